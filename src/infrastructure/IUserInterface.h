@@ -1,0 +1,102 @@
+#pragma once
+// What the infrastructure and the model need of the user interface: message
+// boxes, flashing the main window, the application-wide busy pointer, the
+// status bar, beeps and letting pending events run. The application installs
+// the real one; until then (tests, early start-up) a headless one answers
+// every message box with its default button and records it.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Message-box buttons, icons, default buttons and answers (the platform's codes).
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// Pointer codes of the forms runtime.
+enum MousePointer : int {
+    vbDefault = 0,
+    vbHourglass = 11,
+};
+
+class IUserInterface {
+public:
+    virtual ~IUserInterface() = default;
+    // Shows a modal message box and returns the answer (MsgBoxResult).
+    virtual int MessageBox(const QString& prompt, int buttons, const QString& title) = 0;
+    // Flashes the main window's caption and task-bar button.
+    virtual void FlashMainWindow() = 0;
+    // Sets the application-wide mouse pointer (vbDefault or vbHourglass).
+    virtual void SetMousePointer(int pointer) = 0;
+    virtual int MousePointer() const = 0;
+    // Writes a text to the main window's status panel.
+    virtual void SetStatus(const QString& text) = 0;
+    virtual void Beep() = 0;
+    // Lets pending user-interface events run.
+    virtual void ProcessEvents() = 0;
+};
+
+// One message box as the headless interface saw it.
+struct RecordedMessageBox {
+    QString prompt;
+    int buttons = 0;
+    QString title;
+    int answer = 0;
+};
+
+// The interface in force when none is installed: every box answers its
+// default button and is recorded. Tests may queue answers.
+class HeadlessUserInterface : public IUserInterface {
+public:
+    int MessageBox(const QString& prompt, int buttons, const QString& title) override;
+    void FlashMainWindow() override { ++flashCount; }
+    void SetMousePointer(int pointer) override { mousePointer = pointer; }
+    int MousePointer() const override { return mousePointer; }
+    void SetStatus(const QString& text) override { statusTexts.append(text); }
+    void Beep() override { ++beepCount; }
+    void ProcessEvents() override;
+
+    // The answer a box gets without a queued answer: its default button.
+    static int DefaultAnswer(int buttons);
+
+    void Clear();
+
+    std::vector<RecordedMessageBox> messageBoxes;
+    std::vector<int> queuedAnswers;   // answered first to last, then defaults
+    QStringList statusTexts;
+    int flashCount = 0;
+    int beepCount = 0;
+    int mousePointer = vbDefault;
+};
+
+// The installed interface (never null). Installing nullptr puts the headless
+// interface back. The caller keeps ownership of what it installs.
+IUserInterface& UserInterface();
+void InstallUserInterface(IUserInterface* ui);
+HeadlessUserInterface& HeadlessUI();
+
+// Shorthand for UserInterface().MessageBox; an empty title gives App::Title().
+int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());

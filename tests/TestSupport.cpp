@@ -1,0 +1,51 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+namespace {
+RecordingDesktopLauncher g_launcher;
+}
+
+QString HomeFolder()
+{
+    return qEnvironmentVariable("TABLEWRIGHT_HOME");
+}
+
+RecordingDesktopLauncher& Launcher()
+{
+    return g_launcher;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace testsupport
+
+void UiTest::SetUp()
+{
+    HeadlessUI().Clear();
+    auto& launcher = testsupport::Launcher();
+    launcher.editorFiles.clear();
+    launcher.editorTexts.clear();
+    launcher.urls.clear();
+    launcher.documents.clear();
+    launcher.result = true;
+}

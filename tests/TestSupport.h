@@ -1,0 +1,32 @@
+#pragma once
+// Shared test support: the program folder of the test run, a recording
+// desktop launcher, and a fixture that gives each test fresh state.
+
+#include "IDesktopLauncher.h"
+#include "IUserInterface.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// The temporary folder TABLEWRIGHT_HOME points at for this test program.
+QString HomeFolder();
+
+// The launcher every test program installs; nothing is ever started.
+RecordingDesktopLauncher& Launcher();
+
+// Reads a whole file as bytes.
+QByteArray ReadFile(const QString& path);
+// Writes bytes to a file, creating its folder.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+} // namespace testsupport
+
+// Base fixture: clears the headless user interface and the recording
+// launcher before each test.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    HeadlessUserInterface& ui() { return HeadlessUI(); }
+};

@@ -1,0 +1,29 @@
+#include "IUserInterface.h"
+#include "TestSupport.h"
+
+class HeadlessUserInterfaceTest : public UiTest {};
+
+TEST_F(HeadlessUserInterfaceTest, AnswersDefaultButtonAndRecords)
+{
+    struct Case { int buttons; int answer; };
+    const Case cases[] = {
+        {vbOKOnly | vbCritical, vbOK},
+        {vbYesNo | vbQuestion, vbYes},
+        {vbYesNo | vbQuestion | vbDefaultButton2, vbNo},
+        {vbYesNoCancel | vbDefaultButton3, vbCancel},
+        {vbOKCancel | vbDefaultButton2, vbCancel},
+        {vbAbortRetryIgnore | vbDefaultButton2, vbRetry},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MsgBox(QStringLiteral("text"), c.buttons, QStringLiteral("Title")), c.answer) << c.buttons;
+    ASSERT_EQ(ui().messageBoxes.size(), std::size(cases));
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Title"));
+}
+
+TEST_F(HeadlessUserInterfaceTest, QueuedAnswersComeFirstAndEmptyTitleIsProductName)
+{
+    ui().queuedAnswers = {vbNo};
+    EXPECT_EQ(MsgBox(QStringLiteral("a"), vbYesNo), vbNo);
+    EXPECT_EQ(MsgBox(QStringLiteral("b"), vbYesNo), vbYes);
+    EXPECT_EQ(ui().messageBoxes[1].title, QStringLiteral("Tablewright"));
+}
