@@ -1,0 +1,55 @@
+#pragma once
+// The error log and failure reporting: one log file a day in the program
+// folder's "Log" folder, error boxes that can be silenced, and error caching
+// that collects the messages of a batch operation for Notepad.
+
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+
+void WriteLog(const QString& message, bool show);
+void LogError(const QString& objectName, const QString& procedureName, const QString& text,
+              int32_t errorNumber, const QString& parameterName, bool show);
+void StartErrorCaching();
+void StopErrorCaching(bool show, const QString& operation = QString());
+void StartWriteLogMessageSilencer();
+void StopWriteLogMessageSilencer();
+
+// Path of today's log file (program folder, "Log", "YYYYMMDDTBWR.Log").
+QString GetLogFilePath();
+// Deletes plain files in the "Log" folder matching the wildcard pattern that
+// are more than 10 days old.
+void DeleteOldFiles(const QString& pattern);
+
+// Process-wide state, for tests and the main window.
+bool IsWriteLogMessageSilenced();
+bool IsErrorCaching();
+QString CachedErrorText();
+int32_t CachedErrorCount();
+void ResetWriteLogState();
+
+// A run-time failure with the platform's error number and description.
+// Procedures raise it where their algorithm raises an error; every procedure
+// catches failures at its own boundary and reports them with ReportFailure.
+class TwError : public std::runtime_error {
+public:
+    TwError(int32_t number, const QString& description);
+    int32_t number() const { return m_number; }
+    QString description() const { return m_description; }
+private:
+    int32_t m_number;
+    QString m_description;
+};
+
+[[noreturn]] void RaiseError(int32_t number, const QString& description);
+
+// Number and description of an exception: TwError as raised, out of memory
+// 7, any other standard exception 5 with its text, anything else 51.
+void DescribeException(std::exception_ptr failure, int32_t& number, QString& description);
+
+// The standard failure report, called inside a catch block: prefix (such as
+// "CTable::AddColumn" or "CColumn::strColumnName::Get"), "().  Error#", the
+// number, ": " and the description, written with show set (unless told not
+// to show).
+void ReportFailure(const QString& prefix, bool show = true);

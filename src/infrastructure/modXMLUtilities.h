@@ -1,0 +1,76 @@
+#pragma once
+// XML helpers: documents are pugixml documents wrapped in XMLDocument, which
+// keeps attribute order, comments, processing instructions and whitespace
+// text nodes exactly. Indentation is written as explicit text nodes of TABs
+// with CR LF line ends.
+
+#include <QByteArray>
+#include <QString>
+#include <pugixml.hpp>
+
+// Parse-error details of a document, as ReportParseError reports them.
+struct XMLParseError {
+    int32_t errorCode = 0;   // 0 when the document loaded
+    QString reason;
+    QString url;             // the file the document came from, if any
+    int32_t line = 0;
+    int32_t linepos = 0;
+    QString srcText;         // the source line of the error
+};
+
+class XMLDocument {
+public:
+    XMLDocument() = default;
+    XMLDocument(const XMLDocument&) = delete;
+    XMLDocument& operator=(const XMLDocument&) = delete;
+
+    pugi::xml_document& doc() { return m_doc; }
+    const pugi::xml_document& doc() const { return m_doc; }
+    const XMLParseError& parseError() const { return m_parseError; }
+
+    // Loads a file or a text; false with parseError filled when it is not
+    // well-formed. External entities are never resolved.
+    bool Load(const QString& path);
+    bool LoadXML(const QString& text);
+    bool LoadBytes(const QByteArray& bytes, const QString& url = QString());
+
+    // The document exactly as built (no added whitespace), UTF-8.
+    QByteArray ToBytes() const;
+    QString ToString() const;
+    // Writes the document atomically: a failed save leaves an existing file
+    // untouched.
+    bool Save(const QString& path) const;
+
+    void Clear();
+
+private:
+    pugi::xml_document m_doc;
+    XMLParseError m_parseError;
+};
+
+// Conversions between pugixml's UTF-8 and our texts.
+QString ToQString(const char* utf8);
+std::string ToUtf8(const QString& text);
+
+// The node's name, and whether it equals a name ignoring case.
+QString NodeName(const pugi::xml_node& node);
+bool IsNodeNamed(const pugi::xml_node& node, const QString& name);
+// True for the nodes readers skip without a word: text, comments,
+// processing instructions, declarations.
+bool IsSkippedNode(const pugi::xml_node& node);
+// The concatenated text content of an element.
+QString NodeText(const pugi::xml_node& node);
+
+// Adds a processing instruction <?xml version="1.0"?> to an empty document.
+void AppendXMLDeclaration(XMLDocument& document);
+void AppendText(pugi::xml_node node, const QString& text);
+pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, const QString& text,
+                          const QString& indentation, bool innerLineEnd);
+void AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation);
+void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value);
+QString GetAttribute(const pugi::xml_node& element, const QString& attributeName,
+                     const QString& defaultText, bool clean);
+void CreateSectionHeader(pugi::xml_node parent, const QString& title, const QString& indentation);
+
+bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document);
+void ReportParseError(const QString& callerName, const XMLParseError& parseError);
