@@ -1,0 +1,95 @@
+#pragma once
+// One column of one table: its properties record, validated and repaired on
+// every write, its element in the document file and its SQL text.
+
+#include <QString>
+#include <cstdint>
+#include <pugixml.hpp>
+
+class CDatabaseSchema;
+class CTable;
+
+// Size kinds of a column (the field enuSize): which size fields apply.
+constexpr int32_t enuSizeNotApplicable = 0;
+constexpr int32_t enuSizeUseLength = 1;
+constexpr int32_t enuSizeUsePrecision = 2;
+
+struct udtColumnProperties {
+    QString strColumnName;
+    QString strDataType;
+    bool blnPrimaryKey = false;
+    int32_t enuSize = 0;            // 0 NotApplicable, 1 UseLength, 2 UsePrecision
+    QString lngLength;              // a whole number or "MAX", as text
+    int32_t lngPrecision = 0;
+    int32_t lngScale = 0;
+    bool blnNullable = false;
+    bool blnIdentity = false;
+    int32_t lngSeed = 0;
+    int32_t lngIncrement = 0;
+    QString strDefault;
+    QString strComputedValue;
+    // Edit snapshot and cached reference count: they travel with the record.
+    QString strColumnNameBeforeEdit;
+    bool blnPrimaryKeyBeforeEdit = false;
+    int32_t lngColumnReferenceCount = 0;
+    QString strDataTypeBeforeEdit;
+
+    bool operator==(const udtColumnProperties&) const = default;
+};
+
+class CColumn {
+public:
+    CColumn();
+    ~CColumn();
+    CColumn(const CColumn&) = delete;
+    CColumn& operator=(const CColumn&) = delete;
+
+    void Clear();
+    // Binds to the source's record, whole and unvalidated, under this document and table ID.
+    void Copy(const CColumn& source, CDatabaseSchema* document, int32_t tableID);
+    void SetTable(CDatabaseSchema* document, int32_t tableID);
+
+    // A copy of the whole record.
+    ::udtColumnProperties udtColumnProperties() const;
+    // Validates and repairs the record in place, stores it and marks the table changed.
+    void setUdtColumnProperties(::udtColumnProperties& record);
+
+    QString strColumnName() const;
+    QString strDataType() const;
+    QString strLengthPrecision() const;
+    bool blnPrimaryKey() const;
+    int32_t lngTableID() const { return m_lngTableID; }
+    CDatabaseSchema* dbsParent() const { return m_dbsParent; }
+    // The column's table, found through the document; nullptr when none.
+    CTable* tblParentTable() const;
+
+    void PrepareColumnForEdit();
+    void ResetReferenceCount();
+
+    // Document element (the "Column" element of a table).
+    bool LoadColumnFromXMLNode(const pugi::xml_node& columnElement);
+    bool SaveColumn(pugi::xml_node columnsElement, const QString& indentation) const;
+
+    // SQL text.
+    QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;
+    QString GenerateColumnNameAndDatatypeSQL(const QString& separator, int32_t& nameWidth,
+                                             int32_t& dataTypeWidth, bool dataTypeFlag) const;
+    QString GenerateDatatypeSQL(bool dataTypeFlag) const;
+
+    // The DEFAULT clause for a default text ("DEFAULT(...)").
+    static QString BuildDefaultClause(const QString& defaultText);
+
+private:
+    void ValidateColumnProperties(::udtColumnProperties& record);
+    QString RepairInvalidColumnName(const QString& name);
+    bool IsValidColumnName(const QString& name);
+    void ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record);
+    void ValidateColumnPropertiesIdentity(::udtColumnProperties& record);
+    void ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record);
+    void ValidateColumnPropertiesNullable(::udtColumnProperties& record);
+    void ValidateColumnPropertiesComputed(::udtColumnProperties& record);
+
+    int32_t m_lngTableID = 0;
+    CDatabaseSchema* m_dbsParent = nullptr;   // not owned
+    ::udtColumnProperties m_properties;
+};

@@ -1,0 +1,215 @@
+#pragma once
+// One table of a schema document: its properties record, its ordered
+// columns, every form of its name built through the document's naming
+// convention, the column operations carried through the document, its
+// document element, its CREATE TABLE and INSERT text, its editor entry
+// points and its reverse engineering from catalog records.
+
+#include "CColumn.h"
+#include "CNamingConvention.h"
+#include "ITableRenderer.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+#include <vector>
+
+class CDatabaseSchema;
+
+// Primary-key index types (a table's primary key, indexes, unique constraints).
+constexpr int32_t enuIndexTypeClustered = 0;
+constexpr int32_t enuIndexTypeNonClustered = 1;
+
+// The table's primary key: index type, fill factor and file group.
+struct udtPrimaryKeyProperties {
+    int32_t enuIndexType = 0;       // 0 clustered, any other value non-clustered
+    int32_t lngFillFactor = 0;      // 0 to 100
+    QString strFileGroup;           // as read from a live database; not stored, not in SQL
+
+    bool operator==(const udtPrimaryKeyProperties&) const = default;
+};
+
+struct udtTableProperties {
+    bool blnUseNamingConvention = false;
+    bool blnUsePrimaryKeyReferencesPrefix = false;
+    // Custom prefix (strPrefix, written strCustomPrefix) and suffix (strSuffix,
+    // written strCustomSuffix); strType is "Table" once scrubbed.
+    udtNamingConventionItem udtCustomNamingConventionItem;
+    QString strRootName;
+    QString strOwner;
+    QString strDescription;         // at most 1024 characters
+    bool blnDisplay = false;
+    QString strCreateOn;
+    QString strCreateTextImageOn;
+    udtPrimaryKeyProperties udtPrimaryKey;
+    int32_t lngTop = 0;
+    int32_t lngLeft = 0;
+    int32_t lngHeight = 0;
+    int32_t lngWidth = 0;
+};
+
+class CTable {
+public:
+    // Limits.
+    static constexpr int32_t MaximumColumns = 150;
+    static constexpr int32_t MaximumPrimaryKeyColumns = 16;
+    static constexpr int32_t MaximumNameLength = 128;
+
+    CTable();
+    ~CTable();
+    CTable(const CTable&) = delete;
+    CTable& operator=(const CTable&) = delete;
+
+    // ---- Construction, binding, copy and restore --------------------------
+    void Clear();
+    void ClearAllColumns();
+    void SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool applyDocumentOptions);
+    // Makes this table a deep copy of the source (same ID), bound to document.
+    void CopyTable(const CTable& source, CDatabaseSchema* document);
+    // Puts this table back from a snapshot table, keeping the rendered box
+    // when its appearance is unchanged.
+    void RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument);
+    bool CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument);
+
+    // ---- Properties ---------------------------------------------------------
+    CDatabaseSchema* dbsParent() const { return m_dbsParent; }
+    int32_t lngTableID() const { return m_lngTableID; }
+    // The column at a 1-based position; nullptr (logged) outside 1..count.
+    CColumn* clsColumn(int32_t position) const;
+    int32_t lngColumnCount() const { return static_cast<int32_t>(m_columns.size()); }
+
+    ::udtTableProperties udtTableProperties() const;
+    // Scrubs and stores a record (handed back scrubbed), renaming the table
+    // when needed. Nothing is stored when the primary-key type is refused.
+    void setUdtTableProperties(::udtTableProperties& record);
+    ::udtTableProperties ScrubTableProperties(const ::udtTableProperties& record);
+    void PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
+                                                udtNamingConventionItem& customItem);
+    void ProcessTableNameChange(const QString& oldTableName, const QString& oldRootName,
+                                bool oldUsePrimaryKeyReferencesPrefix, const QString& oldOwner);
+
+    bool blnDirty() const { return m_blnDirty; }
+    void setBlnDirty(bool value);
+    bool blnBeingEdited() const { return m_blnBeingEdited; }
+    void setBlnBeingEdited(bool value) { m_blnBeingEdited = value; }
+    bool blnSelected() const { return m_blnSelected; }
+    void setBlnSelected(bool value) { m_blnSelected = value; }
+    bool blnDisplay() const { return m_properties.blnDisplay; }
+
+    // ---- Names --------------------------------------------------------------
+    // The root name, led by the references prefix when that is switched on.
+    QString strRootName() const;
+    QString strTableName() const;
+    QString strTableNameWithOwner() const;
+    QString strTablePrimaryKeyName() const;
+    QString BuildTableName(const QString& rootName, const QString& referencesPrefix,
+                           bool useNamingConvention,
+                           const udtNamingConventionItem& customItem) const;
+    QString strPrimaryKeyReferencesPrefix() const { return m_strPrimaryKeyReferencesPrefix; }
+    void setStrPrimaryKeyReferencesPrefix(QString& prefix);
+    QString strDuplicateSuffix() const { return m_strDuplicateSuffix; }
+    void UpdateTableName(bool force);
+
+    // ---- Position and size --------------------------------------------------
+    int32_t lngTop() const { return m_properties.lngTop; }
+    void setLngTop(int32_t value);
+    int32_t lngLeft() const { return m_properties.lngLeft; }
+    void setLngLeft(int32_t value);
+    // Renders the box first when it has no display buffer.
+    int32_t lngHeight();
+    int32_t lngWidth();
+
+    // ---- Drawing surfaces (the diagram layer renders) ----------------------
+    void DeleteDisplayBuffer();
+    void TerminateDrag();
+    void IsRenderNeeded(bool force);
+    void RenderTable();
+    void SetTableSize(int32_t height, int32_t width);
+    ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
+    ITableSurface* dragImage() const { return m_dragImage.get(); }
+    void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
+    void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+
+    // ---- Column management --------------------------------------------------
+    int32_t IsColumnInTable(const QString& columnName) const;
+    int32_t FindPositionToInsertColumn(const QString& neighbourName, bool insertAfter) const;
+    bool AddColumnSilently(::udtColumnProperties& record, const QString& neighbourName,
+                           bool insertAfter, bool updateExisting);
+    bool AddColumn(bool addToEnd);
+    bool MoveColumn(int32_t fromPosition, int32_t toPosition);
+    bool UpdateColumn(const QString& columnName, ::udtColumnProperties& record, bool beforeImage);
+    bool DeleteColumn(int32_t position);
+
+    // ---- Editors --------------------------------------------------------------
+    bool AddTable(bool& dialogChanged);
+    bool EditTable(bool& dialogChanged);
+    bool EditColumn(int32_t position);
+
+    // ---- Names, limits and column checks ------------------------------------
+    QString RepairInvalidTableRootName(const QString& rootName);
+    QString StripDuplicateSuffixFromRootName(const QString& rootName) const;
+    bool IsValidTableRootName(const QString& rootName) const;
+    QString RepairDuplicateTableRootName(const QString& rootName);
+    QString RepairDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const;
+    bool IsDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const;
+    void ResetColumnReferenceCounts();
+    bool SetPrimaryKeyIndexType(int32_t indexType, bool ask, bool snapshot);
+    void PrepareColumnsForEdit();
+    bool CanIAddAnotherColumn(QString& message) const;
+    bool CanIAddAnotherPrimaryKeyColumn(int32_t positionToLeaveOut, QString& message) const;
+    static QString CreateIdentityString(int32_t seed, int32_t increment);
+    bool IsValidColumnIndex(int32_t position) const;
+    static QString BuildColumnNameWithDatatypeHint(const ::udtColumnProperties& record);
+
+    // ---- SQL --------------------------------------------------------------------
+    QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;
+    void GetColumnMaximumStringLengths(int32_t& nameWidth, int32_t& dataTypeWidth) const;
+    int32_t GetPrimaryKeyColumnCount(int32_t positionToLeaveOut) const;
+    QString GenerateInsertStatment(bool comment) const;
+
+    // ---- Document element ------------------------------------------------------
+    void LoadTableFromXMLNode(const pugi::xml_node& tableElement);
+    void SaveTable(pugi::xml_node container, const QString& indentation);
+    bool HasPrimaryKeyColumns(int32_t& count) const;
+    bool HasPrimaryKeyColumns() const { int32_t count = 0; return HasPrimaryKeyColumns(count); }
+
+    // ---- Reverse engineering -----------------------------------------------------
+    // columnRecords is 1-based: element 0 is not used.
+    bool ReverseEngineerTable(::udtTableProperties& record,
+                              std::vector<::udtColumnProperties>& columnRecords);
+    bool ReverseEngineerTableColumns(std::vector<::udtColumnProperties>& columnRecords,
+                                     QString& errorText);
+    bool ReverseEngineerTableColumn(::udtColumnProperties& record, QString& errorText);
+    bool ValidateReverseEngineeredTableColumn(::udtColumnProperties& record, QString& errorText);
+
+private:
+    // Element steps.
+    void LoadTableProperties(const pugi::xml_node& element);
+    void LoadDisplayProperties(const pugi::xml_node& element);
+    void LoadAllColumns(const pugi::xml_node& element);
+    void LoadColumn(const pugi::xml_node& element);
+    void ValidatePrimaryKeyColumnsAfterLoad();
+    void SaveTableProperties(pugi::xml_node tableElement, const QString& indentation);
+    void SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);
+    void SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation);
+
+    QString EffectivePrefix() const;
+    std::unique_ptr<CTable> MakeBeforeImage() const;
+    void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
+    CNamingConvention* NamingConvention() const;
+
+    CDatabaseSchema* m_dbsParent = nullptr;   // not owned
+    int32_t m_lngTableID = 0;
+    bool m_blnSelected = false;
+    std::unique_ptr<ITableSurface> m_displayBuffer;
+    std::unique_ptr<ITableSurface> m_dragImage;
+    ::udtTableProperties m_properties;
+    QString m_strPrimaryKeyReferencesPrefix;
+    std::vector<std::unique_ptr<CColumn>> m_columns;
+    bool m_blnDirty = false;
+    bool m_blnBeingEdited = false;
+    bool m_blnLoading = false;
+    QString m_strDuplicateSuffix;
+    bool m_blnUpdatingTableName = false;
+};

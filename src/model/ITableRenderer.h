@@ -1,0 +1,31 @@
+#pragma once
+// The drawing side of a table box, installed by the diagram layer. A table
+// owns two drawing surfaces (its rendered box and its drag image) as opaque
+// handles; the renderer makes them. Without an installed renderer no box is
+// rendered and a table keeps its stored height and width.
+
+#include <cstdint>
+#include <memory>
+
+class CTable;
+
+// An off-screen drawing surface owned by a table.
+class ITableSurface {
+public:
+    virtual ~ITableSurface() = default;
+    // False when the surface lost its device context and must be rendered again.
+    virtual bool HasDeviceContext() const { return true; }
+};
+
+class ITableRenderer {
+public:
+    virtual ~ITableRenderer() = default;
+    // Measures the table box, reports its height and width and renders it into
+    // a new display buffer. The table stores the size and keeps the buffer.
+    virtual std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& lngHeight,
+                                                       int32_t& lngWidth) = 0;
+};
+
+// The installed renderer, or nullptr. The caller keeps ownership.
+ITableRenderer* TableRenderer();
+void InstallTableRenderer(ITableRenderer* renderer);
