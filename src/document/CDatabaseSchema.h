@@ -1,0 +1,315 @@
+#pragma once
+// The schema document: its naming convention and options, the one counter
+// every object takes its ID from, the changed flag, the page setup that gives
+// the canvas size, the name index, the table and index collections with the
+// table selection, the change propagation that keeps indexes in step with
+// their tables, data type names, and snapshot copies for undo and rollback.
+//
+// The implementation is split by area: CDatabaseSchema.cpp (core, changed
+// flag, page setup), CDatabaseSchemaNames.cpp (name index), *Tables.cpp,
+// *Selection.cpp, *Indexes.cpp, *Propagation.cpp (renames, column changes,
+// column deletion, clustering), *DataTypes.cpp and *Snapshots.cpp.
+
+#include "enuSchemaObjectType.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+#include <vector>
+
+class CDatabaseSchemaNameLookup;
+class CIndex;
+class CNamingConvention;
+class CTable;
+class IDatabaseSchemaWindow;
+class ISchemaExplorer;
+
+// Pages and printing of a document.
+struct udtPageSetup {
+    int32_t lngHeightInPages = 0;
+    int32_t lngWidthInPages = 0;
+    float sngPageHeight = 0.0f;
+    float sngPageWidth = 0.0f;
+    float sngMargin = 0.0f;
+    bool blnShowPageNumbers = false;
+    bool blnShowPageLines = false;
+    bool blnPrintHeaderAndFooter = false;
+    QString strPrintHeader;
+    QString strPrintFooter;
+    int32_t lngPageOrientation = 0;
+};
+
+// A rectangle in canvas pixels.
+struct udtRect {
+    int32_t lngLeft = 0;
+    int32_t lngTop = 0;
+    int32_t lngRight = 0;
+    int32_t lngBottom = 0;
+};
+
+class CDatabaseSchema {
+public:
+    CDatabaseSchema();
+    ~CDatabaseSchema();
+    CDatabaseSchema(const CDatabaseSchema&) = delete;
+    CDatabaseSchema& operator=(const CDatabaseSchema&) = delete;
+
+    // ---- Core (CDatabaseSchema.cpp) ----------------------------------------
+    void Clear(bool blnApplyDefaults);
+    void SetDatabaseSchemaDefaults();
+    void ClearSchemaObjects();
+    void ClearTables();
+    void ClearIndexes();
+
+    // Adds one to the object ID counter and returns the new value (0 and a
+    // log entry when the counter is at its maximum).
+    int32_t lngNewSchemaObjectIndex();
+    int32_t GetCurrentNewSchemaObjectIndex() const { return m_lngNewSchemaObjectIndex; }
+    // Lowers the counter by one: an add that kept no object gives its ID back.
+    void ReleaseLastSchemaObjectIndex();
+
+    CNamingConvention* clsNamingConvention() const { return m_clsNamingConvention.get(); }
+
+    bool blnSchemaUseCustomNames() const { return m_blnUseCustomNames; }
+    void setBlnSchemaUseCustomNames(bool value) { m_blnUseCustomNames = value; }
+    bool blnSchemaUsePrimaryKeyPrefix() const { return m_blnUsePrimaryKeyPrefix; }
+    void setBlnSchemaUsePrimaryKeyPrefix(bool value) { m_blnUsePrimaryKeyPrefix = value; }
+
+    bool blnLoadingSchema() const { return m_blnLoadingSchema; }
+    void setBlnLoadingSchema(bool value) { m_blnLoadingSchema = value; }
+    bool blnDeletingObjects() const { return m_blnDeletingObjects; }
+    void setBlnDeletingObjects(bool value) { m_blnDeletingObjects = value; }
+
+    // Snapshot mark: true drops every display buffer and the window.
+    bool blnCopy() const { return m_blnCopy; }
+    void setBlnCopy(bool value);
+
+    // The document window, or null (snapshots never have one). The caller
+    // keeps ownership.
+    IDatabaseSchemaWindow* frmTarget() const { return m_frmTarget; }
+    void setFrmTarget(IDatabaseSchemaWindow* window) { m_frmTarget = window; }
+    // The window's schema explorer; false while objects are being deleted or
+    // without a window or explorer.
+    bool GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) const;
+
+    // Changed flag: the read also consults tables, indexes and the naming
+    // convention; writing false clears their flags.
+    bool blnDirty();
+    void setBlnDirty(bool value);
+    bool AreAnyTablesDirty() const;
+    bool AreAnyIndexesDirty() const;
+
+    void DeleteDisplayBuffer(bool blnFreeForeignKeyGlyphs);
+
+    // ---- Page setup geometry (CDatabaseSchema.cpp) -------------------------
+    udtPageSetup GetPageSetup() const { return m_udtPageSetup; }
+    void SetPageSetup(const udtPageSetup& value) { m_udtPageSetup = value; }
+    int32_t lngHeightInPages() const { return m_udtPageSetup.lngHeightInPages; }
+    void setLngHeightInPages(int32_t value);
+    int32_t lngWidthInPages() const { return m_udtPageSetup.lngWidthInPages; }
+    void setLngWidthInPages(int32_t value);
+    int32_t lngPageCount() const;
+    // Canvas size in pixels; 0 and a log entry without a window.
+    int32_t lngHeight();
+    int32_t lngWidth();
+    int32_t GetPageSetupHeight(udtPageSetup& udtSetup, bool blnApplyOrientation);
+    int32_t GetPageSetupWidth(udtPageSetup& udtSetup, bool blnApplyOrientation);
+    float CalculatePrinterTopMargin();
+    float CalculatePrinterLeftMargin();
+    udtRect GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer);
+    udtRect GetSchemaRectangle(bool blnApplyBorderBuffer);
+    static uint8_t bytBorderBuffer() { return 14; }
+
+    // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------
+    void BuildNameLookup();
+    bool IsDuplicateObjectName(const QString& strName, int32_t lngObjectID);
+    bool AddToNameLookup(int32_t lngObjectID, const QString& strName, const QString& strSecondName);
+    void DeleteNameLookupObject(int32_t lngObjectID);
+    CDatabaseSchemaNameLookup* NameLookup() const { return m_clsNameLookup.get(); }
+    // An object reports its new name: the name index (except kinds 1, 2, 4,
+    // 7, 9 and 14) and its explorer node follow; nothing while being edited.
+    void SyncronizeObjectName(int32_t enuKind, int32_t lngObjectID, const QString& strName,
+                              const QString& strSecondName, bool blnBeingEdited);
+
+    // ---- Tables (CDatabaseSchemaTables.cpp) --------------------------------
+    int32_t lngTableCount() const { return int32_t(m_clsTables.size()); }
+    // The table at a 1-based position; null for 0, a logged failure outside.
+    CTable* clsTable(int32_t lngIndex) const;
+    int32_t GetTableIndexFromID(int32_t lngTableID) const;
+    bool IsValidTableID(int32_t lngTableID, int32_t& lngTableIndex) const;
+    bool IsValidTableID(int32_t lngTableID) const;
+    CTable* GetTableFromName(const QString& strName, bool blnCompareFullNames,
+                             int32_t lngExcludeTableID) const;
+    bool DoesTableHaveIdentityColumn(int32_t lngTableID, int32_t lngColumnIndexToSkip) const;
+    bool CanIAddAnotherTable(QString& strMessage) const;
+    static constexpr int32_t MaximumTableCount = 300;
+    // Appends a table the caller made; returns its 1-based position.
+    int32_t AppendTable(std::unique_ptr<CTable> tblTable);
+    // Removes and returns the table at a position (later tables move up).
+    std::unique_ptr<CTable> RemoveTableAt(int32_t lngIndex);
+    void GetNewTableInformation(QString& strName, int32_t& lngTableID) const;
+    void SetNewTableInformation(const QString& strName, int32_t lngTableID);
+    void LoadAllTables(const pugi::xml_node& xmlTables, const QString& strStatusText);
+    void LoadTable(const pugi::xml_node& xmlTable, bool& blnStop);
+    void SaveAllTables(pugi::xml_node xmlParent, QString strIndentation, const QString& strStatusText);
+
+    // ---- Selection of tables (CDatabaseSchemaSelection.cpp) ----------------
+    void SetSelectedTable(int32_t lngTableID, bool blnSelect, bool blnDeselectAllFirst,
+                          bool blnConfigureMenus, bool blnSmartRedraw);
+    void SelectTable(int32_t lngTableID, bool blnSmartRedraw);
+    void DeselectTable(int32_t lngTableID, bool blnSmartRedraw);
+    bool IsTableSelected(int32_t lngTableID) const;
+    int32_t lngSelectedTableCount() const { return int32_t(m_lngSelectedTableIDs.size()); }
+    int32_t lngSelectedTableID(int32_t lngPosition) const;
+    CTable* clsSelectedTable(int32_t lngPosition);
+    void DeselectAllTables(bool blnConfigureMenus);
+    void DeselectAllObjects(bool blnClearLastHits, bool blnConfigureMenus, bool blnSmartRedraw);
+    int32_t lngSelectedObjectCount() const;
+    bool CanISelectAnotherObject() const;
+    static constexpr int32_t MaximumSelectedObjectCount = 1200;
+    int32_t lngLastHitTableID() const { return m_lngLastHitTableID; }
+    void setLngLastHitTableID(int32_t value) { m_lngLastHitTableID = value; }
+    void ClearAllLastHitFlags();
+
+    // ---- Indexes (CDatabaseSchemaIndexes.cpp) ------------------------------
+    int32_t lngIndexCount() const { return int32_t(m_clsIndexes.size()); }
+    CIndex* clsIndex(int32_t lngIndex) const;
+    int32_t GetIndexIndexFromID(int32_t lngIndexID) const;
+    bool IsValidIndexID(int32_t lngIndexID, int32_t& lngIndexIndex) const;
+    bool IsDuplicateIndexName(const QString& strIndexName, int32_t lngIndexID) const;
+    // Appends an index the caller made; returns its 1-based position.
+    int32_t AppendIndex(std::unique_ptr<CIndex> idxIndex);
+    // Removes and returns the index at a position (later indexes move up).
+    std::unique_ptr<CIndex> RemoveIndexAt(int32_t lngIndex);
+    void GetNewIndexInformation(QString& strName, int32_t& lngIndexID) const;
+    void SetNewIndexInformation(const QString& strName, int32_t lngIndexID);
+    bool DeleteIndex(int32_t lngIndexID, bool blnConfirm);
+    bool ConfirmDeleteIndex(bool blnConfirm, const QString& strName);
+    int32_t GetNonClusteredIndexCount(int32_t lngParentObjectID, int32_t& lngPosition, bool& blnIsTable);
+    bool IsNonClusteredIndexCountAboveMaximum(int32_t lngParentObjectID, bool blnShow,
+                                              const QString& strClosingText);
+    static constexpr int32_t MaximumNonClusteredIndexCount = 50;
+    bool SubstituteTableColumnInAllIndexes(int32_t lngTableIndex, int32_t lngColumnIndex,
+                                           int32_t lngSubstituteColumnIndex);
+    void LoadAllIndexes(const pugi::xml_node& xmlIndexes, const QString& strStatusText);
+    void LoadIndex(const pugi::xml_node& xmlIndex);
+    void SaveAllIndexes(pugi::xml_node xmlParent, QString strIndentation, const QString& strStatusText);
+
+    // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------
+    void ProcessTableNameChange(int32_t lngTableID, const QString& strPreviousRootName,
+                                bool blnUpdateReferencesPrefix);
+    void UpdateTableReferencesPrefix(int32_t lngTableID, bool blnTopLevel);
+    void UpdateChildTableReferencesPrefix(int32_t lngTableID);
+    QString BuildTableReferencesPrefix(int32_t lngTableIndex);
+    void UpdateAllTableReferencesPrefix(bool blnShowStatus, const QString& strStatusText);
+    void UpdateAllReferenceNames(bool blnUpdatePrefixes, bool blnShowStatus, bool blnForce);
+    void UpdateAllTableNames(int32_t& lngDone, int32_t lngTotal, bool blnShowStatus,
+                             const QString& strStatusText, bool blnForce);
+    void UpdateAllIndexNames(int32_t& lngDone, int32_t lngTotal, bool blnShowStatus,
+                             const QString& strStatusText, bool blnForce);
+    void RepairTableEndPointLocation(int32_t lngTableID);
+
+    // Column changes of a table, carried to what uses the column. The
+    // before-image is always released (the caller's pointer ends empty),
+    // except when a nested call returns at once.
+    bool ProcessChangedTableColumnReferences(int32_t lngTableID, int32_t lngColumnIndex,
+                                             std::unique_ptr<CTable>& tblBeforeImage,
+                                             bool blnTakeSnapshot);
+    bool blnProcessingColumnReferences() const { return m_blnProcessingColumnReferences; }
+    bool ProcessTableColumnNameChange(int32_t lngTableID, int32_t lngColumnIndex);
+    bool ProcessTableColumnNameChangeInIndexes(int32_t lngTableID, int32_t lngColumnIndex);
+    bool ProcessPrimaryKeyColumnChange(int32_t lngTableID, int32_t lngColumnIndex);
+    bool ProcessColumnChangeToPrimaryKey(int32_t lngTableIndex, int32_t lngColumnIndex);
+    bool ProcessTableColumnDataTypeChange(int32_t lngTableID, int32_t lngColumnIndex);
+    bool ProcessIndexColumnDataTypeChange(int32_t lngTableID, int32_t lngColumnIndex);
+    bool ProcessConstraintColumnReOrder(int32_t lngTableID);
+
+    // Before a table column is deleted: true when nothing uses it any more.
+    bool RemoveTableColumnReferencesBeforeDelete(int32_t lngTableID, int32_t lngColumnIndex);
+    int32_t SubstituteDeleteCancel();
+    bool SubstituteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex);
+    bool DeleteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex);
+    bool ConfirmDeleteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex);
+    bool DeleteIndexColumn(int32_t lngObjectID, const QString& strColumnName);
+    bool GetSubstituteTableColumn(int32_t lngTableIndex, int32_t lngColumnIndex,
+                                  int32_t& lngSubstituteColumnIndex);
+
+    // Column use (reference counts and tests).
+    int32_t GetColumnReferenceCount(int32_t lngTableID, const QString& strColumnName);
+    int32_t GetColumnIndexReferenceCount(int32_t lngTableID, const QString& strColumnName);
+    void ResetAllTableColumnReferenceCounts();
+    bool IsTableColumnReferenced(int32_t lngTableIndex, int32_t lngColumnIndex);
+    bool IsColumnReferencedByUniqueConstraint(int32_t lngTableID, const QString& strColumnName);
+    bool IsColumnReferencedByIndex(int32_t lngObjectID, const QString& strColumnName);
+    bool IsTableColumnOnlyColumnReferenced(int32_t lngTableIndex, int32_t lngColumnIndex);
+    bool IsColumnOnlyColumnInReference(int32_t lngObjectID, const QString& strColumnName);
+
+    // Clustering: at most one clustered structure per table.
+    bool IsTablesPrimaryKeyClustered(int32_t lngTableID, bool blnIncludeTable);
+    bool IsReferecedByClusteredIndex(int32_t lngObjectID, bool blnIncludeIndexes);
+    bool AreReferencesClustered(int32_t lngObjectID, bool blnIncludeTable, bool blnIncludeIndexes,
+                                bool blnIncludeUniqueConstraints);
+    bool ConfirmMakeTableIndexesNonClustered(int32_t lngTableID, const QString& strTableName,
+                                             bool blnAsk, bool blnIncludeTable, bool blnIncludeIndexes,
+                                             bool blnIncludeUniqueConstraints, bool& blnDeclined);
+    bool MakeTableIndexesNonClustered(int32_t lngTableID, bool blnAsk, bool blnIncludeTable,
+                                      bool blnIncludeIndexes, bool blnIncludeUniqueConstraints,
+                                      bool blnTakeSnapshot);
+    bool MakeTableIndexIndexesNonClustered(int32_t lngTableID, bool blnIncludeIndexes);
+
+    // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
+    bool IsValidDatatype(QString& strDataType);
+    bool IsDuplicateTypeName(const QString& strName, int32_t lngTypeID, bool blnCheckPhysical);
+    QString GetDataTypePhysicalStorageType(const QString& strDataType);
+
+    // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
+    void CopyDatabaseSchema(CDatabaseSchema& dbsSource);
+    void CopyDatabaseSchemaProperties(CDatabaseSchema& dbsSource);
+    void CopyDatabaseSchemaObjects(CDatabaseSchema& dbsSource);
+    void CopyTables(const CDatabaseSchema& dbsSource);
+    void CopyIndexes(const CDatabaseSchema& dbsSource);
+    void CopySelectedTables(const CDatabaseSchema& dbsSource);
+    void RestoreTable(int32_t lngTableID, CTable& tblTable);
+    void RestoreDatabaseSchema(CDatabaseSchema* dbsSnapshot, bool blnRestore, bool blnClearSnapshot,
+                               bool blnRestoreTarget, bool blnShowProgress);
+    void RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot, bool blnShowProgress);
+    void RestoreDatabaseSchemaProperties(CDatabaseSchema& dbsSnapshot, bool blnRestoreTarget);
+    void RestoreTables(CDatabaseSchema& dbsSnapshot);
+    // A new snapshot of this document, or null after a logged failure.
+    std::unique_ptr<CDatabaseSchema> TakeSnapshot();
+
+private:
+    void ClearDatabaseSchemaProperties();
+    int32_t PixelsFromInches(double dblInches, bool blnVertical, const QString& strCaller);
+    bool CheckColumnPosition(int32_t lngTableIndex, int32_t lngColumnIndex, CTable*& tblTable) const;
+
+    std::unique_ptr<CNamingConvention> m_clsNamingConvention;
+    std::unique_ptr<CDatabaseSchemaNameLookup> m_clsNameLookup;
+    IDatabaseSchemaWindow* m_frmTarget = nullptr;
+
+    int32_t m_lngNewSchemaObjectIndex = 0;
+    udtPageSetup m_udtPageSetup;
+    bool m_blnUseCustomNames = false;
+    bool m_blnUsePrimaryKeyPrefix = false;
+    int32_t m_lngPrinterMarginErrorCount = 0;
+
+    std::vector<std::unique_ptr<CTable>> m_clsTables;
+    QString m_strNewTableName;
+    int32_t m_lngNewTableID = 0;
+    std::vector<int32_t> m_lngSelectedTableIDs;
+    int32_t m_lngLastHitTableID = 0;
+
+    std::vector<std::unique_ptr<CIndex>> m_clsIndexes;
+    QString m_strNewIndexName;
+    int32_t m_lngNewIndexID = 0;
+
+    // Tables whose references prefix the current top-level update has done.
+    std::vector<int32_t> m_lngReferencesPrefixTableIDs;
+
+    bool m_blnDirty = false;
+    bool m_blnCopy = false;
+    bool m_blnProcessingColumnReferences = false;
+    bool m_blnLoadingSchema = false;
+    bool m_blnDeletingObjects = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The schema-wide name index: one entry per named object (tables, views,
+// keys, constraints, triggers, procedures, functions, rules) with its ID, its
+// full name and, for a table, its primary-key constraint name. Entries stand
+// in ordinal order of their names; the duplicate test ignores case.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class CDatabaseSchema;
+
+struct udtNameObject {
+    int32_t lngSchemaObjectID = 0;
+    QString strSchemaObjectName;
+    QString strSecondaryName;
+};
+
+class CDatabaseSchemaNameLookup {
+public:
+    CDatabaseSchemaNameLookup();
+    ~CDatabaseSchemaNameLookup();
+
+    void Clear();
+    void CopyNameLookup(const CDatabaseSchemaNameLookup& other);
+    int32_t lngObjectNameCount() const;
+    // A copy of the entry at a 1-based position; position 0 gives the empty
+    // record, a position above the count a logged failure and the empty record.
+    udtNameObject GetNameObject(int32_t lngPosition) const;
+    void BuildNameLookup(CDatabaseSchema& dbsSchema);
+    void SortNameLookup();
+    bool AddToNameLookup(int32_t lngObjectID, const QString& strName, const QString& strSecondName);
+    void DeleteNameLookupObject(int32_t lngObjectID);
+    bool IsDuplicateObjectName(const QString& strName, int32_t lngObjectID) const;
+
+private:
+    void QuickSortNameLookup(int32_t lngFirst, int32_t lngLast);
+
+    // Element 0 exists and stays empty; entries at 1 to the count.
+    std::vector<udtNameObject> m_udtNameObjects;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The schema explorer tree of a document window, as the document tells it
+// about objects that were added, renamed or removed. Objects are known by
+// their kind code (enuSchemaObjectType) and ID.
+
+#include "enuSchemaObjectType.h"
+
+#include <QString>
+#include <cstdint>
+
+class ISchemaExplorer {
+public:
+    virtual ~ISchemaExplorer() = default;
+    // Renames the object's node when it exists, otherwise adds it under its
+    // kind's folder when that folder is loaded; with blnSelect selects it.
+    virtual bool AddSchemaExplorerObjectName(int32_t enuKind, int32_t lngObjectID,
+                                             const QString& strName, bool blnSelect) = 0;
+    // Renames the object's node; false when there is no such node.
+    virtual bool UpdateSchemaExplorerObjectName(int32_t enuKind, int32_t lngObjectID,
+                                                const QString& strName, bool blnSelect) = 0;
+    virtual void RemoveSchemaExplorerObject(int32_t enuKind, int32_t lngObjectID) = 0;
+    // Rebuilds the whole tree, with blnKeepSelection selecting the same node again.
+    virtual void LoadSchemaExplorer(bool blnKeepSelection) = 0;
+};
