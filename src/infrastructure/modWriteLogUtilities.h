@@ -6,7 +6,10 @@
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <stdexcept>
+
+class QFile;
 
 void WriteLog(const QString& message, bool show);
 void LogError(const QString& objectName, const QString& procedureName, const QString& text,
@@ -16,11 +19,20 @@ void StopErrorCaching(bool show, const QString& operation = QString());
 void StartWriteLogMessageSilencer();
 void StopWriteLogMessageSilencer();
 
+// The program folder's "Log" folder.
+QString GetLogFolder();
 // Path of today's log file (program folder, "Log", "YYYYMMDDTBWR.Log").
 QString GetLogFilePath();
+// Opens today's log file for appending (creating the folder and the file
+// when missing) and purges old log files; null when it cannot be opened.
+std::unique_ptr<QFile> GetLogFile();
 // Deletes plain files in the "Log" folder matching the wildcard pattern that
-// are more than 10 days old.
+// are more than 10 calendar days old.
 void DeleteOldFiles(const QString& pattern);
+
+// The line that separates entries in the log and in the cached text: three
+// CR LF, 90 "-", three CR LF.
+QString EntrySeparator();
 
 // Process-wide state, for tests and the main window.
 bool IsWriteLogMessageSilenced();

@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <pugixml.hpp>
+#include <string>
 
 // Parse-error details of a document, as ReportParseError reports them.
 struct XMLParseError {
@@ -29,7 +31,10 @@ public:
     const XMLParseError& parseError() const { return m_parseError; }
 
     // Loads a file or a text; false with parseError filled when it is not
-    // well-formed. External entities are never resolved.
+    // well-formed (one root element; only white space, comments and
+    // processing instructions beside it; no document type declaration).
+    // White space between top-level nodes is kept. External entities are
+    // never resolved.
     bool Load(const QString& path);
     bool LoadXML(const QString& text);
     bool LoadBytes(const QByteArray& bytes, const QString& url = QString());
@@ -66,11 +71,16 @@ void AppendXMLDeclaration(XMLDocument& document);
 void AppendText(pugi::xml_node node, const QString& text);
 pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, const QString& text,
                           const QString& indentation, bool innerLineEnd);
-void AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation);
+pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation);
 void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value);
 QString GetAttribute(const pugi::xml_node& element, const QString& attributeName,
                      const QString& defaultText, bool clean);
-void CreateSectionHeader(pugi::xml_node parent, const QString& title, const QString& indentation);
+// Deepens the caller's indentation by one TAB (also when a later step
+// fails), writes a line holding only that indentation, then the title
+// between two rules of 80 "=" as comments at that indentation.
+void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& indentation);
 
+// True when the document as built (or as loaded) is well-formed XML; the
+// parse error is reported (ReportParseError) otherwise.
 bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document);
 void ReportParseError(const QString& callerName, const XMLParseError& parseError);

@@ -1,0 +1,359 @@
+#include "modWriteLogUtilities.h"
+
+#include "App.h"
+#include "IDesktopLauncher.h"
+#include "IUserInterface.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QLocale>
+#include <QTemporaryFile>
+#include <new>
+
+namespace {
+
+struct WriteLogState {
+    bool silencer = false;
+    bool caching = false;
+    QString cachedText;
+    int32_t cachedCount = 0;
+    // While old log files are purged, reports about the purge are kept here
+    // and written by the entry that started the purge, so the log file is
+    // neither opened twice nor purged again.
+    bool purging = false;
+    QList<QByteArray> pendingEntries;
+};
+
+WriteLogState& State()
+{
+    static WriteLogState state;
+    return state;
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Shows a failure of this module itself: a plain box, nothing logged.
+void ShowOwnFailure(const QString& procedure)
+{
+    int32_t number = 0;
+    QString description;
+    DescribeException(std::current_exception(), number, description);
+    try {
+        MsgBox(QStringLiteral("modWriteLogUtilities::") + procedure + QStringLiteral("().  Error#")
+                   + QString::number(number) + QStringLiteral(": ") + description,
+               vbOKOnly, QString());
+    } catch (...) {
+    }
+}
+
+// The date and time in the platform's general form: short date, long time.
+QString GeneralDateTime(const QDateTime& moment)
+{
+    const QLocale locale = QLocale::system();
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(moment.time(), QLocale::LongFormat);
+}
+
+QByteArray BuildEntry(const QString& message)
+{
+    const QString entry = GeneralDateTime(QDateTime::currentDateTime()) + QLatin1Char(' ')
+                          + App::ProductName() + QStringLiteral(" v") + QString::number(App::Major())
+                          + QLatin1Char('.') + QString::number(App::Minor()) + QLatin1Char('.')
+                          + QString::number(App::Revision()) + kCrLf + message + EntrySeparator()
+                          + kCrLf;
+    return entry.toLocal8Bit();
+}
+
+void WriteBytes(QFile& file, const QByteArray& bytes)
+{
+    if (file.write(bytes) != bytes.size())
+        RaiseError(75, QStringLiteral("Path/File access error"));
+}
+
+// Opens today's log file for appending without purging; raises on failure.
+std::unique_ptr<QFile> OpenLogFile()
+{
+    const QString folder = GetLogFolder();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir()) {
+        if (folderInfo.exists() || !QDir().mkpath(folder))
+            RaiseError(76, QStringLiteral("Path not found"));
+    }
+    auto file = std::make_unique<QFile>(GetLogFilePath());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+        RaiseError(75, QStringLiteral("Path/File access error"));
+    return file;
+}
+
+// The purge proper; a failure is reported through WriteLog and ends it.
+void PurgeOldFiles(const QString& pattern)
+{
+    try {
+        const QDir folder(GetLogFolder());
+        if (!folder.exists())
+            return;
+        const QDate today = QDate::currentDate();
+        const QFileInfoList files =
+            folder.entryInfoList(QStringList{pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& info : files) {
+            if (info.isHidden() || !info.isFile())
+                continue;
+            const QDate modified = info.lastModified().date();
+            if (modified.daysTo(today) > 10) {
+                if (!QFile::remove(info.absoluteFilePath()))
+                    RaiseError(75, QStringLiteral("Path/File access error"));
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modWriteLogUtilities::DeleteOldFiles"));
+    }
+}
+
+// Writes the entries that reports made during a purge left behind.
+void WritePendingEntries(QFile& file)
+{
+    WriteLogState& state = State();
+    while (!state.pendingEntries.isEmpty())
+        WriteBytes(file, state.pendingEntries.takeFirst());
+}
+
+// Hands a text to the user's text editor through a private temporary file.
+bool OpenTextInTextEditor(const QString& text)
+{
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Tablewright-XXXXXX.txt"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        RaiseError(75, QStringLiteral("Path/File access error"));
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    WriteBytes(file, text.toLocal8Bit());
+    file.close();
+    return DesktopLauncher().OpenInTextEditor(file.fileName());
+}
+
+} // namespace
+
+TwError::TwError(int32_t number, const QString& description)
+    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+{
+}
+
+void RaiseError(int32_t number, const QString& description)
+{
+    throw TwError(number, description);
+}
+
+void DescribeException(std::exception_ptr failure, int32_t& number, QString& description)
+{
+    number = 51;
+    description = QStringLiteral("Internal error");
+    if (!failure)
+        return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TwError& error) {
+        number = error.number();
+        description = error.description();
+    } catch (const std::bad_alloc&) {
+        number = 7;
+        description = QStringLiteral("Out of memory");
+    } catch (const std::exception& error) {
+        number = 5;
+        description = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+    }
+}
+
+void ReportFailure(const QString& prefix, bool show)
+{
+    int32_t number = 0;
+    QString description;
+    DescribeException(std::current_exception(), number, description);
+    WriteLog(prefix + QStringLiteral("().  Error#") + QString::number(number) + QStringLiteral(": ")
+                 + description,
+             show);
+}
+
+QString EntrySeparator()
+{
+    const QString lines = kCrLf + kCrLf + kCrLf;
+    return lines + QString(90, QLatin1Char('-')) + lines;
+}
+
+QString GetLogFolder()
+{
+    return App::JoinPath(App::Path(), QStringLiteral("Log"));
+}
+
+QString GetLogFilePath()
+{
+    return App::JoinPath(GetLogFolder(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                                             + QStringLiteral("TBWR.Log"));
+}
+
+void WriteLog(const QString& message, bool show)
+{
+    std::unique_ptr<QFile> file;
+    try {
+        WriteLogState& state = State();
+        if (show && !state.silencer && !state.caching) {
+            UserInterface().FlashMainWindow();
+            MsgBox(message, vbOKOnly | vbCritical, App::ProductName());
+        }
+        if (state.caching) {
+            state.cachedText += message + EntrySeparator();
+            ++state.cachedCount;
+        }
+        const QByteArray entry = BuildEntry(message);
+        if (state.purging) {
+            state.pendingEntries.append(entry);
+            return;
+        }
+        file = GetLogFile();
+        if (file) {
+            WriteBytes(*file, entry);
+            WritePendingEntries(*file);
+            file->close();
+        }
+    } catch (...) {
+        if (file)
+            file->close();
+        State().pendingEntries.clear();
+        ShowOwnFailure(QStringLiteral("WriteLog"));
+    }
+}
+
+std::unique_ptr<QFile> GetLogFile()
+{
+    std::unique_ptr<QFile> file;
+    try {
+        file = OpenLogFile();
+        WriteLogState& state = State();
+        if (!state.purging) {
+            state.purging = true;
+            PurgeOldFiles(QStringLiteral("*.Log"));
+            state.purging = false;
+        }
+        return file;
+    } catch (...) {
+        State().purging = false;
+        if (file)
+            file->close();
+        ShowOwnFailure(QStringLiteral("GetLogFile"));
+        return nullptr;
+    }
+}
+
+void DeleteOldFiles(const QString& pattern)
+{
+    WriteLogState& state = State();
+    if (state.purging)
+        return;
+    state.purging = true;
+    PurgeOldFiles(pattern);
+    state.purging = false;
+    if (state.pendingEntries.isEmpty())
+        return;
+    try {
+        std::unique_ptr<QFile> file = OpenLogFile();
+        WritePendingEntries(*file);
+        file->close();
+    } catch (...) {
+        state.pendingEntries.clear();
+        ShowOwnFailure(QStringLiteral("DeleteOldFiles"));
+    }
+}
+
+void LogError(const QString& objectName, const QString& procedureName, const QString& text,
+              int32_t errorNumber, const QString& parameterName, bool show)
+{
+    QString message;
+    try {
+        message = objectName + QStringLiteral("::") + procedureName;
+        if (!parameterName.isEmpty())
+            message += QStringLiteral("( '") + parameterName + QStringLiteral("' ).");
+        else
+            message += QStringLiteral("().");
+        if (errorNumber != 0)
+            message += QStringLiteral("  Error# ") + QString::number(errorNumber) + QLatin1Char('.');
+        message += QStringLiteral("  Error: ") + text;
+    } catch (...) {
+        ShowOwnFailure(QStringLiteral("LogError"));
+        return;
+    }
+    WriteLog(message, show);
+}
+
+void StartErrorCaching()
+{
+    try {
+        WriteLogState& state = State();
+        state.caching = true;
+        state.cachedText.clear();
+        state.cachedCount = 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modWriteLogUtilities::StartErrorCaching"));
+    }
+}
+
+void StopErrorCaching(bool show, const QString& operation)
+{
+    WriteLogState& state = State();
+    try {
+        state.caching = false;
+        if (show && !state.cachedText.isEmpty()) {
+            QString heading = QString::number(state.cachedCount) + QStringLiteral(" errors have been encountered");
+            if (!operation.isEmpty())
+                heading += QStringLiteral(" while ") + operation;
+            heading += QLatin1Char('.');
+            const int answer = MsgBox(heading + kCrLf + kCrLf + QStringLiteral("Would you like to view them?"),
+                                      vbYesNo | vbInformation, QStringLiteral("Review Errors?"));
+            if (answer == vbYes)
+                OpenTextInTextEditor(heading + kCrLf + kCrLf + state.cachedText);
+        }
+        state.cachedText.clear();
+        state.cachedCount = 0;
+    } catch (...) {
+        state.cachedText.clear();
+        state.cachedCount = 0;
+        ReportFailure(QStringLiteral("modWriteLogUtilities::StopErrorCaching"));
+    }
+}
+
+void StartWriteLogMessageSilencer()
+{
+    State().silencer = true;
+}
+
+void StopWriteLogMessageSilencer()
+{
+    State().silencer = false;
+}
+
+bool IsWriteLogMessageSilenced()
+{
+    return State().silencer;
+}
+
+bool IsErrorCaching()
+{
+    return State().caching;
+}
+
+QString CachedErrorText()
+{
+    return State().cachedText;
+}
+
+int32_t CachedErrorCount()
+{
+    return State().cachedCount;
+}
+
+void ResetWriteLogState()
+{
+    State() = WriteLogState();
+}

@@ -1,0 +1,425 @@
+#include "modXMLUtilities.h"
+
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <sstream>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Whitespace text nodes, comments, processing instructions and the
+// declaration are kept; line ends are left exactly as they are; white space
+// between top-level nodes is kept (fragment mode, checked afterwards).
+constexpr unsigned int kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute
+                                       | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi
+                                       | pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
+
+constexpr unsigned int kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
+
+class ByteWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    QByteArray bytes;
+};
+
+bool IsWhiteSpaceOnly(const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            return false;
+    }
+    return true;
+}
+
+// Fills line, position (both counted from 1) and the source line of a byte
+// offset in the text.
+void LocateOffset(const QByteArray& bytes, qsizetype offset, XMLParseError& error)
+{
+    if (offset < 0)
+        offset = 0;
+    if (offset > bytes.size())
+        offset = bytes.size();
+    const qsizetype lineStart = offset == 0 ? 0 : bytes.lastIndexOf('\n', offset - 1) + 1;
+    error.line = static_cast<int32_t>(bytes.left(lineStart).count('\n') + 1);
+    error.linepos = static_cast<int32_t>(QString::fromUtf8(bytes.mid(lineStart, offset - lineStart)).size() + 1);
+    qsizetype lineEnd = bytes.indexOf('\n', lineStart);
+    if (lineEnd < 0)
+        lineEnd = bytes.size();
+    QByteArray source = bytes.mid(lineStart, lineEnd - lineStart);
+    if (source.endsWith('\r'))
+        source.chop(1);
+    error.srcText = QString::fromUtf8(source);
+}
+
+void SetError(XMLParseError& error, const QByteArray& bytes, int32_t code, const QString& reason, qsizetype offset)
+{
+    error.errorCode = code;
+    error.reason = reason;
+    LocateOffset(bytes, offset, error);
+}
+
+// Parses bytes into a document; fills the error record and returns false
+// when they are not one well-formed document.
+bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error)
+{
+    doc.reset();
+    const pugi::xml_parse_result result =
+        doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, pugi::encoding_auto);
+    if (!result) {
+        SetError(error, bytes, static_cast<int32_t>(result.status), QString::fromUtf8(result.description()),
+                 static_cast<qsizetype>(result.offset));
+        doc.reset();
+        return false;
+    }
+    // Fragment mode accepts more than a document: check the top level.
+    int elements = 0;
+    bool first = true;
+    for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling(), first = false) {
+        const qsizetype offset = static_cast<qsizetype>(node.offset_debug());
+        switch (node.type()) {
+        case pugi::node_element:
+            if (++elements > 1) {
+                SetError(error, bytes, pugi::status_end_element_mismatch,
+                         QStringLiteral("Only one top level element is allowed"), offset);
+                doc.reset();
+                return false;
+            }
+            break;
+        case pugi::node_pcdata:
+            if (!IsWhiteSpaceOnly(node.value())) {
+                SetError(error, bytes, pugi::status_bad_pcdata,
+                         QStringLiteral("Text is not allowed outside the document element"), offset);
+                doc.reset();
+                return false;
+            }
+            break;
+        case pugi::node_cdata:
+            SetError(error, bytes, pugi::status_bad_cdata,
+                     QStringLiteral("CDATA is not allowed outside the document element"), offset);
+            doc.reset();
+            return false;
+        case pugi::node_doctype:
+            SetError(error, bytes, pugi::status_bad_doctype,
+                     QStringLiteral("Document type declarations are not allowed"), offset);
+            doc.reset();
+            return false;
+        case pugi::node_declaration:
+            if (!first) {
+                SetError(error, bytes, pugi::status_bad_pi,
+                         QStringLiteral("The XML declaration must be the first node of the document"), offset);
+                doc.reset();
+                return false;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (elements == 0) {
+        SetError(error, bytes, pugi::status_no_document_element, QStringLiteral("No document element found"),
+                 bytes.size());
+        doc.reset();
+        return false;
+    }
+    return true;
+}
+
+QByteArray Serialise(const pugi::xml_document& doc)
+{
+    ByteWriter writer;
+    doc.save(writer, "\t", kFormatOptions, pugi::encoding_utf8);
+    return writer.bytes;
+}
+
+} // namespace
+
+// ---- XMLDocument -----------------------------------------------------------
+
+bool XMLDocument::Load(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        m_doc.reset();
+        m_parseError = XMLParseError();
+        m_parseError.errorCode = pugi::status_file_not_found;
+        m_parseError.reason = QStringLiteral("File was not found");
+        m_parseError.url = path;
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_doc.reset();
+        m_parseError = XMLParseError();
+        m_parseError.errorCode = pugi::status_io_error;
+        m_parseError.reason = QStringLiteral("Error reading from file");
+        m_parseError.url = path;
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    return LoadBytes(bytes, path);
+}
+
+bool XMLDocument::LoadXML(const QString& text)
+{
+    return LoadBytes(text.toUtf8());
+}
+
+bool XMLDocument::LoadBytes(const QByteArray& bytes, const QString& url)
+{
+    m_parseError = XMLParseError();
+    m_parseError.url = url;
+    if (ParseBytes(m_doc, bytes, m_parseError))
+        return true;
+    return false;
+}
+
+QByteArray XMLDocument::ToBytes() const
+{
+    return Serialise(m_doc);
+}
+
+QString XMLDocument::ToString() const
+{
+    return QString::fromUtf8(ToBytes());
+}
+
+bool XMLDocument::Save(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = ToBytes();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void XMLDocument::Clear()
+{
+    m_doc.reset();
+    m_parseError = XMLParseError();
+}
+
+// ---- Conversions and node helpers -----------------------------------------
+
+QString ToQString(const char* utf8)
+{
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString NodeName(const pugi::xml_node& node)
+{
+    return ToQString(node.name());
+}
+
+bool IsNodeNamed(const pugi::xml_node& node, const QString& name)
+{
+    return node.type() == pugi::node_element && NodeName(node).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool IsSkippedNode(const pugi::xml_node& node)
+{
+    switch (node.type()) {
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+    case pugi::node_comment:
+    case pugi::node_pi:
+    case pugi::node_declaration:
+    case pugi::node_doctype:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString NodeText(const pugi::xml_node& node)
+{
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+        return ToQString(node.value());
+    QString text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        text += NodeText(child);
+    return text;
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+void AppendXMLDeclaration(XMLDocument& document)
+{
+    pugi::xml_node declaration = document.doc().prepend_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+}
+
+void AppendText(pugi::xml_node node, const QString& text)
+{
+    try {
+        if (text.isEmpty())
+            return;
+        if (!node)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        pugi::xml_node child = node.append_child(pugi::node_pcdata);
+        if (!child)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        child.set_value(ToUtf8(text).c_str());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
+    }
+}
+
+pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, const QString& text,
+                          const QString& indentation, bool innerLineEnd)
+{
+    pugi::xml_node element;
+    try {
+        if (!parent)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        if (elementName.isEmpty())
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        AppendText(parent, indentation);
+        element = parent.append_child(ToUtf8(elementName).c_str());
+        if (!element)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!text.isEmpty())
+            element.append_child(pugi::node_pcdata).set_value(ToUtf8(text).c_str());
+        if (innerLineEnd)
+            AppendText(element, kCrLf);
+        AppendText(parent, kCrLf);
+        return element;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
+        return element;
+    }
+}
+
+pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation)
+{
+    pugi::xml_node comment;
+    try {
+        if (!parent)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        AppendText(parent, indentation);
+        comment = parent.append_child(pugi::node_comment);
+        if (!comment)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        comment.set_value(ToUtf8(QLatin1Char(' ') + text + QLatin1Char(' ')).c_str());
+        AppendText(parent, kCrLf);
+        return comment;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendCommentNode"));
+        return comment;
+    }
+}
+
+void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& indentation)
+{
+    try {
+        indentation += QLatin1Char('\t');
+        if (!parent)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const QString rule(80, QLatin1Char('='));
+        AppendText(parent, indentation + kCrLf);
+        AppendCommentNode(parent, rule, indentation);
+        AppendCommentNode(parent, title, indentation);
+        AppendCommentNode(parent, rule, indentation);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::CreateSectionHeader"));
+    }
+}
+
+void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value)
+{
+    try {
+        if (element.type() != pugi::node_element)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        if (attributeName.isEmpty())
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        const std::string name = ToUtf8(attributeName);
+        pugi::xml_attribute attribute = element.attribute(name.c_str());
+        if (!attribute)
+            attribute = element.append_attribute(name.c_str());
+        if (!attribute)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        attribute.set_value(ToUtf8(value).c_str());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
+    }
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+QString GetAttribute(const pugi::xml_node& element, const QString& attributeName, const QString& defaultText,
+                     bool clean)
+{
+    QString result = defaultText;
+    try {
+        if (element.type() != pugi::node_element)
+            return result;
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            if (!IsSameText(ToQString(attribute.name()), attributeName, 1))
+                continue;
+            result = ToQString(attribute.value());
+            if (clean)
+                result = CleanString(result, QStringLiteral("[^a-zA-Z_0-9]"));
+            result = result.left(256);
+            break;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::GetAttribute"));
+        return result;
+    }
+}
+
+// ---- Parse errors ----------------------------------------------------------
+
+bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document)
+{
+    try {
+        if (document.parseError().errorCode != 0) {
+            ReportParseError(callerName, document.parseError());
+            return false;
+        }
+        // Validate what was built: the document must read back as itself.
+        pugi::xml_document check;
+        XMLParseError error;
+        if (!ParseBytes(check, document.ToBytes(), error)) {
+            ReportParseError(callerName, error);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::IsValidXMLDocument"));
+        return false;
+    }
+}
+
+void ReportParseError(const QString& callerName, const XMLParseError& parseError)
+{
+    try {
+        QString url = parseError.url;
+        url.replace(QStringLiteral("%20"), QStringLiteral(" "));
+        const QString message = callerName + QStringLiteral("(). Error.") + kCrLf + kCrLf + url + kCrLf
+                                + QStringLiteral("Line: ") + QString::number(parseError.line)
+                                + QStringLiteral(", Position: ") + QString::number(parseError.linepos) + kCrLf
+                                + QStringLiteral("Source Text:") + SuperTrim(parseError.srcText) + kCrLf
+                                + QStringLiteral("Error:") + QString::number(parseError.errorCode)
+                                + QStringLiteral(", ") + parseError.reason + kCrLf;
+        WriteLog(message, true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::ReportParseError"));
+    }
+}
