@@ -2,41 +2,101 @@
 // General helpers: text and pattern, file and path, form and control, list
 // and sorting. Paths use the platform separator "/"; the path helpers also
 // accept "\" as a separator.
+//
+// Lists: every list these helpers keep is 1-based with an unused element 0.
+// Integer lists are std::vector<int32_t>, text lists are QStringList; a new,
+// empty list holds just element 0 (NewLongArray(), NewStringArray()), the
+// number of values is UBound(list) = size - 1. A list without even element 0
+// was never sized: the helpers report that as a failure.
+//
+// Byte buffers are QByteArray. A file read whole holds its bytes from index
+// 0; a copy made by CopyByteArray holds 0 at index 0 and the kept bytes from
+// index 1 on.
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+class QToolBar;
+class QWidget;
 
 // ---- Text and pattern helpers -------------------------------------------
 
-// 0 exact, 1 lower-cased, 2 the platform's text comparison; texts of
-// different length are never the same.
+// 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
+// length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
-// Trims blanks at both ends and removes every match of the pattern (case
-// ignored, all matches).
+// Trims blanks (code 32) at both ends and removes every match of the pattern
+// (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);
-// Removes white space and NUL characters at both ends until nothing changes.
+// Removes white space (blank, tab, LF, VT, FF, CR) and NUL characters at
+// both ends.
 QString SuperTrim(const QString& text);
-// Drops leading digits.
+// Drops leading decimal digits.
 QString TrimLeadingNumbers(const QString& text);
-bool RangeCheck(int32_t& value, int32_t minimum, int32_t maximum,
-                bool clampToMinimum, bool clampToMaximum, bool beep);
-// Lets pending user-interface events run when counter is a multiple of step.
-void CatchUp(int32_t counter, int32_t step);
-// Replaces every lone LF, or LF after CR or FF... as the helpers describe.
+// Makes every line break CR LF: a bare LF, CR LF and FF LF all become CR LF;
+// a CR or FF without a following LF stays.
 QString RepairSingleLineFeedCharacters(const QString& text);
+// True for the bytes 8, 9, 10, 13, 32 and 160.
+bool IsWhiteSpace(uint8_t byte);
+// The key-stroke filter of text boxes: the key code itself when it is
+// accepted, otherwise 0 (and a beep). Escape (27) is always accepted.
+int16_t IsValidKey(int16_t keyCode, bool letters, bool digits, bool editingKeys);
+// A text of count tab characters (empty for 0 or less).
+QString CreateTabString(int32_t count);
 
-// A prepared regular expression with the flags of the platform's engine:
-// global (all matches) or first match only.
+// One match of a regular expression.
+struct CRegExpMatch {
+    int32_t position = 0;   // from 0
+    int32_t length = 0;
+    QString value;
+};
+
+// A prepared regular expression with the switches of the program's pattern
+// engine: global (every match rather than the first), ignore case and
+// multi-line. Without multi-line, "$" matches only at the very end of the
+// text.
 struct CRegExp {
     QRegularExpression expression;
+    QString pattern;       // the pattern as set, before adaptation to the engine
     bool global = false;
+    bool ignoreCase = false;
+    bool multiLine = false;
+
+    // Sets the pattern and the three switches.
+    void Configure(const QString& patternText, bool globalMatch, bool caseInsensitive,
+                   bool multiLineAnchors);
+    // Does the text hold a match?
+    bool Test(const QString& text) const;
+    // The first match, or every match when global.
+    std::vector<CRegExpMatch> Execute(const QString& text) const;
+    // The text with the first match, or every match when global, replaced by
+    // the replacement text exactly as written (no back references).
+    QString Replace(const QString& text, const QString& replacement) const;
 };
+
+// Creates the regular expression when empty, otherwise reuses it; sets the
+// switches and the pattern: the text as written when raw, else escaped so it
+// matches literally; whole word wraps it in "\b".
 void InitializeRegularExpression(std::unique_ptr<CRegExp>& regExp, const QString& pattern,
                                  bool global, bool ignoreCase, bool multiLine,
                                  bool raw, bool wholeWord);
+// Puts a backslash before each of \ ^ $ * + ? . ( ) | [ ] { }.
+QString EscapeRegularExpressionSequences(const QString& text);
+
+// Clamps the value to the maximum and then the minimum when told to; true
+// when minimum <= value <= maximum afterwards. Beeps when a clamp was made
+// and beep is set.
+bool RangeCheck(int32_t& value, int32_t minimum, int32_t maximum,
+                bool clampToMinimum, bool clampToMaximum, bool beep);
+bool RangeCheck(int16_t& value, int32_t minimum, int32_t maximum,
+                bool clampToMinimum, bool clampToMaximum, bool beep);
 
 // ---- File and path helpers ----------------------------------------------
 
@@ -44,7 +104,112 @@ void InitializeRegularExpression(std::unique_ptr<CRegExp>& regExp, const QString
 QString GetPath(const QString& path);
 // The part after the last separator; with withoutExtension, before its last ".".
 QString GetFileName(const QString& path, bool withoutExtension);
-// The file name completed with the extension, or empty text when refused.
-QString ValidateFilename(const QString& fileName, const QString& extension);
+// Makes the folder when it is not there (one level; its parent must exist).
+// True when the folder exists afterwards.
+bool PreparePath(const QString& folder);
+// True when something exists at the path and it is read-only (the user may
+// not write it, or it carries no owner write permission). With show, a
+// warning box says so, followed by extraText when given.
 bool IsReadOnly(const QString& path, bool show, const QString& extraText = QString(),
                 const QString& title = QString());
+// The file name completed with the extension (given with its leading dot),
+// or empty text when either is not acceptable.
+QString ValidateFilename(const QString& fileName, const QString& extension);
+// 6 (yes) when nothing exists at the path (toAll becomes false); otherwise
+// the overwrite prompt's answer: 6 yes, 7 no, 2 cancel, with its to-all flag.
+int32_t ConfirmFileOverwrite(const QString& path, bool& toAll);
+// One file of a batch of writes: folder + fileName (plain concatenation).
+// toAll and lastAnswer belong to the caller for the whole batch.
+bool CanISaveFile(const QString& folder, const QString& fileName, bool& toAll,
+                  int32_t& lastAnswer);
+// True when both files exist and hold the same bytes (white space left out
+// when ignoreWhiteSpace). Two empty files are the same.
+bool CompareFiles(const QString& path1, const QString& path2, bool ignoreWhiteSpace);
+bool CompareByteArrays(const QByteArray& first, const QByteArray& second, bool ignoreWhiteSpace);
+// Destination: 0 at index 0, then the source's bytes (white space left out
+// when ignoreWhiteSpace).
+void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignoreWhiteSpace);
+
+// ---- Form and control helpers --------------------------------------------
+
+// Busy: hourglass pointer and the form disabled; not busy: default pointer
+// and enabled. No nesting. Returns the form's enabled state before the call.
+bool SetBusyCursor(QWidget* form, bool busy);
+// Sets the application-wide pointer; returns the one before.
+int32_t SetScreenMousePointer(int32_t pointer);
+// Lets pending user-interface events run when counter is a multiple of step.
+void CatchUp(int32_t counter, int32_t step);
+// Focuses the control when it is visible and enabled, else the fallback
+// (when that is visible and enabled). True when a control got the focus.
+bool SetObjectFocus(QWidget* control, QWidget* fallback = nullptr);
+// Selects the item at index, or the last item when index is past the end
+// (written back); an empty list is left alone.
+void HighlightNextInListBox(QListWidget* list, int32_t& index);
+// Sets the top row and the selected row (both clamped into the list) and
+// scrolls the selected row into view.
+void SelectListBoxItem(QListWidget* list, int32_t index, int32_t topIndex);
+// Selects the first item whose data (Qt::UserRole) is the value.
+void SelectListBoxItemByItemData(QListWidget* list, int32_t value);
+void SelectComboBoxItem(QComboBox* combo, int32_t value);
+// Scrolls so that the item (index clamped into the list) is visible.
+void EnsureListBoxItemVisible(QListWidget* list, int32_t index);
+// The item at the y position (viewport pixels), or -1.
+int32_t HitTestListBox(QListWidget* list, float y);
+// The list's tooltip becomes the text of the item at the y position, or empty.
+void SetListBoxItemToolTip(QListWidget* list, float y);
+// The 1-based index of the first visible, enabled button (action) of the
+// toolbar whose horizontal extent holds x, or 0. Positions in toolbar pixels.
+int32_t HitTestToolbarButtons(QToolBar* toolbar, float x, float y);
+// Trims blanks (code 32) at both ends of every text field of the form.
+void TrimAllFormTextBoxes(QWidget* form);
+// Opens a web address in the browser. An address without a scheme gets
+// "http://"; only http and https addresses are opened.
+void BrowseURL(QWidget* form, const QString& address);
+// Opens the help file (contents, index, search or a topic). Without an
+// installed help file the status bar says so.
+void DisplayHelp(int32_t contextNumber, int32_t helpCommand);
+// Closes every top-level window, the last opened first.
+void ExitApplication();
+// The Ignore / Ignore All / Cancel question for a failed statement:
+// 5 ignore, 6 ignore all, 2 cancel.
+int32_t PromptIgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner = nullptr);
+
+// HTML help commands accepted by DisplayHelp.
+enum HelpCommand : int32_t {
+    HelpDisplayTopic = 0,
+    HelpDisplayContents = 1,
+    HelpDisplayIndex = 2,
+    HelpDisplaySearch = 3,
+};
+
+// ---- List and sorting helpers ---------------------------------------------
+
+// A new, empty list (upper bound 0).
+inline std::vector<int32_t> NewLongArray() { return std::vector<int32_t>(1, 0); }
+inline QStringList NewStringArray() { return QStringList(QString()); }
+// The number of values (the upper bound); -1 for a list that was never sized.
+inline int32_t UBound(const std::vector<int32_t>& list) { return static_cast<int32_t>(list.size()) - 1; }
+inline int32_t UBound(const QStringList& list) { return static_cast<int32_t>(list.size()) - 1; }
+
+// True when the value is in the list; position gets its first position or 0.
+bool IsLongInArray(int32_t value, const std::vector<int32_t>& list, int32_t& position);
+void AddLongToEndOfArray(int32_t value, std::vector<int32_t>& list);
+void AddStringToEndOfArray(const QString& text, QStringList& list);
+// Inserts the value at its place in an ascending list; an equal value is
+// inserted before its equal only when duplicates are allowed.
+void InsertLongIntoArrayAscending(int32_t value, std::vector<int32_t>& list, bool allowDuplicates);
+// Removes every occurrence of the value; true when done.
+bool DeleteLongFromArray(int32_t value, std::vector<int32_t>& list);
+void CopyLongArray(const std::vector<int32_t>& source, std::vector<int32_t>& destination);
+// Resizes the destination only when the upper bounds differ.
+void CopyStringArray(const QStringList& source, QStringList& destination);
+void ConcatenateArrayOfLongs(const std::vector<int32_t>& first, const std::vector<int32_t>& second,
+                             std::vector<int32_t>& destination);
+void ConcatenateArrayOfStrings(const QStringList& first, const QStringList& second,
+                               QStringList& destination);
+// Trims every text (SuperTrim) and moves the non-empty ones to the front,
+// keeping their order and the list's size.
+void CompactStringArray(QStringList& list);
+// Sorts the elements from low to high ascending in place.
+void QuickSort(std::vector<int32_t>& list, int32_t low, int32_t high);
+void QuickSort(QStringList& list, int32_t low, int32_t high);

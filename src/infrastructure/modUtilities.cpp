@@ -1,0 +1,334 @@
+// Text and pattern helpers of modUtilities.
+
+#include "modUtilities.h"
+
+#include "IUserInterface.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+
+constexpr int32_t kRegExpSyntaxError = 5017;
+
+// White space as the pattern class "\s" knows it, plus NUL.
+bool IsTrimmedCharacter(QChar c)
+{
+    switch (c.unicode()) {
+    case 0: case 9: case 10: case 11: case 12: case 13: case 32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// The program's patterns treat "$" without multi-line as the very end of the
+// text; the engine would also match before a final line feed, so a bare "$"
+// outside a character class becomes "\z" there.
+QString AdaptPatternToEngine(const QString& pattern, bool multiLine)
+{
+    if (multiLine || !pattern.contains(QLatin1Char('$')))
+        return pattern;
+    QString adapted;
+    adapted.reserve(pattern.size() + 4);
+    bool inClass = false;
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < n) {
+            adapted += c;
+            adapted += pattern.at(++i);
+            continue;
+        }
+        if (inClass) {
+            if (c == QLatin1Char(']'))
+                inClass = false;
+            adapted += c;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            inClass = true;
+            adapted += c;
+            // "^" and a "]" right after the opening bracket belong to the class.
+            if (i + 1 < n && pattern.at(i + 1) == QLatin1Char('^'))
+                adapted += pattern.at(++i);
+            if (i + 1 < n && pattern.at(i + 1) == QLatin1Char(']'))
+                adapted += pattern.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('$'))
+            adapted += QStringLiteral("\\z");
+        else
+            adapted += c;
+    }
+    return adapted;
+}
+
+void RequireValid(const QRegularExpression& expression)
+{
+    if (!expression.isValid())
+        RaiseError(kRegExpSyntaxError, QStringLiteral("Syntax error in regular expression"));
+}
+
+template <typename Number>
+bool RangeCheckImpl(Number& value, int32_t minimum, int32_t maximum, bool clampToMinimum,
+                    bool clampToMaximum, bool beep)
+{
+    bool clamped = false;
+    try {
+        if (clampToMaximum && static_cast<int64_t>(value) > maximum) {
+            value = static_cast<Number>(maximum);
+            clamped = true;
+        }
+        if (clampToMinimum && static_cast<int64_t>(value) < minimum) {
+            value = static_cast<Number>(minimum);
+            clamped = true;
+        }
+        const bool inRange = static_cast<int64_t>(value) >= minimum
+            && static_cast<int64_t>(value) <= maximum;
+        if (clamped && beep)
+            UserInterface().Beep();
+        return inRange;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::RangeCheck"));
+        return false;
+    }
+}
+
+} // namespace
+
+bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
+{
+    try {
+        if (text1.size() != text2.size())
+            return false;
+        switch (mode) {
+        case 0:
+            return text1.isEmpty() || text1 == text2;
+        case 1:
+            return text1.toLower() == text2.toLower();
+        case 2:
+            return text1.compare(text2, Qt::CaseInsensitive) == 0;
+        default:
+            return false;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::IsSameText"));
+        return false;
+    }
+}
+
+QString CleanString(const QString& text, const QString& pattern)
+{
+    QString trimmed;
+    try {
+        trimmed = TrimBlanks(text);
+        std::unique_ptr<CRegExp> regExp;
+        InitializeRegularExpression(regExp, pattern, true, true, false, true, false);
+        return regExp->Replace(trimmed, QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::CleanString"));
+        return trimmed;
+    }
+}
+
+QString SuperTrim(const QString& text)
+{
+    try {
+        qsizetype start = 0;
+        qsizetype end = text.size();
+        while (start < end && IsTrimmedCharacter(text.at(start)))
+            ++start;
+        while (end > start && IsTrimmedCharacter(text.at(end - 1)))
+            --end;
+        return text.mid(start, end - start);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SuperTrim"));
+        return text;
+    }
+}
+
+QString TrimLeadingNumbers(const QString& text)
+{
+    QString result = text;
+    try {
+        qsizetype digits = 0;
+        while (digits < result.size() && result.at(digits) >= QLatin1Char('0')
+               && result.at(digits) <= QLatin1Char('9'))
+            ++digits;
+        result.remove(0, digits);
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::TrimLeadingNumbers"));
+        return result;
+    }
+}
+
+QString RepairSingleLineFeedCharacters(const QString& text)
+{
+    try {
+        if (text.isEmpty())
+            return text;
+        std::unique_ptr<CRegExp> regExp;
+        InitializeRegularExpression(regExp, QStringLiteral("[\\f\\r]?\\n"), true, true, true,
+                                    true, false);
+        return regExp->Replace(text, QStringLiteral("\r\n"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::RepairSingleLineFeedCharacters"));
+        return text;
+    }
+}
+
+bool IsWhiteSpace(uint8_t byte)
+{
+    switch (byte) {
+    case 8: case 9: case 10: case 13: case 32: case 160:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int16_t IsValidKey(int16_t keyCode, bool letters, bool digits, bool editingKeys)
+{
+    try {
+        bool valid = keyCode == 27;
+        if (letters && ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= 'a' && keyCode <= 'z')
+                        || keyCode == '_'))
+            valid = true;
+        if (digits && keyCode >= '0' && keyCode <= '9')
+            valid = true;
+        if (editingKeys && (keyCode == 3 || keyCode == 8 || keyCode == 22 || keyCode == 24
+                            || keyCode == 26))
+            valid = true;
+        if (valid)
+            return keyCode;
+        UserInterface().Beep();
+        return 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::IsValidKey"));
+        return keyCode;
+    }
+}
+
+QString CreateTabString(int32_t count)
+{
+    QString tabs;
+    try {
+        if (count > 0)
+            tabs.fill(QLatin1Char('\t'), count);
+        return tabs;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::CreateTabString"));
+        return tabs;
+    }
+}
+
+void CRegExp::Configure(const QString& patternText, bool globalMatch, bool caseInsensitive,
+                        bool multiLineAnchors)
+{
+    pattern = patternText;
+    global = globalMatch;
+    ignoreCase = caseInsensitive;
+    multiLine = multiLineAnchors;
+    QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
+    if (ignoreCase)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    if (multiLine)
+        options |= QRegularExpression::MultilineOption;
+    expression = QRegularExpression(AdaptPatternToEngine(pattern, multiLine), options);
+}
+
+bool CRegExp::Test(const QString& text) const
+{
+    RequireValid(expression);
+    return expression.match(text).hasMatch();
+}
+
+std::vector<CRegExpMatch> CRegExp::Execute(const QString& text) const
+{
+    RequireValid(expression);
+    std::vector<CRegExpMatch> matches;
+    auto it = expression.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        matches.push_back({static_cast<int32_t>(m.capturedStart()),
+                           static_cast<int32_t>(m.capturedLength()), m.captured()});
+        if (!global)
+            break;
+    }
+    return matches;
+}
+
+QString CRegExp::Replace(const QString& text, const QString& replacement) const
+{
+    RequireValid(expression);
+    QString result;
+    qsizetype copied = 0;
+    auto it = expression.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        result += QStringView(text).mid(copied, m.capturedStart() - copied);
+        result += replacement;
+        copied = m.capturedEnd();
+        if (!global)
+            break;
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+void InitializeRegularExpression(std::unique_ptr<CRegExp>& regExp, const QString& pattern,
+                                 bool global, bool ignoreCase, bool multiLine, bool raw,
+                                 bool wholeWord)
+{
+    try {
+        if (!regExp)
+            regExp = std::make_unique<CRegExp>();
+        QString text = raw ? pattern : EscapeRegularExpressionSequences(pattern);
+        if (wholeWord)
+            text = QStringLiteral("\\b") + text + QStringLiteral("\\b");
+        regExp->Configure(text, global, ignoreCase, multiLine);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::InitializeRegularExpression"));
+    }
+}
+
+QString EscapeRegularExpressionSequences(const QString& text)
+{
+    QString escaped;
+    try {
+        static const QString metacharacters = QStringLiteral("\\^$*+?.()|[]{}");
+        escaped.reserve(text.size() * 2);
+        for (const QChar c : text) {
+            if (metacharacters.contains(c))
+                escaped += QLatin1Char('\\');
+            escaped += c;
+        }
+        return escaped;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::EscapeRegularExpressionSequences"));
+        return escaped;
+    }
+}
+
+bool RangeCheck(int32_t& value, int32_t minimum, int32_t maximum, bool clampToMinimum,
+                bool clampToMaximum, bool beep)
+{
+    return RangeCheckImpl(value, minimum, maximum, clampToMinimum, clampToMaximum, beep);
+}
+
+bool RangeCheck(int16_t& value, int32_t minimum, int32_t maximum, bool clampToMinimum,
+                bool clampToMaximum, bool beep)
+{
+    return RangeCheckImpl(value, minimum, maximum, clampToMinimum, clampToMaximum, beep);
+}

@@ -1,0 +1,250 @@
+// File and path helpers of modUtilities.
+
+#include "modUtilities.h"
+
+#include "IPromptDialogs.h"
+#include "IUserInterface.h"
+#include "modWriteLogUtilities.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kPathFileAccessError = 75;
+constexpr int32_t kPathNotFound = 76;
+
+qsizetype LastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool PathExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseError(kPathFileAccessError, QStringLiteral("Path/File access error"));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        RaiseError(kPathFileAccessError, QStringLiteral("Path/File access error"));
+    return bytes;
+}
+
+bool Matches(std::unique_ptr<CRegExp>& regExp, const QString& pattern, const QString& text)
+{
+    InitializeRegularExpression(regExp, pattern, false, true, false, true, false);
+    return regExp->Test(text);
+}
+
+} // namespace
+
+QString GetPath(const QString& path)
+{
+    try {
+        const qsizetype separator = LastSeparator(path);
+        return separator < 0 ? QString() : path.left(separator + 1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::GetPath"));
+        return QString();
+    }
+}
+
+QString GetFileName(const QString& path, bool withoutExtension)
+{
+    QString name;
+    try {
+        if (path.isEmpty())
+            return name;
+        name = path.mid(LastSeparator(path) + 1);
+        if (withoutExtension) {
+            const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+            if (dot >= 0)
+                name.truncate(dot);
+        }
+        return name;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::GetFileName"));
+        return name;
+    }
+}
+
+bool PreparePath(const QString& folder)
+{
+    try {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return true;
+        if (folder.isEmpty())
+            RaiseError(kPathNotFound, QStringLiteral("Path not found"));
+        // One level only: the parent must be there already.
+        QString cleaned = QDir::fromNativeSeparators(folder);
+        while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/')))
+            cleaned.chop(1);
+        const QFileInfo info(cleaned);
+        if (!QFileInfo(info.absolutePath()).isDir())
+            RaiseError(kPathNotFound, QStringLiteral("Path not found"));
+        if (info.exists() || !QDir().mkdir(cleaned))
+            RaiseError(kPathFileAccessError, QStringLiteral("Path/File access error"));
+        return true;
+    } catch (...) {
+        int32_t number = 0;
+        QString description;
+        DescribeException(std::current_exception(), number, description);
+        WriteLog(QStringLiteral("modUtilities::PreparePath().  Error#") + QString::number(number)
+                     + QStringLiteral(": ") + description + QStringLiteral("\r\n\r\n") + folder,
+                 true);
+        return false;
+    }
+}
+
+bool IsReadOnly(const QString& path, bool show, const QString& extraText, const QString& title)
+{
+    bool readOnly = false;
+    try {
+        if (path.isEmpty())
+            return false;
+        const QFileInfo info(path);
+        if (!info.exists())
+            return false;
+        // As root every file is writable: the missing owner write permission
+        // still marks the file read-only.
+        readOnly = !info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner);
+        if (readOnly && show) {
+            QString prompt = path + QStringLiteral("\r\nis a Read-Only file.");
+            if (!extraText.isEmpty())
+                prompt += QStringLiteral("\r\n\r\n") + extraText;
+            MsgBox(prompt, vbExclamation | vbOKOnly, title);
+        }
+        return readOnly;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::IsReadOnly"));
+        return readOnly;
+    }
+}
+
+QString ValidateFilename(const QString& fileName, const QString& extension)
+{
+    try {
+        const QString name = TrimBlanks(fileName);
+        const QString ext = TrimBlanks(extension);
+        std::unique_ptr<CRegExp> regExp;
+        const QString extensionPattern = QStringLiteral("(^\\.[A-Z,a-z,0-9,_]+$)");
+        if (Matches(regExp, QStringLiteral("^([A-Z,a-z,0-9, ,_]+\\.[A-Z,a-z,0-9]+)+$"), name)) {
+            if (!Matches(regExp, extensionPattern, ext))
+                return QString();
+            if (IsSameText(name.right(ext.size()), ext, 1))
+                return name;
+            return name + ext;
+        }
+        if (Matches(regExp, QStringLiteral("^([A-Z,a-z,0-9, ,_]+\\.?$)"), name)) {
+            if (!Matches(regExp, extensionPattern, ext))
+                return QString();
+            if (name.endsWith(QLatin1Char('.')))
+                return name + ext.mid(1);
+            return name + ext;
+        }
+        return QString();
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::ValidateFilename"));
+        return QString();
+    }
+}
+
+int32_t ConfirmFileOverwrite(const QString& path, bool& toAll)
+{
+    try {
+        const QString trimmed = TrimBlanks(path);
+        if (!PathExists(trimmed)) {
+            toAll = false;
+            return vbYes;
+        }
+        bool promptToAll = false;
+        const int32_t answer = PromptDialogs().ConfirmFileOverwrite(trimmed, promptToAll);
+        UserInterface().ProcessEvents();
+        toAll = promptToAll;
+        return answer;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::ConfirmFileOverwrite"));
+        return vbCancel;
+    }
+}
+
+bool CanISaveFile(const QString& folder, const QString& fileName, bool& toAll,
+                  int32_t& lastAnswer)
+{
+    try {
+        const QString fullPath = folder + fileName;
+        if (toAll) {
+            if (lastAnswer == vbYes)
+                return true;
+            return !PathExists(fullPath);
+        }
+        lastAnswer = ConfirmFileOverwrite(fullPath, toAll);
+        return lastAnswer == vbYes;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::CanISaveFile"));
+        return false;
+    }
+}
+
+bool CompareFiles(const QString& path1, const QString& path2, bool ignoreWhiteSpace)
+{
+    try {
+        if (!PathExists(path1) || !PathExists(path2))
+            return false;
+        const QByteArray first = ReadWholeFile(path1);
+        const QByteArray second = ReadWholeFile(path2);
+        return CompareByteArrays(first, second, ignoreWhiteSpace);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::CompareFiles"));
+        return false;
+    }
+}
+
+bool CompareByteArrays(const QByteArray& first, const QByteArray& second, bool ignoreWhiteSpace)
+{
+    try {
+        QByteArray copy1;
+        QByteArray copy2;
+        CopyByteArray(first, copy1, ignoreWhiteSpace);
+        CopyByteArray(second, copy2, ignoreWhiteSpace);
+        // Length first, then byte for byte.
+        return copy1.size() == copy2.size() && copy1 == copy2;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::CompareByteArrays"));
+        return false;
+    }
+}
+
+void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignoreWhiteSpace)
+{
+    try {
+        destination = QByteArray(1, '\0');
+        destination.reserve(source.size() + 1);
+        for (const char byte : source) {
+            if (ignoreWhiteSpace && IsWhiteSpace(static_cast<uint8_t>(byte)))
+                continue;
+            destination.append(byte);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::CopyByteArray"));
+    }
+}

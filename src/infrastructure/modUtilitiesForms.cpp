@@ -1,0 +1,481 @@
+// Form and control helpers of modUtilities.
+
+#include "modUtilities.h"
+
+#include "App.h"
+#include "IDesktopLauncher.h"
+#include "IPromptDialogs.h"
+#include "IUserInterface.h"
+#include "modWriteLogUtilities.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kObjectNotSet = 91;
+constexpr int32_t kDivisionByZero = 11;
+
+void RequireObject(const void* object)
+{
+    if (!object)
+        RaiseError(kObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+}
+
+// Nearest whole number, a half to the even neighbour.
+int32_t RoundHalfEven(double value)
+{
+    return static_cast<int32_t>(std::nearbyint(value));
+}
+
+int32_t ItemCount(const QListWidget* list)
+{
+    return static_cast<int32_t>(list->count());
+}
+
+// The first visible row.
+int32_t TopIndex(const QListWidget* list)
+{
+    const QModelIndex index = list->indexAt(QPoint(0, 0));
+    if (index.isValid())
+        return index.row();
+    if (list->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+        return list->verticalScrollBar()->value();
+    return 0;
+}
+
+void SetTopIndex(QListWidget* list, int32_t row)
+{
+    QListWidgetItem* item = list->item(row);
+    if (item)
+        list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+// The height of one row in pixels; a list whose rows have no height cannot
+// be measured.
+int32_t RowHeight(const QListWidget* list)
+{
+    int32_t height = 0;
+    if (list->count() > 0)
+        height = list->visualItemRect(list->item(0)).height();
+    if (height <= 0)
+        height = list->sizeHintForRow(0);
+    if (height <= 0)
+        RaiseError(kDivisionByZero, QStringLiteral("Division by zero"));
+    return height;
+}
+
+bool IsTextField(QWidget* widget)
+{
+    if (qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+        return true;
+    if (!qobject_cast<QLineEdit*>(widget))
+        return false;
+    // The editors inside combo and spin boxes are not text fields of their own.
+    QWidget* parent = widget->parentWidget();
+    return !qobject_cast<QComboBox*>(parent) && !qobject_cast<QAbstractSpinBox*>(parent);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// The busy look around a short operation: the application-wide hourglass and
+// the form disabled with the hourglass; what was there before comes back at
+// the end, also after a failure.
+class ShortBusyState {
+public:
+    explicit ShortBusyState(QWidget* form)
+        : m_form(form), m_savedPointer(UserInterface().MousePointer())
+    {
+        if (m_form) {
+            m_savedEnabled = m_form->isEnabled();
+            m_savedCursor = m_form->testAttribute(Qt::WA_SetCursor);
+            if (m_savedCursor)
+                m_cursor = m_form->cursor();
+        }
+        SetScreenMousePointer(vbHourglass);
+        if (m_form) {
+            m_form->setEnabled(false);
+            m_form->setCursor(Qt::WaitCursor);
+        }
+    }
+    ~ShortBusyState()
+    {
+        UserInterface().SetMousePointer(m_savedPointer);
+        if (m_form) {
+            m_form->setEnabled(m_savedEnabled);
+            if (m_savedCursor)
+                m_form->setCursor(m_cursor);
+            else
+                m_form->unsetCursor();
+        }
+    }
+    ShortBusyState(const ShortBusyState&) = delete;
+    ShortBusyState& operator=(const ShortBusyState&) = delete;
+
+private:
+    QPointer<QWidget> m_form;
+    int m_savedPointer = vbDefault;
+    bool m_savedEnabled = true;
+    bool m_savedCursor = false;
+    QCursor m_cursor;
+};
+
+// An address without a scheme; "host:port" counts as no scheme.
+bool HasScheme(const QString& address)
+{
+    static const QRegularExpression hostAndPort(
+        QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*:[0-9]+(?:[/?#]|$)"));
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    if (hostAndPort.match(address).hasMatch())
+        return false;
+    return scheme.match(address).hasMatch();
+}
+
+bool IsWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme();
+    return IsSameText(scheme, QStringLiteral("http"), 1)
+        || IsSameText(scheme, QStringLiteral("https"), 1);
+}
+
+} // namespace
+
+bool SetBusyCursor(QWidget* form, bool busy)
+{
+    bool wasEnabled = false;
+    try {
+        RequireObject(form);
+        wasEnabled = form->isEnabled();
+        if (busy) {
+            form->setCursor(Qt::WaitCursor);
+            form->setEnabled(false);
+        } else {
+            form->unsetCursor();
+            form->setEnabled(true);
+        }
+        return wasEnabled;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SetBusyCursor"));
+        return wasEnabled;
+    }
+}
+
+int32_t SetScreenMousePointer(int32_t pointer)
+{
+    int32_t previous = vbDefault;
+    try {
+        previous = UserInterface().MousePointer();
+        UserInterface().SetMousePointer(pointer);
+        return previous;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SetScreenMousePointer"));
+        return previous;
+    }
+}
+
+void CatchUp(int32_t counter, int32_t step)
+{
+    try {
+        if (step == 0)
+            RaiseError(kDivisionByZero, QStringLiteral("Division by zero"));
+        if (counter % step == 0)
+            UserInterface().ProcessEvents();
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::CatchUp"));
+    }
+}
+
+bool SetObjectFocus(QWidget* control, QWidget* fallback)
+{
+    try {
+        if (!control)
+            return false;
+        if (!control->isHidden() && control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return SetObjectFocus(fallback, nullptr);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SetObjectFocus"));
+        return false;
+    }
+}
+
+void HighlightNextInListBox(QListWidget* list, int32_t& index)
+{
+    try {
+        RequireObject(list);
+        const int32_t count = ItemCount(list);
+        if (count <= 0)
+            return;
+        if (index >= count)
+            index = count - 1;
+        SelectListBoxItem(list, index, TopIndex(list));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::HighlightNextInListBox"));
+    }
+}
+
+void SelectListBoxItem(QListWidget* list, int32_t index, int32_t topIndex)
+{
+    try {
+        if (!list || list->count() == 0)
+            return;
+        const int32_t last = ItemCount(list) - 1;
+        RangeCheck(topIndex, 0, last, true, true, false);
+        SetTopIndex(list, topIndex);
+        RangeCheck(index, 0, last, true, true, false);
+        list->setCurrentRow(index);
+        EnsureListBoxItemVisible(list, index);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SelectListBoxItem"));
+    }
+}
+
+void SelectListBoxItemByItemData(QListWidget* list, int32_t value)
+{
+    try {
+        if (!list)
+            return;
+        for (int row = 0; row < list->count(); ++row) {
+            const QVariant data = list->item(row)->data(Qt::UserRole);
+            if (data.isValid() && data.toInt() == value) {
+                list->setCurrentRow(row);
+                return;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SelectListBoxItemByItemData"));
+    }
+}
+
+void SelectComboBoxItem(QComboBox* combo, int32_t value)
+{
+    try {
+        if (!combo)
+            return;
+        for (int row = 0; row < combo->count(); ++row) {
+            const QVariant data = combo->itemData(row);
+            if (data.isValid() && data.toInt() == value) {
+                combo->setCurrentIndex(row);
+                return;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SelectComboBoxItem"));
+    }
+}
+
+void EnsureListBoxItemVisible(QListWidget* list, int32_t index)
+{
+    try {
+        RequireObject(list);
+        if (list->count() == 0)
+            return;
+        RangeCheck(index, 0, ItemCount(list) - 1, true, true, false);
+        const int32_t rowHeight = RowHeight(list);
+        const int32_t visibleRows = list->viewport()->height() / rowHeight;
+        const int32_t top = TopIndex(list);
+        if (index < top)
+            SetTopIndex(list, index);
+        else if (index + 1 > top + visibleRows)
+            SetTopIndex(list, std::max(0, index - visibleRows + 1));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::EnsureListBoxItemVisible"));
+    }
+}
+
+int32_t HitTestListBox(QListWidget* list, float y)
+{
+    try {
+        RequireObject(list);
+        const int32_t rowHeight = RowHeight(list);
+        const int32_t index = TopIndex(list) + RoundHalfEven(y) / rowHeight;
+        if (index < 0 || index >= ItemCount(list))
+            return -1;
+        return index;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::HitTestListBox"));
+        return 0;
+    }
+}
+
+void SetListBoxItemToolTip(QListWidget* list, float y)
+{
+    try {
+        RequireObject(list);
+        const int32_t index = HitTestListBox(list, y);
+        if (index >= 0 && index < ItemCount(list))
+            list->setToolTip(list->item(index)->text());
+        else
+            list->setToolTip(QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SetListBoxItemToolTip"));
+    }
+}
+
+int32_t HitTestToolbarButtons(QToolBar* toolbar, float x, float y)
+{
+    try {
+        RequireObject(toolbar);
+        if (y < 0 || y > toolbar->height() || x < 0 || x > toolbar->width())
+            return 0;
+        const QList<QAction*> actions = toolbar->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            QAction* action = actions.at(i);
+            if (!action->isVisible() || !action->isEnabled())
+                continue;
+            const QWidget* button = toolbar->widgetForAction(action);
+            if (!button)
+                continue;
+            const QRect rect = button->geometry();
+            if (rect.left() <= x && x <= rect.left() + rect.width())
+                return static_cast<int32_t>(i + 1);
+        }
+        return 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::HitTestToolbarButtons"));
+        return 0;
+    }
+}
+
+void TrimAllFormTextBoxes(QWidget* form)
+{
+    try {
+        RequireObject(form);
+        const QList<QWidget*> children = form->findChildren<QWidget*>();
+        for (QWidget* child : children) {
+            if (!IsTextField(child))
+                continue;
+            if (auto* line = qobject_cast<QLineEdit*>(child)) {
+                const QString trimmed = TrimBlanks(line->text());
+                if (trimmed != line->text())
+                    line->setText(trimmed);
+            } else if (auto* rich = qobject_cast<QTextEdit*>(child)) {
+                const QString text = rich->toPlainText();
+                const QString trimmed = TrimBlanks(text);
+                if (trimmed != text)
+                    rich->setPlainText(trimmed);
+            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(child)) {
+                const QString text = plain->toPlainText();
+                const QString trimmed = TrimBlanks(text);
+                if (trimmed != text)
+                    plain->setPlainText(trimmed);
+            }
+        }
+    } catch (...) {
+        int32_t number = 0;
+        QString description;
+        DescribeException(std::current_exception(), number, description);
+        WriteLog(QStringLiteral("modUtilities::TrimAllFormTextBoxes(). Error#")
+                     + QString::number(number) + QStringLiteral(": ") + description,
+                 true);
+    }
+}
+
+void BrowseURL(QWidget* form, const QString& address)
+{
+    try {
+        ShortBusyState busy(form);
+        QString target = address.trimmed();
+        if (!HasScheme(target))
+            target = QStringLiteral("http://") + target;
+        if (!IsWebAddress(target)) {
+            LogError(QStringLiteral("modUtilities"), QStringLiteral("BrowseURL"),
+                     QStringLiteral("Only web addresses (http or https) are opened: ") + address,
+                     0, QString(), false);
+            return;
+        }
+        DesktopLauncher().OpenUrl(target);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::BrowseURL"));
+    }
+}
+
+void DisplayHelp(int32_t contextNumber, int32_t helpCommand)
+{
+    try {
+        // The desktop opens the help file at its start page; the context
+        // number and the command name the topic the user asked for.
+        const QString helpFile = App::HelpFile();
+        if (helpFile.isEmpty() || !QFileInfo(helpFile).isFile()) {
+            UserInterface().SetStatus(QStringLiteral("Help is not installed."));
+            return;
+        }
+        DesktopLauncher().OpenDocument(helpFile);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::DisplayHelp"));
+    }
+}
+
+void ExitApplication()
+{
+    try {
+        // The loaded forms in the order their windows were opened; forms
+        // whose window was never made come last.
+        QList<QWidget*> forms;
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow* window : windows) {
+            for (QWidget* widget : widgets) {
+                if (widget->windowHandle() == window && !forms.contains(widget))
+                    forms.append(widget);
+            }
+        }
+        for (QWidget* widget : widgets) {
+            if (!forms.contains(widget))
+                forms.append(widget);
+        }
+        QList<QPointer<QWidget>> guarded;
+        for (QWidget* widget : forms)
+            guarded.append(widget);
+        // Closing one form may close others: those are skipped.
+        for (qsizetype i = guarded.size() - 1; i >= 0; --i) {
+            if (guarded.at(i))
+                guarded.at(i)->close();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::ExitApplication"));
+    }
+}
+
+int32_t PromptIgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner)
+{
+    int32_t answer = vbCancel;
+    try {
+        answer = PromptDialogs().IgnoreIgnoreAllCancel(failureText, owner);
+        UserInterface().ProcessEvents();
+        return answer;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::PromptIgnoreIgnoreAllCancel"));
+        return answer;
+    }
+}

@@ -1,0 +1,230 @@
+// Text and pattern helpers.
+
+#include "modUtilities.h"
+
+#include "TestSupport.h"
+
+#include <QString>
+
+namespace {
+
+QString S(const char16_t* text, qsizetype size)
+{
+    return QString(reinterpret_cast<const QChar*>(text), size);
+}
+
+class TextHelpers : public UiTest {};
+
+TEST_F(TextHelpers, IsSameTextComparesByMode)
+{
+    struct Case { const char* a; const char* b; int32_t mode; bool same; };
+    const Case cases[] = {
+        {"abc", "ABC", 1, true},
+        {"abc", "ABC", 0, false},
+        {"abc", "abc", 0, true},
+        {"abc", "abcd", 1, false},       // different length never the same
+        {"abcd", "abc", 0, false},
+        {"", "", 0, true},
+        {"", "", 1, true},
+        {"abc", "ABC", 2, true},
+        {"abc", "abd", 2, false},
+        {"abc", "abc", 7, false},        // unknown mode
+        {"Order", "order", 1, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSameText(QString::fromUtf8(c.a), QString::fromUtf8(c.b), c.mode), c.same)
+            << c.a << " / " << c.b << " mode " << c.mode;
+}
+
+TEST_F(TextHelpers, CleanStringTrimsBlanksAndRemovesEveryMatchIgnoringCase)
+{
+    struct Case { const char* text; const char* pattern; const char* expected; };
+    const Case cases[] = {
+        {"  Order Details  ", "[^a-zA-Z_0-9]", "OrderDetails"},
+        {"Ab1", "[^a-z]", "Ab"},                       // ignore case keeps capitals
+        {"\tTab-Name", "[^a-zA-Z_0-9]", "TabName"},
+        {"a b#c%", "[^a-zA-Z_#%]", "ab#c%"},
+        {"  keep inner blank ", "[^a-zA-Z ]", "keep inner blank"},
+        {"123abc", "[^0-9]", "123"},
+        {"", "[^a-z]", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CleanString(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)),
+                  QString::fromUtf8(c.expected))
+            << c.text;
+}
+
+TEST_F(TextHelpers, SuperTrimRemovesWhiteSpaceAndNulRunsAtBothEnds)
+{
+    const char16_t mixed[] = u" \ta b\0\0 ";
+    const char16_t nulAround[] = u"\0 x \0";
+    const char16_t onlyJunk[] = u" \0 \0\t\r\n";
+    const char16_t innerNul[] = u"\va\0b\f";
+    struct Case { QString text; QString expected; };
+    const Case cases[] = {
+        {S(mixed, 8), QStringLiteral("a b")},
+        {S(nulAround, 5), QStringLiteral("x")},
+        {S(onlyJunk, 7), QString()},
+        {S(innerNul, 5), S(u"a\0b", 3)},
+        {QString(), QString()},
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+        {QStringLiteral("\r\nline\r\n"), QStringLiteral("line")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SuperTrim(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST_F(TextHelpers, TrimLeadingNumbersDropsOnlyLeadingDigits)
+{
+    EXPECT_EQ(TrimLeadingNumbers(QStringLiteral("123abc")), QStringLiteral("abc"));
+    EXPECT_EQ(TrimLeadingNumbers(QStringLiteral("123")), QString());
+    EXPECT_EQ(TrimLeadingNumbers(QStringLiteral("a1")), QStringLiteral("a1"));
+    EXPECT_EQ(TrimLeadingNumbers(QString()), QString());
+}
+
+TEST_F(TextHelpers, RepairSingleLineFeedCharactersMakesEveryLineBreakCrLf)
+{
+    EXPECT_EQ(RepairSingleLineFeedCharacters(QStringLiteral("a\nb\r\nc\rd")),
+              QStringLiteral("a\r\nb\r\nc\rd"));
+    EXPECT_EQ(RepairSingleLineFeedCharacters(QStringLiteral("x\f\ny\f")),
+              QStringLiteral("x\r\ny\f"));
+    EXPECT_EQ(RepairSingleLineFeedCharacters(QStringLiteral("\n\n")), QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(RepairSingleLineFeedCharacters(QString()), QString());
+}
+
+TEST_F(TextHelpers, IsWhiteSpaceKnowsItsSixBytes)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool expected = byte == 8 || byte == 9 || byte == 10 || byte == 13 || byte == 32
+            || byte == 160;
+        EXPECT_EQ(IsWhiteSpace(static_cast<uint8_t>(byte)), expected) << byte;
+    }
+}
+
+TEST_F(TextHelpers, IsValidKeyFiltersAndBeepsOnRefusal)
+{
+    struct Case { int16_t key; bool letters; bool digits; bool editing; int16_t result; };
+    const Case cases[] = {
+        {27, false, false, false, 27},   // Escape always passes
+        {'A', false, true, true, 0},
+        {'A', true, false, true, 'A'},
+        {'z', true, false, false, 'z'},
+        {'_', true, false, false, '_'},
+        {'_', false, true, true, 0},
+        {'5', false, true, false, '5'},
+        {'5', true, false, true, 0},
+        {8, false, false, true, 8},
+        {22, true, true, false, 0},      // Ctrl+V only with editing keys
+        {' ', true, true, true, 0},
+        {'-', true, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        ui().beepCount = 0;
+        EXPECT_EQ(IsValidKey(c.key, c.letters, c.digits, c.editing), c.result) << c.key;
+        EXPECT_EQ(ui().beepCount, c.result == 0 ? 1 : 0) << c.key;
+    }
+}
+
+TEST_F(TextHelpers, CreateTabString)
+{
+    EXPECT_EQ(CreateTabString(0), QString());
+    EXPECT_EQ(CreateTabString(-2), QString());
+    EXPECT_EQ(CreateTabString(3), QStringLiteral("\t\t\t"));
+}
+
+TEST_F(TextHelpers, EscapeRegularExpressionSequencesEscapesEachMetacharacterOnce)
+{
+    struct Case { const char* text; const char* expected; };
+    const Case cases[] = {
+        {"a.b.c", "a\\.b\\.c"},
+        {"f(x(y", "f\\(x\\(y"},
+        {"\\", "\\\\"},
+        {"^$*+?.()|[]{}", "\\^\\$\\*\\+\\?\\.\\(\\)\\|\\[\\]\\{\\}"},
+        {"\\.", "\\\\\\."},
+        {"plain-text", "plain-text"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EscapeRegularExpressionSequences(QString::fromUtf8(c.text)),
+                  QString::fromUtf8(c.expected))
+            << c.text;
+}
+
+TEST_F(TextHelpers, InitializeRegularExpressionBuildsPatternAndSwitches)
+{
+    std::unique_ptr<CRegExp> regExp;
+    InitializeRegularExpression(regExp, QStringLiteral("a.b"), false, false, false, false, true);
+    ASSERT_TRUE(regExp);
+    EXPECT_EQ(regExp->pattern, QStringLiteral("\\ba\\.b\\b"));
+    EXPECT_EQ(regExp->pattern.size(), 8);
+    EXPECT_TRUE(regExp->Test(QStringLiteral("x a.b y")));
+    EXPECT_FALSE(regExp->Test(QStringLiteral("axb")));     // the dot is literal
+    EXPECT_FALSE(regExp->Test(QStringLiteral("ca.b")));    // whole word
+    EXPECT_FALSE(regExp->Test(QStringLiteral("A.B")));     // case counts
+
+    // The same object is reused and reconfigured.
+    CRegExp* const same = regExp.get();
+    InitializeRegularExpression(regExp, QStringLiteral("o"), true, true, false, true, false);
+    EXPECT_EQ(regExp.get(), same);
+    EXPECT_TRUE(regExp->global);
+    EXPECT_EQ(regExp->Replace(QStringLiteral("fOo"), QStringLiteral("0")), QStringLiteral("f00"));
+    const auto matches = regExp->Execute(QStringLiteral("foo"));
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[1].position, 2);
+    EXPECT_EQ(matches[1].length, 1);
+
+    InitializeRegularExpression(regExp, QStringLiteral("o"), false, true, false, true, false);
+    EXPECT_EQ(regExp->Replace(QStringLiteral("foo"), QStringLiteral("0")), QStringLiteral("f0o"));
+    EXPECT_EQ(regExp->Execute(QStringLiteral("foo")).size(), 1u);
+}
+
+TEST_F(TextHelpers, RegularExpressionReplacementIsTakenLiterally)
+{
+    std::unique_ptr<CRegExp> regExp;
+    InitializeRegularExpression(regExp, QStringLiteral("(b)"), true, false, false, true, false);
+    EXPECT_EQ(regExp->Replace(QStringLiteral("abc"), QStringLiteral("\\1$1")),
+              QStringLiteral("a\\1$1c"));
+}
+
+TEST_F(TextHelpers, EndAnchorMatchesAtLineBreaksOnlyInMultiLine)
+{
+    std::unique_ptr<CRegExp> regExp;
+    InitializeRegularExpression(regExp, QStringLiteral("^abc$"), false, false, false, true, false);
+    EXPECT_TRUE(regExp->Test(QStringLiteral("abc")));
+    EXPECT_FALSE(regExp->Test(QStringLiteral("abc\n")));
+    // A "$" inside a class or escaped stays literal.
+    InitializeRegularExpression(regExp, QStringLiteral("[$]\\$"), false, false, false, true, false);
+    EXPECT_TRUE(regExp->Test(QStringLiteral("$$")));
+    InitializeRegularExpression(regExp, QStringLiteral("^abc$"), false, false, true, true, false);
+    EXPECT_TRUE(regExp->Test(QStringLiteral("x\nabc\ny")));
+}
+
+TEST_F(TextHelpers, RangeCheckClampsAndReports)
+{
+    struct Case {
+        int32_t value; int32_t min; int32_t max; bool clampMin; bool clampMax; bool beep;
+        int32_t after; bool result; int beeps;
+    };
+    const Case cases[] = {
+        {300, 0, 255, true, true, true, 255, true, 1},
+        {300, 0, 255, false, false, true, 300, false, 0},
+        {-4, 0, 255, true, true, true, 0, true, 1},
+        {-4, 0, 255, true, true, false, 0, true, 0},
+        {5, 10, 3, true, true, false, 10, false, 0},   // minimum above maximum
+        {100, 0, 255, true, true, true, 100, true, 0},
+        {0, 0, 0, true, true, true, 0, true, 0},
+        {300, 0, 255, true, false, false, 300, false, 0},
+    };
+    for (const Case& c : cases) {
+        ui().beepCount = 0;
+        int32_t value = c.value;
+        EXPECT_EQ(RangeCheck(value, c.min, c.max, c.clampMin, c.clampMax, c.beep), c.result)
+            << c.value;
+        EXPECT_EQ(value, c.after) << c.value;
+        EXPECT_EQ(ui().beepCount, c.beeps) << c.value;
+    }
+    int16_t small = 400;
+    EXPECT_TRUE(RangeCheck(small, 0, 255, true, true, false));
+    EXPECT_EQ(small, 255);
+}
+
+} // namespace
