@@ -1,0 +1,650 @@
+#include "CForeignKeyDrawing.h"
+
+#include "modForeignKeyDrawingUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString TAB = QStringLiteral("\t");
+
+int32_t CheckedSum(int64_t value)
+{
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        RaiseError(6, QStringLiteral("Overflow"));
+    return static_cast<int32_t>(value);
+}
+
+// Reads one attribute as a signed 32-bit decimal integer. An absent attribute
+// reads as 0; anything but an optional sign followed by digits is a type
+// mismatch, a value beyond 32 bits an overflow.
+int32_t ReadIntegerAttribute(const pugi::xml_node& node, const QString& name)
+{
+    const QString text = GetAttribute(node, name, QStringLiteral("0"), false);
+    static const QRegularExpression integerPattern(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!integerPattern.match(text).hasMatch())
+        RaiseError(13, QStringLiteral("Type mismatch"));
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        RaiseError(6, QStringLiteral("Overflow"));
+    return static_cast<int32_t>(value);
+}
+
+bool IsValidOrientation(int32_t orientation)
+{
+    return orientation >= enuOrientationWest && orientation <= enuOrientationSouth;
+}
+
+bool FacesHorizontally(int32_t orientation)
+{
+    return orientation == enuOrientationWest || orientation == enuOrientationEast;
+}
+
+// Clamps a value into [minimum, maximum], the upper bound first, so that a
+// range narrower than the box still yields the minimum.
+int32_t Clamp(int64_t value, int64_t minimum, int64_t maximum)
+{
+    if (value > maximum)
+        value = maximum;
+    if (value < minimum)
+        value = minimum;
+    return CheckedSum(value);
+}
+
+// Appends a segment from current towards the coordinate, skipping a segment of
+// length 0, and moves current to its end.
+void AppendLeg(std::vector<udtForeignKeyLine>& lines, udtPoint& current, int32_t to, bool vertical)
+{
+    const int64_t length = vertical ? int64_t(to) - current.y : int64_t(to) - current.x;
+    if (length == 0)
+        return;
+    lines.push_back(MakeForeignKeyLine(current.x, current.y, CheckedSum(length),
+                                       vertical ? enuLineVertical : enuLineHorizontal));
+    current = GetForeignKeyLineEndingPoint(lines.back());
+}
+
+// The coordinate where the middle leg of a three-leg route runs: beyond both
+// points when both ends face the same way, else half-way between them.
+int32_t MiddleCoordinate(int32_t from, int32_t to, int32_t startOrientation, int32_t stopOrientation)
+{
+    if (startOrientation == stopOrientation) {
+        if (startOrientation == enuOrientationEast || startOrientation == enuOrientationSouth)
+            return std::max(from, to);
+        return std::min(from, to);
+    }
+    const int64_t difference = int64_t(to) - from;
+    return CheckedSum(from + difference / 2);
+}
+
+// The anchor's coordinate along a side: the middle of the band both tables
+// share when the box fits into it, else as near the other table as the home
+// table's border allows.
+void AnchorsAlongSide(int32_t homeLow, int32_t homeHigh, int32_t farLow, int32_t farHigh,
+                      int32_t& homeValue, int32_t& farValue)
+{
+    const int64_t boxSpan = 7;   // the box's short side (8) less one
+    const int64_t low = std::max(homeLow, farLow);
+    const int64_t high = std::min(homeHigh, farHigh);
+    if (high - low >= boxSpan) {
+        homeValue = CheckedSum(low + (high - low - boxSpan) / 2);
+        farValue = homeValue;
+        return;
+    }
+    const int64_t farMiddle = (int64_t(farLow) + farHigh) / 2 - 4;
+    const int64_t homeMiddle = (int64_t(homeLow) + homeHigh) / 2 - 4;
+    homeValue = Clamp(farMiddle, homeLow, int64_t(homeHigh) - boxSpan);
+    farValue = Clamp(homeMiddle, farLow, int64_t(farHigh) - boxSpan);
+}
+
+} // namespace
+
+udtRectangle TableRectangle(int32_t lngLeft, int32_t lngTop, int32_t lngWidth, int32_t lngHeight)
+{
+    udtRectangle rectangle;
+    rectangle.left = lngLeft;
+    rectangle.top = lngTop;
+    rectangle.right = CheckedSum(int64_t(lngLeft) + lngWidth - 1);
+    rectangle.bottom = CheckedSum(int64_t(lngTop) + lngHeight - 1);
+    return rectangle;
+}
+
+CForeignKeyDrawing::CForeignKeyDrawing()
+{
+    Clear();
+}
+
+CForeignKeyDrawing::~CForeignKeyDrawing()
+{
+    Clear();
+}
+
+// ---- lifecycle ------------------------------------------------------------
+
+void CForeignKeyDrawing::Clear()
+{
+    try {
+        m_dbsParent = nullptr;
+        m_lngForeignKeyID = 0;
+        TerminateEndPointDrag();
+        m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
+        if (m_clsChildEndPoint) {
+            m_clsChildEndPoint->Clear();
+            m_clsChildEndPoint.reset();
+        }
+        if (m_clsParentEndPoint) {
+            m_clsParentEndPoint->Clear();
+            m_clsParentEndPoint.reset();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::Clear"));
+    }
+}
+
+bool CForeignKeyDrawing::Initialize(CDatabaseSchema* document, int32_t foreignKeyID)
+{
+    try {
+        Clear();
+        m_dbsParent = document;
+        m_lngForeignKeyID = foreignKeyID;
+        m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::Initialize"));
+        return false;
+    }
+}
+
+void CForeignKeyDrawing::Copy(const CForeignKeyDrawing* source, CDatabaseSchema* document, int32_t foreignKeyID)
+{
+    try {
+        if (source == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const int32_t id = foreignKeyID <= 0 ? source->lngForeignKeyID() : foreignKeyID;
+        Initialize(document, id);
+        CopyDisplayProperties(m_dbsParent, source);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::Copy"));
+    }
+}
+
+void CForeignKeyDrawing::CopyDisplayProperties(const CDatabaseSchema* document, const CForeignKeyDrawing* source)
+{
+    try {
+        if (source == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        if (!m_clsParentEndPoint)
+            m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        if (!m_clsChildEndPoint)
+            m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsParentEndPoint->Copy(source->clsParentEndPoint(), document);
+        m_clsChildEndPoint->Copy(source->clsChildEndPoint(), document);
+        m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
+        m_udtDraggingLines.assign(1, ::udtDraggingLine());
+        const int32_t count = source->lngForeignKeyLineCount();
+        m_udtForeignKeyLines.resize(size_t(count) + 1);
+        for (int32_t i = 1; i <= count; ++i)
+            m_udtForeignKeyLines[size_t(i)] = source->m_udtForeignKeyLines[size_t(i)];
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::CopyDisplayProperties"));
+    }
+}
+
+bool CForeignKeyDrawing::PasteForeignKeyDrawing(const CForeignKeyDrawing* source)
+{
+    try {
+        if (source == nullptr)
+            return false;
+        CopyDisplayProperties(m_dbsParent, source);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::PasteForeignKeyDrawing"));
+        return false;
+    }
+}
+
+// ---- accessors --------------------------------------------------------------
+
+int32_t CForeignKeyDrawing::lngForeignKeyID() const { return m_lngForeignKeyID; }
+
+CDatabaseSchema* CForeignKeyDrawing::dbsParent() const { return m_dbsParent; }
+
+CForeignKeyEndPoint* CForeignKeyDrawing::clsParentEndPoint() const { return m_clsParentEndPoint.get(); }
+
+CForeignKeyEndPoint* CForeignKeyDrawing::clsChildEndPoint() const { return m_clsChildEndPoint.get(); }
+
+::udtForeignKeyLine CForeignKeyDrawing::udtForeignKeyLine(int32_t index) const
+{
+    try {
+        if (index < 0 || index > lngForeignKeyLineCount())
+            RaiseError(9, QStringLiteral("Subscript out of range"));
+        return m_udtForeignKeyLines[size_t(index)];
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get"));
+        return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
+    }
+}
+
+::udtDraggingLine CForeignKeyDrawing::udtDraggingLine(int32_t index) const
+{
+    try {
+        if (index < 0 || index > lngDraggingLineCount())
+            RaiseError(9, QStringLiteral("Subscript out of range"));
+        return m_udtDraggingLines[size_t(index)];
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get"));
+        return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
+    }
+}
+
+int32_t CForeignKeyDrawing::lngForeignKeyLineCount() const
+{
+    return static_cast<int32_t>(m_udtForeignKeyLines.size()) - 1;
+}
+
+// ---- drag copies ------------------------------------------------------------
+
+bool CForeignKeyDrawing::InitializeDrag()
+{
+    try {
+        TerminateEndPointDrag();
+        if (!m_clsParentEndPoint || !m_clsChildEndPoint)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        m_clsDraggingParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsDraggingParentEndPoint->Initialize(m_clsParentEndPoint->GetlngTop(false),
+                                                m_clsParentEndPoint->GetlngLeft(false),
+                                                m_clsParentEndPoint->enuOrientation(), enuEndPointParent);
+        m_clsDraggingChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsDraggingChildEndPoint->Initialize(m_clsChildEndPoint->GetlngTop(false),
+                                               m_clsChildEndPoint->GetlngLeft(false),
+                                               m_clsChildEndPoint->enuOrientation(), enuEndPointChild);
+        m_clsDraggingParentEndPoint->setBlnDrag(true);
+        m_clsDraggingChildEndPoint->setBlnDrag(true);
+        InitializeDraggingLines();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::InitializeDrag"));
+        return false;
+    }
+}
+
+void CForeignKeyDrawing::InitializeDraggingLines()
+{
+    try {
+        m_udtDraggingLines = m_udtForeignKeyLines;
+        m_udtDraggingLines[0] = ::udtDraggingLine();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::InitializeDraggingLines"));
+    }
+}
+
+void CForeignKeyDrawing::TerminateEndPointDrag()
+{
+    try {
+        m_udtDraggingLines.assign(1, ::udtDraggingLine());
+        if (m_clsDraggingParentEndPoint) {
+            m_clsDraggingParentEndPoint->Clear();
+            m_clsDraggingParentEndPoint.reset();
+        }
+        if (m_clsDraggingChildEndPoint) {
+            m_clsDraggingChildEndPoint->Clear();
+            m_clsDraggingChildEndPoint.reset();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::TerminateEndPointDrag"));
+    }
+}
+
+int32_t CForeignKeyDrawing::lngDraggingLineCount() const
+{
+    return static_cast<int32_t>(m_udtDraggingLines.size()) - 1;
+}
+
+CForeignKeyEndPoint* CForeignKeyDrawing::clsDraggingParentEndPoint() const
+{
+    return m_clsDraggingParentEndPoint.get();
+}
+
+CForeignKeyEndPoint* CForeignKeyDrawing::clsDraggingChildEndPoint() const
+{
+    return m_clsDraggingChildEndPoint.get();
+}
+
+// ---- placement and routing ------------------------------------------------
+
+bool CForeignKeyDrawing::PlaceEndPoints(const udtRectangle& childTable, const udtRectangle& parentTable,
+                                        bool selfReferencing)
+{
+    try {
+        if (!m_clsParentEndPoint)
+            m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        if (!m_clsChildEndPoint)
+            m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsParentEndPoint->Clear();
+        m_clsChildEndPoint->Clear();
+
+        const udtRectangle& c = childTable;
+        const udtRectangle& p = parentTable;
+        if (selfReferencing) {
+            // Both ends on one side of the table, the parent's box below the
+            // child's, clear of the diagram's left margin when possible.
+            const bool west = c.left >= 28;
+            const int32_t side = west ? enuOrientationWest : enuOrientationEast;
+            const int32_t x = west ? c.left : c.right;
+            const int32_t parentTop = Clamp(int64_t(c.top) + 16, c.top, std::max<int64_t>(c.top, int64_t(c.bottom) - 7));
+            m_clsChildEndPoint->Initialize(c.top, x, side, enuEndPointChild);
+            m_clsParentEndPoint->Initialize(parentTop, x, side, enuEndPointParent);
+            return AddForeignKeyLineSegments();
+        }
+
+        // The gap between the tables across each axis (negative: they share
+        // that band); the connector crosses the wider gap.
+        const int64_t gapX = std::max(int64_t(p.left) - c.right, int64_t(c.left) - p.right);
+        const int64_t gapY = std::max(int64_t(p.top) - c.bottom, int64_t(c.top) - p.bottom);
+        if (gapX >= gapY) {
+            const bool parentToTheEast = int64_t(p.left) + p.right >= int64_t(c.left) + c.right;
+            int32_t childY = 0;
+            int32_t parentY = 0;
+            AnchorsAlongSide(c.top, c.bottom, p.top, p.bottom, childY, parentY);
+            if (parentToTheEast) {
+                m_clsChildEndPoint->Initialize(childY, c.right, enuOrientationEast, enuEndPointChild);
+                m_clsParentEndPoint->Initialize(parentY, p.left, enuOrientationWest, enuEndPointParent);
+            } else {
+                m_clsChildEndPoint->Initialize(childY, c.left, enuOrientationWest, enuEndPointChild);
+                m_clsParentEndPoint->Initialize(parentY, p.right, enuOrientationEast, enuEndPointParent);
+            }
+        } else {
+            const bool parentToTheSouth = int64_t(p.top) + p.bottom >= int64_t(c.top) + c.bottom;
+            int32_t childX = 0;
+            int32_t parentX = 0;
+            AnchorsAlongSide(c.left, c.right, p.left, p.right, childX, parentX);
+            if (parentToTheSouth) {
+                m_clsChildEndPoint->Initialize(c.bottom, childX, enuOrientationSouth, enuEndPointChild);
+                m_clsParentEndPoint->Initialize(p.top, parentX, enuOrientationNorth, enuEndPointParent);
+            } else {
+                m_clsChildEndPoint->Initialize(c.top, childX, enuOrientationNorth, enuEndPointChild);
+                m_clsParentEndPoint->Initialize(p.bottom, parentX, enuOrientationSouth, enuEndPointParent);
+            }
+        }
+        return AddForeignKeyLineSegments();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::PlaceEndPoints"));
+        return false;
+    }
+}
+
+bool CForeignKeyDrawing::AddForeignKeyLineSegments()
+{
+    try {
+        m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
+        if (!m_clsParentEndPoint || !m_clsChildEndPoint)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const udtPoint start = m_clsChildEndPoint->GetConectionPoint();
+        const udtPoint target = m_clsParentEndPoint->GetConectionPoint();
+        const int32_t startSide = m_clsChildEndPoint->enuOrientation();
+        const int32_t stopSide = m_clsParentEndPoint->enuOrientation();
+
+        std::vector<::udtForeignKeyLine> lines(1);
+        udtPoint current = start;
+        // The first leg leaves the child's box across its side; the route
+        // then turns at right angles until it reaches the parent's point.
+        const bool startHorizontal = FacesHorizontally(startSide);
+        const bool stopHorizontal = FacesHorizontally(stopSide);
+        if (startHorizontal && stopHorizontal) {
+            AppendLeg(lines, current, MiddleCoordinate(start.x, target.x, startSide, stopSide), false);
+            AppendLeg(lines, current, target.y, true);
+            AppendLeg(lines, current, target.x, false);
+        } else if (!startHorizontal && !stopHorizontal) {
+            AppendLeg(lines, current, MiddleCoordinate(start.y, target.y, startSide, stopSide), true);
+            AppendLeg(lines, current, target.x, false);
+            AppendLeg(lines, current, target.y, true);
+        } else if (startHorizontal) {
+            AppendLeg(lines, current, target.x, false);
+            AppendLeg(lines, current, target.y, true);
+        } else {
+            AppendLeg(lines, current, target.y, true);
+            AppendLeg(lines, current, target.x, false);
+        }
+        m_udtForeignKeyLines = std::move(lines);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::AddForeignKeyLineSegments"));
+        return false;
+    }
+}
+
+bool CForeignKeyDrawing::ValidForeignKeyLines() const
+{
+    try {
+        if (!m_clsParentEndPoint || !m_clsChildEndPoint)
+            return false;
+        const udtPoint start = m_clsChildEndPoint->GetConectionPoint();
+        const udtPoint target = m_clsParentEndPoint->GetConectionPoint();
+        const int32_t count = lngForeignKeyLineCount();
+        if (count == 0)
+            return start == target;
+        udtPoint current = start;
+        for (int32_t i = 1; i <= count; ++i) {
+            const ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(i)];
+            if (line.lngLeft != current.x || line.lngTop != current.y)
+                return false;
+            current = GetForeignKeyLineEndingPoint(line);
+        }
+        return current == target;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::ValidForeignKeyLines"));
+        return false;
+    }
+}
+
+// ---- Display element: writer ----------------------------------------------
+
+void CForeignKeyDrawing::SaveDisplayProperties(XMLDocument& document, pugi::xml_node foreignKeyNode,
+                                               const QString& indent)
+{
+    try {
+        const QString displayIndent = indent + TAB;
+        AppendText(foreignKeyNode, displayIndent + CRLF);
+        pugi::xml_node displayNode =
+            AppendNode(foreignKeyNode, QStringLiteral("Display"), QString(), displayIndent, true);
+        if (!displayNode)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        SaveEndPointDisplayProperties(document, displayNode, displayIndent);
+        SaveLineDisplayProperties(document, displayNode, displayIndent);
+        AppendText(displayNode, displayIndent);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::SaveDisplayProperties"));
+    }
+}
+
+void CForeignKeyDrawing::SaveEndPoint(pugi::xml_node endPointsNode, const QString& elementName,
+                                      const CForeignKeyEndPoint* endPoint, const QString& indent)
+{
+    AppendText(endPointsNode, indent + CRLF);
+    pugi::xml_node element = AppendNode(endPointsNode, elementName, QString(), indent + TAB, false);
+    if (!element)
+        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    const int32_t top = endPoint ? endPoint->GetlngTop(false) : 0;
+    const int32_t left = endPoint ? endPoint->GetlngLeft(false) : 0;
+    const int32_t orientation = endPoint ? endPoint->enuOrientation() : 0;
+    SetAttribute(element, QStringLiteral("lngTop"), QString::number(top));
+    SetAttribute(element, QStringLiteral("lngLeft"), QString::number(left));
+    SetAttribute(element, QStringLiteral("lngOrientation"), QString::number(orientation));
+}
+
+void CForeignKeyDrawing::SaveEndPointDisplayProperties(XMLDocument& document, pugi::xml_node displayNode,
+                                                       const QString& indent)
+{
+    try {
+        const QString childIndent = indent + TAB;
+        AppendText(displayNode, childIndent + CRLF);
+        pugi::xml_node endPointsNode =
+            AppendNode(displayNode, QStringLiteral("EndPoints"), QString(), childIndent, true);
+        if (!endPointsNode)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        SaveEndPoint(endPointsNode, QStringLiteral("ChildTableEndPoint"), m_clsChildEndPoint.get(), childIndent);
+        SaveEndPoint(endPointsNode, QStringLiteral("ParentTableEndPoint"), m_clsParentEndPoint.get(), childIndent);
+        AppendText(endPointsNode, childIndent + CRLF + childIndent);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::SaveEndPointDisplayProperties"));
+    }
+}
+
+void CForeignKeyDrawing::SaveLineDisplayProperties(XMLDocument& document, pugi::xml_node displayNode,
+                                                   const QString& indent)
+{
+    try {
+        const QString childIndent = indent + TAB;
+        AppendText(displayNode, indent + CRLF);
+        pugi::xml_node lineSegmentsNode =
+            AppendNode(displayNode, QStringLiteral("LineSegments"), QString(), childIndent, true);
+        if (!lineSegmentsNode)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const int32_t count = lngForeignKeyLineCount();
+        for (int32_t i = 1; i <= count; ++i) {
+            const ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(i)];
+            AppendText(lineSegmentsNode, childIndent + CRLF);
+            pugi::xml_node element =
+                AppendNode(lineSegmentsNode, QStringLiteral("LineSegment"), QString(), childIndent + TAB, false);
+            if (!element)
+                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            SetAttribute(element, QStringLiteral("lngTop"), QString::number(line.lngTop));
+            SetAttribute(element, QStringLiteral("lngLeft"), QString::number(line.lngLeft));
+            SetAttribute(element, QStringLiteral("lngLength"), QString::number(line.lngLength));
+            SetAttribute(element, QStringLiteral("enuLineType"), QString::number(line.enuLineType));
+        }
+        AppendText(lineSegmentsNode, childIndent + CRLF + childIndent);
+        AppendText(displayNode, childIndent + CRLF);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::SaveLineDisplayProperties"));
+    }
+}
+
+// ---- Display element: reader ----------------------------------------------
+
+void CForeignKeyDrawing::LogUnknownNode(const QString& procedure, const pugi::xml_node& node) const
+{
+    WriteLog(QStringLiteral("CForeignKeyDrawing::") + procedure + QStringLiteral("( ") + ForeignKeyNameForLog() +
+                 QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node),
+             true);
+}
+
+bool CForeignKeyDrawing::LoadFromXMLNode(const pugi::xml_node& displayNode)
+{
+    try {
+        bool result = true;
+        m_blnInvalidLayout = false;
+        m_strInvalidLayout.clear();
+        for (pugi::xml_node child = displayNode.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child).toUpper();
+            if (name == QLatin1String("ENDPOINTS"))
+                result = LoadEndPointProperties(child);
+            else if (name == QLatin1String("LINESEGMENTS"))
+                result = LoadLineSegmentProperties(child);
+            else
+                LogUnknownNode(QStringLiteral("LoadFromXMLNode"), child);
+            if (!result)
+                break;
+        }
+
+        if (m_blnInvalidLayout) {
+            // The stored layout cannot be drawn: start again from fresh end
+            // points and let the placement lay the connector out.
+            WriteLog(QStringLiteral("CForeignKeyDrawing::LoadFromXMLNode( ") + ForeignKeyNameForLog() +
+                         QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Invalid Display layout: ") +
+                         m_strInvalidLayout,
+                     true);
+            m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+            m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+            m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
+            m_blnInvalidLayout = false;
+            m_strInvalidLayout.clear();
+            InitializeForeignKeyDisplayProperties();
+        } else if (!m_clsParentEndPoint || !m_clsChildEndPoint) {
+            if (!m_clsParentEndPoint)
+                m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+            if (!m_clsChildEndPoint)
+                m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+            InitializeForeignKeyDisplayProperties();
+        } else if (lngForeignKeyLineCount() == 0) {
+            AddForeignKeyLineSegments();
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::LoadFromXMLNode"));
+        return false;
+    }
+}
+
+bool CForeignKeyDrawing::LoadEndPointProperties(const pugi::xml_node& endPointsNode)
+{
+    try {
+        for (pugi::xml_node child = endPointsNode.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child).toUpper();
+            const bool parent = name == QLatin1String("PARENTTABLEENDPOINT");
+            const bool childEnd = name == QLatin1String("CHILDTABLEENDPOINT");
+            if (!parent && !childEnd) {
+                LogUnknownNode(QStringLiteral("LoadEndPointProperties"), child);
+                continue;
+            }
+            std::unique_ptr<CForeignKeyEndPoint>& slot = parent ? m_clsParentEndPoint : m_clsChildEndPoint;
+            slot = std::make_unique<CForeignKeyEndPoint>();
+            const int32_t top = ReadIntegerAttribute(child, QStringLiteral("lngTop"));
+            const int32_t left = ReadIntegerAttribute(child, QStringLiteral("lngLeft"));
+            const int32_t orientation = ReadIntegerAttribute(child, QStringLiteral("lngOrientation"));
+            if (!IsValidOrientation(orientation)) {
+                if (!m_blnInvalidLayout)
+                    m_strInvalidLayout = QString::number(orientation);
+                m_blnInvalidLayout = true;
+            }
+            slot->Initialize(top, left, orientation, parent ? enuEndPointParent : enuEndPointChild);
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::LoadEndPointProperties"));
+        return false;
+    }
+}
+
+bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSegmentsNode)
+{
+    try {
+        int32_t count = 0;
+        for (pugi::xml_node child = lineSegmentsNode.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (!IsNodeNamed(child, QStringLiteral("LineSegment"))) {
+                LogUnknownNode(QStringLiteral("LoadLineSegmentProperties"), child);
+                continue;
+            }
+            if (count >= MaximumLineSegments) {
+                if (!m_blnInvalidLayout)
+                    m_strInvalidLayout = QStringLiteral("LineSegment count");
+                m_blnInvalidLayout = true;
+                break;
+            }
+            ++count;
+            m_udtForeignKeyLines.resize(size_t(count) + 1);
+            ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(count)];
+            line = ::udtForeignKeyLine();
+            line.lngTop = ReadIntegerAttribute(child, QStringLiteral("lngTop"));
+            line.lngLeft = ReadIntegerAttribute(child, QStringLiteral("lngLeft"));
+            line.lngLength = ReadIntegerAttribute(child, QStringLiteral("lngLength"));
+            line.enuLineType = ReadIntegerAttribute(child, QStringLiteral("enuLineType"));
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::LoadLineSegmentProperties"));
+        return false;
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The diagram connector of one foreign key: an end point on the child table's
+// border, one on the parent table's border and an ordered chain of horizontal
+// and vertical segments from the child's connection point to the parent's.
+// Segment lists are 1-based: slot 0 exists and never holds a segment, the
+// count is the upper bound. Coordinates are unzoomed diagram units.
+
+#include "CForeignKeyEndPoint.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+#include <vector>
+
+class CDatabaseSchema;
+class CForeignKey;
+class XMLDocument;
+
+enum enuLineType : int32_t {
+    enuLineHorizontal = 1,
+    enuLineVertical = 2,
+};
+
+// One connector segment. The end point is (lngLeft + lngLength, lngTop) for a
+// horizontal segment and (lngLeft, lngTop + lngLength) for a vertical one;
+// every type other than 2 counts as horizontal.
+struct udtForeignKeyLine {
+    int32_t lngLeft = 0;
+    int32_t lngTop = 0;
+    int32_t lngLength = 0;
+    int32_t enuLineType = 0;
+    friend bool operator==(const udtForeignKeyLine&, const udtForeignKeyLine&) = default;
+};
+
+// A segment of a drag in progress; same fields, same order.
+using udtDraggingLine = udtForeignKeyLine;
+
+// Table rectangles for placement: left, top, right = left + width - 1,
+// bottom = top + height - 1 (the last column and row the table covers).
+udtRectangle TableRectangle(int32_t lngLeft, int32_t lngTop, int32_t lngWidth, int32_t lngHeight);
+
+class CForeignKeyDrawing {
+public:
+    // The most LineSegment elements one Display element may hold.
+    static constexpr int32_t MaximumLineSegments = 1000;
+
+    CForeignKeyDrawing();
+    ~CForeignKeyDrawing();
+    CForeignKeyDrawing(const CForeignKeyDrawing&) = delete;
+    CForeignKeyDrawing& operator=(const CForeignKeyDrawing&) = delete;
+
+    // ---- lifecycle ----
+    // Unbinds: no document, ID 0, no drag, no segments, no end points.
+    void Clear();
+    // Binds to the document and the key ID with two new end points and no
+    // segments.
+    bool Initialize(CDatabaseSchema* document, int32_t foreignKeyID);
+    // Binds to the document and the ID (0 or less: the source's) and copies
+    // the source's committed end points and segments; never its drag state.
+    void Copy(const CForeignKeyDrawing* source, CDatabaseSchema* document, int32_t foreignKeyID);
+    // Copies the source's end points and segments into this drawing, creating
+    // missing end points and emptying the drag segments.
+    void CopyDisplayProperties(const CDatabaseSchema* document, const CForeignKeyDrawing* source);
+    // Takes over a pasted connector's geometry unchanged; False without source.
+    bool PasteForeignKeyDrawing(const CForeignKeyDrawing* source);
+
+    // ---- Display element ----
+    // Reads the Display element; returns False when a value failed to read.
+    // An unusable layout (orientation outside 0 to 3, too many segments) is
+    // logged and replaced by the automatic placement; the result stays True.
+    bool LoadFromXMLNode(const pugi::xml_node& displayNode);
+    bool LoadEndPointProperties(const pugi::xml_node& endPointsNode);
+    bool LoadLineSegmentProperties(const pugi::xml_node& lineSegmentsNode);
+    void SaveDisplayProperties(XMLDocument& document, pugi::xml_node foreignKeyNode, const QString& indent);
+    void SaveEndPointDisplayProperties(XMLDocument& document, pugi::xml_node displayNode, const QString& indent);
+    void SaveLineDisplayProperties(XMLDocument& document, pugi::xml_node displayNode, const QString& indent);
+
+    // ---- accessors ----
+    int32_t lngForeignKeyID() const;
+    CDatabaseSchema* dbsParent() const;
+    // The owning key, looked up in the document by ID; null when gone.
+    CForeignKey* clsParentForeignKey() const;
+    CForeignKeyEndPoint* clsParentEndPoint() const;
+    CForeignKeyEndPoint* clsChildEndPoint() const;
+    // Copies of one slot; an index outside 0..count logs error 9 and gives
+    // (lngLeft 0, lngTop -1, lngLength 0, enuLineType 1).
+    ::udtForeignKeyLine udtForeignKeyLine(int32_t index) const;
+    ::udtDraggingLine udtDraggingLine(int32_t index) const;
+    int32_t lngForeignKeyLineCount() const;
+
+    // ---- placement and routing ----
+    // Places both end points on the borders of the key's tables, each on the
+    // side facing the other table, and routes the chain between them.
+    bool InitializeForeignKeyDisplayProperties();
+    // The same from the tables' rectangles (see TableRectangle).
+    bool PlaceEndPoints(const udtRectangle& childTable, const udtRectangle& parentTable, bool selfReferencing);
+    // Replaces the committed chain by a fresh orthogonal route from the child
+    // end point's connection point to the parent end point's.
+    bool AddForeignKeyLineSegments();
+    // True when the committed chain joins the two connection points.
+    bool ValidForeignKeyLines() const;
+
+    // ---- drag copies ----
+    // Opens a drag from the committed geometry.
+    bool InitializeDrag();
+    // Makes the drag list an exact copy of the committed segments.
+    void InitializeDraggingLines();
+    // Ends a drag without writing anything back.
+    void TerminateEndPointDrag();
+    int32_t lngDraggingLineCount() const;
+    CForeignKeyEndPoint* clsDraggingParentEndPoint() const;
+    CForeignKeyEndPoint* clsDraggingChildEndPoint() const;
+
+private:
+    QString ForeignKeyNameForLog() const;
+    void LogUnknownNode(const QString& procedure, const pugi::xml_node& node) const;
+    void SaveEndPoint(pugi::xml_node endPointsNode, const QString& elementName,
+                      const CForeignKeyEndPoint* endPoint, const QString& indent);
+
+    CDatabaseSchema* m_dbsParent = nullptr;
+    int32_t m_lngForeignKeyID = 0;
+    std::unique_ptr<CForeignKeyEndPoint> m_clsParentEndPoint;
+    std::unique_ptr<CForeignKeyEndPoint> m_clsChildEndPoint;
+    std::vector<::udtForeignKeyLine> m_udtForeignKeyLines = std::vector<::udtForeignKeyLine>(1);
+    std::unique_ptr<CForeignKeyEndPoint> m_clsDraggingParentEndPoint;
+    std::unique_ptr<CForeignKeyEndPoint> m_clsDraggingChildEndPoint;
+    std::vector<::udtDraggingLine> m_udtDraggingLines = std::vector<::udtDraggingLine>(1);
+    // Set by the reader when the stored layout cannot be used.
+    bool m_blnInvalidLayout = false;
+    QString m_strInvalidLayout;
+};

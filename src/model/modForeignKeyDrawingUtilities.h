@@ -1,0 +1,12 @@
+#pragma once
+// Segment helpers shared by the connector classes and the diagram code.
+
+#include "CForeignKeyDrawing.h"
+
+#include <cstdint>
+
+// The end point of a segment: (lngLeft, lngTop + lngLength) for a vertical
+// segment (type 2), (lngLeft + lngLength, lngTop) for any other type.
+udtPoint GetForeignKeyLineEndingPoint(const udtForeignKeyLine& line);
+// A segment record holding exactly the four values given.
+udtForeignKeyLine MakeForeignKeyLine(int32_t lngLeft, int32_t lngTop, int32_t lngLength, int32_t enuLineType);
