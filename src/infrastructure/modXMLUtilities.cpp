@@ -65,6 +65,30 @@ void SetError(XMLParseError& error, const QByteArray& bytes, int32_t code, const
     LocateOffset(bytes, offset, error);
 }
 
+// Finds a comment that XML does not allow: one holding "--" or ending
+// in "-". pugixml reads such comments without complaint.
+pugi::xml_node FindBadComment(const pugi::xml_node& top)
+{
+    pugi::xml_node node = top.first_child();
+    while (node) {
+        if (node.type() == pugi::node_comment) {
+            const std::string data = node.value();
+            if (data.find("--") != std::string::npos || (!data.empty() && data.back() == '-'))
+                return node;
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling() && node != top)
+            node = node.parent();
+        if (!node || node == top)
+            break;
+        node = node.next_sibling();
+    }
+    return pugi::xml_node();
+}
+
 // Parses bytes into a document; fills the error record and returns false
 // when they are not one well-formed document.
 bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error)
@@ -121,6 +145,12 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
         default:
             break;
         }
+    }
+    if (const pugi::xml_node comment = FindBadComment(doc)) {
+        SetError(error, bytes, pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
+                 static_cast<qsizetype>(comment.offset_debug()));
+        doc.reset();
+        return false;
     }
     if (elements == 0) {
         SetError(error, bytes, pugi::status_no_document_element, QStringLiteral("No document element found"),

@@ -1,0 +1,277 @@
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kRule(80, QLatin1Char('='));
+
+QByteArray LogBytes()
+{
+    return testsupport::ReadFile(GetLogFilePath());
+}
+
+// A small document written the way the document writers do it.
+void BuildSample(XMLDocument& document)
+{
+    AppendXMLDeclaration(document);
+    AppendText(document.doc(), QStringLiteral("\r\n"));
+    pugi::xml_node root = AppendNode(document.doc(), QStringLiteral("Root"), QString(), QString(), true);
+    SetAttribute(root, QStringLiteral("strName"), QStringLiteral("first"));
+    SetAttribute(root, QStringLiteral("lngID"), QStringLiteral("7"));
+    SetAttribute(root, QStringLiteral("strName"), QStringLiteral("a\"b<c & d"));
+    AppendNode(root, QStringLiteral("Name"), QStringLiteral("x & y"), QStringLiteral("\t"), false);
+    AppendNode(root, QStringLiteral("Empty"), QString(), QStringLiteral("\t"), false);
+    AppendNode(root, QStringLiteral("Lines"), QStringLiteral("one\r\ntwo"), QStringLiteral("\t"), false);
+    QString indentation;
+    CreateSectionHeader(root, QStringLiteral("Tables"), indentation);
+    pugi::xml_node tables = AppendNode(root, QStringLiteral("Tables"), QString(), indentation, true);
+    AppendNode(tables, QStringLiteral("Table"), QString(), indentation + QStringLiteral("\t"), false);
+    AppendText(tables, indentation);
+}
+
+const char* const kSample =
+    "<?xml version=\"1.0\"?>\r\n"
+    "<Root strName=\"a&quot;b&lt;c &amp; d\" lngID=\"7\">\r\n"
+    "\t<Name>x &amp; y</Name>\r\n"
+    "\t<Empty/>\r\n"
+    "\t<Lines>one\r\ntwo</Lines>\r\n"
+    "\t\r\n"
+    "\t<!-- ================================================================================ -->\r\n"
+    "\t<!-- Tables -->\r\n"
+    "\t<!-- ================================================================================ -->\r\n"
+    "\t<Tables>\r\n"
+    "\t\t<Table/>\r\n"
+    "\t</Tables>\r\n"
+    "</Root>\r\n";
+
+} // namespace
+
+class XMLUtilitiesTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ResetWriteLogState();
+        QDir(GetLogFolder()).removeRecursively();
+    }
+};
+
+TEST_F(XMLUtilitiesTest, WritersProduceExactlyTheIndentationAndTextNodesAppended)
+{
+    XMLDocument document;
+    BuildSample(document);
+    EXPECT_EQ(document.ToBytes(), QByteArray(kSample));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(XMLUtilitiesTest, FilesRoundTripByteForByte)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.xtwr"));
+    const QString second = dir.filePath(QStringLiteral("second.xtwr"));
+    XMLDocument built;
+    BuildSample(built);
+    ASSERT_TRUE(built.Save(first));
+
+    XMLDocument loaded;
+    ASSERT_TRUE(loaded.Load(first));
+    ASSERT_TRUE(loaded.Save(second));
+    EXPECT_EQ(testsupport::ReadFile(second), testsupport::ReadFile(first));
+    EXPECT_EQ(testsupport::ReadFile(first), QByteArray(kSample));
+
+    // CR LF inside text and attribute values survive a load.
+    pugi::xml_node root = loaded.doc().child("Root");
+    EXPECT_EQ(NodeText(root.child("Lines")), QStringLiteral("one\r\ntwo"));
+    SetAttribute(root, QStringLiteral("strComment"), QStringLiteral("a\r\nb\tc"));
+    XMLDocument again;
+    ASSERT_TRUE(again.LoadBytes(loaded.ToBytes()));
+    EXPECT_EQ(GetAttribute(again.doc().child("Root"), QStringLiteral("strComment"), QString(), false),
+              QStringLiteral("a\r\nb\tc"));
+    EXPECT_EQ(again.ToBytes(), loaded.ToBytes());
+}
+
+TEST_F(XMLUtilitiesTest, EmptyTextsAppendNothing)
+{
+    XMLDocument document;
+    pugi::xml_node root = document.doc().append_child("R");
+    AppendText(root, QString());
+    EXPECT_FALSE(root.first_child());
+    // No indentation: the element follows the previous node directly.
+    AppendNode(root, QStringLiteral("A"), QString(), QString(), false);
+    AppendNode(root, QStringLiteral("B"), QString(), QString(), true);
+    EXPECT_EQ(document.ToBytes(), QByteArray("<R><A/>\r\n<B>\r\n</B>\r\n</R>"));
+}
+
+TEST_F(XMLUtilitiesTest, SectionHeaderDeepensIndentationEvenWhenItFails)
+{
+    QString indentation = QStringLiteral("\t");
+    CreateSectionHeader(pugi::xml_node(), QStringLiteral("Views"), indentation);
+    EXPECT_EQ(indentation, QStringLiteral("\t\t"));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modXMLUtilities::CreateSectionHeader().  Error#")));
+
+    XMLDocument document;
+    pugi::xml_node root = document.doc().append_child("R");
+    CreateSectionHeader(root, QStringLiteral("Views"), indentation);
+    EXPECT_EQ(indentation, QStringLiteral("\t\t\t"));
+    EXPECT_EQ(document.ToString(), QStringLiteral("<R>\t\t\t\r\n\t\t\t<!-- ") + kRule + QStringLiteral(" -->\r\n")
+                                       + QStringLiteral("\t\t\t<!-- Views -->\r\n\t\t\t<!-- ") + kRule
+                                       + QStringLiteral(" -->\r\n</R>"));
+}
+
+TEST_F(XMLUtilitiesTest, GetAttributeReadsTheFirstMatchIgnoringCase)
+{
+    const QString longValue = QString(100, QLatin1Char('-')) + QString(300, QLatin1Char('x'));
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<E strName=\"Value One\" STRNAME=\"second\" dash=\" a-b c_d \" long=\"")
+                                 + longValue + QStringLiteral("\"/>")));
+    const pugi::xml_node element = document.doc().child("E");
+    const QString oddDefault = QStringLiteral("keep - me ") + QString(300, QLatin1Char('d'));
+    struct Case { QString name; QString defaultText; bool clean; QString expected; };
+    const Case cases[] = {
+        {QStringLiteral("STRNAME"), QStringLiteral("d"), false, QStringLiteral("Value One")},
+        {QStringLiteral("strname"), QStringLiteral("d"), false, QStringLiteral("Value One")},
+        {QStringLiteral("strName"), QStringLiteral("d"), true, QStringLiteral("ValueOne")},
+        {QStringLiteral("dash"), QString(), false, QStringLiteral(" a-b c_d ")},
+        {QStringLiteral("dash"), QString(), true, QStringLiteral("abc_d")},
+        // Cleaned first, then cut: 300 x cut to 256.
+        {QStringLiteral("long"), QString(), true, QString(256, QLatin1Char('x'))},
+        {QStringLiteral("long"), QString(), false, longValue.left(256)},
+        // An absent attribute gives the default untouched.
+        {QStringLiteral("missing"), oddDefault, true, oddDefault},
+        {QStringLiteral("strNam"), QStringLiteral("d"), false, QStringLiteral("d")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetAttribute(element, c.name, c.defaultText, c.clean), c.expected) << c.name.toStdString();
+    EXPECT_EQ(GetAttribute(pugi::xml_node(), QStringLiteral("strName"), QStringLiteral("d"), false), QStringLiteral("d"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(XMLUtilitiesTest, LoadReportsWhereTheTextBreaks)
+{
+    XMLDocument document;
+    ASSERT_FALSE(document.LoadBytes("<Root>\r\n  <Tables>\r\n  </Table>\r\n</Root>", QStringLiteral("/x/My%20File.xtwr")));
+    const XMLParseError& error = document.parseError();
+    EXPECT_EQ(error.errorCode, int32_t(pugi::status_end_element_mismatch));
+    EXPECT_EQ(error.line, 3);
+    EXPECT_EQ(error.srcText, QStringLiteral("  </Table>"));
+    EXPECT_GE(error.linepos, 3);
+    EXPECT_FALSE(error.reason.isEmpty());
+
+    ReportParseError(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromFile"), error);
+    const QString expected = QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromFile(). Error.\r\n\r\n/x/My File.xtwr\r\n")
+                             + QStringLiteral("Line: 3, Position: %1\r\n").arg(error.linepos)
+                             + QStringLiteral("Source Text:</Table>\r\nError:%1, ").arg(error.errorCode) + error.reason
+                             + QStringLiteral("\r\n");
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, expected);
+    EXPECT_TRUE(QString::fromLocal8Bit(LogBytes()).contains(expected));
+}
+
+TEST_F(XMLUtilitiesTest, ParseErrorReportLayout)
+{
+    XMLParseError error;
+    error.errorCode = 5;
+    error.reason = QStringLiteral("Unrecognized tag");
+    error.line = 12;
+    error.linepos = 4;
+    error.srcText = QStringLiteral(" \t<Bad>\r\n") + QChar(0);
+    ReportParseError(QStringLiteral("CNamingConvention::LoadNamingConventionFromFile"), error);
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("CNamingConvention::LoadNamingConventionFromFile(). Error.\r\n\r\n\r\n"
+                             "Line: 12, Position: 4\r\nSource Text:<Bad>\r\nError:5, Unrecognized tag\r\n"));
+}
+
+TEST_F(XMLUtilitiesTest, RefusesWhatIsNotOneSafeDocument)
+{
+    struct Case { const char* text; int32_t code; };
+    const Case cases[] = {
+        {"<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>", pugi::status_bad_doctype},
+        {"<a/><b/>", pugi::status_end_element_mismatch},
+        {"text<a/>", pugi::status_bad_pcdata},
+        {"<a/><?xml version=\"1.0\"?>", pugi::status_bad_pi},
+        {"", pugi::status_no_document_element},
+        {"<!-- only a comment -->\r\n", pugi::status_no_document_element},
+        {"<a><b></a>", pugi::status_end_element_mismatch},
+        {"<a><!-- x -- y --></a>", pugi::status_bad_comment},
+    };
+    for (const Case& c : cases) {
+        XMLDocument document;
+        EXPECT_FALSE(document.LoadBytes(QByteArray(c.text))) << c.text;
+        EXPECT_EQ(document.parseError().errorCode, c.code) << c.text;
+        EXPECT_FALSE(document.doc().first_child()) << c.text;
+    }
+    XMLDocument missing;
+    EXPECT_FALSE(missing.Load(QStringLiteral("/nonexistent/folder/file.xtwr")));
+    EXPECT_EQ(missing.parseError().errorCode, int32_t(pugi::status_file_not_found));
+    EXPECT_EQ(missing.parseError().url, QStringLiteral("/nonexistent/folder/file.xtwr"));
+}
+
+TEST_F(XMLUtilitiesTest, IsValidXMLDocumentChecksWhatWasBuilt)
+{
+    XMLDocument good;
+    BuildSample(good);
+    EXPECT_TRUE(IsValidXMLDocument(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile"), good));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_FALSE(QFileInfo::exists(GetLogFilePath()));
+
+    // An element name with a blank cannot be read back.
+    XMLDocument bad;
+    pugi::xml_node root = AppendNode(bad.doc(), QStringLiteral("Root"), QString(), QString(), true);
+    AppendNode(root, QStringLiteral("Bad Name"), QString(), QStringLiteral("\t"), false);
+    EXPECT_FALSE(IsValidXMLDocument(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile"), bad));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
+        QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile(). Error.\r\n\r\n\r\nLine: 2, Position: ")));
+
+    XMLDocument failed;
+    failed.LoadBytes("<a>", QStringLiteral("/x/a.xnc"));
+    EXPECT_FALSE(IsValidXMLDocument(QStringLiteral("C::P"), failed));
+    EXPECT_TRUE(ui().messageBoxes[1].prompt.contains(QStringLiteral("/x/a.xnc\r\n")));
+}
+
+TEST_F(XMLUtilitiesTest, FailedSaveLeavesTheOldFileAlone)
+{
+    QTemporaryDir dir;
+    XMLDocument document;
+    BuildSample(document);
+    EXPECT_FALSE(document.Save(dir.filePath(QStringLiteral("missing/folder/a.xtwr"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+
+    const QString path = dir.filePath(QStringLiteral("a.xtwr"));
+    ASSERT_TRUE(testsupport::WriteFile(path, "old content"));
+    XMLDocument loaded;
+    EXPECT_FALSE(loaded.Load(path));
+    EXPECT_EQ(testsupport::ReadFile(path), QByteArray("old content"));
+    ASSERT_TRUE(document.Save(path));
+    EXPECT_EQ(testsupport::ReadFile(path), QByteArray(kSample));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.xtwr")});
+}
+
+TEST_F(XMLUtilitiesTest, NodeHelpers)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<?xml version=\"1.0\"?>\r\n<Root>\r\n\t<!-- c -->\r\n\t<Table>a<b>b</b><![CDATA[<c>]]></Table>\r\n</Root>")));
+    pugi::xml_node root = document.doc().child("Root");
+    int skipped = 0;
+    QStringList named;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+        if (IsSkippedNode(node))
+            ++skipped;
+        else
+            named << NodeName(node);
+    }
+    EXPECT_EQ(skipped, 4);
+    EXPECT_EQ(named, QStringList{QStringLiteral("Table")});
+    EXPECT_TRUE(IsSkippedNode(document.doc().first_child()));
+    EXPECT_TRUE(IsNodeNamed(root.child("Table"), QStringLiteral("TABLE")));
+    EXPECT_FALSE(IsNodeNamed(root.child("Table"), QStringLiteral("Tabl")));
+    EXPECT_EQ(NodeText(root.child("Table")), QStringLiteral("ab<c>"));
+}
