@@ -1,0 +1,323 @@
+#include "modINIProfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+
+namespace {
+
+// One parsed line of an INI file. `raw` is the line's bytes without its LF
+// (a CR before the LF stays in `raw` so the line is written back as read).
+struct IniLine {
+    enum Kind { Other, Section, Key };
+    QByteArray raw;
+    Kind kind = Other;
+    QString name;   // section name or key name, trimmed
+    QString value;  // key value, trimmed
+};
+
+struct IniFile {
+    QList<IniLine> lines;
+    bool crlf = false;          // the file's lines end in CR LF
+    bool finalNewline = true;   // the last line ends with a line break
+};
+
+bool IsBlankChar(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && IsBlankChar(text.at(start)))
+        ++start;
+    while (end > start && IsBlankChar(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+IniLine ParseLine(const QByteArray& raw, bool firstLine)
+{
+    IniLine line;
+    line.raw = raw;
+    QByteArray bytes = raw;
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (firstLine && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = TrimBlanks(QString::fromUtf8(bytes));
+    if (text.isEmpty())
+        return line;
+    const QChar first = text.at(0);
+    if (first == QLatin1Char(';') || first == QLatin1Char('#'))
+        return line;
+    if (first == QLatin1Char('[')) {
+        qsizetype close = text.indexOf(QLatin1Char(']'));
+        line.kind = IniLine::Section;
+        line.name = TrimBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+        return line;
+    }
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        return line;
+    line.kind = IniLine::Key;
+    line.name = TrimBlanks(text.left(equals));
+    line.value = TrimBlanks(text.mid(equals + 1));
+    if (line.name.isEmpty())
+        line.kind = IniLine::Other;
+    return line;
+}
+
+// Reads the file. A missing file is an empty file; a file that exists but
+// cannot be read gives false.
+bool ReadIniFile(const QString& fileName, IniFile& ini)
+{
+    ini = IniFile();
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return true;
+    QFile file(fileName);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    QList<QByteArray> parts = bytes.split('\n');
+    ini.finalNewline = bytes.endsWith('\n');
+    if (ini.finalNewline)
+        parts.removeLast();
+    ini.crlf = !parts.isEmpty() && parts.first().endsWith('\r');
+    ini.lines.reserve(parts.size());
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        ini.lines.append(ParseLine(parts.at(i), i == 0));
+    return true;
+}
+
+bool WriteIniFile(const QString& fileName, const IniFile& ini)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < ini.lines.size(); ++i) {
+        bytes += ini.lines.at(i).raw;
+        if (i + 1 < ini.lines.size() || ini.finalNewline)
+            bytes += '\n';
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+IniLine MakeLine(const IniFile& ini, const QString& text)
+{
+    QByteArray raw = text.toUtf8();
+    if (ini.crlf)
+        raw += '\r';
+    return ParseLine(raw, false);
+}
+
+bool IsSame(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// Index of the first section header with that name, or -1.
+qsizetype FindSection(const IniFile& ini, const QString& section)
+{
+    for (qsizetype i = 0; i < ini.lines.size(); ++i) {
+        const IniLine& line = ini.lines.at(i);
+        if (line.kind == IniLine::Section && IsSame(line.name, section))
+            return i;
+    }
+    return -1;
+}
+
+// One past the last line of the section whose header is at `header`.
+qsizetype SectionEnd(const IniFile& ini, qsizetype header)
+{
+    qsizetype i = header + 1;
+    while (i < ini.lines.size() && ini.lines.at(i).kind != IniLine::Section)
+        ++i;
+    return i;
+}
+
+qsizetype FindKey(const IniFile& ini, qsizetype header, const QString& key)
+{
+    const qsizetype end = SectionEnd(ini, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const IniLine& line = ini.lines.at(i);
+        if (line.kind == IniLine::Key && IsSame(line.name, key))
+            return i;
+    }
+    return -1;
+}
+
+QString StripQuotes(const QString& value)
+{
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// Puts a list of names into the buffer, each followed by a NUL, then a final
+// NUL; a list that does not fit is cut and ends with two NULs.
+int32_t CopyNameList(const QStringList& names, QString& buffer, int32_t size)
+{
+    QString list;
+    for (const QString& name : names) {
+        list += name;
+        list += QChar(0);
+    }
+    list += QChar(0);
+    if (list.size() > size) {
+        if (size < 2) {
+            buffer[0] = QChar(0);
+            return 0;
+        }
+        list = list.left(size - 2) + QString(2, QChar(0));
+        buffer.replace(0, list.size(), list);
+        return size - 2;
+    }
+    buffer.replace(0, list.size(), list);
+    return names.isEmpty() ? 0 : int32_t(list.size() - 1);
+}
+
+} // namespace
+
+int32_t GetPrivateProfileString(const std::optional<QString>& appName,
+                                const std::optional<QString>& keyName,
+                                const std::optional<QString>& defaultValue,
+                                QString& returnedString, int32_t size,
+                                const QString& fileName)
+{
+    try {
+        if (size <= 0)
+            return 0;
+        if (returnedString.size() < size)
+            returnedString.append(QString(size - returnedString.size(), QChar(0)));
+
+        IniFile ini;
+        if (!ReadIniFile(fileName, ini))
+            ini = IniFile();
+
+        if (!appName) {
+            QStringList sections;
+            for (const IniLine& line : ini.lines)
+                if (line.kind == IniLine::Section)
+                    sections.append(line.name);
+            return CopyNameList(sections, returnedString, size);
+        }
+
+        const qsizetype header = FindSection(ini, *appName);
+        if (!keyName) {
+            QStringList keys;
+            if (header >= 0) {
+                const qsizetype end = SectionEnd(ini, header);
+                for (qsizetype i = header + 1; i < end; ++i)
+                    if (ini.lines.at(i).kind == IniLine::Key)
+                        keys.append(ini.lines.at(i).name);
+            }
+            return CopyNameList(keys, returnedString, size);
+        }
+
+        QString value;
+        const qsizetype keyLine = header >= 0 ? FindKey(ini, header, *keyName) : -1;
+        if (keyLine >= 0)
+            value = StripQuotes(ini.lines.at(keyLine).value);
+        else if (defaultValue)
+            value = TrimBlanks(*defaultValue);
+        const qsizetype count = std::min<qsizetype>(value.size(), size - 1);
+        returnedString.replace(0, count, value.left(count));
+        returnedString[count] = QChar(0);
+        return int32_t(count);
+    } catch (...) {
+        if (size > 0 && returnedString.size() >= size)
+            returnedString[0] = QChar(0);
+        return 0;
+    }
+}
+
+bool WritePrivateProfileString(const QString& appName,
+                               const std::optional<QString>& keyName,
+                               const std::optional<QString>& value,
+                               const QString& fileName)
+{
+    try {
+        const QString section = TrimBlanks(appName);
+        if (section.isEmpty() || HasLineBreak(section) || section.contains(QLatin1Char(']')))
+            return false;
+        QString key;
+        if (keyName) {
+            key = TrimBlanks(*keyName);
+            if (key.isEmpty() || HasLineBreak(key) || key.contains(QLatin1Char('=')))
+                return false;
+            const QChar first = key.at(0);
+            if (first == QLatin1Char('[') || first == QLatin1Char(';') || first == QLatin1Char('#'))
+                return false;
+        }
+        if (value && HasLineBreak(*value))
+            return false;
+
+        IniFile ini;
+        if (!ReadIniFile(fileName, ini))
+            return false;
+
+        const qsizetype header = FindSection(ini, section);
+        if (!keyName) {
+            if (header < 0)
+                return true;
+            ini.lines.erase(ini.lines.begin() + header, ini.lines.begin() + SectionEnd(ini, header));
+            return WriteIniFile(fileName, ini);
+        }
+
+        const qsizetype keyLine = header >= 0 ? FindKey(ini, header, key) : -1;
+        if (!value) {
+            if (keyLine < 0)
+                return true;
+            ini.lines.removeAt(keyLine);
+            return WriteIniFile(fileName, ini);
+        }
+
+        if (keyLine >= 0) {
+            // Keep the key's spelling as the file has it.
+            const QString existingKey = ini.lines.at(keyLine).name;
+            ini.lines[keyLine] = MakeLine(ini, existingKey + QLatin1Char('=') + *value);
+        } else if (header >= 0) {
+            // After the section's last line that is not blank.
+            qsizetype insertAt = SectionEnd(ini, header);
+            while (insertAt > header + 1 && ini.lines.at(insertAt - 1).raw.trimmed().isEmpty())
+                --insertAt;
+            if (insertAt == ini.lines.size())
+                ini.finalNewline = true;
+            ini.lines.insert(insertAt, MakeLine(ini, key + QLatin1Char('=') + *value));
+        } else {
+            if (!ini.lines.isEmpty() && !ini.lines.last().raw.trimmed().isEmpty()) {
+                ini.finalNewline = true;
+                ini.lines.append(MakeLine(ini, QString()));
+            }
+            ini.finalNewline = true;
+            ini.lines.append(MakeLine(ini, QLatin1Char('[') + section + QLatin1Char(']')));
+            ini.lines.append(MakeLine(ini, key + QLatin1Char('=') + *value));
+        }
+        return WriteIniFile(fileName, ini);
+    } catch (...) {
+        return false;
+    }
+}
