@@ -2,6 +2,8 @@
 // One column of one table: its properties record, validated and repaired on
 // every write, its element in the document file and its SQL text.
 
+#include "enuSize.h"
+
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -9,16 +11,11 @@
 class CDatabaseSchema;
 class CTable;
 
-// Size kinds of a column (the field enuSize): which size fields apply.
-constexpr int32_t enuSizeNotApplicable = 0;
-constexpr int32_t enuSizeUseLength = 1;
-constexpr int32_t enuSizeUsePrecision = 2;
-
 struct udtColumnProperties {
     QString strColumnName;
     QString strDataType;
     bool blnPrimaryKey = false;
-    int32_t enuSize = 0;            // 0 NotApplicable, 1 UseLength, 2 UsePrecision
+    int32_t enuSize = 0;            // an enuSize code: 0 NotApplicable, 1 UseLength, 2 UsePrecision
     QString lngLength;              // a whole number or "MAX", as text
     int32_t lngPrecision = 0;
     int32_t lngScale = 0;

@@ -1,0 +1,523 @@
+#include "CColumn.h"
+
+#include "CDatabaseSchema.h"
+#include "CIndex.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "modElementValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool StartsWithDigit(const QString& text)
+{
+    return !text.isEmpty() && text.at(0).isDigit() && text.at(0).unicode() < 128;
+}
+
+[[noreturn]] void RaiseObjectNotSet()
+{
+    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+} // namespace
+
+// ---- Construction and binding -----------------------------------------------
+
+CColumn::CColumn()
+{
+    Clear();
+    m_properties.strColumnName = QStringLiteral("NewColumn");
+}
+
+CColumn::~CColumn()
+{
+    Clear();
+}
+
+void CColumn::Clear()
+{
+    m_dbsParent = nullptr;
+    m_lngTableID = 0;
+    m_properties = ::udtColumnProperties();
+}
+
+void CColumn::SetTable(CDatabaseSchema* document, int32_t tableID)
+{
+    m_dbsParent = document;
+    m_lngTableID = tableID;
+}
+
+void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tableID)
+{
+    try {
+        SetTable(document, tableID);
+        m_properties = source.m_properties;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::Copy"));
+    }
+}
+
+// ---- The record ----------------------------------------------------------------
+
+::udtColumnProperties CColumn::udtColumnProperties() const
+{
+    return m_properties;
+}
+
+void CColumn::setUdtColumnProperties(::udtColumnProperties& record)
+{
+    try {
+        ValidateColumnProperties(record);
+        m_properties = record;
+        if (CTable* table = tblParentTable())
+            table->setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::udtColumnProperties::Let"));
+    }
+}
+
+QString CColumn::strColumnName() const
+{
+    return m_properties.strColumnName;
+}
+
+QString CColumn::strDataType() const
+{
+    return m_properties.strDataType;
+}
+
+bool CColumn::blnPrimaryKey() const
+{
+    return m_properties.blnPrimaryKey;
+}
+
+QString CColumn::strLengthPrecision() const
+{
+    try {
+        switch (m_properties.enuSize) {
+        case UseLength:
+            return QStringLiteral("(") + m_properties.lngLength + QStringLiteral(")");
+        case UsePrecision:
+            if (m_properties.strDataType.toUpper() == QStringLiteral("FLOAT"))
+                return QStringLiteral("(") + QString::number(m_properties.lngPrecision) + QStringLiteral(")");
+            return QStringLiteral("(") + QString::number(m_properties.lngPrecision) + QStringLiteral(",")
+                   + QString::number(m_properties.lngScale) + QStringLiteral(")");
+        default:
+            return QString();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::strLengthPrecision::Get"));
+        return QString();
+    }
+}
+
+CTable* CColumn::tblParentTable() const
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const int32_t position = m_dbsParent->GetTableIndexFromID(m_lngTableID);
+        if (position > 0)
+            return m_dbsParent->clsTable(position);
+        return nullptr;
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CColumn::tblParentTable::Get(") + m_properties.strColumnName
+                          + QStringLiteral(")"));
+        return nullptr;
+    }
+}
+
+void CColumn::PrepareColumnForEdit()
+{
+    try {
+        m_properties.strColumnNameBeforeEdit = m_properties.strColumnName;
+        m_properties.blnPrimaryKeyBeforeEdit = m_properties.blnPrimaryKey;
+        m_properties.strDataTypeBeforeEdit = m_properties.strDataType;
+        ResetReferenceCount();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::PrepareColumnForEdit"));
+    }
+}
+
+void CColumn::ResetReferenceCount()
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        m_properties.lngColumnReferenceCount =
+            m_dbsParent->GetColumnReferenceCount(m_lngTableID, m_properties.strColumnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
+    }
+}
+
+// ---- Validation ---------------------------------------------------------------------
+
+void CColumn::ValidateColumnProperties(::udtColumnProperties& record)
+{
+    try {
+        ValidateColumnPropertiesDatatypeAndName(record);
+        if (record.lngPrecision < record.lngScale)
+            record.lngPrecision = record.lngScale;
+        ValidateColumnPropertiesPrimaryKey(record);
+        ValidateColumnPropertiesIdentity(record);
+        ValidateColumnPropertiesNullable(record);
+        ValidateColumnPropertiesComputed(record);
+        if (!IsSameText(record.strColumnName, m_properties.strColumnName, 1))
+            record.strColumnName = RepairInvalidColumnName(record.strColumnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ValidateColumnProperties"));
+    }
+}
+
+void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
+            record.strDataType = m_properties.strDataType;
+            record.blnPrimaryKey = false;
+        }
+        if (StartsWithDigit(record.strColumnName))
+            record.strColumnName = m_properties.strColumnName;
+        CTable* table = tblParentTable();
+        if (!table)
+            RaiseObjectNotSet();
+        if (table->IsColumnInTable(record.strColumnName) > 0
+            && !IsSameText(record.strColumnName, m_properties.strColumnName, 1))
+            record.strColumnName = m_properties.strColumnName;
+        if (TrimBlanks(record.strColumnName).isEmpty())
+            record.strColumnName = m_properties.strColumnName;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesDatatypeAndName"));
+    }
+}
+
+void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
+{
+    try {
+        if (m_properties.blnPrimaryKey || !record.blnPrimaryKey)
+            return;
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const QString storageType = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType);
+        QString message;
+        if (!CIndex::IsValidIndexColumnDatatype(storageType, message)) {
+            record.blnPrimaryKey = false;
+        } else {
+            CNamingConvention* convention = m_dbsParent->clsNamingConvention();
+            if (!convention)
+                RaiseObjectNotSet();
+            if (!convention->IsValidDataType(storageType))
+                record.blnPrimaryKey = false;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesPrimaryKey"));
+    }
+}
+
+void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const QString storageType =
+            m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
+        bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
+                       || storageType == QStringLiteral("TINYINT") || storageType == QStringLiteral("SMALLINT")
+                       || storageType == QStringLiteral("BIGINT") || storageType == QStringLiteral("DECIMAL")
+                       || storageType == QStringLiteral("NUMERIC");
+        if (allowed && (storageType == QStringLiteral("DECIMAL") || storageType == QStringLiteral("NUMERIC"))
+            && record.lngScale != 0)
+            allowed = false;
+        if (allowed) {
+            CTable* table = tblParentTable();
+            if (!table)
+                RaiseObjectNotSet();
+            const int32_t position = table->IsColumnInTable(m_properties.strColumnName);
+            if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
+                allowed = false;
+        }
+        if (!allowed) {
+            record.blnIdentity = false;
+            record.lngSeed = 0;
+            record.lngIncrement = 0;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesIdentity"));
+    }
+}
+
+void CColumn::ValidateColumnPropertiesNullable(::udtColumnProperties& record)
+{
+    try {
+        if (record.blnPrimaryKey)
+            record.blnNullable = false;
+        if (record.blnIdentity)
+            record.blnNullable = false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesNullable"));
+    }
+}
+
+void CColumn::ValidateColumnPropertiesComputed(::udtColumnProperties& record)
+{
+    try {
+        if (record.enuSize != NotApplicable || record.blnIdentity || record.blnNullable
+            || !TrimBlanks(record.strDefault).isEmpty())
+            record.strComputedValue.clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesComputed"));
+    }
+}
+
+bool CColumn::IsValidColumnName(const QString& name)
+{
+    try {
+        if (name.isEmpty() || name.size() > CTable::MaximumNameLength)
+            return false;
+        if (StartsWithDigit(name))
+            return false;
+        if (CleanString(name, kCleanPattern) != name)
+            return false;
+        CTable* table = tblParentTable();
+        if (!table)
+            RaiseObjectNotSet();
+        return !table->IsDuplicateColumnName(name, 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::IsValidColumnName"));
+        return false;
+    }
+}
+
+QString CColumn::RepairInvalidColumnName(const QString& name)
+{
+    QString repaired = name;
+    try {
+        if (IsValidColumnName(name))
+            return name;
+        repaired = TrimLeadingNumbers(CleanString(repaired, kCleanPattern));
+        // Nothing usable is left: the column keeps the name it has.
+        if (repaired.isEmpty())
+            return m_properties.strColumnName;
+        if (repaired.size() > CTable::MaximumNameLength)
+            repaired = repaired.left(CTable::MaximumNameLength);
+        CTable* table = tblParentTable();
+        if (!table)
+            RaiseObjectNotSet();
+        repaired = table->RepairDuplicateColumnName(repaired, 0);
+        return repaired;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::RepairInvalidColumnName"));
+        return repaired;
+    }
+}
+
+// ---- SQL text -----------------------------------------------------------------------
+
+QString CColumn::GenerateDatatypeSQL(bool dataTypeFlag) const
+{
+    QString text;
+    try {
+        if (!m_properties.strComputedValue.isEmpty() && !dataTypeFlag)
+            text = QStringLiteral("AS ") + m_properties.strComputedValue;
+        else
+            text = m_properties.strDataType + strLengthPrecision();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::GenerateDatatypeSQL"));
+    }
+    return text;
+}
+
+QString CColumn::GenerateColumnNameAndDatatypeSQL(const QString& separator, int32_t& nameWidth,
+                                                  int32_t& dataTypeWidth, bool dataTypeFlag) const
+{
+    QString text;
+    try {
+        const QString& name = m_properties.strColumnName;
+        const QString plainType = GenerateDatatypeSQL(false);
+        if (nameWidth < name.size())
+            nameWidth = static_cast<int32_t>(name.size());
+        if (dataTypeWidth < plainType.size())
+            dataTypeWidth = static_cast<int32_t>(plainType.size());
+        text = name;
+        text += QString(nameWidth - name.size(), QLatin1Char(' '));
+        text += separator + separator + separator;
+        text += GenerateDatatypeSQL(dataTypeFlag);
+        text += QString(dataTypeWidth - plainType.size(), QLatin1Char(' '));
+        text += separator;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::GenerateColumnNameAndDatatypeSQL"));
+    }
+    return text;
+}
+
+QString CColumn::BuildDefaultClause(const QString& defaultText)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    static const QRegularExpression functionCall(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\s*\\("));
+    const QString trimmed = defaultText.trimmed();
+    const bool unquoted = trimmed.contains(QLatin1Char('\''))
+                          || number.match(trimmed).hasMatch()
+                          || trimmed.compare(QStringLiteral("NULL"), Qt::CaseInsensitive) == 0
+                          || trimmed.startsWith(QLatin1Char('('))
+                          || functionCall.match(trimmed).hasMatch();
+    if (unquoted)
+        return QStringLiteral("DEFAULT(") + defaultText + QStringLiteral(")");
+    return QStringLiteral("DEFAULT('") + defaultText + QStringLiteral("')");
+}
+
+QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
+{
+    QString line;
+    try {
+        const QString separator = QStringLiteral("    ");
+        line = GenerateColumnNameAndDatatypeSQL(separator, nameWidth, dataTypeWidth, false);
+        if (m_properties.strComputedValue.isEmpty()) {
+            if (!m_properties.blnNullable)
+                line += QStringLiteral("NOT NULL") + separator;
+            if (m_properties.blnIdentity)
+                line += QStringLiteral("IDENTITY(") + QString::number(m_properties.lngSeed)
+                        + QStringLiteral(", ") + QString::number(m_properties.lngIncrement)
+                        + QStringLiteral(")") + separator;
+            if (!m_properties.strDefault.isEmpty())
+                line += BuildDefaultClause(m_properties.strDefault) + separator;
+        }
+        line = TrimBlanks(line) + QStringLiteral(",") + kCrLf;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::GenerateSQL"));
+    }
+    return line;
+}
+
+// ---- Document element ----------------------------------------------------------------
+
+bool CColumn::LoadColumnFromXMLNode(const pugi::xml_node& columnElement)
+{
+    try {
+        m_properties.strColumnName = GetAttribute(columnElement, QStringLiteral("strColumnName"), QString(), true);
+        ::udtColumnProperties record;
+        for (pugi::xml_node child = columnElement.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child).toUpper();
+            if (name == QStringLiteral("STRCOLUMNNAME")) {
+                record.strColumnName = NodeText(child).trimmed();
+            } else if (name == QStringLiteral("STRDATATYPE")) {
+                record.strDataType = NodeText(child).trimmed();
+            } else if (name == QStringLiteral("STRDEFAULT")) {
+                record.strDefault = NodeText(child).trimmed();
+            } else if (name == QStringLiteral("STRCOMPUTEDVALUE")) {
+                record.strComputedValue = NodeText(child).trimmed();
+            } else if (name == QStringLiteral("BLNPRIMARYKEY")) {
+                record.blnPrimaryKey = ReadElementFlag(NodeText(child));
+            } else if (name == QStringLiteral("BLNNULLABLE")) {
+                record.blnNullable = ReadElementFlag(NodeText(child));
+            } else if (name == QStringLiteral("STRSIZE")) {
+                const QString text = NodeText(child);
+                if (IsSameText(text, QStringLiteral("UseLength"), 1)) {
+                    record.enuSize = UseLength;
+                    const QString length =
+                        GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
+                    if (length == QStringLiteral("MAX"))
+                        record.lngLength = length;
+                    else
+                        record.lngLength = QString::number(ReadStrictInt32(length));
+                } else if (IsSameText(text, QStringLiteral("UsePrecision"), 1)) {
+                    record.enuSize = UsePrecision;
+                    record.lngPrecision = ReadStrictInt32(
+                        GetAttribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"), false));
+                    record.lngScale = ReadStrictInt32(
+                        GetAttribute(child, QStringLiteral("lngScale"), QStringLiteral("0"), false));
+                } else {
+                    record.enuSize = NotApplicable;
+                }
+            } else if (name == QStringLiteral("IDENTITY")) {
+                record.blnIdentity = true;
+                record.lngSeed =
+                    ReadStrictInt32(GetAttribute(child, QStringLiteral("lngSeed"), QStringLiteral("0"), false));
+                record.lngIncrement = ReadStrictInt32(
+                    GetAttribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"), false));
+            } else {
+                WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode( ") + m_properties.strColumnName
+                             + QStringLiteral(" ).") + kCrLf + QStringLiteral("Error.  Unknown Node Type: ")
+                             + NodeName(child),
+                         true);
+            }
+        }
+        m_properties.strColumnName.clear();
+        setUdtColumnProperties(record);
+        return true;
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
+                          + QStringLiteral(")"));
+        return false;
+    }
+}
+
+bool CColumn::SaveColumn(pugi::xml_node columnsElement, const QString& indentation) const
+{
+    try {
+        const QString i3 = indentation + QLatin1Char('\t');
+        const QString i4 = i3 + QLatin1Char('\t');
+        AppendText(columnsElement, i3 + kCrLf);
+        pugi::xml_node column = AppendNode(columnsElement, QStringLiteral("Column"), QString(), i3, true);
+        SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
+        AppendText(column, i4 + kCrLf);
+
+        auto child = [&](const QString& name, const QString& value) {
+            pugi::xml_node node = AppendNode(column, name, value, i4, false);
+            return node;
+        };
+        child(QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
+        AppendText(column, i4 + kCrLf);
+        child(QStringLiteral("strDataType"), m_properties.strDataType.trimmed());
+        AppendText(column, i4 + kCrLf);
+        if (m_properties.blnPrimaryKey) {
+            child(QStringLiteral("blnPrimaryKey"), QStringLiteral("True"));
+            AppendText(column, i4 + kCrLf);
+        }
+        if (m_properties.enuSize == UseLength) {
+            pugi::xml_node size = child(QStringLiteral("strSize"), QStringLiteral("UseLength"));
+            SetAttribute(size, QStringLiteral("lngLength"), m_properties.lngLength);
+        } else if (m_properties.enuSize == UsePrecision) {
+            pugi::xml_node size = child(QStringLiteral("strSize"), QStringLiteral("UsePrecision"));
+            SetAttribute(size, QStringLiteral("lngPrecision"), QString::number(m_properties.lngPrecision));
+            SetAttribute(size, QStringLiteral("lngScale"), QString::number(m_properties.lngScale));
+        } else {
+            child(QStringLiteral("strSize"), QStringLiteral("NotApplicable"));
+        }
+        AppendText(column, i4 + kCrLf);
+        if (m_properties.blnNullable) {
+            child(QStringLiteral("blnNullable"), QStringLiteral("True"));
+            AppendText(column, i4 + kCrLf);
+        }
+        if (m_properties.blnIdentity) {
+            pugi::xml_node identity = child(QStringLiteral("Identity"), QString());
+            SetAttribute(identity, QStringLiteral("lngSeed"), QString::number(m_properties.lngSeed));
+            SetAttribute(identity, QStringLiteral("lngIncrement"), QString::number(m_properties.lngIncrement));
+            AppendText(column, i4 + kCrLf);
+        }
+        if (!m_properties.strDefault.trimmed().isEmpty()) {
+            child(QStringLiteral("strDefault"), m_properties.strDefault.trimmed());
+            AppendText(column, i4 + kCrLf);
+        }
+        if (!m_properties.strComputedValue.trimmed().isEmpty()) {
+            child(QStringLiteral("strComputedValue"), m_properties.strComputedValue.trimmed());
+            AppendText(column, i4 + kCrLf);
+        }
+        AppendText(column, i3);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::SaveColumn"));
+        return false;
+    }
+}

@@ -1,0 +1,765 @@
+#include "CTable.h"
+
+#include "CDatabaseSchema.h"
+#include "CNamingConvention.h"
+#include "modApplicationSettings.h"
+#include "modElementValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
+
+[[noreturn]] void RaiseObjectNotSet()
+{
+    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+bool StartsWithDigit(const QString& text)
+{
+    return !text.isEmpty() && text.at(0).unicode() >= '0' && text.at(0).unicode() <= '9';
+}
+
+} // namespace
+
+// ---- Construction and clearing ---------------------------------------------------
+
+CTable::CTable()
+{
+    Clear();
+    m_properties.strRootName = QStringLiteral("NewTable");
+    m_blnDirty = true;
+}
+
+CTable::~CTable()
+{
+    Clear();
+}
+
+void CTable::Clear()
+{
+    try {
+        ClearAllColumns();
+        m_lngTableID = 0;
+        m_properties = ::udtTableProperties();
+        m_properties.blnDisplay = true;
+        m_properties.blnUseNamingConvention = !blnGlobalUseCustomNames();
+        m_properties.blnUsePrimaryKeyReferencesPrefix = blnGlobalUsePrimaryKeyPrefix();
+        m_strPrimaryKeyReferencesPrefix.clear();
+        m_strDuplicateSuffix.clear();
+        m_blnSelected = false;
+        setBlnBeingEdited(false);
+        m_blnUpdatingTableName = false;
+        m_blnLoading = false;
+        m_dbsParent = nullptr;
+        m_blnDirty = false;
+        DeleteDisplayBuffer();
+        TerminateDrag();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::Clear"));
+    }
+}
+
+void CTable::ClearAllColumns()
+{
+    try {
+        for (auto& column : m_columns) {
+            if (column)
+                column->Clear();
+        }
+        m_columns.clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ClearAllColumns"));
+    }
+}
+
+void CTable::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool applyDocumentOptions)
+{
+    try {
+        m_dbsParent = document;
+        m_lngTableID = id;
+        if (applyDocumentOptions && document) {
+            m_properties.blnUseNamingConvention = !document->blnSchemaUseCustomNames();
+            m_properties.blnUsePrimaryKeyReferencesPrefix = document->blnSchemaUsePrimaryKeyPrefix();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::SetDatabaseSchema"));
+    }
+}
+
+// ---- Copy, restore and compare -----------------------------------------------------
+
+void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
+{
+    if (&source == this)
+        return;
+    try {
+        setBlnBeingEdited(true);
+        SetDatabaseSchema(document, source.m_lngTableID, true);
+        m_strPrimaryKeyReferencesPrefix = source.m_strPrimaryKeyReferencesPrefix;
+        m_properties = source.m_properties;
+        ClearAllColumns();
+        m_columns.reserve(source.m_columns.size());
+        for (const auto& sourceColumn : source.m_columns) {
+            auto column = std::make_unique<CColumn>();
+            column->Copy(*sourceColumn, document, m_lngTableID);
+            m_columns.push_back(std::move(column));
+        }
+        m_strDuplicateSuffix = source.m_strDuplicateSuffix;
+        m_blnDirty = source.m_blnDirty;
+        setBlnBeingEdited(source.m_blnBeingEdited);
+        DeleteDisplayBuffer();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::CopyTable"));
+        m_blnBeingEdited = false;
+    }
+}
+
+void CTable::RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument)
+{
+    try {
+        if (CompareTableAppearanceProperties(snapshot, snapshotDocument)) {
+            m_properties = snapshot.m_properties;
+            m_strPrimaryKeyReferencesPrefix = snapshot.m_strPrimaryKeyReferencesPrefix;
+            m_strDuplicateSuffix = snapshot.m_strDuplicateSuffix;
+            m_blnDirty = snapshot.m_blnDirty;
+            setBlnBeingEdited(snapshot.m_blnBeingEdited);
+        } else {
+            CopyTable(snapshot, m_dbsParent);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RestoreTable"));
+    }
+}
+
+bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument)
+{
+    try {
+        if (lngHeight() != other.m_properties.lngHeight)
+            return false;
+        if (lngWidth() != other.m_properties.lngWidth)
+            return false;
+        if (other.m_properties.blnDisplay != m_properties.blnDisplay)
+            return false;
+        int32_t nameWidth = 0;
+        int32_t dataTypeWidth = 0;
+        const QString mine = GenerateSQL(nameWidth, dataTypeWidth);
+        nameWidth = 0;
+        dataTypeWidth = 0;
+        if (mine != other.GenerateSQL(nameWidth, dataTypeWidth))
+            return false;
+        if (!m_dbsParent || !otherDocument)
+            RaiseObjectNotSet();
+        const int32_t count = lngColumnCount();
+        if (other.lngColumnCount() < count)
+            RaiseError(9, QStringLiteral("Subscript out of range"));
+        for (int32_t position = 1; position <= count; ++position) {
+            const bool mineReferenced = m_dbsParent->IsColumnReferencedByUniqueConstraint(
+                m_lngTableID, m_columns[position - 1]->strColumnName());
+            const bool otherReferenced = otherDocument->IsColumnReferencedByUniqueConstraint(
+                other.m_lngTableID, other.m_columns[position - 1]->strColumnName());
+            if (mineReferenced != otherReferenced)
+                return false;
+            CatchUp(position, 25);
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::CompareTableAppearanceProperties"));
+        return false;
+    }
+}
+
+// ---- Properties ---------------------------------------------------------------------------
+
+CColumn* CTable::clsColumn(int32_t position) const
+{
+    try {
+        if (position < 1 || position > lngColumnCount())
+            RaiseError(9, QStringLiteral("Subscript out of range"));
+        return m_columns[position - 1].get();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::clsColumn::Get"));
+        return nullptr;
+    }
+}
+
+::udtTableProperties CTable::udtTableProperties() const
+{
+    return m_properties;
+}
+
+void CTable::setUdtTableProperties(::udtTableProperties& record)
+{
+    try {
+        const ::udtTableProperties oldRecord = m_properties;
+        const QString oldRootName = strRootName();
+        const QString oldTableName = strTableName();
+        if (!SetPrimaryKeyIndexType(record.udtPrimaryKey.enuIndexType, true, true))
+            return;
+        record = ScrubTableProperties(record);
+        m_properties = record;
+        ProcessTableNameChange(oldTableName, oldRootName, oldRecord.blnUsePrimaryKeyReferencesPrefix,
+                               oldRecord.strOwner);
+        if (!m_properties.blnDisplay) {
+            if (m_dbsParent)
+                m_dbsParent->SetSelectedTable(m_lngTableID, false, false, false, false);
+            DeleteDisplayBuffer();
+        }
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::udtTableProperties::Let"));
+    }
+}
+
+::udtTableProperties CTable::ScrubTableProperties(const ::udtTableProperties& record)
+{
+    ::udtTableProperties scrubbed = record;
+    try {
+        scrubbed.strDescription = scrubbed.strDescription.left(1024);
+        PrepareCustomNamingConventionForUpdate(scrubbed.blnUseNamingConvention,
+                                               scrubbed.udtCustomNamingConventionItem);
+        scrubbed.strCreateOn = CleanString(scrubbed.strCreateOn, kCleanPattern);
+        scrubbed.strOwner = CleanString(scrubbed.strOwner, kCleanPattern);
+        scrubbed.strRootName = CleanString(scrubbed.strRootName, kCleanPattern);
+        scrubbed.strCreateTextImageOn = CleanString(scrubbed.strCreateTextImageOn, kCleanPattern);
+        scrubbed.udtPrimaryKey.strFileGroup = CleanString(scrubbed.udtPrimaryKey.strFileGroup, kCleanPattern);
+        RangeCheck(scrubbed.udtPrimaryKey.lngFillFactor, 0, 100, true, true, false);
+        scrubbed.lngHeight = std::max(scrubbed.lngHeight, 0);
+        scrubbed.lngWidth = std::max(scrubbed.lngWidth, 0);
+        scrubbed.lngTop = std::max(scrubbed.lngTop, 0);
+        scrubbed.lngLeft = std::max(scrubbed.lngLeft, 0);
+    } catch (...) {
+        int32_t number = 0;
+        QString description;
+        DescribeException(std::current_exception(), number, description);
+        WriteLog(QStringLiteral("CTable::ScrubTableProperties.  Error#") + QString::number(number)
+                     + QStringLiteral(": ") + description,
+                 true);
+    }
+    return scrubbed;
+}
+
+void CTable::PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
+                                                    udtNamingConventionItem& customItem)
+{
+    try {
+        customItem.strType = QStringLiteral("Table");
+        CNamingConvention* convention = NamingConvention();
+        if (useNamingConvention != m_properties.blnUseNamingConvention && !useNamingConvention) {
+            customItem.strPrefix = convention->GetPrefix(QStringLiteral("Table"));
+            customItem.strSuffix = convention->GetSuffix(QStringLiteral("Table"));
+        }
+        convention->EnsureItemIsValid(customItem);
+    } catch (...) {
+        int32_t number = 0;
+        QString description;
+        DescribeException(std::current_exception(), number, description);
+        WriteLog(QStringLiteral("CTable::PrepareCustomNamingConventionForUpdate.  Error#")
+                     + QString::number(number) + QStringLiteral(": ") + description,
+                 true);
+    }
+}
+
+void CTable::ProcessTableNameChange(const QString& oldTableName, const QString& oldRootName,
+                                    bool oldUsePrimaryKeyReferencesPrefix, const QString& oldOwner)
+{
+    try {
+        const bool relevant = !IsSameText(m_properties.strOwner, oldOwner, 0)
+                              || !IsSameText(strTableName(), oldTableName, 0)
+                              || m_properties.blnUsePrimaryKeyReferencesPrefix != oldUsePrimaryKeyReferencesPrefix;
+        if (!relevant)
+            return;
+        m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
+        DeleteDisplayBuffer();
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, true);
+        m_dbsParent->UpdateTableReferencesPrefix(m_lngTableID, true);
+        DeleteDisplayBuffer();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ProcessTableNameChange"));
+    }
+}
+
+void CTable::setBlnDirty(bool value)
+{
+    if (!m_blnLoading)
+        m_blnDirty = value;
+}
+
+CNamingConvention* CTable::NamingConvention() const
+{
+    if (!m_dbsParent)
+        RaiseObjectNotSet();
+    CNamingConvention* convention = m_dbsParent->clsNamingConvention();
+    if (!convention)
+        RaiseObjectNotSet();
+    return convention;
+}
+
+// ---- Names ------------------------------------------------------------------------------------
+
+QString CTable::strRootName() const
+{
+    if (m_properties.blnUsePrimaryKeyReferencesPrefix)
+        return m_strPrimaryKeyReferencesPrefix + m_properties.strRootName;
+    return m_properties.strRootName;
+}
+
+QString CTable::BuildTableName(const QString& rootName, const QString& referencesPrefix,
+                               bool useNamingConvention, const udtNamingConventionItem& customItem) const
+{
+    try {
+        const QString joined = referencesPrefix + rootName;
+        CNamingConvention* convention = NamingConvention();
+        if (useNamingConvention)
+            return convention->Namize(QStringLiteral("Table"), joined, 1);
+        return convention->CustomNamize(joined, customItem, 1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::BuildTableName"));
+        return QString();
+    }
+}
+
+QString CTable::strTableName() const
+{
+    return BuildTableName(m_properties.strRootName, m_strPrimaryKeyReferencesPrefix,
+                          m_properties.blnUseNamingConvention, m_properties.udtCustomNamingConventionItem);
+}
+
+QString CTable::strTableNameWithOwner() const
+{
+    if (!m_properties.strOwner.isEmpty())
+        return m_properties.strOwner + QStringLiteral(".") + strTableName();
+    return strTableName();
+}
+
+QString CTable::strTablePrimaryKeyName() const
+{
+    try {
+        if (!HasPrimaryKeyColumns())
+            return QString();
+        const QString tableName = strTableName();
+        QString name = NamingConvention()->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
+        if (name == tableName)
+            name += QStringLiteral("_PK");
+        return name;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        return QString();
+    }
+}
+
+void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
+{
+    try {
+        // Only letters, digits and "_" may become part of the table's name.
+        prefix = CleanString(prefix, kCleanPattern).left(64);
+        if (prefix == m_strPrimaryKeyReferencesPrefix)
+            return;
+        const QString oldRootName = strRootName();
+        m_strPrimaryKeyReferencesPrefix = prefix;
+        m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
+        DeleteDisplayBuffer();
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, false);
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::strPrimaryKeyReferencesPrefix::Let"));
+    }
+}
+
+void CTable::UpdateTableName(bool force)
+{
+    if (m_blnUpdatingTableName)
+        return;
+    m_blnUpdatingTableName = true;
+    try {
+        if (!m_blnBeingEdited || force) {
+            const QString kept = m_properties.strRootName;
+            m_properties.strRootName = RepairInvalidTableRootName(kept);
+            if (m_properties.strRootName != kept) {
+                if (!m_dbsParent)
+                    RaiseObjectNotSet();
+                m_dbsParent->ProcessTableNameChange(m_lngTableID, kept, true);
+                setBlnDirty(true);
+                DeleteDisplayBuffer();
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::UpdateTableName"));
+    }
+    m_blnUpdatingTableName = false;
+}
+
+// ---- Position and size --------------------------------------------------------------------------
+
+void CTable::setLngTop(int32_t value)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const int32_t limit = m_dbsParent->lngHeight() - m_properties.lngHeight;
+        if (value < 0)
+            value = 0;
+        if (value > limit)
+            value = limit;
+        // A box taller than the canvas still starts at its top edge.
+        m_properties.lngTop = std::max(value, 0);
+        m_blnDirty = true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::lngTop::Let"));
+    }
+}
+
+void CTable::setLngLeft(int32_t value)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const int32_t limit = m_dbsParent->lngWidth() - m_properties.lngWidth;
+        if (value < 0)
+            value = 0;
+        if (value > limit)
+            value = limit;
+        m_properties.lngLeft = std::max(value, 0);
+        m_blnDirty = true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::lngLeft::Let"));
+    }
+}
+
+int32_t CTable::lngHeight()
+{
+    IsRenderNeeded(false);
+    return m_properties.lngHeight;
+}
+
+int32_t CTable::lngWidth()
+{
+    IsRenderNeeded(false);
+    return m_properties.lngWidth;
+}
+
+// ---- Drawing surfaces -----------------------------------------------------------------------------
+
+void CTable::DeleteDisplayBuffer()
+{
+    m_displayBuffer.reset();
+    m_dragImage.reset();
+}
+
+void CTable::TerminateDrag()
+{
+    m_dragImage.reset();
+}
+
+void CTable::IsRenderNeeded(bool force)
+{
+    try {
+        if (force || !m_displayBuffer || !m_displayBuffer->HasDeviceContext())
+            RenderTable();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::IsRenderNeeded"));
+    }
+}
+
+void CTable::RenderTable()
+{
+    try {
+        m_displayBuffer.reset();
+        if (m_dbsParent && m_dbsParent->blnCopy())
+            return;
+        if (!m_properties.blnDisplay)
+            return;
+        ITableRenderer* renderer = TableRenderer();
+        if (!renderer)
+            return;
+        int32_t height = m_properties.lngHeight;
+        int32_t width = m_properties.lngWidth;
+        std::unique_ptr<ITableSurface> buffer = renderer->RenderTable(*this, height, width);
+        SetTableSize(height, width);
+        m_displayBuffer = std::move(buffer);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RenderTable"));
+    }
+}
+
+void CTable::SetTableSize(int32_t height, int32_t width)
+{
+    m_properties.lngHeight = std::max(height, 0);
+    m_properties.lngWidth = std::max(width, 0);
+}
+
+// ---- Root names -----------------------------------------------------------------------------------------
+
+QString CTable::EffectivePrefix() const
+{
+    if (m_properties.blnUseNamingConvention)
+        return NamingConvention()->GetPrefix(QStringLiteral("Table"));
+    return m_properties.udtCustomNamingConventionItem.strPrefix;
+}
+
+bool CTable::IsValidTableRootName(const QString& rootName) const
+{
+    try {
+        if (rootName.isEmpty() && m_strPrimaryKeyReferencesPrefix.isEmpty())
+            return false;
+        const QString fullName = BuildTableName(rootName, m_strPrimaryKeyReferencesPrefix,
+                                                m_properties.blnUseNamingConvention,
+                                                m_properties.udtCustomNamingConventionItem);
+        if (fullName.size() > MaximumNameLength)
+            return false;
+        if (StartsWithDigit(rootName) && EffectivePrefix().isEmpty())
+            return false;
+        if (CleanString(rootName, kCleanPattern) != rootName)
+            return false;
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        return !m_dbsParent->IsDuplicateObjectName(fullName, m_lngTableID);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::IsValidTableRootName"));
+        return false;
+    }
+}
+
+QString CTable::StripDuplicateSuffixFromRootName(const QString& rootName) const
+{
+    if (!m_strDuplicateSuffix.isEmpty() && !rootName.isEmpty()
+        && rootName.size() >= m_strDuplicateSuffix.size()
+        && rootName.endsWith(m_strDuplicateSuffix, Qt::CaseSensitive))
+        return rootName.left(rootName.size() - m_strDuplicateSuffix.size());
+    return rootName;
+}
+
+QString CTable::RepairInvalidTableRootName(const QString& rootName)
+{
+    QString repaired = rootName;
+    try {
+        repaired = StripDuplicateSuffixFromRootName(rootName);
+        if (IsValidTableRootName(repaired)) {
+            m_strDuplicateSuffix.clear();
+            return repaired;
+        }
+        repaired = CleanString(repaired, kCleanPattern);
+        if (EffectivePrefix().isEmpty())
+            repaired = TrimLeadingNumbers(repaired);
+        // A full name over the limit loses the end of its root until it fits.
+        while (!repaired.isEmpty()) {
+            const QString fullName = BuildTableName(repaired, m_strPrimaryKeyReferencesPrefix,
+                                                    m_properties.blnUseNamingConvention,
+                                                    m_properties.udtCustomNamingConventionItem);
+            const qsizetype excess = fullName.size() - MaximumNameLength;
+            if (excess <= 0)
+                break;
+            repaired.chop(std::min<qsizetype>(excess, repaired.size()));
+        }
+        return RepairDuplicateTableRootName(repaired);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RepairInvalidTableRootName"));
+        return repaired;
+    }
+}
+
+QString CTable::RepairDuplicateTableRootName(const QString& rootName)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        auto fullNameOf = [this](const QString& root) {
+            return BuildTableName(root, m_strPrimaryKeyReferencesPrefix, m_properties.blnUseNamingConvention,
+                                  m_properties.udtCustomNamingConventionItem);
+        };
+        auto needsNumber = [&](const QString& root) {
+            if (m_dbsParent->IsDuplicateObjectName(fullNameOf(root), m_lngTableID))
+                return true;
+            return m_strPrimaryKeyReferencesPrefix.isEmpty() && root.isEmpty();
+        };
+        const qsizetype overhead = fullNameOf(rootName).size() - rootName.size();
+        QString candidate = rootName;
+        int32_t number = 0;
+        bool need = needsNumber(rootName);
+        while (need) {
+            ++number;
+            const QString digits = QString::number(number);
+            const qsizetype budget = 126 - digits.size() - overhead;
+            if (budget < 0)
+                RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+            candidate = (rootName.size() > budget ? rootName.left(budget) : rootName) + QStringLiteral("_")
+                        + digits;
+            need = needsNumber(candidate);
+        }
+        if (number > 0)
+            m_strDuplicateSuffix = QStringLiteral("_") + QString::number(number);
+        return candidate;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RepairDuplicateTableRootName"));
+        return rootName;
+    }
+}
+
+// ---- Column names, limits and helpers -------------------------------------------------------------------
+
+bool CTable::IsDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const
+{
+    try {
+        for (int32_t position = 1; position <= lngColumnCount(); ++position) {
+            if (position == positionToIgnore)
+                continue;
+            if (IsSameText(m_columns[position - 1]->strColumnName(), columnName, 1))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::IsDuplicateColumnName"));
+        return true;
+    }
+}
+
+QString CTable::RepairDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const
+{
+    try {
+        QString candidate = columnName;
+        int32_t number = 0;
+        while (IsDuplicateColumnName(candidate, positionToIgnore)) {
+            ++number;
+            const QString digits = QString::number(number);
+            const qsizetype budget = 126 - digits.size();
+            candidate = (columnName.size() > budget ? columnName.left(budget) : columnName)
+                        + QStringLiteral("_") + digits;
+        }
+        return candidate;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RepairDuplicateColumnName"));
+        return columnName;
+    }
+}
+
+void CTable::ResetColumnReferenceCounts()
+{
+    try {
+        for (auto& column : m_columns)
+            column->ResetReferenceCount();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ResetColumnReferenceCounts"));
+    }
+}
+
+void CTable::PrepareColumnsForEdit()
+{
+    try {
+        for (auto& column : m_columns)
+            column->PrepareColumnForEdit();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::PrepareColumnsForEdit"));
+    }
+}
+
+bool CTable::SetPrimaryKeyIndexType(int32_t indexType, bool ask, bool snapshot)
+{
+    try {
+        if (indexType == m_properties.udtPrimaryKey.enuIndexType)
+            return true;
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        if (indexType == enuIndexTypeClustered) {
+            m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
+            if (m_dbsParent->MakeTableIndexesNonClustered(m_lngTableID, ask, false, false, false, snapshot)) {
+                setBlnDirty(true);
+                return true;
+            }
+            m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeNonClustered;
+            return false;
+        }
+        m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeNonClustered;
+        if (m_dbsParent->IsNonClusteredIndexCountAboveMaximum(m_lngTableID, true,
+                                                              QStringLiteral("Action Canceled."))) {
+            m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
+            return false;
+        }
+        setBlnDirty(true);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::SetPrimaryKeyIndexType"));
+        return false;
+    }
+}
+
+bool CTable::CanIAddAnotherColumn(QString& message) const
+{
+    if (lngColumnCount() >= MaximumColumns) {
+        message = QStringLiteral(" - A Table can contain a maximum of ") + QString::number(MaximumColumns)
+                  + QStringLiteral(" columns.");
+        return false;
+    }
+    return true;
+}
+
+bool CTable::CanIAddAnotherPrimaryKeyColumn(int32_t positionToLeaveOut, QString& message) const
+{
+    message.clear();
+    if (GetPrimaryKeyColumnCount(positionToLeaveOut) >= MaximumPrimaryKeyColumns) {
+        message = QStringLiteral("A Table's Primary Key can contain a maximum of ")
+                  + QString::number(MaximumPrimaryKeyColumns) + QStringLiteral(" columns.");
+        return false;
+    }
+    return true;
+}
+
+QString CTable::CreateIdentityString(int32_t seed, int32_t increment)
+{
+    return QStringLiteral("ID[") + QString::number(seed) + QStringLiteral(",") + QString::number(increment)
+           + QStringLiteral("]");
+}
+
+bool CTable::IsValidColumnIndex(int32_t position) const
+{
+    return lngColumnCount() > 0 && position > 0 && position <= lngColumnCount();
+}
+
+QString CTable::BuildColumnNameWithDatatypeHint(const ::udtColumnProperties& record)
+{
+    QString text = record.strColumnName;
+    if (record.enuSize == UseLength)
+        text += QStringLiteral("(") + record.lngLength + QStringLiteral(")");
+    else if (record.enuSize == UsePrecision)
+        text += QStringLiteral("(") + QString::number(record.lngPrecision) + QStringLiteral(",")
+                + QString::number(record.lngScale) + QStringLiteral(") ");
+    if (record.blnIdentity)
+        text += QStringLiteral("[") + QString::number(record.lngSeed) + QStringLiteral(",")
+                + QString::number(record.lngIncrement) + QStringLiteral("]");
+    return TrimBlanks(text);
+}
+
+bool CTable::HasPrimaryKeyColumns(int32_t& count) const
+{
+    count = 0;
+    try {
+        for (const auto& column : m_columns) {
+            if (column->blnPrimaryKey())
+                ++count;
+        }
+        return count > 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::HasPrimaryKeyColumns"));
+        return false;
+    }
+}
+
+int32_t CTable::GetPrimaryKeyColumnCount(int32_t positionToLeaveOut) const
+{
+    int32_t count = 0;
+    try {
+        for (int32_t position = 1; position <= lngColumnCount(); ++position) {
+            if (position != positionToLeaveOut && m_columns[position - 1]->blnPrimaryKey())
+                ++count;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::GetPrimaryKeyColumnCount"));
+    }
+    return count;
+}

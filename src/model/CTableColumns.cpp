@@ -1,0 +1,340 @@
+// Column management of a table and its editor entry points.
+
+#include "CTable.h"
+
+#include "CDatabaseSchema.h"
+#include "ITableEditors.h"
+#include "IUserInterface.h"
+#include "modElementValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+
+const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
+const QString kCrLf = QStringLiteral("\r\n");
+
+[[noreturn]] void RaiseObjectNotSet()
+{
+    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+// Drops a before-image the document did not take over.
+void DiscardBeforeImage(std::unique_ptr<CTable>& beforeImage)
+{
+    if (beforeImage) {
+        beforeImage->Clear();
+        beforeImage.reset();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<CTable> CTable::MakeBeforeImage() const
+{
+    auto beforeImage = std::make_unique<CTable>();
+    beforeImage->CopyTable(*this, m_dbsParent);
+    return beforeImage;
+}
+
+void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
+{
+    m_columns.insert(m_columns.begin() + (position - 1), std::move(column));
+}
+
+int32_t CTable::IsColumnInTable(const QString& columnName) const
+{
+    int32_t found = 0;
+    try {
+        for (int32_t position = 1; position <= lngColumnCount(); ++position) {
+            if (IsSameText(columnName, m_columns[position - 1]->strColumnName(), 1)) {
+                found = position;
+                break;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::IsColumnInTable"));
+    }
+    return found;
+}
+
+int32_t CTable::FindPositionToInsertColumn(const QString& neighbourName, bool insertAfter) const
+{
+    int32_t position = lngColumnCount() + 1;
+    try {
+        if (!neighbourName.isEmpty()) {
+            for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+                if (m_columns[i - 1]->strColumnName() == neighbourName) {
+                    position = insertAfter ? i + 1 : i;
+                    break;
+                }
+            }
+        }
+        if (position < 1)
+            position = 1;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::FindPositionToInsertColumn"));
+    }
+    return position;
+}
+
+bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& neighbourName, bool insertAfter,
+                               bool updateExisting)
+{
+    try {
+        // An existing column of that name is updated, never doubled, whatever
+        // the document answers to the update.
+        if (updateExisting && IsColumnInTable(record.strColumnName) > 0) {
+            UpdateColumn(record.strColumnName, record, true);
+            return false;
+        }
+        QString message;
+        if (!CanIAddAnotherColumn(message)) {
+            WriteLog(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(").") + kCrLf
+                         + message,
+                     true);
+            return false;
+        }
+        const int32_t position = FindPositionToInsertColumn(neighbourName, insertAfter);
+        auto column = std::make_unique<CColumn>();
+        CColumn* added = column.get();
+        added->SetTable(m_dbsParent, m_lngTableID);
+        InsertColumnAt(position, std::move(column));
+        ::udtColumnProperties copy = record;
+        added->setUdtColumnProperties(copy);
+        setBlnDirty(true);
+        DeleteDisplayBuffer();
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
+        return true;
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(")"));
+        return false;
+    }
+}
+
+bool CTable::AddColumn(bool addToEnd)
+{
+    try {
+        QString message;
+        if (!CanIAddAnotherColumn(message)) {
+            WriteLog(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(").") + kCrLf + message,
+                     true);
+            return false;
+        }
+        ::udtColumnProperties record;
+        record.strColumnName = QStringLiteral("NewColumn");
+        record.enuSize = NotApplicable;
+        const int32_t result = ShowAddEditColumn(m_dbsParent, m_lngTableID, record, true, 0);
+        UserInterface().ProcessEvents();
+        if (result != 1)
+            return false;
+        const int32_t position = lngColumnCount() + 1;
+        auto column = std::make_unique<CColumn>();
+        CColumn* added = column.get();
+        added->SetTable(m_dbsParent, m_lngTableID);
+        m_columns.push_back(std::move(column));
+        added->setUdtColumnProperties(record);
+        if (!addToEnd)
+            MoveColumn(position, 1);
+        setBlnDirty(true);
+        DeleteDisplayBuffer();
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
+        return true;
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(")"));
+        return false;
+    }
+}
+
+bool CTable::MoveColumn(int32_t fromPosition, int32_t toPosition)
+{
+    std::unique_ptr<CTable> beforeImage;
+    try {
+        beforeImage = MakeBeforeImage();
+        const int32_t count = lngColumnCount();
+        if (fromPosition < 1 || fromPosition > count || toPosition < 1 || toPosition > count) {
+            DiscardBeforeImage(beforeImage);
+            return false;
+        }
+        const int32_t step = toPosition < fromPosition ? -1 : 1;
+        for (int32_t i = fromPosition; i != toPosition; i += step)
+            std::swap(m_columns[i - 1], m_columns[i + step - 1]);
+        m_columns[toPosition - 1]->PrepareColumnForEdit();
+        setBlnDirty(true);
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const bool accepted =
+            m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, toPosition, beforeImage, true);
+        if (accepted)
+            DeleteDisplayBuffer();
+        DiscardBeforeImage(beforeImage);
+        return accepted;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::MoveColumn"));
+        DiscardBeforeImage(beforeImage);
+        return false;
+    }
+}
+
+bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& record, bool beforeImageFlag)
+{
+    std::unique_ptr<CTable> beforeImage;
+    try {
+        const int32_t position = IsColumnInTable(columnName);
+        if (position < 1)
+            return false;
+        if (beforeImageFlag)
+            beforeImage = MakeBeforeImage();
+        CColumn* column = m_columns[position - 1].get();
+        column->PrepareColumnForEdit();
+        ::udtColumnProperties stored = column->udtColumnProperties();
+        const bool wasPrimaryKey = stored.blnPrimaryKey;
+
+        record.strColumnName = CleanString(record.strColumnName, kCleanPattern);
+        stored.blnNullable = record.blnNullable;
+        stored.blnPrimaryKey = record.blnPrimaryKey;
+        stored.enuSize = record.enuSize;
+        stored.lngLength = record.lngLength;
+        stored.lngPrecision = record.lngPrecision;
+        stored.lngColumnReferenceCount = record.lngColumnReferenceCount;
+        stored.lngScale = record.lngScale;
+        stored.strColumnName = record.strColumnName;
+        stored.strComputedValue = record.strComputedValue;
+        stored.strDataType = record.strDataType;
+        stored.strDefault = record.strDefault;
+        stored.blnIdentity = record.blnIdentity;
+        stored.lngSeed = record.lngSeed;
+        stored.lngIncrement = record.lngIncrement;
+        column->setUdtColumnProperties(stored);
+
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const bool accepted = m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, position,
+                                                                               beforeImage, beforeImageFlag);
+        if (accepted) {
+            setBlnDirty(true);
+            // The document may have replaced the column objects: look it up again.
+            CColumn* changed = clsColumn(position);
+            if (changed) {
+                if (changed->blnPrimaryKey() != wasPrimaryKey)
+                    m_dbsParent->UpdateTableReferencesPrefix(m_lngTableID, true);
+                changed->PrepareColumnForEdit();
+            }
+            DeleteDisplayBuffer();
+        }
+        DiscardBeforeImage(beforeImage);
+        return accepted;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::UpdateColumn"));
+        DiscardBeforeImage(beforeImage);
+        return false;
+    }
+}
+
+bool CTable::DeleteColumn(int32_t position)
+{
+    // A position outside the table changes nothing.
+    if (!IsValidColumnIndex(position))
+        return false;
+    std::unique_ptr<CTable> beforeImage;
+    try {
+        beforeImage = MakeBeforeImage();
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const bool removed = m_dbsParent->RemoveTableColumnReferencesBeforeDelete(m_lngTableID, position);
+        if (removed) {
+            std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);
+            m_columns.erase(m_columns.begin() + (position - 1));
+            column->Clear();
+            ResetColumnReferenceCounts();
+            setBlnDirty(true);
+            DeleteDisplayBuffer();
+            m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
+        } else {
+            CopyTable(*beforeImage, m_dbsParent);
+        }
+        DiscardBeforeImage(beforeImage);
+        return removed;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::DeleteColumn"));
+        if (beforeImage)
+            CopyTable(*beforeImage, m_dbsParent);
+        DiscardBeforeImage(beforeImage);
+        return false;
+    }
+}
+
+// ---- Editors -------------------------------------------------------------------------------------
+
+bool CTable::AddTable(bool& dialogChanged)
+{
+    dialogChanged = false;
+    bool result = false;
+    try {
+        setBlnBeingEdited(true);
+        if (!m_strPrimaryKeyReferencesPrefix.isEmpty()) {
+            ::udtTableProperties record = udtTableProperties();
+            record.strRootName.clear();
+            setUdtTableProperties(record);
+        }
+        const int32_t answer = ShowAddEditTable(true, m_dbsParent, m_lngTableID, dialogChanged);
+        UserInterface().ProcessEvents();
+        if (answer == 1) {
+            result = true;
+            setBlnDirty(true);
+            RenderTable();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::AddTable"));
+        result = false;
+    }
+    setBlnBeingEdited(false);
+    return result;
+}
+
+bool CTable::EditTable(bool& dialogChanged)
+{
+    dialogChanged = false;
+    bool result = false;
+    try {
+        setBlnBeingEdited(true);
+        const int32_t answer = ShowAddEditTable(false, m_dbsParent, m_lngTableID, dialogChanged);
+        UserInterface().ProcessEvents();
+        if (answer == 1) {
+            result = true;
+            setBlnDirty(true);
+            DeleteDisplayBuffer();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::EditTable"));
+        result = false;
+    }
+    setBlnBeingEdited(false);
+    return result;
+}
+
+bool CTable::EditColumn(int32_t position)
+{
+    try {
+        CColumn* column = clsColumn(position);
+        if (!column)
+            RaiseError(9, QStringLiteral("Subscript out of range"));
+        ::udtColumnProperties record = column->udtColumnProperties();
+        const int32_t answer = ShowAddEditColumn(m_dbsParent, m_lngTableID, record, false, position);
+        UserInterface().ProcessEvents();
+        if (answer != 1)
+            return false;
+        const QString currentName = column->strColumnName();
+        const bool result = UpdateColumn(currentName, record, true);
+        setBlnDirty(true);
+        DeleteDisplayBuffer();
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::EditColumn"));
+        return false;
+    }
+}

@@ -1,0 +1,283 @@
+// The "Table" element of the document file and of clipboard texts.
+
+#include "CTable.h"
+
+#include "modElementValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+namespace {
+
+const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString FlagText(bool value)
+{
+    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+QString UnknownNodeText(const QString& reader, const QString& objectName, const pugi::xml_node& node)
+{
+    return reader + QStringLiteral("( ") + objectName + QStringLiteral(" ).") + kCrLf
+           + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node);
+}
+
+} // namespace
+
+// ---- Writing --------------------------------------------------------------------------------
+
+void CTable::SaveTable(pugi::xml_node container, const QString& indentation)
+{
+    try {
+        const QString i1 = indentation + QLatin1Char('\t');
+        AppendText(container, i1 + kCrLf);
+        AppendCommentNode(container, strTableName(), i1);
+        pugi::xml_node table = AppendNode(container, QStringLiteral("Table"), QString(), i1, true);
+        SaveTableProperties(table, i1);
+        SaveAllColumns(table, i1);
+        SaveDisplayProperties(table, i1);
+        AppendText(table, i1 + kCrLf);
+        AppendText(table, i1);
+        setBlnDirty(false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::SaveTable"));
+    }
+}
+
+void CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& indentation)
+{
+    try {
+        const QString i2 = indentation + QLatin1Char('\t');
+        const QString i3 = i2 + QLatin1Char('\t');
+        AppendText(tableElement, i2 + kCrLf);
+        pugi::xml_node properties = AppendNode(tableElement, QStringLiteral("TableProperties"), QString(), i2, true);
+        AppendText(properties, i3 + kCrLf);
+        auto write = [&](const QString& name, const QString& value) {
+            AppendNode(properties, name, value, i3, false);
+            AppendText(properties, i3 + kCrLf);
+        };
+        write(QStringLiteral("strRootName"), m_properties.strRootName);
+        write(QStringLiteral("blnUsePrimaryKeyReferencesPrefix"),
+              FlagText(m_properties.blnUsePrimaryKeyReferencesPrefix));
+        write(QStringLiteral("strPrimaryKeyReferencesPrefix"), m_strPrimaryKeyReferencesPrefix);
+        write(QStringLiteral("blnUseNamingConvention"), FlagText(m_properties.blnUseNamingConvention));
+        if (!m_properties.blnUseNamingConvention) {
+            write(QStringLiteral("strCustomPrefix"), m_properties.udtCustomNamingConventionItem.strPrefix);
+            write(QStringLiteral("strCustomSuffix"), m_properties.udtCustomNamingConventionItem.strSuffix);
+        }
+        write(QStringLiteral("strPrimaryKeyType"),
+              m_properties.udtPrimaryKey.enuIndexType == enuIndexTypeClustered ? QStringLiteral("Clustered")
+                                                                               : QStringLiteral("NonClustered"));
+        write(QStringLiteral("lngFillFactor"), QString::number(m_properties.udtPrimaryKey.lngFillFactor));
+        write(QStringLiteral("strCreateOn"), m_properties.strCreateOn.trimmed());
+        write(QStringLiteral("strOwner"), m_properties.strOwner.trimmed());
+        write(QStringLiteral("strCreateTextImageOn"), m_properties.strCreateTextImageOn.trimmed());
+        write(QStringLiteral("strDescription"), m_properties.strDescription.trimmed());
+        AppendText(properties, i2);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::SaveTableProperties"));
+    }
+}
+
+void CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentation)
+{
+    try {
+        const QString i2 = indentation + QLatin1Char('\t');
+        AppendText(tableElement, i2 + kCrLf);
+        pugi::xml_node columns = AppendNode(tableElement, QStringLiteral("Columns"), QString(), i2, true);
+        for (const auto& column : m_columns)
+            column->SaveColumn(columns, i2);
+        AppendText(columns, i2 + kCrLf);
+        AppendText(columns, i2);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
+    }
+}
+
+void CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation)
+{
+    try {
+        const QString i2 = indentation + QLatin1Char('\t');
+        AppendText(tableElement, i2 + kCrLf);
+        pugi::xml_node display = AppendNode(tableElement, QStringLiteral("Display"), QString(), i2, false);
+        SetAttribute(display, QStringLiteral("lngTop"), QString::number(m_properties.lngTop));
+        SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
+        if (!m_properties.blnDisplay)
+            SetAttribute(display, QStringLiteral("blnDisplay"), QStringLiteral("False"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::SaveDisplayProperties"));
+    }
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+void CTable::LoadTableFromXMLNode(const pugi::xml_node& tableElement)
+{
+    try {
+        m_blnLoading = true;
+        m_blnBeingEdited = true;
+        for (pugi::xml_node child = tableElement.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child).toUpper();
+            if (name == QStringLiteral("TABLEPROPERTIES"))
+                LoadTableProperties(child);
+            else if (name == QStringLiteral("COLUMNS"))
+                LoadAllColumns(child);
+            else if (name == QStringLiteral("DISPLAY"))
+                LoadDisplayProperties(child);
+            else
+                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadTableFromXMLNode"), strTableName(), child), true);
+        }
+        m_blnDirty = false;
+        m_blnBeingEdited = false;
+        PrepareColumnsForEdit();
+        m_blnLoading = false;
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(")"));
+        m_blnLoading = false;
+    }
+}
+
+void CTable::LoadTableProperties(const pugi::xml_node& element)
+{
+    try {
+        m_properties.strRootName.clear();
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child).toUpper();
+            const QString text = NodeText(child);
+            if (name == QStringLiteral("BLNUSEPRIMARYKEYREFERENCESPREFIX")) {
+                m_properties.blnUsePrimaryKeyReferencesPrefix = ReadElementFlag(text);
+            } else if (name == QStringLiteral("STRPRIMARYKEYREFERENCESPREFIX")) {
+                // The prefix becomes part of the table's name: letters, digits and "_" only.
+                m_strPrimaryKeyReferencesPrefix = CleanString(text, kCleanPattern).left(64);
+            } else if (name == QStringLiteral("BLNUSENAMINGCONVENTION")) {
+                m_properties.blnUseNamingConvention = ReadElementFlag(text);
+            } else if (name == QStringLiteral("STRCUSTOMPREFIX")) {
+                m_properties.udtCustomNamingConventionItem.strPrefix = text;
+            } else if (name == QStringLiteral("STRCUSTOMSUFFIX")) {
+                m_properties.udtCustomNamingConventionItem.strSuffix = text;
+            } else if (name == QStringLiteral("STRROOTNAME")) {
+                m_properties.strRootName = text;
+            } else if (name == QStringLiteral("STRPRIMARYKEYTYPE")) {
+                m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeNonClustered;
+                if (IsSameText(text.trimmed(), QStringLiteral("CLUSTERED"), 1))
+                    m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
+            } else if (name == QStringLiteral("LNGFILLFACTOR")) {
+                m_properties.udtPrimaryKey.lngFillFactor = ReadStrictInt32(text);
+            } else if (name == QStringLiteral("STRCREATEON")) {
+                m_properties.strCreateOn = text;
+            } else if (name == QStringLiteral("STRCREATETEXTIMAGEON")) {
+                m_properties.strCreateTextImageOn = text;
+            } else if (name == QStringLiteral("STROWNER")) {
+                m_properties.strOwner = text.trimmed();
+            } else if (name == QStringLiteral("STRDESCRIPTION")) {
+                m_properties.strDescription = RepairSingleLineFeedCharacters(text);
+            } else {
+                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child), true);
+            }
+        }
+        m_properties = ScrubTableProperties(m_properties);
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(")"));
+        // What was read before the failure is held to the same rules.
+        m_properties = ScrubTableProperties(m_properties);
+    }
+}
+
+void CTable::LoadDisplayProperties(const pugi::xml_node& element)
+{
+    try {
+        m_properties.lngTop = ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
+        m_properties.lngLeft =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
+        if (!ReadElementFlag(GetAttribute(element, QStringLiteral("blnDisplay"), QStringLiteral("True"), true)))
+            m_properties.blnDisplay = false;
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CTable::LoadDisplayProperties(") + strTableName() + QStringLiteral(")"));
+    }
+}
+
+void CTable::LoadAllColumns(const pugi::xml_node& element)
+{
+    try {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (NodeName(child).toUpper() == QStringLiteral("COLUMN")) {
+                QString message;
+                if (!CanIAddAnotherColumn(message)) {
+                    WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
+                                 + kCrLf + kCrLf + QStringLiteral("Error. ") + message + kCrLf
+                                 + QStringLiteral("The rest of this Tables columns will not be loaded."),
+                             true);
+                    break;
+                }
+                LoadColumn(child);
+            } else {
+                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadAllColumns"), strTableName(), child), true);
+            }
+        }
+        ValidatePrimaryKeyColumnsAfterLoad();
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CTable::LoadAllColumns(") + strTableName() + QStringLiteral(")"));
+    }
+}
+
+void CTable::LoadColumn(const pugi::xml_node& element)
+{
+    try {
+        auto column = std::make_unique<CColumn>();
+        column->SetTable(m_dbsParent, m_lngTableID);
+        column->LoadColumnFromXMLNode(element);
+        if (!column->strColumnName().isEmpty()) {
+            m_columns.push_back(std::move(column));
+            return;
+        }
+        // The name as the element gives it: its strColumnName child, else its attribute.
+        QString nameAsRead = GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (!IsSkippedNode(child) && NodeName(child).toUpper() == QStringLiteral("STRCOLUMNNAME"))
+                nameAsRead = NodeText(child).trimmed();
+        }
+        WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + kCrLf
+                     + QStringLiteral("Column name not valid or already loaded: ") + nameAsRead + kCrLf
+                     + QStringLiteral("Column will be dropped."),
+                 true);
+        column->Clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::LoadColumn"));
+    }
+}
+
+void CTable::ValidatePrimaryKeyColumnsAfterLoad()
+{
+    try {
+        bool removed = false;
+        for (int32_t position = lngColumnCount(); position >= 1; --position) {
+            CColumn* column = m_columns[position - 1].get();
+            if (!column->blnPrimaryKey())
+                continue;
+            QString message;
+            if (CanIAddAnotherPrimaryKeyColumn(position, message))
+                break;
+            ::udtColumnProperties record = column->udtColumnProperties();
+            record.blnPrimaryKey = false;
+            column->setUdtColumnProperties(record);
+            removed = true;
+        }
+        if (removed)
+            WriteLog(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
+                         + QStringLiteral(").") + kCrLf
+                         + QStringLiteral("A Table's Primary Key can contain a maximum of ")
+                         + QString::number(MaximumPrimaryKeyColumns) + QStringLiteral(" columns.") + kCrLf
+                         + QStringLiteral("One or more columns were removed from the Primary Key."),
+                     true);
+    } catch (...) {
+        ReportFailureText(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
+                          + QStringLiteral(")"));
+    }
+}

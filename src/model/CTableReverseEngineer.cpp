@@ -1,0 +1,155 @@
+// Filling a table from the records the catalog reader makes of a live database.
+
+#include "CTable.h"
+
+#include "CDatabaseSchema.h"
+#include "CNamingConvention.h"
+#include "modDataTypes.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+
+const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
+const QString kCrLf = QStringLiteral("\r\n");
+
+[[noreturn]] void RaiseObjectNotSet()
+{
+    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+// The numeric value of a length text as the catalog gives it; 0 when it is no number.
+qint64 LengthValue(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+bool CTable::ReverseEngineerTable(::udtTableProperties& record, std::vector<::udtColumnProperties>& columnRecords)
+{
+    bool result = false;
+    try {
+        setBlnBeingEdited(true);
+        const QString rootName = record.strRootName;
+        record.blnUseNamingConvention = false;
+        record.udtCustomNamingConventionItem.strPrefix.clear();
+        record.udtCustomNamingConventionItem.strSuffix.clear();
+        record.blnUsePrimaryKeyReferencesPrefix = false;
+        record.blnDisplay = true;
+        record.lngTop = lngTop();
+        record.lngLeft = lngLeft();
+        m_properties.blnUseNamingConvention = false;
+
+        QString errorText;
+        if (ReverseEngineerTableColumns(columnRecords, errorText)) {
+            ::udtTableProperties copy = record;
+            setUdtTableProperties(copy);
+            result = true;
+        }
+        if (!errorText.isEmpty())
+            WriteLog(QStringLiteral("CTable::ReverseEngineerTable().") + kCrLf
+                         + QStringLiteral("The following error(s) were encountered while reverse engineering ")
+                         + rootName + kCrLf + errorText,
+                     true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ReverseEngineerTable"));
+        result = false;
+    }
+    setBlnBeingEdited(false);
+    return result;
+}
+
+bool CTable::ReverseEngineerTableColumns(std::vector<::udtColumnProperties>& columnRecords, QString& errorText)
+{
+    try {
+        if (columnRecords.size() <= 1) {
+            errorText += QStringLiteral(" - No columns found.") + kCrLf;
+            return false;
+        }
+        for (size_t i = 1; i < columnRecords.size(); ++i) {
+            QString message;
+            if (!CanIAddAnotherColumn(message)) {
+                errorText += message + kCrLf;
+                return true;
+            }
+            if (!ReverseEngineerTableColumn(columnRecords[i], errorText))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ReverseEngineerTableColumns"));
+        return false;
+    }
+}
+
+bool CTable::ReverseEngineerTableColumn(::udtColumnProperties& record, QString& errorText)
+{
+    try {
+        ValidateReverseEngineeredTableColumn(record, errorText);
+        auto column = std::make_unique<CColumn>();
+        CColumn* added = column.get();
+        m_columns.push_back(std::move(column));
+        added->SetTable(m_dbsParent, m_lngTableID);
+        ::udtColumnProperties copy = record;
+        added->setUdtColumnProperties(copy);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ReverseEngineerTableColumn"));
+        return false;
+    }
+}
+
+bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record, QString& errorText)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        // The catalog's type name reaches the convention and SQL text: letters, digits and "_" only.
+        record.strDataType = CleanString(record.strDataType, kCleanPattern);
+        if (record.strDataType == QStringLiteral("int") || record.strDataType == QStringLiteral("id"))
+            record.strDataType = QStringLiteral("Integer");
+        else if (record.strDataType == QStringLiteral("real"))
+            record.strDataType = QStringLiteral("Float");
+
+        // The catalog gives the byte length; nChar and nVarChar hold two bytes a character.
+        const qint64 length = LengthValue(record.lngLength);
+        if ((IsSameText(record.strDataType, QStringLiteral("nChar"), 1)
+             || IsSameText(record.strDataType, QStringLiteral("nVarChar"), 1))
+            && length > 0)
+            record.lngLength = QString::number(length / 2);
+
+        if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
+            errorText += QStringLiteral(" - Datatype '") + record.strDataType
+                         + QStringLiteral("' not found for column: ") + record.strColumnName
+                         + QStringLiteral(".  Datatype added to Naming Convention.") + kCrLf;
+            CNamingConvention* convention = m_dbsParent->clsNamingConvention();
+            if (!convention)
+                RaiseObjectNotSet();
+            convention->AddItem(record.strDataType, QString(), QString(), record.enuSize, record.lngLength,
+                                record.lngPrecision, record.lngScale, record.blnNullable, record.blnIdentity,
+                                record.lngSeed, record.lngIncrement);
+        }
+        record.enuSize = NotApplicable;
+        const QString upperType = record.strDataType.toUpper();
+        if (!m_dbsParent->IsDuplicateTypeName(upperType, 0, false)) {
+            if (upperType == QStringLiteral("FLOAT")) {
+                // A float is sized by its precision (53 for float, 24 for real).
+                if (record.lngPrecision > 0)
+                    record.enuSize = UsePrecision;
+            } else {
+                if (IsValidUsePrecisionScalePhysicalStorageType(upperType) && record.lngPrecision > 0)
+                    record.enuSize = UsePrecision;
+                if (record.enuSize == NotApplicable && IsValidUseLengthPhysicalStorageType(upperType)
+                    && (LengthValue(record.lngLength) > 0 || record.lngLength == QStringLiteral("MAX")))
+                    record.enuSize = UseLength;
+            }
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ValidateReverseEngineeredTableColumn"));
+        return false;
+    }
+}

@@ -1,0 +1,105 @@
+// CREATE TABLE and INSERT text of a table.
+
+#include "CTable.h"
+
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+void CTable::GetColumnMaximumStringLengths(int32_t& nameWidth, int32_t& dataTypeWidth) const
+{
+    try {
+        for (const auto& column : m_columns) {
+            const qsizetype nameLength = column->strColumnName().size();
+            const qsizetype typeLength = column->GenerateDatatypeSQL(false).size();
+            if (nameWidth < nameLength)
+                nameWidth = static_cast<int32_t>(nameLength);
+            if (dataTypeWidth < typeLength)
+                dataTypeWidth = static_cast<int32_t>(typeLength);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::GetColumnMaximumStringLengths"));
+    }
+}
+
+QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
+{
+    QString sql;
+    try {
+        sql = QStringLiteral("CREATE TABLE ");
+        if (!m_properties.strOwner.isEmpty())
+            sql += m_properties.strOwner + QStringLiteral(".") + strTableName();
+        else
+            sql += strTableName();
+        sql += kCrLf + QStringLiteral("(") + kCrLf;
+
+        int32_t tableNameWidth = 0;
+        int32_t tableDataTypeWidth = 0;
+        GetColumnMaximumStringLengths(tableNameWidth, tableDataTypeWidth);
+        if (nameWidth < tableNameWidth)
+            nameWidth = tableNameWidth;
+        if (dataTypeWidth < tableDataTypeWidth)
+            dataTypeWidth = tableDataTypeWidth;
+
+        QString keyList;
+        for (const auto& column : m_columns) {
+            sql += QStringLiteral("\t") + column->GenerateSQL(nameWidth, dataTypeWidth);
+            if (column->blnPrimaryKey())
+                keyList += QStringLiteral(", ") + column->strColumnName();
+        }
+        if (!keyList.isEmpty()) {
+            keyList = keyList.mid(2);
+            sql += QStringLiteral("\tCONSTRAINT ") + strTablePrimaryKeyName() + QStringLiteral(" PRIMARY KEY ");
+            sql += m_properties.udtPrimaryKey.enuIndexType == enuIndexTypeClustered ? QStringLiteral("CLUSTERED")
+                                                                                     : QStringLiteral("NONCLUSTERED");
+            sql += QStringLiteral(" ( ") + keyList + QStringLiteral(" )");
+            const int32_t fillFactor = m_properties.udtPrimaryKey.lngFillFactor;
+            if (fillFactor >= 1 && fillFactor <= 100)
+                sql += QStringLiteral(" WITH FILLFACTOR = ") + QString::number(fillFactor);
+            sql += kCrLf;
+        }
+        sql += QStringLiteral(")");
+        if (!m_properties.strCreateOn.isEmpty())
+            sql += QStringLiteral(" ON [") + m_properties.strCreateOn + QStringLiteral("]");
+        if (!m_properties.strCreateTextImageOn.isEmpty())
+            sql += QStringLiteral(" TEXTIMAGE_ON [") + m_properties.strCreateTextImageOn + QStringLiteral("]");
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::GenerateSQL"));
+    }
+    return sql;
+}
+
+QString CTable::GenerateInsertStatment(bool comment) const
+{
+    try {
+        const QString tableName = strTableName();
+        QString sql;
+        if (comment)
+            sql = QStringLiteral("-- ") + tableName + kCrLf;
+        sql += QStringLiteral("INSERT INTO ") + tableName + QStringLiteral("( ");
+        QStringList names;
+        int32_t pass = 0;
+        for (const auto& column : m_columns) {
+            CatchUp(++pass, 25);
+            const ::udtColumnProperties record = column->udtColumnProperties();
+            // Identity, TimeStamp and computed columns take no value.
+            if (record.blnIdentity || IsSameText(record.strDataType, QStringLiteral("TIMESTAMP"), 1)
+                || !record.strComputedValue.isEmpty())
+                continue;
+            names.append(record.strColumnName);
+        }
+        sql += names.join(QStringLiteral(", ")) + QStringLiteral(" )") + kCrLf + QStringLiteral("VALUES(");
+        for (qsizetype i = 1; i < names.size(); ++i) {
+            CatchUp(static_cast<int32_t>(i), 25);
+            sql += QStringLiteral(" ,");
+        }
+        sql += QStringLiteral(" )");
+        return sql;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::GenerateInsertStatment"));
+        return QString();
+    }
+}

@@ -1,0 +1,53 @@
+#include "modDataTypes.h"
+
+#include "modUtilities.h"
+
+namespace {
+
+bool IsInList(const QStringList& list, const QString& name)
+{
+    for (const QString& entry : list) {
+        if (IsSameText(entry, name, 1))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const QStringList& PhysicalStorageTypes()
+{
+    static const QStringList types = {
+        QStringLiteral("BigInt"), QStringLiteral("Binary"), QStringLiteral("Bit"),
+        QStringLiteral("Char"), QStringLiteral("DateTime"), QStringLiteral("Decimal"),
+        QStringLiteral("Float"), QStringLiteral("Image"), QStringLiteral("Int"),
+        QStringLiteral("Integer"), QStringLiteral("Money"), QStringLiteral("nChar"),
+        QStringLiteral("nText"), QStringLiteral("Numeric"), QStringLiteral("nVarChar"),
+        QStringLiteral("Real"), QStringLiteral("SmallDateTime"), QStringLiteral("SmallInt"),
+        QStringLiteral("SmallMoney"), QStringLiteral("SQL_Variant"), QStringLiteral("Text"),
+        QStringLiteral("TinyInt"), QStringLiteral("UniqueIdentifier"), QStringLiteral("VarBinary"),
+        QStringLiteral("VarChar"),
+    };
+    return types;
+}
+
+bool IsPhysicalStorageType(const QString& name)
+{
+    return IsInList(PhysicalStorageTypes(), name);
+}
+
+bool IsValidUseLengthPhysicalStorageType(const QString& name)
+{
+    static const QStringList types = {
+        QStringLiteral("Binary"), QStringLiteral("Char"), QStringLiteral("Decimal"),
+        QStringLiteral("Float"), QStringLiteral("nChar"), QStringLiteral("Numeric"),
+        QStringLiteral("nVarChar"), QStringLiteral("VarBinary"), QStringLiteral("VarChar"),
+    };
+    return IsInList(types, name);
+}
+
+bool IsValidUsePrecisionScalePhysicalStorageType(const QString& name)
+{
+    static const QStringList types = {QStringLiteral("Decimal"), QStringLiteral("Numeric")};
+    return IsInList(types, name);
+}

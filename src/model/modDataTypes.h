@@ -1,0 +1,18 @@
+#pragma once
+// The physical storage types of SQL Server columns and the two lists of
+// storage types that take a size, needing no document.
+
+#include <QString>
+#include <QStringList>
+
+// BigInt, Binary, Bit, Char, DateTime, Decimal, Float, Image, Int, Integer,
+// Money, nChar, nText, Numeric, nVarChar, Real, SmallDateTime, SmallInt,
+// SmallMoney, SQL_Variant, Text, TinyInt, UniqueIdentifier, VarBinary, VarChar.
+const QStringList& PhysicalStorageTypes();
+// True when the name is one of the physical storage types, case ignored.
+bool IsPhysicalStorageType(const QString& name);
+// Binary, Char, Decimal, Float, nChar, Numeric, nVarChar, VarBinary and
+// VarChar, case ignored: the storage types that take a length.
+bool IsValidUseLengthPhysicalStorageType(const QString& name);
+// Decimal and Numeric, case ignored: the storage types that take precision and scale.
+bool IsValidUsePrecisionScalePhysicalStorageType(const QString& name);
