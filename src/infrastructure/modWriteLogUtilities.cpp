@@ -50,17 +50,9 @@ void ShowOwnFailure(const QString& procedure)
     }
 }
 
-// The date and time in the platform's general form: short date, long time.
-QString GeneralDateTime(const QDateTime& moment)
-{
-    const QLocale locale = QLocale::system();
-    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-           + locale.toString(moment.time(), QLocale::LongFormat);
-}
-
 QByteArray BuildEntry(const QString& message)
 {
-    const QString entry = GeneralDateTime(QDateTime::currentDateTime()) + QLatin1Char(' ')
+    const QString entry = GeneralDateTimeText(QDateTime::currentDateTime()) + QLatin1Char(' ')
                           + App::ProductName() + QStringLiteral(" v") + QString::number(App::Major())
                           + QLatin1Char('.') + QString::number(App::Minor()) + QLatin1Char('.')
                           + QString::number(App::Revision()) + kCrLf + message + EntrySeparator()
@@ -175,6 +167,13 @@ void ReportFailure(const QString& prefix, bool show)
     WriteLog(prefix + QStringLiteral("().  Error#") + QString::number(number) + QStringLiteral(": ")
                  + description,
              show);
+}
+
+QString GeneralDateTimeText(const QDateTime& moment)
+{
+    const QLocale locale = QLocale::system();
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(moment.time(), QLocale::LongFormat);
 }
 
 QString EntrySeparator()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+class QDateTime;
 class QFile;
 
 void WriteLog(const QString& message, bool show);
@@ -29,6 +30,10 @@ std::unique_ptr<QFile> GetLogFile();
 // Deletes plain files in the "Log" folder matching the wildcard pattern that
 // are more than 10 calendar days old.
 void DeleteOldFiles(const QString& pattern);
+
+// A local date and time in the platform's general form (the user's short
+// date, a blank, the user's long time), as log entries are dated.
+QString GeneralDateTimeText(const QDateTime& moment);
 
 // The line that separates entries in the log and in the cached text: three
 // CR LF, 90 "-", three CR LF.

@@ -1,0 +1,77 @@
+#pragma once
+// Registry information and the document file association.
+//
+// The registry is a small key store of the current user: a text file in the
+// per-user configuration folder ("Tablewright/registry") holding keys with
+// named text values. Key paths use "\" between their names and, like value
+// names, match without regard to case; the empty value name is the key's
+// default value. The program records itself there and registers the `.xtwr`
+// document type, which is also registered with the desktop: a MIME type for
+// `.xtwr` and a desktop entry in the per-user data folder. Nothing is ever
+// written system-wide.
+
+#include <QString>
+#include <QStringList>
+
+// The root keys. A key path that exists in the store (as OpenRegistryKey
+// gives it) may stand wherever a root key is asked for.
+inline const QString HKEY_CLASSES_ROOT = QStringLiteral("HKEY_CLASSES_ROOT");
+inline const QString HKEY_CURRENT_USER = QStringLiteral("HKEY_CURRENT_USER");
+inline const QString HKEY_LOCAL_MACHINE = QStringLiteral("HKEY_LOCAL_MACHINE");
+
+// Where the key store lives.
+QString RegistryStorePath();
+
+bool CreateRegistryKey(const QString& rootKey, const QString& subKey);
+bool GetRegistryKeyValue(const QString& rootKey, const QString& subKey, const QString& valueName, QString& value);
+bool SetRegistryKeyValue(const QString& rootKey, const QString& subKey, const QString& valueName,
+                         const QString& value);
+// Opens an existing key: true with its full path in openKey, false (and an
+// empty openKey) when the key does not exist.
+bool OpenRegistryKey(const QString& rootKey, const QString& subKey, QString& openKey);
+
+bool WriteApplicationInformationToRegistry();
+void CreateFileAssocation(bool checkDefaultProgram);
+void CheckFileAssociation();
+
+// ---- Desktop registration ---------------------------------------------------
+
+// The document type as the desktop knows it.
+QString DocumentMimeType();            // "application/x-tablewright"
+QString DesktopEntryName();            // "tablewright.desktop"
+QString MimePackagePath();             // $XDG_DATA_HOME/mime/packages/tablewright.xml
+QString DesktopEntryPath();            // $XDG_DATA_HOME/applications/tablewright.desktop
+
+// The Exec value of the desktop entry for an executable: the path quoted
+// and escaped as desktop entries require, then " %f".
+QString DesktopExecCommand(const QString& executablePath);
+
+// Writes the MIME package and the desktop entry of the current user (only
+// when their content changed); false when they could not be written.
+bool RegisterDesktopFileType();
+// Tells the desktop that file types changed: refreshes the user's MIME and
+// desktop-entry databases with the helper programs that are present.
+void NotifyDesktopAssociationChange();
+
+// The helper programs of the desktop (update-mime-database,
+// update-desktop-database, xdg-mime), started with fixed argument lists,
+// never through a shell. Tests install their own.
+class IHelperPrograms {
+public:
+    virtual ~IHelperPrograms() = default;
+    // True when the program can be found.
+    virtual bool IsAvailable(const QString& program) = 0;
+    // Runs the program and waits for it (a bounded time); its exit code, or
+    // -1 when it could not be run or did not finish. Standard output in output.
+    virtual int Run(const QString& program, const QStringList& arguments, QString& output) = 0;
+};
+
+class SystemHelperPrograms : public IHelperPrograms {
+public:
+    bool IsAvailable(const QString& program) override;
+    int Run(const QString& program, const QStringList& arguments, QString& output) override;
+};
+
+// The installed helper programs (never null; the system's by default).
+IHelperPrograms& HelperPrograms();
+void InstallHelperPrograms(IHelperPrograms* programs);
