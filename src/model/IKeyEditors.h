@@ -57,24 +57,16 @@ public:
     virtual int32_t GetResult() const = 0;
 };
 
-// The column pickers and the three-way choice of the column change
-// propagation; each returns what the user chose.
-class IColumnReferenceDialogs {
+// frmSelectSubstituteColumnByDataType: shows the given column name and the
+// columns of the table at the 1-based collection index whose data type equals
+// dataType (ignoring case). True with the picked column's 1-based position in
+// the table when the user confirmed a choice.
+class ISubstituteColumnByDataTypePicker {
 public:
-    virtual ~IColumnReferenceDialogs() = default;
-    // frmSelectSubstituteColumnByDataType: a column of the table at the
-    // 1-based collection index whose data type equals dataType (ignoring
-    // case). True with its 1-based position in the table when one was picked.
+    virtual ~ISubstituteColumnByDataTypePicker() = default;
     virtual bool GetSubstituteTableColumnByDataType(CDatabaseSchema* document, const QString& columnName,
                                                     const QString& dataType, int32_t tableIndex,
                                                     int32_t& columnPosition) = 0;
-    // Any column of the table at the collection index, except the one at
-    // columnPosition. True with the picked 1-based position.
-    virtual bool GetSubstituteTableColumn(CDatabaseSchema* document, int32_t tableIndex,
-                                          int32_t columnPosition, int32_t& pickedPosition) = 0;
-    // frmSubstituteDeleteCancel: 1 substitute, 2 delete, anything else cancel.
-    virtual int32_t SubstituteDeleteCancel(CDatabaseSchema* document, int32_t tableIndex,
-                                           int32_t columnPosition) = 0;
 };
 
 class IKeyDialogFactory {
@@ -84,8 +76,8 @@ public:
     virtual std::unique_ptr<IUniqueConstraintEditor> NewUniqueConstraintEditor() = 0;
     virtual std::unique_ptr<IKeyColumnResolutionDialog> NewAddPrimaryKeyColumnToForeignKeys() = 0;
     virtual std::unique_ptr<IKeyColumnResolutionDialog> NewProcessAddedUniqueConstraintColumnReferences() = 0;
-    // May return null when no picker is available (the choice is then cancel).
-    virtual IColumnReferenceDialogs* ColumnReferenceDialogs() = 0;
+    // Null when no picker is available (the pick then ends as cancelled).
+    virtual ISubstituteColumnByDataTypePicker* SubstituteColumnByDataTypePicker() = 0;
 };
 
 // The installed factory, or null. The caller keeps ownership.
