@@ -1,5 +1,6 @@
 #include "CForeignKeyDrawing.h"
 
+#include "CForeignKey.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -64,8 +65,18 @@ void AppendLeg(std::vector<udtForeignKeyLine>& lines, udtPoint& current, int32_t
     const int64_t length = vertical ? int64_t(to) - current.y : int64_t(to) - current.x;
     if (length == 0)
         return;
-    lines.push_back(MakeForeignKeyLine(current.x, current.y, CheckedSum(length),
-                                       vertical ? enuLineVertical : enuLineHorizontal));
+    const int32_t type = vertical ? enuLineVertical : enuLineHorizontal;
+    if (lines.size() > 1 && lines.back().enuLineType == type) {
+        // A leg in line with the one before (the turn between them had no
+        // length) extends it; one that cancels it removes it.
+        udtForeignKeyLine& last = lines.back();
+        last.lngLength = CheckedSum(int64_t(last.lngLength) + length);
+        current = GetForeignKeyLineEndingPoint(last);
+        if (last.lngLength == 0)
+            lines.pop_back();
+        return;
+    }
+    lines.push_back(MakeForeignKeyLine(current.x, current.y, CheckedSum(length), type));
     current = GetForeignKeyLineEndingPoint(lines.back());
 }
 
@@ -527,6 +538,15 @@ void CForeignKeyDrawing::SaveLineDisplayProperties(XMLDocument& document, pugi::
 }
 
 // ---- Display element: reader ----------------------------------------------
+
+QString CForeignKeyDrawing::ForeignKeyNameForLog() const
+{
+    // Without a document there is no key to name; the lookup would only log.
+    if (m_dbsParent == nullptr)
+        return QString();
+    const CForeignKey* key = clsParentForeignKey();
+    return key ? key->strForeignKeyName() : QString();
+}
 
 void CForeignKeyDrawing::LogUnknownNode(const QString& procedure, const pugi::xml_node& node) const
 {

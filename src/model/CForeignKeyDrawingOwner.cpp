@@ -1,0 +1,49 @@
+// The connector's operations that reach its owning foreign key and, through
+// it, the key's tables: the owner lookup and the automatic placement.
+
+#include "CDatabaseSchema.h"
+#include "CForeignKey.h"
+#include "CForeignKeyDrawing.h"
+#include "CTable.h"
+#include "modWriteLogUtilities.h"
+
+CForeignKey* CForeignKeyDrawing::clsParentForeignKey() const
+{
+    try {
+        if (m_dbsParent == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const int32_t index = m_dbsParent->GetForeignKeyIndexFromID(m_lngForeignKeyID);
+        if (index > 0)
+            return m_dbsParent->clsForeignKey(index);
+        return nullptr;
+    } catch (...) {
+        int32_t number = 0;
+        QString description;
+        DescribeException(std::current_exception(), number, description);
+        WriteLog(QStringLiteral("CForeignKeyDrawing::clsParentForeignKey::Get(") + QString::number(m_lngForeignKeyID) +
+                     QStringLiteral(").  Error#") + QString::number(number) + QStringLiteral(": ") + description,
+                 true);
+        return nullptr;
+    }
+}
+
+bool CForeignKeyDrawing::InitializeForeignKeyDisplayProperties()
+{
+    try {
+        CForeignKey* key = clsParentForeignKey();
+        if (key == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        CTable* child = key->tblChild();
+        CTable* parent = key->tblParent();
+        if (child == nullptr || parent == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const udtRectangle childRectangle =
+            TableRectangle(child->lngLeft(), child->lngTop(), child->lngWidth(), child->lngHeight());
+        const udtRectangle parentRectangle =
+            TableRectangle(parent->lngLeft(), parent->lngTop(), parent->lngWidth(), parent->lngHeight());
+        return PlaceEndPoints(childRectangle, parentRectangle, key->lngParentTableID() == key->lngChildTableID());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::InitializeForeignKeyDisplayProperties"));
+        return false;
+    }
+}

@@ -1,0 +1,532 @@
+// The connector's data: lifecycle and copies, segment access, the Display
+// element's writer and reader, and the minimal placement and route.
+
+#include "CForeignKeyDrawing.h"
+#include "CForeignKeyEndPoint.h"
+#include "TestSupport.h"
+#include "modForeignKeyDrawingUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <gtest/gtest.h>
+
+// Readable failure output for texts.
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Any non-null document pointer: the connector only stores it or tests it.
+CDatabaseSchema* FakeDocumentPointer()
+{
+    static int marker = 0;
+    return reinterpret_cast<CDatabaseSchema*>(&marker);
+}
+
+// A chain obeys the invariants: segment 1 starts at the child's connection
+// point, each segment starts where the one before ended, the last ends at
+// the parent's; no segments only when both points coincide.
+void ExpectValidChain(const CForeignKeyDrawing& drawing)
+{
+    ASSERT_NE(drawing.clsChildEndPoint(), nullptr);
+    ASSERT_NE(drawing.clsParentEndPoint(), nullptr);
+    udtPoint current = drawing.clsChildEndPoint()->GetConectionPoint();
+    const udtPoint target = drawing.clsParentEndPoint()->GetConectionPoint();
+    for (int32_t i = 1; i <= drawing.lngForeignKeyLineCount(); ++i) {
+        const udtForeignKeyLine line = drawing.udtForeignKeyLine(i);
+        EXPECT_EQ(line.lngLeft, current.x) << "segment " << i;
+        EXPECT_EQ(line.lngTop, current.y) << "segment " << i;
+        EXPECT_TRUE(line.enuLineType == enuLineHorizontal || line.enuLineType == enuLineVertical);
+        EXPECT_NE(line.lngLength, 0) << "segment " << i;
+        current = GetForeignKeyLineEndingPoint(line);
+    }
+    EXPECT_EQ(current, target);
+    EXPECT_TRUE(drawing.ValidForeignKeyLines());
+}
+
+// A placed drawing: child facing east at (200, 40), parent facing west at
+// (400, 40), one horizontal segment between their connection points.
+void MakeStraightConnector(CForeignKeyDrawing& drawing)
+{
+    ASSERT_TRUE(drawing.Initialize(FakeDocumentPointer(), 7));
+    drawing.clsChildEndPoint()->Initialize(40, 200, enuOrientationEast, enuEndPointChild);
+    drawing.clsParentEndPoint()->Initialize(40, 400, enuOrientationWest, enuEndPointParent);
+    ASSERT_TRUE(drawing.AddForeignKeyLineSegments());
+}
+
+class CForeignKeyDrawingTest : public UiTest {};
+
+// ---- lifecycle and copies ---------------------------------------------------
+
+TEST_F(CForeignKeyDrawingTest, UnboundAndInitializedStates)
+{
+    CForeignKeyDrawing drawing;
+    EXPECT_EQ(drawing.clsParentEndPoint(), nullptr);
+    EXPECT_EQ(drawing.clsChildEndPoint(), nullptr);
+    EXPECT_EQ(drawing.dbsParent(), nullptr);
+    EXPECT_EQ(drawing.lngForeignKeyLineCount(), 0);
+    EXPECT_EQ(drawing.lngForeignKeyID(), 0);
+
+    MakeStraightConnector(drawing);
+    ASSERT_TRUE(drawing.Initialize(FakeDocumentPointer(), 12));
+    EXPECT_EQ(drawing.lngForeignKeyID(), 12);
+    EXPECT_EQ(drawing.dbsParent(), FakeDocumentPointer());
+    for (const CForeignKeyEndPoint* endPoint : {drawing.clsParentEndPoint(), drawing.clsChildEndPoint()}) {
+        ASSERT_NE(endPoint, nullptr);
+        EXPECT_EQ(endPoint->lngTop(), 0);
+        EXPECT_EQ(endPoint->lngLeft(), 0);
+        EXPECT_EQ(endPoint->enuOrientation(), enuOrientationWest);
+    }
+    EXPECT_EQ(drawing.lngForeignKeyLineCount(), 0);
+
+    drawing.Clear();
+    EXPECT_EQ(drawing.dbsParent(), nullptr);
+    EXPECT_EQ(drawing.clsChildEndPoint(), nullptr);
+    EXPECT_EQ(drawing.lngForeignKeyID(), 0);
+}
+
+TEST_F(CForeignKeyDrawingTest, CopyTakesTheSourceIDOnlyWhenGivenNone)
+{
+    CForeignKeyDrawing source;
+    MakeStraightConnector(source);
+    CForeignKeyDrawing copy;
+    copy.Copy(&source, FakeDocumentPointer(), 0);
+    EXPECT_EQ(copy.lngForeignKeyID(), 7);
+    copy.Copy(&source, FakeDocumentPointer(), -3);
+    EXPECT_EQ(copy.lngForeignKeyID(), 7);
+    copy.Copy(&source, FakeDocumentPointer(), 31);
+    EXPECT_EQ(copy.lngForeignKeyID(), 31);
+}
+
+TEST_F(CForeignKeyDrawingTest, CopyIsIndependentOfItsSourceAndOutsideAnyDrag)
+{
+    CForeignKeyDrawing source;
+    MakeStraightConnector(source);
+    ASSERT_TRUE(source.InitializeDrag());
+    source.clsDraggingChildEndPoint()->Move(999, 999, enuOrientationSouth);
+
+    CForeignKeyDrawing copy;
+    copy.Copy(&source, FakeDocumentPointer(), 0);
+    EXPECT_EQ(copy.clsDraggingChildEndPoint(), nullptr);
+    EXPECT_EQ(copy.clsDraggingParentEndPoint(), nullptr);
+    EXPECT_EQ(copy.lngDraggingLineCount(), 0);
+    EXPECT_EQ(copy.clsChildEndPoint()->lngTop(), 40);
+    EXPECT_EQ(copy.clsChildEndPoint()->enuOrientation(), enuOrientationEast);
+    EXPECT_EQ(copy.clsChildEndPoint()->enuEndPointType(), enuEndPointChild);
+    EXPECT_EQ(copy.clsParentEndPoint()->lngLeft(), 400);
+    ASSERT_EQ(copy.lngForeignKeyLineCount(), 1);
+    EXPECT_EQ(copy.udtForeignKeyLine(1), source.udtForeignKeyLine(1));
+    EXPECT_NE(copy.clsChildEndPoint(), source.clsChildEndPoint());
+
+    // Changing either side leaves the other as it was.
+    copy.clsChildEndPoint()->Move(1, 2, enuOrientationNorth);
+    copy.AddForeignKeyLineSegments();
+    EXPECT_EQ(source.clsChildEndPoint()->lngTop(), 40);
+    EXPECT_EQ(source.lngForeignKeyLineCount(), 1);
+    EXPECT_EQ(source.udtForeignKeyLine(1), MakeForeignKeyLine(215, 43, 172, enuLineHorizontal));
+
+    source.clsParentEndPoint()->Move(5, 6, enuOrientationSouth);
+    source.TerminateEndPointDrag();
+    source.Clear();
+    EXPECT_EQ(copy.clsParentEndPoint()->lngLeft(), 400);
+    EXPECT_EQ(copy.clsParentEndPoint()->enuOrientation(), enuOrientationWest);
+}
+
+TEST_F(CForeignKeyDrawingTest, PasteCopiesTheGeometryUnchanged)
+{
+    CForeignKeyDrawing source;
+    MakeStraightConnector(source);
+    CForeignKeyDrawing pasted;
+    ASSERT_TRUE(pasted.Initialize(FakeDocumentPointer(), 50));
+
+    EXPECT_FALSE(pasted.PasteForeignKeyDrawing(nullptr));
+    EXPECT_EQ(pasted.lngForeignKeyLineCount(), 0);
+    EXPECT_EQ(pasted.clsChildEndPoint()->lngLeft(), 0);
+
+    ASSERT_TRUE(pasted.PasteForeignKeyDrawing(&source));
+    EXPECT_EQ(pasted.lngForeignKeyID(), 50);
+    EXPECT_EQ(pasted.clsChildEndPoint()->lngLeft(), 200);
+    EXPECT_EQ(pasted.clsParentEndPoint()->enuEndPointType(), enuEndPointParent);
+    ASSERT_EQ(pasted.lngForeignKeyLineCount(), 1);
+    EXPECT_EQ(pasted.udtForeignKeyLine(1), source.udtForeignKeyLine(1));
+
+    // A drawing without end points gets its own.
+    CForeignKeyDrawing bare;
+    ASSERT_TRUE(bare.PasteForeignKeyDrawing(&source));
+    ASSERT_NE(bare.clsChildEndPoint(), nullptr);
+    EXPECT_EQ(bare.clsChildEndPoint()->lngLeft(), 0);   // no document: end points stay as made
+    EXPECT_EQ(bare.lngForeignKeyLineCount(), 1);
+}
+
+// ---- segment access ---------------------------------------------------------
+
+TEST_F(CForeignKeyDrawingTest, OutOfRangeSegmentReadIsLoggedWithTheFallbackRecord)
+{
+    CForeignKeyDrawing drawing;
+    MakeStraightConnector(drawing);
+    const udtForeignKeyLine fallback = MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
+
+    EXPECT_EQ(drawing.udtForeignKeyLine(0), MakeForeignKeyLine(0, 0, 0, 0));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+
+    struct Case {
+        const char* what;
+        int32_t index;
+        bool dragging;
+        QString entry;
+    };
+    const Case cases[] = {
+        {"one past the chain", 2, false, QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get().  Error#9: ")},
+        {"negative", -1, false, QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get().  Error#9: ")},
+        {"drag segment outside a drag", 1, true,
+         QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get().  Error#9: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Clear();
+        const udtForeignKeyLine line = c.dragging ? drawing.udtDraggingLine(c.index) : drawing.udtForeignKeyLine(c.index);
+        EXPECT_EQ(line, fallback);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(c.entry)) << ui().messageBoxes[0].prompt.toStdString();
+    }
+}
+
+// ---- Display element: writer ------------------------------------------------
+
+QString ExpectedDisplay(const QString& f, const QStringList& endPoints, const QStringList& segments)
+{
+    const QString d = f + QStringLiteral("\t");
+    const QString e = d + QStringLiteral("\t");
+    QString text = d + CRLF + d + QStringLiteral("<Display>") + CRLF + e + CRLF + e + QStringLiteral("<EndPoints>") + CRLF;
+    for (const QString& endPoint : endPoints)
+        text += e + CRLF + e + QStringLiteral("\t") + endPoint + CRLF;
+    text += e + CRLF + e + QStringLiteral("</EndPoints>") + CRLF + d + CRLF + e + QStringLiteral("<LineSegments>") + CRLF;
+    for (const QString& segment : segments)
+        text += e + CRLF + e + QStringLiteral("\t") + segment + CRLF;
+    text += e + CRLF + e + QStringLiteral("</LineSegments>") + CRLF + e + CRLF + d + QStringLiteral("</Display>") + CRLF;
+    return text;
+}
+
+QString SaveInForeignKey(CForeignKeyDrawing& drawing, const QString& indent)
+{
+    XMLDocument document;
+    pugi::xml_node foreignKey = document.doc().append_child("ForeignKey");
+    drawing.SaveDisplayProperties(document, foreignKey, indent);
+    AppendText(foreignKey, indent);
+    const QString text = document.ToString();
+    return text.mid(QStringLiteral("<ForeignKey>").size(),
+                    text.size() - QStringLiteral("<ForeignKey>").size() - QStringLiteral("</ForeignKey>").size() - indent.size());
+}
+
+TEST_F(CForeignKeyDrawingTest, WriterLayoutIsExact)
+{
+    CForeignKeyDrawing drawing;
+    MakeStraightConnector(drawing);
+    EXPECT_EQ(SaveInForeignKey(drawing, QStringLiteral("\t\t")),
+              ExpectedDisplay(QStringLiteral("\t\t"),
+                              {QStringLiteral("<ChildTableEndPoint lngTop=\"40\" lngLeft=\"200\" lngOrientation=\"1\"/>"),
+                               QStringLiteral("<ParentTableEndPoint lngTop=\"40\" lngLeft=\"400\" lngOrientation=\"0\"/>")},
+                              {QStringLiteral("<LineSegment lngTop=\"43\" lngLeft=\"215\" lngLength=\"172\" enuLineType=\"1\"/>")}));
+
+    // Without segments LineSegments holds one indent-only line.
+    CForeignKeyDrawing empty;
+    ASSERT_TRUE(empty.Initialize(nullptr, 1));
+    EXPECT_EQ(SaveInForeignKey(empty, QString()),
+              ExpectedDisplay(QString(),
+                              {QStringLiteral("<ChildTableEndPoint lngTop=\"0\" lngLeft=\"0\" lngOrientation=\"0\"/>"),
+                               QStringLiteral("<ParentTableEndPoint lngTop=\"0\" lngLeft=\"0\" lngOrientation=\"0\"/>")},
+                              {}));
+}
+
+// ---- Display element: reader ------------------------------------------------
+
+class DisplayReaderTest : public CForeignKeyDrawingTest {
+protected:
+    // Loads the text and reads its root element into the drawing.
+    bool Read(CForeignKeyDrawing& drawing, const QString& xml)
+    {
+        EXPECT_TRUE(m_document.LoadXML(xml)) << xml.toStdString();
+        pugi::xml_node root = m_document.doc().first_child();
+        while (root && root.type() != pugi::node_element)
+            root = root.next_sibling();
+        return drawing.LoadFromXMLNode(root);
+    }
+    XMLDocument m_document;
+};
+
+TEST_F(DisplayReaderTest, RoundTripKeepsBytesAndNegativeCoordinates)
+{
+    CForeignKeyDrawing drawing;
+    ASSERT_TRUE(drawing.Initialize(nullptr, 3));
+    drawing.clsChildEndPoint()->Initialize(-40, -200, enuOrientationNorth, enuEndPointChild);
+    drawing.clsParentEndPoint()->Initialize(-300, 100, enuOrientationSouth, enuEndPointParent);
+    ASSERT_TRUE(drawing.AddForeignKeyLineSegments());
+    ASSERT_GE(drawing.lngForeignKeyLineCount(), 2);
+
+    XMLDocument first;
+    pugi::xml_node foreignKey = first.doc().append_child("ForeignKey");
+    drawing.SaveDisplayProperties(first, foreignKey, QStringLiteral("\t"));
+    const QByteArray bytes = first.ToBytes();
+
+    XMLDocument loaded;
+    ASSERT_TRUE(loaded.LoadBytes(bytes));
+    CForeignKeyDrawing reread;
+    ASSERT_TRUE(reread.Initialize(nullptr, 3));
+    pugi::xml_node display = loaded.doc().first_child().child("Display");
+    ASSERT_TRUE(reread.LoadFromXMLNode(display));
+    EXPECT_EQ(reread.clsChildEndPoint()->lngTop(), -40);
+    EXPECT_EQ(reread.clsChildEndPoint()->lngLeft(), -200);
+    EXPECT_EQ(reread.clsChildEndPoint()->enuEndPointType(), enuEndPointChild);
+    EXPECT_EQ(reread.clsParentEndPoint()->enuEndPointType(), enuEndPointParent);
+    EXPECT_FALSE(reread.clsParentEndPoint()->blnDrag());
+    ASSERT_EQ(reread.lngForeignKeyLineCount(), drawing.lngForeignKeyLineCount());
+    for (int32_t i = 1; i <= drawing.lngForeignKeyLineCount(); ++i)
+        EXPECT_EQ(reread.udtForeignKeyLine(i), drawing.udtForeignKeyLine(i));
+
+    XMLDocument second;
+    drawing.Clear();
+    reread.SaveDisplayProperties(second, second.doc().append_child("ForeignKey"), QStringLiteral("\t"));
+    EXPECT_EQ(second.ToBytes(), bytes);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(DisplayReaderTest, NamesInAnyCaseAndUnknownChildren)
+{
+    for (const bool upper : {false, true}) {
+        SCOPED_TRACE(upper ? "upper case" : "lower case");
+        QString xml = QStringLiteral(
+            "<display><endpoints><childtableendpoint lngtop='40' lngleft='200' lngorientation='1'/>"
+            "<parenttableendpoint lngtop='40' lngleft='400' lngorientation='0'/></endpoints>"
+            "<linesegments><linesegment lngtop='43' lngleft='215' lnglength='172' enulinetype='1'/></linesegments>"
+            "</display>");
+        if (upper)
+            xml = xml.toUpper();
+        CForeignKeyDrawing drawing;
+        ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+        ASSERT_TRUE(Read(drawing, xml));
+        EXPECT_EQ(drawing.clsChildEndPoint()->lngLeft(), 200);
+        EXPECT_EQ(drawing.clsChildEndPoint()->enuOrientation(), enuOrientationEast);
+        EXPECT_EQ(drawing.clsParentEndPoint()->lngLeft(), 400);
+        ASSERT_EQ(drawing.lngForeignKeyLineCount(), 1);
+        EXPECT_EQ(drawing.udtForeignKeyLine(1), MakeForeignKeyLine(215, 43, 172, enuLineHorizontal));
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+
+    // Unknown elements at each level are logged; the rest is still read.
+    CForeignKeyDrawing drawing;
+    ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+    ASSERT_TRUE(Read(drawing, QStringLiteral(
+        "<Display><Extra/><EndPoints><Odd/><ChildTableEndPoint lngTop='40' lngLeft='200' lngOrientation='1'/>"
+        "<ParentTableEndPoint lngTop='40' lngLeft='400' lngOrientation='0'/></EndPoints>"
+        "<LineSegments><Line/><LineSegment lngTop='43' lngLeft='215' lngLength='172' enuLineType='1'/></LineSegments>"
+        "</Display>")));
+    EXPECT_EQ(drawing.clsParentEndPoint()->lngLeft(), 400);
+    EXPECT_EQ(drawing.lngForeignKeyLineCount(), 1);
+    ASSERT_EQ(ui().messageBoxes.size(), 3u);
+    const QString tail = QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ");
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("CForeignKeyDrawing::LoadFromXMLNode( ") + tail + QStringLiteral("Extra"));
+    EXPECT_EQ(ui().messageBoxes[1].prompt, QStringLiteral("CForeignKeyDrawing::LoadEndPointProperties( ") + tail + QStringLiteral("Odd"));
+    EXPECT_EQ(ui().messageBoxes[2].prompt, QStringLiteral("CForeignKeyDrawing::LoadLineSegmentProperties( ") + tail + QStringLiteral("Line"));
+}
+
+TEST_F(DisplayReaderTest, MissingPartsAreRoutedAfresh)
+{
+    struct Case {
+        const char* what;
+        QString xml;
+        udtPoint child;    // anchor x, y expected
+        int32_t childOrientation;
+    };
+    const Case cases[] = {
+        {"only end points",
+         QStringLiteral("<Display><EndPoints><ChildTableEndPoint lngTop='40' lngLeft='200' lngOrientation='1'/>"
+                        "<ParentTableEndPoint lngTop='90' lngLeft='400' lngOrientation='0'/></EndPoints></Display>"),
+         {200, 40}, enuOrientationEast},
+        {"empty element", QStringLiteral("<Display/>"), {0, 0}, enuOrientationWest},
+        {"no child end point",
+         QStringLiteral("<Display><EndPoints><ParentTableEndPoint lngTop='90' lngLeft='400' lngOrientation='0'/>"
+                        "</EndPoints><LineSegments/></Display>"),
+         {0, 0}, enuOrientationWest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CForeignKeyDrawing drawing;
+        ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+        ASSERT_TRUE(Read(drawing, c.xml));
+        EXPECT_EQ(drawing.clsChildEndPoint()->lngLeft(), c.child.x);
+        EXPECT_EQ(drawing.clsChildEndPoint()->lngTop(), c.child.y);
+        EXPECT_EQ(drawing.clsChildEndPoint()->enuOrientation(), c.childOrientation);
+        ExpectValidChain(drawing);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(DisplayReaderTest, ValuesAreStrictSignedIntegers)
+{
+    // A segment without attributes reads as zeros; signs survive.
+    CForeignKeyDrawing drawing;
+    ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+    ASSERT_TRUE(Read(drawing, QStringLiteral(
+        "<Display><LineSegments><LineSegment/><LineSegment lngTop='-40' lngLeft='+7' lngLength='-40' enuLineType='2'/>"
+        "</LineSegments></Display>")));
+    ASSERT_EQ(drawing.lngForeignKeyLineCount(), 2);
+    EXPECT_EQ(drawing.udtForeignKeyLine(1), MakeForeignKeyLine(0, 0, 0, 0));
+    EXPECT_EQ(drawing.udtForeignKeyLine(2), MakeForeignKeyLine(7, -40, -40, enuLineVertical));
+
+    struct Case {
+        QString value;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), 13}, {QString(), 13}, {QStringLiteral("12.5"), 13},
+        {QStringLiteral(" 4"), 13}, {QStringLiteral("4-0"), 13}, {QStringLiteral("2147483648"), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        ui().Clear();
+        CForeignKeyDrawing failing;
+        ASSERT_TRUE(failing.Initialize(nullptr, 1));
+        EXPECT_FALSE(Read(failing, QStringLiteral(
+            "<Display><LineSegments><LineSegment lngTop='5' lngLeft='%1' lngLength='3'/></LineSegments>"
+            "<EndPoints><ChildTableEndPoint lngTop='9'/></EndPoints></Display>").arg(c.value)));
+        // The failing element keeps what was read before it; the reader stops there.
+        ASSERT_EQ(failing.lngForeignKeyLineCount(), 1);
+        EXPECT_EQ(failing.udtForeignKeyLine(1), MakeForeignKeyLine(0, 5, 0, 0));
+        EXPECT_EQ(failing.clsChildEndPoint()->lngTop(), 0);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
+            QStringLiteral("CForeignKeyDrawing::LoadLineSegmentProperties().  Error#%1: ").arg(c.error)))
+            << ui().messageBoxes[0].prompt.toStdString();
+    }
+
+    // A failing end point stays a fresh end point.
+    ui().Clear();
+    CForeignKeyDrawing failingEnd;
+    ASSERT_TRUE(failingEnd.Initialize(nullptr, 1));
+    EXPECT_FALSE(Read(failingEnd, QStringLiteral(
+        "<Display><EndPoints><ParentTableEndPoint lngTop='40' lngLeft='x' lngOrientation='1'/></EndPoints></Display>")));
+    EXPECT_EQ(failingEnd.clsParentEndPoint()->lngTop(), 0);
+    EXPECT_EQ(failingEnd.clsParentEndPoint()->enuOrientation(), enuOrientationWest);
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
+        QStringLiteral("CForeignKeyDrawing::LoadEndPointProperties().  Error#13: ")));
+}
+
+TEST_F(DisplayReaderTest, SecondLineSegmentsElementReplacesTheFirst)
+{
+    CForeignKeyDrawing drawing;
+    ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+    ASSERT_TRUE(Read(drawing, QStringLiteral(
+        "<Display><LineSegments><LineSegment lngLength='1'/><LineSegment lngLength='2'/><LineSegment lngLength='3'/>"
+        "</LineSegments><LineSegments><LineSegment lngLength='9'/></LineSegments></Display>")));
+    ASSERT_EQ(drawing.lngForeignKeyLineCount(), 1);
+    EXPECT_EQ(drawing.udtForeignKeyLine(1).lngLength, 9);
+}
+
+// ---- placement and route ----------------------------------------------------
+
+struct PlacementCase {
+    const char* what;
+    udtRectangle child;
+    udtRectangle parent;
+    bool selfReferencing;
+    int32_t childSide;
+    int32_t parentSide;
+};
+
+// Each end point stands on its table's outermost column or row on its side.
+void ExpectAnchoredOnBorder(const CForeignKeyEndPoint& endPoint, const udtRectangle& table)
+{
+    switch (endPoint.enuOrientation()) {
+    case enuOrientationWest:
+        EXPECT_EQ(endPoint.lngLeft(), table.left);
+        break;
+    case enuOrientationEast:
+        EXPECT_EQ(endPoint.lngLeft(), table.right);
+        break;
+    case enuOrientationNorth:
+        EXPECT_EQ(endPoint.lngTop(), table.top);
+        break;
+    case enuOrientationSouth:
+        EXPECT_EQ(endPoint.lngTop(), table.bottom);
+        break;
+    default:
+        ADD_FAILURE() << "orientation " << endPoint.enuOrientation();
+    }
+    if (endPoint.enuOrientation() <= enuOrientationEast) {
+        EXPECT_GE(endPoint.lngTop(), table.top);
+        EXPECT_LE(endPoint.lngTop() + endPoint.lngHeight() - 1, table.bottom);
+    } else {
+        EXPECT_GE(endPoint.lngLeft(), table.left);
+        EXPECT_LE(endPoint.lngLeft() + endPoint.lngWidth() - 1, table.right);
+    }
+}
+
+TEST_F(CForeignKeyDrawingTest, PlacementFacesTheOtherTableAndRoutesAValidChain)
+{
+    const udtRectangle a = TableRectangle(100, 100, 150, 120);
+    const PlacementCase cases[] = {
+        {"parent to the east", a, TableRectangle(500, 140, 150, 200), false, enuOrientationEast, enuOrientationWest},
+        {"parent to the west, offset rows", a, TableRectangle(-400, 400, 120, 60), false, enuOrientationWest,
+         enuOrientationEast},
+        {"parent below", a, TableRectangle(130, 600, 90, 80), false, enuOrientationSouth, enuOrientationNorth},
+        {"parent above, no shared column", a, TableRectangle(300, -500, 100, 80), false, enuOrientationNorth,
+         enuOrientationSouth},
+        {"overlapping tables", a, TableRectangle(120, 110, 150, 120), false, enuOrientationSouth, enuOrientationNorth},
+        {"tiny tables", TableRectangle(0, 0, 3, 3), TableRectangle(50, 0, 3, 3), false, enuOrientationEast,
+         enuOrientationWest},
+        {"key on its own table", a, a, true, enuOrientationWest, enuOrientationWest},
+        {"key on its own table at the left margin", TableRectangle(10, 10, 150, 120),
+         TableRectangle(10, 10, 150, 120), true, enuOrientationEast, enuOrientationEast},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CForeignKeyDrawing drawing;
+        ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+        ASSERT_TRUE(drawing.PlaceEndPoints(c.child, c.parent, c.selfReferencing));
+        EXPECT_EQ(drawing.clsChildEndPoint()->enuOrientation(), c.childSide);
+        EXPECT_EQ(drawing.clsParentEndPoint()->enuOrientation(), c.parentSide);
+        EXPECT_EQ(drawing.clsChildEndPoint()->enuEndPointType(), enuEndPointChild);
+        EXPECT_EQ(drawing.clsParentEndPoint()->enuEndPointType(), enuEndPointParent);
+        if (c.child.bottom - c.child.top >= 7) {
+            ExpectAnchoredOnBorder(*drawing.clsChildEndPoint(), c.child);
+            ExpectAnchoredOnBorder(*drawing.clsParentEndPoint(), c.parent);
+        }
+        ExpectValidChain(drawing);
+        EXPECT_LE(drawing.lngForeignKeyLineCount(), 3);
+        if (c.selfReferencing) {
+            udtRectangle childBox;
+            udtRectangle parentBox;
+            drawing.clsChildEndPoint()->GetRegion(childBox);
+            drawing.clsParentEndPoint()->GetRegion(parentBox);
+            EXPECT_LE(childBox.bottom, parentBox.top) << "the two boxes overlap";
+        }
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(CForeignKeyDrawingTest, RouteBetweenEveryPairOfSides)
+{
+    // Connection points in every relative position, for all sixteen pairs of
+    // sides, give a chain that meets the invariants.
+    const udtPoint anchors[] = {{0, 0}, {300, 0}, {0, 300}, {-300, -200}, {5, 7}, {0, 20}};
+    for (int32_t childSide = 0; childSide <= 3; ++childSide) {
+        for (int32_t parentSide = 0; parentSide <= 3; ++parentSide) {
+            for (const udtPoint& anchor : anchors) {
+                SCOPED_TRACE(testing::Message() << "sides " << childSide << "/" << parentSide << " parent at "
+                                                << anchor.x << ", " << anchor.y);
+                CForeignKeyDrawing drawing;
+                ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+                drawing.clsChildEndPoint()->Initialize(0, 0, childSide, enuEndPointChild);
+                drawing.clsParentEndPoint()->Initialize(anchor.y, anchor.x, parentSide, enuEndPointParent);
+                ASSERT_TRUE(drawing.AddForeignKeyLineSegments());
+                ExpectValidChain(drawing);
+            }
+        }
+    }
+}
+
+} // namespace
