@@ -5,6 +5,8 @@
 #include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr int32_t kRegExpSyntaxError = 5017;
@@ -245,7 +247,19 @@ void CRegExp::Configure(const QString& patternText, bool globalMatch, bool caseI
         options |= QRegularExpression::CaseInsensitiveOption;
     if (multiLine)
         options |= QRegularExpression::MultilineOption;
+    // Names pass through the same few patterns all the time: keep the
+    // compiled expressions (they are shared, not copied).
+    thread_local QHash<QString, QRegularExpression> compiled;
+    const QString key = QString::number(static_cast<int>(options)) + QLatin1Char(':') + pattern;
+    auto found = compiled.constFind(key);
+    if (found != compiled.constEnd()) {
+        expression = found.value();
+        return;
+    }
     expression = QRegularExpression(AdaptPatternToEngine(pattern, multiLine), options);
+    if (compiled.size() >= 256)
+        compiled.clear();
+    compiled.insert(key, expression);
 }
 
 bool CRegExp::Test(const QString& text) const
