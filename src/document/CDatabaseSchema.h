@@ -10,6 +10,8 @@
 // *Selection.cpp, *Indexes.cpp, *Propagation.cpp (renames, column changes,
 // column deletion, clustering), *DataTypes.cpp and *Snapshots.cpp.
 
+#include "CForeignKey.h"
+#include "CUniqueConstraint.h"
 #include "enuSchemaObjectType.h"
 
 #include <QString>
@@ -19,9 +21,11 @@
 #include <vector>
 
 class CDatabaseSchemaNameLookup;
+class CForeignKey;
 class CIndex;
 class CNamingConvention;
 class CTable;
+class CUniqueConstraint;
 class IDatabaseSchemaWindow;
 class ISchemaExplorer;
 
@@ -263,6 +267,54 @@ public:
     bool IsDuplicateTypeName(const QString& strName, int32_t lngTypeID, bool blnCheckPhysical);
     QString GetDataTypePhysicalStorageType(const QString& strDataType);
 
+    // ---- Foreign keys and unique constraints (CDatabaseSchemaKeys.cpp) -----
+    // Both collections are 1-based in creation order.
+    int32_t lngForeignKeyCount() const { return int32_t(m_clsForeignKeys.size()); }
+    // The key at a 1-based position; null for 0, a logged failure outside.
+    CForeignKey* clsForeignKey(int32_t lngIndex) const;
+    int32_t GetForeignKeyIndexFromID(int32_t lngForeignKeyID) const;
+    bool IsValidForeignKeyID(int32_t lngForeignKeyID, int32_t& lngIndex) const;
+    // Appends a key the caller made; returns its 1-based position.
+    int32_t AppendForeignKey(std::unique_ptr<CForeignKey> fkKey);
+    // Removes and returns the key at a position (later keys move up).
+    std::unique_ptr<CForeignKey> RemoveForeignKeyAt(int32_t lngIndex);
+    int32_t GetTableForeignKeyReferenceCount(int32_t lngChildTableID, int32_t lngParentTableID,
+                                             int32_t lngForeignKeyID) const;
+    bool DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm, bool blnTakeSnapshot,
+                          bool blnUpdatePrefix);
+    bool ConfirmDeleteForeignKey(bool blnConfirm, const QString& strName);
+
+    int32_t lngUniqueConstraintCount() const { return int32_t(m_clsUniqueConstraints.size()); }
+    CUniqueConstraint* clsUniqueConstraint(int32_t lngIndex) const;
+    int32_t GetUniqueConstraintIndexFromID(int32_t lngUniqueConstraintID) const;
+    bool IsValidUniqueConstraintID(int32_t lngUniqueConstraintID, int32_t& lngIndex) const;
+    int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> ucConstraint);
+    std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t lngIndex);
+    CUniqueConstraint* GetUniqueConstraintFromName(const QString& strName, bool blnCompareFullNames,
+                                                   int32_t lngExcludeID) const;
+    bool DoesTableHaveAUniqueColumn(int32_t lngTableID, int32_t& lngIndex) const;
+    // Non-clustered unique constraints of a table (part of the table's count).
+    int32_t GetNonClusteredUniqueConstraintCount(int32_t lngTableID) const;
+    bool IsTableReferencedByClusteredUniqueConstraint(int32_t lngTableID, bool blnIncludeUniqueConstraints);
+    bool MakeTableUniqueConstraintIndexesNonClustered(int32_t lngTableID, bool blnIncludeUniqueConstraints);
+    bool DeleteUniqueConstraint(int32_t lngUniqueConstraintID, bool blnConfirm, bool blnTakeSnapshot);
+    bool DeleteForeignKeysUsingUniqueConstraint(int32_t lngUniqueConstraintID, bool blnConfirm);
+    bool IsUniqueConstraintReferencedByForeignKey(int32_t lngUniqueConstraintID, bool blnFlag) const;
+    bool ProcessNewUniqueConstraintColumnReferences(int32_t lngUniqueConstraintID, int32_t lngColumnIndex);
+    bool ProcessDeletedUniqueConstraintColumn(int32_t lngUniqueConstraintID, int32_t lngColumnIndex);
+    bool DeleteUniqueConstraintColumnReferencesAndDelete(int32_t lngConstraintIndex, int32_t lngColumnIndex);
+    bool SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t lngConstraintIndex, int32_t lngColumnIndex);
+    bool SubstituteUniqueConstraintColumnReferences(int32_t lngConstraintIndex, int32_t lngColumnIndex);
+    void ProcessUniqueConstraintNameChange(CUniqueConstraint* ucConstraint, const QString& strOldRootName);
+    bool GetSubstituteTableColumnByDataType(const QString& strColumnName, const QString& strDataType,
+                                            int32_t lngTableIndex, int32_t& lngColumnIndex);
+    bool blnProcessingUniqueConstraintColumnChange() const { return m_blnProcessingUniqueConstraintColumnChange; }
+    // Snapshot copies of both collections (deep, same IDs).
+    void CopyForeignKeys(const CDatabaseSchema& dbsSource);
+    void CopyUniqueConstraints(const CDatabaseSchema& dbsSource);
+    void ClearForeignKeys();
+    void ClearUniqueConstraints();
+
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& dbsSource);
     void CopyDatabaseSchemaProperties(CDatabaseSchema& dbsSource);
@@ -270,12 +322,15 @@ public:
     void CopyTables(const CDatabaseSchema& dbsSource);
     void CopyIndexes(const CDatabaseSchema& dbsSource);
     void CopySelectedTables(const CDatabaseSchema& dbsSource);
-    void RestoreTable(int32_t lngTableID, CTable& tblTable);
+    void RestoreTable(int32_t lngTableID, const CTable& tblTable);
     void RestoreDatabaseSchema(CDatabaseSchema* dbsSnapshot, bool blnRestore, bool blnClearSnapshot,
                                bool blnRestoreTarget, bool blnShowProgress);
     void RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot, bool blnShowProgress);
     void RestoreDatabaseSchemaProperties(CDatabaseSchema& dbsSnapshot, bool blnRestoreTarget);
     void RestoreTables(CDatabaseSchema& dbsSnapshot);
+    // Puts the indexes back from a snapshot, keeping the index objects at
+    // the positions both hold.
+    void RestoreIndexes(const CDatabaseSchema& dbsSnapshot);
     // A new snapshot of this document, or null after a logged failure.
     std::unique_ptr<CDatabaseSchema> TakeSnapshot();
 
@@ -303,6 +358,10 @@ private:
     std::vector<std::unique_ptr<CIndex>> m_clsIndexes;
     QString m_strNewIndexName;
     int32_t m_lngNewIndexID = 0;
+
+    std::vector<std::unique_ptr<CForeignKey>> m_clsForeignKeys;
+    std::vector<std::unique_ptr<CUniqueConstraint>> m_clsUniqueConstraints;
+    bool m_blnProcessingUniqueConstraintColumnChange = false;
 
     // Tables whose references prefix the current top-level update has done.
     std::vector<int32_t> m_lngReferencesPrefixTableIDs;

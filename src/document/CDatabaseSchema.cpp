@@ -1,0 +1,371 @@
+// The document's core: lifecycle and defaults, the object ID counter, the
+// changed flag, and the page setup geometry that gives the canvas size.
+
+#include "CDatabaseSchema.h"
+
+#include "CDatabaseSchemaNameLookup.h"
+#include "CIndex.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "IDatabaseSchemaWindow.h"
+#include "modApplicationSettings.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <cmath>
+#include <limits>
+
+CDatabaseSchema::CDatabaseSchema()
+{
+    Clear(true);
+    m_clsNameLookup = std::make_unique<CDatabaseSchemaNameLookup>();
+    m_blnDirty = true;
+}
+
+CDatabaseSchema::~CDatabaseSchema()
+{
+    Clear(false);
+}
+
+void CDatabaseSchema::Clear(bool blnApplyDefaults)
+{
+    try {
+        ClearSchemaObjects();
+        ClearDatabaseSchemaProperties();
+        ClearAllLastHitFlags();
+        m_blnCopy = false;
+        m_frmTarget = nullptr;
+        m_blnProcessingColumnReferences = false;
+        m_blnLoadingSchema = false;
+        m_blnDeletingObjects = false;
+        m_clsNamingConvention.reset();
+        m_blnDirty = false;
+        m_lngReferencesPrefixTableIDs.clear();
+        if (m_clsNameLookup) {
+            m_clsNameLookup->Clear();
+            m_clsNameLookup.reset();
+        }
+        if (blnApplyDefaults)
+            SetDatabaseSchemaDefaults();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Clear"));
+    }
+}
+
+void CDatabaseSchema::SetDatabaseSchemaDefaults()
+{
+    try {
+        m_blnUseCustomNames = blnGlobalUseCustomNames();
+        m_blnUsePrimaryKeyPrefix = blnGlobalUsePrimaryKeyPrefix();
+        m_udtPageSetup.blnShowPageLines = true;
+        m_udtPageSetup.blnShowPageNumbers = true;
+        m_udtPageSetup.blnPrintHeaderAndFooter = true;
+        m_udtPageSetup.strPrintHeader = QStringLiteral("<Filename>     <Version>     <PrintDate>");
+        m_udtPageSetup.strPrintFooter = QStringLiteral("<PageNumber> of <PageCount>");
+        m_udtPageSetup.lngPageOrientation = 1;
+        m_udtPageSetup.lngHeightInPages = 2;
+        m_udtPageSetup.lngWidthInPages = 2;
+        m_udtPageSetup.sngMargin = 0.5f;
+        m_udtPageSetup.sngPageHeight = 11.0f;
+        m_udtPageSetup.sngPageWidth = 8.5f;
+        if (!m_clsNamingConvention)
+            m_clsNamingConvention = std::make_unique<CNamingConvention>();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SetDatabaseSchemaDefaults"));
+    }
+}
+
+void CDatabaseSchema::ClearDatabaseSchemaProperties()
+{
+    m_udtPageSetup = udtPageSetup();
+}
+
+void CDatabaseSchema::ClearSchemaObjects()
+{
+    try {
+        ClearIndexes();
+        ClearTables();
+        m_lngNewSchemaObjectIndex = 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearSchemaObjects"));
+    }
+}
+
+void CDatabaseSchema::ClearTables()
+{
+    try {
+        for (auto& table : m_clsTables) {
+            if (table)
+                table->Clear();
+            table.reset();
+        }
+        m_clsTables.clear();
+        m_lngSelectedTableIDs.clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearTables"));
+    }
+}
+
+void CDatabaseSchema::ClearIndexes()
+{
+    try {
+        for (auto& index : m_clsIndexes) {
+            if (index)
+                index->Clear();
+            index.reset();
+        }
+        m_clsIndexes.clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearIndexes"));
+    }
+}
+
+int32_t CDatabaseSchema::lngNewSchemaObjectIndex()
+{
+    try {
+        if (m_lngNewSchemaObjectIndex == std::numeric_limits<int32_t>::max())
+            RaiseError(6, QStringLiteral("Overflow"));
+        return ++m_lngNewSchemaObjectIndex;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get"));
+        return 0;
+    }
+}
+
+void CDatabaseSchema::ReleaseLastSchemaObjectIndex()
+{
+    if (m_lngNewSchemaObjectIndex > 0)
+        --m_lngNewSchemaObjectIndex;
+}
+
+void CDatabaseSchema::setBlnCopy(bool value)
+{
+    try {
+        if (value) {
+            DeleteDisplayBuffer(false);
+            m_frmTarget = nullptr;
+        }
+        m_blnCopy = value;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::blnCopy::Let"));
+    }
+}
+
+bool CDatabaseSchema::GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) const
+{
+    explorer = nullptr;
+    try {
+        if (m_blnDeletingObjects || !m_frmTarget)
+            return false;
+        explorer = m_frmTarget->SchemaExplorer();
+        return explorer != nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTargetFormSchemaExplorer"));
+        explorer = nullptr;
+        return false;
+    }
+}
+
+void CDatabaseSchema::DeleteDisplayBuffer(bool /*blnFreeForeignKeyGlyphs*/)
+{
+    try {
+        for (auto& table : m_clsTables)
+            table->DeleteDisplayBuffer();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteDisplayBuffer"));
+    }
+}
+
+// ---- Changed flag ----------------------------------------------------------------
+
+bool CDatabaseSchema::blnDirty()
+{
+    try {
+        if (m_blnDirty)
+            return true;
+        m_blnDirty = AreAnyTablesDirty();
+        if (!m_blnDirty)
+            m_blnDirty = AreAnyIndexesDirty();
+        if (!m_blnDirty && m_clsNamingConvention)
+            m_blnDirty = m_clsNamingConvention->blnDirty();
+        return m_blnDirty;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::blnDirty::Get"));
+        return m_blnDirty;
+    }
+}
+
+void CDatabaseSchema::setBlnDirty(bool value)
+{
+    try {
+        m_blnDirty = value;
+        if (value)
+            return;
+        for (auto& index : m_clsIndexes)
+            index->setBlnDirty(false);
+        for (auto& table : m_clsTables)
+            table->setBlnDirty(false);
+        if (m_clsNamingConvention)
+            m_clsNamingConvention->setBlnDirty(false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::blnDirty::Let"));
+    }
+}
+
+bool CDatabaseSchema::AreAnyTablesDirty() const
+{
+    try {
+        for (const auto& table : m_clsTables) {
+            if (table->blnDirty())
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTablesDirty"));
+        return true;
+    }
+}
+
+bool CDatabaseSchema::AreAnyIndexesDirty() const
+{
+    try {
+        for (const auto& index : m_clsIndexes) {
+            if (index->blnDirty())
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyIndexesDirty"));
+        return true;
+    }
+}
+
+// ---- Page setup geometry ---------------------------------------------------------
+
+void CDatabaseSchema::setLngHeightInPages(int32_t value)
+{
+    try {
+        RangeCheck(value, 1, 12, true, true, false);
+        m_udtPageSetup.lngHeightInPages = value;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::lngHeightInPages::Let"));
+    }
+}
+
+void CDatabaseSchema::setLngWidthInPages(int32_t value)
+{
+    try {
+        RangeCheck(value, 1, 12, true, true, false);
+        m_udtPageSetup.lngWidthInPages = value;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::lngWidthInPages::Let"));
+    }
+}
+
+int32_t CDatabaseSchema::lngPageCount() const
+{
+    return m_udtPageSetup.lngHeightInPages * m_udtPageSetup.lngWidthInPages;
+}
+
+// No printer is attached to a document in this build, so the printer's
+// non-printable margins are 0 and the page setup's own margin applies.
+float CDatabaseSchema::CalculatePrinterTopMargin()
+{
+    return 0.0f;
+}
+
+float CDatabaseSchema::CalculatePrinterLeftMargin()
+{
+    return 0.0f;
+}
+
+int32_t CDatabaseSchema::PixelsFromInches(double dblInches, bool blnVertical, const QString& /*strCaller*/)
+{
+    if (!m_frmTarget)
+        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    const double pixels = blnVertical ? m_frmTarget->ScaleInchesToPixelsY(dblInches)
+                                      : m_frmTarget->ScaleInchesToPixelsX(dblInches);
+    // Nearest whole pixel, a half to the even neighbour.
+    return int32_t(std::nearbyint(pixels));
+}
+
+int32_t CDatabaseSchema::GetPageSetupHeight(udtPageSetup& udtSetup, bool blnApplyOrientation)
+{
+    try {
+        float length = 0.0f;
+        if (blnApplyOrientation && udtSetup.lngPageOrientation == 2) {
+            const float margin = CalculatePrinterLeftMargin();
+            if (udtSetup.sngMargin < margin)
+                udtSetup.sngMargin = margin;
+            length = (udtSetup.sngPageWidth - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngHeightInPages);
+        } else {
+            const float margin = CalculatePrinterTopMargin();
+            if (udtSetup.sngMargin < margin)
+                udtSetup.sngMargin = margin;
+            length = (udtSetup.sngPageHeight - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngHeightInPages);
+        }
+        return PixelsFromInches(length, true, QStringLiteral("GetPageSetupHeight"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupHeight"));
+        return 0;
+    }
+}
+
+int32_t CDatabaseSchema::GetPageSetupWidth(udtPageSetup& udtSetup, bool blnApplyOrientation)
+{
+    try {
+        float length = 0.0f;
+        if (blnApplyOrientation && udtSetup.lngPageOrientation == 2) {
+            const float margin = CalculatePrinterTopMargin();
+            if (udtSetup.sngMargin < margin)
+                udtSetup.sngMargin = margin;
+            length = (udtSetup.sngPageHeight - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngWidthInPages);
+        } else {
+            const float margin = CalculatePrinterLeftMargin();
+            if (udtSetup.sngMargin < margin)
+                udtSetup.sngMargin = margin;
+            length = (udtSetup.sngPageWidth - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngWidthInPages);
+        }
+        return PixelsFromInches(length, false, QStringLiteral("GetPageSetupWidth"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupWidth"));
+        return 0;
+    }
+}
+
+int32_t CDatabaseSchema::lngHeight()
+{
+    udtPageSetup setup = m_udtPageSetup;
+    return GetPageSetupHeight(setup, true);
+}
+
+int32_t CDatabaseSchema::lngWidth()
+{
+    udtPageSetup setup = m_udtPageSetup;
+    return GetPageSetupWidth(setup, true);
+}
+
+udtRect CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer)
+{
+    udtRect rect;
+    try {
+        rect.lngBottom = GetPageSetupHeight(udtSetup, true);
+        rect.lngRight = GetPageSetupWidth(udtSetup, true);
+        if (blnApplyBorderBuffer) {
+            const int32_t border = bytBorderBuffer();
+            rect.lngLeft = border;
+            rect.lngTop = border;
+            rect.lngRight -= border;
+            rect.lngBottom -= border;
+        }
+        return rect;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupRectangle"));
+        return udtRect();
+    }
+}
+
+udtRect CDatabaseSchema::GetSchemaRectangle(bool blnApplyBorderBuffer)
+{
+    return GetPageSetupRectangle(m_udtPageSetup, blnApplyBorderBuffer);
+}
