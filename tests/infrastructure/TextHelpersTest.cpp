@@ -54,6 +54,14 @@ TEST_F(TextHelpers, CleanStringTrimsBlanksAndRemovesEveryMatchIgnoringCase)
             << c.text;
 }
 
+TEST_F(TextHelpers, CleanStringWithABrokenPatternReportsAndKeepsTheTrimmedText)
+{
+    EXPECT_EQ(CleanString(QStringLiteral("  a-b "), QStringLiteral("[a-")), QStringLiteral("a-b"));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
+        QStringLiteral("modUtilities::CleanString().  Error#5017: ")));
+}
+
 TEST_F(TextHelpers, SuperTrimRemovesWhiteSpaceAndNulRunsAtBothEnds)
 {
     const char16_t mixed[] = u" \ta b\0\0 ";
