@@ -91,11 +91,12 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
 
 // Parses bytes into a document; fills the error record and returns false
 // when they are not one well-formed document.
-bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error)
+bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error,
+                pugi::xml_encoding encoding = pugi::encoding_auto)
 {
     doc.reset();
     const pugi::xml_parse_result result =
-        doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, pugi::encoding_auto);
+        doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, encoding);
     if (!result) {
         SetError(error, bytes, static_cast<int32_t>(result.status), QString::fromUtf8(result.description()),
                  static_cast<qsizetype>(result.offset));
@@ -197,7 +198,9 @@ bool XMLDocument::Load(const QString& path)
 
 bool XMLDocument::LoadXML(const QString& text)
 {
-    return LoadBytes(text.toUtf8());
+    // A text is already decoded: whatever its declaration names, read UTF-8.
+    m_parseError = XMLParseError();
+    return ParseBytes(m_doc, text.toUtf8(), m_parseError, pugi::encoding_utf8);
 }
 
 bool XMLDocument::LoadBytes(const QByteArray& bytes, const QString& url)
@@ -426,7 +429,7 @@ bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document)
         // Validate what was built: the document must read back as itself.
         pugi::xml_document check;
         XMLParseError error;
-        if (!ParseBytes(check, document.ToBytes(), error)) {
+        if (!ParseBytes(check, document.ToBytes(), error, pugi::encoding_utf8)) {
             ReportParseError(callerName, error);
             return false;
         }

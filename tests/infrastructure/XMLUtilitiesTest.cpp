@@ -274,4 +274,9 @@ TEST_F(XMLUtilitiesTest, NodeHelpers)
     EXPECT_TRUE(IsNodeNamed(root.child("Table"), QStringLiteral("TABLE")));
     EXPECT_FALSE(IsNodeNamed(root.child("Table"), QStringLiteral("Tabl")));
     EXPECT_EQ(NodeText(root.child("Table")), QStringLiteral("ab<c>"));
+
+    // A text is read as the text it is, whatever its declaration names.
+    XMLDocument declared;
+    ASSERT_TRUE(declared.LoadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\u00e9\u4e2d</a>")));
+    EXPECT_EQ(NodeText(declared.doc().child("a")), QStringLiteral("\u00e9\u4e2d"));
 }
