@@ -83,6 +83,8 @@ void CDatabaseSchema::ClearDatabaseSchemaProperties()
 void CDatabaseSchema::ClearSchemaObjects()
 {
     try {
+        ClearForeignKeys();
+        ClearUniqueConstraints();
         ClearIndexes();
         ClearTables();
         m_lngNewSchemaObjectIndex = 0;

@@ -314,6 +314,10 @@ public:
     void CopyUniqueConstraints(const CDatabaseSchema& dbsSource);
     void ClearForeignKeys();
     void ClearUniqueConstraints();
+    // Puts both collections back from a snapshot, refilling the objects at
+    // the positions both hold in place.
+    void RestoreForeignKeys(const CDatabaseSchema& dbsSnapshot);
+    void RestoreUniqueConstraints(const CDatabaseSchema& dbsSnapshot);
 
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& dbsSource);

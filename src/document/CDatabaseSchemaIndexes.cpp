@@ -164,6 +164,7 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t lngParentObjectID, in
             // editor has the table open.
             if (!IsTablesPrimaryKeyClustered(lngParentObjectID, true))
                 count = 1;
+            count += GetNonClusteredUniqueConstraintCount(lngParentObjectID);
         } else {
             blnIsTable = false;
             lngPosition = 0;

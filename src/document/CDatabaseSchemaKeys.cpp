@@ -647,3 +647,52 @@ void CDatabaseSchema::ClearUniqueConstraints()
             constraint->Clear();
     m_clsUniqueConstraints.clear();
 }
+
+// A key or constraint may be running one of its own operations when the
+// document is put back: objects at positions that both hold are refilled in
+// place instead of being released.
+void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& dbsSnapshot)
+{
+    try {
+        const int32_t s = dbsSnapshot.lngForeignKeyCount();
+        for (int32_t i = lngForeignKeyCount(); i > s; --i) {
+            m_clsForeignKeys.back()->Clear();
+            m_clsForeignKeys.pop_back();
+        }
+        const int32_t d = lngForeignKeyCount();
+        for (int32_t i = 1; i <= s; ++i) {
+            if (i > d) {
+                auto key = std::make_unique<CForeignKey>();
+                key->CopyForeignKey(dbsSnapshot.clsForeignKey(i), this);
+                m_clsForeignKeys.push_back(std::move(key));
+            } else {
+                m_clsForeignKeys[size_t(i - 1)]->CopyForeignKey(dbsSnapshot.clsForeignKey(i), this);
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
+    }
+}
+
+void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& dbsSnapshot)
+{
+    try {
+        const int32_t s = dbsSnapshot.lngUniqueConstraintCount();
+        for (int32_t i = lngUniqueConstraintCount(); i > s; --i) {
+            m_clsUniqueConstraints.back()->Clear();
+            m_clsUniqueConstraints.pop_back();
+        }
+        const int32_t d = lngUniqueConstraintCount();
+        for (int32_t i = 1; i <= s; ++i) {
+            if (i > d) {
+                auto constraint = std::make_unique<CUniqueConstraint>();
+                constraint->CopyUniqueConstraint(dbsSnapshot.clsUniqueConstraint(i), this);
+                m_clsUniqueConstraints.push_back(std::move(constraint));
+            } else {
+                m_clsUniqueConstraints[size_t(i - 1)]->CopyUniqueConstraint(dbsSnapshot.clsUniqueConstraint(i), this);
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
+    }
+}

@@ -77,6 +77,22 @@ void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& dbsSchema)
             entry.strSecondaryName = table->strTablePrimaryKeyName();
             CatchUp(n, 25);
         }
+        for (int32_t i = 1; i <= dbsSchema.lngForeignKeyCount(); ++i) {
+            CForeignKey* key = dbsSchema.clsForeignKey(i);
+            udtNameObject entry;
+            entry.lngSchemaObjectID = key->lngForeignKeyID();
+            entry.strSchemaObjectName = key->strForeignKeyName();
+            m_udtNameObjects.push_back(entry);
+            CatchUp(++n, 25);
+        }
+        for (int32_t i = 1; i <= dbsSchema.lngUniqueConstraintCount(); ++i) {
+            CUniqueConstraint* constraint = dbsSchema.clsUniqueConstraint(i);
+            udtNameObject entry;
+            entry.lngSchemaObjectID = constraint->lngUniqueConstraintID();
+            entry.strSchemaObjectName = constraint->strUniqueConstraintName();
+            m_udtNameObjects.push_back(entry);
+            CatchUp(++n, 25);
+        }
         SortNameLookup();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::BuildNameLookup"));

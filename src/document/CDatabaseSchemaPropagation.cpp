@@ -565,10 +565,17 @@ bool CDatabaseSchema::IsTableColumnReferenced(int32_t lngTableIndex, int32_t lng
 
 bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t lngTableID, const QString& strColumnName)
 {
-    // The document holds no unique constraints yet.
-    (void)lngTableID;
-    (void)strColumnName;
-    return false;
+    try {
+        int32_t position = 0;
+        for (int32_t i = 1; i <= lngUniqueConstraintCount(); ++i) {
+            if (clsUniqueConstraint(i)->IsTableColumnReferenced(lngTableID, strColumnName, position))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByUniqueConstraint"));
+        return false;
+    }
 }
 
 bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t lngObjectID, const QString& strColumnName)
@@ -659,8 +666,7 @@ bool CDatabaseSchema::AreReferencesClustered(int32_t lngObjectID, bool blnInclud
         if (IsValidTableID(lngObjectID)) {
             if (IsTablesPrimaryKeyClustered(lngObjectID, blnIncludeTable))
                 return true;
-            // Unique constraints join the test once the document holds them.
-            (void)blnIncludeUniqueConstraints;
+            return IsTableReferencedByClusteredUniqueConstraint(lngObjectID, blnIncludeUniqueConstraints);
         }
         return false;
     } catch (...) {
@@ -712,6 +718,8 @@ bool CDatabaseSchema::MakeTableIndexesNonClustered(int32_t lngTableID, bool blnA
         if (ConfirmMakeTableIndexesNonClustered(lngTableID, table->strTableName(), blnAsk, blnIncludeTable,
                                                 blnIncludeIndexes, blnIncludeUniqueConstraints, declined)) {
             result = MakeTableIndexIndexesNonClustered(lngTableID, blnIncludeIndexes);
+            if (result)
+                result = MakeTableUniqueConstraintIndexesNonClustered(lngTableID, blnIncludeUniqueConstraints);
             if (result) {
                 if (table->blnBeingEdited() && !blnIncludeTable)
                     result = true;

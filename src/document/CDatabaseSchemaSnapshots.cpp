@@ -63,6 +63,8 @@ void CDatabaseSchema::CopyDatabaseSchemaObjects(CDatabaseSchema& dbsSource)
 {
     CopyTables(dbsSource);
     CopyIndexes(dbsSource);
+    CopyUniqueConstraints(dbsSource);
+    CopyForeignKeys(dbsSource);
     m_lngNewSchemaObjectIndex = dbsSource.GetCurrentNewSchemaObjectIndex();
 }
 
@@ -189,6 +191,8 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot,
         if (blnShowProgress)
             SetStatus(QStringLiteral("Restoring Indexes..."), true, 24);
         RestoreIndexes(dbsSnapshot);
+        RestoreUniqueConstraints(dbsSnapshot);
+        RestoreForeignKeys(dbsSnapshot);
         UserInterface().ProcessEvents();
         if (blnShowProgress)
             SetStatus(QStringLiteral("Restoring..."), true, 80);
