@@ -3,9 +3,11 @@
 // in the settings file, and message boxes are shown with Qt's own.
 
 #include "App.h"
+#include "CNamingConvention.h"
 #include "IMainWindowSettings.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
+#include "modRegistry.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
 
     App::Path();
     App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("TBWR.chm")));
+    SetDefaultNamingConventionWriter(WriteDefaultNamingConvention);
 
     QMainWindow window;
     window.setWindowTitle(App::ProductName());
@@ -130,6 +133,8 @@ int main(int argc, char** argv)
 
     std::unique_ptr<IPermissionTemplatesINI> permissions;
     LoadApplicationSettings(permissions);
+    WriteApplicationInformationToRegistry();
+    CreateFileAssocation(blnGlobalCheckOpensWith());
 
     const int result = QApplication::exec();
 
