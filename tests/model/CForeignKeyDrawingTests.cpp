@@ -415,6 +415,19 @@ TEST_F(DisplayReaderTest, ValuesAreStrictSignedIntegers)
         QStringLiteral("CForeignKeyDrawing::LoadEndPointProperties().  Error#13: ")));
 }
 
+TEST_F(DisplayReaderTest, ReaderOnAnUnboundDrawingCreatesBothEndPoints)
+{
+    // Never initialised: the reader creates the end points before it asks
+    // for the placement, which cannot find a key and says so.
+    CForeignKeyDrawing drawing;
+    ASSERT_TRUE(Read(drawing, QStringLiteral("<Display/>")));
+    EXPECT_NE(drawing.clsParentEndPoint(), nullptr);
+    EXPECT_NE(drawing.clsChildEndPoint(), nullptr);
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_TRUE(ui().messageBoxes.back().prompt.startsWith(
+        QStringLiteral("CForeignKeyDrawing::InitializeForeignKeyDisplayProperties().  Error#91: ")));
+}
+
 TEST_F(DisplayReaderTest, SecondLineSegmentsElementReplacesTheFirst)
 {
     CForeignKeyDrawing drawing;
@@ -527,6 +540,147 @@ TEST_F(CForeignKeyDrawingTest, RouteBetweenEveryPairOfSides)
             }
         }
     }
+}
+
+} // namespace
+
+// ---- through a foreign key of a real document ------------------------------
+
+#include "KeyTestFixture.h"
+
+namespace {
+
+// Customers and Orders of the key fixture, measured at 200 x 100.
+class ConnectorKeyTest : public KeyTest {
+protected:
+    void SetUp() override
+    {
+        KeyTest::SetUp();
+        InstallTableRenderer(&renderer);
+    }
+    void Place(CTable* table, int32_t left, int32_t top)
+    {
+        udtTableProperties record = table->udtTableProperties();
+        record.strRootName = table->udtTableProperties().strRootName;
+        record.lngLeft = left;
+        record.lngTop = top;
+        table->setUdtTableProperties(record);
+    }
+    static udtRectangle Rectangle(CTable* table)
+    {
+        return TableRectangle(table->lngLeft(), table->lngTop(), table->lngWidth(), table->lngHeight());
+    }
+    tabletest::RecordingRenderer renderer;
+};
+
+TEST_F(ConnectorKeyTest, PlacementThroughTheKeyForEachLayout)
+{
+    struct Case {
+        const char* what;
+        udtPoint orders;        // where the child table stands; Customers at (100, 100)
+        bool selfReferencing;
+        int32_t childSide;
+        int32_t parentSide;
+    };
+    const Case cases[] = {
+        {"side by side", {600, 130}, false, enuOrientationWest, enuOrientationEast},
+        {"one above the other", {120, 500}, false, enuOrientationNorth, enuOrientationSouth},
+        {"key of a table on itself", {600, 130}, true, enuOrientationWest, enuOrientationWest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place(customers, 100, 100);
+        Place(orders, c.orders.x, c.orders.y);
+        CForeignKey* key = c.selfReferencing ? SilentKey(customers, customers) : SilentKey(orders, customers);
+        ASSERT_NE(key, nullptr);
+        CForeignKeyDrawing* drawing = key->clsForeignKeyDrawing();
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_TRUE(drawing->InitializeForeignKeyDisplayProperties());
+        EXPECT_EQ(drawing->clsParentForeignKey(), key);
+        EXPECT_EQ(drawing->clsChildEndPoint()->enuOrientation(), c.childSide);
+        EXPECT_EQ(drawing->clsParentEndPoint()->enuOrientation(), c.parentSide);
+        ExpectAnchoredOnBorder(*drawing->clsChildEndPoint(), Rectangle(c.selfReferencing ? customers : orders));
+        ExpectAnchoredOnBorder(*drawing->clsParentEndPoint(), Rectangle(customers));
+        ExpectValidChain(*drawing);
+        bool confirm = false;
+        ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
+    }
+}
+
+TEST_F(ConnectorKeyTest, UnusableLayoutIsLoggedAndPlacedAfresh)
+{
+    Place(customers, 100, 100);
+    Place(orders, 600, 130);
+    CForeignKey* key = SilentKey(orders, customers);
+    CForeignKeyDrawing* drawing = key->clsForeignKeyDrawing();
+    const QString name = key->strForeignKeyName();
+
+    QString tooMany = QStringLiteral("<Display><EndPoints><ChildTableEndPoint lngTop='140' lngLeft='600' lngOrientation='0'/>"
+                                     "</EndPoints><LineSegments>");
+    for (int i = 0; i < CForeignKeyDrawing::MaximumLineSegments + 1; ++i)
+        tooMany += QStringLiteral("<LineSegment lngTop='1' lngLeft='1' lngLength='1' enuLineType='1'/>");
+    tooMany += QStringLiteral("</LineSegments></Display>");
+
+    struct Case {
+        const char* what;
+        QString xml;
+        QString offending;
+    };
+    const Case cases[] = {
+        {"orientation 5",
+         QStringLiteral("<Display><EndPoints><ChildTableEndPoint lngTop='140' lngLeft='600' lngOrientation='5'/>"
+                        "<ParentTableEndPoint lngTop='140' lngLeft='299' lngOrientation='1'/></EndPoints>"
+                        "<LineSegments><LineSegment lngTop='143' lngLeft='315' lngLength='272' enuLineType='1'/>"
+                        "</LineSegments></Display>"),
+         QStringLiteral("5")},
+        {"orientation -1",
+         QStringLiteral("<Display><EndPoints><ParentTableEndPoint lngTop='140' lngLeft='299' lngOrientation='-1'/>"
+                        "</EndPoints></Display>"),
+         QStringLiteral("-1")},
+        {"too many segments", tooMany, QStringLiteral("LineSegment count")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Clear();
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadXML(c.xml));
+        ASSERT_TRUE(key->LoadDisplayProperties(document.doc().first_child()));
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("CForeignKeyDrawing::LoadFromXMLNode( ") + name + QStringLiteral(" ).") + CRLF +
+                      QStringLiteral("Error.  Invalid Display layout: ") + c.offending);
+        // The automatic placement replaced whatever was read.
+        EXPECT_EQ(drawing->clsChildEndPoint()->enuOrientation(), enuOrientationWest);
+        EXPECT_EQ(drawing->clsChildEndPoint()->lngLeft(), 600);
+        EXPECT_EQ(drawing->clsParentEndPoint()->enuOrientation(), enuOrientationEast);
+        EXPECT_LE(drawing->lngForeignKeyLineCount(), 3);
+        ExpectValidChain(*drawing);
+    }
+}
+
+TEST_F(ConnectorKeyTest, UnknownElementsAreLoggedWithTheKeyName)
+{
+    CForeignKey* key = SilentKey(orders, customers);
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<Display><Shape/></Display>")));
+    ui().Clear();
+    ASSERT_TRUE(key->LoadDisplayProperties(document.doc().first_child()));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("CForeignKeyDrawing::LoadFromXMLNode( ") + key->strForeignKeyName() +
+                                               QStringLiteral(" ).") + CRLF +
+                                               QStringLiteral("Error.  Unknown Node Type: Shape"));
+}
+
+TEST_F(ConnectorKeyTest, OwnerLookupAfterTheKeyLeft)
+{
+    CForeignKey* key = SilentKey(orders, customers);
+    CForeignKeyDrawing drawing;
+    drawing.Copy(key->clsForeignKeyDrawing(), dbs.get(), 0);
+    EXPECT_EQ(drawing.clsParentForeignKey(), key);
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
+    ui().Clear();
+    EXPECT_EQ(drawing.clsParentForeignKey(), nullptr);
 }
 
 } // namespace
