@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     std::unique_ptr<IPermissionTemplatesINI> permissions;
     LoadApplicationSettings(permissions);
     WriteApplicationInformationToRegistry();
-    CreateFileAssocation(blnGlobalCheckOpensWith());
+    CreateFileAssociation(blnGlobalCheckOpensWith());
 
     const int result = QApplication::exec();
 

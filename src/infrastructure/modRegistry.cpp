@@ -468,7 +468,7 @@ bool WriteApplicationInformationToRegistry()
     }
 }
 
-void CreateFileAssocation(bool checkDefaultProgram)
+void CreateFileAssociation(bool checkDefaultProgram)
 {
     try {
         LoadStore();   // a damaged store ends the task with one report
@@ -493,7 +493,7 @@ void CreateFileAssocation(bool checkDefaultProgram)
             CheckFileAssociation();
         NotifyDesktopAssociationChange();
     } catch (...) {
-        ReportFailure(QStringLiteral("modRegistry::CreateFileAssocation"));
+        ReportFailure(QStringLiteral("modRegistry::CreateFileAssociation"));
     }
 }
 

@@ -31,7 +31,7 @@ bool SetRegistryKeyValue(const QString& rootKey, const QString& subKey, const QS
 bool OpenRegistryKey(const QString& rootKey, const QString& subKey, QString& openKey);
 
 bool WriteApplicationInformationToRegistry();
-void CreateFileAssocation(bool checkDefaultProgram);
+void CreateFileAssociation(bool checkDefaultProgram);
 void CheckFileAssociation();
 
 // ---- Desktop registration ---------------------------------------------------

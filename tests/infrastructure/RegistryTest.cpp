@@ -171,11 +171,11 @@ TEST_F(RegistryTest, DamagedStoreIsReportedAndNeverOverwritten)
     HeadlessUI().Clear();
     EXPECT_FALSE(SetRegistryKeyValue(HKEY_CURRENT_USER, QStringLiteral("A"), QStringLiteral("v"), QStringLiteral("2")));
     EXPECT_FALSE(WriteApplicationInformationToRegistry());
-    CreateFileAssocation(true);
+    CreateFileAssociation(true);
     ASSERT_EQ(ui().messageBoxes.size(), 3u);
     EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modRegistry::CreateRegistryKey().  Error#5: ")));
     EXPECT_TRUE(ui().messageBoxes[1].prompt.startsWith(QStringLiteral("modRegistry::WriteApplicationInformationToRegistry().  Error#5: ")));
-    EXPECT_TRUE(ui().messageBoxes[2].prompt.startsWith(QStringLiteral("modRegistry::CreateFileAssocation().  Error#5: ")));
+    EXPECT_TRUE(ui().messageBoxes[2].prompt.startsWith(QStringLiteral("modRegistry::CreateFileAssociation().  Error#5: ")));
     EXPECT_EQ(testsupport::ReadFile(RegistryStorePath()), damaged);
     EXPECT_TRUE(programs.calls.empty());
 }
@@ -214,7 +214,7 @@ TEST_F(RegistryTest, FileAssociationIsRecordedAndRegisteredWithTheDesktop)
 {
     programs.available = {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database"),
                           QStringLiteral("xdg-mime")};
-    CreateFileAssocation(false);
+    CreateFileAssociation(false);
 
     const QString exe = QCoreApplication::applicationFilePath();
     const QString quoted = QLatin1Char('"') + exe + QLatin1Char('"');
@@ -255,7 +255,7 @@ TEST_F(RegistryTest, FileAssociationIsRecordedAndRegisteredWithTheDesktop)
     // Helpers that are not installed are not run.
     programs.available.clear();
     programs.calls.clear();
-    CreateFileAssocation(true);
+    CreateFileAssociation(true);
     EXPECT_TRUE(programs.calls.empty());
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
