@@ -1,0 +1,438 @@
+// The document: ID counter, options, name index, canvas size, changed flag,
+// selection, snapshots and the Tables/Indexes containers.
+
+#include "DocumentTestFixture.h"
+
+#include "CDatabaseSchemaNameLookup.h"
+#include "ITableRenderer.h"
+
+namespace {
+
+class CountingSurface : public ITableSurface {};
+
+class CountingRenderer : public ITableRenderer {
+public:
+    std::unique_ptr<ITableSurface> RenderTable(const CTable&, int32_t& height, int32_t& width) override
+    {
+        ++renders;
+        height = 80;
+        width = 160;
+        return std::make_unique<CountingSurface>();
+    }
+    int renders = 0;
+};
+
+} // namespace
+
+// ---- Core -------------------------------------------------------------------------
+
+TEST_F(DocumentTest, IdsComeFromOneCounterAcrossKinds)
+{
+    CDatabaseSchema fresh;
+    EXPECT_EQ(fresh.lngNewSchemaObjectIndex(), 1);
+    EXPECT_EQ(fresh.lngNewSchemaObjectIndex(), 2);
+    EXPECT_EQ(fresh.GetCurrentNewSchemaObjectIndex(), 2);
+    EXPECT_EQ(fresh.lngNewSchemaObjectIndex(), 3);
+
+    CTable* table = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(table, {QStringLiteral("OrderID")});
+    EXPECT_EQ(index->lngIndexID(), table->lngTableID() + 1);
+
+    dbs->ClearSchemaObjects();
+    EXPECT_EQ(dbs->lngTableCount(), 0);
+    EXPECT_EQ(dbs->lngIndexCount(), 0);
+    EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), 1);
+}
+
+TEST_F(DocumentTest, NewDocumentTakesItsOptionsAndPageSetupFromTheSettings)
+{
+    for (const bool custom : {false, true}) {
+        for (const bool prefix : {false, true}) {
+            setBlnGlobalUseCustomNames(custom);
+            setBlnGlobalUsePrimaryKeyPrefix(prefix);
+            CDatabaseSchema document;
+            EXPECT_EQ(document.blnSchemaUseCustomNames(), custom);
+            EXPECT_EQ(document.blnSchemaUsePrimaryKeyPrefix(), prefix);
+            EXPECT_TRUE(document.blnDirty());
+            ASSERT_NE(document.clsNamingConvention(), nullptr);
+        }
+    }
+    const udtPageSetup setup = dbs->GetPageSetup();
+    EXPECT_EQ(setup.lngHeightInPages, 2);
+    EXPECT_EQ(setup.lngWidthInPages, 2);
+    EXPECT_FLOAT_EQ(setup.sngPageHeight, 11.0f);
+    EXPECT_FLOAT_EQ(setup.sngPageWidth, 8.5f);
+    EXPECT_FLOAT_EQ(setup.sngMargin, 0.5f);
+    EXPECT_EQ(setup.lngPageOrientation, 1);
+    EXPECT_EQ(setup.strPrintHeader, QStringLiteral("<Filename>     <Version>     <PrintDate>"));
+    EXPECT_EQ(setup.strPrintFooter, QStringLiteral("<PageNumber> of <PageCount>"));
+}
+
+TEST_F(DocumentTest, CanvasSizeFollowsPagesOrientationAndWindow)
+{
+    struct Case {
+        int32_t down, across, orientation, height, width;
+    };
+    for (const Case c : {Case{1, 1, 1, 960, 720}, Case{3, 1, 1, 2880, 720}, Case{1, 1, 2, 720, 960},
+                         Case{1, 1, 7, 960, 720}}) {
+        udtPageSetup setup = dbs->GetPageSetup();
+        setup.lngHeightInPages = c.down;
+        setup.lngWidthInPages = c.across;
+        setup.lngPageOrientation = c.orientation;
+        dbs->SetPageSetup(setup);
+        EXPECT_EQ(dbs->lngHeight(), c.height) << c.down << " " << c.orientation;
+        EXPECT_EQ(dbs->lngWidth(), c.width) << c.down << " " << c.orientation;
+    }
+    const udtRect inset = dbs->GetSchemaRectangle(true);
+    EXPECT_EQ(inset.lngLeft, 14);
+    EXPECT_EQ(inset.lngTop, 14);
+    EXPECT_EQ(inset.lngRight, 720 - 14);
+    EXPECT_EQ(inset.lngBottom, 960 - 14);
+
+    dbs->setLngHeightInPages(0);
+    EXPECT_EQ(dbs->lngHeightInPages(), 1);
+    dbs->setLngWidthInPages(13);
+    EXPECT_EQ(dbs->lngWidthInPages(), 12);
+
+    // Without a window there is no pixel size: 0 and one entry each.
+    ui().Clear();
+    dbs->setFrmTarget(nullptr);
+    EXPECT_EQ(dbs->lngHeight(), 0);
+    EXPECT_EQ(dbs->lngWidth(), 0);
+    EXPECT_EQ(ui().messageBoxes.size(), 2u);
+}
+
+TEST_F(DocumentTest, ChangedFlagConsultsTablesIndexesAndConvention)
+{
+    CTable* table = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(table, {QStringLiteral("OrderID")});
+    dbs->setBlnDirty(false);
+    EXPECT_FALSE(table->blnDirty());
+    EXPECT_FALSE(index->blnDirty());
+    EXPECT_FALSE(dbs->clsNamingConvention()->blnDirty());
+    EXPECT_FALSE(dbs->blnDirty());
+
+    index->setBlnDirty(true);
+    EXPECT_TRUE(dbs->blnDirty());
+    index->setBlnDirty(false);
+    EXPECT_TRUE(dbs->blnDirty()) << "a change once found stays until the document is written";
+    dbs->setBlnDirty(false);
+    EXPECT_FALSE(dbs->blnDirty());
+
+    dbs->clsNamingConvention()->setBlnDirty(true);
+    EXPECT_TRUE(dbs->blnDirty());
+    dbs->setBlnDirty(true);
+    dbs->setBlnDirty(false);
+    EXPECT_FALSE(dbs->clsNamingConvention()->blnDirty());
+}
+
+// ---- Name index ----------------------------------------------------------------------
+
+TEST_F(DocumentTest, DuplicateNamesSpanTableNamesAndPrimaryKeyNames)
+{
+    CTable* customers = AddTable(QStringLiteral("Customers"));
+    udtColumnProperties key = Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true);
+    customers->AddColumnSilently(key, QString(), false, false);
+    dbs->BuildNameLookup();
+    const QString keyName = customers->strTablePrimaryKeyName();
+    ASSERT_FALSE(keyName.isEmpty());
+
+    struct Case {
+        QString name;
+        int32_t askingID;
+        bool taken;
+    };
+    const int32_t id = customers->lngTableID();
+    for (const Case& c : {Case{QStringLiteral("Customers"), 999, true}, Case{QStringLiteral("CUSTOMERS"), 999, true},
+                          Case{QStringLiteral("Customers "), 999, false}, Case{QStringLiteral("Customers"), id, false},
+                          Case{keyName, 999, true}, Case{keyName.toLower(), 999, true},
+                          Case{QString(), id, true}, Case{QStringLiteral("Orders"), 999, false}}) {
+        EXPECT_EQ(dbs->IsDuplicateObjectName(c.name, c.askingID), c.taken) << c.name.toStdString();
+    }
+
+    // An index name never takes a table name.
+    CIndex* index = AddIndex(customers, {QStringLiteral("CustomerID")});
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(index->strIndexName(), 999));
+}
+
+TEST_F(DocumentTest, NameIndexKeepsOrdinalOrderAndReplacesEntries)
+{
+    CDatabaseSchemaNameLookup lookup;
+    EXPECT_FALSE(lookup.AddToNameLookup(0, QStringLiteral("x"), QString()));
+    for (const auto& [id, name] : std::vector<std::pair<int, QString>>{
+             {1, QStringLiteral("apple")}, {2, QStringLiteral("Zebra")}, {3, QStringLiteral("Table_1")},
+             {4, QStringLiteral("TableA")}, {5, QStringLiteral("abcd")}, {6, QStringLiteral("abc")}})
+        ASSERT_TRUE(lookup.AddToNameLookup(id, name, QString()));
+    QStringList order;
+    for (int32_t i = 1; i <= lookup.lngObjectNameCount(); ++i)
+        order.append(lookup.GetNameObject(i).strSchemaObjectName);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("TableA"), QStringLiteral("Table_1"), QStringLiteral("Zebra"),
+                                  QStringLiteral("abc"), QStringLiteral("abcd"), QStringLiteral("apple")}));
+
+    lookup.AddToNameLookup(2, QStringLiteral("Yak"), QStringLiteral("Yak_PK"));
+    EXPECT_EQ(lookup.lngObjectNameCount(), 6);
+    EXPECT_TRUE(lookup.IsDuplicateObjectName(QStringLiteral("yak_pk"), 1));
+    lookup.AddToNameLookup(2, QStringLiteral("Yak"), QString());
+    EXPECT_FALSE(lookup.IsDuplicateObjectName(QStringLiteral("Yak_PK"), 1));
+
+    lookup.DeleteNameLookupObject(42);
+    EXPECT_EQ(lookup.lngObjectNameCount(), 6);
+    lookup.DeleteNameLookupObject(6);
+    EXPECT_EQ(lookup.lngObjectNameCount(), 5);
+    EXPECT_FALSE(lookup.IsDuplicateObjectName(QStringLiteral("abc"), 1));
+}
+
+TEST_F(DocumentTest, NameReportsOfIndexesReachOnlyTheExplorer)
+{
+    CTable* table = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
+    window.calls.clear();
+    dbs->SyncronizeObjectName(enuSchemaObjectIndex, 77, QStringLiteral("IX_Some"), QString(), false);
+    dbs->SyncronizeObjectName(enuSchemaObjectTable, 78, QStringLiteral("Other"), QString(), true);
+    dbs->SyncronizeObjectName(enuSchemaObjectTable, 79, QStringLiteral("Third"), QString(), false);
+    ASSERT_EQ(window.calls.size(), 2u);
+    EXPECT_EQ(window.calls[0].kind, int32_t(enuSchemaObjectIndex));
+    EXPECT_EQ(window.calls[0].name, QStringLiteral("IX_Some"));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("IX_Some"), 1));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Other"), 1));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("Third"), table->lngTableID()));
+}
+
+// ---- Tables -----------------------------------------------------------------------------
+
+TEST_F(DocumentTest, TableLookupsByPositionIdAndName)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"));
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    EXPECT_EQ(dbs->clsTable(0), nullptr);
+    EXPECT_EQ(dbs->clsTable(2), lines);
+    EXPECT_EQ(dbs->GetTableIndexFromID(orders->lngTableID()), 1);
+    int32_t position = -5;
+    EXPECT_FALSE(dbs->IsValidTableID(0, position));
+    EXPECT_EQ(position, -5);
+    EXPECT_TRUE(dbs->IsValidTableID(lines->lngTableID(), position));
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("ORDERS"), true, 0), orders);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+
+    // Missing objects are reported outside loading, silent while loading.
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("Orders"), true, orders->lngTableID()), nullptr);
+    EXPECT_EQ(dbs->GetTableIndexFromID(999), 0);
+    EXPECT_EQ(Prompts(), (QStringList{QStringLiteral("CDatabaseSchema::GetTableFromName().  Error.\r\nTable Not Found: Orders"),
+                                      QStringLiteral("CDatabaseSchema::GetTableIndexFromID().  Error.\r\nTable ID Not Found: 999")}));
+    ui().Clear();
+    dbs->setBlnLoadingSchema(true);
+    EXPECT_EQ(dbs->GetTableIndexFromID(999), 0);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(DocumentTest, IdentityColumnTestLeavesOutTheGivenPosition)
+{
+    CTable* table = AddTable(QStringLiteral("Orders"));
+    udtColumnProperties id = Column(QStringLiteral("OrderID"), QStringLiteral("Integer"));
+    id.blnIdentity = true;
+    id.lngSeed = 1;
+    id.lngIncrement = 1;
+    table->AddColumnSilently(id, QString(), false, false);
+    udtColumnProperties name = Column(QStringLiteral("Name"), QStringLiteral("Integer"));
+    table->AddColumnSilently(name, QString(), false, false);
+    ASSERT_TRUE(table->clsColumn(1)->udtColumnProperties().blnIdentity);
+    EXPECT_TRUE(dbs->DoesTableHaveIdentityColumn(table->lngTableID(), 0));
+    EXPECT_TRUE(dbs->DoesTableHaveIdentityColumn(table->lngTableID(), 2));
+    EXPECT_FALSE(dbs->DoesTableHaveIdentityColumn(table->lngTableID(), 1));
+}
+
+TEST_F(DocumentTest, SelectionSkipsHiddenTablesAndFollowsTheFlags)
+{
+    CTable* shown = AddTable(QStringLiteral("Shown"));
+    CTable* hidden = AddTable(QStringLiteral("Hidden"));
+    udtTableProperties record = hidden->udtTableProperties();
+    record.blnDisplay = false;
+    hidden->setUdtTableProperties(record);
+
+    dbs->SetSelectedTable(shown->lngTableID(), true, false, false, false);
+    dbs->SetSelectedTable(shown->lngTableID(), true, false, false, false);
+    dbs->SetSelectedTable(hidden->lngTableID(), true, false, false, false);
+    EXPECT_EQ(dbs->lngSelectedTableCount(), 1);
+    EXPECT_TRUE(shown->blnSelected());
+    EXPECT_FALSE(hidden->blnSelected());
+    EXPECT_EQ(dbs->clsSelectedTable(1), shown);
+    EXPECT_EQ(dbs->lngSelectedTableID(0), 0);
+    EXPECT_EQ(dbs->lngSelectedTableID(2), 0);
+
+    dbs->SetSelectedTable(shown->lngTableID(), false, false, false, false);
+    EXPECT_EQ(dbs->lngSelectedTableCount(), 0);
+    EXPECT_FALSE(shown->blnSelected());
+}
+
+TEST_F(DocumentTest, TablesContainerSkipsUnknownNodesAndStopsAtTheLimit)
+{
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(QStringLiteral("<Tables>\r\n<!-- c --><table/><Table/><Table/></Tables>")));
+    dbs->LoadAllTables(xml.doc().first_child(), QStringLiteral("Now Loading: Tables"));
+    EXPECT_EQ(dbs->lngTableCount(), 2);
+    EXPECT_EQ(Prompts(), (QStringList{QStringLiteral("CDatabaseSchema::LoadAllTables( ).\r\nError.  Unknown Node Type: table")}));
+    EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Now Loading: Tables 100%"));
+
+    // At 300 tables the rest of the container is refused once.
+    while (dbs->lngTableCount() < CDatabaseSchema::MaximumTableCount) {
+        auto table = std::make_unique<CTable>();
+        table->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendTable(std::move(table));
+    }
+    ui().Clear();
+    dbs->LoadAllTables(xml.doc().first_child(), QStringLiteral("Now Loading: Tables"));
+    EXPECT_EQ(dbs->lngTableCount(), 300);
+    EXPECT_EQ(Prompts(), (QStringList{QStringLiteral("CDatabaseSchema::LoadAllTables( ).\r\nError.  Unknown Node Type: table"),
+                                      QStringLiteral("CDatabaseSchema::LoadTable().  Error.\r\nA Database Schema can contain a "
+                                                     "maximum of 300 Tables.\r\n\r\nThe rest of the Tables will not be loaded.")}));
+}
+
+// ---- Snapshots -----------------------------------------------------------------------------
+
+TEST_F(DocumentTest, SnapshotHoldsEqualObjectsWithEqualIdsAndSharesNone)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("Placed"), QStringLiteral("DateTime")}});
+    CTable* lines = AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(orders, {QStringLiteral("Placed"), QStringLiteral("OrderID")});
+    dbs->SetSelectedTable(lines->lngTableID(), true, false, false, false);
+
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_TRUE(snapshot);
+    EXPECT_TRUE(snapshot->blnCopy());
+    EXPECT_EQ(snapshot->frmTarget(), nullptr);
+    EXPECT_EQ(snapshot->GetCurrentNewSchemaObjectIndex(), dbs->GetCurrentNewSchemaObjectIndex());
+    ASSERT_EQ(snapshot->lngTableCount(), 2);
+    ASSERT_EQ(snapshot->lngIndexCount(), 1);
+    for (int32_t i = 1; i <= 2; ++i) {
+        EXPECT_NE(snapshot->clsTable(i), dbs->clsTable(i));
+        EXPECT_EQ(snapshot->clsTable(i)->lngTableID(), dbs->clsTable(i)->lngTableID());
+        EXPECT_EQ(snapshot->clsTable(i)->udtTableProperties().strRootName,
+                  dbs->clsTable(i)->udtTableProperties().strRootName);
+        EXPECT_EQ(snapshot->clsTable(i)->clsColumn(1)->dbsParent(), snapshot.get());
+    }
+    CIndex* copy = snapshot->clsIndex(1);
+    EXPECT_NE(copy, index);
+    EXPECT_EQ(copy->lngIndexID(), index->lngIndexID());
+    EXPECT_EQ(copy->udtIndexProperties(), index->udtIndexProperties());
+    EXPECT_EQ(copy->dbsParent(), snapshot.get());
+    EXPECT_EQ(snapshot->lngSelectedTableCount(), 1);
+    EXPECT_EQ(snapshot->lngSelectedTableID(1), lines->lngTableID());
+
+    // Changing the document leaves the snapshot alone.
+    index->MoveColumn(1, 2);
+    EXPECT_EQ(IndexColumnNames(copy), (QStringList{QStringLiteral("Placed"), QStringLiteral("OrderID")}));
+}
+
+TEST_F(DocumentTest, RestorePutsTablesIndexesCounterAndSelectionBack)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("Placed"), QStringLiteral("DateTime")}});
+    AddIndex(orders, {QStringLiteral("OrderID")});
+    dbs->SetSelectedTable(orders->lngTableID(), true, false, false, false);
+    dbs->setBlnDirty(false);
+    const int32_t counter = dbs->GetCurrentNewSchemaObjectIndex();
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+
+    CTable* extra = AddTable(QStringLiteral("Extra"), {{QStringLiteral("ExtraID"), QStringLiteral("Integer")}});
+    AddIndex(extra, {QStringLiteral("ExtraID")});
+    dbs->DeleteIndex(dbs->clsIndex(1)->lngIndexID(), false);
+    dbs->DeselectAllTables(false);
+    window.calls.clear();
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    EXPECT_EQ(dbs->lngTableCount(), 1);
+    EXPECT_EQ(dbs->clsTable(1), orders) << "the table object is restored in place";
+    ASSERT_EQ(dbs->lngIndexCount(), 1);
+    EXPECT_EQ(IndexColumnNames(dbs->clsIndex(1)), QStringList{QStringLiteral("OrderID")});
+    EXPECT_EQ(dbs->clsIndex(1)->dbsParent(), dbs.get());
+    EXPECT_EQ(dbs->GetCurrentNewSchemaObjectIndex(), counter);
+    EXPECT_EQ(dbs->lngSelectedTableCount(), 1);
+    EXPECT_TRUE(orders->blnSelected());
+    EXPECT_FALSE(dbs->blnDirty());
+    EXPECT_EQ(snapshot->lngTableCount(), 0) << "the snapshot is emptied";
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("Orders"), 999));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Extra"), 999));
+    ASSERT_FALSE(window.calls.empty());
+    EXPECT_EQ(window.calls.back().what, QStringLiteral("load"));
+}
+
+TEST_F(DocumentTest, RestoreWithoutRestoreFlagOnlyEmptiesTheSnapshot)
+{
+    AddTable(QStringLiteral("Orders"));
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    AddTable(QStringLiteral("Extra"));
+    dbs->RestoreDatabaseSchema(snapshot.get(), false, true, true, false);
+    EXPECT_EQ(dbs->lngTableCount(), 2);
+    EXPECT_EQ(snapshot->lngTableCount(), 0);
+    dbs->RestoreDatabaseSchema(nullptr, true, true, true, false);
+    EXPECT_EQ(dbs->lngTableCount(), 2);
+}
+
+TEST_F(DocumentTest, RestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
+{
+    CountingRenderer renderer;
+    InstallTableRenderer(&renderer);
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
+    orders->setLngLeft(40);
+    orders->IsRenderNeeded(true);
+    ASSERT_NE(orders->displayBuffer(), nullptr);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    EXPECT_EQ(snapshot->clsTable(1)->displayBuffer(), nullptr) << "snapshots hold no display buffers";
+
+    orders->setLngLeft(300);
+    const ITableSurface* buffer = orders->displayBuffer();
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    EXPECT_EQ(dbs->clsTable(1), orders);
+    EXPECT_EQ(orders->lngLeft(), 40);
+    EXPECT_EQ(orders->displayBuffer(), buffer);
+    InstallTableRenderer(nullptr);
+}
+
+// ---- Containers round trip ---------------------------------------------------------------
+
+TEST_F(DocumentTest, TablesAndIndexesRoundTripThroughTheirContainers)
+{
+    CTable* customer = AddTable(QStringLiteral("Customer"), {{QStringLiteral("CustomerID"), QStringLiteral("Integer")},
+                                                            {QStringLiteral("Name"), QStringLiteral("VarChar")},
+                                                            {QStringLiteral("City"), QStringLiteral("VarChar")}});
+    CIndex* byName = AddIndex(customer, {QStringLiteral("Name"), QStringLiteral("City")});
+    byName->SetColumnProperties(2, {QStringLiteral("City"), 1, 3});
+    CIndex* custom = AddIndex(customer, {QStringLiteral("City")});
+    udtIndexProperties record = custom->udtIndexProperties();
+    record.blnUseCustomName = true;
+    custom->setUdtIndexProperties(record);
+    record = custom->udtIndexProperties();
+    record.strRootName = QStringLiteral("ByCity");
+    record.udtNamingConventionItem.strPrefix = QStringLiteral("IX_");
+    custom->setUdtIndexProperties(record);
+    ASSERT_EQ(custom->strIndexName(), QStringLiteral("IX_ByCity_NI"));
+    ASSERT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+
+    auto save = [](CDatabaseSchema& document) {
+        XMLDocument xml;
+        pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
+        document.SaveAllTables(root, QString(), QStringLiteral("Now Saving: Tables"));
+        document.SaveAllIndexes(root, QString(), QStringLiteral("Now Saving: Indexes"));
+        return xml.ToBytes();
+    };
+    const QByteArray first = save(*dbs);
+
+    CDatabaseSchema loaded;
+    loaded.setFrmTarget(&window);
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadBytes(first));
+    loaded.setBlnLoadingSchema(true);
+    pugi::xml_node root = xml.doc().child("DatabaseSchemaObjects");
+    loaded.LoadAllTables(root.child("Tables"), QStringLiteral("Now Loading: Tables"));
+    loaded.LoadAllIndexes(root.child("Indexes"), QStringLiteral("Now Loading: Indexes"));
+    loaded.setBlnLoadingSchema(false);
+    loaded.UpdateAllReferenceNames(true, true, true);
+    EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Updating All Reference Names 100%"));
+    ASSERT_EQ(loaded.lngIndexCount(), 2);
+    EXPECT_EQ(loaded.clsIndex(2)->strIndexName(), QStringLiteral("IX_ByCity_NI"));
+    EXPECT_EQ(loaded.clsIndex(1)->udtIndexColumn(2).lngSortOrder, 1);
+    EXPECT_EQ(loaded.clsIndex(1)->udtIndexColumn(2).lngColumnIndex, 3);
+    EXPECT_EQ(save(loaded), first);
+    EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+}

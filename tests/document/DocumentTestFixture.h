@@ -1,0 +1,203 @@
+#pragma once
+// Shared fixture of the document and index tests: a real document with a
+// window stand-in (96 pixels per inch, a recording schema explorer), editor
+// dialogs whose answers the tests script (the index editor works on the live
+// index as the real dialog does), and helpers that build tables.
+
+#include "CColumn.h"
+#include "CDatabaseSchema.h"
+#include "CIndex.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "IDatabaseSchemaWindow.h"
+#include "ISchemaExplorer.h"
+#include "ITableEditors.h"
+#include "TestSupport.h"
+#include "modApplicationSettings.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace doctest {
+
+struct ExplorerCall {
+    QString what;   // "add", "update", "remove", "load"
+    int32_t kind = 0;
+    int32_t id = 0;
+    QString name;
+};
+
+class StandInWindow : public IDatabaseSchemaWindow, public ISchemaExplorer {
+public:
+    double ScaleInchesToPixelsX(double inches) const override { return inches * 96.0; }
+    double ScaleInchesToPixelsY(double inches) const override { return inches * 96.0; }
+    ISchemaExplorer* SchemaExplorer() override { return this; }
+    bool AddSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
+    {
+        calls.push_back({QStringLiteral("add"), kind, id, name});
+        return true;
+    }
+    bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
+    {
+        calls.push_back({QStringLiteral("update"), kind, id, name});
+        return true;
+    }
+    void RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
+    {
+        calls.push_back({QStringLiteral("remove"), kind, id, QString()});
+    }
+    void LoadSchemaExplorer(bool) override { calls.push_back({QStringLiteral("load"), 0, 0, QString()}); }
+
+    std::vector<ExplorerCall> calls;
+};
+
+class ScriptedDialogs : public ITableEditors {
+public:
+    int32_t AddEditTable(bool add, CDatabaseSchema* dbs, int32_t id, bool& dirty) override
+    {
+        dirty = false;
+        return onTable ? onTable(add, dbs, id, dirty) : 2;
+    }
+    int32_t AddEditColumn(CDatabaseSchema*, int32_t, udtColumnProperties& column, bool, int32_t) override
+    {
+        return onColumn ? onColumn(column) : 2;
+    }
+    int32_t AddEditIndex(bool add, CDatabaseSchema* dbs, int32_t id, bool& dirty) override
+    {
+        indexCalls.push_back({add, id});
+        dirty = false;
+        return onIndex ? onIndex(add, dbs, id, dirty) : 2;
+    }
+    int32_t SubstituteDeleteCancel() override
+    {
+        ++choiceCalls;
+        return choice;
+    }
+    int32_t SelectSubstituteColumn(CTable*, int32_t, int32_t& substitute) override
+    {
+        substitute = substituteColumn;
+        return substituteColumn > 0 ? 1 : 2;
+    }
+
+    struct IndexCall {
+        bool add;
+        int32_t id;
+    };
+    std::function<int32_t(bool, CDatabaseSchema*, int32_t, bool&)> onTable;
+    std::function<int32_t(udtColumnProperties&)> onColumn;
+    std::function<int32_t(bool, CDatabaseSchema*, int32_t, bool&)> onIndex;
+    std::vector<IndexCall> indexCalls;
+    int32_t choice = 3;
+    int choiceCalls = 0;
+    int32_t substituteColumn = 0;
+};
+
+} // namespace doctest
+
+class DocumentTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ResetWriteLogState();
+        // Tables named by their bare root names: the document keeps custom
+        // names (with no prefix or suffix) for new tables.
+        setBlnGlobalUseCustomNames(true);
+        setBlnGlobalUsePrimaryKeyPrefix(false);
+        dbs = std::make_unique<CDatabaseSchema>();
+        setBlnGlobalUseCustomNames(false);
+        dbs->setFrmTarget(&window);
+        InstallTableEditors(&dialogs);
+    }
+    void TearDown() override
+    {
+        InstallTableEditors(nullptr);
+        dbs.reset();
+        setBlnGlobalUseCustomNames(false);
+        setBlnGlobalUsePrimaryKeyPrefix(false);
+    }
+
+    static udtColumnProperties Column(const QString& name, const QString& dataType, bool key = false)
+    {
+        udtColumnProperties record;
+        record.strColumnName = name;
+        record.strDataType = dataType;
+        record.blnPrimaryKey = key;
+        return record;
+    }
+
+    // A table whose full name is its root name (custom name without prefix
+    // or suffix), with columns of the given names and data types.
+    CTable* AddTable(const QString& rootName, const std::vector<std::pair<QString, QString>>& columns = {},
+                     CDatabaseSchema* document = nullptr)
+    {
+        CDatabaseSchema* target = document ? document : dbs.get();
+        auto table = std::make_unique<CTable>();
+        CTable* added = table.get();
+        added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex(), true);
+        target->AppendTable(std::move(table));
+        udtTableProperties record = added->udtTableProperties();
+        record.strRootName = rootName;
+        record.blnUseNamingConvention = false;
+        record.blnUsePrimaryKeyReferencesPrefix = false;
+        added->setUdtTableProperties(record);
+        for (const auto& column : columns) {
+            udtColumnProperties c = Column(column.first, column.second);
+            added->AddColumnSilently(c, QString(), false, false);
+        }
+        target->AddToNameLookup(added->lngTableID(), added->strTableName(), added->strTablePrimaryKeyName());
+        return added;
+    }
+
+    // A non-custom index of the document over the named columns.
+    CIndex* AddIndex(CTable* table, const QStringList& columns, int32_t type = 1,
+                     CDatabaseSchema* document = nullptr)
+    {
+        CDatabaseSchema* target = document ? document : dbs.get();
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex(), false);
+        target->AppendIndex(std::move(index));
+        udtIndexProperties record = added->udtIndexProperties();
+        record.blnUseCustomName = false;
+        added->setUdtIndexProperties(record);
+        added->SetParentTable(table->lngTableID());
+        for (const QString& name : columns)
+            added->AddColumn(table->lngTableID(), name, 0);
+        if (type == 0)
+            added->SetIndexType(0, false, true);
+        return added;
+    }
+
+    QStringList Prompts() const
+    {
+        QStringList prompts;
+        for (const auto& box : HeadlessUI().messageBoxes)
+            prompts.append(box.prompt);
+        return prompts;
+    }
+
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const auto& box : HeadlessUI().messageBoxes)
+            titles.append(box.title);
+        return titles;
+    }
+
+    static QStringList IndexColumnNames(const CIndex* index)
+    {
+        QStringList names;
+        for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
+            names.append(index->udtIndexColumn(i).strColumnName);
+        return names;
+    }
+
+    doctest::StandInWindow window;
+    doctest::ScriptedDialogs dialogs;
+    std::unique_ptr<CDatabaseSchema> dbs;
+};

@@ -1,0 +1,678 @@
+// Indexes: names, type and clustering, columns following their table, SQL,
+// the Index element, the editor entry points and reverse engineering.
+
+#include "../document/DocumentTestFixture.h"
+
+namespace {
+
+using Columns = std::vector<std::pair<QString, QString>>;
+
+const Columns OrderColumns = {{QStringLiteral("CustomerID"), QStringLiteral("Integer")},
+                              {QStringLiteral("OrderDate"), QStringLiteral("DateTime")},
+                              {QStringLiteral("Notes"), QStringLiteral("Text")}};
+
+QString Serialize(const pugi::xml_node& node)
+{
+    QString text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        struct Writer : pugi::xml_writer {
+            std::string out;
+            void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+        } writer;
+        child.print(writer, "", pugi::format_raw);
+        text += QString::fromStdString(writer.out);
+    }
+    // The form of empty elements is the library's.
+    return text.replace(QStringLiteral(" />"), QStringLiteral("/>"));
+}
+
+} // namespace
+
+class IndexTest : public DocumentTest {
+protected:
+    // Reads one Index element into a new index the way the document does.
+    CIndex* LoadIndexText(const QString& text)
+    {
+        XMLDocument xml;
+        EXPECT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+        const int32_t before = dbs->lngIndexCount();
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+        dbs->setBlnLoadingSchema(false);
+        return dbs->lngIndexCount() > before ? dbs->clsIndex(dbs->lngIndexCount()) : nullptr;
+    }
+
+    CIndex* CustomIndex(CTable* table, const QStringList& columns, const QString& root, const QString& prefix)
+    {
+        CIndex* index = AddIndex(table, columns);
+        udtIndexProperties record = index->udtIndexProperties();
+        record.blnUseCustomName = true;
+        index->setUdtIndexProperties(record);
+        record = index->udtIndexProperties();
+        record.strRootName = root;
+        record.udtNamingConventionItem.strPrefix = prefix;
+        record.udtNamingConventionItem.strSuffix.clear();
+        index->setUdtIndexProperties(record);
+        return index;
+    }
+};
+
+// ---- Names -------------------------------------------------------------------------
+
+TEST_F(IndexTest, DerivedRootFollowsTableAndColumns)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = AddIndex(orders, {});
+    EXPECT_EQ(index->udtIndexProperties().strRootName, QStringLiteral("Orders"));
+    index->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0);
+    index->AddColumn(orders->lngTableID(), QStringLiteral("OrderDate"), 0);
+    EXPECT_EQ(index->udtIndexProperties().strRootName, QStringLiteral("Orders_CustomerID_OrderDate"));
+    EXPECT_EQ(index->strIndexName(), QStringLiteral("Orders_CustomerID_OrderDate_NI"));
+    ASSERT_TRUE(index->MoveColumn(2, 1));
+    EXPECT_EQ(index->udtIndexProperties().strRootName, QStringLiteral("Orders_OrderDate_CustomerID"));
+    EXPECT_EQ(CIndex::GetIndexTypeString(2), QStringLiteral("NonClusteredIndex"));
+    EXPECT_EQ(CIndex::GetIndexTypeString(0), QStringLiteral("ClusteredIndex"));
+}
+
+TEST_F(IndexTest, LongNamesAreCutAndDuplicatesNumberedAmongIndexes)
+{
+    const QString longName = QString(120, QLatin1Char('L'));
+    CTable* table = AddTable(longName, {{QStringLiteral("CustomerID"), QStringLiteral("Integer")}});
+    CIndex* first = AddIndex(table, {QStringLiteral("CustomerID")});
+    EXPECT_EQ(first->strIndexName().size(), 128);
+    EXPECT_TRUE(first->strIndexName().endsWith(QStringLiteral("_NI")));
+
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* a = AddIndex(orders, {QStringLiteral("CustomerID")});
+    CIndex* b = AddIndex(orders, {QStringLiteral("CustomerID")});
+    CIndex* c = AddIndex(orders, {QStringLiteral("customerid")});
+    EXPECT_EQ(a->udtIndexProperties().strRootName, QStringLiteral("Orders_CustomerID"));
+    EXPECT_EQ(b->udtIndexProperties().strRootName, QStringLiteral("Orders_CustomerID_1"));
+    EXPECT_EQ(c->udtIndexProperties().strRootName, QStringLiteral("Orders_customerid_2"))
+        << "full names compare without regard to case";
+
+    // A numbered duplicate of a root that fills the limit stays within 127.
+    CIndex* second = AddIndex(table, {QStringLiteral("CustomerID")});
+    EXPECT_EQ(second->strIndexName().size(), 127);
+    EXPECT_TRUE(second->udtIndexProperties().strRootName.endsWith(QStringLiteral("_1")));
+}
+
+TEST_F(IndexTest, CustomRootsAreCleanedAndRepaired)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID")});
+    udtIndexProperties record = index->udtIndexProperties();
+    record.blnUseCustomName = true;
+    index->setUdtIndexProperties(record);
+    // Switching custom names on starts from the convention's prefix and suffix.
+    EXPECT_EQ(index->udtIndexProperties().udtNamingConventionItem.strPrefix, QString());
+    EXPECT_EQ(index->udtIndexProperties().udtNamingConventionItem.strSuffix, QStringLiteral("_NI"));
+
+    struct Case {
+        QString root;
+        QString prefix;
+        QString stored;
+    };
+    for (const Case& c : {Case{QStringLiteral("123abc"), QString(), QStringLiteral("abc")},
+                          Case{QStringLiteral("123abc"), QStringLiteral("IX_"), QStringLiteral("123abc")},
+                          Case{QStringLiteral("By Customer-ID!"), QString(), QStringLiteral("ByCustomerID")}}) {
+        record = index->udtIndexProperties();
+        record.strRootName = c.root;
+        record.udtNamingConventionItem.strPrefix = c.prefix;
+        index->setUdtIndexProperties(record);
+        EXPECT_EQ(index->udtIndexProperties().strRootName, c.stored) << c.root.toStdString();
+    }
+    record = index->udtIndexProperties();
+    record.blnUseCustomName = false;
+    index->setUdtIndexProperties(record);
+    EXPECT_EQ(index->udtIndexProperties().udtNamingConventionItem.strPrefix, QString());
+    EXPECT_EQ(index->strIndexName(), QStringLiteral("Orders_CustomerID_NI"));
+}
+
+// ---- Type and clustering --------------------------------------------------------------
+
+TEST_F(IndexTest, ClusteredAgainstAClusteredPrimaryKeyAsksToContinue)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID")});
+    ASSERT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, 0);
+
+    EXPECT_TRUE(index->SetIndexType(1, true, true));
+    EXPECT_TRUE(ui().messageBoxes.empty()) << "an unchanged type asks nothing";
+
+    ui().queuedAnswers = {vbNo};
+    EXPECT_FALSE(index->SetIndexType(0, true, true));
+    ASSERT_EQ(Titles(), QStringList{QStringLiteral("Continue?")});
+    EXPECT_EQ(Prompts().first(), QStringLiteral("The following Table already has a Clustered Index.\r\n - Orders\r\n\r\n"
+                                                 "It will be made Non-Clustered if you continue.\r\nDo you want to continue?"));
+    EXPECT_EQ(index->udtIndexProperties().enuIndexType, 1);
+    EXPECT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, 0);
+
+    ui().Clear();
+    ui().queuedAnswers = {vbYes};
+    EXPECT_TRUE(index->SetIndexType(0, true, true));
+    EXPECT_EQ(index->udtIndexProperties().enuIndexType, 0);
+    EXPECT_EQ(index->strIndexName(), QStringLiteral("Orders_CustomerID_CI"));
+    EXPECT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, 1);
+
+    // A second clustered index demotes the first.
+    CIndex* other = AddIndex(orders, {QStringLiteral("OrderDate")});
+    ui().Clear();
+    ui().queuedAnswers = {vbYes};
+    EXPECT_TRUE(other->SetIndexType(0, true, true));
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Continue?")});
+    EXPECT_EQ(index->udtIndexProperties().enuIndexType, 1);
+    EXPECT_EQ(other->udtIndexProperties().enuIndexType, 0);
+}
+
+TEST_F(IndexTest, NothingClusteredMeansNoQuestion)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = 1;
+    orders->setUdtTableProperties(record);
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID")});
+    ui().Clear();
+    EXPECT_TRUE(index->SetIndexType(0, true, true));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_EQ(index->udtIndexProperties().enuIndexType, 0);
+}
+
+TEST_F(IndexTest, FiftyNonClusteredStructuresPerTable)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* clustered = AddIndex(orders, {QStringLiteral("OrderDate")}, 0);
+    ASSERT_EQ(clustered->udtIndexProperties().enuIndexType, 0);
+    ASSERT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, 1);
+    // The primary key counts as one; 49 indexes make 50.
+    for (int i = 0; i < 49; ++i)
+        AddIndex(orders, {QStringLiteral("CustomerID")});
+    int32_t position = 0;
+    bool isTable = false;
+    EXPECT_EQ(dbs->GetNonClusteredIndexCount(orders->lngTableID(), position, isTable), 50);
+    EXPECT_TRUE(isTable);
+    EXPECT_FALSE(dbs->IsNonClusteredIndexCountAboveMaximum(orders->lngTableID(), true, QStringLiteral("x")));
+
+    ui().Clear();
+    EXPECT_FALSE(clustered->SetIndexType(1, true, true));
+    EXPECT_EQ(clustered->udtIndexProperties().enuIndexType, 0);
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_EQ(Prompts().first(), QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:\r\n"
+                                                 "    - Orders\r\n\r\nAction Canceled."));
+}
+
+// ---- Columns following their table ------------------------------------------------------
+
+TEST_F(IndexTest, ColumnOperationsOnTheIndex)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("A"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("B"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("C"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("Memo"), QStringLiteral("Text")}});
+    CIndex* index = AddIndex(orders, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    struct Move {
+        int32_t from, to;
+        bool ok;
+        QStringList order;
+    };
+    const QStringList abc{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    for (const Move& m : {Move{1, 3, true, {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}},
+                          Move{3, 1, true, {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}},
+                          Move{2, 2, true, abc}, Move{0, 2, false, abc}, Move{1, 4, false, abc}}) {
+        CIndex* copy = AddIndex(orders, abc);
+        EXPECT_EQ(copy->MoveColumn(m.from, m.to), m.ok);
+        EXPECT_EQ(IndexColumnNames(copy), m.order) << m.from << "->" << m.to;
+        dbs->DeleteIndex(copy->lngIndexID(), false);
+    }
+
+    // Adding: a held column changes nothing, an unknown name is refused silently,
+    // a text column with a message.
+    ui().Clear();
+    EXPECT_TRUE(index->AddColumn(orders->lngTableID(), QStringLiteral("a"), 1));
+    EXPECT_FALSE(index->AddColumn(orders->lngTableID(), QStringLiteral("Nope"), 0));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_FALSE(index->AddColumn(orders->lngTableID(), QStringLiteral("Memo"), 0));
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CIndex::AddColumn().\r\nAn Index column cannot consist of the "
+                                                    "ntext, text or image data types.")});
+    EXPECT_EQ(index->lngColumnCount(), 3);
+
+    // Deleting: an unheld column is no change; the last column takes the index along.
+    EXPECT_TRUE(index->DeleteColumn(orders->lngTableID(), QStringLiteral("Memo")));
+    EXPECT_TRUE(index->DeleteColumn(orders->lngTableID(), QStringLiteral("b")));
+    EXPECT_EQ(IndexColumnNames(index), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    CIndex* single = AddIndex(orders, {QStringLiteral("C")});
+    const int32_t count = dbs->lngIndexCount();
+    EXPECT_TRUE(single->DeleteColumn(orders->lngTableID(), QStringLiteral("C")));
+    EXPECT_EQ(dbs->lngIndexCount(), count - 1);
+    CIndex* edited = AddIndex(orders, {QStringLiteral("C")});
+    edited->setBlnBeingEdited(true);
+    EXPECT_TRUE(edited->DeleteColumn(orders->lngTableID(), QStringLiteral("C")));
+    EXPECT_EQ(edited->lngColumnCount(), 0);
+}
+
+TEST_F(IndexTest, SixteenColumnsAtMost)
+{
+    Columns many;
+    for (int i = 1; i <= 17; ++i)
+        many.push_back({QStringLiteral("C%1").arg(i), QStringLiteral("Integer")});
+    CTable* wide = AddTable(QStringLiteral("Wide"), many);
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names.append(QStringLiteral("C%1").arg(i));
+    CIndex* index = AddIndex(wide, names);
+    ui().Clear();
+    EXPECT_FALSE(index->AddColumn(wide->lngTableID(), QStringLiteral("C17"), 0));
+    EXPECT_EQ(index->lngColumnCount(), 16);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CIndex::AddColumn().\r\nAn Index can contain a maximum of 16 columns.")});
+}
+
+TEST_F(IndexTest, TableColumnRenameAndMoveReachTheIndex)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("CustID"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("OrderDate"), QStringLiteral("DateTime")}});
+    CIndex* index = AddIndex(orders, {QStringLiteral("OrderDate"), QStringLiteral("CustID")});
+    udtColumnProperties record = orders->clsColumn(1)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("CustomerID");
+    ASSERT_TRUE(orders->UpdateColumn(QStringLiteral("custid"), record, true));
+    EXPECT_EQ(IndexColumnNames(index), (QStringList{QStringLiteral("OrderDate"), QStringLiteral("CustomerID")}));
+    EXPECT_EQ(index->strIndexName(), QStringLiteral("Orders_OrderDate_CustomerID_NI"));
+
+    dbs->setBlnDirty(false);
+    ASSERT_TRUE(orders->MoveColumn(2, 1));
+    EXPECT_EQ(index->udtIndexColumn(1).lngColumnIndex, 1);
+    EXPECT_EQ(index->udtIndexColumn(2).lngColumnIndex, 2);
+    EXPECT_EQ(IndexColumnNames(index), (QStringList{QStringLiteral("OrderDate"), QStringLiteral("CustomerID")}));
+    EXPECT_TRUE(dbs->blnDirty());
+}
+
+TEST_F(IndexTest, IndexedColumnChangedToTextIsRefusedAndRolledBack)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = AddIndex(orders, {QStringLiteral("OrderDate")});
+    const QString indexName = index->strIndexName();
+    ASSERT_EQ(indexName, QStringLiteral("Orders_OrderDate_NI"));
+    udtColumnProperties record = orders->clsColumn(2)->udtColumnProperties();
+    record.strDataType = QStringLiteral("text");
+    record.strColumnName = QStringLiteral("Placed");
+    ui().Clear();
+    EXPECT_FALSE(orders->UpdateColumn(QStringLiteral("OrderDate"), record, true));
+    // The rename step has already run when the type is judged.
+    EXPECT_EQ(Prompts().last(), QStringLiteral("CDatabaseSchema::ProcessIndexColumnDataTypeChange(Orders_Placed_NI")
+                                    + QStringLiteral(")\r\nAn Index column cannot consist of the ntext, text or image data types."));
+    EXPECT_EQ(orders->clsColumn(2)->strColumnName(), QStringLiteral("OrderDate"));
+    EXPECT_EQ(orders->clsColumn(2)->strDataType(), QStringLiteral("DateTime"));
+    ASSERT_EQ(dbs->lngIndexCount(), 1);
+    EXPECT_EQ(IndexColumnNames(dbs->clsIndex(1)), QStringList{QStringLiteral("OrderDate")});
+    EXPECT_EQ(dbs->clsIndex(1)->strIndexName(), indexName);
+    EXPECT_FALSE(dbs->blnProcessingColumnReferences());
+}
+
+TEST_F(IndexTest, DeletingAnIndexedColumnAsksSubstituteDeleteOrCancel)
+{
+    struct Case {
+        int32_t choice;
+        bool deleted;
+        QStringList firstIndex;   // columns of the two-column index afterwards
+        int32_t indexCount;
+    };
+    for (const Case& c : {Case{1, true, {QStringLiteral("OrderDate"), QStringLiteral("Notes2")}, 2},
+                          Case{2, true, {QStringLiteral("OrderDate")}, 1},
+                          Case{3, false, {QStringLiteral("OrderDate"), QStringLiteral("CustomerID")}, 2}}) {
+        dbs->ClearSchemaObjects();
+        CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("CustomerID"), QStringLiteral("Integer")},
+                                                            {QStringLiteral("OrderDate"), QStringLiteral("DateTime")},
+                                                            {QStringLiteral("Notes2"), QStringLiteral("Integer")}});
+        AddIndex(orders, {QStringLiteral("OrderDate"), QStringLiteral("CustomerID")});
+        AddIndex(orders, {QStringLiteral("CustomerID")});
+        dialogs.choice = c.choice;
+        dialogs.substituteColumn = 3;
+        ui().Clear();
+        ui().queuedAnswers = {vbYes};
+        EXPECT_EQ(orders->DeleteColumn(1), c.deleted) << c.choice;
+        EXPECT_EQ(orders->IsColumnInTable(QStringLiteral("CustomerID")) > 0, !c.deleted);
+        ASSERT_EQ(dbs->lngIndexCount(), c.indexCount) << c.choice;
+        EXPECT_EQ(IndexColumnNames(dbs->clsIndex(1)), c.firstIndex) << c.choice;
+        if (c.choice == 1)
+            EXPECT_EQ(IndexColumnNames(dbs->clsIndex(2)), QStringList{QStringLiteral("Notes2")});
+        if (c.choice == 2)
+            EXPECT_EQ(Titles(), QStringList{QStringLiteral("Delete references?")});
+    }
+    // A column nothing uses goes without a question.
+    dialogs.choiceCalls = 0;
+    CTable* orders = dbs->clsTable(1);
+    EXPECT_TRUE(orders->DeleteColumn(orders->IsColumnInTable(QStringLiteral("Notes2"))));
+    EXPECT_EQ(dialogs.choiceCalls, 0);
+}
+
+TEST_F(IndexTest, SubstitutionInsideTheIndex)
+{
+    CTable* t = AddTable(QStringLiteral("T"), {{QStringLiteral("A"), QStringLiteral("Integer")},
+                                              {QStringLiteral("B"), QStringLiteral("Integer")},
+                                              {QStringLiteral("C"), QStringLiteral("Integer")}});
+    CIndex* both = AddIndex(t, {QStringLiteral("A"), QStringLiteral("B")});
+    CIndex* onlyA = AddIndex(t, {QStringLiteral("A")});
+    onlyA->SetColumnProperties(1, {QStringLiteral("A"), 1, 1});
+    CIndex* neither = AddIndex(t, {QStringLiteral("C")});
+    ASSERT_TRUE(dbs->SubstituteTableColumnInAllIndexes(1, 1, 2));
+    EXPECT_EQ(IndexColumnNames(both), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(IndexColumnNames(onlyA), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(onlyA->udtIndexColumn(1).lngSortOrder, 1);
+    EXPECT_EQ(onlyA->udtIndexColumn(1).lngColumnIndex, 2);
+    EXPECT_EQ(IndexColumnNames(neither), QStringList{QStringLiteral("C")});
+}
+
+TEST_F(IndexTest, PasteMakesANewIndexOnTheTargetTable)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* source = CustomIndex(orders, {QStringLiteral("CustomerID"), QStringLiteral("OrderDate")},
+                                 QStringLiteral("ByCustomer"), QStringLiteral("IX_"));
+    CDatabaseSchema target;
+    CTable* copyTable = AddTable(QStringLiteral("Orders"), OrderColumns, &target);
+    CIndex pasted;
+    EXPECT_FALSE(pasted.PasteIndex(source, &target, 0));
+    ASSERT_TRUE(pasted.PasteIndex(source, &target, copyTable->lngTableID()));
+    EXPECT_EQ(pasted.lngIndexID(), target.GetCurrentNewSchemaObjectIndex());
+    EXPECT_EQ(pasted.lngParentTableID(), copyTable->lngTableID());
+    EXPECT_EQ(pasted.udtIndexProperties(), source->udtIndexProperties());
+    EXPECT_EQ(IndexColumnNames(&pasted), IndexColumnNames(source));
+    EXPECT_FALSE(pasted.blnBeingEdited());
+    EXPECT_TRUE(pasted.blnDirty());
+}
+
+// ---- SQL and the Index element -----------------------------------------------------------
+
+TEST_F(IndexTest, CreateIndexText)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties table = orders->udtTableProperties();
+    table.strOwner = QStringLiteral("dbo");
+    orders->setUdtTableProperties(table);
+    CIndex* index = CustomIndex(orders, {QStringLiteral("CustomerID"), QStringLiteral("OrderDate")},
+                                QStringLiteral("Orders_CustomerID_OrderDate"), QStringLiteral("IX_"));
+    index->SetColumnProperties(2, {QStringLiteral("OrderDate"), 1, 2});
+    EXPECT_EQ(index->GenerateSQL(), QStringLiteral("CREATE NONCLUSTERED INDEX IX_Orders_CustomerID_OrderDate\r\n"
+                                                   "ON dbo.Orders ( CustomerID ASC, OrderDate DESC )"));
+    index->SetColumnProperties(2, {QStringLiteral("OrderDate"), 2, 2});
+    index->SetIndexType(0, false, false);
+    EXPECT_EQ(index->GenerateSQL(), QStringLiteral("CREATE CLUSTERED INDEX IX_Orders_CustomerID_OrderDate\r\n"
+                                                   "ON dbo.Orders ( CustomerID ASC, OrderDate ASC )"));
+    CIndex* empty = AddIndex(orders, {});
+    EXPECT_TRUE(empty->GenerateSQL().endsWith(QStringLiteral("\r\nON dbo.Orders (  )")));
+}
+
+TEST_F(IndexTest, IndexElementExampleAndRoundTrip)
+{
+    CTable* customer = AddTable(QStringLiteral("Customer"), {{QStringLiteral("CustomerID"), QStringLiteral("Integer")},
+                                                            {QStringLiteral("Name"), QStringLiteral("Integer")},
+                                                            {QStringLiteral("City"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(customer, {QStringLiteral("Name"), QStringLiteral("City")});
+    index->SetColumnProperties(2, {QStringLiteral("City"), 1, 3});
+    XMLDocument xml;
+    pugi::xml_node container = xml.doc().append_child("Indexes");
+    index->SaveIndex(container, QString());
+    EXPECT_FALSE(index->blnDirty());
+    const QString expected = QStringLiteral(
+        "\t\r\n"
+        "\t<!-- Customer_Name_City_NI -->\r\n"
+        "\t<Index strParentObjectRootName=\"Customer\" strRootName=\"Customer_Name_City\" strIndexType=\"NonClustered\">\r\n"
+        "\t\t\r\n"
+        "\t\t<Columns>\r\n"
+        "\t\t\t\r\n"
+        "\t\t\t<Column strColumnName=\"Name\" lngSortOrder=\"0\"/>\r\n"
+        "\t\t\t<Column strColumnName=\"City\" lngSortOrder=\"1\"/>\r\n"
+        "\t\t\r\n"
+        "\t\t</Columns>\r\n"
+        "\t\r\n"
+        "\t</Index>\r\n");
+    EXPECT_EQ(Serialize(container), expected);
+
+    // Read back and written again: the same text.
+    CIndex* loaded = LoadIndexText(QString::fromUtf8(xml.ToBytes()).section(QStringLiteral("<Indexes>"), 1)
+                                       .section(QStringLiteral("</Indexes>"), 0, 0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->blnDirty());
+    XMLDocument again;
+    pugi::xml_node second = again.doc().append_child("Indexes");
+    loaded->SaveIndex(second, QString());
+    EXPECT_EQ(Serialize(second), expected);
+
+    // An index whose table left the document writes nothing and stays changed.
+    CIndex orphan;
+    orphan.SetDatabaseSchema(dbs.get(), 999, false);
+    XMLDocument none;
+    pugi::xml_node nothing = none.doc().append_child("Indexes");
+    orphan.SaveIndex(nothing, QString());
+    EXPECT_FALSE(nothing.first_child());
+    EXPECT_TRUE(orphan.blnDirty());
+}
+
+TEST_F(IndexTest, IndexReaderCases)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    setBlnGlobalUseCustomNames(true);
+    struct Case {
+        QString element;
+        bool loaded;
+        bool custom;
+        int32_t type;
+        QStringList columns;
+        QString message;   // start of the one message shown, if any
+    };
+    const QString cols = QStringLiteral("<Columns><Column strColumnName=\"CustomerID\" lngSortOrder=\"1\"/></Columns>");
+    const std::vector<Case> cases = {
+        {QStringLiteral("<Index strParentObjectRootName=\"orders\" strRootName=\"X\">") + cols + QStringLiteral("</Index>"),
+         true, false, 0, {QStringLiteral("CustomerID")}, QString()},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" strIndexType=\"clustered\"><COLUMNS><column strColumnName=\"orderdate\"/></COLUMNS></Index>"),
+         true, false, 1, {QStringLiteral("orderdate")}, QString()},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"TRUE\" strIndexType=\"NonClustered\">") + cols + QStringLiteral("</Index>"),
+         true, true, 1, {QStringLiteral("CustomerID")}, QString()},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"1\" strIndexType=\"NonClustered\">") + cols + QStringLiteral("</Index>"),
+         true, true, 1, {QStringLiteral("CustomerID")}, QString()},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"yes\">") + cols + QStringLiteral("</Index>"),
+         false, false, 1, {}, QStringLiteral("CIndex::LoadIndexAttributes(")},
+        {QStringLiteral("<Index strParentObjectRootName=\"Nowhere\">") + cols + QStringLiteral("</Index>"),
+         false, false, 1, {}, QStringLiteral("CIndex::LoadIndexAttributes( ")},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"Notes\"/></Columns></Index>"),
+         false, false, 1, {}, QStringLiteral("CIndex::LoadColumn(")},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"Missing\"/></Columns></Index>"),
+         false, false, 1, {}, QStringLiteral("CIndex::LoadColumn(")},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\" lngSortOrder=\"80.5abc\"/></Columns></Index>"),
+         false, false, 1, {}, QStringLiteral("CIndex::LoadColumn(")},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/><Column strColumnName=\"ORDERDATE\"/></Columns></Index>"),
+         true, false, 1, {QStringLiteral("OrderDate")}, QStringLiteral("CIndex::LoadColumn(")},
+        {QStringLiteral("<Index strParentObjectRootName=\"Orders\" strIndexType=\"NonClustered\"><Extra/><Columns><Bogus/><Column strColumnName=\"OrderDate\"/></Columns></Index>"),
+         true, false, 1, {QStringLiteral("OrderDate")}, QStringLiteral("CIndex::LoadIndexProperties( ")},
+    };
+    for (const Case& c : cases) {
+        ui().Clear();
+        const int32_t before = dbs->lngIndexCount();
+        CIndex* index = LoadIndexText(c.element);
+        EXPECT_EQ(index != nullptr, c.loaded) << c.element.toStdString();
+        EXPECT_EQ(dbs->lngIndexCount(), before + (c.loaded ? 1 : 0));
+        if (!c.message.isEmpty()) {
+            ASSERT_FALSE(Prompts().isEmpty()) << c.element.toStdString();
+            EXPECT_TRUE(Prompts().first().startsWith(c.message)) << Prompts().first().toStdString();
+        } else {
+            EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        }
+        if (index) {
+            EXPECT_EQ(index->udtIndexProperties().blnUseCustomName, c.custom) << c.element.toStdString();
+            EXPECT_EQ(index->udtIndexProperties().enuIndexType, c.type) << c.element.toStdString();
+            EXPECT_EQ(IndexColumnNames(index), c.columns);
+            dbs->DeleteIndex(index->lngIndexID(), false);
+        }
+    }
+    setBlnGlobalUseCustomNames(false);
+}
+
+TEST_F(IndexTest, ReaderStopsAtSixteenColumns)
+{
+    Columns many;
+    QString columns;
+    for (int i = 1; i <= 17; ++i) {
+        many.push_back({QStringLiteral("C%1").arg(i), QStringLiteral("Integer")});
+        columns += QStringLiteral("<Column strColumnName=\"C%1\" lngSortOrder=\"050\"/>").arg(i);
+    }
+    AddTable(QStringLiteral("Wide"), many);
+    CIndex* index = LoadIndexText(QStringLiteral("<Index strParentObjectRootName=\"Wide\" strIndexType=\"NonClustered\"><Columns>")
+                                  + columns + QStringLiteral("</Columns></Index>"));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->lngColumnCount(), 16);
+    EXPECT_EQ(index->udtIndexColumn(1).lngSortOrder, 50);
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_TRUE(Prompts().first().endsWith(QStringLiteral("\r\n\r\nError.  An Index can contain a maximum of 16 columns.\r\n"
+                                                          "The rest of this Indexes columns will not be loaded.")));
+}
+
+TEST_F(IndexTest, CustomPrefixSurvivesSaveAndLoad)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = CustomIndex(orders, {QStringLiteral("CustomerID")}, QStringLiteral("ByCustomer"), QStringLiteral("IX_"));
+    ASSERT_EQ(index->strIndexName(), QStringLiteral("IX_ByCustomer"));
+    XMLDocument xml;
+    pugi::xml_node container = xml.doc().append_child("Indexes");
+    index->SaveIndex(container, QString());
+    const QString text = Serialize(container);
+    EXPECT_TRUE(text.contains(QStringLiteral("blnUseCustomName=\"True\" strCustomPrefix=\"IX_\" strRootName=\"ByCustomer\"")))
+        << text.toStdString();
+    dbs->DeleteIndex(index->lngIndexID(), false);
+    CIndex* loaded = LoadIndexText(text);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->strIndexName(), QStringLiteral("IX_ByCustomer"));
+}
+
+// ---- Editors -------------------------------------------------------------------------------
+
+TEST_F(IndexTest, EditorEntryPoints)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    auto index = std::make_unique<CIndex>();
+    CIndex* added = index.get();
+    added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+    dbs->AppendIndex(std::move(index));
+
+    dbs->setBlnSchemaUseCustomNames(false);
+    // An unknown table: the editor opens without a table.
+    int32_t tableID = 999;
+    bool dialogDirty = true;
+    EXPECT_FALSE(added->AddIndex(tableID, dialogDirty));
+    EXPECT_EQ(tableID, 0);
+    EXPECT_EQ(added->lngParentTableID(), 0);
+    EXPECT_FALSE(dialogDirty);
+    ASSERT_EQ(dialogs.indexCalls.size(), 1u);
+    EXPECT_TRUE(dialogs.indexCalls[0].add);
+    EXPECT_EQ(dialogs.indexCalls[0].id, added->lngIndexID());
+
+    // The dialog changes the live index, then is cancelled.
+    dialogs.onIndex = [&](bool, CDatabaseSchema* document, int32_t id, bool& dirty) {
+        CIndex* live = document->clsIndex(document->GetIndexIndexFromID(id));
+        EXPECT_TRUE(live->blnBeingEdited());
+        live->AddColumn(live->lngParentTableID(), QStringLiteral("OrderDate"), 0);
+        dirty = true;
+        return 2;
+    };
+    tableID = orders->lngTableID();
+    added->setBlnDirty(false);
+    EXPECT_FALSE(added->AddIndex(tableID, dialogDirty));
+    EXPECT_TRUE(dialogDirty);
+    EXPECT_FALSE(added->blnBeingEdited());
+    EXPECT_EQ(added->lngParentTableID(), orders->lngTableID());
+    EXPECT_EQ(added->strIndexName(), QStringLiteral("Orders_OrderDate_NI"));
+
+    // OK marks the index changed.
+    dialogs.onIndex = [](bool, CDatabaseSchema*, int32_t, bool&) { return 1; };
+    added->setBlnDirty(false);
+    EXPECT_TRUE(added->EditIndex(dialogDirty));
+    EXPECT_FALSE(dialogDirty);
+    EXPECT_TRUE(added->blnDirty());
+    EXPECT_FALSE(dialogs.indexCalls.back().add);
+
+    // Without installed dialogs the editor ends as cancelled.
+    InstallTableEditors(nullptr);
+    EXPECT_FALSE(added->EditIndex(dialogDirty));
+    EXPECT_FALSE(dialogDirty);
+}
+
+TEST_F(IndexTest, AddIndexSilentlyTakesTheFirstSuitableColumns)
+{
+    CTable* mixed = AddTable(QStringLiteral("Mixed"), {{QStringLiteral("A"), QStringLiteral("Integer")},
+                                                      {QStringLiteral("B"), QStringLiteral("VarChar")},
+                                                      {QStringLiteral("C"), QStringLiteral("Text")},
+                                                      {QStringLiteral("D"), QStringLiteral("DateTime")}});
+    CIndex index;
+    index.SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+    ASSERT_TRUE(index.AddIndexSilently(mixed->lngTableID()));
+    EXPECT_EQ(IndexColumnNames(&index), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}));
+    EXPECT_EQ(index.udtIndexColumn(1).lngSortOrder, 0);
+    EXPECT_EQ(index.udtIndexColumn(2).lngSortOrder, 1);
+    EXPECT_EQ(index.udtIndexColumn(3).lngSortOrder, 1);
+    EXPECT_FALSE(index.udtIndexProperties().blnUseCustomName);
+    EXPECT_FALSE(index.blnBeingEdited());
+
+    CTable* texts = AddTable(QStringLiteral("Texts"), {{QStringLiteral("T"), QStringLiteral("Text")},
+                                                      {QStringLiteral("I"), QStringLiteral("Image")}});
+    CIndex none;
+    none.SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+    EXPECT_FALSE(none.AddIndexSilently(texts->lngTableID()));
+    EXPECT_FALSE(none.AddIndexSilently(999));
+}
+
+// ---- Reverse engineering --------------------------------------------------------------------
+
+TEST_F(IndexTest, ReverseEngineeredIndexes)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderDate"), QStringLiteral("DateTime")},
+                                                        {QStringLiteral("CustomerID"), QStringLiteral("Integer")}});
+    auto make = [&]() {
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendIndex(std::move(index));
+        return added;
+    };
+    auto record = [](const QString& name, int32_t type) {
+        udtIndexProperties r;
+        r.strRootName = name;
+        r.blnUseCustomName = true;
+        r.enuIndexType = type;
+        return r;
+    };
+    auto column = [](const QString& name, int32_t sort) { return udtIndexColumn{name, sort, 0}; };
+
+    CIndex* first = make();
+    udtIndexProperties r1 = record(QStringLiteral("My Index"), 1);
+    std::vector<udtIndexColumn> c1{{}, column(QStringLiteral("Order Date"), 1), column(QStringLiteral("customerid"), 0)};
+    ASSERT_TRUE(first->ReverseEngineerIndex(orders->lngTableID(), r1, c1));
+    EXPECT_EQ(first->strIndexName(), QStringLiteral("MyIndex"));
+    EXPECT_EQ(IndexColumnNames(first), (QStringList{QStringLiteral("OrderDate"), QStringLiteral("customerid")}));
+    EXPECT_EQ(first->udtIndexColumn(1).lngColumnIndex, 1);
+    EXPECT_EQ(first->udtIndexColumn(1).lngSortOrder, 1);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+
+    CIndex* second = make();
+    udtIndexProperties r2 = record(QStringLiteral("MyIndex"), 1);
+    std::vector<udtIndexColumn> c2{{}, column(QStringLiteral("CustomerID"), 0)};
+    ASSERT_TRUE(second->ReverseEngineerIndex(orders->lngTableID(), r2, c2));
+    EXPECT_EQ(second->strIndexName(), QStringLiteral("MyIndex_1"));
+
+    struct Failure {
+        int32_t tableID;
+        std::vector<udtIndexColumn> columns;
+        QString report;
+    };
+    for (const Failure& f :
+         {Failure{orders->lngTableID(), {{}, column(QStringLiteral("Missing"), 0)}, QStringLiteral(" - Column not found: Orders.Missing\r\n")},
+          Failure{orders->lngTableID(), {{}}, QStringLiteral(" - No columns found.\r\n")},
+          Failure{999, {{}, column(QStringLiteral("CustomerID"), 0)}, QStringLiteral("Table ID not found: 999")}}) {
+        ui().Clear();
+        CIndex* index = make();
+        udtIndexProperties r = record(QStringLiteral("Broken"), 1);
+        std::vector<udtIndexColumn> columns = f.columns;
+        EXPECT_FALSE(index->ReverseEngineerIndex(f.tableID, r, columns));
+        ASSERT_EQ(Prompts().size(), 1);
+        EXPECT_EQ(Prompts().first(), QStringLiteral("CIndex::ReverseEngineerIndex().\r\nThe following error(s) were "
+                                                    "encountered while reverse engineering Broken\r\n")
+                                         + f.report);
+        EXPECT_FALSE(index->blnBeingEdited());
+    }
+}
