@@ -1,0 +1,270 @@
+// Column operations of a table carried through the document: find, insert,
+// move, update, delete, the column limit and the silent update.
+
+#include "TableTestFixture.h"
+
+namespace {
+
+// A table of six Integer columns c1..c6, or the given names.
+CTable* TableOf(TableTest* test, CTable* table, const QStringList& names)
+{
+    (void)test;
+    for (const QString& name : names) {
+        udtColumnProperties record;
+        record.strColumnName = name;
+        record.strDataType = QStringLiteral("Integer");
+        table->AddColumnSilently(record, QString(), false, false);
+    }
+    return table;
+}
+
+// An index of the document over the given columns of a table.
+CIndex* AddIndex(CDatabaseSchema& dbs, CTable* table, const QStringList& columns)
+{
+    auto index = std::make_unique<CIndex>();
+    CIndex* added = index.get();
+    added->SetDatabaseSchema(&dbs, dbs.lngNewSchemaObjectIndex(), true);
+    dbs.AppendIndex(std::move(index));
+    added->SetParentTable(table->lngTableID());
+    udtIndexProperties properties = added->udtIndexProperties();
+    properties.blnUseCustomName = false;   // named from its table and columns
+    added->setUdtIndexProperties(properties);
+    for (const QString& column : columns)
+        added->AddColumn(table->lngTableID(), column, 0);
+    added->UpdateIndexName(false);
+    return added;
+}
+
+QStringList IndexColumns(const CIndex* index)
+{
+    QStringList names;
+    for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
+        names.append(index->udtIndexColumn(i).strColumnName);
+    return names;
+}
+
+} // namespace
+
+TEST_F(TableTest, FindAndInsertPositions)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")),
+                            {QStringLiteral("CustomerID"), QStringLiteral("Name"), QStringLiteral("Email")});
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("customerid")), 1);
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("Missing")), 0);
+    EXPECT_EQ(table->FindPositionToInsertColumn(QStringLiteral("customerid"), false), 4);
+    EXPECT_EQ(table->FindPositionToInsertColumn(QString(), false), 4);
+    EXPECT_EQ(table->FindPositionToInsertColumn(QStringLiteral("Email"), true), 4);
+    EXPECT_EQ(table->FindPositionToInsertColumn(QStringLiteral("CustomerID"), false), 1);
+    EXPECT_EQ(table->FindPositionToInsertColumn(QStringLiteral("Name"), true), 3);
+
+    udtColumnProperties record = Column(QStringLiteral("Phone"), QStringLiteral("Integer"));
+    ASSERT_TRUE(table->AddColumnSilently(record, QStringLiteral("Name"), false, false));
+    EXPECT_EQ(ColumnNames(table), QStringList({"CustomerID", "Phone", "Name", "Email"}));
+    EXPECT_EQ(table->clsColumn(2)->lngTableID(), table->lngTableID());
+}
+
+TEST_F(TableTest, MovesShiftTheColumnsBetween)
+{
+    struct Case {
+        int32_t from;
+        int32_t to;
+        bool result;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {5, 2, true, {"c1", "c5", "c2", "c3", "c4", "c6"}},
+        {2, 5, true, {"c1", "c3", "c4", "c5", "c2", "c6"}},
+        {0, 2, false, {"c1", "c2", "c3", "c4", "c5", "c6"}},
+        {2, 7, false, {"c1", "c2", "c3", "c4", "c5", "c6"}},
+        {3, 3, true, {"c1", "c2", "c3", "c4", "c5", "c6"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.from).arg(c.to).toStdString());
+        CTable* table = TableOf(this, AddTable(QStringLiteral("Move%1").arg(++n)),
+                                {"c1", "c2", "c3", "c4", "c5", "c6"});
+        EXPECT_EQ(table->MoveColumn(c.from, c.to), c.result);
+        EXPECT_EQ(ColumnNames(table), c.order);
+    }
+}
+
+TEST_F(TableTest, MoveCarriesTheNewOrderIntoIndexes)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b", "c"});
+    CIndex* index = AddIndex(*dbs, table, {QStringLiteral("c")});
+    ASSERT_EQ(index->udtIndexColumn(1).lngColumnIndex, 3);
+    ASSERT_TRUE(table->MoveColumn(3, 1));
+    EXPECT_EQ(index->udtIndexColumn(1).lngColumnIndex, 1);
+}
+
+TEST_F(TableTest, RenameIsCarriedIntoTheIndexAndItsName)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("Customer")), {"CustomerID", "Name"});
+    CIndex* index = AddIndex(*dbs, table, {QStringLiteral("Name")});
+    ASSERT_TRUE(index->strIndexName().contains(QStringLiteral("Name"))) << index->strIndexName().toStdString();
+    ASSERT_FALSE(index->strIndexName().contains(QStringLiteral("FullName")));
+
+    udtColumnProperties record = table->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Full Name");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("name"), record, true));
+    EXPECT_EQ(record.strColumnName, QStringLiteral("FullName"));   // the caller sees the cleaned name
+    EXPECT_EQ(table->clsColumn(2)->strColumnName(), QStringLiteral("FullName"));
+    EXPECT_EQ(IndexColumns(index), QStringList({"FullName"}));
+    EXPECT_TRUE(index->strIndexName().contains(QStringLiteral("FullName")));
+    // The new state is the before-edit state of the next change.
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strColumnNameBeforeEdit, QStringLiteral("FullName"));
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().lngColumnReferenceCount, 1);
+}
+
+TEST_F(TableTest, IndexedColumnTurnedToTextIsRefusedAndRolledBack)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("Customer")), {"CustomerID"});
+    ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10"))));
+    CIndex* index = AddIndex(*dbs, table, {QStringLiteral("Code")});
+    const QString indexName = index->strIndexName();
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    const QString before = table->GenerateSQL(nameWidth, typeWidth);
+    HeadlessUI().Clear();
+
+    udtColumnProperties record = table->clsColumn(2)->udtColumnProperties();
+    record.strDataType = QStringLiteral("Text");
+    record.enuSize = NotApplicable;
+    record.strColumnName = QStringLiteral("Notes");
+    EXPECT_FALSE(table->UpdateColumn(QStringLiteral("Code"), record, true));
+
+    nameWidth = typeWidth = 0;
+    EXPECT_EQ(table->GenerateSQL(nameWidth, typeWidth), before);
+    EXPECT_EQ(table->clsColumn(2)->strDataType(), QStringLiteral("VarChar"));
+    ASSERT_EQ(dbs->lngIndexCount(), 1);
+    EXPECT_EQ(IndexColumns(dbs->clsIndex(1)), QStringList({"Code"}));
+    EXPECT_EQ(dbs->clsIndex(1)->strIndexName(), indexName);
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+    EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.contains(
+        QStringLiteral("An Index column cannot consist of the ntext, text or image data types.")));
+
+    // The refused update never adds a second column of that name.
+    record = table->clsColumn(2)->udtColumnProperties();
+    record.strDataType = QStringLiteral("Text");
+    record.enuSize = NotApplicable;
+    EXPECT_FALSE(table->AddColumnSilently(record, QString(), false, true));
+    EXPECT_EQ(ColumnNames(table), QStringList({"CustomerID", "Code"}));
+    // An accepted update also adds nothing and reports false.
+    record = table->clsColumn(2)->udtColumnProperties();
+    record.lngLength = QStringLiteral("20");
+    EXPECT_FALSE(table->AddColumnSilently(record, QString(), false, true));
+    EXPECT_EQ(table->lngColumnCount(), 2);
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().lngLength, QStringLiteral("20"));
+    // Without a column of that name the record is added.
+    record.strColumnName = QStringLiteral("Extra");
+    EXPECT_TRUE(table->AddColumnSilently(record, QString(), false, true));
+    EXPECT_EQ(table->lngColumnCount(), 3);
+}
+
+TEST_F(TableTest, UpdateOfAnUnknownColumnChangesNothing)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a"});
+    udtColumnProperties record = Column(QStringLiteral("Order Date"), QStringLiteral("DateTime"));
+    EXPECT_FALSE(table->UpdateColumn(QStringLiteral("b"), record, true));
+    EXPECT_EQ(record.strColumnName, QStringLiteral("Order Date"));
+    EXPECT_EQ(ColumnNames(table), QStringList({"a"}));
+}
+
+TEST_F(TableTest, DeleteAnsweredSubstituteDeleteOrCancel)
+{
+    struct Case {
+        const char* label;
+        int32_t answer;
+        int32_t substitute;
+        bool result;
+        QStringList columns;
+        QStringList indexColumns;
+    };
+    const Case cases[] = {
+        {"cancel", 3, 0, false, {"a", "b", "c"}, {"a", "b"}},
+        {"delete", 2, 0, true, {"b", "c"}, {"b"}},
+        {"substitute", 1, 3, true, {"b", "c"}, {"c", "b"}},
+        {"substitute abandoned", 1, 0, false, {"a", "b", "c"}, {"a", "b"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CTable* table = TableOf(this, AddTable(QStringLiteral("Del%1").arg(++n)), {"a", "b", "c"});
+        CIndex* index = AddIndex(*dbs, table, {QStringLiteral("a"), QStringLiteral("b")});
+        const int32_t indexID = index->lngIndexID();
+        editors.substituteDeleteCancelAnswer = c.answer;
+        editors.substituteColumn = c.substitute;
+        editors.substituteDeleteCancelCalls = 0;
+        EXPECT_EQ(table->DeleteColumn(1), c.result);
+        EXPECT_EQ(editors.substituteDeleteCancelCalls, 1);
+        EXPECT_EQ(ColumnNames(table), c.columns);
+        int32_t position = 0;
+        ASSERT_TRUE(dbs->IsValidIndexID(indexID, position));
+        EXPECT_EQ(IndexColumns(dbs->clsIndex(position)), c.indexColumns);
+    }
+}
+
+TEST_F(TableTest, DeleteOfAnUnreferencedColumnAsksNothing)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"only"});
+    table->setBlnDirty(false);
+    EXPECT_TRUE(table->DeleteColumn(1));
+    EXPECT_EQ(table->lngColumnCount(), 0);
+    EXPECT_TRUE(table->blnDirty());
+    EXPECT_EQ(editors.substituteDeleteCancelCalls, 0);
+
+    // Positions outside the table are refused without a change or a question.
+    table = TableOf(this, AddTable(QStringLiteral("U")), {"a", "b"});
+    for (const int32_t position : {0, -1, 3}) {
+        EXPECT_FALSE(table->DeleteColumn(position));
+        EXPECT_EQ(ColumnNames(table), QStringList({"a", "b"}));
+    }
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+}
+
+TEST_F(TableTest, ColumnLimitRefusesBothAddOperations)
+{
+    CTable* table = AddTable(QStringLiteral("Wide"));
+    for (int i = 1; i <= 150; ++i)
+        ASSERT_TRUE(Append(table, Column(QStringLiteral("c%1").arg(i), QStringLiteral("Integer"))));
+    HeadlessUI().Clear();
+
+    EXPECT_FALSE(Append(table, Column(QStringLiteral("c151"), QStringLiteral("Integer"))));
+    EXPECT_FALSE(table->AddColumn(true));
+    EXPECT_TRUE(editors.columnCalls.empty());
+    EXPECT_EQ(table->lngColumnCount(), 150);
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::AddColumnSilently(Wide).\r\n - A Table can contain a maximum of 150 columns."),
+                           QStringLiteral("CTable::AddColumn(Wide).\r\n - A Table can contain a maximum of 150 columns.")}));
+}
+
+TEST_F(TableTest, AddColumnThroughTheEditor)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b"});
+    editors.onColumn = [](udtColumnProperties& record) {
+        record.strColumnName = QStringLiteral("Added");
+        record.strDataType = QStringLiteral("Integer");
+        return 1;
+    };
+    ASSERT_TRUE(table->AddColumn(false));
+    ASSERT_EQ(editors.columnCalls.size(), 1u);
+    EXPECT_TRUE(editors.columnCalls[0].add);
+    EXPECT_EQ(editors.columnCalls[0].position, 0);
+    EXPECT_EQ(editors.columnCalls[0].record.strColumnName, QStringLiteral("NewColumn"));
+    EXPECT_EQ(ColumnNames(table), QStringList({"Added", "a", "b"}));
+
+    // A name the table already has falls back to the new column's own name.
+    ASSERT_TRUE(table->AddColumn(true));
+    EXPECT_EQ(ColumnNames(table), QStringList({"Added", "a", "b", "NewColumn"}));
+
+    editors.onColumn = [](udtColumnProperties&) { return 2; };
+    table->setBlnDirty(false);
+    EXPECT_FALSE(table->AddColumn(true));
+    EXPECT_EQ(table->lngColumnCount(), 4);
+    EXPECT_FALSE(table->blnDirty());
+
+    // Without installed dialogs the editor ends as cancelled.
+    InstallTableEditors(nullptr);
+    EXPECT_FALSE(table->AddColumn(true));
+    EXPECT_EQ(table->lngColumnCount(), 4);
+}

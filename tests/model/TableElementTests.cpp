@@ -1,0 +1,464 @@
+// The "Table" element: the writer against the documented example, the round
+// trip through the document's container, and the reader's rules.
+
+#include "TableTestFixture.h"
+#include "modXMLUtilities.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// The node sequence of an element's content: adjacent text nodes joined.
+void Flatten(const pugi::xml_node& parent, QStringList& tokens)
+{
+    QString text;
+    auto flushText = [&]() {
+        if (!text.isEmpty())
+            tokens.append(QStringLiteral("text:") + text);
+        text.clear();
+    };
+    for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            text += ToQString(node.value());
+            continue;
+        }
+        flushText();
+        if (node.type() == pugi::node_comment) {
+            tokens.append(QStringLiteral("comment:") + ToQString(node.value()));
+        } else if (node.type() == pugi::node_element) {
+            QString start = QStringLiteral("<") + ToQString(node.name());
+            for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
+                start += QStringLiteral(" ") + ToQString(attribute.name()) + QStringLiteral("=") + ToQString(attribute.value());
+            tokens.append(start + QStringLiteral(">"));
+            Flatten(node, tokens);
+            tokens.append(QStringLiteral("</") + ToQString(node.name()) + QStringLiteral(">"));
+        }
+    }
+    flushText();
+}
+
+QStringList Tokens(const pugi::xml_node& parent)
+{
+    QStringList tokens;
+    Flatten(parent, tokens);
+    return tokens;
+}
+
+// Lines written with two blanks for each tab of indentation.
+QString FromExampleLines(const QStringList& lines)
+{
+    QStringList converted;
+    for (const QString& line : lines) {
+        int blanks = 0;
+        while (blanks < line.size() && line.at(blanks) == QLatin1Char(' '))
+            ++blanks;
+        converted.append(QString(blanks / 2, QLatin1Char('\t')) + line.mid(blanks));
+    }
+    return converted.join(CrLf) + CrLf;
+}
+
+} // namespace
+
+class TableElementTest : public TableTest {
+protected:
+    CTable* ExampleTable()
+    {
+        CTable* table = AddTable(QStringLiteral("Customer"), false, QStringLiteral("dbo"));
+        udtColumnProperties id = Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true);
+        id.blnIdentity = true;
+        id.lngSeed = 1;
+        id.lngIncrement = 1;
+        Append(table, id);
+        udtColumnProperties name = SizedColumn(QStringLiteral("Name"), QStringLiteral("VarChar"), QStringLiteral("50"));
+        name.blnNullable = true;
+        Append(table, name);
+        table->setLngTop(14);
+        table->setLngLeft(14);
+        return table;
+    }
+
+    // Reads one Table element into a new table of the document, as the document does.
+    CTable* Load(const QString& xml)
+    {
+        XMLDocument document;
+        EXPECT_TRUE(document.LoadXML(xml)) << xml.toStdString();
+        bool stop = false;
+        const int32_t before = dbs->lngTableCount();
+        dbs->LoadTable(document.doc().first_child(), stop);
+        EXPECT_EQ(dbs->lngTableCount(), before + 1);
+        return dbs->clsTable(dbs->lngTableCount());
+    }
+
+    static QString TableXml(const QString& properties, const QString& columns = QString(),
+                            const QString& display = QString())
+    {
+        return QStringLiteral("<Table><TableProperties>") + properties + QStringLiteral("</TableProperties><Columns>")
+               + columns + QStringLiteral("</Columns>") + display + QStringLiteral("</Table>");
+    }
+
+    static QString ColumnXml(const QString& name, const QString& inner)
+    {
+        return QStringLiteral("<Column strColumnName=\"") + name + QStringLiteral("\"><strColumnName>") + name
+               + QStringLiteral("</strColumnName>") + inner + QStringLiteral("</Column>");
+    }
+
+    QByteArray SaveTables(CDatabaseSchema& document)
+    {
+        XMLDocument xml;
+        pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
+        document.SaveAllTables(root, QStringLiteral("\t"), QString());
+        return xml.ToBytes();
+    }
+};
+
+TEST_F(TableElementTest, WriterMatchesTheExampleNodeForNode)
+{
+    CTable* table = ExampleTable();
+    XMLDocument document;
+    pugi::xml_node container = document.doc().append_child("Tables");
+    table->SaveTable(container, QString());
+
+    const QStringList example = {
+        "  ",
+        "  <!-- Customer -->",
+        "  <Table>",
+        "    ",
+        "    <TableProperties>",
+        "      ",
+        "      <strRootName>Customer</strRootName>",
+        "      ",
+        "      <blnUsePrimaryKeyReferencesPrefix>FALSE</blnUsePrimaryKeyReferencesPrefix>",
+        "      ",
+        "      <strPrimaryKeyReferencesPrefix/>",
+        "      ",
+        "      <blnUseNamingConvention>FALSE</blnUseNamingConvention>",
+        "      ",
+        "      <strCustomPrefix/>",
+        "      ",
+        "      <strCustomSuffix/>",
+        "      ",
+        "      <strPrimaryKeyType>Clustered</strPrimaryKeyType>",
+        "      ",
+        "      <lngFillFactor>0</lngFillFactor>",
+        "      ",
+        "      <strCreateOn/>",
+        "      ",
+        "      <strOwner>dbo</strOwner>",
+        "      ",
+        "      <strCreateTextImageOn/>",
+        "      ",
+        "      <strDescription/>",
+        "      ",
+        "    </TableProperties>",
+        "    ",
+        "    <Columns>",
+        "      ",
+        "      <Column strColumnName=\"CustomerID\">",
+        "        ",
+        "        <strColumnName>CustomerID</strColumnName>",
+        "        ",
+        "        <strDataType>Integer</strDataType>",
+        "        ",
+        "        <blnPrimaryKey>True</blnPrimaryKey>",
+        "        ",
+        "        <strSize>NotApplicable</strSize>",
+        "        ",
+        "        <Identity lngSeed=\"1\" lngIncrement=\"1\"/>",
+        "        ",
+        "      </Column>",
+        "      ",
+        "      <Column strColumnName=\"Name\">",
+        "        ",
+        "        <strColumnName>Name</strColumnName>",
+        "        ",
+        "        <strDataType>VarChar</strDataType>",
+        "        ",
+        "        <strSize lngLength=\"50\">UseLength</strSize>",
+        "        ",
+        "        <blnNullable>True</blnNullable>",
+        "        ",
+        "      </Column>",
+        "    ",
+        "    </Columns>",
+        "    ",
+        "    <Display lngTop=\"14\" lngLeft=\"14\"/>",
+        "  ",
+        "  </Table>",
+    };
+    XMLDocument expected;
+    ASSERT_TRUE(expected.LoadXML(QStringLiteral("<Tables>") + FromExampleLines(example) + QStringLiteral("</Tables>")));
+    EXPECT_EQ(Tokens(container), Tokens(expected.doc().first_child()));
+    EXPECT_FALSE(table->blnDirty());
+
+    // Writing again gives the same text.
+    XMLDocument again;
+    table->SaveTable(again.doc().append_child("Tables"), QString());
+    EXPECT_EQ(again.ToBytes(), document.ToBytes());
+}
+
+TEST_F(TableElementTest, ConventionTablesOmitTheCustomPartsAndHiddenTablesSayTheyAre)
+{
+    CTable* table = AddTable(QStringLiteral("Customer"), true);
+    udtTableProperties record = table->udtTableProperties();
+    record.blnDisplay = false;
+    table->setUdtTableProperties(record);
+    XMLDocument document;
+    table->SaveTable(document.doc().append_child("Tables"), QString());
+    const QString text = document.ToString();
+    EXPECT_FALSE(text.contains(QStringLiteral("strCustomPrefix")));
+    EXPECT_FALSE(text.contains(QStringLiteral("strCustomSuffix")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<!-- TCustomers -->")));
+    EXPECT_TRUE(text.contains(QStringLiteral("blnDisplay=\"False\"")));
+}
+
+TEST_F(TableElementTest, TablesRoundTripThroughTheirContainer)
+{
+    CTable* example = ExampleTable();
+    udtColumnProperties negative = Column(QStringLiteral("Counter"), QStringLiteral("Integer"));
+    (void)negative;
+    CTable* other = AddTable(QStringLiteral("Order Line"), true);
+    udtColumnProperties seeded = Column(QStringLiteral("LineID"), QStringLiteral("BigInt"), true);
+    seeded.blnIdentity = true;
+    seeded.lngSeed = -1000;
+    seeded.lngIncrement = -1;
+    Append(other, seeded);
+    udtColumnProperties amount = Column(QStringLiteral("Amount"), QStringLiteral("Decimal"));
+    amount.enuSize = UsePrecision;
+    amount.lngPrecision = 18;
+    amount.lngScale = 2;
+    amount.strDefault = QStringLiteral("0");
+    Append(other, amount);
+    udtColumnProperties total = Column(QStringLiteral("Total"), QStringLiteral("Integer"));
+    total.strComputedValue = QStringLiteral("Amount * 2");
+    Append(other, total);
+    Append(other, SizedColumn(QStringLiteral("Notes"), QStringLiteral("VarChar"), QStringLiteral("MAX")));
+    udtTableProperties record = other->udtTableProperties();
+    record.blnDisplay = false;
+    record.strDescription = QStringLiteral("Line one\r\nLine two");
+    record.udtPrimaryKey.enuIndexType = 1;
+    record.udtPrimaryKey.lngFillFactor = 80;
+    record.strCreateOn = QStringLiteral("DATA");
+    record.strCreateTextImageOn = QStringLiteral("BLOBS");
+    other->setUdtTableProperties(record);
+    CTable* custom = AddTable(QStringLiteral("Misc"));
+    record = custom->udtTableProperties();
+    record.udtCustomNamingConventionItem.strPrefix = QStringLiteral("tbl");
+    custom->setUdtTableProperties(record);
+    (void)example;
+
+    const QByteArray first = SaveTables(*dbs);
+
+    CDatabaseSchema loaded;
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadBytes(first));
+    loaded.LoadAllTables(document.doc().first_child().child("Tables"), QString());
+    loaded.UpdateAllReferenceNames(true, false, false);
+    ASSERT_EQ(loaded.lngTableCount(), 3);
+    EXPECT_EQ(loaded.clsTable(2)->clsColumn(1)->udtColumnProperties().lngSeed, -1000);
+    EXPECT_EQ(loaded.clsTable(2)->clsColumn(1)->udtColumnProperties().lngIncrement, -1);
+    EXPECT_EQ(loaded.clsTable(2)->strTableName(), QStringLiteral("TOrderLines"));
+    EXPECT_EQ(loaded.clsTable(3)->strTableName(), QStringLiteral("tblMisc"));
+    EXPECT_FALSE(loaded.clsTable(2)->blnDisplay());
+    EXPECT_FALSE(loaded.clsTable(2)->blnDirty());
+    EXPECT_EQ(SaveTables(loaded), first);
+}
+
+TEST_F(TableElementTest, ReaderAcceptsAnyLetterCaseAndTheFlagSpellings)
+{
+    const struct {
+        QString text;
+        bool value;
+    } flags[] = {{"TRUE", true}, {"true", true}, {"False", false}, {"FALSE", false}, {"0", false}, {"1", true},
+                 {"-1", true}};
+    for (const auto& f : flags) {
+        SCOPED_TRACE(f.text.toStdString());
+        CTable* table = Load(QStringLiteral("<Table><TABLEPROPERTIES><strrootname>Flags</strrootname>"
+                                            "<BLNUSENAMINGCONVENTION>")
+                             + f.text + QStringLiteral("</BLNUSENAMINGCONVENTION><blnUsePrimaryKeyReferencesPrefix>")
+                             + f.text
+                             + QStringLiteral("</blnUsePrimaryKeyReferencesPrefix></TABLEPROPERTIES><columns>"
+                                              "<COLUMN strColumnName=\"A\"><STRCOLUMNNAME>A</STRCOLUMNNAME>"
+                                              "<strdatatype>integer</strdatatype><BLNNULLABLE>")
+                             + f.text + QStringLiteral("</BLNNULLABLE></COLUMN></columns><display blnDisplay=\"")
+                             + f.text + QStringLiteral("\"/></Table>"));
+        EXPECT_EQ(table->udtTableProperties().blnUseNamingConvention, f.value);
+        EXPECT_EQ(table->udtTableProperties().blnUsePrimaryKeyReferencesPrefix, f.value);
+        EXPECT_EQ(table->udtTableProperties().strRootName, QStringLiteral("Flags"));
+        ASSERT_EQ(table->lngColumnCount(), 1);
+        EXPECT_EQ(table->clsColumn(1)->strDataType(), QStringLiteral("Integer"));
+        EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().blnNullable, f.value);
+        EXPECT_EQ(table->blnDisplay(), f.value);
+        EXPECT_FALSE(table->blnDirty());
+        EXPECT_FALSE(table->blnBeingEdited());
+    }
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+}
+
+TEST_F(TableElementTest, PropertiesAreReadAsTheElementSays)
+{
+    CTable* table = Load(TableXml(QStringLiteral(
+        "<strRootName>Order Lines!</strRootName>"
+        "<strPrimaryKeyReferencesPrefix>  ") + QString(70, QLatin1Char('p')) + QStringLiteral("  </strPrimaryKeyReferencesPrefix>"
+        "<blnUseNamingConvention>FALSE</blnUseNamingConvention>"
+        "<strCustomPrefix>tbl</strCustomPrefix>"
+        "<strPrimaryKeyType> clustered </strPrimaryKeyType>"
+        "<lngFillFactor>050</lngFillFactor>"
+        "<strOwner>  dbo </strOwner>"
+        "<strCreateOn>[PRIMARY]</strCreateOn>"
+        "<strDescription>one\ntwo</strDescription>"),
+        QString(), QStringLiteral("<Display lngTop=\"-20\" lngLeft=\" 30 \"/>")));
+    const udtTableProperties record = table->udtTableProperties();
+    EXPECT_EQ(record.strRootName, QStringLiteral("OrderLines"));
+    EXPECT_EQ(table->strPrimaryKeyReferencesPrefix(), QString(64, QLatin1Char('p')));
+    EXPECT_EQ(record.udtCustomNamingConventionItem.strPrefix, QStringLiteral("tbl"));
+    EXPECT_EQ(record.udtPrimaryKey.enuIndexType, 0);
+    EXPECT_EQ(record.udtPrimaryKey.lngFillFactor, 50);
+    EXPECT_EQ(record.strOwner, QStringLiteral("dbo"));
+    EXPECT_EQ(record.strCreateOn, QStringLiteral("PRIMARY"));
+    EXPECT_EQ(record.strDescription, QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(record.lngTop, -20);
+    EXPECT_EQ(record.lngLeft, 30);
+
+    const struct {
+        QString text;
+        int32_t type;
+    } keyTypes[] = {{"NonClustered", 1}, {"", 1}, {"Clustrd", 1}, {"CLUSTERED", 0}};
+    for (const auto& k : keyTypes) {
+        CTable* keyed = Load(TableXml(QStringLiteral("<strRootName>K</strRootName><strPrimaryKeyType>") + k.text
+                                      + QStringLiteral("</strPrimaryKeyType><lngFillFactor>150</lngFillFactor>")));
+        EXPECT_EQ(keyed->udtTableProperties().udtPrimaryKey.enuIndexType, k.type) << k.text.toStdString();
+        EXPECT_EQ(keyed->udtTableProperties().udtPrimaryKey.lngFillFactor, 100);
+    }
+    // Without TableProperties the table keeps the root of a new table.
+    CTable* bare = Load(QStringLiteral("<Table/>"));
+    EXPECT_EQ(bare->udtTableProperties().strRootName, QStringLiteral("NewTable"));
+    EXPECT_TRUE(bare->blnDisplay());
+}
+
+TEST_F(TableElementTest, ConversionFailuresEndThePartTheyMeet)
+{
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Broken</strRootName><strOwner>d b-o</strOwner>"
+                                                 "<blnUseNamingConvention>yes</blnUseNamingConvention>"
+                                                 "<strCreateOn>NeverRead</strCreateOn>"),
+                                  ColumnXml(QStringLiteral("Kept"), QStringLiteral("<strDataType>Integer</strDataType>"))));
+    EXPECT_EQ(table->udtTableProperties().strOwner, QStringLiteral("dbo"));   // scrubbed though the read failed
+    EXPECT_EQ(table->udtTableProperties().strCreateOn, QString());
+    EXPECT_EQ(table->lngColumnCount(), 1);   // the rest of the table is still read
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+    EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt,
+              QStringLiteral("CTable::LoadTableProperties(Broken).  Error#13: Type mismatch"));
+
+    const struct {
+        QString xml;
+        QString entryStart;
+    } failures[] = {
+        {TableXml(QStringLiteral("<strRootName>F</strRootName><lngFillFactor>80.5abc</lngFillFactor>")),
+         "CTable::LoadTableProperties(F).  Error#13"},
+        {TableXml(QStringLiteral("<strRootName>D</strRootName>"), QString(),
+                  QStringLiteral("<Display lngTop=\"5,000\" lngLeft=\"7\"/>")),
+         "CTable::LoadDisplayProperties(D).  Error#13"},
+        {TableXml(QStringLiteral("<strRootName>C</strRootName>"),
+                  ColumnXml(QStringLiteral("Small"), QStringLiteral("<strDataType>VarChar</strDataType>"
+                                                                    "<strSize lngLength=\"max\">UseLength</strSize>"))),
+         "CColumn::LoadColumnFromXMLNode(Small).  Error#13"},
+        {TableXml(QStringLiteral("<strRootName>O</strRootName>"),
+                  ColumnXml(QStringLiteral("Big"), QStringLiteral("<strDataType>Integer</strDataType>"
+                                                                  "<Identity lngSeed=\"99999999999\"/>"))),
+         "CColumn::LoadColumnFromXMLNode(Big).  Error#6: Overflow"},
+    };
+    for (const auto& f : failures) {
+        HeadlessUI().Clear();
+        Load(f.xml);
+        ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u) << f.entryStart.toStdString();
+        EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.startsWith(f.entryStart))
+            << HeadlessUI().messageBoxes[0].prompt.toStdString();
+    }
+    // A column whose reading failed keeps its attribute name and the values of a new column.
+    CTable* column = dbs->clsTable(dbs->lngTableCount() - 1);
+    ASSERT_EQ(column->lngColumnCount(), 1);
+    EXPECT_EQ(column->clsColumn(1)->strColumnName(), QStringLiteral("Small"));
+    EXPECT_EQ(column->clsColumn(1)->strDataType(), QString());
+}
+
+TEST_F(TableElementTest, ColumnSizesAndIdentityAsRead)
+{
+    const QString columns =
+        ColumnXml(QStringLiteral("A"), QStringLiteral("<strDataType>VarChar</strDataType><strSize>uselength</strSize>"))
+        + ColumnXml(QStringLiteral("B"), QStringLiteral("<strDataType>VarChar</strDataType><strSize lngLength=\"MAX\">UseLength</strSize>"))
+        + ColumnXml(QStringLiteral("C"), QStringLiteral("<strDataType>VarChar</strDataType><strSize lngLength=\" 050 \">UseLength</strSize>"))
+        + ColumnXml(QStringLiteral("D"), QStringLiteral("<strDataType>Decimal</strDataType><strSize lngPrecision=\"10\" lngScale=\"3\">useprecision</strSize>"))
+        + ColumnXml(QStringLiteral("E"), QStringLiteral("<strDataType>Integer</strDataType><Identity/>"))
+        + ColumnXml(QStringLiteral("F"), QStringLiteral("<strDataType>Integer</strDataType><strSize>Other</strSize>"));
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Sizes</strRootName>"), columns));
+    ASSERT_EQ(table->lngColumnCount(), 6);
+    auto record = [&](int32_t i) { return table->clsColumn(i)->udtColumnProperties(); };
+    EXPECT_EQ(record(1).enuSize, UseLength);
+    EXPECT_EQ(record(1).lngLength, QStringLiteral("0"));
+    EXPECT_EQ(record(2).lngLength, QStringLiteral("MAX"));
+    EXPECT_EQ(record(3).lngLength, QStringLiteral("50"));
+    EXPECT_EQ(record(4).enuSize, UsePrecision);
+    EXPECT_EQ(record(4).lngPrecision, 10);
+    EXPECT_EQ(record(4).lngScale, 3);
+    EXPECT_TRUE(record(5).blnIdentity);
+    EXPECT_EQ(record(5).lngSeed, 0);
+    EXPECT_EQ(record(5).lngIncrement, 1);
+    EXPECT_FALSE(record(6).blnIdentity);
+    EXPECT_EQ(record(6).lngIncrement, 0);
+    EXPECT_EQ(record(6).enuSize, NotApplicable);
+    // The loaded state is every column's before-edit state.
+    EXPECT_EQ(record(4).strColumnNameBeforeEdit, QStringLiteral("D"));
+    EXPECT_EQ(record(4).strDataTypeBeforeEdit, QStringLiteral("Decimal"));
+}
+
+TEST_F(TableElementTest, UnusableColumnNamesAreDroppedWithAnEntry)
+{
+    const QString columns = ColumnXml(QStringLiteral("Name"), QStringLiteral("<strDataType>Integer</strDataType>"))
+                            + ColumnXml(QStringLiteral("NAME"), QStringLiteral("<strDataType>Integer</strDataType>"))
+                            + ColumnXml(QStringLiteral("2ndName"), QStringLiteral("<strDataType>Integer</strDataType>"))
+                            + QStringLiteral("<Column strColumnName=\"Order Date\"><strColumnName>Order Date</strColumnName>"
+                                             "<strDataType>DateTime</strDataType></Column>");
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Cols</strRootName>"), columns));
+    EXPECT_EQ(ColumnNames(table), QStringList({"Name", "OrderDate"}));
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::LoadColumn(Cols). Error.\r\nColumn name not valid or already loaded: "
+                                          "NAME\r\nColumn will be dropped."),
+                           QStringLiteral("CTable::LoadColumn(Cols). Error.\r\nColumn name not valid or already loaded: "
+                                          "2ndName\r\nColumn will be dropped.")}));
+}
+
+TEST_F(TableElementTest, ColumnAndKeyLimitsAsRead)
+{
+    QString columns;
+    for (int i = 1; i <= 151; ++i)
+        columns += ColumnXml(QStringLiteral("c%1").arg(i),
+                             QStringLiteral("<strDataType>Integer</strDataType>")
+                                 + (i <= 20 ? QStringLiteral("<blnPrimaryKey>True</blnPrimaryKey>") : QString()));
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Wide</strRootName>"), columns));
+    EXPECT_EQ(table->lngColumnCount(), 150);
+    int32_t keys = 0;
+    table->HasPrimaryKeyColumns(keys);
+    EXPECT_EQ(keys, 16);
+    EXPECT_TRUE(table->clsColumn(16)->blnPrimaryKey());
+    EXPECT_FALSE(table->clsColumn(17)->blnPrimaryKey());
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::LoadAllColumns( Wide ).\r\n\r\nError.  - A Table can contain a maximum "
+                                          "of 150 columns.\r\nThe rest of this Tables columns will not be loaded."),
+                           QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(Wide).\r\nA Table's Primary Key can "
+                                          "contain a maximum of 16 columns.\r\nOne or more columns were removed from the "
+                                          "Primary Key.")}));
+}
+
+TEST_F(TableElementTest, UnknownNodesAreReportedAndReadingGoesOn)
+{
+    CTable* table = Load(QStringLiteral("<Table><!-- note --><TableProperties><strRootName>Unk</strRootName><strFoo>x</strFoo>"
+                                        "<strOwner>dbo</strOwner></TableProperties><Extra/><Columns><Colum/>")
+                         + ColumnXml(QStringLiteral("A"), QStringLiteral("<strDataType>Integer</strDataType><Bogus/>"))
+                         + QStringLiteral("</Columns></Table>"));
+    EXPECT_EQ(table->udtTableProperties().strOwner, QStringLiteral("dbo"));
+    EXPECT_EQ(table->lngColumnCount(), 1);
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::LoadTableProperties( Unk ).\r\nError.  Unknown Node Type: strFoo"),
+                           QStringLiteral("CTable::LoadTableFromXMLNode( Unk ).\r\nError.  Unknown Node Type: Extra"),
+                           QStringLiteral("CTable::LoadAllColumns( Unk ).\r\nError.  Unknown Node Type: Colum"),
+                           QStringLiteral("CColumn::LoadColumnFromXMLNode( A ).\r\nError.  Unknown Node Type: Bogus")}));
+}

@@ -1,0 +1,165 @@
+// Tables and columns built from the records of a live database's catalog.
+
+#include "TableTestFixture.h"
+
+namespace {
+
+udtColumnProperties CatalogColumn(const QString& name, const QString& type, const QString& length = QStringLiteral("0"),
+                                  int32_t precision = 0, int32_t scale = 0)
+{
+    udtColumnProperties record;
+    record.strColumnName = name;
+    record.strDataType = type;
+    record.lngLength = length;
+    record.lngPrecision = precision;
+    record.lngScale = scale;
+    record.blnNullable = true;
+    return record;
+}
+
+} // namespace
+
+class TableReverseEngineerTest : public TableTest {
+protected:
+    // A new table as the document makes it for the catalog reader.
+    CTable* NewTable()
+    {
+        auto table = std::make_unique<CTable>();
+        CTable* added = table.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendTable(std::move(table));
+        added->setLngTop(14);
+        added->setLngLeft(14);
+        return added;
+    }
+
+    // Reverse-engineers a table of the given columns (made 1-based here).
+    CTable* Reverse(const QString& name, const std::vector<udtColumnProperties>& columns, bool* result = nullptr)
+    {
+        CTable* table = NewTable();
+        udtTableProperties record;
+        record.strRootName = name;
+        record.strOwner = QStringLiteral("dbo");
+        record.blnUseNamingConvention = true;
+        record.udtCustomNamingConventionItem.strPrefix = QStringLiteral("x");
+        std::vector<udtColumnProperties> records(1);
+        records.insert(records.end(), columns.begin(), columns.end());
+        const bool ok = table->ReverseEngineerTable(record, records);
+        if (result)
+            *result = ok;
+        EXPECT_FALSE(table->blnBeingEdited());
+        return table;
+    }
+};
+
+TEST_F(TableReverseEngineerTest, TableTakesTheCatalogNameAndCustomNaming)
+{
+    bool ok = false;
+    CTable* table = Reverse(QStringLiteral("Order Details"), {CatalogColumn(QStringLiteral("ID"), QStringLiteral("int"))}, &ok);
+    EXPECT_TRUE(ok);
+    const udtTableProperties record = table->udtTableProperties();
+    EXPECT_EQ(table->strTableName(), QStringLiteral("OrderDetails"));
+    EXPECT_EQ(table->strTableNameWithOwner(), QStringLiteral("dbo.OrderDetails"));
+    EXPECT_FALSE(record.blnUseNamingConvention);
+    EXPECT_EQ(record.udtCustomNamingConventionItem.strPrefix, QString());
+    EXPECT_FALSE(record.blnUsePrimaryKeyReferencesPrefix);
+    EXPECT_TRUE(record.blnDisplay);
+    EXPECT_EQ(record.lngTop, 14);
+    EXPECT_EQ(record.lngLeft, 14);
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("OrderDetails"), 0));
+}
+
+TEST_F(TableReverseEngineerTest, DataTypesAreMappedAndSized)
+{
+    struct Case {
+        const char* label;
+        udtColumnProperties column;
+        QString dataType;
+        int32_t size;
+        QString sizeText;
+    };
+    const Case cases[] = {
+        {"int", CatalogColumn("a", "int"), "Integer", NotApplicable, ""},
+        {"INT unmapped", CatalogColumn("a", "INT"), "INT", NotApplicable, ""},
+        {"real", CatalogColumn("a", "real", "4", 24), "Float", UsePrecision, "(24)"},
+        {"float", CatalogColumn("a", "float", "8", 53), "Float", UsePrecision, "(53)"},
+        {"decimal", CatalogColumn("a", "decimal", "9", 10, 2), "Decimal", UsePrecision, "(10,2)"},
+        {"varchar 50", CatalogColumn("a", "varchar", "50"), "VarChar", UseLength, "(50)"},
+        {"varchar 0", CatalogColumn("a", "varchar", "0"), "VarChar", NotApplicable, ""},
+        {"varchar -1", CatalogColumn("a", "varchar", "-1"), "VarChar", NotApplicable, ""},
+        {"varchar MAX", CatalogColumn("a", "varchar", "MAX"), "VarChar", UseLength, "(MAX)"},
+        {"nvarchar bytes", CatalogColumn("a", "nvarchar", "100"), "nVarChar", UseLength, "(50)"},
+        {"nchar bytes", CatalogColumn("a", "NCHAR", "20"), "nChar", UseLength, "(10)"},
+        {"datetime", CatalogColumn("a", "datetime", "8"), "DateTime", NotApplicable, ""},
+        {"cleaned type name", CatalogColumn("a", "money]--"), "Money", NotApplicable, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CTable* table = Reverse(QStringLiteral("T%1").arg(++n), {c.column});
+        ASSERT_EQ(table->lngColumnCount(), 1);
+        const udtColumnProperties stored = table->clsColumn(1)->udtColumnProperties();
+        EXPECT_EQ(stored.strDataType, c.dataType);
+        EXPECT_EQ(stored.enuSize, c.size);
+        EXPECT_EQ(table->clsColumn(1)->strLengthPrecision(), c.sizeText);
+    }
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+}
+
+TEST_F(TableReverseEngineerTest, UnknownTypeIsAddedToTheConventionOnce)
+{
+    CNamingConvention* convention = dbs->clsNamingConvention();
+    const int32_t items = convention->lngNamingConventionItemsCount();
+    Reverse(QStringLiteral("Users"), {CatalogColumn(QStringLiteral("Login"), QStringLiteral("sysname"), QStringLiteral("256")),
+                                      CatalogColumn(QStringLiteral("Alias"), QStringLiteral("sysname"), QStringLiteral("256"))});
+    EXPECT_EQ(convention->lngNamingConventionItemsCount(), items + 1);
+    EXPECT_TRUE(convention->IsValidDataType(QStringLiteral("sysname")));
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::ReverseEngineerTable().\r\nThe following error(s) were encountered "
+                                          "while reverse engineering Users\r\n - Datatype 'sysname' not found for column: "
+                                          "Login.  Datatype added to Naming Convention.\r\n")}));
+}
+
+TEST_F(TableReverseEngineerTest, ColumnNamesAreCleanedAndMadeUnique)
+{
+    udtColumnProperties first = CatalogColumn(QStringLiteral("Row ID"), QStringLiteral("int"));
+    first.blnIdentity = true;
+    first.lngSeed = 1;
+    first.lngIncrement = 1;
+    udtColumnProperties second = CatalogColumn(QStringLiteral("Other"), QStringLiteral("bigint"));
+    second.blnIdentity = true;
+    second.lngSeed = 1;
+    second.lngIncrement = 1;
+    CTable* table = Reverse(QStringLiteral("Orders"),
+                            {first, CatalogColumn(QStringLiteral("Order Date"), QStringLiteral("datetime")),
+                             CatalogColumn(QStringLiteral("Order-Date"), QStringLiteral("datetime")), second});
+    EXPECT_EQ(ColumnNames(table), QStringList({"RowID", "OrderDate", "OrderDate_1", "Other"}));
+    EXPECT_TRUE(table->clsColumn(1)->udtColumnProperties().blnIdentity);
+    EXPECT_FALSE(table->clsColumn(1)->udtColumnProperties().blnNullable);
+    EXPECT_FALSE(table->clsColumn(4)->udtColumnProperties().blnIdentity);
+}
+
+TEST_F(TableReverseEngineerTest, ColumnLimitAndMissingColumns)
+{
+    std::vector<udtColumnProperties> columns;
+    for (int i = 1; i <= 160; ++i)
+        columns.push_back(CatalogColumn(QStringLiteral("c%1").arg(i), i == 3 ? QStringLiteral("sysname") : QStringLiteral("int")));
+    bool ok = false;
+    CTable* table = Reverse(QStringLiteral("Wide"), columns, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(table->lngColumnCount(), 150);
+    EXPECT_EQ(table->strTableName(), QStringLiteral("Wide"));
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::ReverseEngineerTable().\r\nThe following error(s) were encountered "
+                                          "while reverse engineering Wide\r\n - Datatype 'sysname' not found for column: "
+                                          "c3.  Datatype added to Naming Convention.\r\n - A Table can contain a maximum of "
+                                          "150 columns.\r\n")}));
+
+    HeadlessUI().Clear();
+    CTable* empty = Reverse(QStringLiteral("Empty"), {}, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(empty->lngColumnCount(), 0);
+    EXPECT_EQ(empty->udtTableProperties().strRootName, QStringLiteral("NewTable"));   // the properties were not stored
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+    EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.endsWith(QStringLiteral("Empty\r\n - No columns found.\r\n")));
+}

@@ -1,0 +1,204 @@
+// CREATE TABLE, column and INSERT text.
+
+#include "TableTestFixture.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString Blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+} // namespace
+
+class TableSQLTest : public TableTest {
+protected:
+    // The example table: dbo.Customer with CustomerID (Integer, identity 1, 1,
+    // key) and Name (VarChar(50), nullable), key named PK_Customer, on PRIMARY.
+    CTable* ExampleTable()
+    {
+        CNamingConvention* convention = dbs->clsNamingConvention();
+        udtNamingConventionItem item = convention->udtNamingConventionItems(7);
+        item.strPrefix = QStringLiteral("PK_");
+        item.strSuffix.clear();
+        convention->UpdateNamingConventionItem(item, 7);
+
+        CTable* table = AddTable(QStringLiteral("Customer"), false, QStringLiteral("dbo"));
+        udtTableProperties properties = table->udtTableProperties();
+        properties.strCreateOn = QStringLiteral("PRIMARY");
+        table->setUdtTableProperties(properties);
+        udtColumnProperties id = Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true);
+        id.blnIdentity = true;
+        id.lngSeed = 1;
+        id.lngIncrement = 1;
+        Append(table, id);
+        udtColumnProperties name = SizedColumn(QStringLiteral("Name"), QStringLiteral("VarChar"), QStringLiteral("50"));
+        name.blnNullable = true;
+        Append(table, name);
+        return table;
+    }
+
+    static void SetRecord(CTable* table, int32_t position, const std::function<void(udtColumnProperties&)>& change)
+    {
+        udtColumnProperties record = table->clsColumn(position)->udtColumnProperties();
+        change(record);
+        table->clsColumn(position)->setUdtColumnProperties(record);
+    }
+};
+
+TEST_F(TableSQLTest, CreateTableExampleByteForByte)
+{
+    CTable* table = ExampleTable();
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    const QString expected =
+        QStringLiteral("CREATE TABLE dbo.Customer") + CrLf + QStringLiteral("(") + CrLf
+        + QStringLiteral("\tCustomerID") + Blanks(12) + QStringLiteral("Integer") + Blanks(8)
+        + QStringLiteral("NOT NULL") + Blanks(4) + QStringLiteral("IDENTITY(1, 1),") + CrLf
+        + QStringLiteral("\tName") + Blanks(6) + Blanks(12) + QStringLiteral("VarChar(50),") + CrLf
+        + QStringLiteral("\tCONSTRAINT PK_Customer PRIMARY KEY CLUSTERED ( CustomerID )") + CrLf
+        + QStringLiteral(") ON [PRIMARY]");
+    EXPECT_EQ(table->GenerateSQL(nameWidth, typeWidth), expected);
+    EXPECT_EQ(nameWidth, 10);
+    EXPECT_EQ(typeWidth, 11);
+
+    // Larger widths are used as given and come back unchanged.
+    nameWidth = 14;
+    typeWidth = 13;
+    const QString wide = table->GenerateSQL(nameWidth, typeWidth);
+    EXPECT_EQ(nameWidth, 14);
+    EXPECT_EQ(typeWidth, 13);
+    EXPECT_TRUE(wide.contains(QStringLiteral("\tName") + Blanks(10) + Blanks(12) + QStringLiteral("VarChar(50),")));
+    EXPECT_TRUE(wide.contains(QStringLiteral("\tCustomerID") + Blanks(4) + Blanks(12) + QStringLiteral("Integer")
+                              + Blanks(6) + Blanks(4) + QStringLiteral("NOT NULL")));
+}
+
+TEST_F(TableSQLTest, ColumnLinesPadAndFollowTheColumnKind)
+{
+    CTable* table = AddTable(QStringLiteral("Lines"));
+    Append(table, Column(QStringLiteral("A"), QStringLiteral("Integer"), false, true));
+    Append(table, Column(QStringLiteral("LongerName"), QStringLiteral("Integer")));
+    udtColumnProperties computed = Column(QStringLiteral("Total"), QStringLiteral("Integer"));
+    computed.strComputedValue = QStringLiteral("A * 2");
+    Append(table, computed);
+    udtColumnProperties defaulted = Column(QStringLiteral("Created"), QStringLiteral("DateTime"));
+    defaulted.strDefault = QStringLiteral("getdate()");
+    Append(table, defaulted);
+
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    const QStringList lines = table->GenerateSQL(nameWidth, typeWidth).split(CrLf);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[2], QStringLiteral("\tA") + Blanks(9) + Blanks(12) + QStringLiteral("Integer,"));
+    EXPECT_EQ(lines[4], QStringLiteral("\tTotal") + Blanks(5) + Blanks(12) + QStringLiteral("AS A * 2,"));
+    EXPECT_EQ(lines[5], QStringLiteral("\tCreated") + Blanks(3) + Blanks(12) + QStringLiteral("DateTime") + Blanks(4)
+                            + QStringLiteral("NOT NULL") + Blanks(4) + QStringLiteral("DEFAULT(getdate()),"));
+    // No key columns: no CONSTRAINT line, the last column line keeps its comma.
+    EXPECT_EQ(lines[6], QStringLiteral(")"));
+    EXPECT_EQ(lines[0], QStringLiteral("CREATE TABLE Lines"));
+
+    // The data-type flag writes a computed column's data type, padded as without it.
+    int32_t w1 = 0;
+    int32_t w2 = 0;
+    EXPECT_EQ(table->clsColumn(3)->GenerateColumnNameAndDatatypeSQL(QStringLiteral("    "), w1, w2, true),
+              QStringLiteral("Total") + Blanks(12) + QStringLiteral("Integer") + Blanks(4));
+    EXPECT_EQ(table->clsColumn(3)->GenerateDatatypeSQL(false), QStringLiteral("AS A * 2"));
+
+    CTable* empty = AddTable(QStringLiteral("Empty"));
+    nameWidth = typeWidth = 0;
+    EXPECT_EQ(empty->GenerateSQL(nameWidth, typeWidth), QStringLiteral("CREATE TABLE Empty\r\n(\r\n)"));
+}
+
+TEST_F(TableSQLTest, DefaultClauses)
+{
+    const struct {
+        QString defaultText;
+        QString clause;
+    } cases[] = {
+        {"0", "DEFAULT(0)"},
+        {"-1.5", "DEFAULT(-1.5)"},
+        {"getdate()", "DEFAULT(getdate())"},
+        {"GETDATE ()", "DEFAULT(GETDATE ())"},
+        {"(0)", "DEFAULT((0))"},
+        {"NULL", "DEFAULT(NULL)"},
+        {"null", "DEFAULT(null)"},
+        {"'abc'", "DEFAULT('abc')"},
+        {"N'x'", "DEFAULT(N'x')"},
+        {"abc", "DEFAULT('abc')"},
+        {"12abc", "DEFAULT('12abc')"},
+        {"1.", "DEFAULT('1.')"},
+        {"Open Order", "DEFAULT('Open Order')"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CColumn::BuildDefaultClause(c.defaultText), c.clause) << c.defaultText.toStdString();
+}
+
+TEST_F(TableSQLTest, KeyConstraintOrderTypeAndFillFactor)
+{
+    CTable* table = AddTable(QStringLiteral("Keys"));
+    Append(table, Column(QStringLiteral("B"), QStringLiteral("Integer"), true));
+    Append(table, Column(QStringLiteral("X"), QStringLiteral("Integer")));
+    Append(table, Column(QStringLiteral("A"), QStringLiteral("Integer"), true));
+    const struct {
+        int32_t fillFactor;
+        int32_t type;
+        QString tail;
+    } cases[] = {
+        {0, 0, " PRIMARY KEY CLUSTERED ( B, A )\r\n)"},
+        {1, 0, " PRIMARY KEY CLUSTERED ( B, A ) WITH FILLFACTOR = 1\r\n)"},
+        {100, 1, " PRIMARY KEY NONCLUSTERED ( B, A ) WITH FILLFACTOR = 100\r\n)"},
+    };
+    for (const auto& c : cases) {
+        udtTableProperties properties = table->udtTableProperties();
+        properties.udtPrimaryKey.lngFillFactor = c.fillFactor;
+        properties.udtPrimaryKey.enuIndexType = c.type;
+        table->setUdtTableProperties(properties);
+        int32_t nameWidth = 0;
+        int32_t typeWidth = 0;
+        EXPECT_TRUE(table->GenerateSQL(nameWidth, typeWidth).endsWith(c.tail)) << c.fillFactor;
+    }
+    udtTableProperties properties = table->udtTableProperties();
+    properties.strCreateTextImageOn = QStringLiteral("BLOBS");
+    properties.strCreateOn = QString();
+    table->setUdtTableProperties(properties);
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    EXPECT_TRUE(table->GenerateSQL(nameWidth, typeWidth).endsWith(QStringLiteral(" = 100\r\n) TEXTIMAGE_ON [BLOBS]")));
+    EXPECT_EQ(table->GetPrimaryKeyColumnCount(0), 2);
+    EXPECT_EQ(table->GetPrimaryKeyColumnCount(1), 1);
+    EXPECT_EQ(table->GetPrimaryKeyColumnCount(2), 2);
+}
+
+TEST_F(TableSQLTest, InsertSkipsIdentityTimestampAndComputedColumns)
+{
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    udtColumnProperties id = Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"));
+    id.blnIdentity = true;
+    id.lngSeed = 1;
+    id.lngIncrement = 1;
+    Append(table, id);
+    Append(table, Column(QStringLiteral("Name"), QStringLiteral("Integer")));
+    Append(table, Column(QStringLiteral("Email"), QStringLiteral("Integer")));
+    Append(table, Column(QStringLiteral("RowVersion"), QStringLiteral("TimeStamp")));
+    udtColumnProperties computed = Column(QStringLiteral("Total"), QStringLiteral("Integer"));
+    computed.strComputedValue = QStringLiteral("Name + Email");
+    Append(table, computed);
+
+    EXPECT_EQ(table->GenerateInsertStatment(true),
+              QStringLiteral("-- Customer\r\nINSERT INTO Customer( Name, Email )\r\nVALUES( , )"));
+    EXPECT_EQ(table->GenerateInsertStatment(false), QStringLiteral("INSERT INTO Customer( Name, Email )\r\nVALUES( , )"));
+
+    CTable* none = AddTable(QStringLiteral("None"));
+    Append(none, id);
+    Append(none, Column(QStringLiteral("RowVersion"), QStringLiteral("Timestamp")));
+    EXPECT_EQ(none->GenerateInsertStatment(false), QStringLiteral("INSERT INTO None(  )\r\nVALUES( )"));
+
+    CTable* one = AddTable(QStringLiteral("One"), false, QStringLiteral("dbo"));
+    Append(one, Column(QStringLiteral("A"), QStringLiteral("Integer")));
+    EXPECT_EQ(one->GenerateInsertStatment(false), QStringLiteral("INSERT INTO One( A )\r\nVALUES( )"));
+    Append(one, Column(QStringLiteral("B"), QStringLiteral("Integer")));
+    Append(one, Column(QStringLiteral("C"), QStringLiteral("Integer")));
+    EXPECT_EQ(one->GenerateInsertStatment(false), QStringLiteral("INSERT INTO One( A, B, C )\r\nVALUES( , , )"));
+}

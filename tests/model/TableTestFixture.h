@@ -1,0 +1,213 @@
+#pragma once
+// Shared fixture of the table and column tests: a real document with a
+// window stand-in (96 pixels per inch, a recording schema explorer), a
+// recording table renderer and scripted editor dialogs.
+
+#include "CColumn.h"
+#include "CDatabaseSchema.h"
+#include "CIndex.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "IDatabaseSchemaWindow.h"
+#include "ISchemaExplorer.h"
+#include "ITableEditors.h"
+#include "ITableRenderer.h"
+#include "TestSupport.h"
+#include "modApplicationSettings.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include <ostream>
+
+// Readable test output for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace tabletest {
+
+struct ExplorerCall {
+    QString what;   // "add", "update", "remove"
+    int32_t kind = 0;
+    int32_t id = 0;
+    QString name;
+};
+
+class TestWindow : public IDatabaseSchemaWindow, public ISchemaExplorer {
+public:
+    double ScaleInchesToPixelsX(double inches) const override { return inches * 96.0; }
+    double ScaleInchesToPixelsY(double inches) const override { return inches * 96.0; }
+    ISchemaExplorer* SchemaExplorer() override { return this; }
+
+    bool AddSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
+    {
+        calls.push_back({QStringLiteral("add"), kind, id, name});
+        return true;
+    }
+    bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
+    {
+        calls.push_back({QStringLiteral("update"), kind, id, name});
+        return true;
+    }
+    void RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
+    {
+        calls.push_back({QStringLiteral("remove"), kind, id, QString()});
+    }
+    void LoadSchemaExplorer(bool) override {}
+
+    std::vector<ExplorerCall> calls;
+};
+
+class RecordingSurface : public ITableSurface {};
+
+// Measures every box at a fixed size and counts the renders.
+class RecordingRenderer : public ITableRenderer {
+public:
+    std::unique_ptr<ITableSurface> RenderTable(const CTable&, int32_t& height, int32_t& width) override
+    {
+        ++renders;
+        height = boxHeight;
+        width = boxWidth;
+        return std::make_unique<RecordingSurface>();
+    }
+    int32_t boxHeight = 100;
+    int32_t boxWidth = 200;
+    int renders = 0;
+};
+
+// Editor dialogs whose answers the tests script.
+class ScriptedEditors : public ITableEditors {
+public:
+    int32_t AddEditTable(bool add, CDatabaseSchema* dbs, int32_t tableID, bool& dialogDirty) override
+    {
+        tableCalls.push_back({add, tableID});
+        dialogDirty = false;
+        return onTable ? onTable(dbs, tableID, dialogDirty) : 2;
+    }
+    int32_t AddEditColumn(CDatabaseSchema*, int32_t tableID, udtColumnProperties& column, bool add,
+                          int32_t position) override
+    {
+        columnCalls.push_back({tableID, add, position, column});
+        return onColumn ? onColumn(column) : 2;
+    }
+    int32_t AddEditIndex(bool, CDatabaseSchema*, int32_t, bool& dialogDirty) override
+    {
+        dialogDirty = false;
+        return 2;
+    }
+    int32_t SubstituteDeleteCancel() override
+    {
+        ++substituteDeleteCancelCalls;
+        return substituteDeleteCancelAnswer;
+    }
+    int32_t SelectSubstituteColumn(CTable*, int32_t, int32_t& substitute) override
+    {
+        substitute = substituteColumn;
+        return substituteColumn > 0 ? 1 : 2;
+    }
+
+    struct TableCall {
+        bool add;
+        int32_t tableID;
+    };
+    struct ColumnCall {
+        int32_t tableID;
+        bool add;
+        int32_t position;
+        udtColumnProperties record;
+    };
+    std::function<int32_t(CDatabaseSchema*, int32_t, bool&)> onTable;
+    std::function<int32_t(udtColumnProperties&)> onColumn;
+    std::vector<TableCall> tableCalls;
+    std::vector<ColumnCall> columnCalls;
+    int32_t substituteDeleteCancelAnswer = 3;
+    int substituteDeleteCancelCalls = 0;
+    int32_t substituteColumn = 0;
+};
+
+} // namespace tabletest
+
+// A fresh document bound to a window stand-in, with tables named through
+// custom naming (no prefix or suffix) unless a test asks otherwise.
+class TableTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        // New tables use custom naming with an empty prefix and suffix, so
+        // their names are their root names unless a test asks otherwise.
+        setBlnGlobalUseCustomNames(true);
+        setBlnGlobalUsePrimaryKeyPrefix(false);
+        dbs = std::make_unique<CDatabaseSchema>();
+        dbs->setFrmTarget(&window);
+        InstallTableEditors(&editors);
+    }
+    void TearDown() override
+    {
+        InstallTableEditors(nullptr);
+        InstallTableRenderer(nullptr);
+        dbs.reset();
+    }
+
+    // A table of the document, named with the given root name.
+    CTable* AddTable(const QString& rootName, bool useNamingConvention = false, const QString& owner = QString())
+    {
+        auto table = std::make_unique<CTable>();
+        CTable* added = table.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendTable(std::move(table));
+        udtTableProperties record = added->udtTableProperties();
+        record.strRootName = rootName;
+        record.strOwner = owner;
+        record.blnUseNamingConvention = useNamingConvention;
+        added->setUdtTableProperties(record);
+        return added;
+    }
+
+    static udtColumnProperties Column(const QString& name, const QString& dataType, bool key = false,
+                                      bool nullable = false)
+    {
+        udtColumnProperties record;
+        record.strColumnName = name;
+        record.strDataType = dataType;
+        record.blnPrimaryKey = key;
+        record.blnNullable = nullable;
+        return record;
+    }
+
+    static udtColumnProperties SizedColumn(const QString& name, const QString& dataType, const QString& length)
+    {
+        udtColumnProperties record = Column(name, dataType);
+        record.enuSize = UseLength;
+        record.lngLength = length;
+        return record;
+    }
+
+    static bool Append(CTable* table, udtColumnProperties record)
+    {
+        return table->AddColumnSilently(record, QString(), false, false);
+    }
+
+    static QStringList ColumnNames(const CTable* table)
+    {
+        QStringList names;
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+            names.append(table->clsColumn(i)->strColumnName());
+        return names;
+    }
+
+    QStringList ShownMessages() const
+    {
+        QStringList prompts;
+        for (const auto& box : HeadlessUI().messageBoxes)
+            prompts.append(box.prompt);
+        return prompts;
+    }
+
+    tabletest::TestWindow window;
+    tabletest::ScriptedEditors editors;
+    std::unique_ptr<CDatabaseSchema> dbs;
+};

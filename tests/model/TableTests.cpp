@@ -1,0 +1,377 @@
+// The table object: construction, names, the properties record, root-name
+// repair, position, renames, copy and restore.
+
+#include "TableTestFixture.h"
+
+namespace {
+
+int RenameCalls(const tabletest::TestWindow& window, int32_t id)
+{
+    int count = 0;
+    for (const auto& call : window.calls) {
+        if (call.kind == enuSchemaObjectTable && call.id == id && call.what == QStringLiteral("update"))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(TableTest, NewTableIsUnboundAndTakesTheDocumentOptionsWhenBound)
+{
+    CTable table;
+    EXPECT_EQ(table.udtTableProperties().strRootName, QStringLiteral("NewTable"));
+    EXPECT_EQ(table.lngColumnCount(), 0);
+    EXPECT_TRUE(table.blnDisplay());
+    EXPECT_TRUE(table.blnDirty());
+    EXPECT_EQ(table.lngTableID(), 0);
+    EXPECT_EQ(table.dbsParent(), nullptr);
+
+    for (const bool customNames : {false, true}) {
+        dbs->setBlnSchemaUseCustomNames(customNames);
+        dbs->setBlnSchemaUsePrimaryKeyPrefix(customNames);
+        CTable bound;
+        bound.SetDatabaseSchema(dbs.get(), 42, true);
+        EXPECT_EQ(bound.lngTableID(), 42);
+        EXPECT_EQ(bound.udtTableProperties().blnUseNamingConvention, !customNames);
+        EXPECT_EQ(bound.udtTableProperties().blnUsePrimaryKeyReferencesPrefix, customNames);
+    }
+}
+
+TEST_F(TableTest, BuiltNamesFollowConventionPrefixSwitchAndOwner)
+{
+    struct Case {
+        const char* label;
+        bool useNamingConvention;
+        bool usePrefix;
+        QString prefix;
+        QString root;
+        QString owner;
+        QString tableName;
+        QString rootName;
+        QString withOwner;
+    };
+    const Case cases[] = {
+        {"convention", true, false, "", "Customer", "", "TCustomers", "Customer", "TCustomers"},
+        {"custom with owner", false, false, "", "Customer", "dbo", "Customer", "Customer", "dbo.Customer"},
+        {"prefix on", false, true, "Order", "Line", "", "OrderLine", "OrderLine", "OrderLine"},
+        {"prefix off", false, false, "Order", "Line", "", "OrderLine", "Line", "OrderLine"},
+        {"convention with prefix", true, true, "Order", "Line", "sales", "TOrderLines", "OrderLine",
+         "sales.TOrderLines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CTable* table = AddTable(c.root + QString::number(dbs->GetCurrentNewSchemaObjectIndex()),
+                                 c.useNamingConvention, c.owner);
+        udtTableProperties record = table->udtTableProperties();
+        record.strRootName = c.root;
+        record.blnUsePrimaryKeyReferencesPrefix = c.usePrefix;
+        // Keep names unique across cases: earlier tables are removed first.
+        while (dbs->lngTableCount() > 1) {
+            dbs->DeleteNameLookupObject(dbs->clsTable(1)->lngTableID());
+            dbs->RemoveTableAt(1);
+        }
+        table->setUdtTableProperties(record);
+        QString prefix = c.prefix;
+        table->setStrPrimaryKeyReferencesPrefix(prefix);
+        EXPECT_EQ(table->strTableName(), c.tableName);
+        EXPECT_EQ(table->strRootName(), c.rootName);
+        EXPECT_EQ(table->strTableNameWithOwner(), c.withOwner);
+    }
+}
+
+TEST_F(TableTest, PrimaryKeyNameNeedsKeyColumnsAndNeverEqualsTheTableName)
+{
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QString());
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QStringLiteral("Customer_PK"));
+
+    // A convention whose primary-key item adds nothing still gives a distinct name.
+    CNamingConvention* convention = dbs->clsNamingConvention();
+    udtNamingConventionItem item = convention->udtNamingConventionItems(7);
+    item.strSuffix.clear();
+    item.strPrefix.clear();
+    ASSERT_TRUE(convention->UpdateNamingConventionItem(item, 7));
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QStringLiteral("Customer_PK"));
+    item.strPrefix = QStringLiteral("PK_");
+    ASSERT_TRUE(convention->UpdateNamingConventionItem(item, 7));
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QStringLiteral("PK_Customer"));
+}
+
+TEST_F(TableTest, WrittenRecordIsScrubbed)
+{
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    udtTableProperties record = table->udtTableProperties();
+    record.strRootName = QStringLiteral("Order Lines!");
+    record.strOwner = QStringLiteral(" dbo ");
+    record.strCreateOn = QStringLiteral("[PRIMARY]");
+    record.strCreateTextImageOn = QStringLiteral("TEXT FG");
+    record.udtPrimaryKey.strFileGroup = QStringLiteral("pk-fg");
+    record.udtPrimaryKey.lngFillFactor = 150;
+    record.lngTop = -4;
+    record.lngLeft = -1;
+    record.strDescription = QString(2000, QLatin1Char('d'));
+    record.udtCustomNamingConventionItem.strType = QStringLiteral("View");
+    table->setUdtTableProperties(record);
+
+    const udtTableProperties stored = table->udtTableProperties();
+    EXPECT_EQ(stored.strRootName, QStringLiteral("OrderLines"));
+    EXPECT_EQ(record.strRootName, QStringLiteral("OrderLines"));   // handed back scrubbed
+    EXPECT_EQ(stored.strOwner, QStringLiteral("dbo"));
+    EXPECT_EQ(stored.strCreateOn, QStringLiteral("PRIMARY"));
+    EXPECT_EQ(stored.strCreateTextImageOn, QStringLiteral("TEXTFG"));
+    EXPECT_EQ(stored.udtPrimaryKey.strFileGroup, QStringLiteral("pkfg"));
+    EXPECT_EQ(stored.udtPrimaryKey.lngFillFactor, 100);
+    EXPECT_EQ(stored.lngTop, 0);
+    EXPECT_EQ(stored.lngLeft, 0);
+    EXPECT_EQ(stored.strDescription.size(), 1024);
+    EXPECT_EQ(stored.udtCustomNamingConventionItem.strType, QStringLiteral("Table"));
+
+    record.udtPrimaryKey.lngFillFactor = -5;
+    table->setUdtTableProperties(record);
+    EXPECT_EQ(table->udtTableProperties().udtPrimaryKey.lngFillFactor, 0);
+}
+
+TEST_F(TableTest, RootNameRepairCleansAndMakesUnique)
+{
+    CTable* other = AddTable(QStringLiteral("Customer"));
+    struct Case {
+        const char* label;
+        QString customPrefix;
+        QString written;
+        QString stored;
+        QString duplicateSuffix;
+    };
+    const Case cases[] = {
+        {"leading digits", "", "2Orders", "Orders", ""},
+        {"blank inside", "", "Order Lines", "OrderLines", ""},
+        {"duplicate ignoring case", "", "customer", "customer_1", "_1"},
+        {"digit behind a prefix", "T", "2Orders", "2Orders", ""},
+        {"empty", "", "", "_1", "_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CTable* table = AddTable(QStringLiteral("Work") + QString::number(dbs->GetCurrentNewSchemaObjectIndex()));
+        udtTableProperties record = table->udtTableProperties();
+        record.udtCustomNamingConventionItem.strPrefix = c.customPrefix;
+        record.strRootName = c.written;
+        table->setUdtTableProperties(record);
+        EXPECT_EQ(table->udtTableProperties().strRootName, c.stored);
+        EXPECT_EQ(table->strDuplicateSuffix(), c.duplicateSuffix);
+        dbs->DeleteNameLookupObject(table->lngTableID());
+        dbs->RemoveTableAt(dbs->lngTableCount());
+    }
+
+    // A second and a third collision take the lowest free numbers.
+    CTable* first = AddTable(QStringLiteral("customer"));
+    CTable* second = AddTable(QStringLiteral("CUSTOMER"));
+    EXPECT_EQ(first->udtTableProperties().strRootName, QStringLiteral("customer_1"));
+    EXPECT_EQ(second->udtTableProperties().strRootName, QStringLiteral("CUSTOMER_2"));
+
+    // Once the other table gives the name up, the number goes again.
+    udtTableProperties renamed = other->udtTableProperties();
+    renamed.strRootName = QStringLiteral("Client");
+    other->setUdtTableProperties(renamed);
+    first->UpdateTableName(false);
+    EXPECT_EQ(first->udtTableProperties().strRootName, QStringLiteral("customer"));
+    EXPECT_EQ(first->strDuplicateSuffix(), QString());
+}
+
+TEST_F(TableTest, EmptyRootIsValidBehindAReferencesPrefix)
+{
+    CTable* table = AddTable(QStringLiteral("Line"));
+    QString prefix = QStringLiteral("Order");
+    table->setStrPrimaryKeyReferencesPrefix(prefix);
+    EXPECT_TRUE(table->IsValidTableRootName(QString()));
+    EXPECT_EQ(table->RepairInvalidTableRootName(QString()), QString());
+    prefix.clear();
+    table->setStrPrimaryKeyReferencesPrefix(prefix);
+    EXPECT_FALSE(table->IsValidTableRootName(QString()));
+}
+
+TEST_F(TableTest, LongRootNamesAreCutToTheNameLimit)
+{
+    const QString base = QString(128, QLatin1Char('a'));
+    AddTable(base);
+    // Colliding after the cut: 125 characters and "_1".
+    CTable* colliding = AddTable(base + QStringLiteral("bb"));
+    EXPECT_EQ(colliding->udtTableProperties().strRootName, base.left(125) + QStringLiteral("_1"));
+    EXPECT_EQ(colliding->strTableName().size(), 127);
+    // Colliding with nothing: cut so that the full name fits.
+    CTable* free = AddTable(QString(140, QLatin1Char('z')));
+    EXPECT_EQ(free->udtTableProperties().strRootName, QString(128, QLatin1Char('z')));
+    // With the convention's prefix and plural suffix the full name still fits.
+    CTable* named = AddTable(QString(140, QLatin1Char('y')), true);
+    EXPECT_LE(named->strTableName().size(), 128);
+    EXPECT_TRUE(named->IsValidTableRootName(named->udtTableProperties().strRootName));
+}
+
+TEST_F(TableTest, OnlyNameRelevantWritesReachTheRenameHandling)
+{
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    const int32_t id = table->lngTableID();
+    struct Case {
+        const char* label;
+        std::function<void(udtTableProperties&)> change;
+        int renames;
+    };
+    const Case cases[] = {
+        {"description", [](udtTableProperties& r) { r.strDescription = QStringLiteral("text"); }, 0},
+        {"position", [](udtTableProperties& r) { r.lngTop = 40; r.lngLeft = 50; }, 0},
+        {"owner", [](udtTableProperties& r) { r.strOwner = QStringLiteral("sales"); }, 1},
+        {"root", [](udtTableProperties& r) { r.strRootName = QStringLiteral("Client"); }, 1},
+        {"prefix switch", [](udtTableProperties& r) { r.blnUsePrimaryKeyReferencesPrefix = true; }, 1},
+        {"naming switch", [](udtTableProperties& r) { r.blnUseNamingConvention = true; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        window.calls.clear();
+        udtTableProperties record = table->udtTableProperties();
+        c.change(record);
+        table->setUdtTableProperties(record);
+        EXPECT_EQ(RenameCalls(window, id), c.renames);
+    }
+    // The name index follows: the old name is free again.
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Customer"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(table->strTableName(), 0));
+}
+
+TEST_F(TableTest, SwitchingToCustomNamingKeepsTheBuiltName)
+{
+    CTable* table = AddTable(QStringLiteral("Customer"), true);
+    ASSERT_EQ(table->strTableName(), QStringLiteral("TCustomers"));
+    udtTableProperties record = table->udtTableProperties();
+    record.blnUseNamingConvention = false;
+    table->setUdtTableProperties(record);
+    EXPECT_EQ(table->udtTableProperties().udtCustomNamingConventionItem.strPrefix, QStringLiteral("T"));
+    EXPECT_EQ(table->udtTableProperties().udtCustomNamingConventionItem.strSuffix, QStringLiteral("%s"));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("TCustomers"));
+
+    record = table->udtTableProperties();
+    record.udtCustomNamingConventionItem.strPrefix = QStringLiteral("tbl");
+    record.udtCustomNamingConventionItem.strSuffix.clear();
+    table->setUdtTableProperties(record);
+    record = table->udtTableProperties();
+    record.blnUseNamingConvention = true;
+    table->setUdtTableProperties(record);
+    EXPECT_EQ(table->udtTableProperties().udtCustomNamingConventionItem.strPrefix, QStringLiteral("tbl"));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("TCustomers"));
+}
+
+TEST_F(TableTest, ReferencesPrefixIsCleanedCutAndOnlyAChangeIsCarriedOn)
+{
+    CTable* table = AddTable(QStringLiteral("Line"));
+    const int32_t id = table->lngTableID();
+    QString prefix = QStringLiteral("  Order  ");
+    table->setStrPrimaryKeyReferencesPrefix(prefix);
+    EXPECT_EQ(prefix, QStringLiteral("Order"));
+    EXPECT_EQ(table->strPrimaryKeyReferencesPrefix(), QStringLiteral("Order"));
+
+    prefix = QStringLiteral("Or-der]; DROP");
+    table->setStrPrimaryKeyReferencesPrefix(prefix);
+    EXPECT_EQ(table->strPrimaryKeyReferencesPrefix(), QStringLiteral("OrderDROP"));
+
+    prefix = QString(70, QLatin1Char('p'));
+    table->setStrPrimaryKeyReferencesPrefix(prefix);
+    EXPECT_EQ(table->strPrimaryKeyReferencesPrefix(), QString(64, QLatin1Char('p')));
+
+    window.calls.clear();
+    table->setBlnDirty(false);
+    prefix = QString(64, QLatin1Char('p'));
+    table->setStrPrimaryKeyReferencesPrefix(prefix);
+    EXPECT_EQ(RenameCalls(window, id), 0);
+    EXPECT_FALSE(table->blnDirty());
+}
+
+TEST_F(TableTest, PositionIsClampedToTheCanvas)
+{
+    tabletest::RecordingRenderer renderer;
+    InstallTableRenderer(&renderer);
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    ASSERT_EQ(table->lngHeight(), 100);
+    ASSERT_EQ(table->lngWidth(), 200);
+    ASSERT_GT(dbs->lngHeight(), 100);
+
+    table->setLngTop(-10);
+    table->setLngLeft(-10);
+    EXPECT_EQ(table->lngTop(), 0);
+    EXPECT_EQ(table->lngLeft(), 0);
+    table->setLngTop(1000000);
+    table->setLngLeft(1000000);
+    EXPECT_EQ(table->lngTop(), dbs->lngHeight() - 100);
+    EXPECT_EQ(table->lngLeft(), dbs->lngWidth() - 200);
+    table->setLngTop(30);
+    EXPECT_EQ(table->lngTop(), 30);
+    // A box larger than the canvas starts at its edge rather than outside it.
+    renderer.boxHeight = dbs->lngHeight() + 50;
+    table->IsRenderNeeded(true);
+    table->setLngTop(10);
+    EXPECT_EQ(table->lngTop(), 0);
+}
+
+TEST_F(TableTest, WithoutARendererTheStoredSizeStays)
+{
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    udtTableProperties record = table->udtTableProperties();
+    record.lngHeight = 77;
+    record.lngWidth = 88;
+    table->setUdtTableProperties(record);
+    EXPECT_EQ(table->lngHeight(), 77);
+    EXPECT_EQ(table->lngWidth(), 88);
+    EXPECT_EQ(table->displayBuffer(), nullptr);
+}
+
+TEST_F(TableTest, HidingATableDeselectsItAndDropsItsImage)
+{
+    tabletest::RecordingRenderer renderer;
+    InstallTableRenderer(&renderer);
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
+    table->IsRenderNeeded(false);
+    ASSERT_TRUE(dbs->IsTableSelected(table->lngTableID()));
+    ASSERT_NE(table->displayBuffer(), nullptr);
+
+    udtTableProperties record = table->udtTableProperties();
+    record.blnDisplay = false;
+    table->setUdtTableProperties(record);
+    EXPECT_FALSE(dbs->IsTableSelected(table->lngTableID()));
+    EXPECT_EQ(table->displayBuffer(), nullptr);
+    table->IsRenderNeeded(true);
+    EXPECT_EQ(table->displayBuffer(), nullptr);   // a hidden box is not rendered
+}
+
+TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
+{
+    tabletest::RecordingRenderer renderer;
+    InstallTableRenderer(&renderer);
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
+    ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Name"), QStringLiteral("VarChar"), QStringLiteral("50"))));
+    table->IsRenderNeeded(false);
+
+    CTable snapshot;
+    snapshot.CopyTable(*table, dbs.get());
+    EXPECT_EQ(snapshot.lngTableID(), table->lngTableID());
+    ASSERT_EQ(snapshot.lngColumnCount(), 2);
+    EXPECT_NE(snapshot.clsColumn(1), table->clsColumn(1));
+    EXPECT_EQ(snapshot.clsColumn(2)->udtColumnProperties(), table->clsColumn(2)->udtColumnProperties());
+    EXPECT_FALSE(snapshot.blnBeingEdited());
+
+    // Only moved: the rendered image and the column objects stay.
+    table->setLngTop(300);
+    ITableSurface* image = table->displayBuffer();
+    CColumn* firstColumn = table->clsColumn(1);
+    table->RestoreTable(snapshot, dbs.get());
+    EXPECT_EQ(table->lngTop(), snapshot.lngTop());
+    EXPECT_EQ(table->displayBuffer(), image);
+    EXPECT_EQ(table->clsColumn(1), firstColumn);
+
+    // A different CREATE TABLE text: copied whole, rendered afresh later.
+    udtColumnProperties changed = table->clsColumn(2)->udtColumnProperties();
+    changed.lngLength = QStringLiteral("80");
+    table->clsColumn(2)->setUdtColumnProperties(changed);
+    table->RestoreTable(snapshot, dbs.get());
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().lngLength, QStringLiteral("50"));
+    EXPECT_EQ(table->displayBuffer(), nullptr);
+}
