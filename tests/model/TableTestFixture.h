@@ -137,6 +137,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
+        savedUseCustomNames = blnGlobalUseCustomNames();
+        savedUsePrimaryKeyPrefix = blnGlobalUsePrimaryKeyPrefix();
         // New tables use custom naming with an empty prefix and suffix, so
         // their names are their root names unless a test asks otherwise.
         setBlnGlobalUseCustomNames(true);
@@ -150,6 +152,8 @@ protected:
         InstallTableEditors(nullptr);
         InstallTableRenderer(nullptr);
         dbs.reset();
+        setBlnGlobalUseCustomNames(savedUseCustomNames);
+        setBlnGlobalUsePrimaryKeyPrefix(savedUsePrimaryKeyPrefix);
     }
 
     // A table of the document, named with the given root name.
@@ -210,4 +214,6 @@ protected:
     tabletest::TestWindow window;
     tabletest::ScriptedEditors editors;
     std::unique_ptr<CDatabaseSchema> dbs;
+    bool savedUseCustomNames = false;
+    bool savedUsePrimaryKeyPrefix = false;
 };
