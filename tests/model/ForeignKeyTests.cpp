@@ -1,0 +1,668 @@
+// Foreign keys: names, the ForeignKey element, SQL, reverse engineering,
+// paste, column upkeep and the editing entry points.
+
+#include "KeyTestFixture.h"
+
+using ForeignKeyTest = KeyTest;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString KeyElement(const QString& attributes, const QString& columns, const QString& extra = QString())
+{
+    return QStringLiteral("<ForeignKeys><ForeignKey ") + attributes + QStringLiteral("><Columns>") + columns
+           + QStringLiteral("</Columns>") + extra + QStringLiteral("</ForeignKey></ForeignKeys>");
+}
+
+QString Pair(const QString& child, const QString& parent)
+{
+    return QStringLiteral("<Column strChildTableColumnName=\"%1\" strParentTableColumnName=\"%2\"/>").arg(child, parent);
+}
+
+} // namespace
+
+// ---- names --------------------------------------------------------------------
+
+TEST_F(ForeignKeyTest, DefaultNamesCarryTheOrdinalBetweenTheSameTwoTables)
+{
+    CForeignKey* first = SilentKey(orders, customers);
+    CForeignKey* second = SilentKey(orders, customers);
+    CForeignKey* reverse = SilentKey(customers, orders);
+    EXPECT_EQ(first->strForeignKeyName(), QStringLiteral("Orders_Customers_FK1"));
+    EXPECT_EQ(second->strForeignKeyName(), QStringLiteral("Orders_Customers_FK2"));
+    EXPECT_EQ(second->udtForeignKeyProperties().strRootName, QStringLiteral("Orders_Customers"));
+    EXPECT_EQ(reverse->strForeignKeyName(), QStringLiteral("Customers_Orders_FK1"));
+    EXPECT_EQ(first->strConstraintRootName(), QString());
+    EXPECT_EQ(Pairs(first), QStringLiteral("CustomerID>CustomerID"));
+
+    // A key standing earlier in the document takes ordinal 1 at its next update.
+    std::unique_ptr<CForeignKey> moved = dbs->RemoveForeignKeyAt(1);
+    dbs->AppendForeignKey(std::move(moved));
+    second->UpdateForeignKeyName(false);
+    first->UpdateForeignKeyName(false);
+    EXPECT_EQ(second->lngReferenceCount(), 1);
+    EXPECT_EQ(first->lngReferenceCount(), 2);
+}
+
+TEST_F(ForeignKeyTest, DuplicateNamesGetNumberedRootsWhateverTheLetterCaseOrKind)
+{
+    AddTable(QStringLiteral("ORDERS_CUSTOMERS_FK1"));
+    AddTable(QStringLiteral("orders_customers_1_fk1"));
+    dbs->BuildNameLookup();
+    CForeignKey* key = SilentKey(orders, customers);
+    EXPECT_EQ(key->udtForeignKeyProperties().strRootName, QStringLiteral("Orders_Customers_2"));
+    EXPECT_EQ(key->strForeignKeyName(), QStringLiteral("Orders_Customers_2_FK1"));
+}
+
+TEST_F(ForeignKeyTest, CustomRootNamesAreCutRepairedAndDeduplicated)
+{
+    struct Case {
+        QString root;
+        QString prefix;
+        QString expectedRoot;
+    };
+    const QString long130 = QString(130, QLatin1Char('a'));
+    const std::vector<Case> cases = {
+        {long130, QString(), QString(124, QLatin1Char('a'))},   // 124 + "_FK1" = 128
+        {QStringLiteral("9Lives"), QString(), QStringLiteral("Lives")},
+        {QStringLiteral("9Lives"), QStringLiteral("fk"), QStringLiteral("9Lives")},
+        {QStringLiteral("Order Line-s"), QString(), QStringLiteral("OrderLines")},
+    };
+    for (const Case& c : cases) {
+        CForeignKey* key = SilentKey(orders, customers);
+        udtForeignKeyProperties record = key->udtForeignKeyProperties();
+        record.blnUseCustomName = true;
+        key->setUdtForeignKeyProperties(record);
+        record = key->udtForeignKeyProperties();
+        record.strRootName = c.root;
+        record.udtNamingItem.strPrefix = c.prefix;
+        key->setUdtForeignKeyProperties(record);
+        EXPECT_EQ(key->udtForeignKeyProperties().strRootName, c.expectedRoot) << c.root.toStdString();
+        dbs->DeleteNameLookupObject(key->lngForeignKeyID());
+        dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
+    }
+
+    // The same 128-character name on a key between other tables: the root
+    // keeps 121 characters and "_1", the name 127.
+    CForeignKey* first = SilentKey(orders, customers);
+    udtForeignKeyProperties record = first->udtForeignKeyProperties();
+    record.blnUseCustomName = true;
+    record.strRootName = long130;
+    first->setUdtForeignKeyProperties(record);
+    dbs->AddToNameLookup(first->lngForeignKeyID(), first->strForeignKeyName(), QString());
+    CForeignKey* other = SilentKey(customers, orders);
+    record = other->udtForeignKeyProperties();
+    record.blnUseCustomName = true;
+    record.strRootName = long130;
+    other->setUdtForeignKeyProperties(record);
+    EXPECT_EQ(other->udtForeignKeyProperties().strRootName, QString(121, QLatin1Char('a')) + QStringLiteral("_1"));
+    EXPECT_EQ(other->strForeignKeyName().size(), 127);
+}
+
+TEST_F(ForeignKeyTest, SwitchingToCustomNamesKeepsTheNameAndBeingEditedKeepsARoot)
+{
+    CForeignKey* key = SilentKey(orders, customers);
+    udtForeignKeyProperties record = key->udtForeignKeyProperties();
+    record.blnUseCustomName = true;
+    key->setUdtForeignKeyProperties(record);
+    EXPECT_EQ(key->udtForeignKeyProperties().udtNamingItem.strSuffix, QStringLiteral("_FK#"));
+    EXPECT_EQ(key->strForeignKeyName(), QStringLiteral("Orders_Customers_FK1"));
+    record = key->udtForeignKeyProperties();
+    record.udtNamingItem.strSuffix = QStringLiteral("_REF#");
+    key->setUdtForeignKeyProperties(record);
+    EXPECT_EQ(key->strForeignKeyName(), QStringLiteral("Orders_Customers_REF1"));
+
+    // A cascade alone renames nothing but marks the key changed.
+    key->setBlnDirty(false);
+    record = key->udtForeignKeyProperties();
+    record.blnDeleteCascade = true;
+    key->setUdtForeignKeyProperties(record);
+    EXPECT_TRUE(key->blnDirty());
+
+    key->setBlnBeingEdited(true);
+    record = key->udtForeignKeyProperties();
+    record.strRootName = QStringLiteral("1abc");
+    key->setUdtForeignKeyProperties(record);
+    EXPECT_EQ(key->udtForeignKeyProperties().strRootName, QStringLiteral("1abc"));
+    key->UpdateForeignKeyName(true);
+    EXPECT_EQ(key->udtForeignKeyProperties().strRootName, QStringLiteral("abc"));
+}
+
+// ---- element ---------------------------------------------------------------------
+
+TEST_F(ForeignKeyTest, ElementLayoutIsExactAndRoundTripsWithNegativeCoordinates)
+{
+    CForeignKey* key = SilentKey(orders, customers);
+    udtForeignKeyProperties record = key->udtForeignKeyProperties();
+    record.blnUseCustomName = true;
+    record.strRootName = QStringLiteral("OrderCustomer");
+    record.blnUpdateCascade = true;
+    key->setUdtForeignKeyProperties(record);
+    const QString text = QString::fromUtf8(SaveKey(key));
+    const QString expectedStart =
+        QStringLiteral("<ForeignKeys>\t\t") + CRLF + QStringLiteral("\t\t<!-- OrderCustomer_FK1 -->") + CRLF
+        + QStringLiteral("\t\t<ForeignKey strChildTableRootName=\"Orders\" strParentTableRootName=\"Customers\" "
+                         "strConstraint=\"PrimaryKeyConstraint\" blnUseCustomName=\"True\" strPrefix=\"\" "
+                         "strSuffix=\"_FK#\" strRootName=\"OrderCustomer\" blnUpdateCascade=\"True\">")
+        + CRLF + QStringLiteral("\t\t\t") + CRLF + QStringLiteral("\t\t\t<Columns>") + CRLF + QStringLiteral("\t\t\t\t")
+        + CRLF + QStringLiteral("\t\t\t\t<Column strChildTableColumnName=\"CustomerID\" "
+                                "strParentTableColumnName=\"CustomerID\"/>")
+        + CRLF + QStringLiteral("\t\t\t") + CRLF + QStringLiteral("\t\t\t</Columns>") + CRLF;
+    EXPECT_TRUE(text.startsWith(expectedStart)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\t\t") + CRLF + QStringLiteral("\t\t</ForeignKey>") + CRLF
+                              + QStringLiteral("</ForeignKeys>")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("blnDeleteCascade")));
+    EXPECT_FALSE(key->blnDirty());
+
+    // A negative coordinate survives: load, save, compare.
+    XMLDocument patched;
+    ASSERT_TRUE(patched.LoadXML(text));
+    pugi::xml_node segment = patched.doc().select_node("//LineSegment").node();
+    ASSERT_TRUE(segment);
+    segment.attribute("lngLeft").set_value("-40");
+    const QString source = QString::fromUtf8(patched.ToBytes());
+    dbs->RemoveForeignKeyAt(1);
+    dbs->BuildNameLookup();
+    bool accepted = false;
+    CForeignKey* loaded = LoadKey(source, accepted);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(QString::fromUtf8(SaveKey(loaded)), source);
+}
+
+TEST_F(ForeignKeyTest, ReaderRefusesWithItsExactMessages)
+{
+    CTable* noKey = AddTable(QStringLiteral("Loose"));
+    Append(noKey, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer")));
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("LineNo"), QStringLiteral("Integer"), true));
+    Constraint(orders, {QStringLiteral("Code")});
+    dbs->BuildNameLookup();
+    const QString pk = QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Customers\"");
+    struct Case {
+        QString element;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {KeyElement(QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Nowhere\""),
+                    Pair(QStringLiteral("CustomerID"), QStringLiteral("CustomerID"))),
+         QStringLiteral("The following errors have occured: ") + CRLF + QStringLiteral(" - Parent Table not found: Nowhere")
+             + CRLF + CRLF + QStringLiteral("This Foreign Key will be dropped.")},
+        {KeyElement(QStringLiteral("strChildTableRootName=\"Gone\" strParentTableRootName=\"Customers\""), QString()),
+         QStringLiteral(" - Child Table not found: Gone")},
+        {KeyElement(QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Loose\""), QString()),
+         QStringLiteral(" - Parent Table has no Primary Key columns")},
+        {KeyElement(pk, QString()), QStringLiteral(" - No columns loaded")},
+        {KeyElement(pk, Pair(QStringLiteral("CustomerID"), QStringLiteral("CustomerID"))
+                            + Pair(QStringLiteral("Code"), QStringLiteral("Code"))),
+         QStringLiteral(" - The number of Foreign Key columns does not match the number of Primary Key Columns in "
+                        "the Parent Table")},
+        {KeyElement(QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Lines\""),
+                    Pair(QStringLiteral("OrderID"), QStringLiteral("LineNo"))
+                        + Pair(QStringLiteral("CustomerID"), QStringLiteral("OrderID"))),
+         QStringLiteral(" - Foreign Key Parent Column 'LineNo' does not match Primary Key Column 'OrderID'") + CRLF
+             + QStringLiteral(" - Foreign Key Parent Column 'OrderID' does not match Primary Key Column 'LineNo'")},
+        {KeyElement(pk, Pair(QStringLiteral("Missing"), QStringLiteral("CustomerID"))),
+         QStringLiteral(" - The column 'Missing' does not exist in Table 'Orders'") + CRLF},
+        {KeyElement(pk, Pair(QStringLiteral("Code"), QStringLiteral("CustomerID"))),
+         QStringLiteral(" - The Child Table's data type 'VarChar' does not match the Parent data type: Integer") + CRLF
+             + CRLF + QStringLiteral("Orders_Customers_FK1 will be deleted.")},
+        {KeyElement(pk + QStringLiteral(" strConstraint=\"NoSuchUnique\""), QString()),
+         QStringLiteral(" - Invalid Unique Constraint reference: NoSuchUnique")},
+        // A constraint of another table (the child's) is not the parent's.
+        {KeyElement(pk + QStringLiteral(" strConstraint=\"Orders_Code\""), QString()),
+         QStringLiteral(" - Invalid Unique Constraint reference: Orders_Code")},
+        {KeyElement(pk + QStringLiteral(" strConstraint=\"primarykeyconstraint\""), QString()),
+         QStringLiteral(" - Invalid Unique Constraint reference: primarykeyconstraint")},
+        {KeyElement(pk + QStringLiteral(" blnDeleteCascade=\"maybe\""),
+                    Pair(QStringLiteral("CustomerID"), QStringLiteral("CustomerID"))),
+         QStringLiteral("CForeignKey::LoadForeignKeyAttributes(_FK0 ).  Error#13: Type mismatch")},
+    };
+    for (const Case& c : cases) {
+        ui().messageBoxes.clear();
+        bool accepted = true;
+        LoadKey(c.element, accepted);
+        EXPECT_FALSE(accepted) << c.element.toStdString();
+        EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(c.expected))
+            << c.element.toStdString() << "\n" << ShownMessages().join(QStringLiteral("|")).toStdString();
+    }
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 0);
+
+    // Unknown children are logged and skipped; the key still loads.
+    ui().messageBoxes.clear();
+    bool accepted = false;
+    CForeignKey* key = LoadKey(KeyElement(pk + QStringLiteral(" strRootName=\"edited\""),
+                                          Pair(QStringLiteral("customerid"), QStringLiteral("CUSTOMERID"))
+                                              + QStringLiteral("<Extra/>"),
+                                          QStringLiteral("<Colums/>")),
+                               accepted);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(key->udtForeignKeyProperties().strRootName, QStringLiteral("Orders_Customers"));
+    EXPECT_EQ(key->udtForeignKeyColumn(1).strParentTableColumnDataType, QStringLiteral("Integer"));
+    const QString shown = ShownMessages().join(QStringLiteral("|"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("CForeignKey::LoadAllColumns( Orders_Customers_FK1 ).") + CRLF
+                               + QStringLiteral("Error.  Unknown Node Type: Extra")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("CForeignKey::LoadForeignKeyProperties( Orders_Customers_FK1 ).") + CRLF
+                               + QStringLiteral("Error.  Unknown Node Type: Colums")));
+}
+
+TEST_F(ForeignKeyTest, ReaderFindsAConstraintOfTheParentTable)
+{
+    CUniqueConstraint* codes = Constraint(customers, {QStringLiteral("Code")});
+    bool accepted = false;
+    CForeignKey* key = LoadKey(
+        KeyElement(QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Customers\" "
+                                  "strConstraint=\"customers_code\""),
+                   Pair(QStringLiteral("Code"), QStringLiteral("Code"))),
+        accepted);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(key->lngConstraintID(), codes->lngUniqueConstraintID());
+    EXPECT_EQ(key->udtForeignKeyColumn(1).strParentTableColumnDataType, QStringLiteral("VarChar"));
+    EXPECT_TRUE(QString::fromUtf8(SaveKey(key)).contains(QStringLiteral("strConstraint=\"Customers_Code\"")));
+}
+
+// ---- SQL ---------------------------------------------------------------------------
+
+TEST_F(ForeignKeyTest, SqlHasTwoLinesAndOneMorePerCascadeWithTheChildsOwner)
+{
+    udtTableProperties record = orders->udtTableProperties();
+    record.strOwner = QStringLiteral("dbo");
+    orders->setUdtTableProperties(record);
+    CForeignKey* key = SilentKey(orders, customers);
+    EXPECT_EQ(key->GenerateSQL(),
+              QStringLiteral("ALTER TABLE dbo.Orders ADD CONSTRAINT Orders_Customers_FK1") + CRLF
+                  + QStringLiteral("FOREIGN KEY( CustomerID ) REFERENCES Customers ( CustomerID )"));
+    udtForeignKeyProperties properties = key->udtForeignKeyProperties();
+    properties.blnUpdateCascade = true;
+    properties.blnDeleteCascade = true;
+    key->setUdtForeignKeyProperties(properties);
+    EXPECT_TRUE(key->GenerateSQL().endsWith(QStringLiteral(" )") + CRLF + QStringLiteral("ON UPDATE CASCADE") + CRLF
+                                            + QStringLiteral("ON DELETE CASCADE")));
+}
+
+// ---- reverse engineering -----------------------------------------------------------------
+
+class ForeignKeyReverseTest : public KeyTest {
+protected:
+    bool Reverse(const QString& child, const QString& parent, const QString& name, const QString& referenced,
+                 const std::vector<std::pair<QString, QString>>& pairs, CForeignKey*& key)
+    {
+        key = NewKey();
+        udtForeignKeyProperties record;
+        record.blnUseCustomName = true;
+        record.strRootName = name;
+        ForeignKeyColumnList columns(1);
+        for (const auto& p : pairs) {
+            udtForeignKeyColumn column;
+            column.strChildTableColumnName = p.first;
+            column.strParentTableColumnName = p.second;
+            columns.push_back(column);
+        }
+        const bool result = key->ReverseEngineerForeignKey(child, parent, record, columns, referenced);
+        if (!result)
+            dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
+        return result;
+    }
+};
+
+TEST_F(ForeignKeyReverseTest, KeysOnPrimaryKeysAndConstraintsInAnyCatalogOrder)
+{
+    CForeignKey* key = nullptr;
+    ASSERT_TRUE(Reverse(QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("FK-Orders"),
+                        QStringLiteral("PRIMARYKEYCONSTRAINT"), {{QStringLiteral("CustomerID"), QStringLiteral("CustomerID")}},
+                        key));
+    EXPECT_EQ(key->lngConstraintID(), -1);
+    EXPECT_EQ(key->udtForeignKeyProperties().strRootName, QStringLiteral("FKOrders"));
+    EXPECT_FALSE(key->blnBeingEdited());
+    ASSERT_TRUE(key->clsForeignKeyDrawing());
+    EXPECT_GT(key->clsForeignKeyDrawing()->lngForeignKeyLineCount(), 0);
+
+    // A constraint reverse-engineered with custom names off carries the
+    // convention's suffix; its catalog name had a hyphen.
+    CUniqueConstraint* codes = NewConstraint();
+    udtUniqueConstraintProperties ucRecord;
+    ucRecord.strRootName = QStringLiteral("UQ-Codes");
+    ucRecord.enuIndexType = 1;
+    std::vector<udtUniqueConstraintColumn> ucColumns(2);
+    ucColumns[1].strColumnName = QStringLiteral("Code");
+    ASSERT_TRUE(codes->ReverseEngineerUniqueConstraint(customers->lngTableID(), ucRecord, ucColumns));
+    EXPECT_EQ(codes->strUniqueConstraintName(), QStringLiteral("UQCodes_UN"));
+    ASSERT_TRUE(Reverse(QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("FK_Codes"),
+                        QStringLiteral("UQ-Codes"), {{QStringLiteral("Code"), QStringLiteral("Code")}}, key));
+    EXPECT_EQ(key->lngConstraintID(), codes->lngUniqueConstraintID());
+
+    // Pairs in another order than the key's columns are put in key order.
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("LineNo"), QStringLiteral("Integer"), true));
+    CTable* notes = AddTable(QStringLiteral("LineNotes"));
+    Append(notes, Column(QStringLiteral("NoteOrder"), QStringLiteral("Integer")));
+    Append(notes, Column(QStringLiteral("NoteLine"), QStringLiteral("Integer")));
+    ASSERT_TRUE(Reverse(QStringLiteral("LineNotes"), QStringLiteral("Lines"), QStringLiteral("FK_Notes"),
+                        QStringLiteral("PrimaryKeyConstraint"),
+                        {{QStringLiteral("NoteLine"), QStringLiteral("lineno")},
+                         {QStringLiteral("NoteOrder"), QStringLiteral("OrderID")}},
+                        key));
+    EXPECT_EQ(Pairs(key), QStringLiteral("NoteOrder>OrderID,NoteLine>lineno"));
+}
+
+TEST_F(ForeignKeyReverseTest, RefusalsNameTheirItemAndRepairedNamesFollow)
+{
+    const QString head = QStringLiteral("CForeignKey::ReverseEngineerForeignKey().") + CRLF
+                         + QStringLiteral("The following error(s) were encountered while reverse engineering FK-X")
+                         + CRLF;
+    struct Case {
+        QString child;
+        QString parent;
+        QString referenced;
+        std::vector<std::pair<QString, QString>> pairs;
+        QString item;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Nope"), QStringLiteral("Customers"), QStringLiteral("PrimaryKeyConstraint"), {},
+         QStringLiteral("Child Table not found: Nope")},
+        {QStringLiteral("Orders"), QStringLiteral("Nope"), QStringLiteral("PrimaryKeyConstraint"), {},
+         QStringLiteral("Parent Table not found: Nope")},
+        {QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("UQ_None"), {},
+         QStringLiteral(" - Reference Unique Constraint not found: UQ_None")},
+        {QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("PrimaryKeyConstraint"), {},
+         QStringLiteral(" - No columns found.") + CRLF},
+        {QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("PrimaryKeyConstraint"),
+         {{QStringLiteral("Gone"), QStringLiteral("CustomerID")}},
+         QStringLiteral(" - Child Column not found: Orders.Gone") + CRLF},
+        {QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("PrimaryKeyConstraint"),
+         {{QStringLiteral("CustomerID"), QStringLiteral("Gone")}},
+         QStringLiteral(" - Parent Column not found: Customers.Gone") + CRLF},
+    };
+    for (const Case& c : cases) {
+        ui().messageBoxes.clear();
+        CForeignKey* key = nullptr;
+        EXPECT_FALSE(Reverse(c.child, c.parent, QStringLiteral("FK-X"), c.referenced, c.pairs, key));
+        EXPECT_EQ(ShownMessages().join(QStringLiteral("|")).right(head.size() + c.item.size()), head + c.item)
+            << ShownMessages().join(QStringLiteral("|")).toStdString();
+    }
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 0);
+
+    // A catalog name that another object bears is repaired afterwards.
+    AddTable(QStringLiteral("Taken_FK1"));
+    dbs->BuildNameLookup();
+    CForeignKey* key = nullptr;
+    dbs->setBlnSchemaUseCustomNames(true);
+    ASSERT_TRUE(Reverse(QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("Taken_FK1"),
+                        QStringLiteral("PrimaryKeyConstraint"), {{QStringLiteral("CustomerID"), QStringLiteral("CustomerID")}},
+                        key));
+    EXPECT_EQ(key->strForeignKeyName(), QStringLiteral("Taken_FK1_1"));
+}
+
+// ---- paste -----------------------------------------------------------------------------------
+
+TEST_F(ForeignKeyTest, PasteGivesANewIdTheOrdinalAndTheSourcesNamesAndConnector)
+{
+    CForeignKey* existing = SilentKey(orders, customers);
+    CForeignKey* source = SilentKey(orders, customers);
+    udtForeignKeyProperties record = source->udtForeignKeyProperties();
+    record.blnUseCustomName = true;
+    source->setUdtForeignKeyProperties(record);
+    record = source->udtForeignKeyProperties();
+    record.strRootName = QStringLiteral("Pasted");
+    record.udtNamingItem.strPrefix = QStringLiteral("fk_");
+    record.blnDeleteCascade = true;
+    source->setUdtForeignKeyProperties(record);
+    std::unique_ptr<CForeignKey> clipboard = dbs->RemoveForeignKeyAt(2);
+
+    CForeignKey* pasted = NewKey();
+    const int32_t lastID = dbs->GetCurrentNewSchemaObjectIndex();
+    ASSERT_TRUE(pasted->PasteForeignKey(clipboard.get(), dbs.get(), customers->lngTableID(), orders->lngTableID(), -1));
+    EXPECT_EQ(pasted->lngForeignKeyID(), lastID + 1);
+    EXPECT_EQ(pasted->lngReferenceCount(), 2);
+    EXPECT_EQ(pasted->strForeignKeyName(), QStringLiteral("fk_Pasted_FK2"));
+    EXPECT_TRUE(pasted->udtForeignKeyProperties().blnDeleteCascade);
+    EXPECT_TRUE(pasted->blnDirty());
+    ASSERT_EQ(pasted->clsForeignKeyDrawing()->lngForeignKeyLineCount(),
+              clipboard->clsForeignKeyDrawing()->lngForeignKeyLineCount());
+    for (int32_t i = 1; i <= pasted->clsForeignKeyDrawing()->lngForeignKeyLineCount(); ++i)
+        EXPECT_EQ(pasted->clsForeignKeyDrawing()->udtForeignKeyLine(i),
+                  clipboard->clsForeignKeyDrawing()->udtForeignKeyLine(i));
+    EXPECT_NE(existing->lngForeignKeyID(), pasted->lngForeignKeyID());
+
+    // A constraint of another table than the parent is refused.
+    CUniqueConstraint* orderCodes = Constraint(orders, {QStringLiteral("Code")});
+    CForeignKey* refused = NewKey();
+    EXPECT_FALSE(refused->PasteForeignKey(clipboard.get(), dbs.get(), customers->lngTableID(), orders->lngTableID(),
+                                          orderCodes->lngUniqueConstraintID()));
+    clipboard->Clear();
+}
+
+// ---- column upkeep ---------------------------------------------------------------------------
+
+TEST_F(ForeignKeyTest, RenamesFollowOnEitherSideAndOnASelfReference)
+{
+    CForeignKey* key = SilentKey(orders, customers);
+    // A new child name that the child table lacks creates that column.
+    EXPECT_TRUE(key->UpdateColumnName(orders->lngTableID(), QStringLiteral("CustomerID"), QStringLiteral("BuyerID")));
+    EXPECT_EQ(Pairs(key), QStringLiteral("BuyerID>CustomerID"));
+    EXPECT_GT(orders->IsColumnInTable(QStringLiteral("BuyerID")), 0);
+
+    key->setBlnDirty(false);
+    EXPECT_TRUE(key->UpdateColumnName(customers->lngTableID(), QStringLiteral("customerid"), QStringLiteral(" CustNo ")));
+    EXPECT_EQ(Pairs(key), QStringLiteral("BuyerID>CustNo"));
+    EXPECT_TRUE(key->blnDirty());
+    EXPECT_FALSE(key->UpdateColumnName(AddTable(QStringLiteral("Other"))->lngTableID(), QStringLiteral("CustNo"),
+                                       QStringLiteral("X")));
+
+    CTable* staff = AddTable(QStringLiteral("Staff"));
+    Append(staff, Column(QStringLiteral("StaffID"), QStringLiteral("Integer"), true));
+    CForeignKey* self = NewKey();
+    QString childName = QStringLiteral("StaffID");
+    self->AddForeignKeySilently(staff->lngTableID(), staff->lngTableID());
+    EXPECT_EQ(Pairs(self), QStringLiteral("StaffID>StaffID"));
+    EXPECT_TRUE(self->UpdateColumnName(staff->lngTableID(), QStringLiteral("StaffID"), QStringLiteral("PersonID")));
+    EXPECT_EQ(Pairs(self), QStringLiteral("PersonID>PersonID"));
+}
+
+TEST_F(ForeignKeyTest, DeletingAChildColumnDeletesTheKeyAndAParentColumnOnePair)
+{
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("LineNo"), QStringLiteral("Integer"), true));
+    CTable* notes = AddTable(QStringLiteral("Notes"));
+    CForeignKey* key = SilentKey(notes, lines);
+    EXPECT_EQ(Pairs(key), QStringLiteral("OrderID>OrderID,LineNo>LineNo"));
+
+    EXPECT_TRUE(key->DeleteColumn(lines->lngTableID(), QStringLiteral("lineno")));
+    EXPECT_EQ(Pairs(key), QStringLiteral("OrderID>OrderID"));
+    EXPECT_TRUE(key->DeleteColumn(lines->lngTableID(), QStringLiteral("Unused")));
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 1);
+
+    CForeignKey* second = SilentKey(notes, lines);
+    ASSERT_EQ(second->lngColumnCount(), 2);
+    EXPECT_TRUE(second->DeleteColumn(notes->lngTableID(), QStringLiteral("LineNo")));
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 1);
+    EXPECT_EQ(dbs->clsForeignKey(1), key);
+}
+
+TEST_F(ForeignKeyTest, SubstitutionNeedsTheRecordedTypeAndReorderLosesNothing)
+{
+    Append(customers, Column(QStringLiteral("AltID"), QStringLiteral("integer")));
+    Append(orders, Column(QStringLiteral("BuyerID"), QStringLiteral("Integer"), true));
+    CForeignKey* key = SilentKey(orders, customers);
+    const int32_t code = customers->IsColumnInTable(QStringLiteral("Code"));
+    const int32_t alt = customers->IsColumnInTable(QStringLiteral("AltID"));
+    const int32_t id = customers->IsColumnInTable(QStringLiteral("CustomerID"));
+    EXPECT_FALSE(key->SubstituteColumn(customers->lngTableID(), id, code));
+    EXPECT_EQ(Pairs(key), QStringLiteral("CustomerID>CustomerID"));
+    EXPECT_TRUE(key->SubstituteColumn(customers->lngTableID(), id, alt));
+    EXPECT_EQ(Pairs(key), QStringLiteral("CustomerID>AltID"));
+
+    // On the child side the substitute takes the replaced column's key flag.
+    const int32_t buyer = orders->IsColumnInTable(QStringLiteral("BuyerID"));
+    EXPECT_TRUE(key->SubstituteColumn(orders->lngTableID(), orders->IsColumnInTable(QStringLiteral("CustomerID")), buyer));
+    EXPECT_EQ(Pairs(key), QStringLiteral("BuyerID>AltID"));
+    EXPECT_FALSE(orders->clsColumn(buyer)->blnPrimaryKey());
+
+    // Reorder: pairs follow the parent's columns; a letter-case difference is
+    // placed by its column; a pair whose column is gone stays last.
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("B"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("A"), QStringLiteral("Integer"), true));
+    CTable* notes = AddTable(QStringLiteral("Notes"));
+    CForeignKey* twoPairs = SilentKey(notes, lines);
+    EXPECT_EQ(Pairs(twoPairs), QStringLiteral("B>B,A>A"));
+    ASSERT_TRUE(lines->MoveColumn(2, 1));
+    twoPairs->setBlnDirty(false);
+    twoPairs->ProcessColumnOrderChange();
+    EXPECT_EQ(Pairs(twoPairs), QStringLiteral("A>A,B>B"));
+    EXPECT_FALSE(twoPairs->blnDirty());
+    EXPECT_TRUE(twoPairs->UpdateColumnName(lines->lngTableID(), QStringLiteral("A"), QStringLiteral("a")));
+    ASSERT_TRUE(lines->MoveColumn(2, 1));
+    twoPairs->ProcessColumnOrderChange();
+    EXPECT_EQ(Pairs(twoPairs), QStringLiteral("B>B,A>a"));
+}
+
+TEST_F(ForeignKeyTest, NewChildColumnsCopyOnlyTypeSizeAndNullabilityBesideTheirNeighbours)
+{
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    udtColumnProperties id = SizedColumn(QStringLiteral("OrderID"), QStringLiteral("VarChar"), QStringLiteral("12"));
+    id.blnPrimaryKey = true;
+    id.strDefault = QStringLiteral("'x'");
+    Append(lines, id);
+    Append(lines, Column(QStringLiteral("LineNo"), QStringLiteral("Integer"), true));
+    CTable* notes = AddTable(QStringLiteral("Notes"));
+    Append(notes, Column(QStringLiteral("Before"), QStringLiteral("Integer")));
+    Append(notes, Column(QStringLiteral("LineNo"), QStringLiteral("Integer")));
+    Append(notes, Column(QStringLiteral("After"), QStringLiteral("Integer")));
+    // The editor hands over both pairs: the missing child column goes
+    // before the next pair's column.
+    dialogs.foreignKey.result = 1;
+    dialogs.foreignKey.childTableID = notes->lngTableID();
+    dialogs.foreignKey.parentTableID = lines->lngTableID();
+    dialogs.foreignKey.constraintID = -1;
+    udtForeignKeyColumn first;
+    first.strChildTableColumnName = QStringLiteral("OrderID");
+    first.strParentTableColumnName = QStringLiteral("OrderID");
+    udtForeignKeyColumn second;
+    second.strChildTableColumnName = QStringLiteral("LineNo");
+    second.strParentTableColumnName = QStringLiteral("LineNo");
+    dialogs.foreignKey.columns = {udtForeignKeyColumn(), first, second};
+    CForeignKey* key = NewKey();
+    ASSERT_TRUE(key->AddForeignKey(0, 0, false));
+    EXPECT_EQ(ColumnNames(notes).join(QStringLiteral(",")), QStringLiteral("Before,OrderID,LineNo,After"));
+    const udtColumnProperties made = notes->clsColumn(2)->udtColumnProperties();
+    EXPECT_EQ(made.strDataType, QStringLiteral("VarChar"));
+    EXPECT_EQ(made.lngLength, QStringLiteral("12"));
+    EXPECT_FALSE(made.blnPrimaryKey);
+    EXPECT_TRUE(made.strDefault.isEmpty());
+    EXPECT_EQ(key->lngColumnCount(), 2);
+
+    // A full child table takes nothing and the pairs stay as they were.
+    CTable* full = AddTable(QStringLiteral("Full"));
+    for (int32_t i = 1; i <= CTable::MaximumColumns; ++i)
+        Append(full, Column(QStringLiteral("C%1").arg(i), QStringLiteral("Integer")));
+    CForeignKey* blocked = NewKey();
+    blocked->AddForeignKeySilently(full->lngTableID(), lines->lngTableID());
+    EXPECT_EQ(full->lngColumnCount(), CTable::MaximumColumns);
+    EXPECT_EQ(blocked->lngColumnCount(), 0);
+    QString name;
+    EXPECT_FALSE(blocked->AddColumn(lines->lngTableID(), 1, name));
+    EXPECT_EQ(blocked->lngColumnCount(), 0);
+    EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(QStringLiteral(" - A Table can contain a maximum of 150 columns.")));
+    EXPECT_FALSE(key->AddColumn(lines->lngTableID(), 0, name));
+    EXPECT_FALSE(key->AddColumn(notes->lngTableID(), 1, name));
+}
+
+// ---- editing --------------------------------------------------------------------------------
+
+TEST_F(ForeignKeyTest, AddAndEditThroughTheEditor)
+{
+    // Cancel: nothing changes.
+    CForeignKey* key = NewKey();
+    key->setBlnDirty(false);
+    dbs->setBlnSchemaUseCustomNames(true);
+    EXPECT_FALSE(key->AddForeignKey(orders->lngTableID(), 0, true));
+    EXPECT_EQ(dialogs.foreignKey.shows, 1);
+    EXPECT_TRUE(dialogs.foreignKey.add);
+    EXPECT_EQ(dialogs.foreignKey.givenConstraint, -1);
+    EXPECT_TRUE(dialogs.foreignKey.givenChildLock);
+    EXPECT_TRUE(dialogs.foreignKey.givenUseCustomName);
+    EXPECT_FALSE(key->blnDirty());
+    EXPECT_FALSE(key->blnBeingEdited());
+    EXPECT_EQ(key->lngChildTableID(), 0);
+    dbs->setBlnSchemaUseCustomNames(false);
+
+    // OK on a constraint with a child column the table lacks.
+    CUniqueConstraint* codes = Constraint(customers, {QStringLiteral("Code")});
+    dialogs.foreignKey.result = 1;
+    dialogs.foreignKey.childTableID = orders->lngTableID();
+    dialogs.foreignKey.parentTableID = customers->lngTableID();
+    dialogs.foreignKey.constraintID = codes->lngUniqueConstraintID();
+    udtForeignKeyColumn pair;
+    pair.strChildTableColumnName = QStringLiteral("CustomerCode");
+    pair.strParentTableColumnName = QStringLiteral("Code");
+    dialogs.foreignKey.columns = {udtForeignKeyColumn(), pair};
+    ASSERT_TRUE(key->AddForeignKey(0, 0, false));
+    EXPECT_EQ(key->strConstraintRootName(), QStringLiteral("Customers_Code"));
+    EXPECT_GT(orders->IsColumnInTable(QStringLiteral("CustomerCode")), 0);
+    EXPECT_EQ(key->strForeignKeyName(), QStringLiteral("Orders_Customers_FK1"));
+    EXPECT_TRUE(key->blnDirty());
+
+    // Edit back to the primary key; a refused child column keeps the key.
+    dialogs.foreignKey.constraintID = -1;
+    pair.strParentTableColumnName = QStringLiteral("CustomerID");
+    pair.strChildTableColumnName = QStringLiteral("CustomerID");
+    dialogs.foreignKey.columns = {udtForeignKeyColumn(), pair};
+    ASSERT_TRUE(key->EditForeignKey());
+    EXPECT_FALSE(dialogs.foreignKey.add);
+    EXPECT_EQ(key->strConstraintRootName(), CForeignKey::PrimaryKeyConstraint);
+    EXPECT_EQ(Pairs(key), QStringLiteral("CustomerID>CustomerID"));
+    for (int32_t i = orders->lngColumnCount() + 1; i <= CTable::MaximumColumns; ++i)
+        Append(orders, Column(QStringLiteral("F%1").arg(i), QStringLiteral("Integer")));
+    pair.strChildTableColumnName = QStringLiteral("Brand_New");
+    dialogs.foreignKey.columns = {udtForeignKeyColumn(), pair};
+    EXPECT_FALSE(key->EditForeignKey());
+    EXPECT_EQ(Pairs(key), QStringLiteral("CustomerID>CustomerID"));
+    EXPECT_FALSE(key->blnBeingEdited());
+}
+
+TEST_F(ForeignKeyTest, SilentKeysUseThePrimaryKeyOrTheFirstConstraint)
+{
+    CTable* loose = AddTable(QStringLiteral("Loose"));
+    Append(loose, Column(QStringLiteral("Code"), QStringLiteral("VarChar")));
+    Append(loose, Column(QStringLiteral("Alt"), QStringLiteral("VarChar")));
+    CForeignKey* none = SilentKey(orders, loose);
+    EXPECT_EQ(none->lngColumnCount(), 0);
+    EXPECT_EQ(none->lngConstraintID(), 0);
+    CUniqueConstraint* first = Constraint(loose, {QStringLiteral("Alt")});
+    Constraint(loose, {QStringLiteral("Code")});
+    CForeignKey* onConstraint = SilentKey(orders, loose);
+    EXPECT_EQ(onConstraint->lngConstraintID(), first->lngUniqueConstraintID());
+    EXPECT_EQ(Pairs(onConstraint), QStringLiteral("Alt>Alt"));
+    onConstraint->setBlnBeingEdited(true);
+    onConstraint->AddForeignKeySilently(orders->lngTableID(), loose->lngTableID());
+    EXPECT_TRUE(onConstraint->blnBeingEdited());
+}
+
+// ---- snapshots -------------------------------------------------------------------------------
+
+TEST_F(ForeignKeyTest, SnapshotsCopyAndRestoreKeysAndConstraints)
+{
+    CUniqueConstraint* codes = Constraint(customers, {QStringLiteral("Code")});
+    CForeignKey* key = SilentKey(orders, customers);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_TRUE(snapshot);
+    ASSERT_EQ(snapshot->lngForeignKeyCount(), 1);
+    EXPECT_EQ(snapshot->clsForeignKey(1)->lngForeignKeyID(), key->lngForeignKeyID());
+    EXPECT_EQ(snapshot->clsForeignKey(1)->dbsParent(), snapshot.get());
+    EXPECT_EQ(Pairs(snapshot->clsForeignKey(1)), Pairs(key));
+
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(codes->lngUniqueConstraintID(), false, false));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    ASSERT_EQ(dbs->lngForeignKeyCount(), 1);
+    ASSERT_EQ(dbs->lngUniqueConstraintCount(), 1);
+    EXPECT_EQ(dbs->clsForeignKey(1)->strForeignKeyName(), QStringLiteral("Orders_Customers_FK1"));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("orders_customers_fk1"), 0));
+    EXPECT_EQ(dbs->clsUniqueConstraint(1)->dbsParent(), dbs.get());
+}
