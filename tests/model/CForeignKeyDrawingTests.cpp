@@ -3,17 +3,12 @@
 
 #include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
+#include "KeyTestFixture.h"
 #include "TestSupport.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modXMLUtilities.h"
 
 #include <gtest/gtest.h>
-
-// Readable failure output for texts.
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -545,8 +540,6 @@ TEST_F(CForeignKeyDrawingTest, RouteBetweenEveryPairOfSides)
 } // namespace
 
 // ---- through a foreign key of a real document ------------------------------
-
-#include "KeyTestFixture.h"
 
 namespace {
 

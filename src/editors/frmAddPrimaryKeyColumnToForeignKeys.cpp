@@ -1,0 +1,22 @@
+#include "frmAddPrimaryKeyColumnToForeignKeys.h"
+
+frmAddPrimaryKeyColumnToForeignKeys::frmAddPrimaryKeyColumnToForeignKeys(QWidget* parent)
+    : frmKeyColumnResolution(FormVariant(), parent)
+{
+}
+
+frmKeyColumnResolution::Variant frmAddPrimaryKeyColumnToForeignKeys::FormVariant()
+{
+    Variant variant;
+    variant.kind = Kind::PrimaryKey;
+    variant.formName = QStringLiteral("frmAddPrimaryKeyColumnToForeignKeys");
+    variant.caption = QStringLiteral("Add Primary Key Column To Foreign Keys");
+    variant.message = QStringLiteral(
+        "A new Primary Key column affects the following Foreign Key Constraints.  You must add a matching "
+        "column, select a substitute column, or delete the constraint.");
+    variant.messageWidth = 5175;
+    variant.messageHeight = 735;
+    variant.okLeft = 1035;
+    variant.cancelLeft = 3255;
+    return variant;
+}

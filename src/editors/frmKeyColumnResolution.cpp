@@ -1,0 +1,736 @@
+#include "frmKeyColumnResolution.h"
+
+#include "CColumn.h"
+#include "CDatabaseSchema.h"
+#include "CForeignKey.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "IUserInterface.h"
+#include "modKeyUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QBrush>
+#include <QCloseEvent>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+// Resources of a static library must be registered by hand.
+static void InitializeEditorResources()
+{
+    Q_INIT_RESOURCE(editors);
+}
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+constexpr int HandledRole = Qt::UserRole + 1;
+
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+QRect TwipsRectangle(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    return QRect(frmKeyColumnResolution::TwipsToPixels(left), frmKeyColumnResolution::TwipsToPixels(top),
+                 frmKeyColumnResolution::TwipsToPixels(width), frmKeyColumnResolution::TwipsToPixels(height));
+}
+
+// The icon of the main window's state images with that key.
+QIcon StateImage(const QString& key)
+{
+    return QIcon(QStringLiteral(":/stateimages/") + key);
+}
+
+} // namespace
+
+int32_t frmKeyColumnResolution::TwipsToPixels(int32_t twips)
+{
+    return static_cast<int32_t>(qRound(twips / 15.0));
+}
+
+frmKeyColumnResolution::frmKeyColumnResolution(const Variant& variant, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_variant(variant)
+{
+    InitializeEditorResources();
+    setWindowTitle(m_variant.caption);
+    setModal(true);
+    setFixedSize(TwipsToPixels(5715), TwipsToPixels(4605));
+
+    lblMessage = new QLabel(m_variant.message, this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setFont(DialogFont());
+    lblMessage->setGeometry(TwipsRectangle(210, 240, m_variant.messageWidth, m_variant.messageHeight));
+
+    lvwForeignKeys = new QTreeWidget(this);
+    lvwForeignKeys->setObjectName(QStringLiteral("lvwForeignKeys"));
+    lvwForeignKeys->setGeometry(TwipsRectangle(206, 1320, 3975, 2415));
+    lvwForeignKeys->installEventFilter(this);
+
+    const auto makeButton = [this](const QString& name, const QString& text, const QRect& geometry) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        button->setFont(DialogFont());
+        button->setGeometry(geometry);
+        button->setAutoDefault(false);
+        return button;
+    };
+    btnAdd = makeButton(QStringLiteral("btnAdd"), QStringLiteral("&Add"), TwipsRectangle(4383, 1680, 1125, 400));
+    btnAdd->setToolTip(QStringLiteral("Add  ( Ctrl+A )"));
+    btnSubstitute = makeButton(QStringLiteral("btnSubstitute"), QStringLiteral("&Substitute"),
+                               TwipsRectangle(4383, 2327, 1125, 400));
+    btnSubstitute->setToolTip(QStringLiteral("Edit ( Ctrl+S )"));
+    btnDelete = makeButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"), TwipsRectangle(4383, 3000, 1125, 400));
+    btnDelete->setToolTip(QStringLiteral("Delete ( Ctrl+D )"));
+    btnOK = makeButton(QStringLiteral("btnOK"), QStringLiteral("&OK"), TwipsRectangle(m_variant.okLeft, 3990, 1425, 405));
+    btnOK->setDefault(true);
+    btnCancel = makeButton(QStringLiteral("btnCancel"), QStringLiteral("&Cancel"),
+                           TwipsRectangle(m_variant.cancelLeft, 3990, 1425, 405));
+    btnAdd->setEnabled(false);
+    btnSubstitute->setEnabled(false);
+    btnDelete->setEnabled(false);
+
+    setTabOrder(lblMessage, lvwForeignKeys);
+    setTabOrder(lvwForeignKeys, btnAdd);
+    setTabOrder(btnAdd, btnSubstitute);
+    setTabOrder(btnSubstitute, btnDelete);
+    setTabOrder(btnDelete, btnOK);
+    setTabOrder(btnOK, btnCancel);
+
+    connect(btnAdd, &QPushButton::clicked, this, [this] { AddForeignKeyColumn(); });
+    connect(btnSubstitute, &QPushButton::clicked, this, [this] { SubstituteForeignKey(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteForeignKey(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(lvwForeignKeys, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureForeignKeyFunctionality(); });
+
+    Form_Load();
+}
+
+frmKeyColumnResolution::~frmKeyColumnResolution()
+{
+    // Form_Unload: the primary-key form clears its state, the unique-
+    // constraint form only drops its document.
+    if (m_variant.kind == Kind::PrimaryKey)
+        Clear();
+    else
+        m_dbsSourceDatabaseSchema = nullptr;
+}
+
+void frmKeyColumnResolution::LogFailure(const QString& procedure)
+{
+    ReportFailure(m_variant.formName + QStringLiteral("::") + procedure);
+}
+
+void frmKeyColumnResolution::Form_Load()
+{
+    if (m_variant.kind == Kind::PrimaryKey) {
+        Clear();
+    } else {
+        m_blnLoaded = false;
+        m_lngID = 0;
+        m_dbsSourceDatabaseSchema = nullptr;
+        m_lngResult = 2;
+    }
+}
+
+void frmKeyColumnResolution::Clear()
+{
+    m_blnValidInputs = false;
+    m_blnLoaded = false;
+    m_dbsSourceDatabaseSchema = nullptr;
+    m_lngID = 0;
+    m_lngResult = 2;
+}
+
+// ---- inputs and result ------------------------------------------------------
+
+void frmKeyColumnResolution::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition)
+{
+    try {
+        if (m_variant.kind == Kind::UniqueConstraint) {
+            m_dbsSourceDatabaseSchema = dbsSourceDatabaseSchema;
+            m_lngID = id;
+            m_lngColumnIndex = columnPosition;
+            return;
+        }
+        m_blnValidInputs = false;
+        const QString opening = m_variant.formName + QStringLiteral("::SetFormValues().  Error: ");
+        if (dbsSourceDatabaseSchema == nullptr) {
+            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
+            return;
+        }
+        int32_t tableIndex = 0;
+        if (!dbsSourceDatabaseSchema->IsValidTableID(id, tableIndex) || tableIndex < 1 ||
+            tableIndex > dbsSourceDatabaseSchema->lngTableCount()) {
+            WriteLog(opening + QStringLiteral("Table ID Not Found: ") + QString::number(id), true);
+            return;
+        }
+        CTable* table = dbsSourceDatabaseSchema->clsTable(tableIndex);
+        if (table == nullptr || columnPosition < 1 || columnPosition > table->lngColumnCount()) {
+            WriteLog(opening + QStringLiteral("Invalid column Index: ") + QString::number(columnPosition), true);
+            return;
+        }
+        m_dbsSourceDatabaseSchema = dbsSourceDatabaseSchema;
+        m_lngID = id;
+        m_lngColumnIndex = columnPosition;
+        m_blnValidInputs = true;
+    } catch (...) {
+        m_blnValidInputs = false;
+        LogFailure(QStringLiteral("SetFormValues"));
+    }
+}
+
+void frmKeyColumnResolution::Show()
+{
+    try {
+        exec();
+    } catch (...) {
+        LogFailure(QStringLiteral("Show"));
+    }
+}
+
+int32_t frmKeyColumnResolution::GetResult() const { return m_lngResult; }
+
+void frmKeyColumnResolution::SetResult(int32_t result) { m_lngResult = result; }
+
+bool frmKeyColumnResolution::blnDirty() const { return m_blnDirty; }
+
+void frmKeyColumnResolution::setBlnDirty(bool value) { m_blnDirty = value; }
+
+void frmKeyColumnResolution::HideForm()
+{
+    QDialog::done(QDialog::Rejected);
+}
+
+CTable* frmKeyColumnResolution::tblTable()
+{
+    try {
+        if (m_dbsSourceDatabaseSchema == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngID);
+        CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
+        if (table == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        return table;
+    } catch (...) {
+        LogFailure(QStringLiteral("tblTable::Get"));
+        SetResult(2);
+        HideForm();
+        return nullptr;
+    }
+}
+
+CUniqueConstraint* frmKeyColumnResolution::clsUniqueConstraint()
+{
+    try {
+        if (m_dbsSourceDatabaseSchema == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngID);
+        CUniqueConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsUniqueConstraint(index) : nullptr;
+        if (constraint == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        return constraint;
+    } catch (...) {
+        LogFailure(QStringLiteral("clsUniqueConstraint::Get"));
+        SetResult(2);
+        HideForm();
+        return nullptr;
+    }
+}
+
+// ---- activation and the list -------------------------------------------------
+
+void frmKeyColumnResolution::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Activation runs once the window is up, inside its own event loop.
+    if (!m_blnActivationQueued) {
+        m_blnActivationQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_blnActivationQueued = false;
+            if (isVisible())
+                Form_Activate();
+        });
+    }
+}
+
+void frmKeyColumnResolution::Form_Activate()
+{
+    if (m_variant.kind == Kind::PrimaryKey) {
+        if (!m_blnValidInputs) {
+            SetResult(2);
+            HideForm();
+            return;
+        }
+        if (m_blnLoaded)
+            return;
+        bool frozen = false;
+        try {
+            repaint();
+            SetResult(2);
+            lvwForeignKeys->setUpdatesEnabled(false);
+            frozen = true;
+            InitializeListView();
+            LoadAffectedForeignKeys();
+            lvwForeignKeys->setUpdatesEnabled(true);
+            frozen = false;
+            lvwForeignKeys->repaint();
+            setBlnDirty(false);
+            m_blnLoaded = true;
+        } catch (...) {
+            LogFailure(QStringLiteral("Form_Activate"));
+            if (frozen) {
+                lvwForeignKeys->setUpdatesEnabled(true);
+                lvwForeignKeys->repaint();
+            }
+        }
+        return;
+    }
+
+    if (m_blnLoaded)
+        return;
+    try {
+        UserInterface().SetMousePointer(vbHourglass);
+        repaint();
+        SetResult(2);
+        InitializeListView();
+        LoadAffectedForeignKeys();
+        setBlnDirty(false);
+        m_blnLoaded = true;
+        UserInterface().SetMousePointer(vbDefault);
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_Activate"));
+        UserInterface().SetMousePointer(vbDefault);
+    }
+}
+
+void frmKeyColumnResolution::InitializeListView()
+{
+    try {
+        lvwForeignKeys->clear();
+        lvwForeignKeys->setColumnCount(2);
+        lvwForeignKeys->setHeaderLabels({QStringLiteral("Foreign Key Constraints"), QString()});
+        lvwForeignKeys->setColumnHidden(1, true);
+        lvwForeignKeys->setRootIsDecorated(false);
+        lvwForeignKeys->setItemsExpandable(false);
+        lvwForeignKeys->setUniformRowHeights(true);
+        lvwForeignKeys->setSelectionMode(QAbstractItemView::SingleSelection);
+        lvwForeignKeys->setSelectionBehavior(QAbstractItemView::SelectRows);
+        lvwForeignKeys->setIconSize(QSize(16, 16));
+        lvwForeignKeys->header()->setStretchLastSection(false);
+        if (m_variant.kind == Kind::UniqueConstraint)
+            lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->width() - TwipsToPixels(90));
+    } catch (...) {
+        LogFailure(QStringLiteral("InitializeListView"));
+    }
+}
+
+void frmKeyColumnResolution::FillList()
+{
+    lvwForeignKeys->clear();
+    const int32_t count = m_dbsSourceDatabaseSchema->lngForeignKeyCount();
+    for (int32_t i = 1; i <= count; ++i) {
+        const CForeignKey* key = m_dbsSourceDatabaseSchema->clsForeignKey(i);
+        if (key == nullptr)
+            continue;
+        const bool affected = m_variant.kind == Kind::PrimaryKey
+                                  ? key->lngParentTableID() == m_lngID && key->IsPrimaryKeyReferenced()
+                                  : key->lngConstraintID() == m_lngID;
+        if (!affected)
+            continue;
+        auto* item = new QTreeWidgetItem(lvwForeignKeys);
+        item->setText(0, key->strForeignKeyName());
+        item->setText(1, QString::number(key->lngForeignKeyID()));
+        item->setData(0, HandledRole, false);
+    }
+}
+
+void frmKeyColumnResolution::LoadAffectedForeignKeys()
+{
+    if (m_variant.kind == Kind::PrimaryKey) {
+        try {
+            if (m_dbsSourceDatabaseSchema == nullptr)
+                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            FillList();
+            if (lvwForeignKeys->topLevelItemCount() == 0) {
+                SetResult(1);
+                HideForm();
+                return;
+            }
+            QTreeWidgetItem* first = lvwForeignKeys->topLevelItem(0);
+            lvwForeignKeys->setCurrentItem(first);
+            first->setSelected(true);
+            lvwForeignKeys->scrollToItem(first);
+            // Sized to its content, never narrower than its header text.
+            lvwForeignKeys->resizeColumnToContents(0);
+            const int headerWidth = lvwForeignKeys->header()->sectionSizeHint(0);
+            if (lvwForeignKeys->columnWidth(0) < headerWidth)
+                lvwForeignKeys->setColumnWidth(0, headerWidth);
+            ConfigureForeignKeyFunctionality();
+        } catch (...) {
+            LogFailure(QStringLiteral("LoadAffectedForeignKeys"));
+        }
+        return;
+    }
+
+    bool frozen = false;
+    try {
+        if (m_dbsSourceDatabaseSchema == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        lvwForeignKeys->setUpdatesEnabled(false);
+        frozen = true;
+        FillList();
+        if (lvwForeignKeys->topLevelItemCount() > 0) {
+            lvwForeignKeys->clearSelection();
+            QTreeWidgetItem* first = lvwForeignKeys->topLevelItem(0);
+            lvwForeignKeys->scrollToTop();
+            lvwForeignKeys->setCurrentItem(first);
+            first->setSelected(true);
+            lvwForeignKeys->scrollToItem(first);
+        }
+        lvwForeignKeys->setUpdatesEnabled(true);
+        frozen = false;
+        lvwForeignKeys->repaint();
+        if (lvwForeignKeys->topLevelItemCount() == 0) {
+            SetResult(1);
+            HideForm();
+            return;
+        }
+        ConfigureForeignKeyFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadAffectedForeignKeys"));
+        if (frozen) {
+            lvwForeignKeys->setUpdatesEnabled(true);
+            lvwForeignKeys->repaint();
+        }
+    }
+}
+
+QTreeWidgetItem* frmKeyColumnResolution::SelectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = lvwForeignKeys->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+bool frmKeyColumnResolution::IsRowHandled(const QTreeWidgetItem* item)
+{
+    return item != nullptr && item->data(0, HandledRole).toBool();
+}
+
+void frmKeyColumnResolution::ConfigureForeignKeyFunctionality()
+{
+    try {
+        const QTreeWidgetItem* row = SelectedRow();
+        const bool enable = row != nullptr && !IsRowHandled(row);
+        btnAdd->setEnabled(enable);
+        btnSubstitute->setEnabled(enable);
+        btnDelete->setEnabled(enable);
+    } catch (...) {
+        LogFailure(QStringLiteral("ConfigureForeignKeyFunctionality"));
+    }
+}
+
+// ---- row actions --------------------------------------------------------------
+
+CForeignKey* frmKeyColumnResolution::KeyOfSelectedRow(const QString& errorTitle, QTreeWidgetItem*& row,
+                                                       int32_t& keyIndex)
+{
+    row = SelectedRow();
+    if (row == nullptr) {
+        MsgBox(QStringLiteral("You must select a Foreign Key."), vbOKOnly | vbInformation, errorTitle);
+        repaint();
+        return nullptr;
+    }
+    if (IsRowHandled(row) || m_dbsSourceDatabaseSchema == nullptr)
+        return nullptr;
+    bool ok = false;
+    const int32_t id = row->text(1).toInt(&ok);
+    if (!ok)
+        return nullptr;
+    keyIndex = m_dbsSourceDatabaseSchema->GetForeignKeyIndexFromID(id);
+    return keyIndex > 0 ? m_dbsSourceDatabaseSchema->clsForeignKey(keyIndex) : nullptr;
+}
+
+void frmKeyColumnResolution::AddForeignKeyColumn()
+{
+    try {
+        QTreeWidgetItem* row = nullptr;
+        int32_t keyIndex = 0;
+        CForeignKey* key = KeyOfSelectedRow(QStringLiteral("Add Error"), row, keyIndex);
+        if (key == nullptr)
+            return;
+        if (m_variant.kind == Kind::PrimaryKey) {
+            CTable* table = tblTable();
+            if (table == nullptr)
+                return;
+            QString childColumnName;
+            if (key->AddColumn(table->lngTableID(), m_lngColumnIndex, childColumnName))
+                ForeignKeyHandled(row);
+            return;
+        }
+        QString childColumnName;
+        if (!AddMatchingColumnToChildTable(keyIndex, childColumnName))
+            return;
+        QString pairedName = childColumnName;
+        if (key->AddColumn(key->lngParentTableID(), m_lngColumnIndex, pairedName)) {
+            ForeignKeyHandled(row);
+            return;
+        }
+        // Nothing refers to the column made for the refused pair: take it
+        // back so that a failed add leaves the child table as it was.
+        if (CTable* child = key->tblChild()) {
+            const int32_t position = child->IsColumnInTable(childColumnName);
+            if (position > 0)
+                child->DeleteColumn(position);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("AddForeignKeyColumn"));
+    }
+}
+
+bool frmKeyColumnResolution::AddMatchingColumnToChildTable(int32_t foreignKeyIndex, QString& childColumnName)
+{
+    try {
+        if (m_dbsSourceDatabaseSchema == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        CForeignKey* key = m_dbsSourceDatabaseSchema->clsForeignKey(foreignKeyIndex);
+        CTable* parent = key ? key->tblParent() : nullptr;
+        CTable* child = key ? key->tblChild() : nullptr;
+        CColumn* parentColumn = parent ? parent->clsColumn(m_lngColumnIndex) : nullptr;
+        if (parentColumn == nullptr || child == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const udtColumnProperties parentProperties = parentColumn->udtColumnProperties();
+        QString candidate = parentProperties.strColumnName;
+        int32_t suffix = 0;
+        while (child->IsColumnInTable(candidate) > 0) {
+            ++suffix;
+            candidate = parentProperties.strColumnName + QStringLiteral("_") + QString::number(suffix);
+        }
+        // The new child column takes the parent column's type, size and
+        // nullability only; everything else is that of a new column.
+        udtColumnProperties record = keyutil::ChildColumnFromParent(parentProperties, candidate);
+        if (!child->AddColumnSilently(record, QString(), false, true))
+            return false;
+        const int32_t position = child->IsColumnInTable(candidate);
+        childColumnName = position > 0 ? child->clsColumn(position)->strColumnName() : candidate;
+        return true;
+    } catch (...) {
+        LogFailure(QStringLiteral("AddMatchingColumnToChildTable"));
+        return false;
+    }
+}
+
+void frmKeyColumnResolution::SubstituteForeignKey()
+{
+    try {
+        QTreeWidgetItem* row = nullptr;
+        int32_t keyIndex = 0;
+        CForeignKey* key = KeyOfSelectedRow(QStringLiteral("Substitute Error"), row, keyIndex);
+        if (key == nullptr)
+            return;
+        const int32_t childIndex = m_dbsSourceDatabaseSchema->GetTableIndexFromID(key->lngChildTableID());
+        CTable* child = childIndex > 0 ? m_dbsSourceDatabaseSchema->clsTable(childIndex) : nullptr;
+        if (child == nullptr)
+            return;
+        CTable* keyTable = nullptr;
+        int32_t tableID = 0;
+        if (m_variant.kind == Kind::PrimaryKey) {
+            keyTable = tblTable();
+            tableID = m_lngID;
+        } else {
+            CUniqueConstraint* constraint = clsUniqueConstraint();
+            keyTable = constraint ? constraint->tblParentTable() : nullptr;
+            tableID = key->lngParentTableID();
+        }
+        CColumn* keyColumn = keyTable ? keyTable->clsColumn(m_lngColumnIndex) : nullptr;
+        if (keyColumn == nullptr)
+            return;
+        int32_t picked = 0;
+        if (!m_dbsSourceDatabaseSchema->GetSubstituteTableColumnByDataType(keyColumn->strColumnName(),
+                                                                            keyColumn->strDataType(), childIndex, picked))
+            return;
+        CColumn* pickedColumn = child->clsColumn(picked);
+        if (pickedColumn == nullptr)
+            return;
+        QString childColumnName = pickedColumn->strColumnName();
+        if (key->AddColumn(tableID, m_lngColumnIndex, childColumnName))
+            ForeignKeyHandled(row);
+    } catch (...) {
+        LogFailure(QStringLiteral("SubstituteForeignKey"));
+    }
+}
+
+void frmKeyColumnResolution::DeleteForeignKey()
+{
+    try {
+        QTreeWidgetItem* row = nullptr;
+        int32_t keyIndex = 0;
+        CForeignKey* key = KeyOfSelectedRow(QStringLiteral("Delete Error"), row, keyIndex);
+        if (key == nullptr)
+            return;
+        bool confirm = true;
+        if (m_dbsSourceDatabaseSchema->DeleteForeignKey(key->lngForeignKeyID(), confirm, true, true))
+            ForeignKeyHandled(row);
+    } catch (...) {
+        LogFailure(QStringLiteral("DeleteForeignKey"));
+    }
+}
+
+void frmKeyColumnResolution::ForeignKeyHandled(QTreeWidgetItem* item)
+{
+    try {
+        if (item == nullptr)
+            return;
+        setBlnDirty(true);
+        item->setIcon(0, StateImage(QStringLiteral("CheckedBold")));
+        item->setForeground(0, QBrush(QColor::fromRgb(HandledTextColor)));
+        item->setData(0, HandledRole, true);
+        lvwForeignKeys->setFocus();
+        HighlightNextInListView(lvwForeignKeys->indexOfTopLevelItem(item) + 2);
+        if (SelectedRow() == item) {
+            // It was the last row.
+            item->setSelected(false);
+            lvwForeignKeys->clearSelection();
+            btnOK->setFocus();
+        }
+        ConfigureForeignKeyFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("ForeignKeyHandled"));
+    }
+}
+
+void frmKeyColumnResolution::HighlightNextInListView(int32_t index)
+{
+    const int32_t count = lvwForeignKeys->topLevelItemCount();
+    if (count == 0)
+        return;
+    index = std::clamp(index, 1, count);
+    QTreeWidgetItem* item = lvwForeignKeys->topLevelItem(index - 1);
+    lvwForeignKeys->clearSelection();
+    lvwForeignKeys->setCurrentItem(item);
+    item->setSelected(true);
+    lvwForeignKeys->scrollToItem(item);
+}
+
+// ---- OK, Cancel, close box ------------------------------------------------------
+
+bool frmKeyColumnResolution::ValidData()
+{
+    try {
+        for (int i = 0; i < lvwForeignKeys->topLevelItemCount(); ++i) {
+            if (!IsRowHandled(lvwForeignKeys->topLevelItem(i))) {
+                MsgBox(QStringLiteral("You must take action on all Foreign Keys to finish."), vbOKOnly | vbExclamation,
+                       QStringLiteral("Action not complete"));
+                repaint();
+                return false;
+            }
+        }
+        return true;
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidData"));
+        return false;
+    }
+}
+
+void frmKeyColumnResolution::btnOK_Click()
+{
+    try {
+        if (!ValidData())
+            return;
+        SetResult(1);
+        if (m_variant.kind == Kind::PrimaryKey)
+            UserInterface().ProcessEvents();
+        HideForm();
+    } catch (...) {
+        LogFailure(QStringLiteral("btnOK_Click"));
+    }
+}
+
+void frmKeyColumnResolution::btnCancel_Click()
+{
+    try {
+        if (blnDirty()) {
+            const QString prompt = m_variant.kind == Kind::PrimaryKey
+                                       ? QStringLiteral("Are you sure you want to cancel?")
+                                       : QStringLiteral("Cancel ") + m_variant.caption + QStringLiteral("?");
+            const QString title =
+                m_variant.kind == Kind::PrimaryKey ? QStringLiteral("Cancel") : QStringLiteral("Cancel?");
+            if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, title) != vbYes)
+                return;
+        }
+        SetResult(2);
+        HideForm();
+    } catch (...) {
+        LogFailure(QStringLiteral("btnCancel_Click"));
+    }
+}
+
+void frmKeyColumnResolution::reject()
+{
+    // Esc is the Cancel button.
+    btnCancel_Click();
+}
+
+void frmKeyColumnResolution::closeEvent(QCloseEvent* event)
+{
+    // The close box asks as Cancel does. The dialog itself only ever hides,
+    // which sends no close event, so every close event is the user's.
+    event->ignore();
+    btnCancel_Click();
+}
+
+// ---- keyboard ---------------------------------------------------------------
+
+bool frmKeyColumnResolution::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lvwForeignKeys && event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (lvwForeignKeys_KeyDown(keyEvent->key(), keyEvent->modifiers()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmKeyColumnResolution::lvwForeignKeys_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    try {
+        const Qt::KeyboardModifiers shiftState =
+            modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const bool ctrlOnly = shiftState == Qt::ControlModifier;
+        if (ctrlOnly && key == Qt::Key_A) {
+            AddForeignKeyColumn();
+            return true;
+        }
+        if (ctrlOnly && key == Qt::Key_S) {
+            SubstituteForeignKey();
+            return true;
+        }
+        if (ctrlOnly && key == Qt::Key_D) {
+            DeleteForeignKey();
+            return true;
+        }
+        if (key == Qt::Key_Delete && (m_variant.kind == Kind::UniqueConstraint || !ctrlOnly)) {
+            DeleteForeignKey();
+            return true;
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("lvwForeignKeys_KeyDown"));
+    }
+    return false;
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The design shared by the two key-column resolution dialogs. When a key that
+// foreign keys reference gains a column, the dialog lists every such foreign
+// key and makes the user add a matching child column, substitute an existing
+// child column or delete the key, row by row, before the change goes on.
+// The two forms differ only in the details their Variant carries:
+// frmAddPrimaryKeyColumnToForeignKeys (a table's primary key gained a column)
+// and frmProcessAddedUniqueConstraintColumnReferences (a unique constraint
+// gains a column).
+//
+// The owner's calling order: construct (load), SetFormValues, Show (modal),
+// GetResult, destroy (unload). The dialog only ever hides itself.
+
+#include "IKeyEditors.h"
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+class CDatabaseSchema;
+class CTable;
+class CUniqueConstraint;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frmKeyColumnResolution : public QDialog, public IKeyColumnResolutionDialog {
+    Q_OBJECT
+public:
+    enum class Kind {
+        PrimaryKey,         // frmAddPrimaryKeyColumnToForeignKeys
+        UniqueConstraint,   // frmProcessAddedUniqueConstraintColumnReferences
+    };
+
+    // What tells the two forms apart.
+    struct Variant {
+        Kind kind = Kind::PrimaryKey;
+        QString formName;       // for log entries
+        QString caption;
+        QString message;
+        int32_t messageWidth = 0;    // twips
+        int32_t messageHeight = 0;   // twips
+        int32_t okLeft = 0;          // twips
+        int32_t cancelLeft = 0;      // twips
+    };
+
+    static constexpr int32_t HandledTextColor = 0x7A7A7A;   // RGB(122, 122, 122)
+    // Twips to pixels at 96 dots per inch.
+    static int32_t TwipsToPixels(int32_t twips);
+
+    ~frmKeyColumnResolution() override;
+
+    // ---- what the owner calls ----
+    // Primary-key form: the table ID and the new key column's position,
+    // validated. Unique-constraint form: the constraint's ID and the new
+    // column's position in the constraint's table, stored as given.
+    void SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition) override;
+    // Shows the dialog modally.
+    void Show() override;
+    // 1 OK, 2 Cancel.
+    int32_t GetResult() const override;
+
+    bool blnDirty() const;
+    void setBlnDirty(bool value);
+
+    // The document's table with the stored ID (primary-key form); on failure
+    // the result becomes 2 and the dialog hides.
+    CTable* tblTable();
+    // The document's unique constraint with the stored ID (unique-constraint
+    // form); the same on failure.
+    CUniqueConstraint* clsUniqueConstraint();
+
+    void Clear();
+    void InitializeListView();
+    void LoadAffectedForeignKeys();
+    void ConfigureForeignKeyFunctionality();
+    void AddForeignKeyColumn();
+    void SubstituteForeignKey();
+    void DeleteForeignKey();
+    void ForeignKeyHandled(QTreeWidgetItem* item);
+    bool ValidData();
+    void SetResult(int32_t result);
+    // Unique-constraint form: adds a child column matching the new key
+    // column to the key's child table (its name, then name_1, name_2, ...).
+    bool AddMatchingColumnToChildTable(int32_t foreignKeyIndex, QString& childColumnName);
+
+    // True when the row was handled.
+    static bool IsRowHandled(const QTreeWidgetItem* item);
+
+    // Controls.
+    QLabel* lblMessage = nullptr;
+    QTreeWidget* lvwForeignKeys = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnSubstitute = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    frmKeyColumnResolution(const Variant& variant, QWidget* parent);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void btnOK_Click();
+    void btnCancel_Click();
+    // True when the key was one of the list's action keys.
+    bool lvwForeignKeys_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void HideForm();
+    QTreeWidgetItem* SelectedRow() const;
+    // The selected, unhandled row's key and its collection index; null after
+    // the step-5 checks (message shown for no selection).
+    CForeignKey* KeyOfSelectedRow(const QString& errorTitle, QTreeWidgetItem*& row, int32_t& keyIndex);
+    void HighlightNextInListView(int32_t index);
+    void FillList();
+    void LogFailure(const QString& procedure);
+
+    Variant m_variant;
+    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
+    int32_t m_lngID = 0;              // table ID or unique constraint ID
+    int32_t m_lngColumnIndex = 0;     // position of the new key column in its table
+    int32_t m_lngResult = 2;
+    bool m_blnDirty = false;
+    bool m_blnLoaded = false;
+    bool m_blnValidInputs = false;
+    bool m_blnActivationQueued = false;
+};

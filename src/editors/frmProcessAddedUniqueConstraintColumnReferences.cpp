@@ -1,0 +1,22 @@
+#include "frmProcessAddedUniqueConstraintColumnReferences.h"
+
+frmProcessAddedUniqueConstraintColumnReferences::frmProcessAddedUniqueConstraintColumnReferences(QWidget* parent)
+    : frmKeyColumnResolution(FormVariant(), parent)
+{
+}
+
+frmKeyColumnResolution::Variant frmProcessAddedUniqueConstraintColumnReferences::FormVariant()
+{
+    Variant variant;
+    variant.kind = Kind::UniqueConstraint;
+    variant.formName = QStringLiteral("frmProcessAddedUniqueConstraintColumnReferences");
+    variant.caption = QStringLiteral("Unique Constraint Column Added");
+    variant.message = QStringLiteral(
+        "A new Unique column affects the following Foreign Keys.  You must add a matching column, select a "
+        "substitute column, or delete the constraint.");
+    variant.messageWidth = 5160;
+    variant.messageHeight = 855;
+    variant.okLeft = 1038;
+    variant.cancelLeft = 3251;
+    return variant;
+}
