@@ -233,7 +233,12 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         auto column = std::make_unique<CColumn>();
         column->SetTable(m_dbsParent, m_lngTableID);
         column->LoadColumnFromXMLNode(element);
-        if (!column->strColumnName().isEmpty()) {
+        // A column whose reading failed keeps its attribute name unchecked:
+        // it must still be a usable name that no earlier column has.
+        const QString name = column->strColumnName();
+        const bool usable = !name.isEmpty() && !(name.at(0).unicode() >= '0' && name.at(0).unicode() <= '9')
+                            && IsColumnInTable(name) == 0;
+        if (usable) {
             m_columns.push_back(std::move(column));
             return;
         }

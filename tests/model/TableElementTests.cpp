@@ -378,6 +378,17 @@ TEST_F(TableElementTest, ConversionFailuresEndThePartTheyMeet)
     ASSERT_EQ(column->lngColumnCount(), 1);
     EXPECT_EQ(column->clsColumn(1)->strColumnName(), QStringLiteral("Small"));
     EXPECT_EQ(column->clsColumn(1)->strDataType(), QString());
+
+    // ... unless an earlier column has that name already: then it is dropped.
+    HeadlessUI().Clear();
+    CTable* doubled = Load(TableXml(QStringLiteral("<strRootName>Twice</strRootName>"),
+                                    ColumnXml(QStringLiteral("Code"), QStringLiteral("<strDataType>Integer</strDataType>"))
+                                        + ColumnXml(QStringLiteral("code"), QStringLiteral("<blnNullable>maybe</blnNullable>"))));
+    EXPECT_EQ(ColumnNames(doubled), QStringList({"Code"}));
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 2u);
+    EXPECT_EQ(HeadlessUI().messageBoxes[1].prompt,
+              QStringLiteral("CTable::LoadColumn(Twice). Error.\r\nColumn name not valid or already loaded: code\r\n"
+                             "Column will be dropped."));
 }
 
 TEST_F(TableElementTest, ColumnSizesAndIdentityAsRead)
