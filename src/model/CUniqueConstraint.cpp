@@ -416,7 +416,14 @@ bool CUniqueConstraint::SetIndexType(int32_t indexType, bool confirm, bool rebui
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         if (indexType == 0) {
             m_udtProperties.enuIndexType = 0;
-            if (m_dbsParent->MakeTableIndexesNonClustered(m_lngParentTableID, confirm, true, false, false, true)) {
+            // The constraint being made clustered is the one the demotion
+            // leaves alone, also when no editor has it open.
+            const bool wasBeingEdited = m_blnBeingEdited;
+            m_blnBeingEdited = true;
+            const bool demoted =
+                m_dbsParent->MakeTableIndexesNonClustered(m_lngParentTableID, confirm, true, false, false, true);
+            m_blnBeingEdited = wasBeingEdited;
+            if (demoted) {
                 result = true;
                 m_blnDirty = true;
             } else {
@@ -985,6 +992,10 @@ bool CUniqueConstraint::DeleteColumn(int32_t tableID, const QString& columnName)
         // object is touched after a refusal.
         if (!document || !document->ProcessDeletedUniqueConstraintColumn(id, position))
             return false;
+        // The resolution may have deleted this constraint with its last column.
+        int32_t index = 0;
+        if (!document->IsValidUniqueConstraintID(id, index) || document->clsUniqueConstraint(index) != this)
+            return true;
         if (!IsTableColumnReferenced(tableID, columnName, place))
             return true;
         if (lngColumnCount() == 1 && !m_blnBeingEdited)
@@ -1020,7 +1031,12 @@ bool CUniqueConstraint::AddColumn(int32_t tableID, const QString& columnName)
         }
         // The document may put itself back from a snapshot: nothing of this
         // object is touched after a refusal.
-        if (!m_dbsParent->ProcessNewUniqueConstraintColumnReferences(m_lngUniqueConstraintID, position))
+        CDatabaseSchema* document = m_dbsParent;
+        const int32_t id = m_lngUniqueConstraintID;
+        if (!document->ProcessNewUniqueConstraintColumnReferences(id, position))
+            return false;
+        int32_t index = 0;
+        if (!document->IsValidUniqueConstraintID(id, index) || document->clsUniqueConstraint(index) != this)
             return false;
         int32_t place = 0;
         if (IsTableColumnReferenced(tableID, columnName, place))
