@@ -666,3 +666,42 @@ TEST_F(ForeignKeyTest, SnapshotsCopyAndRestoreKeysAndConstraints)
     EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("orders_customers_fk1"), 0));
     EXPECT_EQ(dbs->clsUniqueConstraint(1)->dbsParent(), dbs.get());
 }
+
+TEST_F(ForeignKeyTest, PasteReaderToleratesAMissingParentAndKeepsItsOwnNameParts)
+{
+    auto read = [this](const QString& text, bool& accepted) {
+        XMLDocument document;
+        EXPECT_TRUE(document.LoadXML(text));
+        CForeignKey* key = NewKey();
+        dbs->setBlnLoadingSchema(true);
+        accepted = key->LoadPastedForeignKeyFromXMLNode(document.doc().first_child().child("ForeignKey"));
+        dbs->setBlnLoadingSchema(false);
+        return key;
+    };
+    bool accepted = false;
+    CForeignKey* key = read(KeyElement(QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Client\" "
+                                                      "strConstraint=\"UQ-Client\" blnUseCustomName=\"True\" "
+                                                      "strPrefix=\"fk#9\" strSuffix=\"_x-y\" strRootName=\"My Key\""),
+                                       Pair(QStringLiteral("CustomerID"), QStringLiteral("ClientID"))),
+                            accepted);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(key->lngParentTableID(), 0);
+    EXPECT_EQ(key->lngConstraintID(), 0);
+    EXPECT_EQ(key->strParentTableRootName(), QStringLiteral("Client"));
+    EXPECT_EQ(key->strConstraintRootName(), QStringLiteral("UQClient"));
+    EXPECT_EQ(key->udtForeignKeyProperties().strRootName, QStringLiteral("MyKey"));
+    EXPECT_EQ(key->udtForeignKeyProperties().udtNamingItem.strPrefix, QStringLiteral("fk#"));
+    EXPECT_EQ(key->udtForeignKeyProperties().udtNamingItem.strSuffix, QStringLiteral("_xy"));
+    EXPECT_EQ(key->udtForeignKeyColumn(1).strParentTableColumnDataType, QStringLiteral("Integer"));
+    EXPECT_FALSE(key->blnDirty());
+
+    ui().messageBoxes.clear();
+    read(KeyElement(QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Customers\" "
+                                   "strRootName=\"K\""),
+                    Pair(QStringLiteral("Gone"), QStringLiteral("CustomerID"))),
+         accepted);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(ShownMessages().value(0), QStringLiteral("CForeignKey::LoadPastedColumn(K). Error.") + CRLF
+                                           + QStringLiteral("Column not found in Child TABLE: Gone") + CRLF
+                                           + QStringLiteral("Foreign Key will be dropped."));
+}
