@@ -1,4 +1,5 @@
 #include "CVersion.h"
+#include "modUtilities.h"
 
 #include "modWriteLogUtilities.h"
 
@@ -6,18 +7,6 @@
 #include <QStringList>
 
 namespace {
-
-// Removes blanks (and only blanks) at both ends.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // Whole-text match: the pattern must cover the text from its first to its
 // last character (a line break at the end does not count as the end).

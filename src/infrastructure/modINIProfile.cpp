@@ -29,7 +29,7 @@ bool IsBlankChar(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-QString TrimBlanks(const QString& text)
+QString TrimBlanksAndTabs(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -49,7 +49,7 @@ IniLine ParseLine(const QByteArray& raw, bool firstLine)
         bytes.chop(1);
     if (firstLine && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    const QString text = TrimBlanks(QString::fromUtf8(bytes));
+    const QString text = TrimBlanksAndTabs(QString::fromUtf8(bytes));
     if (text.isEmpty())
         return line;
     const QChar first = text.at(0);
@@ -58,15 +58,15 @@ IniLine ParseLine(const QByteArray& raw, bool firstLine)
     if (first == QLatin1Char('[')) {
         qsizetype close = text.indexOf(QLatin1Char(']'));
         line.kind = IniLine::Section;
-        line.name = TrimBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+        line.name = TrimBlanksAndTabs(text.mid(1, close < 0 ? -1 : close - 1));
         return line;
     }
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     if (equals <= 0)
         return line;
     line.kind = IniLine::Key;
-    line.name = TrimBlanks(text.left(equals));
-    line.value = TrimBlanks(text.mid(equals + 1));
+    line.name = TrimBlanksAndTabs(text.left(equals));
+    line.value = TrimBlanksAndTabs(text.mid(equals + 1));
     if (line.name.isEmpty())
         line.kind = IniLine::Other;
     return line;
@@ -242,7 +242,7 @@ int32_t GetPrivateProfileString(const std::optional<QString>& appName,
         if (keyLine >= 0)
             value = StripQuotes(ini.lines.at(keyLine).value);
         else if (defaultValue)
-            value = TrimBlanks(*defaultValue);
+            value = TrimBlanksAndTabs(*defaultValue);
         const qsizetype count = std::min<qsizetype>(value.size(), size - 1);
         returnedString.replace(0, count, value.left(count));
         returnedString[count] = QChar(0);
@@ -260,12 +260,12 @@ bool WritePrivateProfileString(const QString& appName,
                                const QString& fileName)
 {
     try {
-        const QString section = TrimBlanks(appName);
+        const QString section = TrimBlanksAndTabs(appName);
         if (section.isEmpty() || HasLineBreak(section) || section.contains(QLatin1Char(']')))
             return false;
         QString key;
         if (keyName) {
-            key = TrimBlanks(*keyName);
+            key = TrimBlanksAndTabs(*keyName);
             if (key.isEmpty() || HasLineBreak(key) || key.contains(QLatin1Char('=')))
                 return false;
             const QChar first = key.at(0);

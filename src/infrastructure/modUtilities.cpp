@@ -2,6 +2,8 @@
 
 #include "modUtilities.h"
 
+#include <limits>
+
 #include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
 
@@ -20,17 +22,6 @@ bool IsTrimmedCharacter(QChar c)
     default:
         return false;
     }
-}
-
-QString TrimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
 }
 
 // The program's patterns treat "$" without multi-line as the very end of the
@@ -345,4 +336,42 @@ bool RangeCheck(int16_t& value, int32_t minimum, int32_t maximum, bool clampToMi
                 bool clampToMaximum, bool beep)
 {
     return RangeCheckImpl(value, minimum, maximum, clampToMinimum, clampToMaximum, beep);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+int32_t ReadStrictInt32(const QString& text)
+{
+    const QString trimmed = TrimBlanks(text);
+    qsizetype start = 0;
+    bool negative = false;
+    if (!trimmed.isEmpty() && (trimmed.at(0) == QLatin1Char('+') || trimmed.at(0) == QLatin1Char('-'))) {
+        negative = trimmed.at(0) == QLatin1Char('-');
+        start = 1;
+    }
+    if (start >= trimmed.size())
+        RaiseError(13, QStringLiteral("Type mismatch"));
+    int64_t value = 0;
+    for (qsizetype i = start; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            RaiseError(13, QStringLiteral("Type mismatch"));
+        value = value * 10 + (c.unicode() - '0');
+        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
+            RaiseError(6, QStringLiteral("Overflow"));
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        RaiseError(6, QStringLiteral("Overflow"));
+    return static_cast<int32_t>(value);
 }

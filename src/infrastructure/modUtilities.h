@@ -35,6 +35,12 @@ bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
 // Trims blanks (code 32) at both ends and removes every match of the pattern
 // (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);
+// Removes blanks (space characters only) at both ends.
+QString TrimBlanks(const QString& text);
+// A text trimmed of blanks as a signed 32-bit decimal integer: optional sign
+// and digits only ("050" gives 50). Anything else raises error 13 (Type
+// mismatch), a value outside the range error 6 (Overflow).
+int32_t ReadStrictInt32(const QString& text);
 // Removes white space (blank, tab, LF, VT, FF, CR) and NUL characters at
 // both ends.
 QString SuperTrim(const QString& text);

@@ -92,17 +92,6 @@ bool IsTextField(QWidget* widget)
     return !qobject_cast<QComboBox*>(parent) && !qobject_cast<QAbstractSpinBox*>(parent);
 }
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
 // The busy look around a short operation: the application-wide hourglass and
 // the form disabled with the hourglass; what was there before comes back at
 // the end, also after a failure.

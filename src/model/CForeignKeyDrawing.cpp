@@ -1,4 +1,5 @@
 #include "CForeignKeyDrawing.h"
+#include "modUtilities.h"
 
 #include "CForeignKey.h"
 #include "modForeignKeyDrawingUtilities.h"
@@ -26,15 +27,7 @@ int32_t CheckedSum(int64_t value)
 // mismatch, a value beyond 32 bits an overflow.
 int32_t ReadIntegerAttribute(const pugi::xml_node& node, const QString& name)
 {
-    const QString text = GetAttribute(node, name, QStringLiteral("0"), false);
-    static const QRegularExpression integerPattern(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!integerPattern.match(text).hasMatch())
-        RaiseError(13, QStringLiteral("Type mismatch"));
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        RaiseError(6, QStringLiteral("Overflow"));
-    return static_cast<int32_t>(value);
+    return ReadStrictInt32(GetAttribute(node, name, QStringLiteral("0"), false));
 }
 
 bool IsValidOrientation(int32_t orientation)

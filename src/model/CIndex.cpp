@@ -8,6 +8,7 @@
 #include "enuSchemaObjectType.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"
+#include "modElementValues.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
@@ -22,44 +23,6 @@ QString Left(const QString& text, int64_t n)
     if (n <= 0)
         return QString();
     return text.left(qsizetype(n));
-}
-
-// Blanks removed at both ends (other white space stays).
-QString TrimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
-// A signed 32-bit integer from a trimmed text, strictly: "050" is 50,
-// "80.5abc", "5,000" and "max" are conversion failures.
-int32_t ParseLong(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        RaiseError(13, QStringLiteral("Type mismatch"));
-    return int32_t(value);
-}
-
-// "True" or "False" in any case, or a decimal number (0 false, anything else true).
-bool ParseFlag(const QString& text)
-{
-    const QString value = text.trimmed();
-    if (value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (value.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        RaiseError(13, QStringLiteral("Type mismatch"));
-    return number != 0.0;
 }
 
 QString FailureText(std::exception_ptr failure)
@@ -871,7 +834,7 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& xmlIndex)
         m_lngParentTableID = table->lngTableID();
         // Only an index written with a custom name carries the attribute.
         m_properties.blnUseCustomName =
-            ParseFlag(GetAttribute(xmlIndex, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
+            ReadElementFlag(GetAttribute(xmlIndex, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
         if (m_properties.blnUseCustomName) {
             ::udtNamingConventionItem& item = m_properties.udtNamingConventionItem;
             item.strPrefix = GetAttribute(xmlIndex, QStringLiteral("strCustomPrefix"), QString(), false);
@@ -994,7 +957,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& xmlColumn)
         column.strColumnName = name;
         column.lngColumnIndex = position;
         column.lngSortOrder =
-            ParseLong(GetAttribute(xmlColumn, QStringLiteral("lngSortOrder"), QStringLiteral("0"), false));
+            ReadStrictInt32(GetAttribute(xmlColumn, QStringLiteral("lngSortOrder"), QStringLiteral("0"), false));
         m_columns.push_back(column);
         return true;
     } catch (...) {

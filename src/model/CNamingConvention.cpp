@@ -27,18 +27,6 @@ const QString kDefaultFileName = QStringLiteral("Default Naming Convention.xnc")
 const QString kRootName = QStringLiteral("NamingConvention");
 const QString kFormat = QStringLiteral("1.0");
 
-// Removes blanks (not other white space) at both ends.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
 bool IsNumberOperatorKind(const QString& kind)
 {
     return kind == QLatin1String("ForeignKeyConstraint") || kind == QLatin1String("Trigger")
@@ -141,19 +129,6 @@ QString RepairedLength(const QString& length)
 bool IsPositiveLength(const QString& length)
 {
     return length == QLatin1String("MAX") || LeadingValue(length) > 0.0;
-}
-
-// A signed 32-bit whole number written as an optional sign and digits.
-int32_t StrictWholeNumber(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!pattern.match(text).hasMatch())
-        RaiseError(13, QStringLiteral("Type mismatch"));
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        RaiseError(6, QStringLiteral("Overflow"));
-    return static_cast<int32_t>(value);
 }
 
 void AppendLine(QString& message, const QString& line)
@@ -1392,7 +1367,7 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
                                  GetAttribute(child, QStringLiteral("strSuffix"), QString(), false));
             } else if (upper == QLatin1String("DATATYPE")) {
                 const auto number = [&child](const char* attribute, const char* defaultText) {
-                    return StrictWholeNumber(GetAttribute(child, QString::fromLatin1(attribute),
+                    return ReadStrictInt32(GetAttribute(child, QString::fromLatin1(attribute),
                                                           QString::fromLatin1(defaultText), false)
                                                  .trimmed());
                 };

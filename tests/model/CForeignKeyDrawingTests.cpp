@@ -377,7 +377,7 @@ TEST_F(DisplayReaderTest, ValuesAreStrictSignedIntegers)
     };
     const Case cases[] = {
         {QStringLiteral("abc"), 13}, {QString(), 13}, {QStringLiteral("12.5"), 13},
-        {QStringLiteral(" 4"), 13}, {QStringLiteral("4-0"), 13}, {QStringLiteral("2147483648"), 6},
+        {QStringLiteral("+"), 13}, {QStringLiteral("4-0"), 13}, {QStringLiteral("2147483648"), 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toStdString());

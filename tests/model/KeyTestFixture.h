@@ -213,8 +213,9 @@ protected:
         EXPECT_TRUE(constraint->SetParentTable(table->lngTableID()));
         for (const QString& column : columns)
             EXPECT_TRUE(constraint->AddColumn(table->lngTableID(), column));
-        if (clustered)
+        if (clustered) {
             EXPECT_TRUE(constraint->SetIndexType(0, false, true));
+        }
         constraint->UpdateUniqueConstraintName(false);
         return constraint;
     }
