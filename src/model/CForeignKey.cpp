@@ -24,12 +24,7 @@ const QString CForeignKey::PrimaryKeyConstraint = QStringLiteral("PrimaryKeyCons
 namespace {
 
 const QString kForeignKeyConstraint = QStringLiteral("ForeignKeyConstraint");
-constexpr int32_t kMaximumNameLength = 128;
-
-int32_t DecimalDigits(int32_t value)
-{
-    return int32_t(QString::number(value).size());
-}
+constexpr int32_t kMaximumNameLength = keyutil::MaximumNameLength;
 
 [[noreturn]] void RaiseObjectNotSet()
 {
@@ -40,7 +35,7 @@ int32_t DecimalDigits(int32_t value)
 bool ReadFlag(const pugi::xml_node& element, const QString& name, const QString& defaultText)
 {
     bool value = false;
-    if (!keyutil::TextToBoolean(GetAttribute(element, name, defaultText, true), value))
+    if (!keyutil::ReadFlagAttribute(element, name, defaultText, value))
         RaiseError(13, QStringLiteral("Type mismatch"));
     return value;
 }
@@ -134,10 +129,9 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
         const ::udtForeignKeyProperties old = m_udtProperties;
         m_udtProperties = ScrubProperties(properties);
         const bool nameAffected =
-            !IsSameText(old.strRootName, m_udtProperties.strRootName, 0)
-            || old.blnUseCustomName != m_udtProperties.blnUseCustomName
-            || !IsSameText(old.udtNamingItem.strPrefix, m_udtProperties.udtNamingItem.strPrefix, 0)
-            || !IsSameText(old.udtNamingItem.strSuffix, m_udtProperties.udtNamingItem.strSuffix, 0)
+            keyutil::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
+                                     m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,
+                                     m_udtProperties.udtNamingItem)
             || old.lngReferenceCount != m_udtProperties.lngReferenceCount;
         if (nameAffected)
             UpdateForeignKeyName(false);
@@ -151,14 +145,8 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
 {
     ::udtForeignKeyProperties copy = properties;
     try {
-        CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-        copy.udtNamingItem.strType = kForeignKeyConstraint;
-        if (copy.blnUseCustomName != m_udtProperties.blnUseCustomName && copy.blnUseCustomName && convention) {
-            copy.udtNamingItem.strPrefix = convention->GetPrefix(kForeignKeyConstraint);
-            copy.udtNamingItem.strSuffix = convention->GetSuffix(kForeignKeyConstraint);
-        }
-        if (convention)
-            convention->EnsureItemIsValid(copy.udtNamingItem);
+        keyutil::ScrubNamingItem(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kForeignKeyConstraint,
+                                 copy.blnUseCustomName && !m_udtProperties.blnUseCustomName, copy.udtNamingItem);
         copy.strRootName = CleanString(copy.strRootName, NamePattern);
         if (copy.lngReferenceCount < 1)
             copy.lngReferenceCount = 1;
@@ -298,15 +286,12 @@ QString CForeignKey::BuildForeignKeyName(const QString& rootName, bool useCustom
                                          const udtNamingConventionItem& namingItem, int32_t ordinal) const
 {
     try {
-        CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-        if (!convention)
+        udtNamingConventionItem item = namingItem;
+        QString fullName;
+        if (!keyutil::BuildConstraintName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                          kForeignKeyConstraint, rootName, useCustomName, item, ordinal, fullName))
             RaiseObjectNotSet();
-        if (useCustomName) {
-            udtNamingConventionItem item = namingItem;
-            item.strType = kForeignKeyConstraint;
-            return convention->CustomNamize(rootName, item, ordinal);
-        }
-        return convention->Namize(kForeignKeyConstraint, rootName, ordinal);
+        return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::BuildForeignKeyName"));
         return rootName;
@@ -315,10 +300,8 @@ QString CForeignKey::BuildForeignKeyName(const QString& rootName, bool useCustom
 
 QString CForeignKey::PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const
 {
-    if (useCustomName)
-        return namingItem.strPrefix;
-    CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-    return convention ? convention->GetPrefix(kForeignKeyConstraint) : QString();
+    return keyutil::PrefixInUse(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kForeignKeyConstraint,
+                                useCustomName, namingItem);
 }
 
 bool CForeignKey::IsValidForeignKeyRootName(const QString& rootName, bool useCustomName,
@@ -349,9 +332,8 @@ QString CForeignKey::RepairInvalidForeignKeyRootName(const QString& rootName, bo
     try {
         if (IsValidForeignKeyRootName(rootName, useCustomName, namingItem, ordinal))
             return rootName;
-        QString result = CleanString(rootName, NamePattern);
-        if (PrefixInUse(useCustomName, namingItem).isEmpty())
-            result = TrimLeadingNumbers(result);
+        QString result =
+            keyutil::CleanRootName(rootName, PrefixInUse(useCustomName, namingItem).isEmpty());
         result = LimitForeignKeyRootNameLength(result, useCustomName, namingItem, ordinal);
         return RepairDuplicateForeignKeyRootName(result, useCustomName, namingItem, ordinal);
     } catch (...) {
@@ -364,12 +346,10 @@ QString CForeignKey::LimitForeignKeyRootNameLength(const QString& rootName, bool
                                                    const udtNamingConventionItem& namingItem, int32_t ordinal) const
 {
     try {
-        const int32_t overhead = int32_t(BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal).size())
-                                 - int32_t(rootName.size());
-        const int32_t keep = kMaximumNameLength - overhead;
-        if (keep < 0)
+        QString result;
+        if (!keyutil::LimitRootNameLength(rootName, FullNameOf(useCustomName, namingItem, ordinal), result))
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return rootName.left(keep);
+        return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"));
         return rootName;
@@ -382,23 +362,26 @@ QString CForeignKey::RepairDuplicateForeignKeyRootName(const QString& rootName, 
     try {
         if (!m_dbsParent)
             return rootName;
-        QString fullName = BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
-        const int32_t overhead = int32_t(fullName.size()) - int32_t(rootName.size());
-        QString candidate = rootName;
-        int32_t counter = 0;
-        while (m_dbsParent->IsDuplicateObjectName(fullName, m_lngForeignKeyID)) {
-            ++counter;
-            const int32_t keep = 126 - DecimalDigits(counter) - overhead;
-            if (keep < 0)
-                RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-            candidate = rootName.left(keep) + QStringLiteral("_") + QString::number(counter);
-            fullName = BuildForeignKeyName(candidate, useCustomName, namingItem, ordinal);
-        }
-        return candidate;
+        QString result;
+        const auto isTaken = [this](const QString& fullName) {
+            return m_dbsParent->IsDuplicateObjectName(fullName, m_lngForeignKeyID);
+        };
+        if (!keyutil::RepairDuplicateRootName(rootName, FullNameOf(useCustomName, namingItem, ordinal), isTaken,
+                                              result))
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"));
         return rootName;
     }
+}
+
+std::function<QString(const QString&)> CForeignKey::FullNameOf(bool useCustomName, const udtNamingConventionItem& namingItem,
+                                            int32_t ordinal) const
+{
+    return [this, useCustomName, namingItem, ordinal](const QString& rootName) {
+        return BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
+    };
 }
 
 QString CForeignKey::BuildForeignKeyRootName()
@@ -635,10 +618,7 @@ bool CForeignKey::LoadForeignKeyProperties(const pugi::xml_node& element)
             } else if (IsNodeNamed(child, QStringLiteral("Display"))) {
                 result = LoadDisplayProperties(child);
             } else {
-                WriteLog(QStringLiteral("CForeignKey::LoadForeignKeyProperties( ") + strForeignKeyName()
-                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
-                             + NodeName(child),
-                         true);
+                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadForeignKeyProperties"), strForeignKeyName(), child);
             }
             if (!result)
                 break;
@@ -680,9 +660,7 @@ bool CForeignKey::LoadAllColumns(const pugi::xml_node& columnsElement)
                     GetAttribute(child, QStringLiteral("strParentTableColumnName"), QString(), true);
                 m_udtColumns.push_back(pair);
             } else {
-                WriteLog(QStringLiteral("CForeignKey::LoadAllColumns( ") + strForeignKeyName() + QStringLiteral(" ).")
-                             + CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(child),
-                         true);
+                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllColumns"), strForeignKeyName(), child);
             }
         }
         return ValidateLoadedForeignKeyColumns();
@@ -897,10 +875,7 @@ bool CForeignKey::LoadPastedForeignKeyProperties(const pugi::xml_node& element)
             } else if (IsNodeNamed(child, QStringLiteral("Display"))) {
                 result = LoadDisplayProperties(child);
             } else {
-                WriteLog(QStringLiteral("CForeignKey::LoadPastedForeignKeyProperties( ") + strForeignKeyName()
-                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
-                             + NodeName(child),
-                         true);
+                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadPastedForeignKeyProperties"), strForeignKeyName(), child);
             }
             if (!result)
                 break;
@@ -922,10 +897,7 @@ bool CForeignKey::LoadAllPastedColumns(const pugi::xml_node& columnsElement)
                 if (!LoadPastedColumn(child))
                     return false;
             } else {
-                WriteLog(QStringLiteral("CForeignKey::LoadAllPastedColumns( ") + strForeignKeyName()
-                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
-                             + NodeName(child),
-                         true);
+                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllPastedColumns"), strForeignKeyName(), child);
             }
         }
         return true;
@@ -1103,10 +1075,8 @@ bool CForeignKey::ReverseEngineerForeignKey(const QString& childTableName, const
             }
         }
         if (!errorText.isEmpty())
-            WriteLog(QStringLiteral("CForeignKey::ReverseEngineerForeignKey().") + CRLF
-                         + QStringLiteral("The following error(s) were encountered while reverse engineering ")
-                         + catalogName + CRLF + errorText,
-                     true);
+            keyutil::ReportReverseEngineeringErrors(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"),
+                                                    catalogName, errorText);
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"));
         result = false;
@@ -1232,47 +1202,24 @@ bool CForeignKey::ReverseEngineerForeignKeyConstraint(const QString& referencedK
 bool CForeignKey::AddForeignKey(int32_t childTableID, int32_t parentTableID, bool childLock)
 {
     bool result = false;
-    std::unique_ptr<IForeignKeyEditor> editor;
     m_blnBeingEdited = true;
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        if (IKeyDialogFactory* factory = KeyDialogFactory())
-            editor = factory->NewForeignKeyEditor();
         ::udtForeignKeyProperties record = m_udtProperties;
         record.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
-        int32_t dialogResult = 2;
-        if (editor) {
-            editor->SetFormValues(true, m_dbsParent, m_lngForeignKeyID, childTableID, parentTableID, -1, record,
-                                  m_udtColumns, childLock);
-            editor->Show();
-            keyutil::LetPendingEventsRun();
-            dialogResult = editor->GetResult();
-        }
-        if (dialogResult == 1) {
-            ForeignKeyColumnList pairs;
-            editor->GetFormValues(m_lngChildTableID, m_lngParentTableID, m_lngConstraintID, record, pairs);
-            m_udtColumns = pairs.empty() ? ForeignKeyColumnList(1) : pairs;
-            setUdtForeignKeyProperties(record);
-            if (UpdateChildTableColumns()) {
-                if (m_clsForeignKeyDrawing && m_clsForeignKeyDrawing->Initialize(m_dbsParent, m_lngForeignKeyID))
-                    m_clsForeignKeyDrawing->InitializeForeignKeyDisplayProperties();
-                m_blnDirty = true;
-                if (IsPrimaryKeyReferenced()) {
-                    m_strLastConstraintRootName = PrimaryKeyConstraint;
-                } else if (CUniqueConstraint* constraint = clsUniqueConstraint()) {
-                    m_strLastConstraintRootName = constraint->udtUniqueConstraintProperties().strRootName;
-                }
-                setLngReferenceCount(
-                    m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0));
-                result = true;
-            }
+        if (RunEditor(true, childTableID, parentTableID, -1, record, childLock)) {
+            if (m_clsForeignKeyDrawing && m_clsForeignKeyDrawing->Initialize(m_dbsParent, m_lngForeignKeyID))
+                m_clsForeignKeyDrawing->InitializeForeignKeyDisplayProperties();
+            m_blnDirty = true;
+            setLngReferenceCount(
+                m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0));
+            result = true;
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::AddForeignKey"));
         result = false;
     }
-    editor.reset();
     m_blnBeingEdited = false;
     return result;
 }
@@ -1280,54 +1227,79 @@ bool CForeignKey::AddForeignKey(int32_t childTableID, int32_t parentTableID, boo
 bool CForeignKey::EditForeignKey()
 {
     bool result = false;
-    std::unique_ptr<IForeignKeyEditor> editor;
     m_blnBeingEdited = true;
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        if (IKeyDialogFactory* factory = KeyDialogFactory())
-            editor = factory->NewForeignKeyEditor();
-        int32_t dialogResult = 2;
-        if (editor) {
-            editor->SetFormValues(false, m_dbsParent, m_lngForeignKeyID, m_lngChildTableID, m_lngParentTableID,
-                                  m_lngConstraintID, m_udtProperties, m_udtColumns, false);
-            editor->Show();
-            keyutil::LetPendingEventsRun();
-            dialogResult = editor->GetResult();
-        }
-        if (dialogResult == 1) {
-            const ::udtForeignKeyProperties oldRecord = m_udtProperties;
-            const ForeignKeyColumnList oldPairs = m_udtColumns;
-            const int32_t oldConstraintID = m_lngConstraintID;
-            int32_t childTableID = 0;
-            int32_t parentTableID = 0;
-            ::udtForeignKeyProperties record;
-            ForeignKeyColumnList pairs;
-            editor->GetFormValues(childTableID, parentTableID, m_lngConstraintID, record, pairs);
-            m_udtColumns = pairs.empty() ? ForeignKeyColumnList(1) : pairs;
-            setUdtForeignKeyProperties(record);
-            if (UpdateChildTableColumns()) {
-                if (IsPrimaryKeyReferenced()) {
-                    m_strLastConstraintRootName = PrimaryKeyConstraint;
-                } else if (CUniqueConstraint* constraint = clsUniqueConstraint()) {
-                    m_strLastConstraintRootName = constraint->udtUniqueConstraintProperties().strRootName;
-                }
-                m_blnDirty = true;
-                result = true;
-            } else {
-                // The child table could not take the columns: the key stays as it was.
-                m_udtProperties = oldRecord;
-                m_udtColumns = oldPairs;
-                m_lngConstraintID = oldConstraintID;
-            }
+        if (RunEditor(false, m_lngChildTableID, m_lngParentTableID, m_lngConstraintID, m_udtProperties, false)) {
+            m_blnDirty = true;
+            result = true;
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::EditForeignKey"));
         result = false;
     }
-    editor.reset();
     m_blnBeingEdited = false;
     return result;
+}
+
+bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableID, int32_t constraintID,
+                            const ::udtForeignKeyProperties& record, bool childLock)
+{
+    try {
+        IKeyDialogFactory* factory = KeyDialogFactory();
+        // Destroying the editor unloads it, also when a step fails.
+        std::unique_ptr<IForeignKeyEditor> editor = factory ? factory->NewForeignKeyEditor() : nullptr;
+        if (!editor)
+            return false;
+        editor->SetFormValues(add, m_dbsParent, m_lngForeignKeyID, childTableID, parentTableID, constraintID, record,
+                              m_udtColumns, childLock);
+        editor->Show();
+        keyutil::LetPendingEventsRun();
+        if (editor->GetResult() != 1)
+            return false;
+
+        const int32_t oldChildTableID = m_lngChildTableID;
+        const int32_t oldParentTableID = m_lngParentTableID;
+        const int32_t oldConstraintID = m_lngConstraintID;
+        const ::udtForeignKeyProperties oldRecord = m_udtProperties;
+        const ForeignKeyColumnList oldPairs = m_udtColumns;
+        int32_t newChildTableID = 0;
+        int32_t newParentTableID = 0;
+        ::udtForeignKeyProperties newRecord;
+        ForeignKeyColumnList pairs;
+        editor->GetFormValues(newChildTableID, newParentTableID, m_lngConstraintID, newRecord, pairs);
+        // The tables of an existing key do not change.
+        if (add) {
+            m_lngChildTableID = newChildTableID;
+            m_lngParentTableID = newParentTableID;
+        }
+        // Column names reach the child table and SQL: they keep to the name characters.
+        for (size_t i = 1; i < pairs.size(); ++i) {
+            pairs[i].strChildTableColumnName = CleanString(pairs[i].strChildTableColumnName, NamePattern);
+            pairs[i].strParentTableColumnName = CleanString(pairs[i].strParentTableColumnName, NamePattern);
+        }
+        m_udtColumns = pairs.empty() ? ForeignKeyColumnList(1) : pairs;
+        setUdtForeignKeyProperties(newRecord);
+        if (!UpdateChildTableColumns()) {
+            // The child table could not take the columns: the key stays as it was.
+            m_lngChildTableID = oldChildTableID;
+            m_lngParentTableID = oldParentTableID;
+            m_lngConstraintID = oldConstraintID;
+            m_udtProperties = oldRecord;
+            m_udtColumns = oldPairs;
+            return false;
+        }
+        if (IsPrimaryKeyReferenced()) {
+            m_strLastConstraintRootName = PrimaryKeyConstraint;
+        } else if (CUniqueConstraint* constraint = clsUniqueConstraint()) {
+            m_strLastConstraintRootName = constraint->udtUniqueConstraintProperties().strRootName;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(add ? QStringLiteral("CForeignKey::AddForeignKey") : QStringLiteral("CForeignKey::EditForeignKey"));
+        return false;
+    }
 }
 
 bool CForeignKey::AddForeignKeySilently(int32_t childTableID, int32_t parentTableID)
@@ -1477,21 +1449,12 @@ bool CForeignKey::UpdateColumnDataTypeByTableID(int32_t tableID, const QString& 
     try {
         CTable* parent = tblParent();
         CTable* child = tblChild();
-        if (parent && tableID == parent->lngTableID()) {
-            for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-                if (IsSameText(m_udtColumns[size_t(i)].strParentTableColumnName, columnName, 1)) {
-                    m_udtColumns[size_t(i)].strParentTableColumnDataType = dataType;
-                    m_blnDirty = true;
-                    return true;
-                }
-            }
-        } else if (child && tableID == child->lngTableID()) {
-            for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-                if (IsSameText(m_udtColumns[size_t(i)].strChildTableColumnName, columnName, 1)) {
-                    m_blnDirty = true;
-                    return true;
-                }
-            }
+        if (parent && tableID == parent->lngTableID())
+            return UpdateParentTableColumnDataType(columnName, dataType);
+        // A pair records no data type of its child column.
+        if (child && tableID == child->lngTableID() && FindPair(columnName, false) > 0) {
+            m_blnDirty = true;
+            return true;
         }
         return false;
     } catch (...) {
@@ -1503,14 +1466,12 @@ bool CForeignKey::UpdateColumnDataTypeByTableID(int32_t tableID, const QString& 
 bool CForeignKey::UpdateParentTableColumnDataType(const QString& parentColumnName, const QString& dataType)
 {
     try {
-        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(m_udtColumns[size_t(i)].strParentTableColumnName, parentColumnName, 1)) {
-                m_udtColumns[size_t(i)].strParentTableColumnDataType = dataType;
-                m_blnDirty = true;
-                return true;
-            }
-        }
-        return false;
+        const int32_t i = FindPair(parentColumnName, true);
+        if (i == 0)
+            return false;
+        m_udtColumns[size_t(i)].strParentTableColumnDataType = dataType;
+        m_blnDirty = true;
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::UpdateParentTableColumnDataType"));
         return false;
@@ -1538,12 +1499,9 @@ bool CForeignKey::UpdateColumnName(int32_t tableID, const QString& oldName, cons
 bool CForeignKey::UpdateParentTableColumnName(const QString& oldName, const QString& newName)
 {
     try {
-        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(m_udtColumns[size_t(i)].strParentTableColumnName, oldName, 1)) {
-                m_udtColumns[size_t(i)].strParentTableColumnName = newName.trimmed();
-                m_blnDirty = true;
-                break;
-            }
+        if (const int32_t i = FindPair(oldName, true)) {
+            m_udtColumns[size_t(i)].strParentTableColumnName = newName.trimmed();
+            m_blnDirty = true;
         }
         return true;
     } catch (...) {
@@ -1555,12 +1513,8 @@ bool CForeignKey::UpdateParentTableColumnName(const QString& oldName, const QStr
 bool CForeignKey::UpdateChildTableColumnName(const QString& oldName, const QString& newName)
 {
     try {
-        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(m_udtColumns[size_t(i)].strChildTableColumnName, oldName, 1)) {
-                m_udtColumns[size_t(i)].strChildTableColumnName = newName.trimmed();
-                break;
-            }
-        }
+        if (const int32_t i = FindPair(oldName, false))
+            m_udtColumns[size_t(i)].strChildTableColumnName = newName.trimmed();
         if (UpdateChildTableColumns()) {
             if (CTable* child = tblChild())
                 child->ResetColumnReferenceCounts();
@@ -1573,19 +1527,26 @@ bool CForeignKey::UpdateChildTableColumnName(const QString& oldName, const QStri
     }
 }
 
+int32_t CForeignKey::FindPair(const QString& columnName, bool parentSide) const
+{
+    for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+        const ::udtForeignKeyColumn& pair = m_udtColumns[size_t(i)];
+        if (IsSameText(parentSide ? pair.strParentTableColumnName : pair.strChildTableColumnName, columnName, 1))
+            return i;
+    }
+    return 0;
+}
+
 bool CForeignKey::IsTableColumnReferencedInParent(int32_t tableID, const QString& columnName, int32_t& pairIndex) const
 {
     try {
         CTable* parent = tblParent();
         if (!parent || parent->lngTableID() != tableID)
             return false;
-        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(m_udtColumns[size_t(i)].strParentTableColumnName, columnName, 1)) {
-                pairIndex = i;
-                return true;
-            }
-        }
-        return false;
+        const int32_t i = FindPair(columnName, true);
+        if (i > 0)
+            pairIndex = i;
+        return i > 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::IsTableColumnReferencedInParent"));
         return false;
@@ -1598,13 +1559,10 @@ bool CForeignKey::IsTableColumnReferencedInChild(int32_t tableID, const QString&
         CTable* child = tblChild();
         if (!child || child->lngTableID() != tableID)
             return false;
-        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(m_udtColumns[size_t(i)].strChildTableColumnName, columnName, 1)) {
-                pairIndex = i;
-                return true;
-            }
-        }
-        return false;
+        const int32_t i = FindPair(columnName, false);
+        if (i > 0)
+            pairIndex = i;
+        return i > 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::IsTableColumnReferencedInChild"));
         return false;
@@ -1728,15 +1686,12 @@ bool CForeignKey::SubstituteColumn(int32_t tableID, int32_t replacedPosition, in
             CColumn* substitute = parent->clsColumn(substitutePosition);
             if (!replaced || !substitute)
                 RaiseError(9, QStringLiteral("Subscript out of range"));
-            for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+            if (const int32_t i = FindPair(replaced->strColumnName(), true)) {
                 ::udtForeignKeyColumn& pair = m_udtColumns[size_t(i)];
-                if (!IsSameText(pair.strParentTableColumnName, replaced->strColumnName(), 1))
-                    continue;
                 if (IsSameText(pair.strParentTableColumnDataType, substitute->strDataType(), 1))
                     pair.strParentTableColumnName = substitute->strColumnName();
                 else
                     result = false;
-                break;
             }
         } else if (child && tableID == child->lngTableID()) {
             CColumn* replaced = child->clsColumn(replacedPosition);
@@ -1745,10 +1700,8 @@ bool CForeignKey::SubstituteColumn(int32_t tableID, int32_t replacedPosition, in
                 RaiseError(9, QStringLiteral("Subscript out of range"));
             const QString substituteName = substitute->strColumnName();
             const bool replacedPrimaryKey = replaced->blnPrimaryKey();
-            for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+            if (const int32_t i = FindPair(replaced->strColumnName(), false)) {
                 ::udtForeignKeyColumn& pair = m_udtColumns[size_t(i)];
-                if (!IsSameText(pair.strChildTableColumnName, replaced->strColumnName(), 1))
-                    continue;
                 if (IsSameText(pair.strParentTableColumnDataType, substitute->strDataType(), 1)) {
                     pair.strChildTableColumnName = substituteName;
                     ::udtColumnProperties record = substitute->udtColumnProperties();
@@ -1757,7 +1710,6 @@ bool CForeignKey::SubstituteColumn(int32_t tableID, int32_t replacedPosition, in
                 } else {
                     result = false;
                 }
-                break;
             }
         }
         if (CTable* p = tblParent())

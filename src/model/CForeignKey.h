@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 #include <vector>
@@ -163,7 +164,18 @@ public:
 private:
     QString RootNameForLog() const;
     QString PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const;
+    // The full name that a root would give with these name parts.
+    std::function<QString(const QString&)> FullNameOf(bool useCustomName, const udtNamingConventionItem& namingItem,
+                                                      int32_t ordinal) const;
     void ReportName();
+    // Runs the foreign-key editor. On OK takes its values, creates the child
+    // columns the pairs lack and remembers the referenced key; when the child
+    // table cannot take those columns the key gets back what it held. True
+    // when the editor ended with OK and every child column exists.
+    bool RunEditor(bool add, int32_t childTableID, int32_t parentTableID, int32_t constraintID,
+                   const ::udtForeignKeyProperties& record, bool childLock);
+    // The first pair naming the column on that side (ignoring case); 0 when none.
+    int32_t FindPair(const QString& columnName, bool parentSide) const;
     bool ChildTableCanTakeMissingColumns();
 
     CDatabaseSchema* m_dbsParent = nullptr;

@@ -19,12 +19,7 @@ using keyutil::NamePattern;
 namespace {
 
 const QString kUniqueConstraint = QStringLiteral("UniqueConstraint");
-constexpr int32_t kMaximumNameLength = 128;
-
-int32_t DecimalDigits(int32_t value)
-{
-    return int32_t(QString::number(value).size());
-}
+constexpr int32_t kMaximumNameLength = keyutil::MaximumNameLength;
 
 } // namespace
 
@@ -104,10 +99,9 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
         scrubbed.enuIndexType = m_udtProperties.enuIndexType;
         m_udtProperties = scrubbed;
         const bool nameChanged =
-            !IsSameText(old.strRootName, m_udtProperties.strRootName, 0)
-            || !IsSameText(old.udtNamingItem.strPrefix, m_udtProperties.udtNamingItem.strPrefix, 0)
-            || !IsSameText(old.udtNamingItem.strSuffix, m_udtProperties.udtNamingItem.strSuffix, 0)
-            || old.blnUseCustomName != m_udtProperties.blnUseCustomName;
+            keyutil::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
+                                     m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,
+                                     m_udtProperties.udtNamingItem);
         if (nameChanged && m_dbsParent) {
             m_dbsParent->ProcessUniqueConstraintNameChange(this, old.strRootName);
             UpdateUniqueConstraintName(false);
@@ -123,14 +117,8 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
 {
     ::udtUniqueConstraintProperties copy = properties;
     try {
-        CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-        if (copy.blnUseCustomName && copy.blnUseCustomName != m_udtProperties.blnUseCustomName && convention) {
-            copy.udtNamingItem.strPrefix = convention->GetPrefix(kUniqueConstraint);
-            copy.udtNamingItem.strSuffix = convention->GetSuffix(kUniqueConstraint);
-        }
-        copy.udtNamingItem.strType = kUniqueConstraint;
-        if (convention)
-            convention->EnsureItemIsValid(copy.udtNamingItem);
+        keyutil::ScrubNamingItem(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kUniqueConstraint,
+                                 copy.blnUseCustomName && !m_udtProperties.blnUseCustomName, copy.udtNamingItem);
         copy.strRootName = CleanString(copy.strRootName, NamePattern);
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::ScrubProperties"));
@@ -175,8 +163,8 @@ CTable* CUniqueConstraint::tblParentTable() const
         const int32_t index = m_dbsParent->GetTableIndexFromID(m_lngParentTableID);
         return index > 0 ? m_dbsParent->clsTable(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::tblParentTable::Get(")
-                                    + m_udtProperties.strRootName + QStringLiteral(").  "));
+        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::tblParentTable::Get(") + RootNameForLog()
+                                    + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -248,14 +236,11 @@ QString CUniqueConstraint::BuildUniqueConstraintName(const QString& rootName, bo
                                                      udtNamingConventionItem& namingItem) const
 {
     try {
-        CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-        if (!convention)
+        QString fullName;
+        if (!keyutil::BuildConstraintName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                          kUniqueConstraint, rootName, useCustomName, namingItem, 1, fullName))
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        if (useCustomName) {
-            namingItem.strType = kUniqueConstraint;
-            return convention->CustomNamize(rootName, namingItem, 1);
-        }
-        return convention->Namize(kUniqueConstraint, rootName, 1);
+        return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::BuildUniqueConstraintName"));
         return rootName;
@@ -264,10 +249,8 @@ QString CUniqueConstraint::BuildUniqueConstraintName(const QString& rootName, bo
 
 QString CUniqueConstraint::PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const
 {
-    if (useCustomName)
-        return namingItem.strPrefix;
-    CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-    return convention ? convention->GetPrefix(kUniqueConstraint) : QString();
+    return keyutil::PrefixInUse(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kUniqueConstraint,
+                                useCustomName, namingItem);
 }
 
 bool CUniqueConstraint::IsValidUniqueConstraintRootName(const QString& rootName, bool useCustomName,
@@ -300,9 +283,7 @@ QString CUniqueConstraint::RepairInvalidUniqueConstraintRootName(const QString& 
     try {
         if (IsValidUniqueConstraintRootName(rootName, useCustomName, namingItem))
             return rootName;
-        result = CleanString(result, NamePattern);
-        if (PrefixInUse(useCustomName, namingItem).isEmpty())
-            result = TrimLeadingNumbers(result);
+        result = keyutil::CleanRootName(result, PrefixInUse(useCustomName, namingItem).isEmpty());
         result = LimitUniqueConstraintRootNameLength(result, useCustomName, namingItem);
         result = RepairDuplicateUniqueConstraintRootName(result, useCustomName, namingItem);
     } catch (...) {
@@ -315,13 +296,10 @@ QString CUniqueConstraint::LimitUniqueConstraintRootNameLength(const QString& ro
                                                                const udtNamingConventionItem& namingItem) const
 {
     try {
-        udtNamingConventionItem item = namingItem;
-        const int32_t overhead =
-            int32_t(BuildUniqueConstraintName(rootName, useCustomName, item).size()) - int32_t(rootName.size());
-        const int32_t keep = kMaximumNameLength - overhead;
-        if (keep < 0)
+        QString result;
+        if (!keyutil::LimitRootNameLength(rootName, FullNameOf(useCustomName, namingItem), result))
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return rootName.left(keep);
+        return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"));
         return rootName;
@@ -334,25 +312,26 @@ QString CUniqueConstraint::RepairDuplicateUniqueConstraintRootName(const QString
     try {
         if (!m_dbsParent)
             return rootName;
-        udtNamingConventionItem item = namingItem;
-        QString fullName = BuildUniqueConstraintName(rootName, useCustomName, item);
-        const int32_t overhead = int32_t(fullName.size()) - int32_t(rootName.size());
-        QString candidate = rootName;
-        int32_t counter = 0;
-        while (m_dbsParent->IsDuplicateObjectName(fullName, m_lngUniqueConstraintID)) {
-            ++counter;
-            const int32_t keep = 126 - DecimalDigits(counter) - overhead;
-            if (keep < 0)
-                RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-            candidate = rootName.left(keep) + QStringLiteral("_") + QString::number(counter);
-            item = namingItem;
-            fullName = BuildUniqueConstraintName(candidate, useCustomName, item);
-        }
-        return candidate;
+        QString result;
+        const auto isTaken = [this](const QString& fullName) {
+            return m_dbsParent->IsDuplicateObjectName(fullName, m_lngUniqueConstraintID);
+        };
+        if (!keyutil::RepairDuplicateRootName(rootName, FullNameOf(useCustomName, namingItem), isTaken, result))
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"));
         return rootName;
     }
+}
+
+std::function<QString(const QString&)> CUniqueConstraint::FullNameOf(bool useCustomName,
+                                                                    const udtNamingConventionItem& namingItem) const
+{
+    return [this, useCustomName, namingItem](const QString& rootName) {
+        udtNamingConventionItem item = namingItem;
+        return BuildUniqueConstraintName(rootName, useCustomName, item);
+    };
 }
 
 QString CUniqueConstraint::BuildUniqueConstraintRootName() const
@@ -506,11 +485,10 @@ bool CUniqueConstraint::LoadUniqueConstraintName(const pugi::xml_node& element,
                                                  ::udtUniqueConstraintProperties& properties)
 {
     try {
-        const QString flagText = GetAttribute(element, QStringLiteral("blnUseCustomName"),
-                                              blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"),
-                                              true);
         bool useCustomName = false;
-        if (!keyutil::TextToBoolean(flagText, useCustomName))
+        if (!keyutil::ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"),
+                                        blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"),
+                                        useCustomName))
             RaiseError(13, QStringLiteral("Type mismatch"));
         properties.blnUseCustomName = useCustomName;
         if (useCustomName) {
@@ -537,10 +515,7 @@ bool CUniqueConstraint::LoadUniqueConstraintProperties(const pugi::xml_node& ele
             if (IsNodeNamed(child, QStringLiteral("Columns"))) {
                 result = LoadAllColumns(child);
             } else {
-                WriteLog(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode( ") + strUniqueConstraintName()
-                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
-                             + NodeName(child),
-                         true);
+                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
             }
             if (!result)
                 break;
@@ -570,10 +545,7 @@ bool CUniqueConstraint::LoadAllColumns(const pugi::xml_node& columnsElement)
                 }
                 result = LoadColumn(child);
             } else {
-                WriteLog(QStringLiteral("CUniqueConstraint::LoadAllColumns( ") + strUniqueConstraintName()
-                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
-                             + NodeName(child),
-                         true);
+                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadAllColumns"), strUniqueConstraintName(), child);
             }
             if (!result)
                 break;
@@ -710,7 +682,6 @@ QString CUniqueConstraint::GenerateSQL() const
 bool CUniqueConstraint::AddUniqueConstraint(int32_t tableID, bool& changed)
 {
     bool result = false;
-    std::unique_ptr<IUniqueConstraintEditor> editor;
     m_blnBeingEdited = true;
     try {
         if (!m_dbsParent)
@@ -725,50 +696,50 @@ bool CUniqueConstraint::AddUniqueConstraint(int32_t tableID, bool& changed)
             }
         }
         m_udtProperties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
-        if (IKeyDialogFactory* factory = KeyDialogFactory())
-            editor = factory->NewUniqueConstraintEditor();
-        changed = false;
-        if (editor) {
-            editor->SetFormValues(true, m_dbsParent, m_lngUniqueConstraintID);
-            editor->Show();
-            keyutil::LetPendingEventsRun();
-            changed = editor->blnDirty();
-            result = editor->GetResult() == 1;
-        }
+        result = RunEditor(true, changed) == 1;
         if (result)
             m_blnDirty = true;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::AddUniqueConstraint"));
         result = false;
     }
-    editor.reset();
     m_blnBeingEdited = false;
     return result;
+}
+
+int32_t CUniqueConstraint::RunEditor(bool add, bool& changed)
+{
+    changed = false;
+    try {
+        IKeyDialogFactory* factory = KeyDialogFactory();
+        // Destroying the editor unloads it, also when a step fails.
+        std::unique_ptr<IUniqueConstraintEditor> editor = factory ? factory->NewUniqueConstraintEditor() : nullptr;
+        if (!editor)
+            return 2;
+        editor->SetFormValues(add, m_dbsParent, m_lngUniqueConstraintID);
+        editor->Show();
+        keyutil::LetPendingEventsRun();
+        changed = editor->blnDirty();
+        return editor->GetResult();
+    } catch (...) {
+        ReportFailure(add ? QStringLiteral("CUniqueConstraint::AddUniqueConstraint")
+                          : QStringLiteral("CUniqueConstraint::EditUniqueConstraint"));
+        return 2;
+    }
 }
 
 bool CUniqueConstraint::EditUniqueConstraint(bool& changed)
 {
     bool result = false;
-    std::unique_ptr<IUniqueConstraintEditor> editor;
     m_blnBeingEdited = true;
     try {
-        if (IKeyDialogFactory* factory = KeyDialogFactory())
-            editor = factory->NewUniqueConstraintEditor();
-        changed = false;
-        if (editor) {
-            editor->SetFormValues(false, m_dbsParent, m_lngUniqueConstraintID);
-            editor->Show();
-            keyutil::LetPendingEventsRun();
-            changed = editor->blnDirty();
-            result = editor->GetResult() == 1;
-        }
+        result = RunEditor(false, changed) == 1;
         if (result)
             m_blnDirty = true;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::EditUniqueConstraint"));
         result = false;
     }
-    editor.reset();
     m_blnBeingEdited = false;
     return result;
 }
@@ -828,10 +799,8 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUn
             }
         }
         if (!errorText.isEmpty())
-            WriteLog(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint().") + CRLF
-                         + QStringLiteral("The following error(s) were encountered while reverse engineering ")
-                         + catalogName + CRLF + errorText,
-                     true);
+            keyutil::ReportReverseEngineeringErrors(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"),
+                                                    catalogName, errorText);
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"));
         result = false;

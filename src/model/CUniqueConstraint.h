@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -132,6 +133,11 @@ public:
 private:
     QString RootNameForLog() const;
     QString PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const;
+    // The full name that a root would give with these name parts.
+    std::function<QString(const QString&)> FullNameOf(bool useCustomName,
+                                                      const udtNamingConventionItem& namingItem) const;
+    // Runs the editor (add or edit mode): its result, 2 without an editor.
+    int32_t RunEditor(bool add, bool& changed);
 
     CDatabaseSchema* m_dbsParent = nullptr;
     int32_t m_lngUniqueConstraintID = 0;
