@@ -194,6 +194,8 @@ private:
     void SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);
     void SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation);
 
+    // The table editor for a new (add) or this table; AddTable and EditTable.
+    bool RunTableEditor(bool add, bool& dialogChanged);
     QString EffectivePrefix() const;
     std::unique_ptr<CTable> MakeBeforeImage() const;
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);

@@ -272,45 +272,38 @@ bool CTable::DeleteColumn(int32_t position)
 
 bool CTable::AddTable(bool& dialogChanged)
 {
-    dialogChanged = false;
-    bool result = false;
-    try {
-        setBlnBeingEdited(true);
-        if (!m_strPrimaryKeyReferencesPrefix.isEmpty()) {
-            ::udtTableProperties record = udtTableProperties();
-            record.strRootName.clear();
-            setUdtTableProperties(record);
-        }
-        const int32_t answer = ShowAddEditTable(true, m_dbsParent, m_lngTableID, dialogChanged);
-        UserInterface().ProcessEvents();
-        if (answer == 1) {
-            result = true;
-            setBlnDirty(true);
-            RenderTable();
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CTable::AddTable"));
-        result = false;
-    }
-    setBlnBeingEdited(false);
-    return result;
+    return RunTableEditor(true, dialogChanged);
 }
 
 bool CTable::EditTable(bool& dialogChanged)
+{
+    return RunTableEditor(false, dialogChanged);
+}
+
+bool CTable::RunTableEditor(bool add, bool& dialogChanged)
 {
     dialogChanged = false;
     bool result = false;
     try {
         setBlnBeingEdited(true);
-        const int32_t answer = ShowAddEditTable(false, m_dbsParent, m_lngTableID, dialogChanged);
+        // A new child of identifying foreign keys starts without the default root.
+        if (add && !m_strPrimaryKeyReferencesPrefix.isEmpty()) {
+            ::udtTableProperties record = udtTableProperties();
+            record.strRootName.clear();
+            setUdtTableProperties(record);
+        }
+        const int32_t answer = ShowAddEditTable(add, m_dbsParent, m_lngTableID, dialogChanged);
         UserInterface().ProcessEvents();
         if (answer == 1) {
             result = true;
             setBlnDirty(true);
-            DeleteDisplayBuffer();
+            if (add)
+                RenderTable();   // also fixes the new box's height and width
+            else
+                DeleteDisplayBuffer();
         }
     } catch (...) {
-        ReportFailure(QStringLiteral("CTable::EditTable"));
+        ReportFailure(add ? QStringLiteral("CTable::AddTable") : QStringLiteral("CTable::EditTable"));
         result = false;
     }
     setBlnBeingEdited(false);
@@ -320,9 +313,9 @@ bool CTable::EditTable(bool& dialogChanged)
 bool CTable::EditColumn(int32_t position)
 {
     try {
-        CColumn* column = clsColumn(position);
-        if (!column)
+        if (!IsValidColumnIndex(position))
             RaiseError(9, QStringLiteral("Subscript out of range"));
+        CColumn* column = m_columns[position - 1].get();
         ::udtColumnProperties record = column->udtColumnProperties();
         const int32_t answer = ShowAddEditColumn(m_dbsParent, m_lngTableID, record, false, position);
         UserInterface().ProcessEvents();

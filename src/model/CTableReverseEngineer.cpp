@@ -89,6 +89,11 @@ bool CTable::ReverseEngineerTableColumn(::udtColumnProperties& record, QString& 
 {
     try {
         ValidateReverseEngineeredTableColumn(record, errorText);
+        // A catalog name that an earlier column already stands under (one
+        // that was cleaned into it) is numbered here; the column's own checks
+        // would otherwise leave the new column its placeholder name.
+        if (IsColumnInTable(record.strColumnName) > 0)
+            record.strColumnName = RepairDuplicateColumnName(record.strColumnName, 0);
         auto column = std::make_unique<CColumn>();
         CColumn* added = column.get();
         m_columns.push_back(std::move(column));

@@ -4,8 +4,6 @@
 
 #include "modUtilities.h"
 
-#include "modUtilities.h"
-
 #include <QString>
 #include <cstdint>
 

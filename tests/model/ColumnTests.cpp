@@ -211,6 +211,13 @@ TEST_F(TableTest, ColumnRenameToOwnNameInOtherCaseAndKeyColumnsKeepTheirFlag)
     table->clsColumn(1)->setUdtColumnProperties(record);
     EXPECT_EQ(table->clsColumn(1)->strColumnName(), QStringLiteral("CustomerID"));
 
+    // A name that only cleans into the column's own name still counts as taken.
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("OrderDate"), QStringLiteral("DateTime"))));
+    record = table->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Order Date");
+    table->clsColumn(2)->setUdtColumnProperties(record);
+    EXPECT_EQ(table->clsColumn(2)->strColumnName(), QStringLiteral("OrderDate_1"));
+
     // A column already in the key keeps the flag whatever its type says now.
     record = table->clsColumn(1)->udtColumnProperties();
     record.strDataType = QStringLiteral("Text");

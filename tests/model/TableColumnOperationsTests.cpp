@@ -161,6 +161,37 @@ TEST_F(TableTest, IndexedColumnTurnedToTextIsRefusedAndRolledBack)
     EXPECT_EQ(table->lngColumnCount(), 3);
 }
 
+TEST_F(TableTest, KeyChangesReachTheReferencesPrefixOtherChangesDoNot)
+{
+    // The table's prefix switch is off, so whenever the document recomputes
+    // the prefix it clears the one set by hand here.
+    struct Case {
+        const char* label;
+        const char* column;
+        std::function<void(udtColumnProperties&)> change;
+        bool prefixKept;
+    };
+    const Case cases[] = {
+        {"default only", "Qty", [](udtColumnProperties& r) { r.strDefault = QStringLiteral("0"); }, true},
+        {"into the key", "Qty", [](udtColumnProperties& r) { r.blnPrimaryKey = true; }, false},
+        {"out of the key", "LineID", [](udtColumnProperties& r) { r.blnPrimaryKey = false; }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CTable* table = AddTable(QStringLiteral("Line%1").arg(++n));
+        ASSERT_TRUE(Append(table, Column(QStringLiteral("LineID"), QStringLiteral("Integer"), true)));
+        ASSERT_TRUE(Append(table, Column(QStringLiteral("Qty"), QStringLiteral("Integer"))));
+        ASSERT_FALSE(table->udtTableProperties().blnUsePrimaryKeyReferencesPrefix);
+        QString prefix = QStringLiteral("Order");
+        table->setStrPrimaryKeyReferencesPrefix(prefix);
+        udtColumnProperties record = table->clsColumn(table->IsColumnInTable(c.column))->udtColumnProperties();
+        c.change(record);
+        ASSERT_TRUE(table->UpdateColumn(c.column, record, true));
+        EXPECT_EQ(table->strPrimaryKeyReferencesPrefix(), c.prefixKept ? QStringLiteral("Order") : QString());
+    }
+}
+
 TEST_F(TableTest, UpdateOfAnUnknownColumnChangesNothing)
 {
     CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a"});

@@ -58,19 +58,23 @@ TEST_F(TableTest, AddTableBehindAReferencesPrefixStartsWithoutTheDefaultRoot)
     CTable* child = AddTable(QStringLiteral("Child"));
     QString prefix = QStringLiteral("Order");
     child->setStrPrimaryKeyReferencesPrefix(prefix);
-
-    QString rootWhileOpen;
-    editors.onTable = [&](CDatabaseSchema* document, int32_t id, bool&) {
-        int32_t position = 0;
-        document->IsValidTableID(id, position);
-        rootWhileOpen = document->clsTable(position)->udtTableProperties().strRootName;
-        return 2;
-    };
     bool changed = false;
+
+    // Without a prefix the root is left alone: no rename reaches the document.
+    window.calls.clear();
     plain->AddTable(changed);
-    EXPECT_EQ(rootWhileOpen, QStringLiteral("Plain"));
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(plain->udtTableProperties().strRootName, QStringLiteral("Plain"));
+
+    // Behind a prefix the empty root is stored before the editor opens: the
+    // document first learns the table's name as the prefix alone.
+    window.calls.clear();
     child->AddTable(changed);
-    EXPECT_FALSE(rootWhileOpen.startsWith(QStringLiteral("Child")));
+    ASSERT_FALSE(window.calls.empty());
+    EXPECT_EQ(window.calls.front().id, child->lngTableID());
+    EXPECT_EQ(window.calls.front().name, QStringLiteral("Order"));
+    ASSERT_EQ(editors.tableCalls.size(), 2u);
+    EXPECT_TRUE(editors.tableCalls.back().add);
 }
 
 TEST_F(TableTest, EditTableDropsTheImageOnOk)

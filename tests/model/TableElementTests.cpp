@@ -213,9 +213,7 @@ TEST_F(TableElementTest, ConventionTablesOmitTheCustomPartsAndHiddenTablesSayThe
 
 TEST_F(TableElementTest, TablesRoundTripThroughTheirContainer)
 {
-    CTable* example = ExampleTable();
-    udtColumnProperties negative = Column(QStringLiteral("Counter"), QStringLiteral("Integer"));
-    (void)negative;
+    ExampleTable();
     CTable* other = AddTable(QStringLiteral("Order Line"), true);
     udtColumnProperties seeded = Column(QStringLiteral("LineID"), QStringLiteral("BigInt"), true);
     seeded.blnIdentity = true;
@@ -244,7 +242,6 @@ TEST_F(TableElementTest, TablesRoundTripThroughTheirContainer)
     record = custom->udtTableProperties();
     record.udtCustomNamingConventionItem.strPrefix = QStringLiteral("tbl");
     custom->setUdtTableProperties(record);
-    (void)example;
 
     const QByteArray first = SaveTables(*dbs);
 

@@ -132,11 +132,13 @@ TEST_F(TableReverseEngineerTest, ColumnNamesAreCleanedAndMadeUnique)
     second.lngIncrement = 1;
     CTable* table = Reverse(QStringLiteral("Orders"),
                             {first, CatalogColumn(QStringLiteral("Order Date"), QStringLiteral("datetime")),
-                             CatalogColumn(QStringLiteral("Order-Date"), QStringLiteral("datetime")), second});
-    EXPECT_EQ(ColumnNames(table), QStringList({"RowID", "OrderDate", "OrderDate_1", "Other"}));
+                             CatalogColumn(QStringLiteral("Order-Date"), QStringLiteral("datetime")),
+                             CatalogColumn(QStringLiteral("OrderDate"), QStringLiteral("datetime")), second});
+    // The catalog's own OrderDate comes after two names cleaned into it: it is numbered, not renamed.
+    EXPECT_EQ(ColumnNames(table), QStringList({"RowID", "OrderDate", "OrderDate_1", "OrderDate_2", "Other"}));
     EXPECT_TRUE(table->clsColumn(1)->udtColumnProperties().blnIdentity);
     EXPECT_FALSE(table->clsColumn(1)->udtColumnProperties().blnNullable);
-    EXPECT_FALSE(table->clsColumn(4)->udtColumnProperties().blnIdentity);
+    EXPECT_FALSE(table->clsColumn(5)->udtColumnProperties().blnIdentity);
 }
 
 TEST_F(TableReverseEngineerTest, ColumnLimitAndMissingColumns)

@@ -1,6 +1,7 @@
 // The table object: construction, names, the properties record, root-name
 // repair, position, renames, copy and restore.
 
+#include "CUniqueConstraint.h"
 #include "TableTestFixture.h"
 
 namespace {
@@ -374,4 +375,34 @@ TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChan
     table->RestoreTable(snapshot, dbs.get());
     EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().lngLength, QStringLiteral("50"));
     EXPECT_EQ(table->displayBuffer(), nullptr);
+}
+
+TEST_F(TableTest, RestoreCopiesWholeWhenUniqueConstraintMarkingsDiffer)
+{
+    tabletest::RecordingRenderer renderer;
+    InstallTableRenderer(&renderer);
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
+    ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10"))));
+    table->IsRenderNeeded(false);
+    CDatabaseSchema snapshot;
+    snapshot.CopyDatabaseSchema(*dbs);
+    ASSERT_EQ(snapshot.lngTableCount(), 1);
+
+    // Same text, same size: only a unique constraint on Code tells the two apart.
+    auto constraint = std::make_unique<CUniqueConstraint>();
+    CUniqueConstraint* added = constraint.get();
+    added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+    dbs->AppendUniqueConstraint(std::move(constraint));
+    ASSERT_TRUE(added->SetParentTable(table->lngTableID()));
+    ASSERT_TRUE(added->AddColumn(table->lngTableID(), QStringLiteral("Code")));
+    ASSERT_TRUE(dbs->IsColumnReferencedByUniqueConstraint(table->lngTableID(), QStringLiteral("Code")));
+    ASSERT_NE(table->displayBuffer(), nullptr);
+
+    CColumn* firstColumn = table->clsColumn(1);
+    EXPECT_FALSE(table->CompareTableAppearanceProperties(*snapshot.clsTable(1), &snapshot));
+    table->RestoreTable(*snapshot.clsTable(1), &snapshot);
+    EXPECT_EQ(table->displayBuffer(), nullptr);
+    EXPECT_NE(table->clsColumn(1), firstColumn);
+    EXPECT_EQ(ColumnNames(table), QStringList({"CustomerID", "Code"}));
 }
