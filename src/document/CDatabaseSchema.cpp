@@ -4,9 +4,11 @@
 #include "CDatabaseSchema.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CForeignKey.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
+#include "CUniqueConstraint.h"
 #include "IDatabaseSchemaWindow.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"
@@ -36,6 +38,7 @@ void CDatabaseSchema::Clear(bool blnApplyDefaults)
         m_blnCopy = false;
         m_frmTarget = nullptr;
         m_blnProcessingColumnReferences = false;
+        m_blnProcessingUniqueConstraintColumnChange = false;
         m_blnLoadingSchema = false;
         m_blnDeletingObjects = false;
         m_clsNamingConvention.reset();
@@ -180,16 +183,36 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*blnFreeForeignKeyGlyphs*/)
 
 // ---- Changed flag ----------------------------------------------------------------
 
+namespace {
+
+// True at the first object of the collection whose own flag is set.
+template <typename Collection>
+bool AnyObjectDirty(const Collection& objects)
+{
+    for (const auto& object : objects) {
+        if (object->blnDirty())
+            return true;
+    }
+    return false;
+}
+
+template <typename Collection>
+void ClearObjectFlags(Collection& objects)
+{
+    for (auto& object : objects)
+        object->setBlnDirty(false);
+}
+
+} // namespace
+
 bool CDatabaseSchema::blnDirty()
 {
     try {
         if (m_blnDirty)
             return true;
-        m_blnDirty = AreAnyTablesDirty();
-        if (!m_blnDirty)
-            m_blnDirty = AreAnyIndexesDirty();
-        if (!m_blnDirty && m_clsNamingConvention)
-            m_blnDirty = m_clsNamingConvention->blnDirty();
+        // Stops at the first kind that holds a changed object.
+        m_blnDirty = AreAnyTablesDirty() || AreAnyForeignKeysDirty() || AreAnyUniqueConstraintsDirty()
+                     || AreAnyIndexesDirty() || (m_clsNamingConvention && m_clsNamingConvention->blnDirty());
         return m_blnDirty;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::blnDirty::Get"));
@@ -203,10 +226,10 @@ void CDatabaseSchema::setBlnDirty(bool value)
         m_blnDirty = value;
         if (value)
             return;
-        for (auto& index : m_clsIndexes)
-            index->setBlnDirty(false);
-        for (auto& table : m_clsTables)
-            table->setBlnDirty(false);
+        ClearObjectFlags(m_clsForeignKeys);
+        ClearObjectFlags(m_clsIndexes);
+        ClearObjectFlags(m_clsTables);
+        ClearObjectFlags(m_clsUniqueConstraints);
         if (m_clsNamingConvention)
             m_clsNamingConvention->setBlnDirty(false);
     } catch (...) {
@@ -217,13 +240,29 @@ void CDatabaseSchema::setBlnDirty(bool value)
 bool CDatabaseSchema::AreAnyTablesDirty() const
 {
     try {
-        for (const auto& table : m_clsTables) {
-            if (table->blnDirty())
-                return true;
-        }
-        return false;
+        return AnyObjectDirty(m_clsTables);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTablesDirty"));
+        return true;
+    }
+}
+
+bool CDatabaseSchema::AreAnyForeignKeysDirty() const
+{
+    try {
+        return AnyObjectDirty(m_clsForeignKeys);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyForeignKeysDirty"));
+        return true;
+    }
+}
+
+bool CDatabaseSchema::AreAnyUniqueConstraintsDirty() const
+{
+    try {
+        return AnyObjectDirty(m_clsUniqueConstraints);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyUniqueConstraintsDirty"));
         return true;
     }
 }
@@ -231,11 +270,7 @@ bool CDatabaseSchema::AreAnyTablesDirty() const
 bool CDatabaseSchema::AreAnyIndexesDirty() const
 {
     try {
-        for (const auto& index : m_clsIndexes) {
-            if (index->blnDirty())
-                return true;
-        }
-        return false;
+        return AnyObjectDirty(m_clsIndexes);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyIndexesDirty"));
         return true;

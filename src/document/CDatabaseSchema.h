@@ -97,11 +97,14 @@ public:
     // without a window or explorer.
     bool GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) const;
 
-    // Changed flag: the read also consults tables, indexes and the naming
-    // convention; writing false clears their flags.
+    // Changed flag: the read also consults tables, foreign keys, unique
+    // constraints, indexes and the naming convention; writing false clears
+    // their flags.
     bool blnDirty();
     void setBlnDirty(bool value);
     bool AreAnyTablesDirty() const;
+    bool AreAnyForeignKeysDirty() const;
+    bool AreAnyUniqueConstraintsDirty() const;
     bool AreAnyIndexesDirty() const;
 
     void DeleteDisplayBuffer(bool blnFreeForeignKeyGlyphs);

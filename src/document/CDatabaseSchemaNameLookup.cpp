@@ -66,32 +66,27 @@ udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t lngPosition) cons
 void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& dbsSchema)
 {
     try {
-        const int32_t total = dbsSchema.lngTableCount();
-        m_udtNameObjects.assign(size_t(total) + 1, udtNameObject());
-        int32_t n = 0;
-        for (int32_t i = 1; i <= dbsSchema.lngTableCount(); ++i) {
-            CTable* table = dbsSchema.clsTable(i);
-            udtNameObject& entry = m_udtNameObjects[size_t(++n)];
-            entry.lngSchemaObjectID = table->lngTableID();
-            entry.strSchemaObjectName = table->strTableName();
-            entry.strSecondaryName = table->strTablePrimaryKeyName();
-            CatchUp(n, 25);
-        }
+        const int32_t total =
+            dbsSchema.lngForeignKeyCount() + dbsSchema.lngTableCount() + dbsSchema.lngUniqueConstraintCount();
+        m_udtNameObjects.assign(1, udtNameObject());
+        m_udtNameObjects.reserve(size_t(total) + 1);
+        auto append = [this](int32_t id, const QString& name, const QString& secondName) {
+            m_udtNameObjects.push_back(udtNameObject{id, name, secondName});
+            CatchUp(lngObjectNameCount(), 25);
+        };
+        // Kind by kind (foreign keys, tables, unique constraints), each in
+        // collection order; the sort below gives the final order.
         for (int32_t i = 1; i <= dbsSchema.lngForeignKeyCount(); ++i) {
             CForeignKey* key = dbsSchema.clsForeignKey(i);
-            udtNameObject entry;
-            entry.lngSchemaObjectID = key->lngForeignKeyID();
-            entry.strSchemaObjectName = key->strForeignKeyName();
-            m_udtNameObjects.push_back(entry);
-            CatchUp(++n, 25);
+            append(key->lngForeignKeyID(), key->strForeignKeyName(), QString());
+        }
+        for (int32_t i = 1; i <= dbsSchema.lngTableCount(); ++i) {
+            CTable* table = dbsSchema.clsTable(i);
+            append(table->lngTableID(), table->strTableName(), table->strTablePrimaryKeyName());
         }
         for (int32_t i = 1; i <= dbsSchema.lngUniqueConstraintCount(); ++i) {
             CUniqueConstraint* constraint = dbsSchema.clsUniqueConstraint(i);
-            udtNameObject entry;
-            entry.lngSchemaObjectID = constraint->lngUniqueConstraintID();
-            entry.strSchemaObjectName = constraint->strUniqueConstraintName();
-            m_udtNameObjects.push_back(entry);
-            CatchUp(++n, 25);
+            append(constraint->lngUniqueConstraintID(), constraint->strUniqueConstraintName(), QString());
         }
         SortNameLookup();
     } catch (...) {

@@ -4,6 +4,8 @@
 #include "DocumentTestFixture.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CForeignKey.h"
+#include "CUniqueConstraint.h"
 #include "ITableRenderer.h"
 
 namespace {
@@ -102,28 +104,56 @@ TEST_F(DocumentTest, CanvasSizeFollowsPagesOrientationAndWindow)
     EXPECT_EQ(ui().messageBoxes.size(), 2u);
 }
 
-TEST_F(DocumentTest, ChangedFlagConsultsTablesIndexesAndConvention)
+TEST_F(DocumentTest, ChangedFlagConsultsEveryObjectKindAndTheConvention)
 {
     CTable* table = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
     CIndex* index = AddIndex(table, {QStringLiteral("OrderID")});
+    auto keyObject = std::make_unique<CForeignKey>();
+    CForeignKey* key = keyObject.get();
+    key->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
+    dbs->AppendForeignKey(std::move(keyObject));
+    auto constraintObject = std::make_unique<CUniqueConstraint>();
+    CUniqueConstraint* constraint = constraintObject.get();
+    constraint->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
+    dbs->AppendUniqueConstraint(std::move(constraintObject));
+
+    // Each kind's own flag, read and written through the object.
+    struct Kind {
+        const char* name;
+        std::function<bool()> get;
+        std::function<void(bool)> set;
+    };
+    CNamingConvention* convention = dbs->clsNamingConvention();
+    const std::vector<Kind> kinds = {
+        {"table", [&] { return table->blnDirty(); }, [&](bool v) { table->setBlnDirty(v); }},
+        {"foreign key", [&] { return key->blnDirty(); }, [&](bool v) { key->setBlnDirty(v); }},
+        {"unique constraint", [&] { return constraint->blnDirty(); }, [&](bool v) { constraint->setBlnDirty(v); }},
+        {"index", [&] { return index->blnDirty(); }, [&](bool v) { index->setBlnDirty(v); }},
+        {"naming convention", [&] { return convention->blnDirty(); }, [&](bool v) { convention->setBlnDirty(v); }},
+    };
+
+    // Writing false clears every flag the read consults; reading does not change them.
+    for (const Kind& kind : kinds)
+        kind.set(true);
     dbs->setBlnDirty(false);
-    EXPECT_FALSE(table->blnDirty());
-    EXPECT_FALSE(index->blnDirty());
-    EXPECT_FALSE(dbs->clsNamingConvention()->blnDirty());
+    for (const Kind& kind : kinds)
+        EXPECT_FALSE(kind.get()) << kind.name;
+    EXPECT_FALSE(dbs->blnDirty());
     EXPECT_FALSE(dbs->blnDirty());
 
-    index->setBlnDirty(true);
-    EXPECT_TRUE(dbs->blnDirty());
-    index->setBlnDirty(false);
-    EXPECT_TRUE(dbs->blnDirty()) << "a change once found stays until the document is written";
-    dbs->setBlnDirty(false);
-    EXPECT_FALSE(dbs->blnDirty());
+    for (const Kind& kind : kinds) {
+        kind.set(true);
+        EXPECT_TRUE(dbs->blnDirty()) << kind.name;
+        kind.set(false);
+        EXPECT_TRUE(dbs->blnDirty()) << kind.name << ": a change once found stays until the document is written";
+        dbs->setBlnDirty(false);
+        EXPECT_FALSE(dbs->blnDirty()) << kind.name;
+    }
 
-    dbs->clsNamingConvention()->setBlnDirty(true);
-    EXPECT_TRUE(dbs->blnDirty());
+    // Writing true leaves the object flags alone.
     dbs->setBlnDirty(true);
-    dbs->setBlnDirty(false);
-    EXPECT_FALSE(dbs->clsNamingConvention()->blnDirty());
+    for (const Kind& kind : kinds)
+        EXPECT_FALSE(kind.get()) << kind.name;
 }
 
 // ---- Name index ----------------------------------------------------------------------
