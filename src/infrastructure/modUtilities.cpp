@@ -66,6 +66,27 @@ QString AdaptPatternToEngine(const QString& pattern, bool multiLine)
     return adapted;
 }
 
+// Ignoring case, the engine lets the Kelvin sign match "k" and the long s
+// match "s", so a class such as [^a-zA-Z_0-9] would keep them. The program's
+// patterns fold ASCII letters only: both are matched as characters of their
+// own, in the pattern and in the text alike (one character for one, so
+// positions do not move).
+QString MaskNonAsciiFolds(const QString& text)
+{
+    constexpr char16_t kKelvinSign = 0x212A;
+    constexpr char16_t kLongS = 0x017F;
+    if (!text.contains(QChar(kKelvinSign)) && !text.contains(QChar(kLongS)))
+        return text;
+    QString masked = text;
+    for (QChar& c : masked) {
+        if (c.unicode() == kKelvinSign)
+            c = QChar(0xE000);
+        else if (c.unicode() == kLongS)
+            c = QChar(0xE001);
+    }
+    return masked;
+}
+
 void RequireValid(const QRegularExpression& expression)
 {
     if (!expression.isValid())
@@ -247,27 +268,36 @@ void CRegExp::Configure(const QString& patternText, bool globalMatch, bool caseI
         expression = found.value();
         return;
     }
-    expression = QRegularExpression(AdaptPatternToEngine(pattern, multiLine), options);
+    QString adapted = AdaptPatternToEngine(pattern, multiLine);
+    if (ignoreCase)
+        adapted = MaskNonAsciiFolds(adapted);
+    expression = QRegularExpression(adapted, options);
     if (compiled.size() >= 256)
         compiled.clear();
     compiled.insert(key, expression);
 }
 
+QString CRegExp::Subject(const QString& text) const
+{
+    return ignoreCase ? MaskNonAsciiFolds(text) : text;
+}
+
 bool CRegExp::Test(const QString& text) const
 {
     RequireValid(expression);
-    return expression.match(text).hasMatch();
+    return expression.match(Subject(text)).hasMatch();
 }
 
 std::vector<CRegExpMatch> CRegExp::Execute(const QString& text) const
 {
     RequireValid(expression);
     std::vector<CRegExpMatch> matches;
-    auto it = expression.globalMatch(text);
+    auto it = expression.globalMatch(Subject(text));
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         matches.push_back({static_cast<int32_t>(m.capturedStart()),
-                           static_cast<int32_t>(m.capturedLength()), m.captured()});
+                           static_cast<int32_t>(m.capturedLength()),
+                           text.mid(m.capturedStart(), m.capturedLength())});
         if (!global)
             break;
     }
@@ -279,7 +309,7 @@ QString CRegExp::Replace(const QString& text, const QString& replacement) const
     RequireValid(expression);
     QString result;
     qsizetype copied = 0;
-    auto it = expression.globalMatch(text);
+    auto it = expression.globalMatch(Subject(text));
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         result += QStringView(text).mid(copied, m.capturedStart() - copied);

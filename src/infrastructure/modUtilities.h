@@ -85,6 +85,10 @@ struct CRegExp {
     // The text with the first match, or every match when global, replaced by
     // the replacement text exactly as written (no back references).
     QString Replace(const QString& text, const QString& replacement) const;
+
+private:
+    // The text as the expression is matched against it.
+    QString Subject(const QString& text) const;
 };
 
 // Creates the regular expression when empty, otherwise reuses it; sets the
@@ -135,6 +139,10 @@ bool CompareByteArrays(const QByteArray& first, const QByteArray& second, bool i
 // Destination: 0 at index 0, then the source's bytes (white space left out
 // when ignoreWhiteSpace).
 void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignoreWhiteSpace);
+// Replaces a file's content in one step: a write that fails leaves an
+// existing file as it was. The folder must exist. False when the file could
+// not be written; the caller reports it.
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
 // ---- Form and control helpers --------------------------------------------
 

@@ -47,11 +47,45 @@ TEST_F(TextHelpers, CleanStringTrimsBlanksAndRemovesEveryMatchIgnoringCase)
         {"  keep inner blank ", "[^a-zA-Z ]", "keep inner blank"},
         {"123abc", "[^0-9]", "123"},
         {"", "[^a-z]", ""},
+        // Only ASCII letters fold: the Kelvin sign and the long s are removed.
+        {"Ke\u212Alvin\u017F", "[^a-zA-Z_0-9]", "Kelvin"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CleanString(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)),
                   QString::fromUtf8(c.expected))
             << c.text;
+}
+
+TEST_F(TextHelpers, IgnoringCaseFoldsAsciiLettersOnly)
+{
+    struct Case { const char* pattern; const char* text; bool matches; };
+    const Case cases[] = {
+        {"k", "\u212A", false},          // Kelvin sign is not "k"
+        {"K", "\u212A", false},
+        {"s", "\u017F", false},          // long s is not "s"
+        {"[a-z]", "\u212A\u017F", false},
+        {"\u212A", "a\u212Ab", true},   // but each still matches itself
+        {"\u017F", "\u017F", true},
+        {"k", "K", true},
+        {"\u00e9", "\u00c9", true},     // other letters keep their case pairs
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CRegExp> regExp;
+        InitializeRegularExpression(regExp, QString::fromUtf8(c.pattern), true, true, false, true, false);
+        EXPECT_EQ(regExp->Test(QString::fromUtf8(c.text)), c.matches) << c.pattern << " in " << c.text;
+    }
+
+    // Matches and replacements hand back the text's own characters.
+    std::unique_ptr<CRegExp> regExp;
+    InitializeRegularExpression(regExp, QStringLiteral("[^x]"), true, true, false, true, false);
+    const QString text = QString::fromUtf8("x\u212Ax\u017F");
+    const std::vector<CRegExpMatch> matches = regExp->Execute(text);
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0].value, QString::fromUtf8("\u212A"));
+    EXPECT_EQ(matches[1].position, 3);
+    EXPECT_EQ(matches[1].value, QString::fromUtf8("\u017F"));
+    InitializeRegularExpression(regExp, QStringLiteral("x"), true, true, false, true, false);
+    EXPECT_EQ(regExp->Replace(text, QStringLiteral("-")), QString::fromUtf8("-\u212A-\u017F"));
 }
 
 TEST_F(TextHelpers, CleanStringWithABrokenPatternReportsAndKeepsTheTrimmedText)
