@@ -1,10 +1,11 @@
 #include "modINIProfile.h"
 
+#include "modUtilities.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 namespace {
 
@@ -107,14 +108,7 @@ bool WriteIniFile(const QString& fileName, const IniFile& ini)
         if (i + 1 < ini.lines.size() || ini.finalNewline)
             bytes += '\n';
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFileAtomically(fileName, bytes);
 }
 
 IniLine MakeLine(const IniFile& ini, const QString& text)

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -222,25 +221,22 @@ QByteArray SerialiseStore(const RegistryStore& store)
     return text.toUtf8();
 }
 
-// Writes the store atomically; false (a refusal) when it cannot be written.
-bool SaveStore(const RegistryStore& store)
+// Writes a file atomically unless it already holds these bytes.
+bool WriteFileIfChanged(const QString& path, const QByteArray& bytes)
 {
-    const QString path = RegistryStorePath();
-    const QByteArray bytes = SerialiseStore(store);
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
         return true;
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFileAtomically(path, bytes);
+}
+
+// Writes the store atomically; false (a refusal) when it cannot be written.
+bool SaveStore(const RegistryStore& store)
+{
+    return WriteFileIfChanged(RegistryStorePath(), SerialiseStore(store));
 }
 
 // The full path of a sub-key of a root key (a root name or an existing key);
@@ -316,24 +312,6 @@ QByteArray DesktopEntry(const QString& executablePath)
     return text.toUtf8();
 }
 
-// Writes a file atomically unless it already holds these bytes.
-bool WriteFileIfChanged(const QString& path, const QByteArray& bytes)
-{
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-        return true;
-    existing.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 SystemHelperPrograms g_systemPrograms;
 IHelperPrograms* g_installedPrograms = nullptr;

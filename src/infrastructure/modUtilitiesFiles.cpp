@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -235,5 +236,23 @@ void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignor
         }
     } catch (...) {
         ReportFailure(QStringLiteral("modUtilities::CopyByteArray"));
+    }
+}
+
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    try {
+        if (path.isEmpty())
+            return false;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    } catch (...) {
+        return false;
     }
 }

@@ -4,7 +4,6 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <sstream>
 
 namespace {
@@ -224,15 +223,7 @@ QString XMLDocument::ToString() const
 
 bool XMLDocument::Save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFileAtomically(path, ToBytes());
 }
 
 void XMLDocument::Clear()
