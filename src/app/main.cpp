@@ -57,9 +57,12 @@ private:
     QMainWindow& m_window;
 };
 
-// Message boxes with Qt's own dialog; everything else as without a window.
+// Message boxes with Qt's own dialog, the main window flashed, the
+// application-wide hourglass; the rest as without a window.
 class WidgetUserInterface : public HeadlessUserInterface {
 public:
+    explicit WidgetUserInterface(QWidget& mainWindow) : m_mainWindow(mainWindow) {}
+
     int MessageBox(const QString& prompt, int buttons, const QString& title) override
     {
         struct Choice { int code; QMessageBox::StandardButton button; };
@@ -101,13 +104,20 @@ public:
                 return choice.code;
         return codes.back() == vbCancel ? vbCancel : defaultCode;
     }
-    void FlashMainWindow() override
+    void FlashMainWindow() override { QApplication::alert(&m_mainWindow); }
+    void SetMousePointer(int pointer) override
     {
-        if (QWidget* window = QApplication::activeWindow())
-            QApplication::alert(window);
+        if (pointer == vbHourglass && mousePointer != vbHourglass)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else if (pointer != vbHourglass && mousePointer == vbHourglass)
+            QApplication::restoreOverrideCursor();
+        mousePointer = pointer;
     }
     void Beep() override { QApplication::beep(); }
     void SetStatus(const QString&) override {}   // the plain window has no status bar
+
+private:
+    QWidget& m_mainWindow;
 };
 
 } // namespace
@@ -117,14 +127,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(App::ProductName());
 
-    WidgetUserInterface userInterface;
+    QMainWindow window;
+    WidgetUserInterface userInterface(window);
     InstallUserInterface(&userInterface);
 
     App::Path();
     App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("TBWR.chm")));
     SetDefaultNamingConventionWriter(WriteDefaultNamingConvention);
 
-    QMainWindow window;
     window.setWindowTitle(App::ProductName());
     window.resize(1024, 768);
     PlainMainWindowSettings windowSettings(window);
