@@ -608,25 +608,36 @@ bool CForeignKey::LoadTables(const pugi::xml_node& element, QString& errorText, 
 
 bool CForeignKey::LoadForeignKeyProperties(const pugi::xml_node& element)
 {
+    return LoadKeyChildren(element, false);
+}
+
+// The children of a ForeignKey element, in order: Columns to the document or
+// paste reader of the pairs, Display to the connector; the walk stops at the
+// first reader that fails.
+bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
+{
+    const QString procedure = pasted ? QStringLiteral("CForeignKey::LoadPastedForeignKeyProperties")
+                                     : QStringLiteral("CForeignKey::LoadForeignKeyProperties");
     try {
         bool result = true;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsNodeNamed(child, QStringLiteral("Columns"))) {
-                result = LoadAllColumns(child);
-            } else if (IsNodeNamed(child, QStringLiteral("Display"))) {
+            if (IsNodeNamed(child, QStringLiteral("Columns")))
+                result = pasted ? LoadAllPastedColumns(child) : LoadAllColumns(child);
+            else if (IsNodeNamed(child, QStringLiteral("Display")))
                 result = LoadDisplayProperties(child);
-            } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadForeignKeyProperties"), strForeignKeyName(), child);
-            }
+            else
+                keyutil::ReportUnknownNode(procedure, strForeignKeyName(), child);
             if (!result)
                 break;
         }
         return result;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::LoadForeignKeyProperties( ") + strForeignKeyName()
-                                    + QStringLiteral(" ).  "));
+        if (pasted)
+            ReportFailure(procedure);
+        else
+            keyutil::ReportNamedFailure(procedure + QStringLiteral("( ") + strForeignKeyName() + QStringLiteral(" ).  "));
         return false;
     }
 }
@@ -865,26 +876,7 @@ bool CForeignKey::LoadPastedForeignKeyAttributes(const pugi::xml_node& element)
 
 bool CForeignKey::LoadPastedForeignKeyProperties(const pugi::xml_node& element)
 {
-    try {
-        bool result = true;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (IsSkippedNode(child))
-                continue;
-            if (IsNodeNamed(child, QStringLiteral("Columns"))) {
-                result = LoadAllPastedColumns(child);
-            } else if (IsNodeNamed(child, QStringLiteral("Display"))) {
-                result = LoadDisplayProperties(child);
-            } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadPastedForeignKeyProperties"), strForeignKeyName(), child);
-            }
-            if (!result)
-                break;
-        }
-        return result;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CForeignKey::LoadPastedForeignKeyProperties"));
-        return false;
-    }
+    return LoadKeyChildren(element, true);
 }
 
 bool CForeignKey::LoadAllPastedColumns(const pugi::xml_node& columnsElement)

@@ -168,6 +168,7 @@ private:
     std::function<QString(const QString&)> FullNameOf(bool useCustomName, const udtNamingConventionItem& namingItem,
                                                       int32_t ordinal) const;
     void ReportName();
+    bool LoadKeyChildren(const pugi::xml_node& element, bool pasted);
     // Runs the foreign-key editor. On OK takes its values, creates the child
     // columns the pairs lack and remembers the referenced key; when the child
     // table cannot take those columns the key gets back what it held. True
