@@ -136,6 +136,51 @@ void AppendLine(QString& message, const QString& line)
     message += line + kCrLf;
 }
 
+// A text that cleaning with the pattern would change (blanks at either end
+// count as a change).
+bool IsChangedByCleaning(const QString& text, const QString& pattern)
+{
+    return !IsSameText(CleanString(text, pattern), text, 0);
+}
+
+// The 10-character limit of prefixes and suffixes; part is "Prefix" or
+// "Suffix".
+bool ValidateAffixLength(const QString& text, const QString& part, QString& message)
+{
+    if (text.size() <= 10)
+        return true;
+    AppendLine(message, QStringLiteral(" - ") + part + QStringLiteral(" must not be longer than 10 characters."));
+    return false;
+}
+
+// Where the number operator "#" may stand in an object item's prefix or
+// suffix: only for the number-operator kinds, once, and in a prefix never as
+// its first character.
+bool ValidateNumberOperator(const QString& text, const QString& kind, const QString& part, QString& message)
+{
+    const qsizetype first = text.indexOf(QLatin1Char('#'));
+    if (first < 0)
+        return true;
+    if (!IsNumberOperatorKind(kind)) {
+        AppendLine(message, QStringLiteral(" - Only Foreign Key Constraints, Triggers, ")
+                                + QStringLiteral("and Check Constraints can use the # operator in the ") + part
+                                + QStringLiteral("."));
+        return false;
+    }
+    bool valid = true;
+    if (first == 0 && part == QLatin1String("Prefix")) {
+        AppendLine(message, QStringLiteral(" - The # operator cannot be the ")
+                                + QStringLiteral("first character in the Prefix."));
+        valid = false;
+    }
+    if (text.indexOf(QLatin1Char('#'), first + 1) >= 0) {
+        AppendLine(message, QStringLiteral(" - There can be only one # operator in the ") + part
+                                + QStringLiteral("."));
+        valid = false;
+    }
+    return valid;
+}
+
 // Writes the bytes to the path so that the file is either replaced whole or
 // left as it was.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
@@ -844,7 +889,7 @@ bool CNamingConvention::ValidateDatatypeName(const QString& name, QString& messa
             AppendLine(message, QStringLiteral(" - The Datatype cannot be longer than 50 characters."));
             valid = false;
         }
-        if (!IsSameText(CleanString(name, QStringLiteral("[^a-zA-Z_0-9]")), name, 0)) {
+        if (IsChangedByCleaning(name, QStringLiteral("[^a-zA-Z_0-9]"))) {
             AppendLine(message, QStringLiteral(" - The Datatype must contain Alpha-Numeric ")
                                     + QStringLiteral("characters and the Underscore only.  (A-Z0-9_)"));
             valid = false;
@@ -869,11 +914,7 @@ bool CNamingConvention::ValidateDatatypeItemPrefix(const udtNamingConventionItem
             AppendLine(message, QStringLiteral(" - Prefix cannot be blank."));
             return false;
         }
-        bool valid = true;
-        if (prefix.size() > 10) {
-            AppendLine(message, QStringLiteral(" - Prefix must not be longer than 10 characters."));
-            valid = false;
-        }
+        bool valid = ValidateAffixLength(prefix, QStringLiteral("Prefix"), message);
         for (const QChar c : prefix) {
             if (c < QLatin1Char('a') || c > QLatin1Char('z')) {
                 AppendLine(message, QStringLiteral(" - Prefix must contain lower case letters only."));
@@ -953,33 +994,13 @@ bool CNamingConvention::ValidateDefaultObjectItemPrefix(const udtNamingConventio
         const QString& prefix = item.strPrefix;
         if (prefix.isEmpty())
             return true;
-        bool valid = true;
-        if (prefix.size() > 10) {
-            AppendLine(message, QStringLiteral(" - Prefix must not be longer than 10 characters."));
-            valid = false;
-        }
-        if (!IsSameText(CleanString(prefix, QStringLiteral("[^a-zA-Z_#]")), prefix, 0)) {
+        bool valid = ValidateAffixLength(prefix, QStringLiteral("Prefix"), message);
+        if (IsChangedByCleaning(prefix, QStringLiteral("[^a-zA-Z_#]"))) {
             AppendLine(message, QStringLiteral(" - Prefix must contain Letters, ")
                                     + QStringLiteral("Underscore, and # characters only.  (A-Z_#)"));
             valid = false;
         }
-        const qsizetype first = prefix.indexOf(QLatin1Char('#'));
-        if (first >= 0 && !IsNumberOperatorKind(item.strType)) {
-            AppendLine(message, QStringLiteral(" - Only Foreign Key Constraints, Triggers, ")
-                                    + QStringLiteral("and Check Constraints can use the # operator in the Prefix."));
-            valid = false;
-        } else if (first >= 0) {
-            if (first == 0) {
-                AppendLine(message, QStringLiteral(" - The # operator cannot be the ")
-                                        + QStringLiteral("first character in the Prefix."));
-                valid = false;
-            }
-            if (prefix.indexOf(QLatin1Char('#'), first + 1) >= 0) {
-                AppendLine(message, QStringLiteral(" - There can be only one # operator in the Prefix."));
-                valid = false;
-            }
-        }
-        return valid;
+        return ValidateNumberOperator(prefix, item.strType, QStringLiteral("Prefix"), message) && valid;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::ValidateDefaultObjectItemPrefix"));
         return false;
@@ -992,12 +1013,8 @@ bool CNamingConvention::ValidateDefaultObjectItemSuffix(const udtNamingConventio
         const QString& suffix = item.strSuffix;
         if (suffix.isEmpty())
             return true;
-        bool valid = true;
-        if (suffix.size() > 10) {
-            AppendLine(message, QStringLiteral(" - Suffix must not be longer than 10 characters."));
-            valid = false;
-        }
-        if (!IsSameText(CleanString(suffix, QStringLiteral("[^a-zA-Z_0-9#%]")), suffix, 0)) {
+        bool valid = ValidateAffixLength(suffix, QStringLiteral("Suffix"), message);
+        if (IsChangedByCleaning(suffix, QStringLiteral("[^a-zA-Z_0-9#%]"))) {
             AppendLine(message, QStringLiteral(" - Suffix must contain Alpha-Numeric, ")
                                     + QStringLiteral("Underscore, #, and % characters only.  (A-Z0-9_#%)"));
             valid = false;
@@ -1006,16 +1023,7 @@ bool CNamingConvention::ValidateDefaultObjectItemSuffix(const udtNamingConventio
             AppendLine(message, QStringLiteral(" - The Suffix must be '%s' only when using the % operator."));
             valid = false;
         }
-        const qsizetype first = suffix.indexOf(QLatin1Char('#'));
-        if (first >= 0 && !IsNumberOperatorKind(item.strType)) {
-            AppendLine(message, QStringLiteral(" - Only Foreign Key Constraints, Triggers, ")
-                                    + QStringLiteral("and Check Constraints can use the # operator in the Suffix."));
-            valid = false;
-        } else if (first >= 0 && suffix.indexOf(QLatin1Char('#'), first + 1) >= 0) {
-            AppendLine(message, QStringLiteral(" - There can be only one # operator in the Suffix."));
-            valid = false;
-        }
-        return valid;
+        return ValidateNumberOperator(suffix, item.strType, QStringLiteral("Suffix"), message) && valid;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::ValidateDefaultObjectItemSuffix"));
         return false;
@@ -1228,13 +1236,14 @@ bool CNamingConvention::GetDataTypeDefaultsFromPrefix(const QString& columnName,
 QString CNamingConvention::NamingConventionFilePath(const QString& fileName)
 {
     try {
-        if (ValidateFilename(fileName, kExtension).isEmpty())
+        const QString name = ValidateFilename(fileName, kExtension);
+        if (name.isEmpty())
             return QString();
         const QString folder = GetNamingConventionDirectory();
         const QString canonicalFolder = CanonicalFolder(folder);
         if (canonicalFolder.isEmpty())
             return QString();
-        const QString path = App::JoinPath(folder, fileName);
+        const QString path = App::JoinPath(folder, name);
         const QFileInfo info(path);
         const QString resolved = info.exists() ? info.canonicalFilePath()
                                                : QDir(info.absolutePath()).canonicalPath() + QLatin1Char('/')

@@ -132,9 +132,9 @@ public:
 
     // ---- Files and document element -------------------------------------
 
-    // The full path of a convention file in the conventions folder; empty
-    // when the name is not a valid ".xnc" file name or does not resolve
-    // inside the folder.
+    // The full path of a convention file in the conventions folder, the name
+    // completed by ValidateFilename with ".xnc"; empty when the name is
+    // refused or the path does not resolve inside the folder.
     static QString NamingConventionFilePath(const QString& fileName);
     // Reads the named file of the conventions folder. False, with nothing
     // read or changed, for a missing file or a refused name.

@@ -460,6 +460,9 @@ TEST_F(NamingConventionFile, NamesPointingOutsideTheFolderReadNothing)
     EXPECT_TRUE(CNamingConvention::NamingConventionFilePath(QStringLiteral("../x.xnc")).isEmpty());
     EXPECT_EQ(CNamingConvention::NamingConventionFilePath(QStringLiteral("Fine.xnc")),
               App::JoinPath(folder, QStringLiteral("Fine.xnc")));
+    // The name is completed as a file name is: trimmed, ".xnc" added.
+    EXPECT_EQ(CNamingConvention::NamingConventionFilePath(QStringLiteral(" Fine ")),
+              App::JoinPath(folder, QStringLiteral("Fine.xnc")));
 }
 
 TEST_F(NamingConventionFile, EmbeddedElementIsIndentedAndReadsBackEqual)

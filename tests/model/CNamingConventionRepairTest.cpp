@@ -155,6 +155,8 @@ const RepairCase kCases[] = {
     {"number operator kinds are case-sensitive", Check::ObjectItem,
      {"trigger", "", "_TR#", 0, "0", 0, 0, false, 0, 0}, {"trigger", "", "_TR", 0, "0", 0, 0, false, 0, 0},
      {kSuffixPound}},
+    {"two number operators in a table's suffix", Check::ObjectItem, {"Table", "", "#x#", 0, "0", 0, 0, false, 0, 0},
+     {"Table", "", "x", 0, "0", 0, 0, false, 0, 0}, {kSuffixPound}},
     {"number operator may start a suffix", Check::ObjectItem, {"CheckConstraint", "", "#_CK", 0, "0", 0, 0, false, 0, 0},
      {"CheckConstraint", "", "#_CK", 0, "0", 0, 0, false, 0, 0}, {}},
     {"long prefix and suffix are not shortened", Check::ObjectItem,
