@@ -181,12 +181,12 @@ void CForeignKeyDrawing::Copy(const CForeignKeyDrawing* source, CDatabaseSchema*
 void CForeignKeyDrawing::CopyDisplayProperties(const CDatabaseSchema* document, const CForeignKeyDrawing* source)
 {
     try {
-        if (source == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         if (!m_clsParentEndPoint)
             m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
         if (!m_clsChildEndPoint)
             m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        if (source == nullptr)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         m_clsParentEndPoint->Copy(source->clsParentEndPoint(), document);
         m_clsChildEndPoint->Copy(source->clsChildEndPoint(), document);
         m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());

@@ -311,7 +311,7 @@ TEST_F(ResolutionDialogTest, AddSubstituteAndDeleteEachHandleARowAndMoveOn)
     EXPECT_TRUE(LooksHandled(Row(2)));
     EXPECT_EQ(SelectedRowIndex(), -1);
     EXPECT_TRUE(ActionsDisabled());
-    EXPECT_TRUE(dialog->btnOK->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(dialog->focusWidget(), dialog->btnOK);
 
     dialog->btnOK->click();
     EXPECT_EQ(dialog->GetResult(), 1);
@@ -436,8 +436,9 @@ TEST_F(ResolutionDialogTest, KeysOfTheListInEachForm)
         EXPECT_EQ(scripted.picker.calls.size(), c.effect == Substitute ? 1 : 0);
         const bool asked = !ui().messageBoxes.empty() && ui().messageBoxes[0].title == QStringLiteral("Delete Foreign Key");
         EXPECT_EQ(asked, c.effect == Delete);
-        if (c.effect == None)
+        if (c.effect == None) {
             EXPECT_TRUE(ui().messageBoxes.empty());
+        }
     }
 }
 
@@ -459,29 +460,41 @@ TEST_F(ResolutionDialogTest, OKWithAnUnhandledRowWarnsAndStays)
 
 TEST_F(ResolutionDialogTest, CancelAndCloseBoxAskOnlyAfterAHandledRow)
 {
+    enum How { Button, CloseBox, Escape };
     struct Case {
         const char* what;
         bool uniqueForm;
-        bool closeBox;
+        How how;
         QString prompt;
         QString title;
     };
+    const QString primaryPrompt = QStringLiteral("Are you sure you want to cancel?");
+    const QString uniquePrompt = QStringLiteral("Cancel Unique Constraint Column Added?");
     const Case cases[] = {
-        {"Cancel", false, false, QStringLiteral("Are you sure you want to cancel?"), QStringLiteral("Cancel")},
-        {"close box", false, true, QStringLiteral("Are you sure you want to cancel?"), QStringLiteral("Cancel")},
-        {"Cancel, unique form", true, false, QStringLiteral("Cancel Unique Constraint Column Added?"),
-         QStringLiteral("Cancel?")},
-        {"close box, unique form", true, true, QStringLiteral("Cancel Unique Constraint Column Added?"),
-         QStringLiteral("Cancel?")},
+        {"Cancel", false, Button, primaryPrompt, QStringLiteral("Cancel")},
+        {"close box", false, CloseBox, primaryPrompt, QStringLiteral("Cancel")},
+        {"Esc", false, Escape, primaryPrompt, QStringLiteral("Cancel")},
+        {"Cancel, unique form", true, Button, uniquePrompt, QStringLiteral("Cancel?")},
+        {"close box, unique form", true, CloseBox, uniquePrompt, QStringLiteral("Cancel?")},
+        {"Esc, unique form", true, Escape, uniquePrompt, QStringLiteral("Cancel?")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto cancel = [&] {
-            if (c.closeBox)
-                dialog->close();
-            else
+            switch (c.how) {
+            case Button:
                 dialog->btnCancel->click();
+                break;
+            case CloseBox:
+                dialog->close();
+                break;
+            case Escape:
+                QTest::keyClick(dialog->lvwForeignKeys, Qt::Key_Escape);
+                break;
+            }
         };
+        // Every case deletes one key: one more keeps the list filled.
+        ASSERT_NE(SilentKey(payments, c.uniqueForm ? regions : customers), nullptr);
         // Straight after opening: no question.
         if (c.uniqueForm)
             OpenUniqueConstraintDialog();
@@ -558,6 +571,36 @@ TEST_F(ResolutionDialogTest, UniqueFormAddOnAFullChildTableChangesNothing)
     EXPECT_EQ(orders->lngColumnCount(), CTable::MaximumColumns);
     EXPECT_EQ(Pairs(ordersRegionKey), pairs);
     EXPECT_FALSE(frmKeyColumnResolution::IsRowHandled(Row(0)));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.contains(QStringLiteral(" - A Table can contain a maximum of 150 columns.")));
+}
+
+TEST_F(ResolutionDialogTest, UniqueFormAddRemovesTheMatchingColumnWhenTheKeyRefusesIt)
+{
+    // Orders' RegionCode was renamed behind the key's back, so the key's pair
+    // names a child column Orders lacks. With Orders one column short of
+    // full, the matching column Code_1 still fits, but the key then cannot
+    // make its missing child column and refuses the new pair: Code_1 must go
+    // again, leaving Orders and the key as they were.
+    const int32_t regionCode = orders->IsColumnInTable(QStringLiteral("RegionCode"));
+    ASSERT_GT(regionCode, 0);
+    udtColumnProperties renamed = orders->clsColumn(regionCode)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("RegionKey");
+    orders->clsColumn(regionCode)->setUdtColumnProperties(renamed);
+    for (int32_t i = orders->lngColumnCount() + 1; i < CTable::MaximumColumns; ++i)
+        ASSERT_TRUE(Append(orders, Column(QStringLiteral("Filler") + QString::number(i), QStringLiteral("Integer"))));
+    const QStringList columns = ColumnNames(orders);
+    const QString pairs = Pairs(ordersRegionKey);
+    ASSERT_EQ(pairs, QStringLiteral("RegionCode>RegionCode"));
+
+    OpenUniqueConstraintDialog();
+    ui().Clear();
+    dialog->btnAdd->click();
+    EXPECT_EQ(ColumnNames(orders), columns);
+    EXPECT_EQ(Pairs(ordersRegionKey), pairs);
+    EXPECT_FALSE(frmKeyColumnResolution::IsRowHandled(Row(0)));
+    EXPECT_EQ(SelectedRowIndex(), 0);
+    EXPECT_TRUE(ActionsEnabled());
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_TRUE(ui().messageBoxes[0].prompt.contains(QStringLiteral(" - A Table can contain a maximum of 150 columns.")));
 }

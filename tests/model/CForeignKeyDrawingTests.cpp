@@ -14,13 +14,6 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// Any non-null document pointer: the connector only stores it or tests it.
-CDatabaseSchema* FakeDocumentPointer()
-{
-    static int marker = 0;
-    return reinterpret_cast<CDatabaseSchema*>(&marker);
-}
-
 // A chain obeys the invariants: segment 1 starts at the child's connection
 // point, each segment starts where the one before ended, the last ends at
 // the parent's; no segments only when both points coincide.
@@ -44,15 +37,19 @@ void ExpectValidChain(const CForeignKeyDrawing& drawing)
 
 // A placed drawing: child facing east at (200, 40), parent facing west at
 // (400, 40), one horizontal segment between their connection points.
-void MakeStraightConnector(CForeignKeyDrawing& drawing)
+void MakeStraightConnector(CForeignKeyDrawing& drawing, CDatabaseSchema* document)
 {
-    ASSERT_TRUE(drawing.Initialize(FakeDocumentPointer(), 7));
+    ASSERT_TRUE(drawing.Initialize(document, 7));
     drawing.clsChildEndPoint()->Initialize(40, 200, enuOrientationEast, enuEndPointChild);
     drawing.clsParentEndPoint()->Initialize(40, 400, enuOrientationWest, enuEndPointParent);
     ASSERT_TRUE(drawing.AddForeignKeyLineSegments());
 }
 
-class CForeignKeyDrawingTest : public UiTest {};
+// An empty document: the connectors here only keep it or test it.
+class CForeignKeyDrawingTest : public UiTest {
+protected:
+    CDatabaseSchema document;
+};
 
 // ---- lifecycle and copies ---------------------------------------------------
 
@@ -65,10 +62,10 @@ TEST_F(CForeignKeyDrawingTest, UnboundAndInitializedStates)
     EXPECT_EQ(drawing.lngForeignKeyLineCount(), 0);
     EXPECT_EQ(drawing.lngForeignKeyID(), 0);
 
-    MakeStraightConnector(drawing);
-    ASSERT_TRUE(drawing.Initialize(FakeDocumentPointer(), 12));
+    MakeStraightConnector(drawing, &document);
+    ASSERT_TRUE(drawing.Initialize(&document, 12));
     EXPECT_EQ(drawing.lngForeignKeyID(), 12);
-    EXPECT_EQ(drawing.dbsParent(), FakeDocumentPointer());
+    EXPECT_EQ(drawing.dbsParent(), &document);
     for (const CForeignKeyEndPoint* endPoint : {drawing.clsParentEndPoint(), drawing.clsChildEndPoint()}) {
         ASSERT_NE(endPoint, nullptr);
         EXPECT_EQ(endPoint->lngTop(), 0);
@@ -86,25 +83,25 @@ TEST_F(CForeignKeyDrawingTest, UnboundAndInitializedStates)
 TEST_F(CForeignKeyDrawingTest, CopyTakesTheSourceIDOnlyWhenGivenNone)
 {
     CForeignKeyDrawing source;
-    MakeStraightConnector(source);
+    MakeStraightConnector(source, &document);
     CForeignKeyDrawing copy;
-    copy.Copy(&source, FakeDocumentPointer(), 0);
+    copy.Copy(&source, &document, 0);
     EXPECT_EQ(copy.lngForeignKeyID(), 7);
-    copy.Copy(&source, FakeDocumentPointer(), -3);
+    copy.Copy(&source, &document, -3);
     EXPECT_EQ(copy.lngForeignKeyID(), 7);
-    copy.Copy(&source, FakeDocumentPointer(), 31);
+    copy.Copy(&source, &document, 31);
     EXPECT_EQ(copy.lngForeignKeyID(), 31);
 }
 
 TEST_F(CForeignKeyDrawingTest, CopyIsIndependentOfItsSourceAndOutsideAnyDrag)
 {
     CForeignKeyDrawing source;
-    MakeStraightConnector(source);
+    MakeStraightConnector(source, &document);
     ASSERT_TRUE(source.InitializeDrag());
     source.clsDraggingChildEndPoint()->Move(999, 999, enuOrientationSouth);
 
     CForeignKeyDrawing copy;
-    copy.Copy(&source, FakeDocumentPointer(), 0);
+    copy.Copy(&source, &document, 0);
     EXPECT_EQ(copy.clsDraggingChildEndPoint(), nullptr);
     EXPECT_EQ(copy.clsDraggingParentEndPoint(), nullptr);
     EXPECT_EQ(copy.lngDraggingLineCount(), 0);
@@ -133,9 +130,9 @@ TEST_F(CForeignKeyDrawingTest, CopyIsIndependentOfItsSourceAndOutsideAnyDrag)
 TEST_F(CForeignKeyDrawingTest, PasteCopiesTheGeometryUnchanged)
 {
     CForeignKeyDrawing source;
-    MakeStraightConnector(source);
+    MakeStraightConnector(source, &document);
     CForeignKeyDrawing pasted;
-    ASSERT_TRUE(pasted.Initialize(FakeDocumentPointer(), 50));
+    ASSERT_TRUE(pasted.Initialize(&document, 50));
 
     EXPECT_FALSE(pasted.PasteForeignKeyDrawing(nullptr));
     EXPECT_EQ(pasted.lngForeignKeyLineCount(), 0);
@@ -161,7 +158,7 @@ TEST_F(CForeignKeyDrawingTest, PasteCopiesTheGeometryUnchanged)
 TEST_F(CForeignKeyDrawingTest, OutOfRangeSegmentReadIsLoggedWithTheFallbackRecord)
 {
     CForeignKeyDrawing drawing;
-    MakeStraightConnector(drawing);
+    MakeStraightConnector(drawing, &document);
     const udtForeignKeyLine fallback = MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
 
     EXPECT_EQ(drawing.udtForeignKeyLine(0), MakeForeignKeyLine(0, 0, 0, 0));
@@ -219,7 +216,7 @@ QString SaveInForeignKey(CForeignKeyDrawing& drawing, const QString& indent)
 TEST_F(CForeignKeyDrawingTest, WriterLayoutIsExact)
 {
     CForeignKeyDrawing drawing;
-    MakeStraightConnector(drawing);
+    MakeStraightConnector(drawing, &document);
     EXPECT_EQ(SaveInForeignKey(drawing, QStringLiteral("\t\t")),
               ExpectedDisplay(QStringLiteral("\t\t"),
                               {QStringLiteral("<ChildTableEndPoint lngTop=\"40\" lngLeft=\"200\" lngOrientation=\"1\"/>"),

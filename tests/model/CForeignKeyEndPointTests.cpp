@@ -1,6 +1,7 @@
 // The end-point box derived from its anchor and side: box, connection point,
 // hit test and pass-through test for each orientation.
 
+#include "CDatabaseSchema.h"
 #include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
 #include "TestSupport.h"
@@ -135,11 +136,11 @@ TEST_F(CForeignKeyEndPointTest, CopyNeedsBothSourceAndDocument)
     EXPECT_EQ(target.lngTop(), 1);
     EXPECT_EQ(target.lngLeft(), 2);
     EXPECT_EQ(target.enuOrientation(), enuOrientationEast);
-    target.Copy(nullptr, reinterpret_cast<const CDatabaseSchema*>(&source));
+    const CDatabaseSchema document;
+    target.Copy(nullptr, &document);
     EXPECT_EQ(target.lngTop(), 1);
 
-    // The document is only tested for presence, never used.
-    target.Copy(&source, reinterpret_cast<const CDatabaseSchema*>(&source));
+    target.Copy(&source, &document);
     EXPECT_EQ(target.lngTop(), -40);
     EXPECT_EQ(target.lngLeft(), 300);
     EXPECT_EQ(target.enuOrientation(), enuOrientationNorth);
