@@ -34,43 +34,32 @@ void CVersion::Clear()
     m_strRevision = QStringLiteral("0");
 }
 
-void CVersion::setStrMajor(const QString& value)
+void CVersion::LetPart(QString& part, const QString& value, bool revision, const char* property)
 {
     try {
         const QString text = TrimBlanks(value);
-        if (ValidMajorOrMinor(text)) {
-            m_strMajor = text;
+        if (revision ? ValidRevision(text) : ValidMajorOrMinor(text)) {
+            part = text;
             m_blnDirty = true;
         }
     } catch (...) {
-        ReportFailure(QStringLiteral("CVersion::strMajor::Let"));
+        ReportFailure(QStringLiteral("CVersion::") + QLatin1String(property) + QStringLiteral("::Let"));
     }
+}
+
+void CVersion::setStrMajor(const QString& value)
+{
+    LetPart(m_strMajor, value, false, "strMajor");
 }
 
 void CVersion::setStrMinor(const QString& value)
 {
-    try {
-        const QString text = TrimBlanks(value);
-        if (ValidMajorOrMinor(text)) {
-            m_strMinor = text;
-            m_blnDirty = true;
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CVersion::strMinor::Let"));
-    }
+    LetPart(m_strMinor, value, false, "strMinor");
 }
 
 void CVersion::setStrRevision(const QString& value)
 {
-    try {
-        const QString text = TrimBlanks(value);
-        if (ValidRevision(text)) {
-            m_strRevision = text;
-            m_blnDirty = true;
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CVersion::strRevision::Let"));
-    }
+    LetPart(m_strRevision, value, true, "strRevision");
 }
 
 bool CVersion::ValidMajorOrMinor(const QString& text) const

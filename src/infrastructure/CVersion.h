@@ -28,6 +28,10 @@ public:
     void CopyVersion(const CVersion& other);
 
 private:
+    // Stores the trimmed text into the part and sets blnDirty when it passes
+    // the part's test; otherwise changes nothing.
+    void LetPart(QString& part, const QString& value, bool revision, const char* property);
+
     QString m_strMajor;
     QString m_strMinor;
     QString m_strRevision;
