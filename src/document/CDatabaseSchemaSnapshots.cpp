@@ -12,6 +12,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <functional>
+
 std::unique_ptr<CDatabaseSchema> CDatabaseSchema::TakeSnapshot()
 {
     try {
@@ -179,25 +181,26 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot,
             dbsSnapshot.m_clsNamingConvention ? dbsSnapshot.m_clsNamingConvention->strFilename() : QString();
         const bool fullTableCopy = !IsSameText(ownFile, snapshotFile, 0);
 
-        if (blnShowProgress)
-            SetStatus(QStringLiteral("Restoring Tables..."), true, 18);
-        if (fullTableCopy) {
-            CopyTables(dbsSnapshot);
-            BuildNameLookup();
-        } else {
-            RestoreTables(dbsSnapshot);
-        }
-        UserInterface().ProcessEvents();
-        if (blnShowProgress)
-            SetStatus(QStringLiteral("Restoring Indexes..."), true, 24);
-        RestoreIndexes(dbsSnapshot);
-        RestoreUniqueConstraints(dbsSnapshot);
-        RestoreForeignKeys(dbsSnapshot);
-        UserInterface().ProcessEvents();
-        if (blnShowProgress)
-            SetStatus(QStringLiteral("Restoring..."), true, 80);
-        BuildNameLookup();
-        UserInterface().ProcessEvents();
+        // One step per kind the document holds, each with its status text
+        // and progress; pending events run after every step.
+        auto step = [&](const QString& strStatus, int32_t lngProgress, const std::function<void()>& restore) {
+            if (blnShowProgress)
+                SetStatus(strStatus, true, lngProgress);
+            restore();
+            UserInterface().ProcessEvents();
+        };
+        step(QStringLiteral("Restoring Tables..."), 18, [&] {
+            if (fullTableCopy) {
+                CopyTables(dbsSnapshot);
+                BuildNameLookup();
+            } else {
+                RestoreTables(dbsSnapshot);
+            }
+        });
+        step(QStringLiteral("Restoring Indexes..."), 24, [&] { RestoreIndexes(dbsSnapshot); });
+        step(QStringLiteral("Restoring Unique Constraints..."), 30, [&] { RestoreUniqueConstraints(dbsSnapshot); });
+        step(QStringLiteral("Restoring Foreign Key Constraints..."), 42, [&] { RestoreForeignKeys(dbsSnapshot); });
+        step(QStringLiteral("Restoring..."), 80, [&] { BuildNameLookup(); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaObjects"));
     }

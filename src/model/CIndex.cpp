@@ -39,6 +39,20 @@ struct GuardReset {
     ~GuardReset() { flag = false; }
 };
 
+// Visits the element children of a node in document order, with their names
+// upper-cased; text and comment nodes are skipped. The visit returns false to
+// end the walk.
+template <typename Visit>
+void WalkChildElements(const pugi::xml_node& parent, Visit visit)
+{
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (IsSkippedNode(child))
+            continue;
+        if (!visit(NodeName(child).toUpper(), child))
+            return;
+    }
+}
+
 } // namespace
 
 CIndex::CIndex()
@@ -799,6 +813,28 @@ void CIndex::SaveAllColumns(pugi::xml_node xmlIndex, const QString& strIndentati
     }
 }
 
+void CIndex::LogReaderEntry(const QString& strReader, const QString& strClose, const QString& strText)
+{
+    WriteLog(strReader + strIndexName() + strClose + strText, true);
+}
+
+void CIndex::LogReaderFailure(const QString& strReader, const QString& strClose)
+{
+    LogReaderEntry(strReader, strClose, QStringLiteral(".  Error#") + FailureText(std::current_exception()));
+}
+
+void CIndex::LogUnknownNode(const QString& strReader, const pugi::xml_node& xmlNode)
+{
+    LogReaderEntry(strReader + QStringLiteral("( "), QStringLiteral(" )."),
+                   CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(xmlNode));
+}
+
+void CIndex::LogColumnEntry(const QString& strTableName, const QString& strProblem, const QString& strOutcome)
+{
+    LogReaderEntry(QStringLiteral("CIndex::LoadColumn("), QStringLiteral("). Error."),
+                   CRLF + QStringLiteral("Table: ") + strTableName + CRLF + strProblem + CRLF + strOutcome);
+}
+
 bool CIndex::LoadIndexFromXMLNode(const pugi::xml_node& xmlIndex)
 {
     try {
@@ -810,9 +846,7 @@ bool CIndex::LoadIndexFromXMLNode(const pugi::xml_node& xmlIndex)
         }
         return false;
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::LoadIndexFromXMLNode(") + strIndexName() + QStringLiteral(").  Error#")
-                     + FailureText(std::current_exception()),
-                 true);
+        LogReaderFailure(QStringLiteral("CIndex::LoadIndexFromXMLNode("), QStringLiteral(")"));
         return false;
     }
 }
@@ -825,10 +859,9 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& xmlIndex)
         const QString parent = GetAttribute(xmlIndex, QStringLiteral("strParentObjectRootName"), QString(), true);
         CTable* table = m_dbsParent->GetTableFromName(parent, false, 0);
         if (!table || table->lngTableID() <= 0) {
-            WriteLog(QStringLiteral("CIndex::LoadIndexAttributes( ") + strIndexName() + QStringLiteral(" ).") + CRLF
-                         + QStringLiteral("TABLE Not Found: ") + parent + CRLF + CRLF
-                         + QStringLiteral("Index will be deleted."),
-                     true);
+            LogReaderEntry(QStringLiteral("CIndex::LoadIndexAttributes( "), QStringLiteral(" )."),
+                           CRLF + QStringLiteral("TABLE Not Found: ") + parent + CRLF + CRLF
+                               + QStringLiteral("Index will be deleted."));
             return false;
         }
         m_lngParentTableID = table->lngTableID();
@@ -850,9 +883,7 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& xmlIndex)
             SetIndexType(0, false, true);
         return true;
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::LoadIndexAttributes(") + strIndexName() + QStringLiteral(" ).  Error#")
-                     + FailureText(std::current_exception()),
-                 true);
+        LogReaderFailure(QStringLiteral("CIndex::LoadIndexAttributes("), QStringLiteral(" )"));
         return false;
     }
 }
@@ -861,25 +892,16 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& xmlIndex)
 {
     bool result = true;
     try {
-        for (pugi::xml_node child = xmlIndex.first_child(); child; child = child.next_sibling()) {
-            if (IsSkippedNode(child))
-                continue;
-            const QString name = NodeName(child);
-            if (name.toUpper() == QStringLiteral("COLUMNS")) {
+        WalkChildElements(xmlIndex, [&](const QString& name, const pugi::xml_node& child) {
+            if (name == QStringLiteral("COLUMNS"))
                 result = LoadAllColumns(child);
-            } else {
-                WriteLog(QStringLiteral("CIndex::LoadIndexProperties( ") + strIndexName() + QStringLiteral(" ).")
-                             + CRLF + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
-            }
-            if (!result)
-                break;
-        }
+            else
+                LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
+            return result;
+        });
         return result;
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::LoadIndexProperties(") + strIndexName() + QStringLiteral(").  Error#")
-                     + FailureText(std::current_exception()),
-                 true);
+        LogReaderFailure(QStringLiteral("CIndex::LoadIndexProperties("), QStringLiteral(")"));
         return result;
     }
 }
@@ -888,28 +910,21 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& xmlColumns)
 {
     bool result = true;
     try {
-        for (pugi::xml_node child = xmlColumns.first_child(); child; child = child.next_sibling()) {
-            if (IsSkippedNode(child))
-                continue;
-            const QString name = NodeName(child);
-            if (name.toUpper() == QStringLiteral("COLUMN")) {
-                QString message;
-                if (!CanIAddAnotherColumn(message)) {
-                    WriteLog(QStringLiteral("CIndex::LoadAllColumns( ") + strIndexName() + QStringLiteral(" ).")
-                                 + CRLF + CRLF + QStringLiteral("Error.  ") + message + CRLF
-                                 + QStringLiteral("The rest of this Indexes columns will not be loaded."),
-                             true);
-                    break;
-                }
-                result = LoadColumn(child);
-            } else {
-                WriteLog(QStringLiteral("CIndex::LoadAllColumns( ") + strIndexName() + QStringLiteral(" ).") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
+        WalkChildElements(xmlColumns, [&](const QString& name, const pugi::xml_node& child) {
+            if (name != QStringLiteral("COLUMN")) {
+                LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
+                return true;
             }
-            if (!result)
-                break;
-        }
+            QString message;
+            if (!CanIAddAnotherColumn(message)) {
+                LogReaderEntry(QStringLiteral("CIndex::LoadAllColumns( "), QStringLiteral(" )."),
+                               CRLF + CRLF + QStringLiteral("Error.  ") + message + CRLF
+                                   + QStringLiteral("The rest of this Indexes columns will not be loaded."));
+                return false;
+            }
+            result = LoadColumn(child);
+            return result;
+        });
         return result;
     } catch (...) {
         WriteLog(QStringLiteral("CIndex::LoadAllColumns().  Error#") + FailureText(std::current_exception()), true);
@@ -930,27 +945,18 @@ bool CIndex::LoadColumn(const pugi::xml_node& xmlColumn)
                 position = table->IsColumnInTable(name);
         }
         if (position < 1) {
-            WriteLog(QStringLiteral("CIndex::LoadColumn(") + strIndexName() + QStringLiteral("). Error.") + CRLF
-                         + QStringLiteral("Table: ") + strParentTableName() + CRLF
-                         + QStringLiteral("Column not found: ") + name + CRLF
-                         + QStringLiteral("Index will be dropped."),
-                     true);
+            LogColumnEntry(strParentTableName(), QStringLiteral("Column not found: ") + name,
+                           QStringLiteral("Index will be dropped."));
             return false;
         }
         if (IsColumnReferenced(m_lngParentTableID, name)) {
-            WriteLog(QStringLiteral("CIndex::LoadColumn(") + strIndexName() + QStringLiteral("). Error.") + CRLF
-                         + QStringLiteral("Table: ") + table->strTableName() + CRLF
-                         + QStringLiteral("Column already loaded: ") + name + CRLF
-                         + QStringLiteral("Column will be dropped."),
-                     true);
+            LogColumnEntry(table->strTableName(), QStringLiteral("Column already loaded: ") + name,
+                           QStringLiteral("Column will be dropped."));
             return true;
         }
         QString message;
         if (!IsValidIndexColumnDatatype(ColumnStorageType(table->clsColumn(position)->strDataType()), message)) {
-            WriteLog(QStringLiteral("CIndex::LoadColumn(") + strIndexName() + QStringLiteral("). Error.") + CRLF
-                         + QStringLiteral("Table: ") + table->strTableName() + CRLF + message + CRLF
-                         + QStringLiteral("Index will be dropped."),
-                     true);
+            LogColumnEntry(table->strTableName(), message, QStringLiteral("Index will be dropped."));
             return false;
         }
         ::udtIndexColumn column;
@@ -961,9 +967,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& xmlColumn)
         m_columns.push_back(column);
         return true;
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::LoadColumn(") + strIndexName() + QStringLiteral(").  Error#")
-                     + FailureText(std::current_exception()),
-                 true);
+        LogReaderFailure(QStringLiteral("CIndex::LoadColumn("), QStringLiteral(")"));
         return false;
     }
 }
@@ -986,29 +990,26 @@ bool CIndex::AddIndex(int32_t& lngTableID, bool& blnDialogDirty)
             m_lngParentTableID = 0;
         }
         m_properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
-        bool dialogDirty = false;
-        const int32_t result = ShowAddEditIndex(true, m_dbsParent, m_lngIndexID, dialogDirty);
-        UserInterface().ProcessEvents();
-        blnDialogDirty = dialogDirty;
-        const bool ok = result == 1;
-        if (ok)
-            m_blnDirty = true;
-        m_blnBeingEdited = false;
-        return ok;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::AddIndex"));
         m_blnBeingEdited = false;
         return false;
     }
+    return RunIndexEditor(true, blnDialogDirty, QStringLiteral("CIndex::AddIndex"));
 }
 
 bool CIndex::EditIndex(bool& blnDialogDirty)
 {
     blnDialogDirty = false;
+    return RunIndexEditor(false, blnDialogDirty, QStringLiteral("CIndex::EditIndex"));
+}
+
+bool CIndex::RunIndexEditor(bool blnAdd, bool& blnDialogDirty, const QString& strCaller)
+{
     try {
         m_blnBeingEdited = true;
         bool dialogDirty = false;
-        const int32_t result = ShowAddEditIndex(false, m_dbsParent, m_lngIndexID, dialogDirty);
+        const int32_t result = ShowAddEditIndex(blnAdd, m_dbsParent, m_lngIndexID, dialogDirty);
         UserInterface().ProcessEvents();
         blnDialogDirty = dialogDirty;
         const bool ok = result == 1;
@@ -1017,7 +1018,7 @@ bool CIndex::EditIndex(bool& blnDialogDirty)
         m_blnBeingEdited = false;
         return ok;
     } catch (...) {
-        ReportFailure(QStringLiteral("CIndex::EditIndex"));
+        ReportFailure(strCaller);
         m_blnBeingEdited = false;
         return false;
     }

@@ -129,6 +129,15 @@ private:
     bool LoadIndexProperties(const pugi::xml_node& xmlIndex);
     bool LoadAllColumns(const pugi::xml_node& xmlColumns);
     bool LoadColumn(const pugi::xml_node& xmlColumn);
+    // The reader's log entries: strReader, the index's full name, strClose
+    // and strText; a failure entry ends in ".  Error#" and the error.
+    void LogReaderEntry(const QString& strReader, const QString& strClose, const QString& strText);
+    void LogReaderFailure(const QString& strReader, const QString& strClose);
+    void LogUnknownNode(const QString& strReader, const pugi::xml_node& xmlNode);
+    void LogColumnEntry(const QString& strTableName, const QString& strProblem, const QString& strOutcome);
+    // Opens the index editor on this index (steps shared by adding and
+    // editing); failures are logged under strCaller.
+    bool RunIndexEditor(bool blnAdd, bool& blnDialogDirty, const QString& strCaller);
     QString ConventionPrefix(int32_t enuIndexType, bool blnUseCustomName,
                              const ::udtNamingConventionItem& udtItem) const;
     CNamingConvention* NamingConvention() const;
