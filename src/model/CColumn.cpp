@@ -13,18 +13,7 @@
 
 namespace {
 
-const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
 const QString kCrLf = QStringLiteral("\r\n");
-
-bool StartsWithDigit(const QString& text)
-{
-    return !text.isEmpty() && text.at(0).isDigit() && text.at(0).unicode() < 128;
-}
-
-[[noreturn]] void RaiseObjectNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}
 
 } // namespace
 
@@ -122,7 +111,7 @@ CTable* CColumn::tblParentTable() const
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const int32_t position = m_dbsParent->GetTableIndexFromID(m_lngTableID);
         if (position > 0)
             return m_dbsParent->clsTable(position);
@@ -150,7 +139,7 @@ void CColumn::ResetReferenceCount()
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         m_properties.lngColumnReferenceCount =
             m_dbsParent->GetColumnReferenceCount(m_lngTableID, m_properties.strColumnName);
     } catch (...) {
@@ -181,16 +170,16 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
             record.strDataType = m_properties.strDataType;
             record.blnPrimaryKey = false;
         }
-        if (StartsWithDigit(record.strColumnName))
+        if (BeginsWithDigit(record.strColumnName))
             record.strColumnName = m_properties.strColumnName;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         if (table->IsColumnInTable(record.strColumnName) > 0
             && !IsSameText(record.strColumnName, m_properties.strColumnName, 1))
             record.strColumnName = m_properties.strColumnName;
@@ -207,7 +196,7 @@ void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
         if (m_properties.blnPrimaryKey || !record.blnPrimaryKey)
             return;
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const QString storageType = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType);
         QString message;
         if (!CIndex::IsValidIndexColumnDatatype(storageType, message)) {
@@ -215,7 +204,7 @@ void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
         } else {
             CNamingConvention* convention = m_dbsParent->clsNamingConvention();
             if (!convention)
-                RaiseObjectNotSet();
+                RaiseObjectVariableNotSet();
             if (!convention->IsValidDataType(storageType))
                 record.blnPrimaryKey = false;
         }
@@ -228,7 +217,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const QString storageType =
             m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
         bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
@@ -241,7 +230,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
         if (allowed) {
             CTable* table = tblParentTable();
             if (!table)
-                RaiseObjectNotSet();
+                RaiseObjectVariableNotSet();
             const int32_t position = table->IsColumnInTable(m_properties.strColumnName);
             if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
                 allowed = false;
@@ -284,13 +273,13 @@ bool CColumn::IsValidColumnName(const QString& name)
     try {
         if (name.isEmpty() || name.size() > CTable::MaximumNameLength)
             return false;
-        if (StartsWithDigit(name))
+        if (BeginsWithDigit(name))
             return false;
-        if (CleanString(name, kCleanPattern) != name)
+        if (CleanString(name, ObjectNameCleanPattern()) != name)
             return false;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         return !table->IsDuplicateColumnName(name, 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::IsValidColumnName"));
@@ -304,7 +293,7 @@ QString CColumn::RepairInvalidColumnName(const QString& name)
     try {
         if (IsValidColumnName(name))
             return name;
-        repaired = TrimLeadingNumbers(CleanString(repaired, kCleanPattern));
+        repaired = TrimLeadingNumbers(CleanString(repaired, ObjectNameCleanPattern()));
         // Nothing usable is left: the column keeps the name it has.
         if (repaired.isEmpty())
             return m_properties.strColumnName;
@@ -312,7 +301,7 @@ QString CColumn::RepairInvalidColumnName(const QString& name)
             repaired = repaired.left(CTable::MaximumNameLength);
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         repaired = table->RepairDuplicateColumnName(repaired, 0);
         return repaired;
     } catch (...) {

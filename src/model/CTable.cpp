@@ -9,22 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
-
-[[noreturn]] void RaiseObjectNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}
-
-bool StartsWithDigit(const QString& text)
-{
-    return !text.isEmpty() && text.at(0).unicode() >= '0' && text.at(0).unicode() <= '9';
-}
-
-} // namespace
-
 // ---- Construction and clearing ---------------------------------------------------
 
 CTable::CTable()
@@ -152,7 +136,7 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
         if (mine != other.GenerateSQL(nameWidth, dataTypeWidth))
             return false;
         if (!m_dbsParent || !otherDocument)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const int32_t count = lngColumnCount();
         if (other.lngColumnCount() < count)
             RaiseError(9, QStringLiteral("Subscript out of range"));
@@ -221,11 +205,11 @@ void CTable::setUdtTableProperties(::udtTableProperties& record)
         scrubbed.strDescription = scrubbed.strDescription.left(1024);
         PrepareCustomNamingConventionForUpdate(scrubbed.blnUseNamingConvention,
                                                scrubbed.udtCustomNamingConventionItem);
-        scrubbed.strCreateOn = CleanString(scrubbed.strCreateOn, kCleanPattern);
-        scrubbed.strOwner = CleanString(scrubbed.strOwner, kCleanPattern);
-        scrubbed.strRootName = CleanString(scrubbed.strRootName, kCleanPattern);
-        scrubbed.strCreateTextImageOn = CleanString(scrubbed.strCreateTextImageOn, kCleanPattern);
-        scrubbed.udtPrimaryKey.strFileGroup = CleanString(scrubbed.udtPrimaryKey.strFileGroup, kCleanPattern);
+        scrubbed.strCreateOn = CleanString(scrubbed.strCreateOn, ObjectNameCleanPattern());
+        scrubbed.strOwner = CleanString(scrubbed.strOwner, ObjectNameCleanPattern());
+        scrubbed.strRootName = CleanString(scrubbed.strRootName, ObjectNameCleanPattern());
+        scrubbed.strCreateTextImageOn = CleanString(scrubbed.strCreateTextImageOn, ObjectNameCleanPattern());
+        scrubbed.udtPrimaryKey.strFileGroup = CleanString(scrubbed.udtPrimaryKey.strFileGroup, ObjectNameCleanPattern());
         RangeCheck(scrubbed.udtPrimaryKey.lngFillFactor, 0, 100, true, true, false);
         scrubbed.lngHeight = std::max(scrubbed.lngHeight, 0);
         scrubbed.lngWidth = std::max(scrubbed.lngWidth, 0);
@@ -275,7 +259,7 @@ void CTable::ProcessTableNameChange(const QString& oldTableName, const QString& 
         m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, true);
         m_dbsParent->UpdateTableReferencesPrefix(m_lngTableID, true);
         DeleteDisplayBuffer();
@@ -293,10 +277,10 @@ void CTable::setBlnDirty(bool value)
 CNamingConvention* CTable::NamingConvention() const
 {
     if (!m_dbsParent)
-        RaiseObjectNotSet();
+        RaiseObjectVariableNotSet();
     CNamingConvention* convention = m_dbsParent->clsNamingConvention();
     if (!convention)
-        RaiseObjectNotSet();
+        RaiseObjectVariableNotSet();
     return convention;
 }
 
@@ -357,7 +341,7 @@ void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
 {
     try {
         // Only letters, digits and "_" may become part of the table's name.
-        prefix = CleanString(prefix, kCleanPattern).left(64);
+        prefix = CleanString(prefix, ObjectNameCleanPattern()).left(64);
         if (prefix == m_strPrimaryKeyReferencesPrefix)
             return;
         const QString oldRootName = strRootName();
@@ -365,7 +349,7 @@ void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
         m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, false);
         setBlnDirty(true);
     } catch (...) {
@@ -384,7 +368,7 @@ void CTable::UpdateTableName(bool force)
             m_properties.strRootName = RepairInvalidTableRootName(kept);
             if (m_properties.strRootName != kept) {
                 if (!m_dbsParent)
-                    RaiseObjectNotSet();
+                    RaiseObjectVariableNotSet();
                 m_dbsParent->ProcessTableNameChange(m_lngTableID, kept, true);
                 setBlnDirty(true);
                 DeleteDisplayBuffer();
@@ -402,7 +386,7 @@ void CTable::setLngTop(int32_t value)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const int32_t limit = m_dbsParent->lngHeight() - m_properties.lngHeight;
         if (value < 0)
             value = 0;
@@ -420,7 +404,7 @@ void CTable::setLngLeft(int32_t value)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const int32_t limit = m_dbsParent->lngWidth() - m_properties.lngWidth;
         if (value < 0)
             value = 0;
@@ -514,12 +498,12 @@ bool CTable::IsValidTableRootName(const QString& rootName) const
                                                 m_properties.udtCustomNamingConventionItem);
         if (fullName.size() > MaximumNameLength)
             return false;
-        if (StartsWithDigit(rootName) && EffectivePrefix().isEmpty())
+        if (BeginsWithDigit(rootName) && EffectivePrefix().isEmpty())
             return false;
-        if (CleanString(rootName, kCleanPattern) != rootName)
+        if (CleanString(rootName, ObjectNameCleanPattern()) != rootName)
             return false;
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         return !m_dbsParent->IsDuplicateObjectName(fullName, m_lngTableID);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsValidTableRootName"));
@@ -545,7 +529,7 @@ QString CTable::RepairInvalidTableRootName(const QString& rootName)
             m_strDuplicateSuffix.clear();
             return repaired;
         }
-        repaired = CleanString(repaired, kCleanPattern);
+        repaired = CleanString(repaired, ObjectNameCleanPattern());
         if (EffectivePrefix().isEmpty())
             repaired = TrimLeadingNumbers(repaired);
         // A full name over the limit loses the end of its root until it fits.
@@ -569,7 +553,7 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         auto fullNameOf = [this](const QString& root) {
             return BuildTableName(root, m_strPrimaryKeyReferencesPrefix, m_properties.blnUseNamingConvention,
                                   m_properties.udtCustomNamingConventionItem);
@@ -665,7 +649,7 @@ bool CTable::SetPrimaryKeyIndexType(int32_t indexType, bool ask, bool snapshot)
         if (indexType == m_properties.udtPrimaryKey.enuIndexType)
             return true;
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         if (indexType == enuIndexTypeClustered) {
             m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
             if (m_dbsParent->MakeTableIndexesNonClustered(m_lngTableID, ask, false, false, false, snapshot)) {

@@ -11,13 +11,7 @@
 
 namespace {
 
-const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
 const QString kCrLf = QStringLiteral("\r\n");
-
-[[noreturn]] void RaiseObjectNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}
 
 // Drops a before-image the document did not take over.
 void DiscardBeforeImage(std::unique_ptr<CTable>& beforeImage)
@@ -105,7 +99,7 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         setBlnDirty(true);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
         return true;
     } catch (...) {
@@ -141,7 +135,7 @@ bool CTable::AddColumn(bool addToEnd)
         setBlnDirty(true);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
         return true;
     } catch (...) {
@@ -166,7 +160,7 @@ bool CTable::MoveColumn(int32_t fromPosition, int32_t toPosition)
         m_columns[toPosition - 1]->PrepareColumnForEdit();
         setBlnDirty(true);
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const bool accepted =
             m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, toPosition, beforeImage, true);
         if (accepted)
@@ -194,7 +188,7 @@ bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& reco
         ::udtColumnProperties stored = column->udtColumnProperties();
         const bool wasPrimaryKey = stored.blnPrimaryKey;
 
-        record.strColumnName = CleanString(record.strColumnName, kCleanPattern);
+        record.strColumnName = CleanString(record.strColumnName, ObjectNameCleanPattern());
         stored.blnNullable = record.blnNullable;
         stored.blnPrimaryKey = record.blnPrimaryKey;
         stored.enuSize = record.enuSize;
@@ -212,7 +206,7 @@ bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& reco
         column->setUdtColumnProperties(stored);
 
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const bool accepted = m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, position,
                                                                                beforeImage, beforeImageFlag);
         if (accepted) {
@@ -244,7 +238,7 @@ bool CTable::DeleteColumn(int32_t position)
     try {
         beforeImage = MakeBeforeImage();
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         const bool removed = m_dbsParent->RemoveTableColumnReferencesBeforeDelete(m_lngTableID, position);
         if (removed) {
             std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);

@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString FlagText(bool value)
@@ -153,7 +152,7 @@ void CTable::LoadTableProperties(const pugi::xml_node& element)
                 m_properties.blnUsePrimaryKeyReferencesPrefix = ReadElementFlag(text);
             } else if (name == QStringLiteral("STRPRIMARYKEYREFERENCESPREFIX")) {
                 // The prefix becomes part of the table's name: letters, digits and "_" only.
-                m_strPrimaryKeyReferencesPrefix = CleanString(text, kCleanPattern).left(64);
+                m_strPrimaryKeyReferencesPrefix = CleanString(text, ObjectNameCleanPattern()).left(64);
             } else if (name == QStringLiteral("BLNUSENAMINGCONVENTION")) {
                 m_properties.blnUseNamingConvention = ReadElementFlag(text);
             } else if (name == QStringLiteral("STRCUSTOMPREFIX")) {
@@ -236,7 +235,7 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         // A column whose reading failed keeps its attribute name unchecked:
         // it must still be a usable name that no earlier column has.
         const QString name = column->strColumnName();
-        const bool usable = !name.isEmpty() && !(name.at(0).unicode() >= '0' && name.at(0).unicode() <= '9')
+        const bool usable = !name.isEmpty() && !BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;
         if (usable) {
             m_columns.push_back(std::move(column));

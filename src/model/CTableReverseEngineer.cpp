@@ -5,18 +5,13 @@
 #include "CDatabaseSchema.h"
 #include "CNamingConvention.h"
 #include "modDataTypes.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 namespace {
 
-const QString kCleanPattern = QStringLiteral("[^a-zA-Z_0-9]");
 const QString kCrLf = QStringLiteral("\r\n");
-
-[[noreturn]] void RaiseObjectNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}
 
 // The numeric value of a length text as the catalog gives it; 0 when it is no number.
 qint64 LengthValue(const QString& text)
@@ -111,9 +106,9 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectNotSet();
+            RaiseObjectVariableNotSet();
         // The catalog's type name reaches the convention and SQL text: letters, digits and "_" only.
-        record.strDataType = CleanString(record.strDataType, kCleanPattern);
+        record.strDataType = CleanString(record.strDataType, ObjectNameCleanPattern());
         if (record.strDataType == QStringLiteral("int") || record.strDataType == QStringLiteral("id"))
             record.strDataType = QStringLiteral("Integer");
         else if (record.strDataType == QStringLiteral("real"))
@@ -132,7 +127,7 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
                          + QStringLiteral(".  Datatype added to Naming Convention.") + kCrLf;
             CNamingConvention* convention = m_dbsParent->clsNamingConvention();
             if (!convention)
-                RaiseObjectNotSet();
+                RaiseObjectVariableNotSet();
             convention->AddItem(record.strDataType, QString(), QString(), record.enuSize, record.lngLength,
                                 record.lngPrecision, record.lngScale, record.blnNullable, record.blnIdentity,
                                 record.lngSeed, record.lngIncrement);

@@ -406,3 +406,60 @@ TEST_F(TableTest, RestoreCopiesWholeWhenUniqueConstraintMarkingsDiffer)
     EXPECT_NE(table->clsColumn(1), firstColumn);
     EXPECT_EQ(ColumnNames(table), QStringList({"CustomerID", "Code"}));
 }
+
+TEST_F(TableTest, PrimaryKeyTypeFollowsTheClusteringRules)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"));
+    ASSERT_TRUE(Append(orders, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true)));
+    ASSERT_TRUE(Append(orders, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"))));
+    auto addIndex = [&]() {
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendIndex(std::move(index));
+        EXPECT_TRUE(added->SetParentTable(orders->lngTableID()));
+        EXPECT_TRUE(added->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0));
+        added->UpdateIndexName(false);
+        return added;
+    };
+    CIndex* clustered = addIndex();
+    ASSERT_TRUE(clustered->SetIndexType(enuIndexTypeClustered, false, true));
+    ASSERT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, enuIndexTypeNonClustered);
+
+    // The stored type again: nobody is asked.
+    HeadlessUI().Clear();
+    EXPECT_TRUE(orders->SetPrimaryKeyIndexType(enuIndexTypeNonClustered, true, true));
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+
+    // A clustered key against a clustered index: "No" stores nothing of the record.
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
+    record.strDescription = QStringLiteral("changed");
+    HeadlessUI().queuedAnswers = {vbNo};
+    orders->setUdtTableProperties(record);
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+    EXPECT_EQ(HeadlessUI().messageBoxes[0].title, QStringLiteral("Continue?"));
+    EXPECT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, enuIndexTypeNonClustered);
+    EXPECT_EQ(orders->udtTableProperties().strDescription, QString());
+    EXPECT_EQ(clustered->udtIndexProperties().enuIndexType, enuIndexTypeClustered);
+
+    // "Yes" makes the index non-clustered and stores the record.
+    HeadlessUI().Clear();
+    HeadlessUI().queuedAnswers = {vbYes};
+    record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
+    record.strDescription = QStringLiteral("changed");
+    orders->setUdtTableProperties(record);
+    EXPECT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, enuIndexTypeClustered);
+    EXPECT_EQ(orders->udtTableProperties().strDescription, QStringLiteral("changed"));
+    EXPECT_EQ(clustered->udtIndexProperties().enuIndexType, enuIndexTypeNonClustered);
+
+    // With 50 non-clustered indexes the key may not become the 51st.
+    for (int i = 0; i < 49; ++i)
+        addIndex();
+    HeadlessUI().Clear();
+    EXPECT_FALSE(orders->SetPrimaryKeyIndexType(enuIndexTypeNonClustered, true, true));
+    EXPECT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, enuIndexTypeClustered);
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+    EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.endsWith(QStringLiteral("Action Canceled.")));
+}
