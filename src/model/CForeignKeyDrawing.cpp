@@ -1,26 +1,17 @@
 #include "CForeignKeyDrawing.h"
-#include "modUtilities.h"
 
 #include "CForeignKey.h"
 #include "modForeignKeyDrawingUtilities.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
-#include <QRegularExpression>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString TAB = QStringLiteral("\t");
-
-int32_t CheckedSum(int64_t value)
-{
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        RaiseError(6, QStringLiteral("Overflow"));
-    return static_cast<int32_t>(value);
-}
 
 // Reads one attribute as a signed 32-bit decimal integer. An absent attribute
 // reads as 0; anything but an optional sign followed by digits is a type
@@ -48,7 +39,7 @@ int32_t Clamp(int64_t value, int64_t minimum, int64_t maximum)
         value = maximum;
     if (value < minimum)
         value = minimum;
-    return CheckedSum(value);
+    return CheckedLong(value);
 }
 
 // Appends a segment from current towards the coordinate, skipping a segment of
@@ -63,13 +54,13 @@ void AppendLeg(std::vector<udtForeignKeyLine>& lines, udtPoint& current, int32_t
         // A leg in line with the one before (the turn between them had no
         // length) extends it; one that cancels it removes it.
         udtForeignKeyLine& last = lines.back();
-        last.lngLength = CheckedSum(int64_t(last.lngLength) + length);
+        last.lngLength = CheckedLong(int64_t(last.lngLength) + length);
         current = GetForeignKeyLineEndingPoint(last);
         if (last.lngLength == 0)
             lines.pop_back();
         return;
     }
-    lines.push_back(MakeForeignKeyLine(current.x, current.y, CheckedSum(length), type));
+    lines.push_back(MakeForeignKeyLine(current.x, current.y, CheckedLong(length), type));
     current = GetForeignKeyLineEndingPoint(lines.back());
 }
 
@@ -83,7 +74,7 @@ int32_t MiddleCoordinate(int32_t from, int32_t to, int32_t startOrientation, int
         return std::min(from, to);
     }
     const int64_t difference = int64_t(to) - from;
-    return CheckedSum(from + difference / 2);
+    return CheckedLong(from + difference / 2);
 }
 
 // The anchor's coordinate along a side: the middle of the band both tables
@@ -96,7 +87,7 @@ void AnchorsAlongSide(int32_t homeLow, int32_t homeHigh, int32_t farLow, int32_t
     const int64_t low = std::max(homeLow, farLow);
     const int64_t high = std::min(homeHigh, farHigh);
     if (high - low >= boxSpan) {
-        homeValue = CheckedSum(low + (high - low - boxSpan) / 2);
+        homeValue = CheckedLong(low + (high - low - boxSpan) / 2);
         farValue = homeValue;
         return;
     }
@@ -113,8 +104,8 @@ udtRectangle TableRectangle(int32_t lngLeft, int32_t lngTop, int32_t lngWidth, i
     udtRectangle rectangle;
     rectangle.left = lngLeft;
     rectangle.top = lngTop;
-    rectangle.right = CheckedSum(int64_t(lngLeft) + lngWidth - 1);
-    rectangle.bottom = CheckedSum(int64_t(lngTop) + lngHeight - 1);
+    rectangle.right = CheckedLong(int64_t(lngLeft) + lngWidth - 1);
+    rectangle.bottom = CheckedLong(int64_t(lngTop) + lngHeight - 1);
     return rectangle;
 }
 

@@ -4,18 +4,8 @@
 #include "modWriteLogUtilities.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-// 32-bit arithmetic that raises the platform's overflow error instead of
-// wrapping.
-int32_t Checked(int64_t value)
-{
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        RaiseError(6, QStringLiteral("Overflow"));
-    return static_cast<int32_t>(value);
-}
 
 bool IsWestOrEast(int32_t orientation)
 {
@@ -77,10 +67,10 @@ int32_t CForeignKeyEndPoint::GetlngTop(bool adjusted) const
         if (adjusted) {
             switch (m_enuOrientation) {
             case enuOrientationNorth:
-                result = Checked(int64_t(m_lngTop) - lngHeight() + 1);
+                result = CheckedLong(int64_t(m_lngTop) - lngHeight() + 1);
                 break;
             case enuOrientationSouth:
-                result = Checked(int64_t(m_lngTop) + 1);
+                result = CheckedLong(int64_t(m_lngTop) + 1);
                 break;
             default:
                 break;
@@ -99,10 +89,10 @@ int32_t CForeignKeyEndPoint::GetlngLeft(bool adjusted) const
         if (adjusted) {
             switch (m_enuOrientation) {
             case enuOrientationWest:
-                result = Checked(int64_t(m_lngLeft) - lngWidth() + 1);
+                result = CheckedLong(int64_t(m_lngLeft) - lngWidth() + 1);
                 break;
             case enuOrientationEast:
-                result = Checked(int64_t(m_lngLeft) + 1);
+                result = CheckedLong(int64_t(m_lngLeft) + 1);
                 break;
             default:
                 break;
@@ -156,25 +146,25 @@ udtPoint CForeignKeyEndPoint::GetConectionPoint() const
         const int64_t top = GetlngTop(true);
         switch (m_enuOrientation) {
         case enuOrientationWest:
-            point.x = Checked(left);
-            point.y = Checked(top + 3);
+            point.x = CheckedLong(left);
+            point.y = CheckedLong(top + 3);
             break;
         case enuOrientationEast:
-            point.x = Checked(left + lngWidth());
-            point.y = Checked(top + 3);
+            point.x = CheckedLong(left + lngWidth());
+            point.y = CheckedLong(top + 3);
             break;
         case enuOrientationNorth:
-            point.x = Checked(left + 3);
-            point.y = Checked(top);
+            point.x = CheckedLong(left + 3);
+            point.y = CheckedLong(top);
             break;
         case enuOrientationSouth:
-            point.x = Checked(left + 3);
-            point.y = Checked(top + lngHeight());
+            point.x = CheckedLong(left + 3);
+            point.y = CheckedLong(top + lngHeight());
             break;
         default:
             // An orientation outside 0 to 3 has no connection-point offset.
-            point.x = Checked(left);
-            point.y = Checked(top);
+            point.x = CheckedLong(left);
+            point.y = CheckedLong(top);
             break;
         }
     } catch (...) {
@@ -238,8 +228,8 @@ bool CForeignKeyEndPoint::GetRegion(udtRectangle& region) const
         udtRectangle box;
         box.left = GetlngLeft(true);
         box.top = GetlngTop(true);
-        box.right = Checked(int64_t(box.left) + lngWidth());
-        box.bottom = Checked(int64_t(box.top) + lngHeight());
+        box.right = CheckedLong(int64_t(box.left) + lngWidth());
+        box.bottom = CheckedLong(int64_t(box.top) + lngHeight());
         region = box;
         return true;
     } catch (...) {
@@ -255,8 +245,8 @@ udtRectangle CForeignKeyEndPoint::GetBoundingRectangle(bool adjusted) const
         udtRectangle rectangle;
         rectangle.left = GetlngLeft(adjusted);
         rectangle.top = GetlngTop(adjusted);
-        rectangle.right = Checked(int64_t(rectangle.left) + lngWidth());
-        rectangle.bottom = Checked(int64_t(rectangle.top) + lngHeight());
+        rectangle.right = CheckedLong(int64_t(rectangle.left) + lngWidth());
+        rectangle.bottom = CheckedLong(int64_t(rectangle.top) + lngHeight());
         return rectangle;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyEndPoint::GetBoundingRectangle"));

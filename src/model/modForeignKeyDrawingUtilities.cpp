@@ -4,21 +4,22 @@
 
 #include <limits>
 
+int32_t CheckedLong(int64_t value)
+{
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        RaiseError(6, QStringLiteral("Overflow"));
+    return static_cast<int32_t>(value);
+}
+
 udtPoint GetForeignKeyLineEndingPoint(const udtForeignKeyLine& line)
 {
     udtPoint point;
     try {
-        const auto add = [](int32_t a, int32_t b) {
-            const int64_t sum = int64_t(a) + int64_t(b);
-            if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
-                RaiseError(6, QStringLiteral("Overflow"));
-            return static_cast<int32_t>(sum);
-        };
         if (line.enuLineType == enuLineVertical) {
             point.x = line.lngLeft;
-            point.y = add(line.lngTop, line.lngLength);
+            point.y = CheckedLong(int64_t(line.lngTop) + line.lngLength);
         } else {
-            point.x = add(line.lngLeft, line.lngLength);
+            point.x = CheckedLong(int64_t(line.lngLeft) + line.lngLength);
             point.y = line.lngTop;
         }
     } catch (...) {
