@@ -136,6 +136,33 @@ void AppendLine(QString& message, const QString& line)
     message += line + kCrLf;
 }
 
+// The report of a kind or data type that the convention has no item for.
+void ReportUnknownDataType(const char* procedure, const QString& kind)
+{
+    WriteLog(QStringLiteral("CNamingConvention::") + QLatin1String(procedure) + QStringLiteral("().  Error.") + kCrLf
+                 + QStringLiteral("Unknown Data Type: ") + kind,
+             true);
+}
+
+udtNamingConventionItem MakeItem(const QString& strType, const QString& strPrefix, const QString& strSuffix,
+                                 int32_t enuSize, const QString& lngLength, int32_t lngPrecision, int32_t lngScale,
+                                 bool blnNullable, bool blnIdentity, int32_t lngSeed, int32_t lngIncrement)
+{
+    udtNamingConventionItem item;
+    item.strType = strType;
+    item.strPrefix = strPrefix;
+    item.strSuffix = strSuffix;
+    item.enuSize = enuSize;
+    item.lngLength = lngLength;
+    item.lngPrecision = lngPrecision;
+    item.lngScale = lngScale;
+    item.blnNullable = blnNullable;
+    item.blnIdentity = blnIdentity;
+    item.lngSeed = lngSeed;
+    item.lngIncrement = lngIncrement;
+    return item;
+}
+
 // A text that cleaning with the pattern would change (blanks at either end
 // count as a change).
 bool IsChangedByCleaning(const QString& text, const QString& pattern)
@@ -487,18 +514,8 @@ int32_t CNamingConvention::AddItem(const QString& strType, const QString& strPre
             WriteLog(QStringLiteral("CNamingConvention::AddItem().") + kCrLf + message, true);
             return 0;
         }
-        udtNamingConventionItem item;
-        item.strType = strType;
-        item.strPrefix = strPrefix;
-        item.strSuffix = strSuffix;
-        item.enuSize = enuSize;
-        item.lngLength = lngLength;
-        item.lngPrecision = lngPrecision;
-        item.lngScale = lngScale;
-        item.blnNullable = blnNullable;
-        item.blnIdentity = blnIdentity;
-        item.lngSeed = lngSeed;
-        item.lngIncrement = lngIncrement;
+        udtNamingConventionItem item = MakeItem(strType, strPrefix, strSuffix, enuSize, lngLength, lngPrecision,
+                                                lngScale, blnNullable, blnIdentity, lngSeed, lngIncrement);
         if (!EnsureItemIsValid(item))
             return 0;
         m_items.push_back(item);
@@ -1058,9 +1075,7 @@ QString CNamingConvention::Namize(const QString& kind, const QString& rootName, 
         if (FindDataType(kind, index)) {
             result = CustomNamize(rootName, m_items[static_cast<size_t>(index - 1)], sequence);
         } else {
-            WriteLog(QStringLiteral("CNamingConvention::Namize().  Error.") + kCrLf
-                         + QStringLiteral("Unknown Data Type: ") + kind,
-                     true);
+            ReportUnknownDataType("Namize", kind);
         }
         return result;
     } catch (...) {
@@ -1150,9 +1165,7 @@ QString CNamingConvention::DeNamize(const QString& kind, const QString& fullName
     try {
         int32_t index = 0;
         if (!FindDataType(kind, index)) {
-            WriteLog(QStringLiteral("CNamingConvention::DeNamize().  Error.") + kCrLf
-                         + QStringLiteral("Unknown Data Type: ") + kind,
-                     true);
+            ReportUnknownDataType("DeNamize", kind);
             return fullName;
         }
         const udtNamingConventionItem& item = m_items[static_cast<size_t>(index - 1)];
@@ -1185,9 +1198,7 @@ QString CNamingConvention::GetPrefix(const QString& kind) const
         int32_t index = 0;
         if (FindDataType(kind, index))
             return m_items[static_cast<size_t>(index - 1)].strPrefix;
-        WriteLog(QStringLiteral("CNamingConvention::GetPrefix().  Error.") + kCrLf
-                     + QStringLiteral("Unknown Data Type: ") + kind,
-                 true);
+        ReportUnknownDataType("GetPrefix", kind);
         return QString();
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::GetPrefix"));
@@ -1201,9 +1212,7 @@ QString CNamingConvention::GetSuffix(const QString& kind) const
         int32_t index = 0;
         if (FindDataType(kind, index))
             return m_items[static_cast<size_t>(index - 1)].strSuffix;
-        WriteLog(QStringLiteral("CNamingConvention::GetSuffix().  Error.") + kCrLf
-                     + QStringLiteral("Unknown Data Type: ") + kind,
-                 true);
+        ReportUnknownDataType("GetSuffix", kind);
         return QString();
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::GetSuffix"));
@@ -1430,17 +1439,8 @@ void CNamingConvention::LoadDataTypeItem(const QString& strType, const QString& 
     try {
         int32_t index = 0;
         if (FindPrefixDataType(strPrefix, index)) {
-            udtNamingConventionItem item;
-            item.strType = strType;
-            item.strPrefix = strPrefix;
-            item.enuSize = enuSize;
-            item.lngLength = lngLength;
-            item.lngPrecision = lngPrecision;
-            item.lngScale = lngScale;
-            item.blnNullable = blnNullable;
-            item.blnIdentity = blnIdentity;
-            item.lngSeed = lngSeed;
-            item.lngIncrement = lngIncrement;
+            udtNamingConventionItem item = MakeItem(strType, strPrefix, QString(), enuSize, lngLength, lngPrecision,
+                                                    lngScale, blnNullable, blnIdentity, lngSeed, lngIncrement);
             UpdateNamingConventionItem(item, index);
         } else {
             AddItem(strType, strPrefix, QString(), enuSize, lngLength, lngPrecision, lngScale, blnNullable,
