@@ -317,6 +317,94 @@ TEST_F(DocumentTest, TablesContainerSkipsUnknownNodesAndStopsAtTheLimit)
                                                      "maximum of 300 Tables.\r\n\r\nThe rest of the Tables will not be loaded.")}));
 }
 
+// ---- Data types and indexes --------------------------------------------------------------
+
+TEST_F(DocumentTest, ValidDataTypesAndTheirSpelling)
+{
+    struct Case {
+        QString given;
+        bool valid;
+        QString after;
+    };
+    for (const Case& c : {Case{QStringLiteral("varchar"), true, QStringLiteral("VarChar")},
+                          Case{QStringLiteral("INTEGER"), true, QStringLiteral("Integer")},
+                          // A storage type the convention lacks keeps its spelling.
+                          Case{QStringLiteral("int"), true, QStringLiteral("int")},
+                          Case{QStringLiteral("uniqueidentifier"), true, QStringLiteral("uniqueidentifier")},
+                          // Object kinds of the convention are no column types.
+                          Case{QStringLiteral("Table"), false, QStringLiteral("Table")},
+                          Case{QStringLiteral(" view "), false, QStringLiteral(" view ")},
+                          Case{QStringLiteral("NonClusteredIndex"), false, QStringLiteral("NonClusteredIndex")},
+                          Case{QStringLiteral("sysname"), false, QStringLiteral("sysname")},
+                          Case{QString(), false, QString()}}) {
+        QString dataType = c.given;
+        EXPECT_EQ(dbs->IsValidDatatype(dataType), c.valid) << c.given.toStdString();
+        EXPECT_EQ(dataType, c.after) << c.given.toStdString();
+    }
+    EXPECT_TRUE(dbs->IsDuplicateTypeName(QStringLiteral("nvarchar"), 0, true));
+    EXPECT_FALSE(dbs->IsDuplicateTypeName(QStringLiteral("nvarchar"), 0, false));
+    EXPECT_EQ(dbs->GetDataTypePhysicalStorageType(QStringLiteral("VarChar")), QStringLiteral("VarChar"));
+}
+
+TEST_F(DocumentTest, IndexNamesAreUniqueAcrossTablesIgnoringCase)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
+    AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(orders, {QStringLiteral("OrderID")});
+    const QString name = index->strIndexName();
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(name, index->lngIndexID()));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name.toUpper(), index->lngIndexID() + 100));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(name + QLatin1Char(' '), 0));
+    // Index names live apart from the name index of tables and the other kinds.
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Lines"), 0));
+}
+
+TEST_F(DocumentTest, DeletingAnIndexAsksWhenToldAndKeepsTheOthersInOrder)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("Placed"), QStringLiteral("DateTime")}});
+    CIndex* first = AddIndex(orders, {QStringLiteral("OrderID")});
+    CIndex* second = AddIndex(orders, {QStringLiteral("Placed")});
+    CIndex* third = AddIndex(orders, {QStringLiteral("OrderID"), QStringLiteral("Placed")});
+    const int32_t id = second->lngIndexID();
+    const QString name = second->strIndexName();
+    dbs->setBlnDirty(false);
+    window.calls.clear();
+
+    ui().queuedAnswers = {vbNo};
+    EXPECT_FALSE(dbs->DeleteIndex(id, true));
+    EXPECT_EQ(dbs->lngIndexCount(), 3);
+    ASSERT_EQ(Titles(), QStringList{QStringLiteral("Delete Index")});
+    EXPECT_EQ(Prompts().first(), QStringLiteral("Delete Index: ") + name + QStringLiteral("\r\nAre you sure?"));
+    EXPECT_EQ(HeadlessUI().messageBoxes.front().buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+    EXPECT_FALSE(dbs->blnDirty());
+
+    ui().Clear();
+    ui().queuedAnswers = {vbYes};
+    EXPECT_TRUE(dbs->DeleteIndex(id, true));
+    ASSERT_EQ(dbs->lngIndexCount(), 2);
+    EXPECT_EQ(dbs->clsIndex(1), first);
+    EXPECT_EQ(dbs->clsIndex(2), third);
+    EXPECT_TRUE(dbs->blnDirty());
+    ASSERT_EQ(window.calls.size(), 1u);
+    EXPECT_EQ(window.calls[0].what, QStringLiteral("remove"));
+    EXPECT_EQ(window.calls[0].kind, int32_t(enuSchemaObjectIndex));
+    EXPECT_EQ(window.calls[0].id, id);
+    // The table recounted its columns: OrderID is in two indexes, Placed in one.
+    EXPECT_EQ(orders->clsColumn(1)->udtColumnProperties().lngColumnReferenceCount, 2);
+    EXPECT_EQ(orders->clsColumn(2)->udtColumnProperties().lngColumnReferenceCount, 1);
+
+    // Without the question; an unknown ID changes nothing and is reported.
+    ui().Clear();
+    EXPECT_TRUE(dbs->DeleteIndex(first->lngIndexID(), false));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_FALSE(dbs->DeleteIndex(id, false));
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CDatabaseSchema::GetIndexIndexFromID().  Error.\r\nIndex ID Not Found: ")
+                                     + QString::number(id)});
+    EXPECT_EQ(dbs->lngIndexCount(), 1);
+}
+
 // ---- Snapshots -----------------------------------------------------------------------------
 
 TEST_F(DocumentTest, SnapshotHoldsEqualObjectsWithEqualIdsAndSharesNone)
@@ -348,10 +436,14 @@ TEST_F(DocumentTest, SnapshotHoldsEqualObjectsWithEqualIdsAndSharesNone)
     EXPECT_EQ(copy->dbsParent(), snapshot.get());
     EXPECT_EQ(snapshot->lngSelectedTableCount(), 1);
     EXPECT_EQ(snapshot->lngSelectedTableID(1), lines->lngTableID());
+    ASSERT_NE(snapshot->clsNamingConvention(), dbs->clsNamingConvention());
 
     // Changing the document leaves the snapshot alone.
     index->MoveColumn(1, 2);
     EXPECT_EQ(IndexColumnNames(copy), (QStringList{QStringLiteral("Placed"), QStringLiteral("OrderID")}));
+    const QString description = snapshot->clsNamingConvention()->strDescription();
+    dbs->clsNamingConvention()->setStrDescription(description + QStringLiteral(" changed"));
+    EXPECT_EQ(snapshot->clsNamingConvention()->strDescription(), description);
 }
 
 TEST_F(DocumentTest, RestorePutsTablesIndexesCounterAndSelectionBack)
@@ -387,14 +479,32 @@ TEST_F(DocumentTest, RestorePutsTablesIndexesCounterAndSelectionBack)
     EXPECT_EQ(window.calls.back().what, QStringLiteral("load"));
 }
 
+TEST_F(DocumentTest, RestoreWithProgressShowsEachStep)
+{
+    AddTable(QStringLiteral("Orders"));
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ui().Clear();
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, true);
+    EXPECT_EQ(ui().statusTexts,
+              (QStringList{QStringLiteral("Restoring Schema"), QStringLiteral("Restoring Tables..."),
+                           QStringLiteral("Restoring Indexes..."), QStringLiteral("Restoring Unique Constraints..."),
+                           QStringLiteral("Restoring Foreign Key Constraints..."), QStringLiteral("Restoring..."),
+                           QStringLiteral("Restoring Schema Properties and Naming Convention")}));
+    EXPECT_EQ(ui().mousePointer, int(vbDefault)) << "the pointer is put back";
+}
+
 TEST_F(DocumentTest, RestoreWithoutRestoreFlagOnlyEmptiesTheSnapshot)
 {
     AddTable(QStringLiteral("Orders"));
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
     AddTable(QStringLiteral("Extra"));
-    dbs->RestoreDatabaseSchema(snapshot.get(), false, true, true, false);
+    ui().Clear();
+    window.calls.clear();
+    dbs->RestoreDatabaseSchema(snapshot.get(), false, true, true, true);
     EXPECT_EQ(dbs->lngTableCount(), 2);
     EXPECT_EQ(snapshot->lngTableCount(), 0);
+    EXPECT_TRUE(ui().statusTexts.isEmpty());
+    EXPECT_TRUE(window.calls.empty()) << "no explorer reload";
     dbs->RestoreDatabaseSchema(nullptr, true, true, true, false);
     EXPECT_EQ(dbs->lngTableCount(), 2);
 }

@@ -201,6 +201,72 @@ TEST_F(IndexTest, FiftyNonClusteredStructuresPerTable)
                                                  "    - Orders\r\n\r\nAction Canceled."));
 }
 
+TEST_F(IndexTest, PrimaryKeyCountsByItsStoredTypeWhileTheTableIsEdited)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    AddIndex(orders, {QStringLiteral("CustomerID")});
+    AddIndex(orders, {QStringLiteral("OrderDate")});
+    struct Case {
+        int32_t keyType;
+        bool editorOpen;
+        int32_t count;
+    };
+    for (const Case& c : {Case{0, false, 2}, Case{0, true, 2}, Case{1, false, 3}, Case{1, true, 3}}) {
+        udtTableProperties record = orders->udtTableProperties();
+        record.udtPrimaryKey.enuIndexType = c.keyType;
+        orders->setUdtTableProperties(record);
+        orders->setBlnBeingEdited(c.editorOpen);
+        int32_t position = 0;
+        bool isTable = false;
+        EXPECT_EQ(dbs->GetNonClusteredIndexCount(orders->lngTableID(), position, isTable), c.count)
+            << c.keyType << " " << c.editorOpen;
+        EXPECT_EQ(position, 1);
+    }
+    orders->setBlnBeingEdited(false);
+    // An ID that is no table counts nothing and is never above the limit.
+    int32_t position = 7;
+    bool isTable = true;
+    EXPECT_EQ(dbs->GetNonClusteredIndexCount(999, position, isTable), 0);
+    EXPECT_FALSE(isTable);
+    EXPECT_FALSE(dbs->IsNonClusteredIndexCountAboveMaximum(999, true, QStringLiteral("x")));
+}
+
+TEST_F(IndexTest, ReadingAClusteredIndexDemotesTheClusteredKeyWithoutAsking)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* older = AddIndex(orders, {QStringLiteral("OrderDate")});
+    ASSERT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, 0);
+    ui().Clear();
+    CIndex* loaded = LoadIndexText(QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"X\" "
+                                                  "strIndexType=\"Clustered\"><Columns><Column strColumnName=\"CustomerID\"/>"
+                                                  "</Columns></Index>"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->udtIndexProperties().enuIndexType, 0);
+    EXPECT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, 1);
+    EXPECT_EQ(older->udtIndexProperties().enuIndexType, 1);
+    EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = 1;
+    orders->setUdtTableProperties(record);
+    for (int i = 0; i < 49; ++i)
+        AddIndex(orders, {QStringLiteral("CustomerID")});
+    ui().Clear();
+    const int32_t counter = dbs->GetCurrentNewSchemaObjectIndex();
+    CIndex* loaded = LoadIndexText(QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"Extra\" "
+                                                  "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+                                                  "</Columns></Index>"));
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_EQ(dbs->lngIndexCount(), 49);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:\r\n"
+                                                    "    - Orders\r\n\r\nIndex will be dropped: Extra_NI")});
+    EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), counter + 2) << "the dropped index keeps its ID consumed";
+}
+
 // ---- Columns following their table ------------------------------------------------------
 
 TEST_F(IndexTest, ColumnOperationsOnTheIndex)
