@@ -29,8 +29,10 @@ TEST_F(ForeignKeyTest, DefaultNamesCarryTheOrdinalBetweenTheSameTwoTables)
     CForeignKey* first = SilentKey(orders, customers);
     CForeignKey* second = SilentKey(orders, customers);
     CForeignKey* reverse = SilentKey(customers, orders);
+    CForeignKey* third = SilentKey(orders, customers);
     EXPECT_EQ(first->strForeignKeyName(), QStringLiteral("Orders_Customers_FK1"));
     EXPECT_EQ(second->strForeignKeyName(), QStringLiteral("Orders_Customers_FK2"));
+    EXPECT_EQ(third->strForeignKeyName(), QStringLiteral("Orders_Customers_FK3"));
     EXPECT_EQ(second->udtForeignKeyProperties().strRootName, QStringLiteral("Orders_Customers"));
     EXPECT_EQ(reverse->strForeignKeyName(), QStringLiteral("Customers_Orders_FK1"));
     EXPECT_EQ(first->strConstraintRootName(), QString());
@@ -40,9 +42,11 @@ TEST_F(ForeignKeyTest, DefaultNamesCarryTheOrdinalBetweenTheSameTwoTables)
     std::unique_ptr<CForeignKey> moved = dbs->RemoveForeignKeyAt(1);
     dbs->AppendForeignKey(std::move(moved));
     second->UpdateForeignKeyName(false);
+    third->UpdateForeignKeyName(false);
     first->UpdateForeignKeyName(false);
     EXPECT_EQ(second->lngReferenceCount(), 1);
-    EXPECT_EQ(first->lngReferenceCount(), 2);
+    EXPECT_EQ(third->lngReferenceCount(), 2);
+    EXPECT_EQ(first->lngReferenceCount(), 3);
 }
 
 TEST_F(ForeignKeyTest, DuplicateNamesGetNumberedRootsWhateverTheLetterCaseOrKind)
@@ -169,6 +173,68 @@ TEST_F(ForeignKeyTest, ElementLayoutIsExactAndRoundTripsWithNegativeCoordinates)
     CForeignKey* loaded = LoadKey(source, accepted);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(QString::fromUtf8(SaveKey(loaded)), source);
+}
+
+TEST_F(ForeignKeyTest, SaveLoadSaveGivesTheSameBytesForEveryKindOfKey)
+{
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("LineNo"), QStringLiteral("Integer"), true));
+    CTable* notes = AddTable(QStringLiteral("Notes"));
+    CUniqueConstraint* codes = Constraint(customers, {QStringLiteral("Code")});
+    struct Case {
+        const char* what;
+        std::function<CForeignKey*()> make;
+    };
+    const std::vector<Case> cases = {
+        {"convention name, one pair",
+         [&] { return SilentKey(orders, customers); }},
+        {"convention name, two pairs, both cascades",
+         [&] {
+             CForeignKey* key = SilentKey(notes, lines);
+             udtForeignKeyProperties record = key->udtForeignKeyProperties();
+             record.blnUpdateCascade = true;
+             record.blnDeleteCascade = true;
+             key->setUdtForeignKeyProperties(record);
+             return key;
+         }},
+        {"custom name on a unique constraint",
+         [&] {
+             dialogs.foreignKey.result = 1;
+             dialogs.foreignKey.childTableID = orders->lngTableID();
+             dialogs.foreignKey.parentTableID = customers->lngTableID();
+             dialogs.foreignKey.constraintID = codes->lngUniqueConstraintID();
+             dialogs.foreignKey.properties.blnUseCustomName = true;
+             dialogs.foreignKey.properties.strRootName = QStringLiteral("ByCode");
+             dialogs.foreignKey.properties.udtNamingItem.strPrefix = QStringLiteral("fk_");
+             dialogs.foreignKey.properties.udtNamingItem.strSuffix = QStringLiteral("_#");
+             // The key starts custom-named, so the editor's prefix and suffix stay.
+             dbs->setBlnSchemaUseCustomNames(true);
+             udtForeignKeyColumn pair;
+             pair.strChildTableColumnName = QStringLiteral("Code");
+             pair.strParentTableColumnName = QStringLiteral("Code");
+             dialogs.foreignKey.columns = {udtForeignKeyColumn(), pair};
+             CForeignKey* key = NewKey();
+             EXPECT_TRUE(key->AddForeignKey(0, 0, false));
+             return key;
+         }},
+    };
+    for (const Case& c : cases) {
+        CForeignKey* key = c.make();
+        const QByteArray saved = SaveKey(key);
+        const QString name = key->strForeignKeyName();
+        bool confirm = false;
+        ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false)) << c.what;
+        bool accepted = false;
+        CForeignKey* loaded = LoadKey(QString::fromUtf8(saved), accepted);
+        ASSERT_TRUE(accepted) << c.what;
+        EXPECT_EQ(loaded->strForeignKeyName(), name) << c.what;
+        EXPECT_EQ(SaveKey(loaded), saved) << c.what;
+    }
+    EXPECT_TRUE(QString::fromUtf8(SaveKey(dbs->clsForeignKey(3)))
+                    .contains(QStringLiteral("strConstraint=\"Customers_Code\" blnUseCustomName=\"True\" "
+                                             "strPrefix=\"fk_\" strSuffix=\"_#\" strRootName=\"ByCode\"")))
+        << QString::fromUtf8(SaveKey(dbs->clsForeignKey(3))).toStdString();
 }
 
 TEST_F(ForeignKeyTest, ReaderRefusesWithItsExactMessages)
@@ -360,9 +426,14 @@ TEST_F(ForeignKeyReverseTest, RefusalsNameTheirItemAndRepairedNamesFollow)
         std::vector<std::pair<QString, QString>> pairs;
         QString item;
     };
+    CTable* loose = AddTable(QStringLiteral("Loose"));
+    Append(loose, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer")));
     const std::vector<Case> cases = {
         {QStringLiteral("Nope"), QStringLiteral("Customers"), QStringLiteral("PrimaryKeyConstraint"), {},
          QStringLiteral("Child Table not found: Nope")},
+        {QStringLiteral("Orders"), QStringLiteral("Loose"), QStringLiteral("primarykeyconstraint"),
+         {{QStringLiteral("CustomerID"), QStringLiteral("CustomerID")}},
+         QStringLiteral(" - Primary Key cannot be found for Table: Loose")},
         {QStringLiteral("Orders"), QStringLiteral("Nope"), QStringLiteral("PrimaryKeyConstraint"), {},
          QStringLiteral("Parent Table not found: Nope")},
         {QStringLiteral("Orders"), QStringLiteral("Customers"), QStringLiteral("UQ_None"), {},
@@ -426,6 +497,14 @@ TEST_F(ForeignKeyTest, PasteGivesANewIdTheOrdinalAndTheSourcesNamesAndConnector)
         EXPECT_EQ(pasted->clsForeignKeyDrawing()->udtForeignKeyLine(i),
                   clipboard->clsForeignKeyDrawing()->udtForeignKeyLine(i));
     EXPECT_NE(existing->lngForeignKeyID(), pasted->lngForeignKeyID());
+
+    // The pairs are checked against the receiving document's keys.
+    std::unique_ptr<CForeignKey> empty = std::make_unique<CForeignKey>();
+    empty->SetDatabaseSchema(dbs.get(), 0, false);
+    ui().messageBoxes.clear();
+    EXPECT_FALSE(NewKey()->PasteForeignKey(empty.get(), dbs.get(), customers->lngTableID(), orders->lngTableID(), -1));
+    EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(QStringLiteral(" - No columns loaded")));
+    empty->Clear();
 
     // A constraint of another table than the parent is refused.
     CUniqueConstraint* orderCodes = Constraint(orders, {QStringLiteral("Code")});
@@ -556,6 +635,35 @@ TEST_F(ForeignKeyTest, NewChildColumnsCopyOnlyTypeSizeAndNullabilityBesideTheirN
     EXPECT_TRUE(made.strDefault.isEmpty());
     EXPECT_EQ(key->lngColumnCount(), 2);
 
+    // Nullability comes along; identity and default do not.
+    udtColumnProperties qty = Column(QStringLiteral("Qty"), QStringLiteral("Integer"), false, true);
+    qty.strDefault = QStringLiteral("0");
+    Append(lines, qty);
+    udtColumnProperties serial = Column(QStringLiteral("Serial"), QStringLiteral("Integer"));
+    serial.blnIdentity = true;
+    serial.lngSeed = 5;
+    serial.lngIncrement = 2;
+    Append(lines, serial);
+    ASSERT_TRUE(lines->clsColumn(lines->IsColumnInTable(QStringLiteral("Serial")))->udtColumnProperties().blnIdentity);
+    CUniqueConstraint* byQty = Constraint(lines, {QStringLiteral("Qty"), QStringLiteral("Serial")});
+    udtForeignKeyColumn qtyPair;
+    qtyPair.strChildTableColumnName = QStringLiteral("Qty");
+    qtyPair.strParentTableColumnName = QStringLiteral("Qty");
+    udtForeignKeyColumn serialPair;
+    serialPair.strChildTableColumnName = QStringLiteral("Serial");
+    serialPair.strParentTableColumnName = QStringLiteral("Serial");
+    dialogs.foreignKey.constraintID = byQty->lngUniqueConstraintID();
+    dialogs.foreignKey.columns = {udtForeignKeyColumn(), qtyPair, serialPair};
+    ASSERT_TRUE(NewKey()->AddForeignKey(0, 0, false)) << ShownMessages().join(QStringLiteral("|")).toStdString();
+    const udtColumnProperties childQty = notes->clsColumn(notes->IsColumnInTable(QStringLiteral("Qty")))->udtColumnProperties();
+    EXPECT_TRUE(childQty.blnNullable);
+    EXPECT_TRUE(childQty.strDefault.isEmpty());
+    const udtColumnProperties childSerial =
+        notes->clsColumn(notes->IsColumnInTable(QStringLiteral("Serial")))->udtColumnProperties();
+    EXPECT_FALSE(childSerial.blnIdentity);
+    EXPECT_EQ(childSerial.lngSeed, 0);
+    EXPECT_EQ(childSerial.lngIncrement, 0);
+
     // A full child table takes nothing and the pairs stay as they were.
     CTable* full = AddTable(QStringLiteral("Full"));
     for (int32_t i = 1; i <= CTable::MaximumColumns; ++i)
@@ -570,6 +678,24 @@ TEST_F(ForeignKeyTest, NewChildColumnsCopyOnlyTypeSizeAndNullabilityBesideTheirN
     EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(QStringLiteral(" - A Table can contain a maximum of 150 columns.")));
     EXPECT_FALSE(key->AddColumn(lines->lngTableID(), 0, name));
     EXPECT_FALSE(key->AddColumn(notes->lngTableID(), 1, name));
+
+    // Room for one of two missing child columns: neither is made, the
+    // table's message is shown once and the new key keeps nothing.
+    CTable* almost = AddTable(QStringLiteral("Almost"));
+    for (int32_t i = 1; i < CTable::MaximumColumns; ++i)
+        Append(almost, Column(QStringLiteral("C%1").arg(i), QStringLiteral("Integer")));
+    dialogs.foreignKey.childTableID = almost->lngTableID();
+    dialogs.foreignKey.constraintID = -1;
+    dialogs.foreignKey.columns = {udtForeignKeyColumn(), first, second};
+    ui().messageBoxes.clear();
+    CForeignKey* refused = NewKey();
+    EXPECT_FALSE(refused->AddForeignKey(0, 0, false));
+    EXPECT_EQ(almost->lngColumnCount(), CTable::MaximumColumns - 1);
+    EXPECT_EQ(ShownMessages().size(), 1);
+    EXPECT_EQ(refused->lngColumnCount(), 0);
+    EXPECT_EQ(refused->lngChildTableID(), 0);
+    EXPECT_EQ(refused->lngConstraintID(), 0);
+    EXPECT_FALSE(refused->blnBeingEdited());
 }
 
 // ---- editing --------------------------------------------------------------------------------
@@ -598,11 +724,13 @@ TEST_F(ForeignKeyTest, AddAndEditThroughTheEditor)
     dialogs.foreignKey.parentTableID = customers->lngTableID();
     dialogs.foreignKey.constraintID = codes->lngUniqueConstraintID();
     udtForeignKeyColumn pair;
-    pair.strChildTableColumnName = QStringLiteral("CustomerCode");
+    pair.strChildTableColumnName = QStringLiteral("Customer Code");
     pair.strParentTableColumnName = QStringLiteral("Code");
     dialogs.foreignKey.columns = {udtForeignKeyColumn(), pair};
     ASSERT_TRUE(key->AddForeignKey(0, 0, false));
     EXPECT_EQ(key->strConstraintRootName(), QStringLiteral("Customers_Code"));
+    // A typed child column name keeps to the name characters, in the pair and the table.
+    EXPECT_EQ(Pairs(key), QStringLiteral("CustomerCode>Code"));
     EXPECT_GT(orders->IsColumnInTable(QStringLiteral("CustomerCode")), 0);
     EXPECT_EQ(key->strForeignKeyName(), QStringLiteral("Orders_Customers_FK1"));
     EXPECT_TRUE(key->blnDirty());
