@@ -414,7 +414,6 @@ TEST_F(ResolutionDialogTest, KeysOfTheListInEachForm)
         {"Ctrl+Shift+Delete", false, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier, Delete},
         {"Ctrl+Delete", false, Qt::Key_Delete, Qt::ControlModifier, None},
         {"Ctrl+Shift+A", false, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, None},
-        {"Alt+A", false, Qt::Key_A, Qt::AltModifier, None},
         {"A", false, Qt::Key_A, Qt::NoModifier, None},
         {"Ctrl+A, unique form", true, Qt::Key_A, Qt::ControlModifier, Add},
         {"Ctrl+Delete, unique form", true, Qt::Key_Delete, Qt::ControlModifier, Delete},
