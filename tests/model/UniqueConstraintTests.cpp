@@ -58,6 +58,37 @@ TEST_F(UniqueConstraintTest, NamesFollowTableAndColumnsAndAreRepaired)
     EXPECT_EQ(second->udtUniqueConstraintProperties().strRootName, QStringLiteral("Codes"));
 }
 
+TEST_F(UniqueConstraintTest, CustomRootsAreCutToTheLengthLimitAndDeduplicatedWithin127)
+{
+    const QString long130 = QString(130, QLatin1Char('a'));
+    auto customRoot = [this](CUniqueConstraint* constraint, const QString& root) {
+        udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
+        record.blnUseCustomName = true;
+        constraint->setUdtUniqueConstraintProperties(record);
+        record = constraint->udtUniqueConstraintProperties();
+        record.strRootName = root;
+        constraint->setUdtUniqueConstraintProperties(record);
+        dbs->AddToNameLookup(constraint->lngUniqueConstraintID(), constraint->strUniqueConstraintName(), QString());
+        return constraint->udtUniqueConstraintProperties().strRootName;
+    };
+    struct Case {
+        QString root;
+        QString expectedRoot;
+        int expectedLength;
+    };
+    const std::vector<Case> cases = {
+        {long130, QString(125, QLatin1Char('a')), 128},                              // 125 + "_UN"
+        {long130, QString(122, QLatin1Char('a')) + QStringLiteral("_1"), 127},        // the same name is taken
+        {long130, QString(122, QLatin1Char('a')) + QStringLiteral("_2"), 127},
+        {QStringLiteral(" Lead"), QStringLiteral("Lead"), 7},
+    };
+    for (const Case& c : cases) {
+        CUniqueConstraint* constraint = Constraint(orders, {QStringLiteral("Code")});
+        EXPECT_EQ(customRoot(constraint, c.root), c.expectedRoot) << c.root.toStdString();
+        EXPECT_EQ(constraint->strUniqueConstraintName().size(), c.expectedLength) << c.root.toStdString();
+    }
+}
+
 TEST_F(UniqueConstraintTest, ClusteringDemotesOthersAndTheLimitRefusesTheFiftyFirst)
 {
     // The new tables' primary keys are clustered: making a constraint
@@ -125,6 +156,7 @@ TEST_F(UniqueConstraintTest, ElementLayoutRoundTripsAndSqlListsTheColumns)
         EXPECT_EQ(constraint->udtUniqueConstraintProperties().enuIndexType, type);
         EXPECT_EQ(SaveConstraint(constraint), saved);
     }
+    EXPECT_TRUE(constraint->GenerateSQL().endsWith(CRLF + QStringLiteral("UNIQUE NONCLUSTERED( CustomerID, Code )")));
 }
 
 TEST_F(UniqueConstraintTest, ReaderRefusalsAndSkips)
@@ -388,6 +420,18 @@ TEST_F(UniqueConstraintTest, PasteKeepsClusteringOnlyOnAFreeTableAndChecksColumn
                                            + CRLF + QStringLiteral("Table: Target") + CRLF
                                            + QStringLiteral("Column not found: OrderID") + CRLF
                                            + QStringLiteral("Unique Constraint will be dropped."));
+
+    // A column that is text in the target table is refused the same way.
+    CTable* source2 = AddTable(QStringLiteral("Source"));
+    Append(source2, Column(QStringLiteral("NOTES"), QStringLiteral("VarChar")));
+    CUniqueConstraint* byNotes = Constraint(source2, {QStringLiteral("NOTES")});
+    ui().messageBoxes.clear();
+    EXPECT_FALSE(NewConstraint()->PasteUniqueConstraint(byNotes, dbs.get(), target->lngTableID()));
+    EXPECT_EQ(ShownMessages().value(0), QStringLiteral("CUniqueConstraint::PasteUniqueConstraint(Source_NOTES).  Error.")
+                                           + CRLF + QStringLiteral("Table: Target") + CRLF
+                                           + QStringLiteral("A Unique Constraint column cannot consist of the ntext, "
+                                                            "text or image data types.")
+                                           + CRLF + QStringLiteral("Unique Constraint will be dropped."));
 }
 
 TEST_F(UniqueConstraintTest, EditorEntryPointsAndSilentAdd)
