@@ -316,6 +316,35 @@ TEST_F(IndexTest, ColumnOperationsOnTheIndex)
     EXPECT_EQ(edited->lngColumnCount(), 0);
 }
 
+TEST_F(IndexTest, ParentTableChangesAndColumnRenames)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CTable* lines = AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID"), QStringLiteral("OrderDate")});
+
+    // A column renamed in the table: matched in any case, blanks around the new name dropped.
+    index->setBlnDirty(false);
+    EXPECT_FALSE(index->UpdateColumnName(lines->lngTableID(), QStringLiteral("CustomerID"), QStringLiteral("X")));
+    EXPECT_TRUE(index->UpdateColumnName(orders->lngTableID(), QStringLiteral("customerid"), QStringLiteral(" CustID ")));
+    EXPECT_EQ(IndexColumnNames(index), (QStringList{QStringLiteral("CustID"), QStringLiteral("OrderDate")}));
+    EXPECT_EQ(index->udtIndexProperties().strRootName, QStringLiteral("Orders_CustID_OrderDate"));
+    EXPECT_TRUE(index->blnDirty());
+
+    // The current table keeps the columns; another table empties them and
+    // renames; a table the document lacks changes nothing.
+    EXPECT_TRUE(index->SetParentTable(orders->lngTableID()));
+    EXPECT_EQ(index->lngColumnCount(), 2);
+    ui().Clear();
+    EXPECT_FALSE(index->SetParentTable(999));
+    EXPECT_EQ(index->lngParentTableID(), orders->lngTableID());
+    EXPECT_EQ(index->lngColumnCount(), 2);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CDatabaseSchema::GetTableIndexFromID().  Error.\r\nTable ID Not Found: 999")});
+    EXPECT_TRUE(index->SetParentTable(lines->lngTableID()));
+    EXPECT_EQ(index->lngColumnCount(), 0);
+    EXPECT_EQ(index->strIndexName(), QStringLiteral("Lines_NI"));
+    EXPECT_EQ(index->strParentTableName(), QStringLiteral("Lines"));
+}
+
 TEST_F(IndexTest, SixteenColumnsAtMost)
 {
     Columns many;
@@ -594,17 +623,25 @@ TEST_F(IndexTest, CustomPrefixSurvivesSaveAndLoad)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
     CIndex* index = CustomIndex(orders, {QStringLiteral("CustomerID")}, QStringLiteral("ByCustomer"), QStringLiteral("IX_"));
-    ASSERT_EQ(index->strIndexName(), QStringLiteral("IX_ByCustomer"));
+    udtIndexProperties record = index->udtIndexProperties();
+    record.udtNamingConventionItem.strSuffix = QStringLiteral("_X");
+    index->setUdtIndexProperties(record);
+    ASSERT_EQ(index->strIndexName(), QStringLiteral("IX_ByCustomer_X"));
     XMLDocument xml;
     pugi::xml_node container = xml.doc().append_child("Indexes");
     index->SaveIndex(container, QString());
     const QString text = Serialize(container);
-    EXPECT_TRUE(text.contains(QStringLiteral("blnUseCustomName=\"True\" strCustomPrefix=\"IX_\" strRootName=\"ByCustomer\"")))
+    EXPECT_TRUE(text.contains(QStringLiteral("blnUseCustomName=\"True\" strCustomPrefix=\"IX_\" strCustomSuffix=\"_X\" "
+                                             "strRootName=\"ByCustomer\"")))
         << text.toStdString();
     dbs->DeleteIndex(index->lngIndexID(), false);
     CIndex* loaded = LoadIndexText(text);
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->strIndexName(), QStringLiteral("IX_ByCustomer"));
+    EXPECT_EQ(loaded->strIndexName(), QStringLiteral("IX_ByCustomer_X"));
+    XMLDocument again;
+    pugi::xml_node second = again.doc().append_child("Indexes");
+    loaded->SaveIndex(second, QString());
+    EXPECT_EQ(Serialize(second), text);
 }
 
 // ---- Editors -------------------------------------------------------------------------------
@@ -720,6 +757,15 @@ TEST_F(IndexTest, ReverseEngineeredIndexes)
     std::vector<udtIndexColumn> c2{{}, column(QStringLiteral("CustomerID"), 0)};
     ASSERT_TRUE(second->ReverseEngineerIndex(orders->lngTableID(), r2, c2));
     EXPECT_EQ(second->strIndexName(), QStringLiteral("MyIndex_1"));
+
+    // Leading digits go when no prefix stands before them; the type is kept as the catalog has it.
+    CIndex* third = make();
+    udtIndexProperties r3 = record(QStringLiteral("2019 Sales"), 0);
+    std::vector<udtIndexColumn> c3{{}, column(QStringLiteral("OrderDate"), 0)};
+    ASSERT_TRUE(third->ReverseEngineerIndex(orders->lngTableID(), r3, c3));
+    EXPECT_EQ(third->strIndexName(), QStringLiteral("Sales"));
+    EXPECT_EQ(third->udtIndexProperties().enuIndexType, 0);
+    EXPECT_TRUE(ui().messageBoxes.empty()) << "no question about other clustered structures";
 
     struct Failure {
         int32_t tableID;
