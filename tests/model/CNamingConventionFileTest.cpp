@@ -276,7 +276,9 @@ TEST_F(NamingConventionFile, ReaderAcceptsAnyCaseAndOverridesDefaultsByPrefix)
                                    "<DataType strPrefix=\"str\" strType=\"VarChar\" enuSize=\"1\" lngLength=\"100\"/>"
                                    "<DataType strPrefix=\"zip\" strType=\"Char\" enuSize=\" 1 \" lngLength=\"5\"/>"
                                    "<DataType strPrefix=\"pk\" strType=\"Integer\" blnIdentity=\"true\" "
-                                   "lngSeed=\"-1\" lngIncrement=\"+2\"/>",
+                                   "lngSeed=\"-1\" lngIncrement=\"+2\"/>"
+                                   "<DataType strPrefix=\"neg\" strType=\"Char\" enuSize=\"1\" lngLength=\" -5 \"/>"
+                                   "<DataType strPrefix=\"odd\" strType=\"Char\" enuSize=\"1\" lngLength=\"20 chars\"/>",
                                    "namingCONVENTION strFormat=\"1.0\""));
     CNamingConvention nc;
     ASSERT_TRUE(nc.LoadNamingConventionFromFile(QStringLiteral("Read.xnc")));
@@ -294,7 +296,7 @@ TEST_F(NamingConventionFile, ReaderAcceptsAnyCaseAndOverridesDefaultsByPrefix)
 
     // The second element with the same prefix replaces the first; defaults
     // the file does not mention stay; a new prefix is added.
-    ASSERT_EQ(nc.lngNamingConventionItemsCount(), 38);
+    ASSERT_EQ(nc.lngNamingConventionItemsCount(), 40);
     EXPECT_EQ(nc.udtNamingConventionItems(26).strType, QStringLiteral("VarChar"));
     EXPECT_EQ(nc.udtNamingConventionItems(26).lngLength, QStringLiteral("100"));
     EXPECT_EQ(nc.udtNamingConventionItems(25).strPrefix, QStringLiteral("chr"));
@@ -306,6 +308,11 @@ TEST_F(NamingConventionFile, ReaderAcceptsAnyCaseAndOverridesDefaultsByPrefix)
     EXPECT_TRUE(pk.blnIdentity);
     EXPECT_EQ(pk.lngSeed, 0);
     EXPECT_EQ(pk.lngIncrement, 2);
+
+    // A length is read as written, not cleaned: minus five is no length at
+    // all, and only the digits of a leading number are kept.
+    EXPECT_EQ(nc.udtNamingConventionItems(39).lngLength, QStringLiteral("1"));
+    EXPECT_EQ(nc.udtNamingConventionItems(40).lngLength, QStringLiteral("20"));
 
     // The writer writes the reserved element back under its kind name.
     nc.setStrFilename(QStringLiteral("Written.xnc"));
