@@ -1347,8 +1347,11 @@ bool CForeignKey::AddForeignKeyColumnsSilently()
             CUniqueConstraint* constraint = m_dbsParent->clsUniqueConstraint(constraintIndex);
             m_lngConstraintID = constraint->lngUniqueConstraintID();
             for (int32_t i = 1; i <= constraint->lngColumnCount(); ++i) {
+                // The column's place is found by its name: a constraint read
+                // from a file holds no table positions.
                 QString childName;
-                result = AddColumn(m_lngParentTableID, constraint->udtUniqueConstraintColumn(i).lngColumnIndex,
+                result = AddColumn(m_lngParentTableID,
+                                   parent->IsColumnInTable(constraint->udtUniqueConstraintColumn(i).strColumnName),
                                    childName);
                 if (!result)
                     break;

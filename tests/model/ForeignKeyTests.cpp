@@ -766,6 +766,18 @@ TEST_F(ForeignKeyTest, SilentKeysUseThePrimaryKeyOrTheFirstConstraint)
     CForeignKey* onConstraint = SilentKey(orders, loose);
     EXPECT_EQ(onConstraint->lngConstraintID(), first->lngUniqueConstraintID());
     EXPECT_EQ(Pairs(onConstraint), QStringLiteral("Alt>Alt"));
+    // A constraint read from a file knows its columns by name only.
+    CTable* codes = AddTable(QStringLiteral("Codes"));
+    Append(codes, Column(QStringLiteral("Region"), QStringLiteral("VarChar")));
+    Append(codes, Column(QStringLiteral("Code"), QStringLiteral("VarChar")));
+    bool accepted = false;
+    LoadConstraint(QStringLiteral("<UniqueConstraints><UniqueConstraint strParentTableRootName=\"Codes\" "
+                                  "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"code\"/>"
+                                  "</Columns></UniqueConstraint></UniqueConstraints>"),
+                   accepted);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(Pairs(SilentKey(orders, codes)), QStringLiteral("Code>Code"));
+
     onConstraint->setBlnBeingEdited(true);
     onConstraint->AddForeignKeySilently(orders->lngTableID(), loose->lngTableID());
     EXPECT_TRUE(onConstraint->blnBeingEdited());
