@@ -427,10 +427,12 @@ TEST_F(IndexTest, DeletingAnIndexedColumnAsksSubstituteDeleteOrCancel)
         EXPECT_EQ(orders->IsColumnInTable(QStringLiteral("CustomerID")) > 0, !c.deleted);
         ASSERT_EQ(dbs->lngIndexCount(), c.indexCount) << c.choice;
         EXPECT_EQ(IndexColumnNames(dbs->clsIndex(1)), c.firstIndex) << c.choice;
-        if (c.choice == 1)
+        if (c.choice == 1) {
             EXPECT_EQ(IndexColumnNames(dbs->clsIndex(2)), QStringList{QStringLiteral("Notes2")});
-        if (c.choice == 2)
+        }
+        if (c.choice == 2) {
             EXPECT_EQ(Titles(), QStringList{QStringLiteral("Delete references?")});
+        }
     }
     // A column nothing uses goes without a question.
     dialogs.choiceCalls = 0;

@@ -292,8 +292,9 @@ TEST_F(NamingConventionModel, LookupsFollowTheirCaseAndBlankRules)
         else
             found = nc.IsDuplicatePrefix(c.argument, 0, index);
         EXPECT_EQ(found, c.found);
-        if (c.found || lookup == "IsDuplicatePrefix" || lookup == "IsReservedItemName")
+        if (c.found || lookup == "IsDuplicatePrefix" || lookup == "IsReservedItemName") {
             EXPECT_EQ(index, c.index);
+        }
     }
 
     int32_t index = -1;

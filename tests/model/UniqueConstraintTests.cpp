@@ -194,8 +194,9 @@ TEST_F(UniqueConstraintTest, ReaderRefusalsAndSkips)
         EXPECT_EQ(accepted, c.accepted) << c.element.toStdString();
         EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(c.expected))
             << ShownMessages().join(QStringLiteral("|")).toStdString();
-        if (loaded)
+        if (loaded) {
             EXPECT_EQ(loaded->lngColumnCount(), 1);
+        }
     }
 
     // Seventeen columns: one limit message, the first sixteen kept (the
