@@ -13,6 +13,7 @@
 #include "ISchemaExplorer.h"
 #include "ITableEditors.h"
 #include "TestSupport.h"
+#include "document/StandInWindow.h"
 #include "modApplicationSettings.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -24,36 +25,8 @@
 
 namespace doctest {
 
-struct ExplorerCall {
-    QString what;   // "add", "update", "remove", "load"
-    int32_t kind = 0;
-    int32_t id = 0;
-    QString name;
-};
-
-class StandInWindow : public IDatabaseSchemaWindow, public ISchemaExplorer {
-public:
-    double ScaleInchesToPixelsX(double inches) const override { return inches * 96.0; }
-    double ScaleInchesToPixelsY(double inches) const override { return inches * 96.0; }
-    ISchemaExplorer* SchemaExplorer() override { return this; }
-    bool AddSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
-    {
-        calls.push_back({QStringLiteral("add"), kind, id, name});
-        return true;
-    }
-    bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
-    {
-        calls.push_back({QStringLiteral("update"), kind, id, name});
-        return true;
-    }
-    void RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
-    {
-        calls.push_back({QStringLiteral("remove"), kind, id, QString()});
-    }
-    void LoadSchemaExplorer(bool) override { calls.push_back({QStringLiteral("load"), 0, 0, QString()}); }
-
-    std::vector<ExplorerCall> calls;
-};
+using coretest::ExplorerCall;
+using coretest::StandInWindow;
 
 class ScriptedDialogs : public ITableEditors {
 public:

@@ -1,0 +1,45 @@
+#pragma once
+// The document window the core tests put behind a document: 96 pixels per
+// inch and a schema explorer that records every call.
+
+#include "IDatabaseSchemaWindow.h"
+#include "ISchemaExplorer.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace coretest {
+
+struct ExplorerCall {
+    QString what;   // "add", "update", "remove", "load"
+    int32_t kind = 0;
+    int32_t id = 0;
+    QString name;
+};
+
+class StandInWindow : public IDatabaseSchemaWindow, public ISchemaExplorer {
+public:
+    double ScaleInchesToPixelsX(double inches) const override { return inches * 96.0; }
+    double ScaleInchesToPixelsY(double inches) const override { return inches * 96.0; }
+    ISchemaExplorer* SchemaExplorer() override { return this; }
+    bool AddSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
+    {
+        calls.push_back({QStringLiteral("add"), kind, id, name});
+        return true;
+    }
+    bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
+    {
+        calls.push_back({QStringLiteral("update"), kind, id, name});
+        return true;
+    }
+    void RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
+    {
+        calls.push_back({QStringLiteral("remove"), kind, id, QString()});
+    }
+    void LoadSchemaExplorer(bool) override { calls.push_back({QStringLiteral("load"), 0, 0, QString()}); }
+
+    std::vector<ExplorerCall> calls;
+};
+
+} // namespace coretest
