@@ -273,9 +273,23 @@ QString NodeText(const pugi::xml_node& node)
 {
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
         return ToQString(node.value());
+    // Walked without recursion: a damaged file may nest elements deeper than
+    // the stack allows.
     QString text;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        text += NodeText(child);
+    pugi::xml_node current = node.first_child();
+    while (current) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata)
+            text += ToQString(current.value());
+        if (current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current && current != node && !current.next_sibling())
+            current = current.parent();
+        if (!current || current == node)
+            break;
+        current = current.next_sibling();
+    }
     return text;
 }
 

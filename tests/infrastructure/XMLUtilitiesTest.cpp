@@ -280,3 +280,25 @@ TEST_F(XMLUtilitiesTest, NodeHelpers)
     ASSERT_TRUE(declared.LoadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\u00e9\u4e2d</a>")));
     EXPECT_EQ(NodeText(declared.doc().child("a")), QStringLiteral("\u00e9\u4e2d"));
 }
+
+TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)
+{
+    const int depth = 200000;
+    const QString deep = QStringLiteral("<a>") + QStringLiteral("<b>").repeated(depth) + QStringLiteral("deep")
+                         + QStringLiteral("</b>").repeated(depth) + QStringLiteral("!</a>");
+    struct Case {
+        QString xml;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("<a/>"), QString()},
+        {QStringLiteral("<a>x<b>y<c>z</c><!-- no --></b><d/>w<![CDATA[<v>]]></a>"), QStringLiteral("xyzw<v>")},
+        {QStringLiteral("<a><b><c>1</c></b><b>2</b></a>"), QStringLiteral("12")},
+        {deep, QStringLiteral("deep!")},
+    };
+    for (const Case& c : cases) {
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadXML(c.xml)) << c.xml.left(40).toStdString();
+        EXPECT_EQ(NodeText(document.doc().child("a")), c.text) << c.xml.left(40).toStdString();
+    }
+}
