@@ -608,7 +608,13 @@ bool CForeignKey::LoadTables(const pugi::xml_node& element, QString& errorText, 
 
 bool CForeignKey::LoadForeignKeyProperties(const pugi::xml_node& element)
 {
-    return LoadKeyChildren(element, false);
+    if (!LoadKeyChildren(element, false))
+        return false;
+    // An element without a readable Columns child gets the same column check
+    // as an empty one: a key without pairs is refused, not kept.
+    if (lngColumnCount() == 0)
+        return ValidateLoadedForeignKeyColumns();
+    return true;
 }
 
 // The children of a ForeignKey element, in order: Columns to the document or

@@ -314,6 +314,35 @@ TEST_F(ForeignKeyTest, ReaderRefusesWithItsExactMessages)
                                + QStringLiteral("Error.  Unknown Node Type: Colums")));
 }
 
+TEST_F(ForeignKeyTest, ReaderRefusesAKeyThatEndsWithoutPairs)
+{
+    // Without this check such a key loads without pairs, writes an empty
+    // Columns element and is dropped by the next load.
+    const QString pk = QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Customers\"");
+    const QString pair = Pair(QStringLiteral("CustomerID"), QStringLiteral("CustomerID"));
+    const QStringList elements = {
+        QStringLiteral("<ForeignKeys><ForeignKey ") + pk + QStringLiteral("/></ForeignKeys>"),
+        QStringLiteral("<ForeignKeys><ForeignKey ") + pk + QStringLiteral("><!-- c --></ForeignKey></ForeignKeys>"),
+        QStringLiteral("<ForeignKeys><ForeignKey ") + pk + QStringLiteral("><Colums>") + pair
+            + QStringLiteral("</Colums></ForeignKey></ForeignKeys>"),
+        QStringLiteral("<ForeignKeys><ForeignKey ") + pk + QStringLiteral("><Display/></ForeignKey></ForeignKeys>"),
+    };
+    for (const QString& element : elements) {
+        ui().messageBoxes.clear();
+        bool accepted = true;
+        LoadKey(element, accepted);
+        EXPECT_FALSE(accepted) << element.toStdString();
+        EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(QStringLiteral(" - No columns loaded") + CRLF))
+            << element.toStdString() << "\n" << ShownMessages().join(QStringLiteral("|")).toStdString();
+    }
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 0);
+
+    // A key with its pairs still loads whatever comes before or after them.
+    bool accepted = false;
+    LoadKey(KeyElement(pk, pair, QStringLiteral("<Display/>")), accepted);
+    EXPECT_TRUE(accepted);
+}
+
 TEST_F(ForeignKeyTest, ReaderFindsAConstraintOfTheParentTable)
 {
     CUniqueConstraint* codes = Constraint(customers, {QStringLiteral("Code")});
