@@ -58,6 +58,22 @@ protected:
         QFile::remove(GetINIFilePath());
     }
 
+    // The General values of the non-default settings file.
+    static void ExpectStoredGeneralValues()
+    {
+        EXPECT_EQ(lngGlobalUndoRedoLimit(), 7);
+        EXPECT_FALSE(blnGlobalDisplayApplicationWarnings());
+        EXPECT_TRUE(blnGlobalUseCustomNames());
+        EXPECT_FALSE(blnGlobalShowExplorerOnLoad());
+        EXPECT_FALSE(blnGlobalUsePrimaryKeyPrefix());
+        EXPECT_FALSE(blnGlobalAutoAddPrimaryKeyColumn());
+        EXPECT_TRUE(blnGlobalMakeIdentityColumn());
+        EXPECT_FALSE(blnGlobalAutoAddStringColumn());
+        EXPECT_FALSE(blnGlobalResetForeignKeysOnTableDrag());
+        EXPECT_EQ(enuGlobalViewJoinLocation(), 0);
+        EXPECT_FALSE(blnGlobalCheckOpensWith());
+    }
+
     void Load()
     {
         std::unique_ptr<IPermissionTemplatesINI> none;
@@ -225,17 +241,7 @@ TEST_F(ApplicationSettingsTest, LoadsEveryStoredValue)
     ASSERT_TRUE(WriteFile(GetINIFilePath(), kNonDefaultFile));
     Load();
     EXPECT_FALSE(window.blnStatusBarVisible());
-    EXPECT_EQ(lngGlobalUndoRedoLimit(), 7);
-    EXPECT_FALSE(blnGlobalDisplayApplicationWarnings());
-    EXPECT_TRUE(blnGlobalUseCustomNames());
-    EXPECT_FALSE(blnGlobalShowExplorerOnLoad());
-    EXPECT_FALSE(blnGlobalUsePrimaryKeyPrefix());
-    EXPECT_FALSE(blnGlobalAutoAddPrimaryKeyColumn());
-    EXPECT_TRUE(blnGlobalMakeIdentityColumn());
-    EXPECT_FALSE(blnGlobalAutoAddStringColumn());
-    EXPECT_FALSE(blnGlobalResetForeignKeysOnTableDrag());
-    EXPECT_EQ(enuGlobalViewJoinLocation(), 0);
-    EXPECT_FALSE(blnGlobalCheckOpensWith());
+    ExpectStoredGeneralValues();
     EXPECT_EQ(udtGlobalTableAppearance(), (udtObjectAppearance{QStringLiteral("Arial"), 8.25f, 255, 65280, false, true}));
     // Only the table's record takes the optional switch from the file.
     EXPECT_EQ(udtGlobalViewAppearance(), (udtObjectAppearance{QStringLiteral("Courier"), 12, 1, 2, false, false}));
@@ -326,17 +332,7 @@ TEST_F(ApplicationSettingsTest, BadValueTakesItsDefaultAndLeavesTheRestIntact)
     EXPECT_FLOAT_EQ(udtGlobalTableAppearance().sngFontSize, 10);
     EXPECT_EQ(udtGlobalCommentAppearance().lngBackColor, 0xD7FFFF);
     // ...and every key read after them keeps its stored value.
-    EXPECT_EQ(lngGlobalUndoRedoLimit(), 7);
-    EXPECT_FALSE(blnGlobalDisplayApplicationWarnings());
-    EXPECT_TRUE(blnGlobalUseCustomNames());
-    EXPECT_FALSE(blnGlobalShowExplorerOnLoad());
-    EXPECT_FALSE(blnGlobalUsePrimaryKeyPrefix());
-    EXPECT_FALSE(blnGlobalAutoAddPrimaryKeyColumn());
-    EXPECT_TRUE(blnGlobalMakeIdentityColumn());
-    EXPECT_FALSE(blnGlobalAutoAddStringColumn());
-    EXPECT_FALSE(blnGlobalResetForeignKeysOnTableDrag());
-    EXPECT_EQ(enuGlobalViewJoinLocation(), 0);
-    EXPECT_FALSE(blnGlobalCheckOpensWith());
+    ExpectStoredGeneralValues();
     EXPECT_EQ(udtGlobalTableAppearance(), (udtObjectAppearance{QStringLiteral("Arial"), 10, 255, 65280, false, true}));
     EXPECT_EQ(udtGlobalCommentAppearance(), (udtObjectAppearance{QStringLiteral("Times"), 9.5f, 3, 0xD7FFFF, true, false}));
     EXPECT_EQ(udtGlobalForeignKeyAppearance().lngBackColor, 255);
