@@ -1,5 +1,7 @@
 #include "modKeyUtilities.h"
 
+#include "modElementValues.h"
+
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -20,21 +22,12 @@ int32_t DecimalDigits(int32_t value)
 
 bool TextToBoolean(const QString& text, bool& value)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
-        value = true;
+    try {
+        value = ReadElementFlag(text);
         return true;
-    }
-    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
-        value = false;
-        return true;
-    }
-    bool ok = false;
-    const double number = trimmed.toDouble(&ok);
-    if (!ok || trimmed.isEmpty())
+    } catch (...) {
         return false;
-    value = number != 0.0;
-    return true;
+    }
 }
 
 bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value)
