@@ -448,7 +448,29 @@ bool CColumn::LoadColumnFromXMLNode(const pugi::xml_node& columnElement)
     } catch (...) {
         ReportFailureText(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
                           + QStringLiteral(")"));
+        RepairNameKeptAfterFailedRead();
         return false;
+    }
+}
+
+// A column whose reading failed keeps the name its attribute gives; that name
+// meets the rule of every column name (cleaned, cut to the maximum, unique),
+// so the next read of the saved element finds the same name. Names the table
+// drops anyway (blank, a leading digit, already taken) stay as read.
+void CColumn::RepairNameKeptAfterFailedRead()
+{
+    try {
+        const QString kept = m_properties.strColumnName;
+        if (TrimBlanks(kept).isEmpty() || BeginsWithDigit(kept))
+            return;
+        CTable* table = tblParentTable();
+        if (!table)
+            RaiseObjectVariableNotSet();
+        if (table->IsColumnInTable(kept) > 0)
+            return;
+        m_properties.strColumnName = RepairInvalidColumnName(kept);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::RepairNameKeptAfterFailedRead"));
     }
 }
 

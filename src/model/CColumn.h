@@ -80,6 +80,7 @@ private:
     void ValidateColumnProperties(::udtColumnProperties& record);
     QString RepairInvalidColumnName(const QString& name);
     bool IsValidColumnName(const QString& name);
+    void RepairNameKeptAfterFailedRead();
     void ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record);
     void ValidateColumnPropertiesIdentity(::udtColumnProperties& record);
     void ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record);

@@ -232,8 +232,9 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         auto column = std::make_unique<CColumn>();
         column->SetTable(m_dbsParent, m_lngTableID);
         column->LoadColumnFromXMLNode(element);
-        // A column whose reading failed keeps its attribute name unchecked:
-        // it must still be a usable name that no earlier column has.
+        // A column whose reading failed keeps its attribute name, repaired as
+        // far as it can be: it must still be a usable name that no earlier
+        // column has.
         const QString name = column->strColumnName();
         const bool usable = !name.isEmpty() && !BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;

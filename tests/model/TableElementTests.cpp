@@ -388,6 +388,42 @@ TEST_F(TableElementTest, ConversionFailuresEndThePartTheyMeet)
                              "Column will be dropped."));
 }
 
+TEST_F(TableElementTest, ColumnsKeptAfterAFailedReadGiveTheSameBytesOnTheSecondRead)
+{
+    // The attribute name of a column whose reading fails is held to the column
+    // name rule: cut to the maximum and unique within the table.
+    const QString longName = QString(150, QLatin1Char('n'));
+    const QString cutName = QString(128, QLatin1Char('n'));
+    const QString failing = QStringLiteral("<blnPrimaryKey>x</blnPrimaryKey>");
+    const struct {
+        const char* label;
+        QString columns;
+        QStringList names;
+    } cases[] = {
+        {"long name", ColumnXml(longName, failing), {cutName}},
+        {"long name taken once cut",
+         ColumnXml(cutName, QStringLiteral("<strDataType>Integer</strDataType>")) + ColumnXml(longName, failing),
+         {cutName, QString(125, QLatin1Char('n')) + QStringLiteral("_1")}},
+        {"name the element writes", ColumnXml(QStringLiteral("Kept"), failing), {QStringLiteral("Kept")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        dbs = std::make_unique<CDatabaseSchema>();
+        dbs->setFrmTarget(&window);
+        CTable* table = Load(TableXml(QStringLiteral("<strRootName>Kept</strRootName>"), c.columns));
+        EXPECT_EQ(ColumnNames(table), c.names);
+        const QByteArray first = SaveTables(*dbs);
+
+        CDatabaseSchema second;
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadBytes(first));
+        second.LoadAllTables(document.doc().first_child().child("Tables"), QString());
+        ASSERT_EQ(second.lngTableCount(), 1);
+        EXPECT_EQ(ColumnNames(second.clsTable(1)), c.names);
+        EXPECT_EQ(SaveTables(second), first);
+    }
+}
+
 TEST_F(TableElementTest, ColumnSizesAndIdentityAsRead)
 {
     const QString columns =
