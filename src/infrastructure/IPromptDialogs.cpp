@@ -20,7 +20,7 @@ int32_t HeadlessPromptDialogs::ConfirmFileOverwrite(const QString& path, bool& t
     return answer.first;
 }
 
-int32_t HeadlessPromptDialogs::IgnoreIgnoreAllCancel(const QString& failureText, QWidget*)
+int32_t HeadlessPromptDialogs::IgnoreIgnoreAllCancel(const QString& failureText, QObject*)
 {
     ignoreTexts.append(failureText);
     if (queuedIgnoreAnswers.empty())

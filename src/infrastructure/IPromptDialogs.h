@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-class QWidget;
+class QObject;
 
 class IPromptDialogs {
 public:
@@ -21,9 +21,11 @@ public:
     // (cancel, also the close box) and sets toAll for "Yes to All" and
     // "No to All".
     virtual int32_t ConfirmFileOverwrite(const QString& path, bool& toAll) = 0;
-    // Shows the failure text and returns 5 (ignore), 6 (ignore all) or 2
-    // (cancel, also the close box).
-    virtual int32_t IgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner) = 0;
+    // Shows the failure text over the owner (the form that asks, or none) and
+    // returns 5 (ignore), 6 (ignore all) or 2 (cancel, also the close box).
+    // The owner is a widget; the interface only passes it on, so that the
+    // layers without widgets can declare it.
+    virtual int32_t IgnoreIgnoreAllCancel(const QString& failureText, QObject* owner) = 0;
 };
 
 // The prompts in force when none is installed: queued answers first to last,
@@ -31,7 +33,7 @@ public:
 class HeadlessPromptDialogs : public IPromptDialogs {
 public:
     int32_t ConfirmFileOverwrite(const QString& path, bool& toAll) override;
-    int32_t IgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner) override;
+    int32_t IgnoreIgnoreAllCancel(const QString& failureText, QObject* owner) override;
     void Clear();
 
     std::vector<std::pair<int32_t, bool>> queuedOverwriteAnswers;

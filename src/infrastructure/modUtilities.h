@@ -1,5 +1,5 @@
 #pragma once
-// General helpers: text and pattern, file and path, form and control, list
+// General helpers: text and pattern, file and path, user interface, list
 // and sorting. Paths use the platform separator "/"; the path helpers also
 // accept "\" as a separator.
 //
@@ -21,11 +21,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-class QComboBox;
-class QListWidget;
-class QToolBar;
-class QWidget;
 
 // ---- Text and pattern helpers -------------------------------------------
 
@@ -144,49 +139,17 @@ void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignor
 // not be written; the caller reports it.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
-// ---- Form and control helpers --------------------------------------------
+// ---- User-interface helpers ----------------------------------------------
+// The form and control helpers that work on widgets are in the platform
+// layer (modUtilitiesForms.h).
 
-// Busy: hourglass pointer and the form disabled; not busy: default pointer
-// and enabled. No nesting. Returns the form's enabled state before the call.
-bool SetBusyCursor(QWidget* form, bool busy);
 // Sets the application-wide pointer; returns the one before.
 int32_t SetScreenMousePointer(int32_t pointer);
 // Lets pending user-interface events run when counter is a multiple of step.
 void CatchUp(int32_t counter, int32_t step);
-// Focuses the control when it is visible and enabled, else the fallback
-// (when that is visible and enabled). True when a control got the focus.
-bool SetObjectFocus(QWidget* control, QWidget* fallback = nullptr);
-// Selects the item at index, or the last item when index is past the end
-// (written back); an empty list is left alone.
-void HighlightNextInListBox(QListWidget* list, int32_t& index);
-// Sets the top row and the selected row (both clamped into the list) and
-// scrolls the selected row into view.
-void SelectListBoxItem(QListWidget* list, int32_t index, int32_t topIndex);
-// Selects the first item whose data (Qt::UserRole) is the value.
-void SelectListBoxItemByItemData(QListWidget* list, int32_t value);
-void SelectComboBoxItem(QComboBox* combo, int32_t value);
-// Scrolls so that the item (index clamped into the list) is visible.
-void EnsureListBoxItemVisible(QListWidget* list, int32_t index);
-// The item at the y position (viewport pixels), or -1.
-int32_t HitTestListBox(QListWidget* list, float y);
-// The list's tooltip becomes the text of the item at the y position, or empty.
-void SetListBoxItemToolTip(QListWidget* list, float y);
-// The 1-based index of the first visible, enabled button (action) of the
-// toolbar whose horizontal extent holds x, or 0. Positions in toolbar pixels.
-int32_t HitTestToolbarButtons(QToolBar* toolbar, float x, float y);
-// Trims blanks (code 32) at both ends of every text field of the form.
-void TrimAllFormTextBoxes(QWidget* form);
-// Opens a web address in the browser. An address without a scheme gets
-// "http://"; only http and https addresses are opened.
-void BrowseURL(QWidget* form, const QString& address);
 // Opens the help file (contents, index, search or a topic). Without an
 // installed help file the status bar says so.
 void DisplayHelp(int32_t contextNumber, int32_t helpCommand);
-// Closes every top-level window, the last opened first.
-void ExitApplication();
-// The Ignore / Ignore All / Cancel question for a failed statement:
-// 5 ignore, 6 ignore all, 2 cancel.
-int32_t PromptIgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner = nullptr);
 
 // HTML help commands accepted by DisplayHelp.
 enum HelpCommand : int32_t {

@@ -1,8 +1,7 @@
-// Form and control helpers of modUtilities.
+// Form and control helpers of modUtilities that work on widgets.
 
-#include "modUtilities.h"
+#include "modUtilitiesForms.h"
 
-#include "App.h"
 #include "IDesktopLauncher.h"
 #include "IPromptDialogs.h"
 #include "IUserInterface.h"
@@ -11,7 +10,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,30 +175,7 @@ bool SetBusyCursor(QWidget* form, bool busy)
     }
 }
 
-int32_t SetScreenMousePointer(int32_t pointer)
-{
-    int32_t previous = vbDefault;
-    try {
-        previous = UserInterface().MousePointer();
-        UserInterface().SetMousePointer(pointer);
-        return previous;
-    } catch (...) {
-        ReportFailure(QStringLiteral("modUtilities::SetScreenMousePointer"));
-        return previous;
-    }
-}
 
-void CatchUp(int32_t counter, int32_t step)
-{
-    try {
-        if (step == 0)
-            RaiseError(kDivisionByZero, QStringLiteral("Division by zero"));
-        if (counter % step == 0)
-            UserInterface().ProcessEvents();
-    } catch (...) {
-        ReportFailure(QStringLiteral("modUtilities::CatchUp"));
-    }
-}
 
 bool SetObjectFocus(QWidget* control, QWidget* fallback)
 {
@@ -409,21 +384,6 @@ void BrowseURL(QWidget* form, const QString& address)
     }
 }
 
-void DisplayHelp(int32_t contextNumber, int32_t helpCommand)
-{
-    try {
-        // The desktop opens the help file at its start page; the context
-        // number and the command name the topic the user asked for.
-        const QString helpFile = App::HelpFile();
-        if (helpFile.isEmpty() || !QFileInfo(helpFile).isFile()) {
-            UserInterface().SetStatus(QStringLiteral("Help is not installed."));
-            return;
-        }
-        DesktopLauncher().OpenDocument(helpFile);
-    } catch (...) {
-        ReportFailure(QStringLiteral("modUtilities::DisplayHelp"));
-    }
-}
 
 void ExitApplication()
 {

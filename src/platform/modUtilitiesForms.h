@@ -1,0 +1,51 @@
+#pragma once
+// The form and control helpers of modUtilities that work on widgets: the busy
+// state of a form, focus, list and combo box selection, hit testing, trimming
+// a form's text fields, opening web addresses, closing every window and the
+// Ignore / Ignore All / Cancel prompt. The widget-free helpers (the screen
+// pointer, CatchUp, DisplayHelp) are in modUtilities.h.
+
+#include "modUtilities.h"
+
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QListWidget;
+class QToolBar;
+class QWidget;
+
+// Busy: hourglass pointer and the form disabled; not busy: default pointer
+// and enabled. No nesting. Returns the form's enabled state before the call.
+bool SetBusyCursor(QWidget* form, bool busy);
+// Focuses the control when it is visible and enabled, else the fallback
+// (when that is visible and enabled). True when a control got the focus.
+bool SetObjectFocus(QWidget* control, QWidget* fallback = nullptr);
+// Selects the item at index, or the last item when index is past the end
+// (written back); an empty list is left alone.
+void HighlightNextInListBox(QListWidget* list, int32_t& index);
+// Sets the top row and the selected row (both clamped into the list) and
+// scrolls the selected row into view.
+void SelectListBoxItem(QListWidget* list, int32_t index, int32_t topIndex);
+// Selects the first item whose data (Qt::UserRole) is the value.
+void SelectListBoxItemByItemData(QListWidget* list, int32_t value);
+void SelectComboBoxItem(QComboBox* combo, int32_t value);
+// Scrolls so that the item (index clamped into the list) is visible.
+void EnsureListBoxItemVisible(QListWidget* list, int32_t index);
+// The item at the y position (viewport pixels), or -1.
+int32_t HitTestListBox(QListWidget* list, float y);
+// The list's tooltip becomes the text of the item at the y position, or empty.
+void SetListBoxItemToolTip(QListWidget* list, float y);
+// The 1-based index of the first visible, enabled button (action) of the
+// toolbar whose horizontal extent holds x, or 0. Positions in toolbar pixels.
+int32_t HitTestToolbarButtons(QToolBar* toolbar, float x, float y);
+// Trims blanks (code 32) at both ends of every text field of the form.
+void TrimAllFormTextBoxes(QWidget* form);
+// Opens a web address in the browser. An address without a scheme gets
+// "http://"; only http and https addresses are opened.
+void BrowseURL(QWidget* form, const QString& address);
+// Closes every top-level window, the last opened first.
+void ExitApplication();
+// The Ignore / Ignore All / Cancel question for a failed statement:
+// 5 ignore, 6 ignore all, 2 cancel.
+int32_t PromptIgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner = nullptr);
