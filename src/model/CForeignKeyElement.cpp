@@ -1,0 +1,565 @@
+// The "ForeignKey" element of the document file and of clipboard texts.
+
+#include "CForeignKey.h"
+#include "CForeignKeyInternal.h"
+
+#include "CColumn.h"
+#include "CDatabaseSchema.h"
+#include "CForeignKeyDrawing.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "modApplicationSettings.h"
+#include "modKeyUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+using fkdetail::kForeignKeyConstraint;
+using fkdetail::kMaximumNameLength;
+using fkdetail::RaiseObjectNotSet;
+using keyutil::CRLF;
+
+namespace {
+
+// Reads a flag attribute; a text that is no flag fails the caller.
+bool ReadFlag(const pugi::xml_node& element, const QString& name, const QString& defaultText)
+{
+    bool value = false;
+    if (!keyutil::ReadFlagAttribute(element, name, defaultText, value))
+        RaiseError(13, QStringLiteral("Type mismatch"));
+    return value;
+}
+
+} // namespace
+
+// ---- document element -------------------------------------------------------
+
+bool CForeignKey::LoadForeignKeyFromXMLNode(const pugi::xml_node& element)
+{
+    bool result = false;
+    try {
+        m_udtProperties.strRootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
+        if (LoadForeignKeyAttributes(element))
+            result = LoadForeignKeyProperties(element);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadForeignKeyFromXMLNode"));
+        result = false;
+    }
+    m_blnDirty = false;
+    return result;
+}
+
+bool CForeignKey::LoadForeignKeyAttributes(const pugi::xml_node& element)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        QString errorText;
+        if (!LoadTablesAndConstraintReference(element, errorText)) {
+            if (!errorText.isEmpty())
+                WriteLog(QStringLiteral("CForeignKey::LoadForeignKeyAttributes(") + strForeignKeyName()
+                             + QStringLiteral(").") + CRLF + QStringLiteral("The following errors have occured: ") + CRLF
+                             + errorText + CRLF + QStringLiteral("This Foreign Key will be dropped."),
+                         true);
+            return false;
+        }
+        ::udtForeignKeyProperties record = m_udtProperties;
+        record.blnUseCustomName = ReadFlag(element, QStringLiteral("blnUseCustomName"),
+                                           blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"));
+        if (record.blnUseCustomName) {
+            record.udtNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
+            record.strRootName = GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
+            record.udtNamingItem.strSuffix = GetAttribute(element, QStringLiteral("strSuffix"), QString(), false);
+            record.udtNamingItem.strType = kForeignKeyConstraint;
+            m_udtProperties.blnUseCustomName = true;
+        } else {
+            CTable* child = tblChild();
+            CTable* parent = tblParent();
+            if (!child || !parent)
+                RaiseObjectNotSet();
+            record.strRootName = child->strTableName() + QStringLiteral("_") + parent->strTableName();
+        }
+        record.lngReferenceCount =
+            m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);
+        record.strRootName = LimitForeignKeyRootNameLength(record.strRootName, record.blnUseCustomName,
+                                                           record.udtNamingItem, record.lngReferenceCount);
+        record.blnUpdateCascade = ReadFlag(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("False"));
+        record.blnDeleteCascade = ReadFlag(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("False"));
+        m_udtProperties.strRootName.clear();
+        setUdtForeignKeyProperties(ScrubProperties(record));
+        return true;
+    } catch (...) {
+        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::LoadForeignKeyAttributes(") + strForeignKeyName()
+                                    + QStringLiteral(" ).  "));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element, QString& errorText)
+{
+    try {
+        if (!LoadTables(element, errorText, false))
+            return false;
+        const QString constraint =
+            GetAttribute(element, QStringLiteral("strConstraint"), PrimaryKeyConstraint, true);
+        m_strLastConstraintRootName = constraint;
+        if (IsSameText(constraint, PrimaryKeyConstraint, 0)) {
+            CTable* parent = tblParent();
+            int32_t count = 0;
+            if (parent && parent->HasPrimaryKeyColumns(count))
+                m_lngConstraintID = -1;
+            else
+                errorText = QStringLiteral(" - Parent Table has no Primary Key columns") + CRLF;
+        } else {
+            // Only a constraint of the parent table can be referenced.
+            int32_t found = 0;
+            for (int32_t i = 1; i <= m_dbsParent->lngUniqueConstraintCount() && found == 0; ++i) {
+                CUniqueConstraint* candidate = m_dbsParent->clsUniqueConstraint(i);
+                if (candidate && candidate->lngParentTableID() == m_lngParentTableID
+                    && IsSameText(candidate->udtUniqueConstraintProperties().strRootName, constraint, 1))
+                    found = candidate->lngUniqueConstraintID();
+            }
+            if (found > 0)
+                m_lngConstraintID = found;
+            else
+                errorText = QStringLiteral(" - Invalid Unique Constraint reference: ") + constraint + CRLF;
+        }
+        return errorText.isEmpty();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadTablesAndConstraintReference"));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadTables(const pugi::xml_node& element, QString& errorText, bool parentMayBeMissing)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        errorText.clear();
+        const QString parentName = GetAttribute(element, QStringLiteral("strParentTableRootName"), QString(), true);
+        CTable* parent = m_dbsParent->GetTableFromName(parentName, false, 0);
+        m_strLastParentTableRootName = parentName;
+        if (!parent) {
+            if (!parentMayBeMissing) {
+                errorText = QStringLiteral(" - Parent Table not found: ") + parentName + CRLF;
+                return false;
+            }
+            m_lngParentTableID = 0;
+        } else {
+            m_lngParentTableID = parent->lngTableID();
+        }
+        const QString childName = GetAttribute(element, QStringLiteral("strChildTableRootName"), QString(), true);
+        CTable* child = m_dbsParent->GetTableFromName(childName, false, 0);
+        if (!child) {
+            errorText = QStringLiteral(" - Child Table not found: ") + childName + CRLF;
+            return false;
+        }
+        m_lngChildTableID = child->lngTableID();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadTables"));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadForeignKeyProperties(const pugi::xml_node& element)
+{
+    if (!LoadKeyChildren(element, false))
+        return false;
+    // An element without a readable Columns child gets the same column check
+    // as an empty one: a key without pairs is refused, not kept.
+    if (lngColumnCount() == 0)
+        return ValidateLoadedForeignKeyColumns();
+    return true;
+}
+
+// The children of a ForeignKey element, in order: Columns to the document or
+// paste reader of the pairs, Display to the connector; the walk stops at the
+// first reader that fails.
+bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
+{
+    const QString procedure = pasted ? QStringLiteral("CForeignKey::LoadPastedForeignKeyProperties")
+                                     : QStringLiteral("CForeignKey::LoadForeignKeyProperties");
+    try {
+        bool result = true;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (IsNodeNamed(child, QStringLiteral("Columns")))
+                result = pasted ? LoadAllPastedColumns(child) : LoadAllColumns(child);
+            else if (IsNodeNamed(child, QStringLiteral("Display")))
+                result = LoadDisplayProperties(child);
+            else
+                keyutil::ReportUnknownNode(procedure, strForeignKeyName(), child);
+            if (!result)
+                break;
+        }
+        return result;
+    } catch (...) {
+        if (pasted)
+            ReportFailure(procedure);
+        else
+            keyutil::ReportNamedFailure(procedure + QStringLiteral("( ") + strForeignKeyName() + QStringLiteral(" ).  "));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadDisplayProperties(const pugi::xml_node& displayElement)
+{
+    try {
+        if (!m_clsForeignKeyDrawing)
+            m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
+        if (!m_clsForeignKeyDrawing->Initialize(m_dbsParent, m_lngForeignKeyID))
+            return false;
+        return m_clsForeignKeyDrawing->LoadFromXMLNode(displayElement);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadDisplayProperties"));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadAllColumns(const pugi::xml_node& columnsElement)
+{
+    try {
+        m_udtColumns.assign(1, ::udtForeignKeyColumn());
+        for (pugi::xml_node child = columnsElement.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (IsNodeNamed(child, QStringLiteral("Column"))) {
+                ::udtForeignKeyColumn pair;
+                pair.strChildTableColumnName =
+                    GetAttribute(child, QStringLiteral("strChildTableColumnName"), QString(), true);
+                pair.strParentTableColumnName =
+                    GetAttribute(child, QStringLiteral("strParentTableColumnName"), QString(), true);
+                m_udtColumns.push_back(pair);
+            } else {
+                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllColumns"), strForeignKeyName(), child);
+            }
+        }
+        return ValidateLoadedForeignKeyColumns();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadAllColumns"));
+        return false;
+    }
+}
+
+bool CForeignKey::ValidateLoadedForeignKeyColumns()
+{
+    try {
+        QString errorText;
+        if (lngColumnCount() == 0)
+            errorText = QStringLiteral(" - No columns loaded") + CRLF;
+        else if (ValidateLoadedParentColumns(errorText))
+            ValidateLoadedChildColumns(errorText);
+        if (!errorText.isEmpty()) {
+            const QString name = strForeignKeyName();
+            WriteLog(QStringLiteral("CForeignKey::ValidateLoadedForeignKeyColumns(") + name + QStringLiteral(").  Error.")
+                         + CRLF + QStringLiteral("The following error(s) have occured: ") + CRLF + errorText + CRLF
+                         + name + QStringLiteral(" will be deleted."),
+                     true);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::ValidateLoadedForeignKeyColumns"));
+        return false;
+    }
+}
+
+bool CForeignKey::ValidateLoadedParentColumns(QString& errorText)
+{
+    try {
+        const QString mismatch = QStringLiteral(" - The number of Foreign Key columns does not ");
+        if (IsPrimaryKeyReferenced()) {
+            CTable* parent = tblParent();
+            if (!parent)
+                RaiseObjectNotSet();
+            int32_t count = 0;
+            parent->HasPrimaryKeyColumns(count);
+            if (count == lngColumnCount())
+                return ValidateLoadedForeignKeyColumns_PrimaryKey(errorText);
+            errorText += mismatch + QStringLiteral("match the number of Primary Key Columns in the Parent Table") + CRLF;
+            return false;
+        }
+        CUniqueConstraint* constraint = clsUniqueConstraint();
+        if (!constraint)
+            RaiseObjectNotSet();
+        if (constraint->lngColumnCount() == lngColumnCount())
+            return ValidateLoadedForeignKeyColumns_UniqueConstraint(errorText);
+        errorText += mismatch + QStringLiteral("match the number of Unique Constraint Columns in the Parent Table") + CRLF;
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::ValidateLoadedParentColumns"));
+        return false;
+    }
+}
+
+bool CForeignKey::ValidateLoadedForeignKeyColumns_PrimaryKey(QString& errorText)
+{
+    try {
+        CTable* parent = tblParent();
+        if (!parent)
+            RaiseObjectNotSet();
+        bool result = true;
+        int32_t k = 0;
+        for (int32_t p = 1; p <= parent->lngColumnCount(); ++p) {
+            CColumn* column = parent->clsColumn(p);
+            if (!column || !column->blnPrimaryKey())
+                continue;
+            ++k;
+            if (k > lngColumnCount())
+                break;
+            ::udtForeignKeyColumn& pair = m_udtColumns[size_t(k)];
+            if (IsSameText(column->strColumnName(), pair.strParentTableColumnName, 1)) {
+                pair.strParentTableColumnDataType = column->strDataType();
+            } else {
+                errorText += QStringLiteral(" - Foreign Key Parent Column '") + pair.strParentTableColumnName
+                             + QStringLiteral("' does not match Primary Key Column '") + column->strColumnName()
+                             + QStringLiteral("'") + CRLF;
+                result = false;
+            }
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::ValidateLoadedForeignKeyColumns_PrimaryKey"));
+        return false;
+    }
+}
+
+bool CForeignKey::ValidateLoadedForeignKeyColumns_UniqueConstraint(QString& errorText)
+{
+    try {
+        CUniqueConstraint* constraint = clsUniqueConstraint();
+        if (!constraint)
+            RaiseObjectNotSet();
+        bool result = true;
+        for (int32_t i = 1; i <= constraint->lngColumnCount() && i <= lngColumnCount(); ++i) {
+            const ::udtUniqueConstraintColumn column = constraint->udtUniqueConstraintColumn(i);
+            ::udtForeignKeyColumn& pair = m_udtColumns[size_t(i)];
+            if (IsSameText(column.strColumnName, pair.strParentTableColumnName, 1)) {
+                pair.strParentTableColumnDataType = column.strDataType;
+            } else {
+                errorText += QStringLiteral(" - Foreign Key Parent Column '") + pair.strParentTableColumnName
+                             + QStringLiteral("' does not match Unique Constraint Column '") + column.strColumnName
+                             + QStringLiteral("'") + CRLF;
+                result = false;
+            }
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::ValidateLoadedForeignKeyColumns_UniqueConstraint"));
+        return false;
+    }
+}
+
+bool CForeignKey::ValidateLoadedChildColumns(QString& errorText)
+{
+    try {
+        CTable* child = tblChild();
+        if (!child)
+            RaiseObjectNotSet();
+        bool result = true;
+        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+            const ::udtForeignKeyColumn& pair = m_udtColumns[size_t(i)];
+            const int32_t position = child->IsColumnInTable(pair.strChildTableColumnName);
+            if (position == 0) {
+                errorText += QStringLiteral(" - The column '") + pair.strChildTableColumnName
+                             + QStringLiteral("' does not exist in Table '") + child->strTableName() + QStringLiteral("'")
+                             + CRLF;
+                result = false;
+                continue;
+            }
+            const QString dataType = child->clsColumn(position)->strDataType();
+            if (!IsSameText(dataType, pair.strParentTableColumnDataType, 1)) {
+                errorText += QStringLiteral(" - The Child Table's data type '") + dataType
+                             + QStringLiteral("' does not match the Parent data type: ")
+                             + pair.strParentTableColumnDataType + CRLF;
+                result = false;
+            }
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::ValidateLoadedChildColumns"));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadPastedForeignKeyFromXMLNode(const pugi::xml_node& element)
+{
+    bool result = false;
+    try {
+        if (LoadPastedForeignKeyAttributes(element))
+            result = LoadPastedForeignKeyProperties(element);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadPastedForeignKeyFromXMLNode"));
+        result = false;
+    }
+    m_blnDirty = false;
+    return result;
+}
+
+bool CForeignKey::LoadPastedForeignKeyAttributes(const pugi::xml_node& element)
+{
+    QString rootName;
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        rootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
+        QString errorText;
+        if (!LoadTables(element, errorText, true)) {
+            WriteLog(QStringLiteral("CForeignKey::LoadPastedForeignKeyAttributes( ") + rootName + QStringLiteral(" ).")
+                         + CRLF + QStringLiteral("The following errors have occured: ") + CRLF + errorText,
+                     true);
+            return false;
+        }
+        m_strLastConstraintRootName =
+            GetAttribute(element, QStringLiteral("strConstraint"), PrimaryKeyConstraint, true);
+        m_udtProperties.blnUseCustomName = ReadFlag(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"));
+        m_udtProperties.strRootName = rootName.left(kMaximumNameLength);
+        if (m_udtProperties.blnUseCustomName) {
+            // A pasted custom-named key keeps its own prefix and suffix.
+            m_udtProperties.udtNamingItem.strType = kForeignKeyConstraint;
+            m_udtProperties.udtNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
+            m_udtProperties.udtNamingItem.strSuffix = GetAttribute(element, QStringLiteral("strSuffix"), QString(), false);
+            if (CNamingConvention* convention = m_dbsParent->clsNamingConvention())
+                convention->EnsureItemIsValid(m_udtProperties.udtNamingItem);
+        }
+        m_udtProperties.blnUpdateCascade = ReadFlag(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("False"));
+        m_udtProperties.blnDeleteCascade = ReadFlag(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("False"));
+        m_udtProperties.lngReferenceCount =
+            m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);
+        return true;
+    } catch (...) {
+        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::LoadPastedForeignKeyAttributes(") + rootName
+                                    + QStringLiteral(" ).  "));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadPastedForeignKeyProperties(const pugi::xml_node& element)
+{
+    return LoadKeyChildren(element, true);
+}
+
+bool CForeignKey::LoadAllPastedColumns(const pugi::xml_node& columnsElement)
+{
+    try {
+        for (pugi::xml_node child = columnsElement.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (IsNodeNamed(child, QStringLiteral("Column"))) {
+                if (!LoadPastedColumn(child))
+                    return false;
+            } else {
+                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllPastedColumns"), strForeignKeyName(), child);
+            }
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadAllPastedColumns"));
+        return false;
+    }
+}
+
+bool CForeignKey::LoadPastedColumn(const pugi::xml_node& columnElement)
+{
+    try {
+        ::udtForeignKeyColumn pair;
+        pair.strChildTableColumnName =
+            GetAttribute(columnElement, QStringLiteral("strChildTableColumnName"), QString(), true);
+        pair.strParentTableColumnName =
+            GetAttribute(columnElement, QStringLiteral("strParentTableColumnName"), QString(), true);
+        CTable* child = tblChild();
+        if (!child)
+            RaiseObjectNotSet();
+        const int32_t position = child->IsColumnInTable(pair.strChildTableColumnName);
+        if (position == 0) {
+            WriteLog(QStringLiteral("CForeignKey::LoadPastedColumn(") + m_udtProperties.strRootName
+                         + QStringLiteral("). Error.") + CRLF + QStringLiteral("Column not found in Child TABLE: ")
+                         + pair.strChildTableColumnName + CRLF + QStringLiteral("Foreign Key will be dropped."),
+                     true);
+            return false;
+        }
+        pair.strParentTableColumnDataType = child->clsColumn(position)->udtColumnProperties().strDataType;
+        m_udtColumns.push_back(pair);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::LoadPastedColumn"));
+        return false;
+    }
+}
+
+void CForeignKey::SaveForeignKey(XMLDocument& document, pugi::xml_node container, const QString& indent)
+{
+    try {
+        const QString k = indent + QStringLiteral("\t");
+        AppendText(container, k + CRLF);
+        AppendCommentNode(container, strForeignKeyName(), k);
+        pugi::xml_node element = AppendNode(container, QStringLiteral("ForeignKey"), QString(), k, true);
+        if (!element)
+            RaiseObjectNotSet();
+        SaveForeignKeyAttributes(element);
+        SaveAllColumns(document, element, k);
+        if (m_clsForeignKeyDrawing)
+            m_clsForeignKeyDrawing->SaveDisplayProperties(document, element, k);
+        AppendText(element, k + CRLF);
+        AppendText(element, k);
+        m_blnDirty = false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::SaveForeignKey"));
+    }
+}
+
+void CForeignKey::SaveForeignKeyAttributes(pugi::xml_node element)
+{
+    try {
+        CTable* child = tblChild();
+        CTable* parent = tblParent();
+        SetAttribute(element, QStringLiteral("strChildTableRootName"), child ? child->strRootName() : QString());
+        SetAttribute(element, QStringLiteral("strParentTableRootName"),
+                     parent ? parent->strRootName() : strParentTableRootName());
+        QString constraint = PrimaryKeyConstraint;
+        if (m_lngConstraintID > 0) {
+            CUniqueConstraint* referenced = clsUniqueConstraint();
+            constraint = referenced ? referenced->udtUniqueConstraintProperties().strRootName : strConstraintRootName();
+        }
+        SetAttribute(element, QStringLiteral("strConstraint"), constraint);
+        if (m_udtProperties.blnUseCustomName) {
+            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
+            SetAttribute(element, QStringLiteral("strPrefix"), m_udtProperties.udtNamingItem.strPrefix);
+            SetAttribute(element, QStringLiteral("strSuffix"), m_udtProperties.udtNamingItem.strSuffix);
+        }
+        SetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName);
+        if (m_udtProperties.blnUpdateCascade)
+            SetAttribute(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("True"));
+        if (m_udtProperties.blnDeleteCascade)
+            SetAttribute(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("True"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::SaveForeignKeyAttributes"));
+    }
+}
+
+void CForeignKey::SaveAllColumns(XMLDocument& /*document*/, pugi::xml_node element, const QString& indent)
+{
+    try {
+        const QString columnsIndent = indent + QStringLiteral("\t");
+        const QString columnIndent = columnsIndent + QStringLiteral("\t");
+        AppendText(element, columnsIndent + CRLF);
+        pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), columnsIndent, true);
+        if (!columns)
+            RaiseObjectNotSet();
+        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+            AppendText(columns, columnIndent + CRLF);
+            pugi::xml_node column = AppendNode(columns, QStringLiteral("Column"), QString(), columnIndent, false);
+            SetAttribute(column, QStringLiteral("strChildTableColumnName"), m_udtColumns[size_t(i)].strChildTableColumnName);
+            SetAttribute(column, QStringLiteral("strParentTableColumnName"),
+                         m_udtColumns[size_t(i)].strParentTableColumnName);
+        }
+        AppendText(columns, columnsIndent + CRLF);
+        AppendText(columns, columnsIndent);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::SaveAllColumns"));
+    }
+}

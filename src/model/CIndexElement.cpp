@@ -1,0 +1,260 @@
+// The "Index" element of the document file and of clipboard texts.
+
+#include "CIndex.h"
+#include "CIndexInternal.h"
+
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "modUtilities.h"
+#include "modElementValues.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+using indexdetail::CRLF;
+using indexdetail::FailureText;
+
+namespace {
+
+// Visits the element children of a node in document order, with their names
+// upper-cased; text and comment nodes are skipped. The visit returns false to
+// end the walk.
+template <typename Visit>
+void WalkChildElements(const pugi::xml_node& parent, Visit visit)
+{
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (IsSkippedNode(child))
+            continue;
+        if (!visit(NodeName(child).toUpper(), child))
+            return;
+    }
+}
+
+} // namespace
+
+// ---- Document element ----------------------------------------------------------
+
+void CIndex::SaveIndex(pugi::xml_node xmlContainer, const QString& strIndentation)
+{
+    try {
+        if (!HasValidParentTable())
+            return;
+        const QString indent1 = strIndentation + QLatin1Char('\t');
+        AppendText(xmlContainer, indent1 + CRLF);
+        AppendCommentNode(xmlContainer, strIndexName(), indent1);
+        pugi::xml_node index = AppendNode(xmlContainer, QStringLiteral("Index"), QString(), indent1, true);
+        SaveIndexAttributes(index);
+        SaveAllColumns(index, indent1);
+        AppendText(index, indent1 + CRLF);
+        AppendText(index, indent1);
+        m_blnDirty = false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::SaveIndex"));
+    }
+}
+
+void CIndex::SaveIndexAttributes(pugi::xml_node xmlIndex)
+{
+    try {
+        if (!HasValidParentTable())
+            return;
+        CTable* table = tblParentTable();
+        if (!table)
+            return;
+        SetAttribute(xmlIndex, QStringLiteral("strParentObjectRootName"), table->strRootName());
+        if (m_properties.blnUseCustomName) {
+            SetAttribute(xmlIndex, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
+            // A custom name keeps its own prefix and suffix across a save.
+            if (!m_properties.udtNamingConventionItem.strPrefix.isEmpty())
+                SetAttribute(xmlIndex, QStringLiteral("strCustomPrefix"),
+                             m_properties.udtNamingConventionItem.strPrefix);
+            if (!m_properties.udtNamingConventionItem.strSuffix.isEmpty())
+                SetAttribute(xmlIndex, QStringLiteral("strCustomSuffix"),
+                             m_properties.udtNamingConventionItem.strSuffix);
+        }
+        SetAttribute(xmlIndex, QStringLiteral("strRootName"), m_properties.strRootName);
+        SetAttribute(xmlIndex, QStringLiteral("strIndexType"),
+                     m_properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
+                                                    : QStringLiteral("Clustered"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::SaveIndexAttributes"));
+    }
+}
+
+void CIndex::SaveAllColumns(pugi::xml_node xmlIndex, const QString& strIndentation)
+{
+    try {
+        const QString indent2 = strIndentation + QLatin1Char('\t');
+        AppendText(xmlIndex, indent2 + CRLF);
+        pugi::xml_node columns = AppendNode(xmlIndex, QStringLiteral("Columns"), QString(), indent2, true);
+        const QString indent3 = indent2 + QLatin1Char('\t');
+        AppendText(columns, indent3 + CRLF);
+        for (const ::udtIndexColumn& column : m_columns) {
+            pugi::xml_node element = AppendNode(columns, QStringLiteral("Column"), QString(), indent3, false);
+            SetAttribute(element, QStringLiteral("strColumnName"), column.strColumnName);
+            SetAttribute(element, QStringLiteral("lngSortOrder"), QString::number(column.lngSortOrder));
+        }
+        AppendText(columns, indent2 + CRLF);
+        AppendText(columns, indent2);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::SaveAllColumns"));
+    }
+}
+
+void CIndex::LogReaderEntry(const QString& strReader, const QString& strClose, const QString& strText)
+{
+    WriteLog(strReader + strIndexName() + strClose + strText, true);
+}
+
+void CIndex::LogReaderFailure(const QString& strReader, const QString& strClose)
+{
+    LogReaderEntry(strReader, strClose, QStringLiteral(".  Error#") + FailureText(std::current_exception()));
+}
+
+void CIndex::LogUnknownNode(const QString& strReader, const pugi::xml_node& xmlNode)
+{
+    LogReaderEntry(strReader + QStringLiteral("( "), QStringLiteral(" )."),
+                   CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(xmlNode));
+}
+
+void CIndex::LogColumnEntry(const QString& strTableName, const QString& strProblem, const QString& strOutcome)
+{
+    LogReaderEntry(QStringLiteral("CIndex::LoadColumn("), QStringLiteral("). Error."),
+                   CRLF + QStringLiteral("Table: ") + strTableName + CRLF + strProblem + CRLF + strOutcome);
+}
+
+bool CIndex::LoadIndexFromXMLNode(const pugi::xml_node& xmlIndex)
+{
+    try {
+        m_properties.strRootName =
+            GetAttribute(xmlIndex, QStringLiteral("strRootName"), m_properties.strRootName, true);
+        if (LoadIndexAttributes(xmlIndex) && LoadIndexProperties(xmlIndex)) {
+            m_blnDirty = false;
+            return true;
+        }
+        return false;
+    } catch (...) {
+        LogReaderFailure(QStringLiteral("CIndex::LoadIndexFromXMLNode("), QStringLiteral(")"));
+        return false;
+    }
+}
+
+bool CIndex::LoadIndexAttributes(const pugi::xml_node& xmlIndex)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const QString parent = GetAttribute(xmlIndex, QStringLiteral("strParentObjectRootName"), QString(), true);
+        CTable* table = m_dbsParent->GetTableFromName(parent, false, 0);
+        if (!table || table->lngTableID() <= 0) {
+            LogReaderEntry(QStringLiteral("CIndex::LoadIndexAttributes( "), QStringLiteral(" )."),
+                           CRLF + QStringLiteral("TABLE Not Found: ") + parent + CRLF + CRLF
+                               + QStringLiteral("Index will be deleted."));
+            return false;
+        }
+        m_lngParentTableID = table->lngTableID();
+        // Only an index written with a custom name carries the attribute.
+        m_properties.blnUseCustomName =
+            ReadElementFlag(GetAttribute(xmlIndex, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
+        if (m_properties.blnUseCustomName) {
+            ::udtNamingConventionItem& item = m_properties.udtNamingConventionItem;
+            item.strPrefix = GetAttribute(xmlIndex, QStringLiteral("strCustomPrefix"), QString(), false);
+            item.strSuffix = GetAttribute(xmlIndex, QStringLiteral("strCustomSuffix"), QString(), false);
+            item.strType = GetIndexTypeString(1);
+            NamingConvention()->EnsureItemIsValid(item);
+        }
+        m_properties.strRootName =
+            GetAttribute(xmlIndex, QStringLiteral("strRootName"), m_properties.strRootName, true);
+        m_properties.enuIndexType = 1;
+        const QString type = GetAttribute(xmlIndex, QStringLiteral("strIndexType"), QStringLiteral("Clustered"), true);
+        if (type == QStringLiteral("Clustered"))
+            SetIndexType(0, false, true);
+        return true;
+    } catch (...) {
+        LogReaderFailure(QStringLiteral("CIndex::LoadIndexAttributes("), QStringLiteral(" )"));
+        return false;
+    }
+}
+
+bool CIndex::LoadIndexProperties(const pugi::xml_node& xmlIndex)
+{
+    bool result = true;
+    try {
+        WalkChildElements(xmlIndex, [&](const QString& name, const pugi::xml_node& child) {
+            if (name == QStringLiteral("COLUMNS"))
+                result = LoadAllColumns(child);
+            else
+                LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
+            return result;
+        });
+        return result;
+    } catch (...) {
+        LogReaderFailure(QStringLiteral("CIndex::LoadIndexProperties("), QStringLiteral(")"));
+        return result;
+    }
+}
+
+bool CIndex::LoadAllColumns(const pugi::xml_node& xmlColumns)
+{
+    bool result = true;
+    try {
+        WalkChildElements(xmlColumns, [&](const QString& name, const pugi::xml_node& child) {
+            if (name != QStringLiteral("COLUMN")) {
+                LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
+                return true;
+            }
+            QString message;
+            if (!CanIAddAnotherColumn(message)) {
+                LogReaderEntry(QStringLiteral("CIndex::LoadAllColumns( "), QStringLiteral(" )."),
+                               CRLF + CRLF + QStringLiteral("Error.  ") + message + CRLF
+                                   + QStringLiteral("The rest of this Indexes columns will not be loaded."));
+                return false;
+            }
+            result = LoadColumn(child);
+            return result;
+        });
+        return result;
+    } catch (...) {
+        WriteLog(QStringLiteral("CIndex::LoadAllColumns().  Error#") + FailureText(std::current_exception()), true);
+        return result;
+    }
+}
+
+bool CIndex::LoadColumn(const pugi::xml_node& xmlColumn)
+{
+    try {
+        int32_t position = 0;
+        QString name;
+        CTable* table = nullptr;
+        if (HasValidParentTable()) {
+            name = GetAttribute(xmlColumn, QStringLiteral("strColumnName"), QString(), true);
+            table = tblParentTable();
+            if (table)
+                position = table->IsColumnInTable(name);
+        }
+        if (position < 1) {
+            LogColumnEntry(strParentTableName(), QStringLiteral("Column not found: ") + name,
+                           QStringLiteral("Index will be dropped."));
+            return false;
+        }
+        if (IsColumnReferenced(m_lngParentTableID, name)) {
+            LogColumnEntry(table->strTableName(), QStringLiteral("Column already loaded: ") + name,
+                           QStringLiteral("Column will be dropped."));
+            return true;
+        }
+        QString message;
+        if (!IsValidIndexColumnDatatype(ColumnStorageType(table->clsColumn(position)->strDataType()), message)) {
+            LogColumnEntry(table->strTableName(), message, QStringLiteral("Index will be dropped."));
+            return false;
+        }
+        ::udtIndexColumn column;
+        column.strColumnName = name;
+        column.lngColumnIndex = position;
+        column.lngSortOrder =
+            ReadStrictInt32(GetAttribute(xmlColumn, QStringLiteral("lngSortOrder"), QStringLiteral("0"), false));
+        m_columns.push_back(column);
+        return true;
+    } catch (...) {
+        LogReaderFailure(QStringLiteral("CIndex::LoadColumn("), QStringLiteral(")"));
+        return false;
+    }
+}

@@ -1,0 +1,35 @@
+// CREATE INDEX text of an index.
+
+#include "CIndex.h"
+#include "CIndexInternal.h"
+
+#include "CTable.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+using indexdetail::CRLF;
+
+QString CIndex::GenerateSQL()
+{
+    QString sql;
+    try {
+        sql = m_properties.enuIndexType == 0 ? QStringLiteral("CREATE CLUSTERED INDEX ")
+                                             : QStringLiteral("CREATE NONCLUSTERED INDEX ");
+        sql += strIndexName();
+        CTable* table = tblParentTable();
+        if (!table)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        sql += CRLF + QStringLiteral("ON ") + table->strTableNameWithOwner() + QStringLiteral(" ( ");
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            sql += m_columns[i].strColumnName + QLatin1Char(' ')
+                   + (m_columns[i].lngSortOrder == 1 ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+            if (i + 1 < m_columns.size())
+                sql += QStringLiteral(", ");
+        }
+        sql += QStringLiteral(" )");
+        return sql;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::GenerateSQL"));
+        return sql;
+    }
+}

@@ -1,0 +1,521 @@
+// The naming convention file (.xnc): reading, saving and the default file.
+
+#include "CNamingConvention.h"
+#include "CNamingConventionInternal.h"
+
+#include "App.h"
+#include "ISaveAsDialog.h"
+#include "IUserInterface.h"
+#include "modApplicationSettings.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+using conventiondetail::kCrLf;
+using conventiondetail::kExtension;
+using conventiondetail::MakeItem;
+
+namespace {
+
+const QString kTab = QStringLiteral("\t");
+const QString kDefaultFileName = QStringLiteral("Default Naming Convention.xnc");
+const QString kRootName = QStringLiteral("NamingConvention");
+const QString kFormat = QStringLiteral("1.0");
+
+// Writes the bytes to the path so that the file is either replaced whole or
+// left as it was.
+void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        RaiseError(75, QStringLiteral("Path/File access error: ") + path);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        RaiseError(61, QStringLiteral("Disk full: ") + path);
+    }
+    if (!file.commit())
+        RaiseError(75, QStringLiteral("Path/File access error: ") + path);
+}
+
+// The canonical path a file of the folder would have; empty when the
+// folder does not exist.
+QString CanonicalFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    return QDir(folder).canonicalPath();
+}
+
+} // namespace
+
+// ---- Reading ---------------------------------------------------------------
+
+QString CNamingConvention::NamingConventionFilePath(const QString& fileName)
+{
+    try {
+        const QString name = ValidateFilename(fileName, kExtension);
+        if (name.isEmpty())
+            return QString();
+        const QString folder = GetNamingConventionDirectory();
+        const QString canonicalFolder = CanonicalFolder(folder);
+        if (canonicalFolder.isEmpty())
+            return QString();
+        const QString path = App::JoinPath(folder, name);
+        const QFileInfo info(path);
+        const QString resolved = info.exists() ? info.canonicalFilePath()
+                                               : QDir(info.absolutePath()).canonicalPath() + QLatin1Char('/')
+                                                     + info.fileName();
+        const QFileInfo resolvedInfo(resolved);
+        if (QDir(resolvedInfo.absolutePath()).canonicalPath() != canonicalFolder)
+            return QString();
+        return path;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::NamingConventionFilePath"));
+        return QString();
+    }
+}
+
+bool CNamingConvention::LoadNamingConventionFromFile(const QString& fileName)
+{
+    try {
+        const QString path = NamingConventionFilePath(fileName);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return false;
+        Class_Initialize();
+        XMLDocument document;
+        if (!document.Load(path)) {
+            ReportParseError(QStringLiteral("CNamingConvention::LoadNamingConventionFromFile"), document.parseError());
+            return false;
+        }
+        return LoadNamingConventionFromXdoc(document.doc().document_element());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::LoadNamingConventionFromFile"));
+        return false;
+    }
+}
+
+bool CNamingConvention::LoadNamingConventionFromXdoc(const pugi::xml_node& element)
+{
+    try {
+        Class_Initialize();
+        if (!IsRootNodeOK(element)) {
+            m_blnDirty = false;
+            return false;
+        }
+        setStrFilename(GetAttribute(element, QStringLiteral("strFilename"), QString(), false));
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child);
+            if (IsSameText(name, QStringLiteral("NamingConventionProperties"), 1)) {
+                LoadNamingConventionProperties(child);
+            } else if (IsSameText(name, QStringLiteral("NamingConventionItems"), 1)) {
+                LoadNamingConventionItems(child);
+            } else {
+                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc()") + kCrLf
+                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
+                         true);
+            }
+        }
+        m_blnDirty = false;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc"));
+        return false;
+    }
+}
+
+bool CNamingConvention::IsRootNodeOK(const pugi::xml_node& element) const
+{
+    try {
+        const QString name = NodeName(element);
+        if (element.type() != pugi::node_element || !IsSameText(name, kRootName, 1)) {
+            WriteLog(QStringLiteral("CNamingConvention::IsRootNodeOK( ).  Error. Invalid/Missing NamingConvention Node: ")
+                         + name,
+                     true);
+            return false;
+        }
+        if (IsSameText(GetAttribute(element, QStringLiteral("strFormat"), QString(), false), kFormat, 1))
+            return true;
+        WriteLog(QStringLiteral("CNamingConvention::IsRootNodeOK( ).  Error. Invalid Format: ")
+                     + GetAttribute(element, QStringLiteral("strFormat"), QString(), true),
+                 true);
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::IsRootNodeOK"));
+        return false;
+    }
+}
+
+void CNamingConvention::LoadNamingConventionProperties(const pugi::xml_node& element)
+{
+    try {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child);
+            if (IsSameText(name, QStringLiteral("Name"), 1)) {
+                m_strNamingConventionName = NodeText(child);
+            } else if (IsSameText(name, QStringLiteral("Description"), 1)) {
+                m_strDescription = NodeText(child);
+            } else if (IsSameText(name, QStringLiteral("Version"), 1)) {
+                m_clsVersion.LoadFromString(NodeText(child), true);
+            } else {
+                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionProperties( ).") + kCrLf
+                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
+                         true);
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::LoadNamingConventionProperties"));
+    }
+}
+
+void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
+{
+    // A value that cannot be converted ends the section here; the items read
+    // before it stay.
+    try {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeName(child);
+            const QString upper = name.toUpper();
+            bool reserved = false;
+            for (const QString& kind : ReservedItemNames()) {
+                if (kind.toUpper() == upper) {
+                    reserved = true;
+                    break;
+                }
+            }
+            if (reserved) {
+                LoadReservedItem(name, GetAttribute(child, QStringLiteral("strPrefix"), QString(), false),
+                                 GetAttribute(child, QStringLiteral("strSuffix"), QString(), false));
+            } else if (upper == QLatin1String("DATATYPE")) {
+                const auto number = [&child](const char* attribute, const char* defaultText) {
+                    return ReadStrictInt32(GetAttribute(child, QString::fromLatin1(attribute),
+                                                          QString::fromLatin1(defaultText), false)
+                                                 .trimmed());
+                };
+                const auto flag = [&child](const char* attribute) {
+                    return ConvertToFlag(
+                        GetAttribute(child, QString::fromLatin1(attribute), QStringLiteral("False"), true));
+                };
+                const QString strType = GetAttribute(child, QStringLiteral("strType"), QString(), true);
+                const QString strPrefix = GetAttribute(child, QStringLiteral("strPrefix"), QString(), true);
+                const int32_t size = number("enuSize", "0");
+                const QString length
+                    = GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
+                const int32_t precision = number("lngPrecision", "0");
+                const int32_t scale = number("lngScale", "0");
+                const bool nullable = flag("blnNullable");
+                const bool identity = flag("blnIdentity");
+                const int32_t seed = number("lngSeed", "0");
+                const int32_t increment = number("lngIncrement", "1");
+                LoadDataTypeItem(strType, strPrefix, size, length, precision, scale, nullable, identity, seed,
+                                 increment);
+            } else {
+                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionItems( ).") + kCrLf
+                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
+                         true);
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::LoadNamingConventionItems"));
+    }
+}
+
+void CNamingConvention::LoadReservedItem(const QString& kind, const QString& prefix, const QString& suffix)
+{
+    try {
+        int32_t index = 0;
+        if (!FindDataType(kind, index))
+            return;
+        udtNamingConventionItem item = m_items[static_cast<size_t>(index - 1)];
+        item.strPrefix = prefix;
+        item.strSuffix = suffix;
+        UpdateNamingConventionItem(item, index);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::LoadReservedItem"));
+    }
+}
+
+void CNamingConvention::LoadDataTypeItem(const QString& strType, const QString& strPrefix, int32_t enuSize,
+                                         const QString& lngLength, int32_t lngPrecision, int32_t lngScale,
+                                         bool blnNullable, bool blnIdentity, int32_t lngSeed, int32_t lngIncrement)
+{
+    try {
+        int32_t index = 0;
+        if (FindPrefixDataType(strPrefix, index)) {
+            udtNamingConventionItem item = MakeItem(strType, strPrefix, QString(), enuSize, lngLength, lngPrecision,
+                                                    lngScale, blnNullable, blnIdentity, lngSeed, lngIncrement);
+            UpdateNamingConventionItem(item, index);
+        } else {
+            AddItem(strType, strPrefix, QString(), enuSize, lngLength, lngPrecision, lngScale, blnNullable,
+                    blnIdentity, lngSeed, lngIncrement);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::LoadDataTypeItem"));
+    }
+}
+
+// ---- Saving ----------------------------------------------------------------
+
+bool CNamingConvention::SaveNamingConvention(bool saveAs)
+{
+    try {
+        QString chosen;
+        bool ask = false;
+        QString offer = m_strFilename;
+        if (m_strFilename.isEmpty()) {
+            ask = true;
+            offer = m_strNamingConventionName;
+        } else if (saveAs) {
+            ask = true;
+        } else {
+            const QString path = App::JoinPath(GetNamingConventionDirectory(), m_strFilename);
+            if (QFileInfo::exists(path) && IsReadOnly(path, true, QString(), QStringLiteral("Save Error")))
+                ask = true;
+        }
+        if (ask) {
+            chosen = SaveAsDialog(offer);
+            // A cancelled dialog keeps the name the convention had.
+            if (chosen.isEmpty())
+                return false;
+            setStrFilename(chosen);
+            if (m_strFilename.isEmpty())
+                return false;
+        }
+        QString temporaryPath;
+        return SaveNamingConventionToFile(false, temporaryPath);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConvention"));
+        return false;
+    }
+}
+
+QString CNamingConvention::SaveAsDialog(const QString& fileName)
+{
+    try {
+        const QString folder = GetNamingConventionDirectory();
+        for (;;) {
+            const QString answer = ShowSaveAsDialog(QString(), folder, fileName, kExtension,
+                                                    QStringLiteral("Naming Convention Items"), true);
+            if (answer.trimmed().isEmpty())
+                return QString();
+            const QString canonicalFolder = CanonicalFolder(folder);
+            const QString answerFolder = QDir(QFileInfo(answer).absolutePath()).canonicalPath();
+            if (canonicalFolder.isEmpty() || answerFolder != canonicalFolder) {
+                MakeNamingConventionDirectory(false);
+                MsgBox(QStringLiteral("You must save all Naming Conventions in the the 'NamingConventions'") + kCrLf
+                           + QStringLiteral("folder located in this applications path."),
+                       vbInformation | vbOKOnly, QStringLiteral("Invalid Naming Conventions Path"));
+                continue;
+            }
+            const QString name = GetFileName(answer, false);
+            if (ValidateFilename(name, kExtension).isEmpty()) {
+                MsgBox(QStringLiteral("A Naming Convention file name may contain only letters, digits, blanks and "
+                                      "underscores."),
+                       vbInformation | vbOKOnly, QStringLiteral("Invalid File Name"));
+                continue;
+            }
+            return name;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::SaveAsDialog"));
+        return QString();
+    }
+}
+
+bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temporaryPath)
+{
+    try {
+        temporaryPath.clear();
+        if (m_strFilename.isEmpty())
+            return false;
+        QByteArray bytes;
+        if (!GetNamingConventionFileBytes(bytes))
+            return false;
+        if (!temporary) {
+            const QString folder = GetNamingConventionDirectory();
+            if (folder.isEmpty())
+                RaiseError(76, QStringLiteral("Path not found"));
+            const QString path = App::JoinPath(folder, m_strFilename);
+            // A read-only file is never replaced behind the user's back.
+            if (IsReadOnly(path, false))
+                RaiseError(75, QStringLiteral("Path/File access error: ") + path);
+            WriteFileAtomically(path, bytes);
+        } else {
+            QString name = m_strFilename;
+            name.replace(kExtension, QStringLiteral(".tmp"));
+            if (name.endsWith(QLatin1String(".tmp")))
+                name.insert(name.size() - 4, QStringLiteral(".XXXXXX"));
+            else
+                name += QStringLiteral(".XXXXXX");
+            QTemporaryFile file(App::JoinPath(QDir::tempPath(), name));
+            file.setAutoRemove(false);
+            if (!file.open())
+                RaiseError(75, QStringLiteral("Path/File access error: ") + file.fileTemplate());
+            const QString path = file.fileName();
+            if (file.write(bytes) != bytes.size() || !file.flush()) {
+                file.close();
+                QFile::remove(path);
+                RaiseError(61, QStringLiteral("Disk full: ") + path);
+            }
+            file.close();
+            temporaryPath = path;
+        }
+        m_blnDirty = false;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"));
+        return false;
+    }
+}
+
+bool CNamingConvention::GetNamingConventionFileBytes(QByteArray& bytes) const
+{
+    try {
+        XMLDocument document;
+        if (!BuildNamingConventionFile(document))
+            return false;
+        if (!IsValidXMLDocument(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"), document))
+            return false;
+        bytes = document.ToBytes();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::GetNamingConventionFileBytes"));
+        return false;
+    }
+}
+
+bool CNamingConvention::BuildNamingConventionFile(XMLDocument& document) const
+{
+    pugi::xml_node top = document.doc();
+    AppendXMLDeclaration(document);
+    AppendText(top, kCrLf);
+    AppendCommentNode(top, QStringLiteral("Tablewright Naming Convention File"), QString());
+    pugi::xml_node root = top.append_child(ToUtf8(kRootName).c_str());
+    if (!root)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    SetAttribute(root, QStringLiteral("strFormat"), kFormat);
+    SetAttribute(root, QStringLiteral("strFilename"), m_strFilename);
+    AppendText(root, kCrLf + kCrLf);
+    SaveNamingConventionProperties(root, QString());
+    SaveNamingConventionItems(root, QString());
+    AppendText(top, kCrLf);
+    return true;
+}
+
+void CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, const QString& indentation) const
+{
+    try {
+        const QString inner = indentation + kTab;
+        pugi::xml_node element = AppendNode(parent, kRootName, QString(), inner, true);
+        if (!element)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        SetAttribute(element, QStringLiteral("strFormat"), kFormat);
+        SetAttribute(element, QStringLiteral("strFilename"), m_strFilename);
+        AppendText(element, kCrLf);
+        SaveNamingConventionProperties(element, inner);
+        SaveNamingConventionItems(element, inner);
+        AppendText(element, inner);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToDocument"));
+    }
+}
+
+void CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const
+{
+    try {
+        const QString b1 = indentation + kTab;
+        const QString b2 = b1 + kTab;
+        SetAttribute(parent, QStringLiteral("strFormat"), kFormat);
+        pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionProperties"), QString(), b1, true);
+        AppendText(section, b2 + kCrLf);
+        const std::pair<QString, QString> properties[] = {
+            {QStringLiteral("Name"), m_strNamingConventionName},
+            {QStringLiteral("Description"), m_strDescription},
+            {QStringLiteral("Version"), m_clsVersion.GetVersionString()},
+        };
+        for (const auto& [name, text] : properties) {
+            AppendNode(section, name, text, b2, false);
+            AppendText(section, b2 + kCrLf);
+        }
+        AppendText(section, b1);
+        AppendText(parent, b1 + kCrLf);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionProperties"));
+    }
+}
+
+void CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const
+{
+    try {
+        const QString b1 = indentation + kTab;
+        const QString b2 = b1 + kTab;
+        pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionItems"), QString(), b1, true);
+        AppendText(section, b2 + kCrLf);
+        for (const udtNamingConventionItem& item : m_items) {
+            if (IsReservedItemName(item.strType)) {
+                pugi::xml_node element = AppendNode(section, item.strType, QString(), b2, false);
+                if (!item.strPrefix.isEmpty())
+                    SetAttribute(element, QStringLiteral("strPrefix"), item.strPrefix);
+                if (!item.strSuffix.isEmpty())
+                    SetAttribute(element, QStringLiteral("strSuffix"), item.strSuffix);
+            } else {
+                pugi::xml_node element = AppendNode(section, QStringLiteral("DataType"), QString(), b2, false);
+                SetAttribute(element, QStringLiteral("strPrefix"), item.strPrefix);
+                SetAttribute(element, QStringLiteral("strType"), item.strType);
+                if (item.enuSize == 1) {
+                    SetAttribute(element, QStringLiteral("enuSize"), QStringLiteral("1"));
+                    SetAttribute(element, QStringLiteral("lngLength"), item.lngLength);
+                } else if (item.enuSize == 2) {
+                    SetAttribute(element, QStringLiteral("enuSize"), QStringLiteral("2"));
+                    SetAttribute(element, QStringLiteral("lngPrecision"), QString::number(item.lngPrecision));
+                    SetAttribute(element, QStringLiteral("lngScale"), QString::number(item.lngScale));
+                }
+                if (item.blnNullable)
+                    SetAttribute(element, QStringLiteral("blnNullable"), QStringLiteral("True"));
+                if (item.blnIdentity) {
+                    SetAttribute(element, QStringLiteral("blnIdentity"), QStringLiteral("True"));
+                    SetAttribute(element, QStringLiteral("lngSeed"), QString::number(item.lngSeed));
+                    SetAttribute(element, QStringLiteral("lngIncrement"), QString::number(item.lngIncrement));
+                }
+            }
+            AppendText(section, b2 + kCrLf);
+        }
+        AppendText(section, b1);
+        AppendText(parent, b1 + kCrLf);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionItems"));
+    }
+}
+
+// ---- Default file ----------------------------------------------------------
+
+bool WriteDefaultNamingConvention(const QString& folder)
+{
+    try {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            return false;
+        const QString path = App::JoinPath(folder, kDefaultFileName);
+        if (QFileInfo::exists(path))
+            return true;
+        CNamingConvention convention;
+        convention.setStrFilename(kDefaultFileName);
+        QByteArray bytes;
+        if (!convention.GetNamingConventionFileBytes(bytes))
+            return false;
+        WriteFileAtomically(path, bytes);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::WriteDefaultNamingConvention"));
+        return false;
+    }
+}

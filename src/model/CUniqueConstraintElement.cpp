@@ -1,0 +1,244 @@
+// The "UniqueConstraint" element of the document file and of clipboard texts.
+
+#include "CUniqueConstraint.h"
+#include "CUniqueConstraintInternal.h"
+
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "modApplicationSettings.h"
+#include "modKeyUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+using ucdetail::kUniqueConstraint;
+using keyutil::CRLF;
+
+bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(const pugi::xml_node& element)
+{
+    try {
+        if (!LoadUniqueConstraintAttributes(element))
+            return false;
+        if (!LoadUniqueConstraintProperties(element))
+            return false;
+        m_blnDirty = false;
+        UpdateUniqueConstraintName(false);
+        return true;
+    } catch (...) {
+        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode(")
+                                    + strUniqueConstraintName() + QStringLiteral(").  "));
+        return false;
+    }
+}
+
+bool CUniqueConstraint::LoadUniqueConstraintAttributes(const pugi::xml_node& element)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        m_udtProperties.strRootName =
+            GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
+        const QString tableRootName = GetAttribute(element, QStringLiteral("strParentTableRootName"), QString(), true);
+        CTable* table = m_dbsParent->GetTableFromName(tableRootName, false, 0);
+        if (!table) {
+            WriteLog(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintAttributes( ") + strUniqueConstraintName()
+                         + QStringLiteral(" ).  ") + CRLF + QStringLiteral("TABLE Not Found: ") + tableRootName + CRLF
+                         + QStringLiteral("Unique Constraint will be dropped."),
+                     true);
+            return false;
+        }
+        m_lngParentTableID = table->lngTableID();
+        ::udtUniqueConstraintProperties work = m_udtProperties;
+        if (!LoadUniqueConstraintName(element, work))
+            return false;
+        work.enuIndexType = 1;
+        const QString indexType = GetAttribute(element, QStringLiteral("strIndexType"), QStringLiteral("Clustered"), true);
+        if (IsSameText(indexType, QStringLiteral("Clustered"), 1)) {
+            SetIndexType(0, false, true);
+            work.enuIndexType = m_udtProperties.enuIndexType;
+        }
+        setUdtUniqueConstraintProperties(work);
+        return true;
+    } catch (...) {
+        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintAttributes(")
+                                    + strUniqueConstraintName() + QStringLiteral(" ).  "));
+        return false;
+    }
+}
+
+bool CUniqueConstraint::LoadUniqueConstraintName(const pugi::xml_node& element,
+                                                 ::udtUniqueConstraintProperties& properties)
+{
+    try {
+        bool useCustomName = false;
+        if (!keyutil::ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"),
+                                        blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"),
+                                        useCustomName))
+            RaiseError(13, QStringLiteral("Type mismatch"));
+        properties.blnUseCustomName = useCustomName;
+        if (useCustomName) {
+            properties.udtNamingItem.strType = kUniqueConstraint;
+            properties.udtNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
+            properties.udtNamingItem.strSuffix = GetAttribute(element, QStringLiteral("strSuffix"), QString(), false);
+        }
+        properties.strRootName = GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
+        return true;
+    } catch (...) {
+        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintName(")
+                                    + strUniqueConstraintName() + QStringLiteral(" ).  "));
+        return false;
+    }
+}
+
+bool CUniqueConstraint::LoadUniqueConstraintProperties(const pugi::xml_node& element)
+{
+    bool result = true;
+    try {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (IsNodeNamed(child, QStringLiteral("Columns"))) {
+                result = LoadAllColumns(child);
+            } else {
+                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
+            }
+            if (!result)
+                break;
+        }
+    } catch (...) {
+        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintProperties(")
+                                    + strUniqueConstraintName() + QStringLiteral(").  "));
+    }
+    return result;
+}
+
+bool CUniqueConstraint::LoadAllColumns(const pugi::xml_node& columnsElement)
+{
+    bool result = true;
+    try {
+        for (pugi::xml_node child = columnsElement.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (IsNodeNamed(child, QStringLiteral("Column"))) {
+                QString message;
+                if (!CanIAddAnotherColumn(message)) {
+                    WriteLog(QStringLiteral("CUniqueConstraint::LoadAllColumns( ") + strUniqueConstraintName()
+                                 + QStringLiteral(" ).") + CRLF + CRLF + QStringLiteral("Error.  ") + message + CRLF
+                                 + QStringLiteral("The rest of this Unique Constraints columns will not be loaded."),
+                             true);
+                    break;
+                }
+                result = LoadColumn(child);
+            } else {
+                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadAllColumns"), strUniqueConstraintName(), child);
+            }
+            if (!result)
+                break;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::LoadAllColumns"));
+    }
+    return result;
+}
+
+bool CUniqueConstraint::LoadColumn(const pugi::xml_node& columnElement)
+{
+    bool result = false;
+    try {
+        const QString columnName = GetAttribute(columnElement, QStringLiteral("strColumnName"), QString(), true);
+        CTable* table = tblParentTable();
+        if (!table)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        const int32_t position = table->IsColumnInTable(columnName);
+        const QString head = QStringLiteral("CUniqueConstraint::LoadColumn(") + m_udtProperties.strRootName;
+        if (position == 0) {
+            WriteLog(head + QStringLiteral(").  Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
+                         + QStringLiteral("Column not found: ") + columnName + CRLF
+                         + QStringLiteral("Unique Constraint will be dropped."),
+                     true);
+            return false;
+        }
+        int32_t place = 0;
+        if (IsTableColumnReferenced(m_lngParentTableID, columnName, place)) {
+            WriteLog(head + QStringLiteral("). Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
+                         + QStringLiteral("Column already loaded: ") + columnName + CRLF
+                         + QStringLiteral("Column will be dropped."),
+                     true);
+            return true;
+        }
+        const QString dataType = table->clsColumn(position)->strDataType();
+        QString message;
+        if (!IsValidUniqueConstraintColumnDatatype(dataType, message)) {
+            WriteLog(head + QStringLiteral("). Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
+                         + message + CRLF + QStringLiteral("Unique Constraint will be dropped."),
+                     true);
+            return false;
+        }
+        ::udtUniqueConstraintColumn column;
+        column.strColumnName = columnName;
+        column.strDataType = dataType;
+        m_udtColumns.push_back(column);
+        result = true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::LoadColumn"));
+    }
+    return result;
+}
+
+void CUniqueConstraint::SaveUniqueConstraint(XMLDocument& document, pugi::xml_node container, const QString& indent)
+{
+    try {
+        const QString level1 = indent + QStringLiteral("\t");
+        AppendText(container, level1 + CRLF);
+        AppendCommentNode(container, strUniqueConstraintName(), level1);
+        pugi::xml_node element = AppendNode(container, QStringLiteral("UniqueConstraint"), QString(), level1, true);
+        if (!element)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        SaveUniqueConstraintAttributes(element);
+        SaveAllColumns(document, element, level1);
+        AppendText(element, level1 + CRLF);
+        AppendText(element, level1);
+        m_blnDirty = false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::SaveUniqueConstraint"));
+    }
+}
+
+void CUniqueConstraint::SaveUniqueConstraintAttributes(pugi::xml_node element)
+{
+    try {
+        CTable* table = tblParentTable();
+        SetAttribute(element, QStringLiteral("strParentTableRootName"), table ? table->strRootName() : QString());
+        if (m_udtProperties.blnUseCustomName) {
+            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
+            SetAttribute(element, QStringLiteral("strPrefix"), m_udtProperties.udtNamingItem.strPrefix);
+            SetAttribute(element, QStringLiteral("strSuffix"), m_udtProperties.udtNamingItem.strSuffix);
+        }
+        SetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName);
+        SetAttribute(element, QStringLiteral("strIndexType"),
+                     m_udtProperties.enuIndexType == 1 ? QStringLiteral("NonClustered") : QStringLiteral("Clustered"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::SaveUniqueConstraintAttributes"));
+    }
+}
+
+void CUniqueConstraint::SaveAllColumns(XMLDocument& /*document*/, pugi::xml_node element, const QString& indent)
+{
+    try {
+        const QString level2 = indent + QStringLiteral("\t");
+        const QString level3 = level2 + QStringLiteral("\t");
+        AppendText(element, level2 + CRLF);
+        pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), level2, true);
+        if (!columns)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        AppendText(columns, level3 + CRLF);
+        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+            pugi::xml_node column = AppendNode(columns, QStringLiteral("Column"), QString(), level3, false);
+            SetAttribute(column, QStringLiteral("strColumnName"), m_udtColumns[size_t(i)].strColumnName);
+        }
+        AppendText(columns, level2 + CRLF);
+        AppendText(columns, level2);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::SaveAllColumns"));
+    }
+}

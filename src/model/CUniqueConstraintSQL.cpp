@@ -1,0 +1,29 @@
+// The constraint text of a unique constraint.
+
+#include "CUniqueConstraint.h"
+
+#include "CTable.h"
+#include "modKeyUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+using keyutil::CRLF;
+
+QString CUniqueConstraint::GenerateSQL() const
+{
+    try {
+        CTable* table = tblParentTable();
+        if (!table)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        QStringList names;
+        for (int32_t i = 1; i <= lngColumnCount(); ++i)
+            names.append(m_udtColumns[size_t(i)].strColumnName);
+        return QStringLiteral("ALTER TABLE ") + table->strTableNameWithOwner() + QStringLiteral(" ADD CONSTRAINT ")
+               + strUniqueConstraintName() + CRLF + QStringLiteral("UNIQUE ")
+               + (m_udtProperties.enuIndexType == 0 ? QStringLiteral("CLUSTERED") : QStringLiteral("NONCLUSTERED"))
+               + QStringLiteral("( ") + names.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::GenerateSQL"));
+        return QString();
+    }
+}
