@@ -99,13 +99,13 @@ void AnchorsAlongSide(int32_t homeLow, int32_t homeHigh, int32_t farLow, int32_t
 
 } // namespace
 
-udtRectangle TableRectangle(int32_t lngLeft, int32_t lngTop, int32_t lngWidth, int32_t lngHeight)
+udtRectangle TableRectangle(int32_t left, int32_t top, int32_t width, int32_t height)
 {
     udtRectangle rectangle;
-    rectangle.left = lngLeft;
-    rectangle.top = lngTop;
-    rectangle.right = CheckedLong(int64_t(lngLeft) + lngWidth - 1);
-    rectangle.bottom = CheckedLong(int64_t(lngTop) + lngHeight - 1);
+    rectangle.left = left;
+    rectangle.top = top;
+    rectangle.right = CheckedLong(int64_t(left) + width - 1);
+    rectangle.bottom = CheckedLong(int64_t(top) + height - 1);
     return rectangle;
 }
 

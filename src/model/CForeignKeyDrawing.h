@@ -38,7 +38,7 @@ using udtDraggingLine = udtForeignKeyLine;
 
 // Table rectangles for placement: left, top, right = left + width - 1,
 // bottom = top + height - 1 (the last column and row the table covers).
-udtRectangle TableRectangle(int32_t lngLeft, int32_t lngTop, int32_t lngWidth, int32_t lngHeight);
+udtRectangle TableRectangle(int32_t left, int32_t top, int32_t width, int32_t height);
 
 class CForeignKeyDrawing {
 public:

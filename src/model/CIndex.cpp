@@ -69,14 +69,14 @@ void CIndex::Clear()
     }
 }
 
-void CIndex::SetDatabaseSchema(CDatabaseSchema* dbsSchema, int32_t lngIndexID, bool blnTakeDocumentOption)
+void CIndex::SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool takeDocumentOption)
 {
     try {
         Clear();
-        m_dbsParent = dbsSchema;
-        m_lngIndexID = lngIndexID;
-        if (blnTakeDocumentOption && dbsSchema)
-            m_properties.blnUseCustomName = dbsSchema->blnSchemaUseCustomNames();
+        m_dbsParent = document;
+        m_lngIndexID = indexID;
+        if (takeDocumentOption && document)
+            m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SetDatabaseSchema"));
@@ -90,18 +90,18 @@ CNamingConvention* CIndex::NamingConvention() const
     return m_dbsParent->clsNamingConvention();
 }
 
-QString CIndex::ColumnStorageType(const QString& strDataType) const
+QString CIndex::ColumnStorageType(const QString& dataType) const
 {
     if (!m_dbsParent)
-        return strDataType;
-    return m_dbsParent->GetDataTypePhysicalStorageType(strDataType);
+        return dataType;
+    return m_dbsParent->GetDataTypePhysicalStorageType(dataType);
 }
 
 // ---- Name and type ----------------------------------------------------------
 
-QString CIndex::GetIndexTypeString(int32_t enuIndexType)
+QString CIndex::GetIndexTypeString(int32_t indexType)
 {
-    return enuIndexType == 0 ? QStringLiteral("ClusteredIndex") : QStringLiteral("NonClusteredIndex");
+    return indexType == 0 ? QStringLiteral("ClusteredIndex") : QStringLiteral("NonClusteredIndex");
 }
 
 QString CIndex::strIndexName()
@@ -115,29 +115,29 @@ QString CIndex::strIndexName()
     }
 }
 
-QString CIndex::BuildIndexName(const QString& strRootName, int32_t enuIndexType, bool blnUseCustomName,
-                               ::udtNamingConventionItem& udtItem)
+QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
+                               ::udtNamingConventionItem& item)
 {
     try {
-        const QString kind = GetIndexTypeString(enuIndexType);
+        const QString kind = GetIndexTypeString(indexType);
         CNamingConvention* convention = NamingConvention();
-        if (blnUseCustomName) {
-            udtItem.strType = kind;
-            return convention->CustomNamize(strRootName, udtItem, 1);
+        if (useCustomName) {
+            item.strType = kind;
+            return convention->CustomNamize(rootName, item, 1);
         }
-        return convention->Namize(kind, strRootName, 1);
+        return convention->Namize(kind, rootName, 1);
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::BuildIndexName"));
         return QString();
     }
 }
 
-QString CIndex::ConventionPrefix(int32_t enuIndexType, bool blnUseCustomName,
-                                 const ::udtNamingConventionItem& udtItem) const
+QString CIndex::ConventionPrefix(int32_t indexType, bool useCustomName,
+                                 const ::udtNamingConventionItem& item) const
 {
-    if (blnUseCustomName)
-        return udtItem.strPrefix;
-    return NamingConvention()->GetPrefix(GetIndexTypeString(enuIndexType));
+    if (useCustomName)
+        return item.strPrefix;
+    return NamingConvention()->GetPrefix(GetIndexTypeString(indexType));
 }
 
 QString CIndex::BuildIndexRootName()
@@ -159,36 +159,36 @@ QString CIndex::BuildIndexRootName()
     }
 }
 
-QString CIndex::LimitIndexRootNameLength(const QString& strRootName, int32_t enuIndexType,
-                                         bool blnUseCustomName, ::udtNamingConventionItem& udtItem)
+QString CIndex::LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
+                                         bool useCustomName, ::udtNamingConventionItem& item)
 {
     try {
-        const int64_t extra = int64_t(BuildIndexName(strRootName, enuIndexType, blnUseCustomName, udtItem).size())
-                              - int64_t(strRootName.size());
+        const int64_t extra = int64_t(BuildIndexName(rootName, indexType, useCustomName, item).size())
+                              - int64_t(rootName.size());
         if (extra < 1)
-            return Left(strRootName, MaximumNameLength);
+            return Left(rootName, MaximumNameLength);
         if (MaximumNameLength - extra < 0)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return Left(strRootName, MaximumNameLength - extra);
+        return Left(rootName, MaximumNameLength - extra);
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"));
-        return strRootName;
+        return rootName;
     }
 }
 
-bool CIndex::IsValidIndexRootName(const QString& strRootName, int32_t enuIndexType, bool blnUseCustomName,
-                                  ::udtNamingConventionItem& udtItem)
+bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bool useCustomName,
+                                  ::udtNamingConventionItem& item)
 {
     try {
-        if (strRootName.isEmpty())
+        if (rootName.isEmpty())
             return false;
-        const QString fullName = BuildIndexName(strRootName, enuIndexType, blnUseCustomName, udtItem);
+        const QString fullName = BuildIndexName(rootName, indexType, useCustomName, item);
         if (fullName.size() > MaximumNameLength)
             return false;
-        if (strRootName.at(0).isDigit() && strRootName.at(0).unicode() < 128
-            && ConventionPrefix(enuIndexType, blnUseCustomName, udtItem).isEmpty())
+        if (rootName.at(0).isDigit() && rootName.at(0).unicode() < 128
+            && ConventionPrefix(indexType, useCustomName, item).isEmpty())
             return false;
-        if (CleanString(strRootName, NamePattern) != strRootName)
+        if (CleanString(rootName, NamePattern) != rootName)
             return false;
         if (m_dbsParent && m_dbsParent->IsDuplicateIndexName(fullName, m_lngIndexID))
             return false;
@@ -199,18 +199,18 @@ bool CIndex::IsValidIndexRootName(const QString& strRootName, int32_t enuIndexTy
     }
 }
 
-QString CIndex::RepairInvalidIndexRootName(const QString& strRootName, int32_t enuIndexType,
-                                           bool blnUseCustomName, ::udtNamingConventionItem& udtItem)
+QString CIndex::RepairInvalidIndexRootName(const QString& rootName, int32_t indexType,
+                                           bool useCustomName, ::udtNamingConventionItem& item)
 {
-    QString root = strRootName;
+    QString root = rootName;
     try {
-        if (IsValidIndexRootName(root, enuIndexType, blnUseCustomName, udtItem))
+        if (IsValidIndexRootName(root, indexType, useCustomName, item))
             return root;
         root = CleanString(root, NamePattern);
-        if (ConventionPrefix(enuIndexType, blnUseCustomName, udtItem).isEmpty())
+        if (ConventionPrefix(indexType, useCustomName, item).isEmpty())
             root = TrimLeadingNumbers(root);
-        root = LimitIndexRootNameLength(root, enuIndexType, blnUseCustomName, udtItem);
-        root = RepairDuplicateIndexRootName(root, enuIndexType, blnUseCustomName, udtItem);
+        root = LimitIndexRootNameLength(root, indexType, useCustomName, item);
+        root = RepairDuplicateIndexRootName(root, indexType, useCustomName, item);
         return root;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::RepairInvalidIndexRootName"));
@@ -218,30 +218,30 @@ QString CIndex::RepairInvalidIndexRootName(const QString& strRootName, int32_t e
     }
 }
 
-QString CIndex::RepairDuplicateIndexRootName(const QString& strRootName, int32_t enuIndexType,
-                                             bool blnUseCustomName, ::udtNamingConventionItem& udtItem)
+QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t indexType,
+                                             bool useCustomName, ::udtNamingConventionItem& item)
 {
     try {
         if (!m_dbsParent)
-            return strRootName;
-        const int64_t extra = int64_t(BuildIndexName(strRootName, enuIndexType, blnUseCustomName, udtItem).size())
-                              - int64_t(strRootName.size());
-        QString candidate = strRootName;
+            return rootName;
+        const int64_t extra = int64_t(BuildIndexName(rootName, indexType, useCustomName, item).size())
+                              - int64_t(rootName.size());
+        QString candidate = rootName;
         int32_t n = 0;
         while (m_dbsParent->IsDuplicateIndexName(
-            BuildIndexName(candidate, enuIndexType, blnUseCustomName, udtItem), m_lngIndexID)) {
+            BuildIndexName(candidate, indexType, useCustomName, item), m_lngIndexID)) {
             ++n;
             const QString number = QString::number(n);
-            candidate = Left(strRootName, 126 - int64_t(number.size()) - extra) + QLatin1Char('_') + number;
+            candidate = Left(rootName, 126 - int64_t(number.size()) - extra) + QLatin1Char('_') + number;
         }
         return candidate;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"));
-        return strRootName;
+        return rootName;
     }
 }
 
-void CIndex::UpdateIndexName(bool blnForce)
+void CIndex::UpdateIndexName(bool force)
 {
     if (m_blnUpdatingIndexName)
         return;
@@ -249,13 +249,13 @@ void CIndex::UpdateIndexName(bool blnForce)
     GuardReset reset{m_blnUpdatingIndexName};
     try {
         if (m_properties.blnUseCustomName) {
-            if (!m_blnBeingEdited || blnForce)
+            if (!m_blnBeingEdited || force)
                 m_properties.strRootName = RepairInvalidIndexRootName(
                     m_properties.strRootName, m_properties.enuIndexType, true,
                     m_properties.udtNamingConventionItem);
         } else {
             const QString newRoot = BuildIndexRootName();
-            if (newRoot != m_properties.strRootName || blnForce)
+            if (newRoot != m_properties.strRootName || force)
                 m_properties.strRootName = RepairInvalidIndexRootName(
                     newRoot, m_properties.enuIndexType, false, m_properties.udtNamingConventionItem);
         }
@@ -267,9 +267,9 @@ void CIndex::UpdateIndexName(bool blnForce)
     }
 }
 
-::udtIndexProperties CIndex::ScrubProperties(const ::udtIndexProperties& udtProperties)
+::udtIndexProperties CIndex::ScrubProperties(const ::udtIndexProperties& properties)
 {
-    ::udtIndexProperties record = udtProperties;
+    ::udtIndexProperties record = properties;
     try {
         const QString kind = GetIndexTypeString(record.enuIndexType);
         CNamingConvention* convention = NamingConvention();
@@ -286,13 +286,13 @@ void CIndex::UpdateIndexName(bool blnForce)
     return record;
 }
 
-void CIndex::setUdtIndexProperties(const ::udtIndexProperties& udtProperties)
+void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
 {
     try {
         const ::udtIndexProperties previous = m_properties;
-        if (!SetIndexType(udtProperties.enuIndexType, true, false))
+        if (!SetIndexType(properties.enuIndexType, true, false))
             return;
-        m_properties = ScrubProperties(udtProperties);
+        m_properties = ScrubProperties(properties);
         const bool rename =
             previous.strRootName != m_properties.strRootName
             || previous.blnUseCustomName != m_properties.blnUseCustomName
@@ -307,22 +307,22 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& udtProperties)
     }
 }
 
-bool CIndex::SetIndexType(int32_t enuNewIndexType, bool blnAskBeforeDemoting, bool blnUpdateName)
+bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName)
 {
     try {
-        if (enuNewIndexType == m_properties.enuIndexType)
+        if (newIndexType == m_properties.enuIndexType)
             return true;
         if (!m_dbsParent)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         bool result = false;
-        if (enuNewIndexType == 0) {
+        if (newIndexType == 0) {
             m_properties.enuIndexType = 0;
             // While the table's other structures are demoted this index counts
             // as the one being changed: it is neither asked about nor demoted.
             const bool wasBeingEdited = m_blnBeingEdited;
             m_blnBeingEdited = true;
             const bool demoted = m_dbsParent->MakeTableIndexesNonClustered(
-                m_lngParentTableID, blnAskBeforeDemoting, true, false, false, true);
+                m_lngParentTableID, askBeforeDemoting, true, false, false, true);
             m_blnBeingEdited = wasBeingEdited;
             if (demoted) {
                 m_blnDirty = true;
@@ -340,7 +340,7 @@ bool CIndex::SetIndexType(int32_t enuNewIndexType, bool blnAskBeforeDemoting, bo
                 result = true;
             }
         }
-        if (blnUpdateName)
+        if (updateName)
             UpdateIndexName(true);
         return result;
     } catch (...) {
@@ -349,16 +349,16 @@ bool CIndex::SetIndexType(int32_t enuNewIndexType, bool blnAskBeforeDemoting, bo
     }
 }
 
-void CIndex::CopyIndex(const CIndex& clsSource, CDatabaseSchema* dbsSchema)
+void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
 {
     try {
-        m_dbsParent = dbsSchema;
-        m_lngIndexID = clsSource.m_lngIndexID;
-        m_lngParentTableID = clsSource.m_lngParentTableID;
-        m_properties = clsSource.m_properties;
-        m_columns = clsSource.m_columns;
-        m_blnBeingEdited = clsSource.m_blnBeingEdited;
-        m_blnDirty = clsSource.m_blnDirty;
+        m_dbsParent = document;
+        m_lngIndexID = source.m_lngIndexID;
+        m_lngParentTableID = source.m_lngParentTableID;
+        m_properties = source.m_properties;
+        m_columns = source.m_columns;
+        m_blnBeingEdited = source.m_blnBeingEdited;
+        m_blnDirty = source.m_blnDirty;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::CopyIndex"));
     }
@@ -398,13 +398,13 @@ QString CIndex::strParentTableName() const
     }
 }
 
-bool CIndex::SetParentTable(int32_t lngTableID)
+bool CIndex::SetParentTable(int32_t tableID)
 {
     try {
-        if (lngTableID == m_lngParentTableID)
+        if (tableID == m_lngParentTableID)
             return true;
-        if (m_dbsParent && m_dbsParent->GetTableIndexFromID(lngTableID) > 0) {
-            m_lngParentTableID = lngTableID;
+        if (m_dbsParent && m_dbsParent->GetTableIndexFromID(tableID) > 0) {
+            m_lngParentTableID = tableID;
             m_columns.clear();
             UpdateIndexName(false);
             m_blnDirty = true;
@@ -427,16 +427,16 @@ bool CIndex::HasValidParentTable() const
     }
 }
 
-bool CIndex::PasteIndex(const CIndex* clsSource, CDatabaseSchema* dbsTarget, int32_t lngTableID)
+bool CIndex::PasteIndex(const CIndex* source, CDatabaseSchema* targetDocument, int32_t tableID)
 {
     try {
-        if (!clsSource || !dbsTarget || lngTableID <= 0 || dbsTarget->GetTableIndexFromID(lngTableID) <= 0)
+        if (!source || !targetDocument || tableID <= 0 || targetDocument->GetTableIndexFromID(tableID) <= 0)
             return false;
-        const int32_t newID = dbsTarget->lngNewSchemaObjectIndex();
-        SetDatabaseSchema(dbsTarget, newID, false);
-        m_lngParentTableID = lngTableID;
-        m_columns = clsSource->m_columns;
-        m_properties = clsSource->m_properties;
+        const int32_t newID = targetDocument->lngNewSchemaObjectIndex();
+        SetDatabaseSchema(targetDocument, newID, false);
+        m_lngParentTableID = tableID;
+        m_columns = source->m_columns;
+        m_properties = source->m_properties;
         m_blnBeingEdited = false;
         m_blnDirty = true;
         return true;
@@ -447,17 +447,17 @@ bool CIndex::PasteIndex(const CIndex* clsSource, CDatabaseSchema* dbsTarget, int
 }
 // ---- Editors -------------------------------------------------------------------
 
-bool CIndex::AddIndex(int32_t& lngTableID, bool& blnDialogDirty)
+bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
 {
-    blnDialogDirty = false;
+    dialogDirty = false;
     try {
         m_blnBeingEdited = true;
         if (!m_dbsParent)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        if (!m_dbsParent->IsValidTableID(lngTableID))
-            lngTableID = 0;
-        if (lngTableID > 0) {
-            m_lngParentTableID = lngTableID;
+        if (!m_dbsParent->IsValidTableID(tableID))
+            tableID = 0;
+        if (tableID > 0) {
+            m_lngParentTableID = tableID;
             UpdateIndexName(false);
         } else {
             m_lngParentTableID = 0;
@@ -468,42 +468,42 @@ bool CIndex::AddIndex(int32_t& lngTableID, bool& blnDialogDirty)
         m_blnBeingEdited = false;
         return false;
     }
-    return RunIndexEditor(true, blnDialogDirty, QStringLiteral("CIndex::AddIndex"));
+    return RunIndexEditor(true, dialogDirty, QStringLiteral("CIndex::AddIndex"));
 }
 
-bool CIndex::EditIndex(bool& blnDialogDirty)
+bool CIndex::EditIndex(bool& dialogDirty)
 {
-    blnDialogDirty = false;
-    return RunIndexEditor(false, blnDialogDirty, QStringLiteral("CIndex::EditIndex"));
+    dialogDirty = false;
+    return RunIndexEditor(false, dialogDirty, QStringLiteral("CIndex::EditIndex"));
 }
 
-bool CIndex::RunIndexEditor(bool blnAdd, bool& blnDialogDirty, const QString& strCaller)
+bool CIndex::RunIndexEditor(bool add, bool& dialogDirty, const QString& caller)
 {
     try {
         m_blnBeingEdited = true;
-        bool dialogDirty = false;
-        const int32_t result = ShowAddEditIndex(blnAdd, m_dbsParent, m_lngIndexID, dialogDirty);
+        bool changed = false;
+        const int32_t result = ShowAddEditIndex(add, m_dbsParent, m_lngIndexID, changed);
         UserInterface().ProcessEvents();
-        blnDialogDirty = dialogDirty;
+        dialogDirty = changed;
         const bool ok = result == 1;
         if (ok)
             m_blnDirty = true;
         m_blnBeingEdited = false;
         return ok;
     } catch (...) {
-        ReportFailure(strCaller);
+        ReportFailure(caller);
         m_blnBeingEdited = false;
         return false;
     }
 }
 
-bool CIndex::AddIndexSilently(int32_t lngTableID)
+bool CIndex::AddIndexSilently(int32_t tableID)
 {
     try {
         m_blnBeingEdited = true;
         bool result = false;
-        if (m_dbsParent && m_dbsParent->IsValidTableID(lngTableID)) {
-            m_lngParentTableID = lngTableID;
+        if (m_dbsParent && m_dbsParent->IsValidTableID(tableID)) {
+            m_lngParentTableID = tableID;
             m_properties.blnUseCustomName = false;
             m_properties.enuIndexType = 1;
             CTable* table = tblParentTable();
@@ -515,7 +515,7 @@ bool CIndex::AddIndexSilently(int32_t lngTableID)
                 CColumn* column = table->clsColumn(i);
                 if (!IsValidIndexColumnDatatype(ColumnStorageType(column->strDataType()), message))
                     continue;
-                AddColumn(lngTableID, column->strColumnName(), i % 2 == 0 ? 1 : 0);
+                AddColumn(tableID, column->strColumnName(), i % 2 == 0 ? 1 : 0);
             }
             m_blnDirty = true;
             result = lngColumnCount() > 0;

@@ -53,7 +53,7 @@ public:
     void setBlnDirty(bool value) { m_blnDirty = value; }
     bool blnBeingEdited() const { return m_blnBeingEdited; }
     void setBlnBeingEdited(bool value) { m_blnBeingEdited = value; }
-    void SetDatabaseSchema(CDatabaseSchema* dbsSchema, int32_t lngIndexID, bool blnTakeDocumentOption);
+    void SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool takeDocumentOption);
     int32_t lngIndexID() const { return m_lngIndexID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
     int32_t lngColumnCount() const { return int32_t(m_columns.size()); }
@@ -61,89 +61,89 @@ public:
 
     // ---- Name and type ----------------------------------------------------
     QString strIndexName();
-    QString BuildIndexName(const QString& strRootName, int32_t enuIndexType, bool blnUseCustomName,
-                           ::udtNamingConventionItem& udtItem);
-    void CopyIndex(const CIndex& clsSource, CDatabaseSchema* dbsSchema);
+    QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
+                           ::udtNamingConventionItem& item);
+    void CopyIndex(const CIndex& source, CDatabaseSchema* document);
     ::udtIndexProperties udtIndexProperties() const { return m_properties; }
     // Stores a new record (cleaned), renaming when a name part or the type
     // changed; nothing is stored when the new type is refused.
-    void setUdtIndexProperties(const ::udtIndexProperties& udtProperties);
-    ::udtIndexProperties ScrubProperties(const ::udtIndexProperties& udtProperties);
-    QString RepairInvalidIndexRootName(const QString& strRootName, int32_t enuIndexType,
-                                       bool blnUseCustomName, ::udtNamingConventionItem& udtItem);
-    bool IsValidIndexRootName(const QString& strRootName, int32_t enuIndexType, bool blnUseCustomName,
-                              ::udtNamingConventionItem& udtItem);
-    QString RepairDuplicateIndexRootName(const QString& strRootName, int32_t enuIndexType,
-                                         bool blnUseCustomName, ::udtNamingConventionItem& udtItem);
-    QString LimitIndexRootNameLength(const QString& strRootName, int32_t enuIndexType,
-                                     bool blnUseCustomName, ::udtNamingConventionItem& udtItem);
+    void setUdtIndexProperties(const ::udtIndexProperties& properties);
+    ::udtIndexProperties ScrubProperties(const ::udtIndexProperties& properties);
+    QString RepairInvalidIndexRootName(const QString& rootName, int32_t indexType,
+                                       bool useCustomName, ::udtNamingConventionItem& item);
+    bool IsValidIndexRootName(const QString& rootName, int32_t indexType, bool useCustomName,
+                              ::udtNamingConventionItem& item);
+    QString RepairDuplicateIndexRootName(const QString& rootName, int32_t indexType,
+                                         bool useCustomName, ::udtNamingConventionItem& item);
+    QString LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
+                                     bool useCustomName, ::udtNamingConventionItem& item);
     QString BuildIndexRootName();
-    void UpdateIndexName(bool blnForce);
-    bool SetIndexType(int32_t enuNewIndexType, bool blnAskBeforeDemoting, bool blnUpdateName);
-    static QString GetIndexTypeString(int32_t enuIndexType);
+    void UpdateIndexName(bool force);
+    bool SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName);
+    static QString GetIndexTypeString(int32_t indexType);
 
     // ---- Parent table -------------------------------------------------------
     CTable* tblParentTable() const;
     QString strParentTableName() const;
-    bool SetParentTable(int32_t lngTableID);
+    bool SetParentTable(int32_t tableID);
     bool HasValidParentTable() const;
 
     // ---- Columns ---------------------------------------------------------------
-    ::udtIndexColumn udtIndexColumn(int32_t lngPosition) const;
-    bool SetColumnProperties(int32_t lngPosition, const ::udtIndexColumn& udtColumn);
-    bool IsColumnReferenced(int32_t lngTableID, const QString& strColumnName, int32_t& lngPosition) const;
-    bool IsColumnReferenced(int32_t lngTableID, const QString& strColumnName) const;
-    bool AddColumn(int32_t lngTableID, const QString& strColumnName, int32_t lngSortOrder);
-    bool CanIAddAnotherColumn(QString& strMessage) const;
-    static bool IsValidIndexColumnDatatype(const QString& strDataType, QString& strMessage);
-    bool DeleteColumn(int32_t lngTableID, const QString& strColumnName);
-    bool UpdateColumnName(int32_t lngTableID, const QString& strOldColumnName,
-                          const QString& strNewColumnName);
-    bool MoveColumn(int32_t lngFrom, int32_t lngTo);
-    bool SubstituteColumn(int32_t lngTableID, int32_t lngOldColumnIndex, int32_t lngNewColumnIndex);
+    ::udtIndexColumn udtIndexColumn(int32_t position) const;
+    bool SetColumnProperties(int32_t position, const ::udtIndexColumn& column);
+    bool IsColumnReferenced(int32_t tableID, const QString& columnName, int32_t& position) const;
+    bool IsColumnReferenced(int32_t tableID, const QString& columnName) const;
+    bool AddColumn(int32_t tableID, const QString& columnName, int32_t sortOrder);
+    bool CanIAddAnotherColumn(QString& message) const;
+    static bool IsValidIndexColumnDatatype(const QString& dataType, QString& message);
+    bool DeleteColumn(int32_t tableID, const QString& columnName);
+    bool UpdateColumnName(int32_t tableID, const QString& oldColumnName,
+                          const QString& newColumnName);
+    bool MoveColumn(int32_t from, int32_t to);
+    bool SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t newColumnIndex);
     void ProcessColumnOrderChange();
     void SyncronizeColumnIndexToTable();
-    bool PasteIndex(const CIndex* clsSource, CDatabaseSchema* dbsTarget, int32_t lngTableID);
+    bool PasteIndex(const CIndex* source, CDatabaseSchema* targetDocument, int32_t tableID);
     QString GenerateSQL();
 
     // ---- Document element --------------------------------------------------------
-    void SaveIndex(pugi::xml_node xmlContainer, const QString& strIndentation);
-    bool LoadIndexFromXMLNode(const pugi::xml_node& xmlIndex);
+    void SaveIndex(pugi::xml_node container, const QString& indentation);
+    bool LoadIndexFromXMLNode(const pugi::xml_node& element);
 
     // ---- Editors ----------------------------------------------------------------------
-    bool AddIndex(int32_t& lngTableID, bool& blnDialogDirty);
-    bool AddIndexSilently(int32_t lngTableID);
-    bool EditIndex(bool& blnDialogDirty);
+    bool AddIndex(int32_t& tableID, bool& dialogDirty);
+    bool AddIndexSilently(int32_t tableID);
+    bool EditIndex(bool& dialogDirty);
 
     // ---- Reverse engineering ---------------------------------------------------------
-    // udtColumns is 1-based: element 0 is not used.
-    bool ReverseEngineerIndex(int32_t lngParentTableID, ::udtIndexProperties& udtProperties,
-                              std::vector<::udtIndexColumn>& udtColumns);
-    bool ReverseEngineerIndexColumns(std::vector<::udtIndexColumn>& udtColumns, QString& strErrorText);
-    bool ReverseEngineerIndexColumn(::udtIndexColumn& udtColumn, QString& strErrorText);
+    // columns is 1-based: element 0 is not used.
+    bool ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& properties,
+                              std::vector<::udtIndexColumn>& columns);
+    bool ReverseEngineerIndexColumns(std::vector<::udtIndexColumn>& columns, QString& errorText);
+    bool ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& errorText);
 
 private:
-    void SaveIndexAttributes(pugi::xml_node xmlIndex);
-    void SaveAllColumns(pugi::xml_node xmlIndex, const QString& strIndentation);
-    bool LoadIndexAttributes(const pugi::xml_node& xmlIndex);
-    bool LoadIndexProperties(const pugi::xml_node& xmlIndex);
-    bool LoadAllColumns(const pugi::xml_node& xmlColumns);
-    bool LoadColumn(const pugi::xml_node& xmlColumn);
-    // The reader's log entries: strReader, the index's full name, strClose
-    // and strText; a failure entry ends in ".  Error#" and the error.
-    void LogReaderEntry(const QString& strReader, const QString& strClose, const QString& strText);
-    void LogReaderFailure(const QString& strReader, const QString& strClose);
-    void LogUnknownNode(const QString& strReader, const pugi::xml_node& xmlNode);
-    void LogColumnEntry(const QString& strTableName, const QString& strProblem, const QString& strOutcome);
+    void SaveIndexAttributes(pugi::xml_node element);
+    void SaveAllColumns(pugi::xml_node element, const QString& indentation);
+    bool LoadIndexAttributes(const pugi::xml_node& element);
+    bool LoadIndexProperties(const pugi::xml_node& element);
+    bool LoadAllColumns(const pugi::xml_node& columnsElement);
+    bool LoadColumn(const pugi::xml_node& columnElement);
+    // The reader's log entries: reader, the index's full name, close
+    // and text; a failure entry ends in ".  Error#" and the error.
+    void LogReaderEntry(const QString& reader, const QString& close, const QString& text);
+    void LogReaderFailure(const QString& reader, const QString& close);
+    void LogUnknownNode(const QString& reader, const pugi::xml_node& node);
+    void LogColumnEntry(const QString& tableName, const QString& problem, const QString& outcome);
     // Opens the index editor on this index (steps shared by adding and
-    // editing); failures are logged under strCaller.
-    bool RunIndexEditor(bool blnAdd, bool& blnDialogDirty, const QString& strCaller);
-    QString ConventionPrefix(int32_t enuIndexType, bool blnUseCustomName,
-                             const ::udtNamingConventionItem& udtItem) const;
+    // editing); failures are logged under caller.
+    bool RunIndexEditor(bool add, bool& dialogDirty, const QString& caller);
+    QString ConventionPrefix(int32_t indexType, bool useCustomName,
+                             const ::udtNamingConventionItem& item) const;
     CNamingConvention* NamingConvention() const;
     // The storage type behind a column's data type (a user-defined type's
     // storage type, else the name itself).
-    QString ColumnStorageType(const QString& strDataType) const;
+    QString ColumnStorageType(const QString& dataType) const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngIndexID = 0;

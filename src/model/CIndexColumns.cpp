@@ -11,24 +11,24 @@
 
 using indexdetail::CRLF;
 
-::udtIndexColumn CIndex::udtIndexColumn(int32_t lngPosition) const
+::udtIndexColumn CIndex::udtIndexColumn(int32_t position) const
 {
     try {
-        if (lngPosition < 1 || lngPosition > lngColumnCount())
+        if (position < 1 || position > lngColumnCount())
             RaiseError(9, QStringLiteral("Subscript out of range"));
-        return m_columns[size_t(lngPosition - 1)];
+        return m_columns[size_t(position - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::udtIndexColumn::Get"));
         return ::udtIndexColumn();
     }
 }
 
-bool CIndex::SetColumnProperties(int32_t lngPosition, const ::udtIndexColumn& udtColumn)
+bool CIndex::SetColumnProperties(int32_t position, const ::udtIndexColumn& column)
 {
     try {
-        if (lngPosition < 1 || lngPosition > lngColumnCount())
+        if (position < 1 || position > lngColumnCount())
             RaiseError(9, QStringLiteral("Subscript out of range"));
-        m_columns[size_t(lngPosition - 1)] = udtColumn;
+        m_columns[size_t(position - 1)] = column;
         m_blnDirty = true;
         return true;
     } catch (...) {
@@ -37,15 +37,15 @@ bool CIndex::SetColumnProperties(int32_t lngPosition, const ::udtIndexColumn& ud
     }
 }
 
-bool CIndex::IsColumnReferenced(int32_t lngTableID, const QString& strColumnName, int32_t& lngPosition) const
+bool CIndex::IsColumnReferenced(int32_t tableID, const QString& columnName, int32_t& position) const
 {
-    lngPosition = 0;
+    position = 0;
     try {
-        if (lngTableID != m_lngParentTableID)
+        if (tableID != m_lngParentTableID)
             return false;
         for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (IsSameText(m_columns[i].strColumnName, strColumnName, 1)) {
-                lngPosition = int32_t(i + 1);
+            if (IsSameText(m_columns[i].strColumnName, columnName, 1)) {
+                position = int32_t(i + 1);
                 return true;
             }
         }
@@ -56,38 +56,38 @@ bool CIndex::IsColumnReferenced(int32_t lngTableID, const QString& strColumnName
     }
 }
 
-bool CIndex::IsColumnReferenced(int32_t lngTableID, const QString& strColumnName) const
+bool CIndex::IsColumnReferenced(int32_t tableID, const QString& columnName) const
 {
     int32_t position = 0;
-    return IsColumnReferenced(lngTableID, strColumnName, position);
+    return IsColumnReferenced(tableID, columnName, position);
 }
 
-bool CIndex::CanIAddAnotherColumn(QString& strMessage) const
+bool CIndex::CanIAddAnotherColumn(QString& message) const
 {
-    strMessage.clear();
+    message.clear();
     if (lngColumnCount() < MaximumColumns)
         return true;
-    strMessage = QStringLiteral("An Index can contain a maximum of ") + QString::number(MaximumColumns)
+    message = QStringLiteral("An Index can contain a maximum of ") + QString::number(MaximumColumns)
                  + QStringLiteral(" columns.");
     return false;
 }
 
-bool CIndex::IsValidIndexColumnDatatype(const QString& strDataType, QString& strMessage)
+bool CIndex::IsValidIndexColumnDatatype(const QString& dataType, QString& message)
 {
-    strMessage.clear();
+    message.clear();
     for (const char* refused : {"NTEXT", "TEXT", "IMAGE"}) {
-        if (strDataType.compare(QLatin1String(refused), Qt::CaseInsensitive) == 0) {
-            strMessage = QStringLiteral("An Index column cannot consist of the ntext, text or image data types.");
+        if (dataType.compare(QLatin1String(refused), Qt::CaseInsensitive) == 0) {
+            message = QStringLiteral("An Index column cannot consist of the ntext, text or image data types.");
             return false;
         }
     }
     return true;
 }
 
-bool CIndex::AddColumn(int32_t lngTableID, const QString& strColumnName, int32_t lngSortOrder)
+bool CIndex::AddColumn(int32_t tableID, const QString& columnName, int32_t sortOrder)
 {
     try {
-        if (lngTableID != m_lngParentTableID || !HasValidParentTable())
+        if (tableID != m_lngParentTableID || !HasValidParentTable())
             return false;
         QString message;
         if (!CanIAddAnotherColumn(message)) {
@@ -97,18 +97,18 @@ bool CIndex::AddColumn(int32_t lngTableID, const QString& strColumnName, int32_t
         CTable* table = tblParentTable();
         if (!table)
             return false;
-        const int32_t position = table->IsColumnInTable(strColumnName);
+        const int32_t position = table->IsColumnInTable(columnName);
         if (position < 1 || position > table->lngColumnCount())
             return false;
         if (!IsValidIndexColumnDatatype(ColumnStorageType(table->clsColumn(position)->strDataType()), message)) {
             WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
             return false;
         }
-        if (IsColumnReferenced(lngTableID, strColumnName))
+        if (IsColumnReferenced(tableID, columnName))
             return true;
         ::udtIndexColumn column;
-        column.strColumnName = strColumnName;
-        column.lngSortOrder = lngSortOrder;
+        column.strColumnName = columnName;
+        column.lngSortOrder = sortOrder;
         column.lngColumnIndex = position;
         m_columns.push_back(column);
         m_blnDirty = true;
@@ -121,11 +121,11 @@ bool CIndex::AddColumn(int32_t lngTableID, const QString& strColumnName, int32_t
     }
 }
 
-bool CIndex::DeleteColumn(int32_t lngTableID, const QString& strColumnName)
+bool CIndex::DeleteColumn(int32_t tableID, const QString& columnName)
 {
     try {
         int32_t position = 0;
-        if (!IsColumnReferenced(lngTableID, strColumnName, position))
+        if (!IsColumnReferenced(tableID, columnName, position))
             return true;
         if (lngColumnCount() > 1 || m_blnBeingEdited) {
             m_columns.erase(m_columns.begin() + (position - 1));
@@ -149,15 +149,15 @@ bool CIndex::DeleteColumn(int32_t lngTableID, const QString& strColumnName)
     }
 }
 
-bool CIndex::UpdateColumnName(int32_t lngTableID, const QString& strOldColumnName,
-                              const QString& strNewColumnName)
+bool CIndex::UpdateColumnName(int32_t tableID, const QString& oldColumnName,
+                              const QString& newColumnName)
 {
     try {
-        if (lngTableID != m_lngParentTableID)
+        if (tableID != m_lngParentTableID)
             return false;
         for (::udtIndexColumn& column : m_columns) {
-            if (IsSameText(column.strColumnName, strOldColumnName, 1)) {
-                column.strColumnName = TrimBlanks(strNewColumnName);
+            if (IsSameText(column.strColumnName, oldColumnName, 1)) {
+                column.strColumnName = TrimBlanks(newColumnName);
                 break;
             }
         }
@@ -170,14 +170,14 @@ bool CIndex::UpdateColumnName(int32_t lngTableID, const QString& strOldColumnNam
     }
 }
 
-bool CIndex::MoveColumn(int32_t lngFrom, int32_t lngTo)
+bool CIndex::MoveColumn(int32_t from, int32_t to)
 {
     try {
         const int32_t count = lngColumnCount();
-        if (lngFrom < 1 || lngFrom > count || lngTo < 1 || lngTo > count)
+        if (from < 1 || from > count || to < 1 || to > count)
             return false;
-        const int32_t step = lngTo < lngFrom ? -1 : 1;
-        for (int32_t i = lngFrom; i != lngTo; i += step) {
+        const int32_t step = to < from ? -1 : 1;
+        for (int32_t i = from; i != to; i += step) {
             std::swap(m_columns[size_t(i - 1)], m_columns[size_t(i + step - 1)]);
             m_blnDirty = true;
         }
@@ -189,16 +189,16 @@ bool CIndex::MoveColumn(int32_t lngFrom, int32_t lngTo)
     }
 }
 
-bool CIndex::SubstituteColumn(int32_t lngTableID, int32_t lngOldColumnIndex, int32_t lngNewColumnIndex)
+bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t newColumnIndex)
 {
     try {
-        if (lngTableID != m_lngParentTableID)
+        if (tableID != m_lngParentTableID)
             return true;
         CTable* table = tblParentTable();
         if (!table)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        CColumn* oldColumn = table->clsColumn(lngOldColumnIndex);
-        CColumn* newColumn = table->clsColumn(lngNewColumnIndex);
+        CColumn* oldColumn = table->clsColumn(oldColumnIndex);
+        CColumn* newColumn = table->clsColumn(newColumnIndex);
         if (!oldColumn || !newColumn)
             RaiseError(9, QStringLiteral("Subscript out of range"));
         const QString oldName = oldColumn->strColumnName();
@@ -215,11 +215,11 @@ bool CIndex::SubstituteColumn(int32_t lngTableID, int32_t lngOldColumnIndex, int
         }
         if (newPosition > 0) {
             if (oldPosition > 0)
-                DeleteColumn(lngTableID, m_columns[size_t(oldPosition - 1)].strColumnName);
+                DeleteColumn(tableID, m_columns[size_t(oldPosition - 1)].strColumnName);
         } else if (oldPosition > 0) {
             ::udtIndexColumn& column = m_columns[size_t(oldPosition - 1)];
             column.strColumnName = newName;
-            column.lngColumnIndex = lngNewColumnIndex;
+            column.lngColumnIndex = newColumnIndex;
             m_blnDirty = true;
         }
         return true;

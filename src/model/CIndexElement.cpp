@@ -33,15 +33,15 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 
 // ---- Document element ----------------------------------------------------------
 
-void CIndex::SaveIndex(pugi::xml_node xmlContainer, const QString& strIndentation)
+void CIndex::SaveIndex(pugi::xml_node container, const QString& indentation)
 {
     try {
         if (!HasValidParentTable())
             return;
-        const QString indent1 = strIndentation + QLatin1Char('\t');
-        AppendText(xmlContainer, indent1 + CRLF);
-        AppendCommentNode(xmlContainer, strIndexName(), indent1);
-        pugi::xml_node index = AppendNode(xmlContainer, QStringLiteral("Index"), QString(), indent1, true);
+        const QString indent1 = indentation + QLatin1Char('\t');
+        AppendText(container, indent1 + CRLF);
+        AppendCommentNode(container, strIndexName(), indent1);
+        pugi::xml_node index = AppendNode(container, QStringLiteral("Index"), QString(), indent1, true);
         SaveIndexAttributes(index);
         SaveAllColumns(index, indent1);
         AppendText(index, indent1 + CRLF);
@@ -52,7 +52,7 @@ void CIndex::SaveIndex(pugi::xml_node xmlContainer, const QString& strIndentatio
     }
 }
 
-void CIndex::SaveIndexAttributes(pugi::xml_node xmlIndex)
+void CIndex::SaveIndexAttributes(pugi::xml_node element)
 {
     try {
         if (!HasValidParentTable())
@@ -60,19 +60,19 @@ void CIndex::SaveIndexAttributes(pugi::xml_node xmlIndex)
         CTable* table = tblParentTable();
         if (!table)
             return;
-        SetAttribute(xmlIndex, QStringLiteral("strParentObjectRootName"), table->strRootName());
+        SetAttribute(element, QStringLiteral("strParentObjectRootName"), table->strRootName());
         if (m_properties.blnUseCustomName) {
-            SetAttribute(xmlIndex, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
+            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
             // A custom name keeps its own prefix and suffix across a save.
             if (!m_properties.udtNamingConventionItem.strPrefix.isEmpty())
-                SetAttribute(xmlIndex, QStringLiteral("strCustomPrefix"),
+                SetAttribute(element, QStringLiteral("strCustomPrefix"),
                              m_properties.udtNamingConventionItem.strPrefix);
             if (!m_properties.udtNamingConventionItem.strSuffix.isEmpty())
-                SetAttribute(xmlIndex, QStringLiteral("strCustomSuffix"),
+                SetAttribute(element, QStringLiteral("strCustomSuffix"),
                              m_properties.udtNamingConventionItem.strSuffix);
         }
-        SetAttribute(xmlIndex, QStringLiteral("strRootName"), m_properties.strRootName);
-        SetAttribute(xmlIndex, QStringLiteral("strIndexType"),
+        SetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName);
+        SetAttribute(element, QStringLiteral("strIndexType"),
                      m_properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
                                                     : QStringLiteral("Clustered"));
     } catch (...) {
@@ -80,18 +80,18 @@ void CIndex::SaveIndexAttributes(pugi::xml_node xmlIndex)
     }
 }
 
-void CIndex::SaveAllColumns(pugi::xml_node xmlIndex, const QString& strIndentation)
+void CIndex::SaveAllColumns(pugi::xml_node element, const QString& indentation)
 {
     try {
-        const QString indent2 = strIndentation + QLatin1Char('\t');
-        AppendText(xmlIndex, indent2 + CRLF);
-        pugi::xml_node columns = AppendNode(xmlIndex, QStringLiteral("Columns"), QString(), indent2, true);
+        const QString indent2 = indentation + QLatin1Char('\t');
+        AppendText(element, indent2 + CRLF);
+        pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), indent2, true);
         const QString indent3 = indent2 + QLatin1Char('\t');
         AppendText(columns, indent3 + CRLF);
         for (const ::udtIndexColumn& column : m_columns) {
-            pugi::xml_node element = AppendNode(columns, QStringLiteral("Column"), QString(), indent3, false);
-            SetAttribute(element, QStringLiteral("strColumnName"), column.strColumnName);
-            SetAttribute(element, QStringLiteral("lngSortOrder"), QString::number(column.lngSortOrder));
+            pugi::xml_node columnElement = AppendNode(columns, QStringLiteral("Column"), QString(), indent3, false);
+            SetAttribute(columnElement, QStringLiteral("strColumnName"), column.strColumnName);
+            SetAttribute(columnElement, QStringLiteral("lngSortOrder"), QString::number(column.lngSortOrder));
         }
         AppendText(columns, indent2 + CRLF);
         AppendText(columns, indent2);
@@ -100,34 +100,34 @@ void CIndex::SaveAllColumns(pugi::xml_node xmlIndex, const QString& strIndentati
     }
 }
 
-void CIndex::LogReaderEntry(const QString& strReader, const QString& strClose, const QString& strText)
+void CIndex::LogReaderEntry(const QString& reader, const QString& close, const QString& text)
 {
-    WriteLog(strReader + strIndexName() + strClose + strText, true);
+    WriteLog(reader + strIndexName() + close + text, true);
 }
 
-void CIndex::LogReaderFailure(const QString& strReader, const QString& strClose)
+void CIndex::LogReaderFailure(const QString& reader, const QString& close)
 {
-    LogReaderEntry(strReader, strClose, QStringLiteral(".  Error#") + FailureText(std::current_exception()));
+    LogReaderEntry(reader, close, QStringLiteral(".  Error#") + FailureText(std::current_exception()));
 }
 
-void CIndex::LogUnknownNode(const QString& strReader, const pugi::xml_node& xmlNode)
+void CIndex::LogUnknownNode(const QString& reader, const pugi::xml_node& node)
 {
-    LogReaderEntry(strReader + QStringLiteral("( "), QStringLiteral(" )."),
-                   CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(xmlNode));
+    LogReaderEntry(reader + QStringLiteral("( "), QStringLiteral(" )."),
+                   CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node));
 }
 
-void CIndex::LogColumnEntry(const QString& strTableName, const QString& strProblem, const QString& strOutcome)
+void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, const QString& outcome)
 {
     LogReaderEntry(QStringLiteral("CIndex::LoadColumn("), QStringLiteral("). Error."),
-                   CRLF + QStringLiteral("Table: ") + strTableName + CRLF + strProblem + CRLF + strOutcome);
+                   CRLF + QStringLiteral("Table: ") + tableName + CRLF + problem + CRLF + outcome);
 }
 
-bool CIndex::LoadIndexFromXMLNode(const pugi::xml_node& xmlIndex)
+bool CIndex::LoadIndexFromXMLNode(const pugi::xml_node& element)
 {
     try {
         m_properties.strRootName =
-            GetAttribute(xmlIndex, QStringLiteral("strRootName"), m_properties.strRootName, true);
-        if (LoadIndexAttributes(xmlIndex) && LoadIndexProperties(xmlIndex)) {
+            GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);
+        if (LoadIndexAttributes(element) && LoadIndexProperties(element)) {
             m_blnDirty = false;
             return true;
         }
@@ -138,12 +138,12 @@ bool CIndex::LoadIndexFromXMLNode(const pugi::xml_node& xmlIndex)
     }
 }
 
-bool CIndex::LoadIndexAttributes(const pugi::xml_node& xmlIndex)
+bool CIndex::LoadIndexAttributes(const pugi::xml_node& element)
 {
     try {
         if (!m_dbsParent)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        const QString parent = GetAttribute(xmlIndex, QStringLiteral("strParentObjectRootName"), QString(), true);
+        const QString parent = GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
         CTable* table = m_dbsParent->GetTableFromName(parent, false, 0);
         if (!table || table->lngTableID() <= 0) {
             LogReaderEntry(QStringLiteral("CIndex::LoadIndexAttributes( "), QStringLiteral(" )."),
@@ -154,18 +154,18 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& xmlIndex)
         m_lngParentTableID = table->lngTableID();
         // Only an index written with a custom name carries the attribute.
         m_properties.blnUseCustomName =
-            ReadElementFlag(GetAttribute(xmlIndex, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
+            ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
         if (m_properties.blnUseCustomName) {
             ::udtNamingConventionItem& item = m_properties.udtNamingConventionItem;
-            item.strPrefix = GetAttribute(xmlIndex, QStringLiteral("strCustomPrefix"), QString(), false);
-            item.strSuffix = GetAttribute(xmlIndex, QStringLiteral("strCustomSuffix"), QString(), false);
+            item.strPrefix = GetAttribute(element, QStringLiteral("strCustomPrefix"), QString(), false);
+            item.strSuffix = GetAttribute(element, QStringLiteral("strCustomSuffix"), QString(), false);
             item.strType = GetIndexTypeString(1);
             NamingConvention()->EnsureItemIsValid(item);
         }
         m_properties.strRootName =
-            GetAttribute(xmlIndex, QStringLiteral("strRootName"), m_properties.strRootName, true);
+            GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);
         m_properties.enuIndexType = 1;
-        const QString type = GetAttribute(xmlIndex, QStringLiteral("strIndexType"), QStringLiteral("Clustered"), true);
+        const QString type = GetAttribute(element, QStringLiteral("strIndexType"), QStringLiteral("Clustered"), true);
         if (type == QStringLiteral("Clustered"))
             SetIndexType(0, false, true);
         return true;
@@ -175,11 +175,11 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& xmlIndex)
     }
 }
 
-bool CIndex::LoadIndexProperties(const pugi::xml_node& xmlIndex)
+bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
 {
     bool result = true;
     try {
-        WalkChildElements(xmlIndex, [&](const QString& name, const pugi::xml_node& child) {
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (name == QStringLiteral("COLUMNS"))
                 result = LoadAllColumns(child);
             else
@@ -193,11 +193,11 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& xmlIndex)
     }
 }
 
-bool CIndex::LoadAllColumns(const pugi::xml_node& xmlColumns)
+bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
 {
     bool result = true;
     try {
-        WalkChildElements(xmlColumns, [&](const QString& name, const pugi::xml_node& child) {
+        WalkChildElements(columnsElement, [&](const QString& name, const pugi::xml_node& child) {
             if (name != QStringLiteral("COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
@@ -219,14 +219,14 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& xmlColumns)
     }
 }
 
-bool CIndex::LoadColumn(const pugi::xml_node& xmlColumn)
+bool CIndex::LoadColumn(const pugi::xml_node& columnElement)
 {
     try {
         int32_t position = 0;
         QString name;
         CTable* table = nullptr;
         if (HasValidParentTable()) {
-            name = GetAttribute(xmlColumn, QStringLiteral("strColumnName"), QString(), true);
+            name = GetAttribute(columnElement, QStringLiteral("strColumnName"), QString(), true);
             table = tblParentTable();
             if (table)
                 position = table->IsColumnInTable(name);
@@ -250,7 +250,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& xmlColumn)
         column.strColumnName = name;
         column.lngColumnIndex = position;
         column.lngSortOrder =
-            ReadStrictInt32(GetAttribute(xmlColumn, QStringLiteral("lngSortOrder"), QStringLiteral("0"), false));
+            ReadStrictInt32(GetAttribute(columnElement, QStringLiteral("lngSortOrder"), QStringLiteral("0"), false));
         m_columns.push_back(column);
         return true;
     } catch (...) {

@@ -11,30 +11,30 @@
 using indexdetail::CRLF;
 using indexdetail::NamePattern;
 
-bool CIndex::ReverseEngineerIndex(int32_t lngParentTableID, ::udtIndexProperties& udtProperties,
-                                  std::vector<::udtIndexColumn>& udtColumns)
+bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& properties,
+                                  std::vector<::udtIndexColumn>& columns)
 {
-    const QString rootName = udtProperties.strRootName;
+    const QString rootName = properties.strRootName;
     QString errorText;
     bool result = false;
     try {
         m_blnBeingEdited = true;
-        if (m_dbsParent && m_dbsParent->IsValidTableID(lngParentTableID)) {
-            m_lngParentTableID = lngParentTableID;
-            udtProperties.blnUseCustomName = true;
-            if (ReverseEngineerIndexColumns(udtColumns, errorText)) {
+        if (m_dbsParent && m_dbsParent->IsValidTableID(parentTableID)) {
+            m_lngParentTableID = parentTableID;
+            properties.blnUseCustomName = true;
+            if (ReverseEngineerIndexColumns(columns, errorText)) {
                 // The catalog's name is made safe like any root name: cleaned,
                 // then repaired (leading digits, length, duplicates).
                 m_properties.blnUseCustomName = true;
-                ::udtIndexProperties record = ScrubProperties(udtProperties);
+                ::udtIndexProperties record = ScrubProperties(properties);
                 record.strRootName = RepairInvalidIndexRootName(record.strRootName, record.enuIndexType, true,
                                                                 record.udtNamingConventionItem);
-                udtProperties = record;
+                properties = record;
                 m_properties = record;
                 result = true;
             }
         } else {
-            errorText = QStringLiteral("Table ID not found: ") + QString::number(lngParentTableID);
+            errorText = QStringLiteral("Table ID not found: ") + QString::number(parentTableID);
         }
         if (!errorText.isEmpty())
             WriteLog(QStringLiteral("CIndex::ReverseEngineerIndex().") + CRLF
@@ -50,15 +50,15 @@ bool CIndex::ReverseEngineerIndex(int32_t lngParentTableID, ::udtIndexProperties
     }
 }
 
-bool CIndex::ReverseEngineerIndexColumns(std::vector<::udtIndexColumn>& udtColumns, QString& strErrorText)
+bool CIndex::ReverseEngineerIndexColumns(std::vector<::udtIndexColumn>& columns, QString& errorText)
 {
     try {
-        if (udtColumns.size() <= 1) {
-            strErrorText += QStringLiteral(" - No columns found.") + CRLF;
+        if (columns.size() <= 1) {
+            errorText += QStringLiteral(" - No columns found.") + CRLF;
             return false;
         }
-        for (size_t i = 1; i < udtColumns.size(); ++i) {
-            if (!ReverseEngineerIndexColumn(udtColumns[i], strErrorText))
+        for (size_t i = 1; i < columns.size(); ++i) {
+            if (!ReverseEngineerIndexColumn(columns[i], errorText))
                 return false;
         }
         return true;
@@ -68,29 +68,29 @@ bool CIndex::ReverseEngineerIndexColumns(std::vector<::udtIndexColumn>& udtColum
     }
 }
 
-bool CIndex::ReverseEngineerIndexColumn(::udtIndexColumn& udtColumn, QString& strErrorText)
+bool CIndex::ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& errorText)
 {
     try {
         CTable* table = tblParentTable();
         if (!table)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        int32_t position = table->IsColumnInTable(udtColumn.strColumnName);
+        int32_t position = table->IsColumnInTable(column.strColumnName);
         if (position <= 0) {
             // The table stored its columns under cleaned names.
-            const QString cleaned = TrimLeadingNumbers(CleanString(udtColumn.strColumnName, NamePattern));
+            const QString cleaned = TrimLeadingNumbers(CleanString(column.strColumnName, NamePattern));
             if (!cleaned.isEmpty()) {
                 position = table->IsColumnInTable(cleaned);
                 if (position > 0)
-                    udtColumn.strColumnName = table->clsColumn(position)->strColumnName();
+                    column.strColumnName = table->clsColumn(position)->strColumnName();
             }
         }
-        udtColumn.lngColumnIndex = position;
+        column.lngColumnIndex = position;
         if (position <= 0) {
-            strErrorText += QStringLiteral(" - Column not found: ") + table->strTableName() + QLatin1Char('.')
-                            + udtColumn.strColumnName + CRLF;
+            errorText += QStringLiteral(" - Column not found: ") + table->strTableName() + QLatin1Char('.')
+                            + column.strColumnName + CRLF;
             return false;
         }
-        m_columns.push_back(udtColumn);
+        m_columns.push_back(column);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::ReverseEngineerIndexColumn"));

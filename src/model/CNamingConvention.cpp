@@ -18,22 +18,22 @@ using conventiondetail::MakeItem;
 
 namespace conventiondetail {
 
-udtNamingConventionItem MakeItem(const QString& strType, const QString& strPrefix, const QString& strSuffix,
-                                 int32_t enuSize, const QString& lngLength, int32_t lngPrecision, int32_t lngScale,
-                                 bool blnNullable, bool blnIdentity, int32_t lngSeed, int32_t lngIncrement)
+udtNamingConventionItem MakeItem(const QString& type, const QString& prefix, const QString& suffix,
+                                 int32_t size, const QString& length, int32_t precision, int32_t scale,
+                                 bool nullable, bool identity, int32_t seed, int32_t increment)
 {
     udtNamingConventionItem item;
-    item.strType = strType;
-    item.strPrefix = strPrefix;
-    item.strSuffix = strSuffix;
-    item.enuSize = enuSize;
-    item.lngLength = lngLength;
-    item.lngPrecision = lngPrecision;
-    item.lngScale = lngScale;
-    item.blnNullable = blnNullable;
-    item.blnIdentity = blnIdentity;
-    item.lngSeed = lngSeed;
-    item.lngIncrement = lngIncrement;
+    item.strType = type;
+    item.strPrefix = prefix;
+    item.strSuffix = suffix;
+    item.enuSize = size;
+    item.lngLength = length;
+    item.lngPrecision = precision;
+    item.lngScale = scale;
+    item.blnNullable = nullable;
+    item.blnIdentity = identity;
+    item.lngSeed = seed;
+    item.lngIncrement = increment;
     return item;
 }
 
@@ -314,10 +314,10 @@ bool CNamingConvention::EditNamingConvention()
     return RunNamingConventionEditor(*this, false, QStringLiteral("CNamingConvention::EditNamingConvention"));
 }
 
-int32_t CNamingConvention::AddItem(const QString& strType, const QString& strPrefix, const QString& strSuffix,
-                                   int32_t enuSize, const QString& lngLength, int32_t lngPrecision,
-                                   int32_t lngScale, bool blnNullable, bool blnIdentity, int32_t lngSeed,
-                                   int32_t lngIncrement)
+int32_t CNamingConvention::AddItem(const QString& type, const QString& prefix, const QString& suffix,
+                                   int32_t size, const QString& length, int32_t precision,
+                                   int32_t scale, bool nullable, bool identity, int32_t seed,
+                                   int32_t increment)
 {
     try {
         QString message;
@@ -325,8 +325,8 @@ int32_t CNamingConvention::AddItem(const QString& strType, const QString& strPre
             WriteLog(QStringLiteral("CNamingConvention::AddItem().") + kCrLf + message, true);
             return 0;
         }
-        udtNamingConventionItem item = MakeItem(strType, strPrefix, strSuffix, enuSize, lngLength, lngPrecision,
-                                                lngScale, blnNullable, blnIdentity, lngSeed, lngIncrement);
+        udtNamingConventionItem item = MakeItem(type, prefix, suffix, size, length, precision,
+                                                scale, nullable, identity, seed, increment);
         if (!EnsureItemIsValid(item))
             return 0;
         m_items.push_back(item);

@@ -73,9 +73,9 @@ public:
     bool EditNamingConvention();
     // Appends a repaired item; its index, or 0 when the list is full or the
     // item cannot be repaired. Duplicates are not refused.
-    int32_t AddItem(const QString& strType, const QString& strPrefix, const QString& strSuffix,
-                    int32_t enuSize, const QString& lngLength, int32_t lngPrecision, int32_t lngScale,
-                    bool blnNullable, bool blnIdentity, int32_t lngSeed, int32_t lngIncrement);
+    int32_t AddItem(const QString& type, const QString& prefix, const QString& suffix,
+                    int32_t size, const QString& length, int32_t precision, int32_t scale,
+                    bool nullable, bool identity, int32_t seed, int32_t increment);
     // Silent repair: the object-item repair for a reserved kind, the
     // data-type repair otherwise. False only for an unknown size kind.
     bool EnsureItemIsValid(udtNamingConventionItem& item) const;
@@ -191,9 +191,9 @@ private:
     void LoadNamingConventionProperties(const pugi::xml_node& element);
     void LoadNamingConventionItems(const pugi::xml_node& element);
     void LoadReservedItem(const QString& kind, const QString& prefix, const QString& suffix);
-    void LoadDataTypeItem(const QString& strType, const QString& strPrefix, int32_t enuSize,
-                          const QString& lngLength, int32_t lngPrecision, int32_t lngScale,
-                          bool blnNullable, bool blnIdentity, int32_t lngSeed, int32_t lngIncrement);
+    void LoadDataTypeItem(const QString& type, const QString& prefix, int32_t size,
+                          const QString& length, int32_t precision, int32_t scale,
+                          bool nullable, bool identity, int32_t seed, int32_t increment);
     void SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const;
     void SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const;
     bool BuildNamingConventionFile(XMLDocument& document) const;

@@ -245,19 +245,19 @@ void CNamingConvention::LoadReservedItem(const QString& kind, const QString& pre
     }
 }
 
-void CNamingConvention::LoadDataTypeItem(const QString& strType, const QString& strPrefix, int32_t enuSize,
-                                         const QString& lngLength, int32_t lngPrecision, int32_t lngScale,
-                                         bool blnNullable, bool blnIdentity, int32_t lngSeed, int32_t lngIncrement)
+void CNamingConvention::LoadDataTypeItem(const QString& type, const QString& prefix, int32_t size,
+                                         const QString& length, int32_t precision, int32_t scale,
+                                         bool nullable, bool identity, int32_t seed, int32_t increment)
 {
     try {
         int32_t index = 0;
-        if (FindPrefixDataType(strPrefix, index)) {
-            udtNamingConventionItem item = MakeItem(strType, strPrefix, QString(), enuSize, lngLength, lngPrecision,
-                                                    lngScale, blnNullable, blnIdentity, lngSeed, lngIncrement);
+        if (FindPrefixDataType(prefix, index)) {
+            udtNamingConventionItem item = MakeItem(type, prefix, QString(), size, length, precision,
+                                                    scale, nullable, identity, seed, increment);
             UpdateNamingConventionItem(item, index);
         } else {
-            AddItem(strType, strPrefix, QString(), enuSize, lngLength, lngPrecision, lngScale, blnNullable,
-                    blnIdentity, lngSeed, lngIncrement);
+            AddItem(type, prefix, QString(), size, length, precision, scale, nullable,
+                    identity, seed, increment);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::LoadDataTypeItem"));

@@ -11,8 +11,8 @@ namespace conventiondetail {
 inline const QString kCrLf = QStringLiteral("\r\n");
 inline const QString kExtension = QStringLiteral(".xnc");
 
-udtNamingConventionItem MakeItem(const QString& strType, const QString& strPrefix, const QString& strSuffix,
-                                 int32_t enuSize, const QString& lngLength, int32_t lngPrecision, int32_t lngScale,
-                                 bool blnNullable, bool blnIdentity, int32_t lngSeed, int32_t lngIncrement);
+udtNamingConventionItem MakeItem(const QString& type, const QString& prefix, const QString& suffix,
+                                 int32_t size, const QString& length, int32_t precision, int32_t scale,
+                                 bool nullable, bool identity, int32_t seed, int32_t increment);
 
 } // namespace conventiondetail

@@ -21,7 +21,7 @@ class CDatabaseSchema;
 class IForeignKeyEditor {
 public:
     virtual ~IForeignKeyEditor() = default;
-    virtual void SetFormValues(bool add, CDatabaseSchema* dbsSourceDatabaseSchema, int32_t foreignKeyID,
+    virtual void SetFormValues(bool add, CDatabaseSchema* sourceDocument, int32_t foreignKeyID,
                                int32_t childTableID, int32_t parentTableID, int32_t constraintID,
                                const udtForeignKeyProperties& properties, const ForeignKeyColumnList& columns,
                                bool childLock) = 0;
@@ -40,7 +40,7 @@ public:
 class IUniqueConstraintEditor {
 public:
     virtual ~IUniqueConstraintEditor() = default;
-    virtual void SetFormValues(bool add, CDatabaseSchema* dbsSourceDatabaseSchema, int32_t uniqueConstraintID) = 0;
+    virtual void SetFormValues(bool add, CDatabaseSchema* sourceDocument, int32_t uniqueConstraintID) = 0;
     virtual void Show() = 0;
     virtual bool blnDirty() const = 0;
     virtual int32_t GetResult() const = 0;
@@ -52,7 +52,7 @@ public:
 class IKeyColumnResolutionDialog {
 public:
     virtual ~IKeyColumnResolutionDialog() = default;
-    virtual void SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition) = 0;
+    virtual void SetFormValues(CDatabaseSchema* sourceDocument, int32_t id, int32_t columnPosition) = 0;
     virtual void Show() = 0;
     virtual int32_t GetResult() const = 0;
 };

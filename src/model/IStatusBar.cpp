@@ -19,31 +19,31 @@ void InstallStatusBar(IStatusBar* statusBar)
     g_statusBar = statusBar;
 }
 
-QString SetStatus(const QString& strText, bool blnSetProgress, int32_t lngProgress)
+QString SetStatus(const QString& text, bool setProgress, int32_t progress)
 {
     if (g_statusBar)
-        return g_statusBar->SetStatus(strText, blnSetProgress, lngProgress);
+        return g_statusBar->SetStatus(text, setProgress, progress);
     const QString previous = g_lastStatus;
-    g_lastStatus = strText;
-    UserInterface().SetStatus(strText);
+    g_lastStatus = text;
+    UserInterface().SetStatus(text);
     return previous;
 }
 
-void SetProgress(int32_t lngValue, bool blnShowFull)
+void SetProgress(int32_t value, bool showFull)
 {
     if (g_statusBar)
-        g_statusBar->SetProgress(lngValue, blnShowFull);
+        g_statusBar->SetProgress(value, showFull);
 }
 
-QString FormatStatusWithPercentage(const QString& strText, int32_t lngDone, int32_t lngTotal)
+QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    if (lngTotal <= 0)
-        return strText;
-    const double percent = std::nearbyint(100.0 * double(lngDone) / double(lngTotal));
-    return strText + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
+    if (total <= 0)
+        return text;
+    const double percent = std::nearbyint(100.0 * double(done) / double(total));
+    return text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
 }
 
-void SetStatusWithPercentage(const QString& strText, int32_t lngDone, int32_t lngTotal)
+void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    SetStatus(FormatStatusWithPercentage(strText, lngDone, lngTotal));
+    SetStatus(FormatStatusWithPercentage(text, done, total));
 }

@@ -10,20 +10,20 @@
 class IStatusBar {
 public:
     virtual ~IStatusBar() = default;
-    // Writes the text to the status panel; with blnSetProgress also sets the
+    // Writes the text to the status panel; with setProgress also sets the
     // progress bar. Returns the previous text.
-    virtual QString SetStatus(const QString& strText, bool blnSetProgress, int32_t lngProgress) = 0;
-    // Sets the progress bar; with blnShowFull shows it full for a moment and empties it.
-    virtual void SetProgress(int32_t lngValue, bool blnShowFull) = 0;
+    virtual QString SetStatus(const QString& text, bool setProgress, int32_t progress) = 0;
+    // Sets the progress bar; with showFull shows it full for a moment and empties it.
+    virtual void SetProgress(int32_t value, bool showFull) = 0;
 };
 
 IStatusBar* StatusBar();
 void InstallStatusBar(IStatusBar* statusBar);
 
-QString SetStatus(const QString& strText, bool blnSetProgress = false, int32_t lngProgress = 0);
-void SetProgress(int32_t lngValue, bool blnShowFull = false);
+QString SetStatus(const QString& text, bool setProgress = false, int32_t progress = 0);
+void SetProgress(int32_t value, bool showFull = false);
 // The text, a blank and done / total formatted "##0%"; the text alone when
 // the total is 0 or less.
-void SetStatusWithPercentage(const QString& strText, int32_t lngDone, int32_t lngTotal);
+void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total);
 // The text SetStatusWithPercentage shows.
-QString FormatStatusWithPercentage(const QString& strText, int32_t lngDone, int32_t lngTotal);
+QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total);

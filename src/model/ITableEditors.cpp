@@ -14,30 +14,30 @@ void InstallTableEditors(ITableEditors* editors)
     g_editors = editors;
 }
 
-int32_t ShowAddEditTable(bool blnAdd, CDatabaseSchema* dbsSchema, int32_t lngTableID,
-                         bool& blnDialogDirty)
+int32_t ShowAddEditTable(bool add, CDatabaseSchema* document, int32_t tableID,
+                         bool& dialogDirty)
 {
-    blnDialogDirty = false;
+    dialogDirty = false;
     if (!g_editors)
         return 2;
-    return g_editors->AddEditTable(blnAdd, dbsSchema, lngTableID, blnDialogDirty);
+    return g_editors->AddEditTable(add, document, tableID, dialogDirty);
 }
 
-int32_t ShowAddEditColumn(CDatabaseSchema* dbsSchema, int32_t lngTableID,
-                          udtColumnProperties& udtColumn, bool blnAdd, int32_t lngColumnIndex)
+int32_t ShowAddEditColumn(CDatabaseSchema* document, int32_t tableID,
+                          udtColumnProperties& column, bool add, int32_t columnIndex)
 {
     if (!g_editors)
         return 2;
-    return g_editors->AddEditColumn(dbsSchema, lngTableID, udtColumn, blnAdd, lngColumnIndex);
+    return g_editors->AddEditColumn(document, tableID, column, add, columnIndex);
 }
 
-int32_t ShowAddEditIndex(bool blnAdd, CDatabaseSchema* dbsSchema, int32_t lngIndexID,
-                         bool& blnDialogDirty)
+int32_t ShowAddEditIndex(bool add, CDatabaseSchema* document, int32_t indexID,
+                         bool& dialogDirty)
 {
-    blnDialogDirty = false;
+    dialogDirty = false;
     if (!g_editors)
         return 2;
-    return g_editors->AddEditIndex(blnAdd, dbsSchema, lngIndexID, blnDialogDirty);
+    return g_editors->AddEditIndex(add, document, indexID, dialogDirty);
 }
 
 int32_t ShowSubstituteDeleteCancel()
@@ -47,10 +47,10 @@ int32_t ShowSubstituteDeleteCancel()
     return g_editors->SubstituteDeleteCancel();
 }
 
-int32_t ShowSelectSubstituteColumn(CTable* tblTable, int32_t lngColumnIndex,
-                                   int32_t& lngSubstituteColumnIndex)
+int32_t ShowSelectSubstituteColumn(CTable* table, int32_t columnIndex,
+                                   int32_t& substituteColumnIndex)
 {
     if (!g_editors)
         return 2;
-    return g_editors->SelectSubstituteColumn(tblTable, lngColumnIndex, lngSubstituteColumnIndex);
+    return g_editors->SelectSubstituteColumn(table, columnIndex, substituteColumnIndex);
 }

@@ -21,30 +21,30 @@ public:
 
     // frmAddEditTable: SetFormValues (add flag, document, table ID), shown
     // modally without an owner. Returns GetResult (1 OK, 2 otherwise) and
-    // hands back the dialog's blnDirty in blnDialogDirty.
-    virtual int32_t AddEditTable(bool blnAdd, CDatabaseSchema* dbsSchema, int32_t lngTableID,
-                                 bool& blnDialogDirty) = 0;
+    // hands back the dialog's blnDirty in dialogDirty.
+    virtual int32_t AddEditTable(bool add, CDatabaseSchema* document, int32_t tableID,
+                                 bool& dialogDirty) = 0;
 
     // frmAddEditColumn: SetFormValues (document, table ID, record, add flag,
     // position, 0 for a new column), shown modally with the main window as
     // owner. Returns GetResult; on 1 the record holds GetFormValues.
-    virtual int32_t AddEditColumn(CDatabaseSchema* dbsSchema, int32_t lngTableID,
-                                  udtColumnProperties& udtColumn, bool blnAdd,
-                                  int32_t lngColumnIndex) = 0;
+    virtual int32_t AddEditColumn(CDatabaseSchema* document, int32_t tableID,
+                                  udtColumnProperties& column, bool add,
+                                  int32_t columnIndex) = 0;
 
     // frmAddEditIndex: SetFormValues (add flag, document, index ID), shown
     // modally without an owner. Returns GetResult and hands back blnDirty.
-    virtual int32_t AddEditIndex(bool blnAdd, CDatabaseSchema* dbsSchema, int32_t lngIndexID,
-                                 bool& blnDialogDirty) = 0;
+    virtual int32_t AddEditIndex(bool add, CDatabaseSchema* document, int32_t indexID,
+                                 bool& dialogDirty) = 0;
 
     // frmSubstituteDeleteCancel: 1 Substitute, 2 Delete, 3 Cancel.
     virtual int32_t SubstituteDeleteCancel() = 0;
 
     // frmSelectSubstituteColumn: SetFormValues (table, position of the column
-    // to replace). Returns GetResult; on 1 lngSubstituteColumnIndex holds the
+    // to replace). Returns GetResult; on 1 substituteColumnIndex holds the
     // picked column's position in the same table.
-    virtual int32_t SelectSubstituteColumn(CTable* tblTable, int32_t lngColumnIndex,
-                                           int32_t& lngSubstituteColumnIndex) = 0;
+    virtual int32_t SelectSubstituteColumn(CTable* table, int32_t columnIndex,
+                                           int32_t& substituteColumnIndex) = 0;
 };
 
 // The installed dialogs, or null. The caller keeps ownership.
@@ -53,12 +53,12 @@ void InstallTableEditors(ITableEditors* editors);
 
 // The calls the model makes: each falls back to a cancelled dialog when no
 // implementation is installed.
-int32_t ShowAddEditTable(bool blnAdd, CDatabaseSchema* dbsSchema, int32_t lngTableID,
-                         bool& blnDialogDirty);
-int32_t ShowAddEditColumn(CDatabaseSchema* dbsSchema, int32_t lngTableID,
-                          udtColumnProperties& udtColumn, bool blnAdd, int32_t lngColumnIndex);
-int32_t ShowAddEditIndex(bool blnAdd, CDatabaseSchema* dbsSchema, int32_t lngIndexID,
-                         bool& blnDialogDirty);
+int32_t ShowAddEditTable(bool add, CDatabaseSchema* document, int32_t tableID,
+                         bool& dialogDirty);
+int32_t ShowAddEditColumn(CDatabaseSchema* document, int32_t tableID,
+                          udtColumnProperties& column, bool add, int32_t columnIndex);
+int32_t ShowAddEditIndex(bool add, CDatabaseSchema* document, int32_t indexID,
+                         bool& dialogDirty);
 int32_t ShowSubstituteDeleteCancel();
-int32_t ShowSelectSubstituteColumn(CTable* tblTable, int32_t lngColumnIndex,
-                                   int32_t& lngSubstituteColumnIndex);
+int32_t ShowSelectSubstituteColumn(CTable* table, int32_t columnIndex,
+                                   int32_t& substituteColumnIndex);

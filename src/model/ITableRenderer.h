@@ -22,8 +22,8 @@ public:
     virtual ~ITableRenderer() = default;
     // Measures the table box, reports its height and width and renders it into
     // a new display buffer. The table stores the size and keeps the buffer.
-    virtual std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& lngHeight,
-                                                       int32_t& lngWidth) = 0;
+    virtual std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& height,
+                                                       int32_t& width) = 0;
 };
 
 // The installed renderer, or nullptr. The caller keeps ownership.

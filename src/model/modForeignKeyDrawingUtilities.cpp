@@ -28,12 +28,12 @@ udtPoint GetForeignKeyLineEndingPoint(const udtForeignKeyLine& line)
     return point;
 }
 
-udtForeignKeyLine MakeForeignKeyLine(int32_t lngLeft, int32_t lngTop, int32_t lngLength, int32_t enuLineType)
+udtForeignKeyLine MakeForeignKeyLine(int32_t left, int32_t top, int32_t length, int32_t lineType)
 {
     udtForeignKeyLine line;
-    line.lngLeft = lngLeft;
-    line.lngTop = lngTop;
-    line.lngLength = lngLength;
-    line.enuLineType = enuLineType;
+    line.lngLeft = left;
+    line.lngTop = top;
+    line.lngLength = length;
+    line.enuLineType = lineType;
     return line;
 }

@@ -12,4 +12,4 @@ int32_t CheckedLong(int64_t value);
 // segment (type 2), (lngLeft + lngLength, lngTop) for any other type.
 udtPoint GetForeignKeyLineEndingPoint(const udtForeignKeyLine& line);
 // A segment record holding exactly the four values given.
-udtForeignKeyLine MakeForeignKeyLine(int32_t lngLeft, int32_t lngTop, int32_t lngLength, int32_t enuLineType);
+udtForeignKeyLine MakeForeignKeyLine(int32_t left, int32_t top, int32_t length, int32_t lineType);
