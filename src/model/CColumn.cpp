@@ -389,12 +389,12 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
 
 // ---- Document element ----------------------------------------------------------------
 
-bool CColumn::LoadColumnFromXMLNode(const pugi::xml_node& columnElement)
+bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
     try {
-        m_properties.strColumnName = GetAttribute(columnElement, QStringLiteral("strColumnName"), QString(), true);
+        m_properties.strColumnName = GetAttribute(element, QStringLiteral("strColumnName"), QString(), true);
         ::udtColumnProperties record;
-        for (pugi::xml_node child = columnElement.first_child(); child; child = child.next_sibling()) {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
             const QString name = NodeName(child).toUpper();
@@ -474,13 +474,13 @@ void CColumn::RepairNameKeptAfterFailedRead()
     }
 }
 
-bool CColumn::SaveColumn(pugi::xml_node columnsElement, const QString& indentation) const
+bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
         const QString i3 = indentation + QLatin1Char('\t');
         const QString i4 = i3 + QLatin1Char('\t');
-        AppendText(columnsElement, i3 + kCrLf);
-        pugi::xml_node column = AppendNode(columnsElement, QStringLiteral("Column"), QString(), i3, true);
+        AppendText(parent, i3 + kCrLf);
+        pugi::xml_node column = AppendNode(parent, QStringLiteral("Column"), QString(), i3, true);
         SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
         AppendText(column, i4 + kCrLf);
 

@@ -64,8 +64,8 @@ public:
     void ResetReferenceCount();
 
     // Document element (the "Column" element of a table).
-    bool LoadColumnFromXMLNode(const pugi::xml_node& columnElement);
-    bool SaveColumn(pugi::xml_node columnsElement, const QString& indentation) const;
+    bool LoadColumnFromXMLNode(pugi::xml_node element);
+    bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
 
     // SQL text.
     QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;

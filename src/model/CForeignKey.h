@@ -22,7 +22,6 @@ class CDatabaseSchema;
 class CTable;
 class CUniqueConstraint;
 class CForeignKeyDrawing;
-class XMLDocument;
 
 struct udtForeignKeyProperties {
     bool blnUseCustomName = false;
@@ -102,7 +101,7 @@ public:
     void UpdateConstraintName(int32_t constraintID, const QString& oldRootName, const QString& newRootName);
 
     // ---- document element ----
-    bool LoadForeignKeyFromXMLNode(const pugi::xml_node& element);
+    bool LoadForeignKeyFromXMLNode(pugi::xml_node element);
     bool LoadForeignKeyAttributes(const pugi::xml_node& element);
     bool LoadTablesAndConstraintReference(const pugi::xml_node& element, QString& errorText);
     bool LoadTables(const pugi::xml_node& element, QString& errorText, bool parentMayBeMissing);
@@ -114,14 +113,14 @@ public:
     bool ValidateLoadedForeignKeyColumns_PrimaryKey(QString& errorText);
     bool ValidateLoadedForeignKeyColumns_UniqueConstraint(QString& errorText);
     bool ValidateLoadedChildColumns(QString& errorText);
-    bool LoadPastedForeignKeyFromXMLNode(const pugi::xml_node& element);
+    bool LoadPastedForeignKeyFromXMLNode(pugi::xml_node element);
     bool LoadPastedForeignKeyAttributes(const pugi::xml_node& element);
     bool LoadPastedForeignKeyProperties(const pugi::xml_node& element);
     bool LoadAllPastedColumns(const pugi::xml_node& columnsElement);
     bool LoadPastedColumn(const pugi::xml_node& columnElement);
-    void SaveForeignKey(XMLDocument& document, pugi::xml_node container, const QString& indent);
-    void SaveForeignKeyAttributes(pugi::xml_node element);
-    void SaveAllColumns(XMLDocument& document, pugi::xml_node element, const QString& indent);
+    bool SaveForeignKey(pugi::xml_node parent, const QString& indentation);
+    bool SaveForeignKeyAttributes(pugi::xml_node element);
+    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
 
     // ---- SQL and reverse engineering ----
     QString GenerateSQL() const;

@@ -440,21 +440,23 @@ bool CForeignKeyDrawing::ValidForeignKeyLines() const
 
 // ---- Display element: writer ----------------------------------------------
 
-void CForeignKeyDrawing::SaveDisplayProperties(XMLDocument& document, pugi::xml_node foreignKeyNode,
-                                               const QString& indent)
+bool CForeignKeyDrawing::SaveDisplayProperties(pugi::xml_node parent, const QString& indentation)
 {
     try {
-        const QString displayIndent = indent + TAB;
-        AppendText(foreignKeyNode, displayIndent + CRLF);
+        const QString displayIndent = indentation + TAB;
+        AppendText(parent, displayIndent + CRLF);
         pugi::xml_node displayNode =
-            AppendNode(foreignKeyNode, QStringLiteral("Display"), QString(), displayIndent, true);
+            AppendNode(parent, QStringLiteral("Display"), QString(), displayIndent, true);
         if (!displayNode)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        SaveEndPointDisplayProperties(document, displayNode, displayIndent);
-        SaveLineDisplayProperties(document, displayNode, displayIndent);
+        // Both steps run; the element is written whole only when neither failed.
+        bool written = SaveEndPointDisplayProperties(displayNode, displayIndent);
+        written = SaveLineDisplayProperties(displayNode, displayIndent) && written;
         AppendText(displayNode, displayIndent);
+        return written;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SaveDisplayProperties"));
+        return false;
     }
 }
 
@@ -473,8 +475,7 @@ void CForeignKeyDrawing::SaveEndPoint(pugi::xml_node endPointsNode, const QStrin
     SetAttribute(element, QStringLiteral("lngOrientation"), QString::number(orientation));
 }
 
-void CForeignKeyDrawing::SaveEndPointDisplayProperties(XMLDocument& document, pugi::xml_node displayNode,
-                                                       const QString& indent)
+bool CForeignKeyDrawing::SaveEndPointDisplayProperties(pugi::xml_node displayNode, const QString& indent)
 {
     try {
         const QString childIndent = indent + TAB;
@@ -486,13 +487,14 @@ void CForeignKeyDrawing::SaveEndPointDisplayProperties(XMLDocument& document, pu
         SaveEndPoint(endPointsNode, QStringLiteral("ChildTableEndPoint"), m_clsChildEndPoint.get(), childIndent);
         SaveEndPoint(endPointsNode, QStringLiteral("ParentTableEndPoint"), m_clsParentEndPoint.get(), childIndent);
         AppendText(endPointsNode, childIndent + CRLF + childIndent);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SaveEndPointDisplayProperties"));
+        return false;
     }
 }
 
-void CForeignKeyDrawing::SaveLineDisplayProperties(XMLDocument& document, pugi::xml_node displayNode,
-                                                   const QString& indent)
+bool CForeignKeyDrawing::SaveLineDisplayProperties(pugi::xml_node displayNode, const QString& indent)
 {
     try {
         const QString childIndent = indent + TAB;
@@ -516,8 +518,10 @@ void CForeignKeyDrawing::SaveLineDisplayProperties(XMLDocument& document, pugi::
         }
         AppendText(lineSegmentsNode, childIndent + CRLF + childIndent);
         AppendText(displayNode, childIndent + CRLF);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SaveLineDisplayProperties"));
+        return false;
     }
 }
 
@@ -539,7 +543,7 @@ void CForeignKeyDrawing::LogUnknownNode(const QString& procedure, const pugi::xm
              true);
 }
 
-bool CForeignKeyDrawing::LoadFromXMLNode(const pugi::xml_node& displayNode)
+bool CForeignKeyDrawing::LoadFromXMLNode(pugi::xml_node displayNode)
 {
     try {
         bool result = true;

@@ -15,7 +15,6 @@
 
 class CDatabaseSchema;
 class CForeignKey;
-class XMLDocument;
 
 enum enuLineType : int32_t {
     enuLineHorizontal = 1,
@@ -69,12 +68,12 @@ public:
     // Reads the Display element; returns False when a value failed to read.
     // An unusable layout (orientation outside 0 to 3, too many segments) is
     // logged and replaced by the automatic placement; the result stays True.
-    bool LoadFromXMLNode(const pugi::xml_node& displayNode);
+    bool LoadFromXMLNode(pugi::xml_node displayNode);
     bool LoadEndPointProperties(const pugi::xml_node& endPointsNode);
     bool LoadLineSegmentProperties(const pugi::xml_node& lineSegmentsNode);
-    void SaveDisplayProperties(XMLDocument& document, pugi::xml_node foreignKeyNode, const QString& indent);
-    void SaveEndPointDisplayProperties(XMLDocument& document, pugi::xml_node displayNode, const QString& indent);
-    void SaveLineDisplayProperties(XMLDocument& document, pugi::xml_node displayNode, const QString& indent);
+    bool SaveDisplayProperties(pugi::xml_node parent, const QString& indentation);
+    bool SaveEndPointDisplayProperties(pugi::xml_node displayNode, const QString& indent);
+    bool SaveLineDisplayProperties(pugi::xml_node displayNode, const QString& indent);
 
     // ---- accessors ----
     int32_t lngForeignKeyID() const;

@@ -35,7 +35,7 @@ bool ReadFlag(const pugi::xml_node& element, const QString& name, const QString&
 
 // ---- document element -------------------------------------------------------
 
-bool CForeignKey::LoadForeignKeyFromXMLNode(const pugi::xml_node& element)
+bool CForeignKey::LoadForeignKeyFromXMLNode(pugi::xml_node element)
 {
     bool result = false;
     try {
@@ -386,7 +386,7 @@ bool CForeignKey::ValidateLoadedChildColumns(QString& errorText)
     }
 }
 
-bool CForeignKey::LoadPastedForeignKeyFromXMLNode(const pugi::xml_node& element)
+bool CForeignKey::LoadPastedForeignKeyFromXMLNode(pugi::xml_node element)
 {
     bool result = false;
     try {
@@ -491,28 +491,31 @@ bool CForeignKey::LoadPastedColumn(const pugi::xml_node& columnElement)
     }
 }
 
-void CForeignKey::SaveForeignKey(XMLDocument& document, pugi::xml_node container, const QString& indent)
+bool CForeignKey::SaveForeignKey(pugi::xml_node parent, const QString& indentation)
 {
     try {
-        const QString k = indent + QStringLiteral("\t");
-        AppendText(container, k + CRLF);
-        AppendCommentNode(container, strForeignKeyName(), k);
-        pugi::xml_node element = AppendNode(container, QStringLiteral("ForeignKey"), QString(), k, true);
+        const QString k = indentation + QStringLiteral("\t");
+        AppendText(parent, k + CRLF);
+        AppendCommentNode(parent, strForeignKeyName(), k);
+        pugi::xml_node element = AppendNode(parent, QStringLiteral("ForeignKey"), QString(), k, true);
         if (!element)
             RaiseObjectNotSet();
-        SaveForeignKeyAttributes(element);
-        SaveAllColumns(document, element, k);
+        // Every step runs; the key is written whole only when none failed.
+        bool written = SaveForeignKeyAttributes(element);
+        written = SaveAllColumns(element, k) && written;
         if (m_clsForeignKeyDrawing)
-            m_clsForeignKeyDrawing->SaveDisplayProperties(document, element, k);
+            written = m_clsForeignKeyDrawing->SaveDisplayProperties(element, k) && written;
         AppendText(element, k + CRLF);
         AppendText(element, k);
         m_blnDirty = false;
+        return written;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::SaveForeignKey"));
+        return false;
     }
 }
 
-void CForeignKey::SaveForeignKeyAttributes(pugi::xml_node element)
+bool CForeignKey::SaveForeignKeyAttributes(pugi::xml_node element)
 {
     try {
         CTable* child = tblChild();
@@ -536,15 +539,17 @@ void CForeignKey::SaveForeignKeyAttributes(pugi::xml_node element)
             SetAttribute(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("True"));
         if (m_udtProperties.blnDeleteCascade)
             SetAttribute(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("True"));
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::SaveForeignKeyAttributes"));
+        return false;
     }
 }
 
-void CForeignKey::SaveAllColumns(XMLDocument& /*document*/, pugi::xml_node element, const QString& indent)
+bool CForeignKey::SaveAllColumns(pugi::xml_node element, const QString& indentation)
 {
     try {
-        const QString columnsIndent = indent + QStringLiteral("\t");
+        const QString columnsIndent = indentation + QStringLiteral("\t");
         const QString columnIndent = columnsIndent + QStringLiteral("\t");
         AppendText(element, columnsIndent + CRLF);
         pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), columnsIndent, true);
@@ -559,7 +564,9 @@ void CForeignKey::SaveAllColumns(XMLDocument& /*document*/, pugi::xml_node eleme
         }
         AppendText(columns, columnsIndent + CRLF);
         AppendText(columns, columnsIndent);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::SaveAllColumns"));
+        return false;
     }
 }

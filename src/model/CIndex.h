@@ -107,8 +107,10 @@ public:
     QString GenerateSQL();
 
     // ---- Document element --------------------------------------------------------
-    void SaveIndex(pugi::xml_node container, const QString& indentation);
-    bool LoadIndexFromXMLNode(const pugi::xml_node& element);
+    // The element writer and reader; false when a step failed (it is logged)
+    // or, for the writer, when the index has no valid table (nothing written).
+    bool SaveIndex(pugi::xml_node parent, const QString& indentation);
+    bool LoadIndexFromXMLNode(pugi::xml_node element);
 
     // ---- Editors ----------------------------------------------------------------------
     bool AddIndex(int32_t& tableID, bool& dialogDirty);
@@ -123,8 +125,8 @@ public:
     bool ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& errorText);
 
 private:
-    void SaveIndexAttributes(pugi::xml_node element);
-    void SaveAllColumns(pugi::xml_node element, const QString& indentation);
+    bool SaveIndexAttributes(pugi::xml_node element);
+    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
     bool LoadIndexAttributes(const pugi::xml_node& element);
     bool LoadIndexProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& columnsElement);

@@ -33,33 +33,36 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 
 // ---- Document element ----------------------------------------------------------
 
-void CIndex::SaveIndex(pugi::xml_node container, const QString& indentation)
+bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
 {
     try {
         if (!HasValidParentTable())
-            return;
+            return false;
         const QString indent1 = indentation + QLatin1Char('\t');
-        AppendText(container, indent1 + CRLF);
-        AppendCommentNode(container, strIndexName(), indent1);
-        pugi::xml_node index = AppendNode(container, QStringLiteral("Index"), QString(), indent1, true);
-        SaveIndexAttributes(index);
-        SaveAllColumns(index, indent1);
+        AppendText(parent, indent1 + CRLF);
+        AppendCommentNode(parent, strIndexName(), indent1);
+        pugi::xml_node index = AppendNode(parent, QStringLiteral("Index"), QString(), indent1, true);
+        // Every step runs; the index is written whole only when none failed.
+        bool written = SaveIndexAttributes(index);
+        written = SaveAllColumns(index, indent1) && written;
         AppendText(index, indent1 + CRLF);
         AppendText(index, indent1);
         m_blnDirty = false;
+        return written;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SaveIndex"));
+        return false;
     }
 }
 
-void CIndex::SaveIndexAttributes(pugi::xml_node element)
+bool CIndex::SaveIndexAttributes(pugi::xml_node element)
 {
     try {
         if (!HasValidParentTable())
-            return;
+            return false;
         CTable* table = tblParentTable();
         if (!table)
-            return;
+            return false;
         SetAttribute(element, QStringLiteral("strParentObjectRootName"), table->strRootName());
         if (m_properties.blnUseCustomName) {
             SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
@@ -75,12 +78,14 @@ void CIndex::SaveIndexAttributes(pugi::xml_node element)
         SetAttribute(element, QStringLiteral("strIndexType"),
                      m_properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
                                                     : QStringLiteral("Clustered"));
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SaveIndexAttributes"));
+        return false;
     }
 }
 
-void CIndex::SaveAllColumns(pugi::xml_node element, const QString& indentation)
+bool CIndex::SaveAllColumns(pugi::xml_node element, const QString& indentation)
 {
     try {
         const QString indent2 = indentation + QLatin1Char('\t');
@@ -95,8 +100,10 @@ void CIndex::SaveAllColumns(pugi::xml_node element, const QString& indentation)
         }
         AppendText(columns, indent2 + CRLF);
         AppendText(columns, indent2);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SaveAllColumns"));
+        return false;
     }
 }
 
@@ -122,7 +129,7 @@ void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, co
                    CRLF + QStringLiteral("Table: ") + tableName + CRLF + problem + CRLF + outcome);
 }
 
-bool CIndex::LoadIndexFromXMLNode(const pugi::xml_node& element)
+bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
     try {
         m_properties.strRootName =

@@ -141,7 +141,7 @@ public:
     bool LoadNamingConventionFromFile(const QString& fileName);
     // Reads a "NamingConvention" element (a file's root or a document's
     // element) into this convention, starting from the built-in items.
-    bool LoadNamingConventionFromXdoc(const pugi::xml_node& element);
+    bool LoadNamingConventionFromXdoc(pugi::xml_node element);
     bool IsRootNodeOK(const pugi::xml_node& element) const;
     // Saves to the conventions folder; asks for a name when there is none,
     // when told to, or when the file is read-only. A cancelled dialog keeps
@@ -159,7 +159,7 @@ public:
     bool GetNamingConventionFileBytes(QByteArray& bytes) const;
     // Appends the embedded "NamingConvention" element to a document element
     // at the given indentation.
-    void SaveNamingConventionToDocument(pugi::xml_node parent, const QString& indentation) const;
+    bool SaveNamingConventionToDocument(pugi::xml_node parent, const QString& indentation) const;
 
     bool IsValidDataType(const QString& name) const;
     // The name, trimmed, is one of the reserved kinds (case ignored); its
@@ -194,8 +194,8 @@ private:
     void LoadDataTypeItem(const QString& type, const QString& prefix, int32_t size,
                           const QString& length, int32_t precision, int32_t scale,
                           bool nullable, bool identity, int32_t seed, int32_t increment);
-    void SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const;
-    void SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const;
+    bool SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const;
+    bool SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const;
     bool BuildNamingConventionFile(XMLDocument& document) const;
 
     bool m_blnDirty = false;

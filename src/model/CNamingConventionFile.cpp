@@ -99,7 +99,7 @@ bool CNamingConvention::LoadNamingConventionFromFile(const QString& fileName)
     }
 }
 
-bool CNamingConvention::LoadNamingConventionFromXdoc(const pugi::xml_node& element)
+bool CNamingConvention::LoadNamingConventionFromXdoc(pugi::xml_node element)
 {
     try {
         Class_Initialize();
@@ -412,7 +412,7 @@ bool CNamingConvention::BuildNamingConventionFile(XMLDocument& document) const
     return true;
 }
 
-void CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, const QString& indentation) const
+bool CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, const QString& indentation) const
 {
     try {
         const QString inner = indentation + kTab;
@@ -422,15 +422,18 @@ void CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, co
         SetAttribute(element, QStringLiteral("strFormat"), kFormat);
         SetAttribute(element, QStringLiteral("strFilename"), m_strFilename);
         AppendText(element, kCrLf);
-        SaveNamingConventionProperties(element, inner);
-        SaveNamingConventionItems(element, inner);
+        // Both steps run; the element is written whole only when neither failed.
+        bool written = SaveNamingConventionProperties(element, inner);
+        written = SaveNamingConventionItems(element, inner) && written;
         AppendText(element, inner);
+        return written;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToDocument"));
+        return false;
     }
 }
 
-void CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const
+bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const
 {
     try {
         const QString b1 = indentation + kTab;
@@ -449,12 +452,14 @@ void CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, co
         }
         AppendText(section, b1);
         AppendText(parent, b1 + kCrLf);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionProperties"));
+        return false;
     }
 }
 
-void CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const
+bool CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const
 {
     try {
         const QString b1 = indentation + kTab;
@@ -492,8 +497,10 @@ void CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const Q
         }
         AppendText(section, b1);
         AppendText(parent, b1 + kCrLf);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionItems"));
+        return false;
     }
 }
 

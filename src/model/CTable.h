@@ -169,8 +169,9 @@ public:
     QString GenerateInsertStatment(bool comment) const;
 
     // ---- Document element ------------------------------------------------------
-    void LoadTableFromXMLNode(const pugi::xml_node& tableElement);
-    void SaveTable(pugi::xml_node container, const QString& indentation);
+    // The element reader and writer; false when a step failed (it is logged).
+    bool LoadTableFromXMLNode(pugi::xml_node element);
+    bool SaveTable(pugi::xml_node parent, const QString& indentation);
     bool HasPrimaryKeyColumns(int32_t& count) const;
     bool HasPrimaryKeyColumns() const { int32_t count = 0; return HasPrimaryKeyColumns(count); }
 
@@ -185,14 +186,14 @@ public:
 
 private:
     // Element steps.
-    void LoadTableProperties(const pugi::xml_node& element);
-    void LoadDisplayProperties(const pugi::xml_node& element);
-    void LoadAllColumns(const pugi::xml_node& element);
+    bool LoadTableProperties(const pugi::xml_node& element);
+    bool LoadDisplayProperties(const pugi::xml_node& element);
+    bool LoadAllColumns(const pugi::xml_node& element);
     void LoadColumn(const pugi::xml_node& element);
     void ValidatePrimaryKeyColumnsAfterLoad();
-    void SaveTableProperties(pugi::xml_node tableElement, const QString& indentation);
-    void SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);
-    void SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation);
+    bool SaveTableProperties(pugi::xml_node tableElement, const QString& indentation);
+    bool SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);
+    bool SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation);
 
     // The table editor for a new (add) or this table; AddTable and EditTable.
     bool RunTableEditor(bool add, bool& dialogChanged);

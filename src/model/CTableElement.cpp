@@ -26,25 +26,28 @@ QString UnknownNodeText(const QString& reader, const QString& objectName, const 
 
 // ---- Writing --------------------------------------------------------------------------------
 
-void CTable::SaveTable(pugi::xml_node container, const QString& indentation)
+bool CTable::SaveTable(pugi::xml_node parent, const QString& indentation)
 {
     try {
         const QString i1 = indentation + QLatin1Char('\t');
-        AppendText(container, i1 + kCrLf);
-        AppendCommentNode(container, strTableName(), i1);
-        pugi::xml_node table = AppendNode(container, QStringLiteral("Table"), QString(), i1, true);
-        SaveTableProperties(table, i1);
-        SaveAllColumns(table, i1);
-        SaveDisplayProperties(table, i1);
+        AppendText(parent, i1 + kCrLf);
+        AppendCommentNode(parent, strTableName(), i1);
+        pugi::xml_node table = AppendNode(parent, QStringLiteral("Table"), QString(), i1, true);
+        // Every step runs; the table is written whole only when none failed.
+        bool written = SaveTableProperties(table, i1);
+        written = SaveAllColumns(table, i1) && written;
+        written = SaveDisplayProperties(table, i1) && written;
         AppendText(table, i1 + kCrLf);
         AppendText(table, i1);
         setBlnDirty(false);
+        return written;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveTable"));
+        return false;
     }
 }
 
-void CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& indentation)
+bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
         const QString i2 = indentation + QLatin1Char('\t');
@@ -74,27 +77,32 @@ void CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
         write(QStringLiteral("strCreateTextImageOn"), m_properties.strCreateTextImageOn.trimmed());
         write(QStringLiteral("strDescription"), m_properties.strDescription.trimmed());
         AppendText(properties, i2);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveTableProperties"));
+        return false;
     }
 }
 
-void CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentation)
+bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
         const QString i2 = indentation + QLatin1Char('\t');
         AppendText(tableElement, i2 + kCrLf);
         pugi::xml_node columns = AppendNode(tableElement, QStringLiteral("Columns"), QString(), i2, true);
+        bool written = true;
         for (const auto& column : m_columns)
-            column->SaveColumn(columns, i2);
+            written = column->SaveColumn(columns, i2) && written;
         AppendText(columns, i2 + kCrLf);
         AppendText(columns, i2);
+        return written;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
+        return false;
     }
 }
 
-void CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation)
+bool CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
         const QString i2 = indentation + QLatin1Char('\t');
@@ -104,28 +112,32 @@ void CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& i
         SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
         if (!m_properties.blnDisplay)
             SetAttribute(display, QStringLiteral("blnDisplay"), QStringLiteral("False"));
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveDisplayProperties"));
+        return false;
     }
 }
 
 // ---- Reading ----------------------------------------------------------------------------------
 
-void CTable::LoadTableFromXMLNode(const pugi::xml_node& tableElement)
+bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
 {
     try {
         m_blnLoading = true;
         m_blnBeingEdited = true;
-        for (pugi::xml_node child = tableElement.first_child(); child; child = child.next_sibling()) {
+        // Every child is read; the table is read whole only when no step failed.
+        bool read = true;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
             const QString name = NodeName(child).toUpper();
             if (name == QStringLiteral("TABLEPROPERTIES"))
-                LoadTableProperties(child);
+                read = LoadTableProperties(child) && read;
             else if (name == QStringLiteral("COLUMNS"))
-                LoadAllColumns(child);
+                read = LoadAllColumns(child) && read;
             else if (name == QStringLiteral("DISPLAY"))
-                LoadDisplayProperties(child);
+                read = LoadDisplayProperties(child) && read;
             else
                 WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadTableFromXMLNode"), strTableName(), child), true);
         }
@@ -133,13 +145,15 @@ void CTable::LoadTableFromXMLNode(const pugi::xml_node& tableElement)
         m_blnBeingEdited = false;
         PrepareColumnsForEdit();
         m_blnLoading = false;
+        return read;
     } catch (...) {
         ReportFailureText(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(")"));
         m_blnLoading = false;
+        return false;
     }
 }
 
-void CTable::LoadTableProperties(const pugi::xml_node& element)
+bool CTable::LoadTableProperties(const pugi::xml_node& element)
 {
     try {
         m_properties.strRootName.clear();
@@ -180,14 +194,16 @@ void CTable::LoadTableProperties(const pugi::xml_node& element)
             }
         }
         m_properties = ScrubTableProperties(m_properties);
+        return true;
     } catch (...) {
         ReportFailureText(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(")"));
         // What was read before the failure is held to the same rules.
         m_properties = ScrubTableProperties(m_properties);
+        return false;
     }
 }
 
-void CTable::LoadDisplayProperties(const pugi::xml_node& element)
+bool CTable::LoadDisplayProperties(const pugi::xml_node& element)
 {
     try {
         m_properties.lngTop = ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
@@ -195,12 +211,14 @@ void CTable::LoadDisplayProperties(const pugi::xml_node& element)
             ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
         if (!ReadElementFlag(GetAttribute(element, QStringLiteral("blnDisplay"), QStringLiteral("True"), true)))
             m_properties.blnDisplay = false;
+        return true;
     } catch (...) {
         ReportFailureText(QStringLiteral("CTable::LoadDisplayProperties(") + strTableName() + QStringLiteral(")"));
+        return false;
     }
 }
 
-void CTable::LoadAllColumns(const pugi::xml_node& element)
+bool CTable::LoadAllColumns(const pugi::xml_node& element)
 {
     try {
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
@@ -221,8 +239,10 @@ void CTable::LoadAllColumns(const pugi::xml_node& element)
             }
         }
         ValidatePrimaryKeyColumnsAfterLoad();
+        return true;
     } catch (...) {
         ReportFailureText(QStringLiteral("CTable::LoadAllColumns(") + strTableName() + QStringLiteral(")"));
+        return false;
     }
 }
 

@@ -17,7 +17,6 @@
 
 class CDatabaseSchema;
 class CTable;
-class XMLDocument;
 
 struct udtUniqueConstraintProperties {
     bool blnUseCustomName = false;
@@ -92,15 +91,15 @@ public:
     bool SetIndexType(int32_t indexType, bool confirm, bool rebuildName);
 
     // ---- document element and SQL ----
-    bool LoadUniqueConstraintFromXMLNode(const pugi::xml_node& element);
+    bool LoadUniqueConstraintFromXMLNode(pugi::xml_node element);
     bool LoadUniqueConstraintAttributes(const pugi::xml_node& element);
     bool LoadUniqueConstraintName(const pugi::xml_node& element, ::udtUniqueConstraintProperties& properties);
     bool LoadUniqueConstraintProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& columnsElement);
     bool LoadColumn(const pugi::xml_node& columnElement);
-    void SaveUniqueConstraint(XMLDocument& document, pugi::xml_node container, const QString& indent);
-    void SaveUniqueConstraintAttributes(pugi::xml_node element);
-    void SaveAllColumns(XMLDocument& document, pugi::xml_node element, const QString& indent);
+    bool SaveUniqueConstraint(pugi::xml_node parent, const QString& indentation);
+    bool SaveUniqueConstraintAttributes(pugi::xml_node element);
+    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
     QString GenerateSQL() const;
 
     // ---- editing and reverse engineering ----

@@ -14,7 +14,7 @@
 using ucdetail::kUniqueConstraint;
 using keyutil::CRLF;
 
-bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(const pugi::xml_node& element)
+bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(pugi::xml_node element)
 {
     try {
         if (!LoadUniqueConstraintAttributes(element))
@@ -185,26 +185,29 @@ bool CUniqueConstraint::LoadColumn(const pugi::xml_node& columnElement)
     return result;
 }
 
-void CUniqueConstraint::SaveUniqueConstraint(XMLDocument& document, pugi::xml_node container, const QString& indent)
+bool CUniqueConstraint::SaveUniqueConstraint(pugi::xml_node parent, const QString& indentation)
 {
     try {
-        const QString level1 = indent + QStringLiteral("\t");
-        AppendText(container, level1 + CRLF);
-        AppendCommentNode(container, strUniqueConstraintName(), level1);
-        pugi::xml_node element = AppendNode(container, QStringLiteral("UniqueConstraint"), QString(), level1, true);
+        const QString level1 = indentation + QStringLiteral("\t");
+        AppendText(parent, level1 + CRLF);
+        AppendCommentNode(parent, strUniqueConstraintName(), level1);
+        pugi::xml_node element = AppendNode(parent, QStringLiteral("UniqueConstraint"), QString(), level1, true);
         if (!element)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        SaveUniqueConstraintAttributes(element);
-        SaveAllColumns(document, element, level1);
+        // Every step runs; the constraint is written whole only when none failed.
+        bool written = SaveUniqueConstraintAttributes(element);
+        written = SaveAllColumns(element, level1) && written;
         AppendText(element, level1 + CRLF);
         AppendText(element, level1);
         m_blnDirty = false;
+        return written;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::SaveUniqueConstraint"));
+        return false;
     }
 }
 
-void CUniqueConstraint::SaveUniqueConstraintAttributes(pugi::xml_node element)
+bool CUniqueConstraint::SaveUniqueConstraintAttributes(pugi::xml_node element)
 {
     try {
         CTable* table = tblParentTable();
@@ -217,15 +220,17 @@ void CUniqueConstraint::SaveUniqueConstraintAttributes(pugi::xml_node element)
         SetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName);
         SetAttribute(element, QStringLiteral("strIndexType"),
                      m_udtProperties.enuIndexType == 1 ? QStringLiteral("NonClustered") : QStringLiteral("Clustered"));
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::SaveUniqueConstraintAttributes"));
+        return false;
     }
 }
 
-void CUniqueConstraint::SaveAllColumns(XMLDocument& /*document*/, pugi::xml_node element, const QString& indent)
+bool CUniqueConstraint::SaveAllColumns(pugi::xml_node element, const QString& indentation)
 {
     try {
-        const QString level2 = indent + QStringLiteral("\t");
+        const QString level2 = indentation + QStringLiteral("\t");
         const QString level3 = level2 + QStringLiteral("\t");
         AppendText(element, level2 + CRLF);
         pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), level2, true);
@@ -238,7 +243,9 @@ void CUniqueConstraint::SaveAllColumns(XMLDocument& /*document*/, pugi::xml_node
         }
         AppendText(columns, level2 + CRLF);
         AppendText(columns, level2);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::SaveAllColumns"));
+        return false;
     }
 }

@@ -206,7 +206,7 @@ QString SaveInForeignKey(CForeignKeyDrawing& drawing, const QString& indent)
 {
     XMLDocument document;
     pugi::xml_node foreignKey = document.doc().append_child("ForeignKey");
-    drawing.SaveDisplayProperties(document, foreignKey, indent);
+    drawing.SaveDisplayProperties(foreignKey, indent);
     AppendText(foreignKey, indent);
     const QString text = document.ToString();
     return text.mid(QStringLiteral("<ForeignKey>").size(),
@@ -260,7 +260,7 @@ TEST_F(DisplayReaderTest, RoundTripKeepsBytesAndNegativeCoordinates)
 
     XMLDocument first;
     pugi::xml_node foreignKey = first.doc().append_child("ForeignKey");
-    drawing.SaveDisplayProperties(first, foreignKey, QStringLiteral("\t"));
+    drawing.SaveDisplayProperties(foreignKey, QStringLiteral("\t"));
     const QByteArray bytes = first.ToBytes();
 
     XMLDocument loaded;
@@ -280,7 +280,7 @@ TEST_F(DisplayReaderTest, RoundTripKeepsBytesAndNegativeCoordinates)
 
     XMLDocument second;
     drawing.Clear();
-    reread.SaveDisplayProperties(second, second.doc().append_child("ForeignKey"), QStringLiteral("\t"));
+    reread.SaveDisplayProperties(second.doc().append_child("ForeignKey"), QStringLiteral("\t"));
     EXPECT_EQ(second.ToBytes(), bytes);
     EXPECT_TRUE(ui().messageBoxes.empty());
 }

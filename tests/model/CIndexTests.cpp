@@ -543,6 +543,19 @@ TEST_F(IndexTest, IndexElementExampleAndRoundTrip)
     EXPECT_TRUE(orphan.blnDirty());
 }
 
+TEST_F(IndexTest, WriterSaysWhetherItWroteTheElement)
+{
+    CTable* customer = AddTable(QStringLiteral("Customer"), {{QStringLiteral("Name"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(customer, {QStringLiteral("Name")});
+    XMLDocument xml;
+    EXPECT_TRUE(index->SaveIndex(xml.doc().append_child("Indexes"), QString()));
+
+    // Without its table nothing is written, and the writer says so.
+    CIndex orphan;
+    orphan.SetDatabaseSchema(dbs.get(), 999, false);
+    EXPECT_FALSE(orphan.SaveIndex(xml.doc().append_child("Indexes"), QString()));
+}
+
 TEST_F(IndexTest, IndexReaderCases)
 {
     AddTable(QStringLiteral("Orders"), OrderColumns);

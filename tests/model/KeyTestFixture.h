@@ -241,14 +241,14 @@ protected:
     {
         XMLDocument document;
         pugi::xml_node container = document.doc().append_child("ForeignKeys");
-        key->SaveForeignKey(document, container, QStringLiteral("\t"));
+        EXPECT_TRUE(key->SaveForeignKey(container, QStringLiteral("\t")));
         return document.ToBytes();
     }
     QByteArray SaveConstraint(CUniqueConstraint* constraint)
     {
         XMLDocument document;
         pugi::xml_node container = document.doc().append_child("UniqueConstraints");
-        constraint->SaveUniqueConstraint(document, container, QStringLiteral("\t"));
+        EXPECT_TRUE(constraint->SaveUniqueConstraint(container, QStringLiteral("\t")));
         return document.ToBytes();
     }
     // Reads the first element of the given text into a new key / constraint;

@@ -388,6 +388,38 @@ TEST_F(TableElementTest, ConversionFailuresEndThePartTheyMeet)
                              "Column will be dropped."));
 }
 
+TEST_F(TableElementTest, ReaderAndWriterSayWhetherEveryPartWasHandled)
+{
+    // A part whose reading fails makes the reader answer false; a column whose
+    // reading fails is kept under its name and does not.
+    const struct {
+        QString xml;
+        bool read;
+    } cases[] = {
+        {TableXml(QStringLiteral("<strRootName>Good</strRootName>"),
+                  ColumnXml(QStringLiteral("Kept"), QStringLiteral("<strDataType>Integer</strDataType>"))),
+         true},
+        {TableXml(QStringLiteral("<strRootName>F</strRootName><lngFillFactor>80.5abc</lngFillFactor>")), false},
+        {TableXml(QStringLiteral("<strRootName>D</strRootName>"), QString(),
+                  QStringLiteral("<Display lngTop=\"5,000\" lngLeft=\"7\"/>")),
+         false},
+        {TableXml(QStringLiteral("<strRootName>C</strRootName>"),
+                  ColumnXml(QStringLiteral("Small"), QStringLiteral("<strDataType>VarChar</strDataType>"
+                                                                    "<strSize lngLength=\"max\">UseLength</strSize>"))),
+         true},
+    };
+    int32_t host = 0;
+    for (const auto& c : cases) {
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadXML(c.xml));
+        CTable* table = AddTable(QStringLiteral("Host") + QString::number(++host));
+        EXPECT_EQ(table->LoadTableFromXMLNode(document.doc().first_child()), c.read) << c.xml.toStdString();
+    }
+
+    XMLDocument written;
+    EXPECT_TRUE(ExampleTable()->SaveTable(written.doc().append_child("Tables"), QString()));
+}
+
 TEST_F(TableElementTest, ColumnsKeptAfterAFailedReadGiveTheSameBytesOnTheSecondRead)
 {
     // The attribute name of a column whose reading fails is held to the column
