@@ -11,6 +11,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 using fkdetail::kForeignKeyConstraint;
 using fkdetail::kMaximumNameLength;
 using fkdetail::RaiseObjectNotSet;
@@ -423,6 +425,7 @@ void CForeignKey::UpdateForeignKeyName(bool force)
     if (m_blnUpdatingName)
         return;
     m_blnUpdatingName = true;
+    const auto restore = qScopeGuard([this] { m_blnUpdatingName = false; });
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -445,7 +448,6 @@ void CForeignKey::UpdateForeignKeyName(bool force)
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::UpdateForeignKeyName"));
     }
-    m_blnUpdatingName = false;
 }
 
 void CForeignKey::UpdateConstraintName(int32_t constraintID, const QString& oldRootName, const QString& newRootName)
@@ -465,6 +467,7 @@ bool CForeignKey::AddForeignKey(int32_t childTableID, int32_t parentTableID, boo
 {
     bool result = false;
     m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -482,7 +485,6 @@ bool CForeignKey::AddForeignKey(int32_t childTableID, int32_t parentTableID, boo
         ReportFailure(QStringLiteral("CForeignKey::AddForeignKey"));
         result = false;
     }
-    m_blnBeingEdited = false;
     return result;
 }
 
@@ -490,6 +492,7 @@ bool CForeignKey::EditForeignKey()
 {
     bool result = false;
     m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -501,7 +504,6 @@ bool CForeignKey::EditForeignKey()
         ReportFailure(QStringLiteral("CForeignKey::EditForeignKey"));
         result = false;
     }
-    m_blnBeingEdited = false;
     return result;
 }
 
@@ -569,6 +571,7 @@ bool CForeignKey::AddForeignKeySilently(int32_t childTableID, int32_t parentTabl
     const bool wasBeingEdited = m_blnBeingEdited;
     bool result = false;
     m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this, wasBeingEdited] { m_blnBeingEdited = wasBeingEdited; });
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -589,7 +592,6 @@ bool CForeignKey::AddForeignKeySilently(int32_t childTableID, int32_t parentTabl
         ReportFailure(QStringLiteral("CForeignKey::AddForeignKeySilently"));
         result = false;
     }
-    m_blnBeingEdited = wasBeingEdited;
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 using fkdetail::RaiseObjectNotSet;
@@ -257,6 +258,7 @@ bool CForeignKey::DeleteColumn(int32_t tableID, const QString& columnName)
 bool CForeignKey::AddColumn(int32_t tableID, int32_t position, QString& childColumnName)
 {
     const bool wasBeingEdited = m_blnBeingEdited;
+    const auto restore = qScopeGuard([this, wasBeingEdited] { m_blnBeingEdited = wasBeingEdited; });
     bool result = false;
     try {
         CTable* parent = tblParent();
@@ -285,7 +287,6 @@ bool CForeignKey::AddColumn(int32_t tableID, int32_t position, QString& childCol
         ReportFailure(QStringLiteral("CForeignKey::AddColumn"));
         result = false;
     }
-    m_blnBeingEdited = wasBeingEdited;
     return result;
 }
 

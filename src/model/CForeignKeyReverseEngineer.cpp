@@ -11,6 +11,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 using fkdetail::RaiseObjectNotSet;
@@ -22,42 +23,44 @@ bool CForeignKey::ReverseEngineerForeignKey(const QString& childTableName, const
                                             const QString& referencedKeyName)
 {
     bool result = false;
-    m_blnBeingEdited = true;
     const QString catalogName = properties.strRootName;
     QString errorText;
-    try {
-        if (!m_dbsParent)
-            RaiseObjectNotSet();
-        CTable* child = m_dbsParent->GetTableFromName(childTableName, true, 0);
-        CTable* parent = child ? m_dbsParent->GetTableFromName(parentTableName, true, 0) : nullptr;
-        if (!child) {
-            errorText = QStringLiteral("Child Table not found: ") + childTableName;
-        } else if (!parent) {
-            errorText = QStringLiteral("Parent Table not found: ") + parentTableName;
-        } else {
-            m_lngParentTableID = parent->lngTableID();
-            m_lngChildTableID = child->lngTableID();
-            properties.blnUseCustomName = true;
-            properties.lngReferenceCount =
-                m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);
-            if (ReverseEngineerForeignKeyConstraint(referencedKeyName, errorText)
-                && ReverseEngineerForeignKeyColumns(columns, errorText)) {
-                setUdtForeignKeyProperties(properties);
-                if (!m_clsForeignKeyDrawing)
-                    m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
-                m_clsForeignKeyDrawing->Initialize(m_dbsParent, m_lngForeignKeyID);
-                m_clsForeignKeyDrawing->InitializeForeignKeyDisplayProperties();
-                result = true;
+    {
+        m_blnBeingEdited = true;
+        const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
+        try {
+            if (!m_dbsParent)
+                RaiseObjectNotSet();
+            CTable* child = m_dbsParent->GetTableFromName(childTableName, true, 0);
+            CTable* parent = child ? m_dbsParent->GetTableFromName(parentTableName, true, 0) : nullptr;
+            if (!child) {
+                errorText = QStringLiteral("Child Table not found: ") + childTableName;
+            } else if (!parent) {
+                errorText = QStringLiteral("Parent Table not found: ") + parentTableName;
+            } else {
+                m_lngParentTableID = parent->lngTableID();
+                m_lngChildTableID = child->lngTableID();
+                properties.blnUseCustomName = true;
+                properties.lngReferenceCount =
+                    m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);
+                if (ReverseEngineerForeignKeyConstraint(referencedKeyName, errorText)
+                    && ReverseEngineerForeignKeyColumns(columns, errorText)) {
+                    setUdtForeignKeyProperties(properties);
+                    if (!m_clsForeignKeyDrawing)
+                        m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
+                    m_clsForeignKeyDrawing->Initialize(m_dbsParent, m_lngForeignKeyID);
+                    m_clsForeignKeyDrawing->InitializeForeignKeyDisplayProperties();
+                    result = true;
+                }
             }
+            if (!errorText.isEmpty())
+                keyutil::ReportReverseEngineeringErrors(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"),
+                                                        catalogName, errorText);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"));
+            result = false;
         }
-        if (!errorText.isEmpty())
-            keyutil::ReportReverseEngineeringErrors(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"),
-                                                    catalogName, errorText);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"));
-        result = false;
     }
-    m_blnBeingEdited = false;
     // A catalog name gets the same repair as a typed one once the operation is over.
     if (result)
         UpdateForeignKeyName(false);

@@ -10,6 +10,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 using indexdetail::NamePattern;
 using indexdetail::FailureText;
 
@@ -34,12 +36,6 @@ QString Left(const QString& text, int64_t n)
         return QString();
     return text.left(qsizetype(n));
 }
-
-// Switches the rename guard off on every way out.
-struct GuardReset {
-    bool& flag;
-    ~GuardReset() { flag = false; }
-};
 
 } // namespace
 
@@ -246,7 +242,7 @@ void CIndex::UpdateIndexName(bool force)
     if (m_blnUpdatingIndexName)
         return;
     m_blnUpdatingIndexName = true;
-    GuardReset reset{m_blnUpdatingIndexName};
+    const auto restore = qScopeGuard([this] { m_blnUpdatingIndexName = false; });
     try {
         if (m_properties.blnUseCustomName) {
             if (!m_blnBeingEdited || force)
@@ -319,11 +315,14 @@ bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool upd
             m_properties.enuIndexType = 0;
             // While the table's other structures are demoted this index counts
             // as the one being changed: it is neither asked about nor demoted.
-            const bool wasBeingEdited = m_blnBeingEdited;
-            m_blnBeingEdited = true;
-            const bool demoted = m_dbsParent->MakeTableIndexesNonClustered(
-                m_lngParentTableID, askBeforeDemoting, true, false, false, true);
-            m_blnBeingEdited = wasBeingEdited;
+            bool demoted = false;
+            {
+                const bool wasBeingEdited = m_blnBeingEdited;
+                m_blnBeingEdited = true;
+                const auto restore = qScopeGuard([this, wasBeingEdited] { m_blnBeingEdited = wasBeingEdited; });
+                demoted = m_dbsParent->MakeTableIndexesNonClustered(m_lngParentTableID, askBeforeDemoting, true,
+                                                                    false, false, true);
+            }
             if (demoted) {
                 m_blnDirty = true;
                 result = true;
@@ -450,8 +449,9 @@ bool CIndex::PasteIndex(const CIndex* source, CDatabaseSchema* targetDocument, i
 bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
 {
     dialogDirty = false;
+    m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
-        m_blnBeingEdited = true;
         if (!m_dbsParent)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         if (!m_dbsParent->IsValidTableID(tableID))
@@ -465,7 +465,6 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
         m_properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::AddIndex"));
-        m_blnBeingEdited = false;
         return false;
     }
     return RunIndexEditor(true, dialogDirty, QStringLiteral("CIndex::AddIndex"));
@@ -479,8 +478,9 @@ bool CIndex::EditIndex(bool& dialogDirty)
 
 bool CIndex::RunIndexEditor(bool add, bool& dialogDirty, const QString& caller)
 {
+    m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
-        m_blnBeingEdited = true;
         bool changed = false;
         const int32_t result = ShowAddEditIndex(add, m_dbsParent, m_lngIndexID, changed);
         UserInterface().ProcessEvents();
@@ -488,19 +488,18 @@ bool CIndex::RunIndexEditor(bool add, bool& dialogDirty, const QString& caller)
         const bool ok = result == 1;
         if (ok)
             m_blnDirty = true;
-        m_blnBeingEdited = false;
         return ok;
     } catch (...) {
         ReportFailure(caller);
-        m_blnBeingEdited = false;
         return false;
     }
 }
 
 bool CIndex::AddIndexSilently(int32_t tableID)
 {
+    m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
-        m_blnBeingEdited = true;
         bool result = false;
         if (m_dbsParent && m_dbsParent->IsValidTableID(tableID)) {
             m_lngParentTableID = tableID;
@@ -520,11 +519,9 @@ bool CIndex::AddIndexSilently(int32_t tableID)
             m_blnDirty = true;
             result = lngColumnCount() > 0;
         }
-        m_blnBeingEdited = false;
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::AddIndexSilently"));
-        m_blnBeingEdited = false;
         return false;
     }
 }

@@ -8,6 +8,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 using indexdetail::CRLF;
 using indexdetail::NamePattern;
 
@@ -17,8 +19,9 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
     const QString rootName = properties.strRootName;
     QString errorText;
     bool result = false;
+    m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
-        m_blnBeingEdited = true;
         if (m_dbsParent && m_dbsParent->IsValidTableID(parentTableID)) {
             m_lngParentTableID = parentTableID;
             properties.blnUseCustomName = true;
@@ -41,11 +44,9 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
                          + QStringLiteral("The following error(s) were encountered while reverse engineering ")
                          + rootName + CRLF + errorText,
                      true);
-        m_blnBeingEdited = false;
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::ReverseEngineerIndex"));
-        m_blnBeingEdited = false;
         return false;
     }
 }

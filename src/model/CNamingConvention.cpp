@@ -10,6 +10,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <memory>
 
 using conventiondetail::kCrLf;
@@ -42,25 +43,6 @@ udtNamingConventionItem MakeItem(const QString& type, const QString& prefix, con
 namespace {
 
 const QString kDefaultName = QStringLiteral("Default Naming Convention");
-
-// The nested freeze of a list target, released on every way out.
-class ListUpdateGuard {
-public:
-    explicit ListUpdateGuard(IDataTypeListTarget* target) : m_target(target) { m_target->BeginUpdate(); }
-    ~ListUpdateGuard()
-    {
-        try {
-            m_target->EndUpdate();
-        } catch (...) {
-            ReportFailure(QStringLiteral("CNamingConvention::LoadComboBoxWithDataTypes"));
-        }
-    }
-    ListUpdateGuard(const ListUpdateGuard&) = delete;
-    ListUpdateGuard& operator=(const ListUpdateGuard&) = delete;
-
-private:
-    IDataTypeListTarget* m_target;
-};
 
 } // namespace
 
@@ -523,7 +505,15 @@ void CNamingConvention::LoadComboBoxWithDataTypes(IDataTypeListTarget* target, c
     try {
         if (!target)
             return;
-        ListUpdateGuard freeze(target);
+        // The nested freeze of the list, released on every way out.
+        target->BeginUpdate();
+        const auto freeze = qScopeGuard([target] {
+            try {
+                target->EndUpdate();
+            } catch (...) {
+                ReportFailure(QStringLiteral("CNamingConvention::LoadComboBoxWithDataTypes"));
+            }
+        });
         target->Clear();
         int32_t entries = 0;
         for (int32_t i = 1; i <= lngNamingConventionItemsCount(); ++i) {

@@ -7,6 +7,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 // ---- Construction and clearing ---------------------------------------------------
@@ -362,6 +363,7 @@ void CTable::UpdateTableName(bool force)
     if (m_blnUpdatingTableName)
         return;
     m_blnUpdatingTableName = true;
+    const auto restore = qScopeGuard([this] { m_blnUpdatingTableName = false; });
     try {
         if (!m_blnBeingEdited || force) {
             const QString kept = m_properties.strRootName;
@@ -377,7 +379,6 @@ void CTable::UpdateTableName(bool force)
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::UpdateTableName"));
     }
-    m_blnUpdatingTableName = false;
 }
 
 // ---- Position and size --------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -278,8 +280,9 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
 {
     dialogChanged = false;
     bool result = false;
+    setBlnBeingEdited(true);
+    const auto restore = qScopeGuard([this] { setBlnBeingEdited(false); });
     try {
-        setBlnBeingEdited(true);
         // A new child of identifying foreign keys starts without the default root.
         if (add && !m_strPrimaryKeyReferencesPrefix.isEmpty()) {
             ::udtTableProperties record = udtTableProperties();
@@ -300,7 +303,6 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
         ReportFailure(add ? QStringLiteral("CTable::AddTable") : QStringLiteral("CTable::EditTable"));
         result = false;
     }
-    setBlnBeingEdited(false);
     return result;
 }
 

@@ -7,6 +7,8 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -123,8 +125,9 @@ bool CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& i
 
 bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
 {
+    m_blnLoading = true;
+    const auto restore = qScopeGuard([this] { m_blnLoading = false; });
     try {
-        m_blnLoading = true;
         m_blnBeingEdited = true;
         // Every child is read; the table is read whole only when no step failed.
         bool read = true;
@@ -144,11 +147,9 @@ bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
         m_blnDirty = false;
         m_blnBeingEdited = false;
         PrepareColumnsForEdit();
-        m_blnLoading = false;
         return read;
     } catch (...) {
         ReportFailureText(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(")"));
-        m_blnLoading = false;
         return false;
     }
 }

@@ -9,6 +9,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -26,8 +28,9 @@ qint64 LengthValue(const QString& text)
 bool CTable::ReverseEngineerTable(::udtTableProperties& record, std::vector<::udtColumnProperties>& columnRecords)
 {
     bool result = false;
+    setBlnBeingEdited(true);
+    const auto restore = qScopeGuard([this] { setBlnBeingEdited(false); });
     try {
-        setBlnBeingEdited(true);
         const QString rootName = record.strRootName;
         record.blnUseNamingConvention = false;
         record.udtCustomNamingConventionItem.strPrefix.clear();
@@ -53,7 +56,6 @@ bool CTable::ReverseEngineerTable(::udtTableProperties& record, std::vector<::ud
         ReportFailure(QStringLiteral("CTable::ReverseEngineerTable"));
         result = false;
     }
-    setBlnBeingEdited(false);
     return result;
 }
 

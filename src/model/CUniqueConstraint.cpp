@@ -11,6 +11,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
 #include <memory>
 
 using ucdetail::kUniqueConstraint;
@@ -359,6 +360,7 @@ void CUniqueConstraint::UpdateUniqueConstraintName(bool force)
     if (m_blnUpdatingName)
         return;
     m_blnUpdatingName = true;
+    const auto restore = qScopeGuard([this] { m_blnUpdatingName = false; });
     try {
         const ::udtUniqueConstraintProperties old = m_udtProperties;
         if (m_udtProperties.blnUseCustomName) {
@@ -382,7 +384,6 @@ void CUniqueConstraint::UpdateUniqueConstraintName(bool force)
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::UpdateUniqueConstraintName"));
     }
-    m_blnUpdatingName = false;
 }
 
 bool CUniqueConstraint::SetIndexType(int32_t indexType, bool confirm, bool rebuildName)
@@ -397,11 +398,14 @@ bool CUniqueConstraint::SetIndexType(int32_t indexType, bool confirm, bool rebui
             m_udtProperties.enuIndexType = 0;
             // The constraint being made clustered is the one the demotion
             // leaves alone, also when no editor has it open.
-            const bool wasBeingEdited = m_blnBeingEdited;
-            m_blnBeingEdited = true;
-            const bool demoted =
-                m_dbsParent->MakeTableIndexesNonClustered(m_lngParentTableID, confirm, true, false, false, true);
-            m_blnBeingEdited = wasBeingEdited;
+            bool demoted = false;
+            {
+                const bool wasBeingEdited = m_blnBeingEdited;
+                m_blnBeingEdited = true;
+                const auto restore = qScopeGuard([this, wasBeingEdited] { m_blnBeingEdited = wasBeingEdited; });
+                demoted =
+                    m_dbsParent->MakeTableIndexesNonClustered(m_lngParentTableID, confirm, true, false, false, true);
+            }
             if (demoted) {
                 result = true;
                 m_blnDirty = true;
@@ -432,6 +436,7 @@ bool CUniqueConstraint::AddUniqueConstraint(int32_t tableID, bool& changed)
 {
     bool result = false;
     m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
@@ -452,7 +457,6 @@ bool CUniqueConstraint::AddUniqueConstraint(int32_t tableID, bool& changed)
         ReportFailure(QStringLiteral("CUniqueConstraint::AddUniqueConstraint"));
         result = false;
     }
-    m_blnBeingEdited = false;
     return result;
 }
 
@@ -481,6 +485,7 @@ bool CUniqueConstraint::EditUniqueConstraint(bool& changed)
 {
     bool result = false;
     m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         result = RunEditor(false, changed) == 1;
         if (result)
@@ -489,7 +494,6 @@ bool CUniqueConstraint::EditUniqueConstraint(bool& changed)
         ReportFailure(QStringLiteral("CUniqueConstraint::EditUniqueConstraint"));
         result = false;
     }
-    m_blnBeingEdited = false;
     return result;
 }
 
@@ -497,6 +501,7 @@ bool CUniqueConstraint::AddUniqueConstraintSilently(int32_t tableID)
 {
     bool result = false;
     m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
@@ -522,7 +527,6 @@ bool CUniqueConstraint::AddUniqueConstraintSilently(int32_t tableID)
         ReportFailure(QStringLiteral("CUniqueConstraint::AddUniqueConstraintSilently"));
         result = false;
     }
-    m_blnBeingEdited = false;
     return result;
 }
 

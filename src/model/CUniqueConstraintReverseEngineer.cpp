@@ -8,37 +8,41 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 using keyutil::CRLF;
 
 bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUniqueConstraintProperties& properties,
                                                         std::vector<::udtUniqueConstraintColumn>& columns)
 {
     bool result = false;
-    m_blnBeingEdited = true;
     const QString catalogName = properties.strRootName;
     QString errorText;
-    try {
-        if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        int32_t index = 0;
-        if (!m_dbsParent->IsValidTableID(tableID, index)) {
-            errorText = QStringLiteral("Table ID not found: ") + QString::number(tableID);
-        } else {
-            m_lngParentTableID = tableID;
-            properties.blnUseCustomName = true;
-            if (ReverseEngineerUniqueConstraintColumns(columns, errorText)) {
-                setUdtUniqueConstraintProperties(properties);
-                result = true;
+    {
+        m_blnBeingEdited = true;
+        const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
+        try {
+            if (!m_dbsParent)
+                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            int32_t index = 0;
+            if (!m_dbsParent->IsValidTableID(tableID, index)) {
+                errorText = QStringLiteral("Table ID not found: ") + QString::number(tableID);
+            } else {
+                m_lngParentTableID = tableID;
+                properties.blnUseCustomName = true;
+                if (ReverseEngineerUniqueConstraintColumns(columns, errorText)) {
+                    setUdtUniqueConstraintProperties(properties);
+                    result = true;
+                }
             }
+            if (!errorText.isEmpty())
+                keyutil::ReportReverseEngineeringErrors(
+                    QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"), catalogName, errorText);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"));
+            result = false;
         }
-        if (!errorText.isEmpty())
-            keyutil::ReportReverseEngineeringErrors(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"),
-                                                    catalogName, errorText);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"));
-        result = false;
     }
-    m_blnBeingEdited = false;
     // A catalog name gets the same repair as a typed one once the operation is over.
     if (result)
         UpdateUniqueConstraintName(false);
