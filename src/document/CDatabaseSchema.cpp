@@ -3,6 +3,7 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
@@ -86,10 +87,8 @@ void CDatabaseSchema::ClearDatabaseSchemaProperties()
 void CDatabaseSchema::ClearSchemaObjects()
 {
     try {
-        ClearForeignKeys();
-        ClearUniqueConstraints();
-        ClearIndexes();
-        ClearTables();
+        // Kinds that refer to others go first.
+        SchemaObjectKinds::ForEachReversed([this](auto kind) { kind.Clear(*this); });
         m_lngNewSchemaObjectIndex = 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearSchemaObjects"));
@@ -99,13 +98,9 @@ void CDatabaseSchema::ClearSchemaObjects()
 void CDatabaseSchema::ClearTables()
 {
     try {
-        for (auto& table : m_clsTables) {
-            if (table)
-                table->Clear();
-            table.reset();
-        }
-        m_clsTables.clear();
+        m_clsTables.Clear();
         m_lngSelectedTableIDs.clear();
+        MarkTableNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTables"));
     }
@@ -114,12 +109,7 @@ void CDatabaseSchema::ClearTables()
 void CDatabaseSchema::ClearIndexes()
 {
     try {
-        for (auto& index : m_clsIndexes) {
-            if (index)
-                index->Clear();
-            index.reset();
-        }
-        m_clsIndexes.clear();
+        m_clsIndexes.Clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearIndexes"));
     }
@@ -174,7 +164,7 @@ bool CDatabaseSchema::GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) co
 void CDatabaseSchema::DeleteDisplayBuffer(bool /*blnFreeForeignKeyGlyphs*/)
 {
     try {
-        for (auto& table : m_clsTables)
+        for (CTable* table : m_clsTables)
             table->DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteDisplayBuffer"));
@@ -183,36 +173,18 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*blnFreeForeignKeyGlyphs*/)
 
 // ---- Changed flag ----------------------------------------------------------------
 
-namespace {
-
-// True at the first object of the collection whose own flag is set.
-template <typename Collection>
-bool AnyObjectDirty(const Collection& objects)
-{
-    for (const auto& object : objects) {
-        if (object->blnDirty())
-            return true;
-    }
-    return false;
-}
-
-template <typename Collection>
-void ClearObjectFlags(Collection& objects)
-{
-    for (auto& object : objects)
-        object->setBlnDirty(false);
-}
-
-} // namespace
-
 bool CDatabaseSchema::blnDirty()
 {
     try {
         if (m_blnDirty)
             return true;
         // Stops at the first kind that holds a changed object.
-        m_blnDirty = AreAnyTablesDirty() || AreAnyForeignKeysDirty() || AreAnyUniqueConstraintsDirty()
-                     || AreAnyIndexesDirty() || (m_clsNamingConvention && m_clsNamingConvention->blnDirty());
+        m_blnDirty = SchemaObjectKinds::Any([this](auto kind) {
+            if constexpr (ConsultedForChanged<decltype(kind)>)
+                return kind.AnyChanged(*this);
+            else
+                return false;
+        }) || (m_clsNamingConvention && m_clsNamingConvention->blnDirty());
         return m_blnDirty;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::blnDirty::Get"));
@@ -226,10 +198,7 @@ void CDatabaseSchema::setBlnDirty(bool value)
         m_blnDirty = value;
         if (value)
             return;
-        ClearObjectFlags(m_clsForeignKeys);
-        ClearObjectFlags(m_clsIndexes);
-        ClearObjectFlags(m_clsTables);
-        ClearObjectFlags(m_clsUniqueConstraints);
+        SchemaObjectKinds::ForEach([this](auto kind) { kind.Objects(*this).ClearChanged(); });
         if (m_clsNamingConvention)
             m_clsNamingConvention->setBlnDirty(false);
     } catch (...) {
@@ -240,7 +209,7 @@ void CDatabaseSchema::setBlnDirty(bool value)
 bool CDatabaseSchema::AreAnyTablesDirty() const
 {
     try {
-        return AnyObjectDirty(m_clsTables);
+        return m_clsTables.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTablesDirty"));
         return true;
@@ -250,7 +219,7 @@ bool CDatabaseSchema::AreAnyTablesDirty() const
 bool CDatabaseSchema::AreAnyForeignKeysDirty() const
 {
     try {
-        return AnyObjectDirty(m_clsForeignKeys);
+        return m_clsForeignKeys.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyForeignKeysDirty"));
         return true;
@@ -260,7 +229,7 @@ bool CDatabaseSchema::AreAnyForeignKeysDirty() const
 bool CDatabaseSchema::AreAnyUniqueConstraintsDirty() const
 {
     try {
-        return AnyObjectDirty(m_clsUniqueConstraints);
+        return m_clsUniqueConstraints.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyUniqueConstraintsDirty"));
         return true;
@@ -270,7 +239,7 @@ bool CDatabaseSchema::AreAnyUniqueConstraintsDirty() const
 bool CDatabaseSchema::AreAnyIndexesDirty() const
 {
     try {
-        return AnyObjectDirty(m_clsIndexes);
+        return m_clsIndexes.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyIndexesDirty"));
         return true;

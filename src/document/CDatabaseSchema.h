@@ -7,10 +7,16 @@
 //
 // The implementation is split by area: CDatabaseSchema.cpp (core, changed
 // flag, page setup), CDatabaseSchemaNames.cpp (name index), *Tables.cpp,
-// *Selection.cpp, *Indexes.cpp, *Propagation.cpp (renames, column changes,
-// column deletion, clustering), *DataTypes.cpp and *Snapshots.cpp.
+// *Selection.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp (renames, column
+// changes, column deletion, clustering), *DataTypes.cpp and *Snapshots.cpp.
+//
+// Every kind of object the document holds lives in one CSchemaObjectList;
+// the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
+// clearing, snapshot copies and restores, the changed flag and the name index.
 
 #include "CForeignKey.h"
+#include "CObjectNameMap.h"
+#include "CSchemaObjectList.h"
 #include "CUniqueConstraint.h"
 #include "enuSchemaObjectType.h"
 
@@ -140,7 +146,8 @@ public:
                               const QString& strSecondName, bool blnBeingEdited);
 
     // ---- Tables (CDatabaseSchemaTables.cpp) --------------------------------
-    int32_t lngTableCount() const { return int32_t(m_clsTables.size()); }
+    int32_t lngTableCount() const { return m_clsTables.Count(); }
+    const CSchemaObjectList<CTable>& Tables() const { return m_clsTables; }
     // The table at a 1-based position; null for 0, a logged failure outside.
     CTable* clsTable(int32_t lngIndex) const;
     int32_t GetTableIndexFromID(int32_t lngTableID) const;
@@ -180,7 +187,8 @@ public:
     void ClearAllLastHitFlags();
 
     // ---- Indexes (CDatabaseSchemaIndexes.cpp) ------------------------------
-    int32_t lngIndexCount() const { return int32_t(m_clsIndexes.size()); }
+    int32_t lngIndexCount() const { return m_clsIndexes.Count(); }
+    const CSchemaObjectList<CIndex>& Indexes() const { return m_clsIndexes; }
     CIndex* clsIndex(int32_t lngIndex) const;
     int32_t GetIndexIndexFromID(int32_t lngIndexID) const;
     bool IsValidIndexID(int32_t lngIndexID, int32_t& lngIndexIndex) const;
@@ -272,7 +280,8 @@ public:
 
     // ---- Foreign keys and unique constraints (CDatabaseSchemaKeys.cpp) -----
     // Both collections are 1-based in creation order.
-    int32_t lngForeignKeyCount() const { return int32_t(m_clsForeignKeys.size()); }
+    int32_t lngForeignKeyCount() const { return m_clsForeignKeys.Count(); }
+    const CSchemaObjectList<CForeignKey>& ForeignKeys() const { return m_clsForeignKeys; }
     // The key at a 1-based position; null for 0, a logged failure outside.
     CForeignKey* clsForeignKey(int32_t lngIndex) const;
     int32_t GetForeignKeyIndexFromID(int32_t lngForeignKeyID) const;
@@ -287,7 +296,8 @@ public:
                           bool blnUpdatePrefix);
     bool ConfirmDeleteForeignKey(bool blnConfirm, const QString& strName);
 
-    int32_t lngUniqueConstraintCount() const { return int32_t(m_clsUniqueConstraints.size()); }
+    int32_t lngUniqueConstraintCount() const { return m_clsUniqueConstraints.Count(); }
+    const CSchemaObjectList<CUniqueConstraint>& UniqueConstraints() const { return m_clsUniqueConstraints; }
     CUniqueConstraint* clsUniqueConstraint(int32_t lngIndex) const;
     int32_t GetUniqueConstraintIndexFromID(int32_t lngUniqueConstraintID) const;
     bool IsValidUniqueConstraintID(int32_t lngUniqueConstraintID, int32_t& lngIndex) const;
@@ -345,6 +355,22 @@ private:
     void ClearDatabaseSchemaProperties();
     int32_t PixelsFromInches(double dblInches, bool blnVertical, const QString& strCaller);
     bool CheckColumnPosition(int32_t lngTableIndex, int32_t lngColumnIndex, CTable*& tblTable) const;
+    // The object at a position, or null and a logged failure under the
+    // procedure's name outside 1 to the count (position 0 gives null without
+    // a failure when zeroIsNone).
+    template <typename T>
+    T* ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t index, const QString& procedure,
+                     bool zeroIsNone) const;
+    // The position of the object with an ID, or 0 and, outside loading, the
+    // "<kind> ID Not Found" entry under the procedure's name.
+    template <typename T>
+    int32_t IndexFromIDOrReport(const CSchemaObjectList<T>& objects, int32_t id, const QString& procedure,
+                                const QString& kindText) const;
+    // A table name map (full or root names), rebuilt from the tables when
+    // stale; a table's own entries follow the names it reports.
+    const CObjectNameMap& TableNames(bool fullNames) const;
+    void UpdateTableNames(const CTable& table) const;
+    void MarkTableNamesStale() const;
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
     std::unique_ptr<CDatabaseSchemaNameLookup> m_clsNameLookup;
@@ -356,18 +382,24 @@ private:
     bool m_blnUsePrimaryKeyPrefix = false;
     int32_t m_lngPrinterMarginErrorCount = 0;
 
-    std::vector<std::unique_ptr<CTable>> m_clsTables;
+    CSchemaObjectList<CTable> m_clsTables;
+    // Tables by full name and by root name for GetTableFromName, kept in step
+    // with the names tables report; rebuilt from the tables when stale.
+    mutable CObjectNameMap m_tableFullNames;
+    mutable CObjectNameMap m_tableRootNames;
+    mutable bool m_blnTableFullNamesStale = true;
+    mutable bool m_blnTableRootNamesStale = true;
     QString m_strNewTableName;
     int32_t m_lngNewTableID = 0;
     std::vector<int32_t> m_lngSelectedTableIDs;
     int32_t m_lngLastHitTableID = 0;
 
-    std::vector<std::unique_ptr<CIndex>> m_clsIndexes;
+    CSchemaObjectList<CIndex> m_clsIndexes;
     QString m_strNewIndexName;
     int32_t m_lngNewIndexID = 0;
 
-    std::vector<std::unique_ptr<CForeignKey>> m_clsForeignKeys;
-    std::vector<std::unique_ptr<CUniqueConstraint>> m_clsUniqueConstraints;
+    CSchemaObjectList<CForeignKey> m_clsForeignKeys;
+    CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
 
     // Tables whose references prefix the current top-level update has done.

@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CColumn.h"
+#include "CDatabaseSchemaKinds.h"
 #include "CIndex.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
@@ -20,59 +21,28 @@ const QString CRLF = QStringLiteral("\r\n");
 
 CIndex* CDatabaseSchema::clsIndex(int32_t lngIndex) const
 {
-    try {
-        if (lngIndex < 1 || lngIndex > lngIndexCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
-        return m_clsIndexes[size_t(lngIndex - 1)].get();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::clsIndex::Get"));
-        return nullptr;
-    }
+    return ItemOrFailure(m_clsIndexes, lngIndex, QStringLiteral("CDatabaseSchema::clsIndex::Get"), false);
 }
 
 int32_t CDatabaseSchema::GetIndexIndexFromID(int32_t lngIndexID) const
 {
-    try {
-        for (size_t i = 0; i < m_clsIndexes.size(); ++i) {
-            if (m_clsIndexes[i]->lngIndexID() == lngIndexID)
-                return int32_t(i + 1);
-        }
-        if (!m_blnLoadingSchema)
-            WriteLog(QStringLiteral("CDatabaseSchema::GetIndexIndexFromID().  Error.") + CRLF
-                         + QStringLiteral("Index ID Not Found: ") + QString::number(lngIndexID),
-                     true);
-        return 0;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"));
-        return 0;
-    }
+    return IndexFromIDOrReport(m_clsIndexes, lngIndexID, QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"),
+                               QStringLiteral("Index"));
 }
 
 bool CDatabaseSchema::IsValidIndexID(int32_t lngIndexID, int32_t& lngIndexIndex) const
 {
-    try {
-        for (size_t i = 0; i < m_clsIndexes.size(); ++i) {
-            if (m_clsIndexes[i]->lngIndexID() == lngIndexID) {
-                lngIndexIndex = int32_t(i + 1);
-                return true;
-            }
-        }
-        return false;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsValidIndexID"));
-        lngIndexIndex = 0;
-        return false;
-    }
+    return m_clsIndexes.IsValidID(lngIndexID, lngIndexIndex);
 }
 
 bool CDatabaseSchema::IsDuplicateIndexName(const QString& strIndexName, int32_t lngIndexID) const
 {
     try {
-        for (size_t i = 0; i < m_clsIndexes.size(); ++i) {
-            CIndex* index = m_clsIndexes[i].get();
+        int32_t i = 0;
+        for (CIndex* index : m_clsIndexes) {
             if (index->lngIndexID() != lngIndexID && IsSameText(index->strIndexName(), strIndexName, 1))
                 return true;
-            CatchUp(int32_t(i + 1), 25);
+            CatchUp(++i, 25);
         }
         return false;
     } catch (...) {
@@ -83,17 +53,12 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& strIndexName, int32_t 
 
 int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> idxIndex)
 {
-    m_clsIndexes.push_back(std::move(idxIndex));
-    return lngIndexCount();
+    return m_clsIndexes.Append(std::move(idxIndex));
 }
 
 std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t lngIndex)
 {
-    if (lngIndex < 1 || lngIndex > lngIndexCount())
-        return nullptr;
-    std::unique_ptr<CIndex> index = std::move(m_clsIndexes[size_t(lngIndex - 1)]);
-    m_clsIndexes.erase(m_clsIndexes.begin() + (lngIndex - 1));
-    return index;
+    return m_clsIndexes.RemoveAt(lngIndex);
 }
 
 void CDatabaseSchema::GetNewIndexInformation(QString& strName, int32_t& lngIndexID) const
@@ -169,11 +134,11 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t lngParentObjectID, in
             blnIsTable = false;
             lngPosition = 0;
         }
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        int32_t i = 0;
+        for (CIndex* index : m_clsIndexes) {
             if (index->lngParentTableID() == lngParentObjectID && index->udtIndexProperties().enuIndexType == 1)
                 ++count;
-            CatchUp(i, 25);
+            CatchUp(++i, 25);
         }
         return count;
     } catch (...) {
@@ -217,9 +182,7 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t lngTableIndex, i
         if (!column)
             RaiseError(9, QStringLiteral("Subscript out of range"));
         const QString columnName = column->strColumnName();
-        const int32_t count = lngIndexCount();
-        for (int32_t i = 1; i <= count; ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (index->IsColumnReferenced(tableID, columnName)) {
                 if (!index->SubstituteColumn(tableID, lngColumnIndex, lngSubstituteColumnIndex))
                     return false;
@@ -286,9 +249,10 @@ void CDatabaseSchema::SaveAllIndexes(pugi::xml_node xmlParent, QString strIndent
         CreateSectionHeader(xmlParent, QStringLiteral("Indexes"), strIndentation);
         pugi::xml_node container = AppendNode(xmlParent, QStringLiteral("Indexes"), QString(), strIndentation, true);
         const int32_t count = lngIndexCount();
-        for (int32_t i = 1; i <= count; ++i) {
-            SetStatusWithPercentage(strStatusText, i, count);
-            clsIndex(i)->SaveIndex(container, strIndentation);
+        int32_t i = 0;
+        for (CIndex* index : m_clsIndexes) {
+            SetStatusWithPercentage(strStatusText, ++i, count);
+            index->SaveIndex(container, strIndentation);
             CatchUp(i, 25);
         }
         AppendText(container, strIndentation + CRLF);

@@ -8,6 +8,7 @@
 
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaKinds.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
@@ -27,59 +28,28 @@ const QString CRLF = QStringLiteral("\r\n");
 
 CForeignKey* CDatabaseSchema::clsForeignKey(int32_t lngIndex) const
 {
-    try {
-        if (lngIndex == 0)
-            return nullptr;
-        if (lngIndex < 0 || lngIndex > lngForeignKeyCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
-        return m_clsForeignKeys[size_t(lngIndex - 1)].get();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::clsForeignKey::Get"));
-        return nullptr;
-    }
+    return ItemOrFailure(m_clsForeignKeys, lngIndex, QStringLiteral("CDatabaseSchema::clsForeignKey::Get"), true);
 }
 
 int32_t CDatabaseSchema::GetForeignKeyIndexFromID(int32_t lngForeignKeyID) const
 {
-    try {
-        for (int32_t i = 1; i <= lngForeignKeyCount(); ++i)
-            if (m_clsForeignKeys[size_t(i - 1)]->lngForeignKeyID() == lngForeignKeyID)
-                return i;
-        if (!m_blnLoadingSchema)
-            WriteLog(QStringLiteral("CDatabaseSchema::GetForeignKeyIndexFromID().  Error.") + CRLF
-                         + QStringLiteral("Foreign Key ID Not Found: ") + QString::number(lngForeignKeyID),
-                     true);
-        return 0;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetForeignKeyIndexFromID"));
-        return 0;
-    }
+    return IndexFromIDOrReport(m_clsForeignKeys, lngForeignKeyID,
+                               QStringLiteral("CDatabaseSchema::GetForeignKeyIndexFromID"), QStringLiteral("Foreign Key"));
 }
 
 bool CDatabaseSchema::IsValidForeignKeyID(int32_t lngForeignKeyID, int32_t& lngIndex) const
 {
-    for (int32_t i = 1; i <= lngForeignKeyCount(); ++i) {
-        if (m_clsForeignKeys[size_t(i - 1)]->lngForeignKeyID() == lngForeignKeyID) {
-            lngIndex = i;
-            return true;
-        }
-    }
-    return false;
+    return m_clsForeignKeys.IsValidID(lngForeignKeyID, lngIndex);
 }
 
 int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> fkKey)
 {
-    m_clsForeignKeys.push_back(std::move(fkKey));
-    return lngForeignKeyCount();
+    return m_clsForeignKeys.Append(std::move(fkKey));
 }
 
 std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t lngIndex)
 {
-    if (lngIndex < 1 || lngIndex > lngForeignKeyCount())
-        return nullptr;
-    std::unique_ptr<CForeignKey> removed = std::move(m_clsForeignKeys[size_t(lngIndex - 1)]);
-    m_clsForeignKeys.erase(m_clsForeignKeys.begin() + (lngIndex - 1));
-    return removed;
+    return m_clsForeignKeys.RemoveAt(lngIndex);
 }
 
 int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t lngChildTableID, int32_t lngParentTableID,
@@ -87,7 +57,7 @@ int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t lngChildTableI
 {
     int32_t count = 0;
     try {
-        for (const auto& key : m_clsForeignKeys) {
+        for (const CForeignKey* key : m_clsForeignKeys) {
             if (key->lngChildTableID() == lngChildTableID && key->lngParentTableID() == lngParentTableID)
                 ++count;
             if (key->lngForeignKeyID() == lngForeignKeyID)
@@ -133,7 +103,7 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm
         removed.reset();
         // Later keys between the same two tables move up one ordinal.
         for (int32_t i = index; i <= lngForeignKeyCount(); ++i) {
-            CForeignKey* later = clsForeignKey(i);
+            CForeignKey* later = m_clsForeignKeys.Item(i);
             if (later->lngChildTableID() == childTableID && later->lngParentTableID() == parentTableID)
                 later->setLngReferenceCount(later->lngReferenceCount() - 1);
         }
@@ -162,72 +132,43 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm
 
 CUniqueConstraint* CDatabaseSchema::clsUniqueConstraint(int32_t lngIndex) const
 {
-    try {
-        if (lngIndex == 0)
-            return nullptr;
-        if (lngIndex < 0 || lngIndex > lngUniqueConstraintCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
-        return m_clsUniqueConstraints[size_t(lngIndex - 1)].get();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::clsUniqueConstraint::Get"));
-        return nullptr;
-    }
+    return ItemOrFailure(m_clsUniqueConstraints, lngIndex, QStringLiteral("CDatabaseSchema::clsUniqueConstraint::Get"),
+                         true);
 }
 
 int32_t CDatabaseSchema::GetUniqueConstraintIndexFromID(int32_t lngUniqueConstraintID) const
 {
-    try {
-        for (int32_t i = 1; i <= lngUniqueConstraintCount(); ++i)
-            if (m_clsUniqueConstraints[size_t(i - 1)]->lngUniqueConstraintID() == lngUniqueConstraintID)
-                return i;
-        if (!m_blnLoadingSchema)
-            WriteLog(QStringLiteral("CDatabaseSchema::GetUniqueConstraintIndexFromID().  Error.") + CRLF
-                         + QStringLiteral("Unique Constraint ID Not Found: ") + QString::number(lngUniqueConstraintID),
-                     true);
-        return 0;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetUniqueConstraintIndexFromID"));
-        return 0;
-    }
+    return IndexFromIDOrReport(m_clsUniqueConstraints, lngUniqueConstraintID,
+                               QStringLiteral("CDatabaseSchema::GetUniqueConstraintIndexFromID"),
+                               QStringLiteral("Unique Constraint"));
 }
 
 bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t lngUniqueConstraintID, int32_t& lngIndex) const
 {
-    for (int32_t i = 1; i <= lngUniqueConstraintCount(); ++i) {
-        if (m_clsUniqueConstraints[size_t(i - 1)]->lngUniqueConstraintID() == lngUniqueConstraintID) {
-            lngIndex = i;
-            return true;
-        }
-    }
-    return false;
+    return m_clsUniqueConstraints.IsValidID(lngUniqueConstraintID, lngIndex);
 }
 
 int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> ucConstraint)
 {
-    m_clsUniqueConstraints.push_back(std::move(ucConstraint));
-    return lngUniqueConstraintCount();
+    return m_clsUniqueConstraints.Append(std::move(ucConstraint));
 }
 
 std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t lngIndex)
 {
-    if (lngIndex < 1 || lngIndex > lngUniqueConstraintCount())
-        return nullptr;
-    std::unique_ptr<CUniqueConstraint> removed = std::move(m_clsUniqueConstraints[size_t(lngIndex - 1)]);
-    m_clsUniqueConstraints.erase(m_clsUniqueConstraints.begin() + (lngIndex - 1));
-    return removed;
+    return m_clsUniqueConstraints.RemoveAt(lngIndex);
 }
 
 CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& strName, bool blnCompareFullNames,
                                                                 int32_t lngExcludeID) const
 {
     try {
-        for (int32_t i = 1; i <= lngUniqueConstraintCount(); ++i) {
-            CUniqueConstraint* constraint = m_clsUniqueConstraints[size_t(i - 1)].get();
+        int32_t i = 0;
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
             const QString name = blnCompareFullNames ? constraint->strUniqueConstraintName()
                                                      : constraint->udtUniqueConstraintProperties().strRootName;
             if (IsSameText(name, strName, 1) && constraint->lngUniqueConstraintID() != lngExcludeID)
                 return constraint;
-            CatchUp(i, 25);
+            CatchUp(++i, 25);
         }
         if (!m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetUniqueConstraintFromName().  Error.") + CRLF
@@ -246,8 +187,10 @@ bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t lngTableID, int32_t& ln
     try {
         if (GetTableIndexFromID(lngTableID) <= 0)
             return false;
-        for (int32_t i = 1; i <= lngUniqueConstraintCount(); ++i) {
-            if (m_clsUniqueConstraints[size_t(i - 1)]->lngParentTableID() == lngTableID) {
+        int32_t i = 0;
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            ++i;
+            if (constraint->lngParentTableID() == lngTableID) {
                 lngIndex = i;
                 return true;
             }
@@ -264,7 +207,7 @@ bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t lngTableID, int32_t& ln
 int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t lngTableID) const
 {
     int32_t count = 0;
-    for (const auto& constraint : m_clsUniqueConstraints)
+    for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
         if (constraint->lngParentTableID() == lngTableID && constraint->udtUniqueConstraintProperties().enuIndexType == 1)
             ++count;
     return count;
@@ -274,9 +217,7 @@ bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t lngTa
                                                                    bool blnIncludeUniqueConstraints)
 {
     try {
-        const int32_t count = lngUniqueConstraintCount();
-        for (int32_t i = 1; i <= count; ++i) {
-            CUniqueConstraint* constraint = clsUniqueConstraint(i);
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
             if (constraint->blnBeingEdited() && !blnIncludeUniqueConstraints)
                 continue;
             if (constraint->lngParentTableID() != lngTableID)
@@ -296,10 +237,10 @@ bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t lngTa
 {
     bool result = true;
     try {
-        const int32_t count = lngUniqueConstraintCount();
-        for (int32_t i = 1; i <= count && result; ++i) {
-            CUniqueConstraint* constraint = clsUniqueConstraint(i);
-            if (!constraint || constraint->lngParentTableID() != lngTableID)
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (!result)
+                break;
+            if (constraint->lngParentTableID() != lngTableID)
                 continue;
             if (constraint->blnBeingEdited() && !blnIncludeUniqueConstraints)
                 continue;
@@ -316,9 +257,8 @@ bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t lngTa
 
 bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t lngUniqueConstraintID, bool /*blnFlag*/) const
 {
-    const int32_t count = lngForeignKeyCount();
-    for (int32_t i = 1; i <= count; ++i)
-        if (m_clsForeignKeys[size_t(i - 1)]->lngConstraintID() == lngUniqueConstraintID)
+    for (const CForeignKey* key : m_clsForeignKeys)
+        if (key->lngConstraintID() == lngUniqueConstraintID)
             return true;
     return false;
 }
@@ -327,7 +267,7 @@ bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t lngUniqueCo
 {
     try {
         for (int32_t i = lngForeignKeyCount(); i >= 1; --i) {
-            CForeignKey* key = clsForeignKey(i);
+            CForeignKey* key = m_clsForeignKeys.Item(i);
             if (key->lngConstraintID() != lngUniqueConstraintID)
                 continue;
             bool confirm = blnConfirm;
@@ -482,7 +422,7 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t ln
             result = DeleteForeignKeysUsingUniqueConstraint(constraintID, false);
         } else {
             for (int32_t i = 1; i <= lngForeignKeyCount(); ++i) {
-                CForeignKey* key = clsForeignKey(i);
+                CForeignKey* key = m_clsForeignKeys.Item(i);
                 int32_t pairIndex = 0;
                 if (key->lngConstraintID() != constraintID || !key->IsTableColumnReferenced(tableID, columnName, pairIndex))
                     continue;
@@ -547,9 +487,9 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t lngCons
             return false;
         }
         bool result = true;
-        const int32_t count = lngForeignKeyCount();
-        for (int32_t i = 1; i <= count && result; ++i) {
-            CForeignKey* key = clsForeignKey(i);
+        for (CForeignKey* key : m_clsForeignKeys) {
+            if (!result)
+                break;
             if (key->lngConstraintID() == constraintID)
                 result = key->SubstituteColumn(tableID, lngColumnIndex, substitute);
         }
@@ -573,7 +513,7 @@ void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* ucCon
         SyncronizeObjectName(enuSchemaObjectUniqueConstraint, id, ucConstraint->strUniqueConstraintName(), QString(),
                              ucConstraint->blnBeingEdited());
         const QString newRootName = ucConstraint->udtUniqueConstraintProperties().strRootName;
-        for (const auto& key : m_clsForeignKeys) {
+        for (CForeignKey* key : m_clsForeignKeys) {
             if (key->lngConstraintID() == id
                 || (key->lngConstraintID() == 0 && IsSameText(key->strConstraintRootName(), strOldRootName, 1)))
                 key->UpdateConstraintName(id, strOldRootName, newRootName);
@@ -608,11 +548,7 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& dbsSource)
 {
     try {
         ClearForeignKeys();
-        for (const auto& source : dbsSource.m_clsForeignKeys) {
-            auto copy = std::make_unique<CForeignKey>();
-            copy->CopyForeignKey(source.get(), this);
-            m_clsForeignKeys.push_back(std::move(copy));
-        }
+        AppendSchemaObjectCopies(m_clsForeignKeys, dbsSource.m_clsForeignKeys, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyForeignKeys"));
     }
@@ -622,11 +558,7 @@ void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& dbsSource)
 {
     try {
         ClearUniqueConstraints();
-        for (const auto& source : dbsSource.m_clsUniqueConstraints) {
-            auto copy = std::make_unique<CUniqueConstraint>();
-            copy->CopyUniqueConstraint(source.get(), this);
-            m_clsUniqueConstraints.push_back(std::move(copy));
-        }
+        AppendSchemaObjectCopies(m_clsUniqueConstraints, dbsSource.m_clsUniqueConstraints, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyUniqueConstraints"));
     }
@@ -634,18 +566,12 @@ void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& dbsSource)
 
 void CDatabaseSchema::ClearForeignKeys()
 {
-    for (auto& key : m_clsForeignKeys)
-        if (key)
-            key->Clear();
-    m_clsForeignKeys.clear();
+    m_clsForeignKeys.Clear();
 }
 
 void CDatabaseSchema::ClearUniqueConstraints()
 {
-    for (auto& constraint : m_clsUniqueConstraints)
-        if (constraint)
-            constraint->Clear();
-    m_clsUniqueConstraints.clear();
+    m_clsUniqueConstraints.Clear();
 }
 
 // A key or constraint may be running one of its own operations when the
@@ -654,21 +580,7 @@ void CDatabaseSchema::ClearUniqueConstraints()
 void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& dbsSnapshot)
 {
     try {
-        const int32_t s = dbsSnapshot.lngForeignKeyCount();
-        for (int32_t i = lngForeignKeyCount(); i > s; --i) {
-            m_clsForeignKeys.back()->Clear();
-            m_clsForeignKeys.pop_back();
-        }
-        const int32_t d = lngForeignKeyCount();
-        for (int32_t i = 1; i <= s; ++i) {
-            if (i > d) {
-                auto key = std::make_unique<CForeignKey>();
-                key->CopyForeignKey(dbsSnapshot.clsForeignKey(i), this);
-                m_clsForeignKeys.push_back(std::move(key));
-            } else {
-                m_clsForeignKeys[size_t(i - 1)]->CopyForeignKey(dbsSnapshot.clsForeignKey(i), this);
-            }
-        }
+        RefillSchemaObjects(m_clsForeignKeys, dbsSnapshot.m_clsForeignKeys, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
     }
@@ -677,21 +589,7 @@ void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& dbsSnapshot)
 void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& dbsSnapshot)
 {
     try {
-        const int32_t s = dbsSnapshot.lngUniqueConstraintCount();
-        for (int32_t i = lngUniqueConstraintCount(); i > s; --i) {
-            m_clsUniqueConstraints.back()->Clear();
-            m_clsUniqueConstraints.pop_back();
-        }
-        const int32_t d = lngUniqueConstraintCount();
-        for (int32_t i = 1; i <= s; ++i) {
-            if (i > d) {
-                auto constraint = std::make_unique<CUniqueConstraint>();
-                constraint->CopyUniqueConstraint(dbsSnapshot.clsUniqueConstraint(i), this);
-                m_clsUniqueConstraints.push_back(std::move(constraint));
-            } else {
-                m_clsUniqueConstraints[size_t(i - 1)]->CopyUniqueConstraint(dbsSnapshot.clsUniqueConstraint(i), this);
-            }
-        }
+        RefillSchemaObjects(m_clsUniqueConstraints, dbsSnapshot.m_clsUniqueConstraints, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
     }

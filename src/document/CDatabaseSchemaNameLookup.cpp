@@ -1,7 +1,7 @@
 #include "CDatabaseSchemaNameLookup.h"
 
 #include "CDatabaseSchema.h"
-#include "CTable.h"
+#include "CDatabaseSchemaKinds.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -32,6 +32,9 @@ CDatabaseSchemaNameLookup::~CDatabaseSchemaNameLookup()
 void CDatabaseSchemaNameLookup::Clear()
 {
     m_udtNameObjects.assign(1, udtNameObject());
+    m_blnSorted = true;
+    m_positionOfID.clear();
+    m_names.Clear();
 }
 
 void CDatabaseSchemaNameLookup::CopyNameLookup(const CDatabaseSchemaNameLookup& other)
@@ -41,6 +44,8 @@ void CDatabaseSchemaNameLookup::CopyNameLookup(const CDatabaseSchemaNameLookup& 
         m_udtNameObjects.assign(size_t(count) + 1, udtNameObject());
         for (int32_t i = 1; i <= count; ++i)
             m_udtNameObjects[size_t(i)] = other.GetNameObject(i);
+        m_blnSorted = true;
+        RebuildMaps();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::CopyNameLookup"));
     }
@@ -56,6 +61,7 @@ udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t lngPosition) cons
     try {
         if (lngPosition < 0 || lngPosition > lngObjectNameCount())
             RaiseError(9, QStringLiteral("Subscript out of range"));
+        EnsureSorted();
         return m_udtNameObjects[size_t(lngPosition)];
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::udtNameObject::Get"));
@@ -66,29 +72,19 @@ udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t lngPosition) cons
 void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& dbsSchema)
 {
     try {
-        const int32_t total =
-            dbsSchema.lngForeignKeyCount() + dbsSchema.lngTableCount() + dbsSchema.lngUniqueConstraintCount();
         m_udtNameObjects.assign(1, udtNameObject());
-        m_udtNameObjects.reserve(size_t(total) + 1);
-        auto append = [this](int32_t id, const QString& name, const QString& secondName) {
-            m_udtNameObjects.push_back(udtNameObject{id, name, secondName});
-            CatchUp(lngObjectNameCount(), 25);
-        };
-        // Kind by kind (foreign keys, tables, unique constraints), each in
-        // collection order; the sort below gives the final order.
-        for (int32_t i = 1; i <= dbsSchema.lngForeignKeyCount(); ++i) {
-            CForeignKey* key = dbsSchema.clsForeignKey(i);
-            append(key->lngForeignKeyID(), key->strForeignKeyName(), QString());
-        }
-        for (int32_t i = 1; i <= dbsSchema.lngTableCount(); ++i) {
-            CTable* table = dbsSchema.clsTable(i);
-            append(table->lngTableID(), table->strTableName(), table->strTablePrimaryKeyName());
-        }
-        for (int32_t i = 1; i <= dbsSchema.lngUniqueConstraintCount(); ++i) {
-            CUniqueConstraint* constraint = dbsSchema.clsUniqueConstraint(i);
-            append(constraint->lngUniqueConstraintID(), constraint->strUniqueConstraintName(), QString());
-        }
-        SortNameLookup();
+        // Kind by kind in the order of the document's list of kinds, each in
+        // collection order; reading by position gives the sorted order.
+        SchemaObjectKinds::ForEach([&](auto kind) {
+            if constexpr (InNameIndex<decltype(kind)>) {
+                for (const auto* object : kind.Objects(dbsSchema)) {
+                    m_udtNameObjects.push_back(kind.NameEntry(*object));
+                    CatchUp(lngObjectNameCount(), 25);
+                }
+            }
+        });
+        m_blnSorted = lngObjectNameCount() < 2;
+        RebuildMaps();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::BuildNameLookup"));
     }
@@ -98,12 +94,23 @@ void CDatabaseSchemaNameLookup::SortNameLookup()
 {
     try {
         QuickSortNameLookup(1, lngObjectNameCount());
+        m_blnSorted = true;
+        m_positionOfID.clear();
+        for (int32_t i = lngObjectNameCount(); i >= 1; --i)
+            m_positionOfID.insert(m_udtNameObjects[size_t(i)].lngSchemaObjectID, i);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::SortNameLookup"));
     }
 }
 
-void CDatabaseSchemaNameLookup::QuickSortNameLookup(int32_t lngFirst, int32_t lngLast)
+void CDatabaseSchemaNameLookup::EnsureSorted() const
+{
+    if (m_blnSorted)
+        return;
+    const_cast<CDatabaseSchemaNameLookup*>(this)->SortNameLookup();
+}
+
+void CDatabaseSchemaNameLookup::QuickSortNameLookup(int32_t lngFirst, int32_t lngLast) const
 {
     if (lngObjectNameCount() < 2)
         return;
@@ -129,30 +136,37 @@ void CDatabaseSchemaNameLookup::QuickSortNameLookup(int32_t lngFirst, int32_t ln
         QuickSortNameLookup(low, lngLast);
 }
 
+void CDatabaseSchemaNameLookup::RebuildMaps()
+{
+    m_positionOfID.clear();
+    m_names.Clear();
+    for (int32_t i = 1; i <= lngObjectNameCount(); ++i) {
+        const udtNameObject& entry = m_udtNameObjects[size_t(i)];
+        // The first entry of an ID answers for it, as a scan would find it.
+        if (m_positionOfID.contains(entry.lngSchemaObjectID))
+            continue;
+        m_positionOfID.insert(entry.lngSchemaObjectID, i);
+        m_names.Set(entry.lngSchemaObjectID, entry.strSchemaObjectName, entry.strSecondaryName);
+    }
+}
+
 bool CDatabaseSchemaNameLookup::AddToNameLookup(int32_t lngObjectID, const QString& strName,
                                                 const QString& strSecondName)
 {
     try {
         if (lngObjectID <= 0)
             return false;
-        bool found = false;
-        for (int32_t i = 1; i <= lngObjectNameCount(); ++i) {
-            udtNameObject& entry = m_udtNameObjects[size_t(i)];
-            if (entry.lngSchemaObjectID == lngObjectID) {
-                entry.strSchemaObjectName = strName;
-                entry.strSecondaryName = strSecondName;
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            udtNameObject entry;
-            entry.lngSchemaObjectID = lngObjectID;
+        const auto found = m_positionOfID.constFind(lngObjectID);
+        if (found != m_positionOfID.constEnd()) {
+            udtNameObject& entry = m_udtNameObjects[size_t(found.value())];
             entry.strSchemaObjectName = strName;
             entry.strSecondaryName = strSecondName;
-            m_udtNameObjects.insert(m_udtNameObjects.begin() + 1, entry);
+        } else {
+            m_udtNameObjects.push_back(udtNameObject{lngObjectID, strName, strSecondName});
+            m_positionOfID.insert(lngObjectID, lngObjectNameCount());
         }
-        SortNameLookup();
+        m_names.Set(lngObjectID, strName, strSecondName);
+        m_blnSorted = lngObjectNameCount() < 2;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::AddToNameLookup"));
@@ -163,12 +177,21 @@ bool CDatabaseSchemaNameLookup::AddToNameLookup(int32_t lngObjectID, const QStri
 void CDatabaseSchemaNameLookup::DeleteNameLookupObject(int32_t lngObjectID)
 {
     try {
-        for (int32_t i = 1; i <= lngObjectNameCount(); ++i) {
-            if (m_udtNameObjects[size_t(i)].lngSchemaObjectID == lngObjectID) {
-                m_udtNameObjects.erase(m_udtNameObjects.begin() + i);
-                return;
-            }
+        const auto found = m_positionOfID.find(lngObjectID);
+        if (found == m_positionOfID.end())
+            return;
+        // The last entry takes the freed place; the order comes back when the
+        // entries are next read by position.
+        const int32_t position = found.value();
+        m_positionOfID.erase(found);
+        m_names.Remove(lngObjectID);
+        const int32_t last = lngObjectNameCount();
+        if (position != last) {
+            m_udtNameObjects[size_t(position)] = std::move(m_udtNameObjects[size_t(last)]);
+            m_positionOfID.insert(m_udtNameObjects[size_t(position)].lngSchemaObjectID, position);
+            m_blnSorted = false;
         }
+        m_udtNameObjects.pop_back();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::DeleteNameLookupObject"));
     }
@@ -177,17 +200,7 @@ void CDatabaseSchemaNameLookup::DeleteNameLookupObject(int32_t lngObjectID)
 bool CDatabaseSchemaNameLookup::IsDuplicateObjectName(const QString& strName, int32_t lngObjectID) const
 {
     try {
-        const int32_t count = lngObjectNameCount();
-        const bool downwards = !strName.isEmpty() && strName.at(0).unicode() > 0x5A;
-        for (int32_t step = 0; step < count; ++step) {
-            const int32_t i = downwards ? count - step : step + 1;
-            const udtNameObject& entry = m_udtNameObjects[size_t(i)];
-            if (entry.lngSchemaObjectID == lngObjectID)
-                continue;
-            if (IsSameText(entry.strSchemaObjectName, strName, 1) || IsSameText(entry.strSecondaryName, strName, 1))
-                return true;
-        }
-        return false;
+        return m_names.IsCarriedByAnotherID(strName, lngObjectID);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::IsDuplicateObjectName"));
         return false;

@@ -1,9 +1,17 @@
 #pragma once
 // The schema-wide name index: one entry per named object (tables, views,
 // keys, constraints, triggers, procedures, functions, rules) with its ID, its
-// full name and, for a table, its primary-key constraint name. Entries stand
-// in ordinal order of their names; the duplicate test ignores case.
+// full name and, for a table, its primary-key constraint name. Read by
+// position, entries stand in ordinal order of their names; the duplicate test
+// ignores case.
+//
+// The duplicate test and the updates take constant time: names are looked
+// up in a hash map kept in step with the entries, and the entries are put in
+// order only when they are next read by position.
 
+#include "CObjectNameMap.h"
+
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -34,8 +42,17 @@ public:
     bool IsDuplicateObjectName(const QString& strName, int32_t lngObjectID) const;
 
 private:
-    void QuickSortNameLookup(int32_t lngFirst, int32_t lngLast);
+    void QuickSortNameLookup(int32_t lngFirst, int32_t lngLast) const;
+    // Sorts the entries when they changed since they were last in order.
+    void EnsureSorted() const;
+    // The ID of every entry to its position and the name map, from the entries.
+    void RebuildMaps();
 
-    // Element 0 exists and stays empty; entries at 1 to the count.
-    std::vector<udtNameObject> m_udtNameObjects;
+    // Element 0 exists and stays empty; entries at 1 to the count, in order
+    // when m_blnSorted.
+    mutable std::vector<udtNameObject> m_udtNameObjects;
+    mutable bool m_blnSorted = true;
+    // The position of each ID's entry.
+    mutable QHash<int32_t, int32_t> m_positionOfID;
+    CObjectNameMap m_names;
 };

@@ -2,6 +2,7 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "ISchemaExplorer.h"
 #include "modWriteLogUtilities.h"
@@ -12,6 +13,7 @@ void CDatabaseSchema::BuildNameLookup()
         if (!m_clsNameLookup)
             m_clsNameLookup = std::make_unique<CDatabaseSchemaNameLookup>();
         m_clsNameLookup->BuildNameLookup(*this);
+        MarkTableNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BuildNameLookup"));
     }
@@ -35,6 +37,9 @@ bool CDatabaseSchema::IsDuplicateObjectName(const QString& strName, int32_t lngO
 bool CDatabaseSchema::AddToNameLookup(int32_t lngObjectID, const QString& strName, const QString& strSecondName)
 {
     try {
+        // A table's report of its names also reaches the table name maps.
+        if (const CTable* table = m_clsTables.Item(m_clsTables.IndexFromID(lngObjectID)))
+            UpdateTableNames(*table);
         if (!m_clsNameLookup)
             return false;
         return m_clsNameLookup->AddToNameLookup(lngObjectID, strName, strSecondName);

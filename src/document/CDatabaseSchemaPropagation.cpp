@@ -49,8 +49,7 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t lngTableID, const QString& 
             UpdateTableReferencesPrefix(lngTableID, true);
         (void)strPreviousRootName;   // the views' source names follow it once views exist
         RepairTableEndPointLocation(lngTableID);
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (index->lngParentTableID() == lngTableID)
                 index->UpdateIndexName(false);
         }
@@ -125,10 +124,11 @@ void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool blnShowStatus, const Q
             SetStatus(strStatusText + QStringLiteral(" 0%"));
         PointerScope pointer;
         m_lngReferencesPrefixTableIDs.clear();
-        for (int32_t i = 1; i <= lngTableCount(); ++i) {
+        int32_t i = 0;
+        for (CTable* table : m_clsTables) {
             if (blnShowStatus)
-                SetStatusWithPercentage(strStatusText, i, count);
-            UpdateTableReferencesPrefix(clsTable(i)->lngTableID(), false);
+                SetStatusWithPercentage(strStatusText, ++i, count);
+            UpdateTableReferencesPrefix(table->lngTableID(), false);
         }
         m_lngReferencesPrefixTableIDs.clear();
         if (blnShowStatus)
@@ -169,11 +169,11 @@ void CDatabaseSchema::UpdateAllTableNames(int32_t& lngDone, int32_t lngTotal, bo
                                           const QString& strStatusText, bool blnForce)
 {
     try {
-        for (int32_t i = 1; i <= lngTableCount(); ++i) {
+        for (CTable* table : m_clsTables) {
             ++lngDone;
             if (blnShowStatus)
                 SetStatusWithPercentage(strStatusText, lngDone, lngTotal);
-            clsTable(i)->UpdateTableName(blnForce);
+            table->UpdateTableName(blnForce);
             CatchUp(lngDone, 25);
         }
     } catch (...) {
@@ -185,11 +185,11 @@ void CDatabaseSchema::UpdateAllIndexNames(int32_t& lngDone, int32_t lngTotal, bo
                                           const QString& strStatusText, bool blnForce)
 {
     try {
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
+        for (CIndex* index : m_clsIndexes) {
             ++lngDone;
             if (blnShowStatus)
                 SetStatusWithPercentage(strStatusText, lngDone, lngTotal);
-            clsIndex(i)->UpdateIndexName(blnForce);
+            index->UpdateIndexName(blnForce);
             CatchUp(lngDone, 25);
         }
     } catch (...) {
@@ -273,8 +273,7 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInIndexes(int32_t lngTableID, 
         const QString oldName = column->udtColumnProperties().strColumnNameBeforeEdit;
         const QString newName = column->strColumnName();
         bool result = true;
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (index->IsColumnReferenced(lngTableID, oldName) && !index->UpdateColumnName(lngTableID, oldName, newName))
                 result = false;
         }
@@ -346,8 +345,7 @@ bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t lngTableID, int32
         const QString name = column->strColumnName();
         // A user-defined type is judged by the storage type behind it.
         const QString storageType = GetDataTypePhysicalStorageType(column->strDataType());
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (!index->IsColumnReferenced(lngTableID, name))
                 continue;
             QString message;
@@ -368,8 +366,7 @@ bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t lngTableID, int32
 bool CDatabaseSchema::ProcessConstraintColumnReOrder(int32_t lngTableID)
 {
     try {
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (index->lngParentTableID() == lngTableID)
                 index->ProcessColumnOrderChange();
         }
@@ -476,7 +473,7 @@ bool CDatabaseSchema::DeleteIndexColumn(int32_t lngObjectID, const QString& strC
         int32_t position = 0;
         while (position < lngIndexCount()) {
             ++position;
-            CIndex* index = clsIndex(position);
+            CIndex* index = m_clsIndexes.Item(position);
             if (!index->IsColumnReferenced(lngObjectID, strColumnName))
                 continue;
             // The index may leave the collection here; the same position is
@@ -527,8 +524,7 @@ int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t lngTableID, const 
 {
     int32_t count = 0;
     try {
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (index->lngParentTableID() == lngTableID && index->IsColumnReferenced(lngTableID, strColumnName))
                 ++count;
         }
@@ -542,8 +538,8 @@ int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t lngTableID, const 
 void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
 {
     try {
-        for (int32_t i = 1; i <= lngTableCount(); ++i)
-            clsTable(i)->ResetColumnReferenceCounts();
+        for (CTable* table : m_clsTables)
+            table->ResetColumnReferenceCounts();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ResetAllTableColumnReferenceCounts"));
     }
@@ -567,8 +563,8 @@ bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t lngTableID, c
 {
     try {
         int32_t position = 0;
-        for (int32_t i = 1; i <= lngUniqueConstraintCount(); ++i) {
-            if (clsUniqueConstraint(i)->IsTableColumnReferenced(lngTableID, strColumnName, position))
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->IsTableColumnReferenced(lngTableID, strColumnName, position))
                 return true;
         }
         return false;
@@ -581,8 +577,8 @@ bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t lngTableID, c
 bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t lngObjectID, const QString& strColumnName)
 {
     try {
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            if (clsIndex(i)->IsColumnReferenced(lngObjectID, strColumnName))
+        for (const CIndex* index : m_clsIndexes) {
+            if (index->IsColumnReferenced(lngObjectID, strColumnName))
                 return true;
         }
         return false;
@@ -607,8 +603,7 @@ bool CDatabaseSchema::IsTableColumnOnlyColumnReferenced(int32_t lngTableIndex, i
 bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t lngObjectID, const QString& strColumnName)
 {
     try {
-        for (int32_t i = 1; i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (index->IsColumnReferenced(lngObjectID, strColumnName) && index->lngColumnCount() == 1)
                 return true;
         }
@@ -640,9 +635,7 @@ bool CDatabaseSchema::IsTablesPrimaryKeyClustered(int32_t lngTableID, bool blnIn
 bool CDatabaseSchema::IsReferecedByClusteredIndex(int32_t lngObjectID, bool blnIncludeIndexes)
 {
     try {
-        const int32_t count = lngIndexCount();
-        for (int32_t i = 1; i <= count; ++i) {
-            CIndex* index = clsIndex(i);
+        for (const CIndex* index : m_clsIndexes) {
             if (index->blnBeingEdited() && !blnIncludeIndexes)
                 continue;
             if (index->lngParentTableID() != lngObjectID)
@@ -742,9 +735,7 @@ bool CDatabaseSchema::MakeTableIndexIndexesNonClustered(int32_t lngTableID, bool
 {
     try {
         bool result = true;
-        const int32_t count = lngIndexCount();
-        for (int32_t i = 1; i <= count && i <= lngIndexCount(); ++i) {
-            CIndex* index = clsIndex(i);
+        for (CIndex* index : m_clsIndexes) {
             if (index->lngParentTableID() != lngTableID)
                 continue;
             if (index->blnBeingEdited() && !blnIncludeIndexes)

@@ -96,7 +96,7 @@ CTable* CDatabaseSchema::clsSelectedTable(int32_t lngPosition)
 void CDatabaseSchema::DeselectAllTables(bool /*blnConfigureMenus*/)
 {
     try {
-        for (auto& table : m_clsTables)
+        for (CTable* table : m_clsTables)
             table->setBlnSelected(false);
         m_lngSelectedTableIDs.clear();
     } catch (...) {

@@ -3,6 +3,7 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CDatabaseSchemaKinds.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
@@ -63,10 +64,7 @@ void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& dbsSource)
 
 void CDatabaseSchema::CopyDatabaseSchemaObjects(CDatabaseSchema& dbsSource)
 {
-    CopyTables(dbsSource);
-    CopyIndexes(dbsSource);
-    CopyUniqueConstraints(dbsSource);
-    CopyForeignKeys(dbsSource);
+    SchemaObjectKinds::ForEach([&](auto kind) { kind.Copy(*this, dbsSource); });
     m_lngNewSchemaObjectIndex = dbsSource.GetCurrentNewSchemaObjectIndex();
 }
 
@@ -74,14 +72,7 @@ void CDatabaseSchema::CopyTables(const CDatabaseSchema& dbsSource)
 {
     try {
         ClearTables();
-        const int32_t count = dbsSource.lngTableCount();
-        m_clsTables.reserve(size_t(count));
-        for (int32_t i = 1; i <= count; ++i) {
-            auto table = std::make_unique<CTable>();
-            CTable* copy = table.get();
-            m_clsTables.push_back(std::move(table));
-            copy->CopyTable(*dbsSource.clsTable(i), this);
-        }
+        AppendSchemaObjectCopies(m_clsTables, dbsSource.m_clsTables, this);
         CopySelectedTables(dbsSource);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyTables"));
@@ -92,13 +83,7 @@ void CDatabaseSchema::CopyIndexes(const CDatabaseSchema& dbsSource)
 {
     try {
         ClearIndexes();
-        const int32_t count = dbsSource.lngIndexCount();
-        m_clsIndexes.reserve(size_t(count));
-        for (int32_t i = 1; i <= count; ++i) {
-            auto index = std::make_unique<CIndex>();
-            index->CopyIndex(*dbsSource.clsIndex(i), this);
-            m_clsIndexes.push_back(std::move(index));
-        }
+        AppendSchemaObjectCopies(m_clsIndexes, dbsSource.m_clsIndexes, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyIndexes"));
     }
@@ -113,12 +98,8 @@ void CDatabaseSchema::CopySelectedTables(const CDatabaseSchema& dbsSource)
             const int32_t id = dbsSource.lngSelectedTableID(j);
             if (id <= 0)
                 continue;
-            for (const auto& table : m_clsTables) {
-                if (table->lngTableID() == id) {
-                    SetSelectedTable(id, true, false, false, false);
-                    break;
-                }
-            }
+            if (m_clsTables.IndexFromID(id) > 0)
+                SetSelectedTable(id, true, false, false, false);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedTables"));
@@ -134,6 +115,7 @@ void CDatabaseSchema::RestoreTable(int32_t lngTableID, const CTable& tblTable)
         if (!IsValidTableID(lngTableID, position))
             return;
         clsTable(position)->CopyTable(tblTable, this);
+        MarkTableNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTable"));
     }
@@ -179,7 +161,7 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot,
         const QString ownFile = m_clsNamingConvention ? m_clsNamingConvention->strFilename() : QString();
         const QString snapshotFile =
             dbsSnapshot.m_clsNamingConvention ? dbsSnapshot.m_clsNamingConvention->strFilename() : QString();
-        const bool fullTableCopy = !IsSameText(ownFile, snapshotFile, 0);
+        const bool keepBoxes = IsSameText(ownFile, snapshotFile, 0);
 
         // One step per kind the document holds, each with its status text
         // and progress; pending events run after every step.
@@ -189,17 +171,9 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot,
             restore();
             UserInterface().ProcessEvents();
         };
-        step(QStringLiteral("Restoring Tables..."), 18, [&] {
-            if (fullTableCopy) {
-                CopyTables(dbsSnapshot);
-                BuildNameLookup();
-            } else {
-                RestoreTables(dbsSnapshot);
-            }
+        SchemaObjectKinds::ForEach([&](auto kind) {
+            step(kind.RestoreStatus(), kind.RestoreProgress, [&] { kind.Restore(*this, dbsSnapshot, keepBoxes); });
         });
-        step(QStringLiteral("Restoring Indexes..."), 24, [&] { RestoreIndexes(dbsSnapshot); });
-        step(QStringLiteral("Restoring Unique Constraints..."), 30, [&] { RestoreUniqueConstraints(dbsSnapshot); });
-        step(QStringLiteral("Restoring Foreign Key Constraints..."), 42, [&] { RestoreForeignKeys(dbsSnapshot); });
         step(QStringLiteral("Restoring..."), 80, [&] { BuildNameLookup(); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaObjects"));
@@ -209,23 +183,14 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot,
 void CDatabaseSchema::RestoreTables(CDatabaseSchema& dbsSnapshot)
 {
     try {
-        const int32_t s = dbsSnapshot.lngTableCount();
-        const int32_t d = lngTableCount();
-        for (int32_t i = d; i > s; --i) {
-            m_clsTables[size_t(i - 1)]->Clear();
-            m_clsTables.pop_back();
-        }
-        for (int32_t i = 1; i <= s; ++i) {
-            if (i > d) {
-                auto table = std::make_unique<CTable>();
-                CTable* copy = table.get();
-                m_clsTables.push_back(std::move(table));
-                copy->CopyTable(*dbsSnapshot.clsTable(i), this);
-            } else {
-                m_clsTables[size_t(i - 1)]->RestoreTable(*dbsSnapshot.clsTable(i), &dbsSnapshot);
-            }
-            CatchUp(i, 25);
-        }
+        // A table keeps its object (and its rendered box, when it would be
+        // drawn alike) at every position both documents hold.
+        m_clsTables.RefillFrom(
+            dbsSnapshot.m_clsTables,
+            [&](CTable& table, const CTable& source) { table.RestoreTable(source, &dbsSnapshot); },
+            [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
+            [](int32_t position) { CatchUp(position, 25); });
+        MarkTableNamesStale();
         CopySelectedTables(dbsSnapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTables"));
@@ -236,23 +201,8 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& dbsSnapshot)
 {
     try {
         // An index may be running one of its own operations when the document
-        // is put back (a refused type change): objects at positions that both
-        // hold are refilled in place instead of being released.
-        const int32_t s = dbsSnapshot.lngIndexCount();
-        const int32_t d = lngIndexCount();
-        for (int32_t i = d; i > s; --i) {
-            m_clsIndexes[size_t(i - 1)]->Clear();
-            m_clsIndexes.pop_back();
-        }
-        for (int32_t i = 1; i <= s; ++i) {
-            if (i > d) {
-                auto index = std::make_unique<CIndex>();
-                index->CopyIndex(*dbsSnapshot.clsIndex(i), this);
-                m_clsIndexes.push_back(std::move(index));
-            } else {
-                m_clsIndexes[size_t(i - 1)]->CopyIndex(*dbsSnapshot.clsIndex(i), this);
-            }
-        }
+        // is put back (a refused type change).
+        RefillSchemaObjects(m_clsIndexes, dbsSnapshot.m_clsIndexes, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));
     }

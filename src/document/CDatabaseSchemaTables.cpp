@@ -4,6 +4,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CColumn.h"
+#include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
 #include "IStatusBar.h"
 #include "modUtilities.h"
@@ -16,53 +17,18 @@ const QString CRLF = QStringLiteral("\r\n");
 
 CTable* CDatabaseSchema::clsTable(int32_t lngIndex) const
 {
-    try {
-        if (lngIndex == 0)
-            return nullptr;
-        if (lngIndex < 0 || lngIndex > lngTableCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
-        return m_clsTables[size_t(lngIndex - 1)].get();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::clsTable::Get"));
-        return nullptr;
-    }
+    return ItemOrFailure(m_clsTables, lngIndex, QStringLiteral("CDatabaseSchema::clsTable::Get"), true);
 }
 
 int32_t CDatabaseSchema::GetTableIndexFromID(int32_t lngTableID) const
 {
-    try {
-        for (size_t i = 0; i < m_clsTables.size(); ++i) {
-            if (m_clsTables[i]->lngTableID() == lngTableID)
-                return int32_t(i + 1);
-        }
-        if (!m_blnLoadingSchema)
-            WriteLog(QStringLiteral("CDatabaseSchema::GetTableIndexFromID().  Error.") + CRLF
-                         + QStringLiteral("Table ID Not Found: ") + QString::number(lngTableID),
-                     true);
-        return 0;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetTableIndexFromID"));
-        return 0;
-    }
+    return IndexFromIDOrReport(m_clsTables, lngTableID, QStringLiteral("CDatabaseSchema::GetTableIndexFromID"),
+                               QStringLiteral("Table"));
 }
 
 bool CDatabaseSchema::IsValidTableID(int32_t lngTableID, int32_t& lngTableIndex) const
 {
-    try {
-        if (lngTableID <= 0)
-            return false;
-        for (size_t i = 0; i < m_clsTables.size(); ++i) {
-            if (m_clsTables[i]->lngTableID() == lngTableID) {
-                lngTableIndex = int32_t(i + 1);
-                return true;
-            }
-        }
-        return false;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsValidTableID"));
-        lngTableIndex = 0;
-        return false;
-    }
+    return lngTableID > 0 && m_clsTables.IsValidID(lngTableID, lngTableIndex);
 }
 
 bool CDatabaseSchema::IsValidTableID(int32_t lngTableID) const
@@ -75,22 +41,71 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& strName, bool blnCompar
                                           int32_t lngExcludeTableID) const
 {
     try {
-        for (size_t i = 0; i < m_clsTables.size(); ++i) {
-            CTable* table = m_clsTables[i].get();
-            const QString name = blnCompareFullNames ? table->strTableName() : table->strRootName();
-            if (IsSameText(name, strName, 1) && table->lngTableID() != lngExcludeTableID)
-                return table;
-            CatchUp(int32_t(i + 1), 25);
+        auto nameOf = [blnCompareFullNames](const CTable& table) {
+            return blnCompareFullNames ? table.strTableName() : table.strRootName();
+        };
+        // The first table in collection order among those the map gives,
+        // each checked against its present name.
+        CTable* found = nullptr;
+        int32_t foundPosition = 0;
+        for (const int32_t id : TableNames(blnCompareFullNames).IDsCarrying(strName)) {
+            const int32_t position = id == lngExcludeTableID ? 0 : m_clsTables.IndexFromID(id);
+            if (position <= 0 || (found && position > foundPosition))
+                continue;
+            CTable* table = m_clsTables.Item(position);
+            if (IsSameText(nameOf(*table), strName, 1)) {
+                found = table;
+                foundPosition = position;
+            }
         }
-        if (!m_blnLoadingSchema)
+        if (!found) {
+            // A name may have changed without a report (a table being edited,
+            // a new naming convention): the tables themselves are asked.
+            int32_t k = 0;
+            for (CTable* table : m_clsTables) {
+                if (IsSameText(nameOf(*table), strName, 1) && table->lngTableID() != lngExcludeTableID) {
+                    found = table;
+                    break;
+                }
+                CatchUp(++k, 25);
+            }
+        }
+        if (!found && !m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetTableFromName().  Error.") + CRLF
                          + QStringLiteral("Table Not Found: ") + strName,
                      true);
-        return nullptr;
+        return found;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTableFromName"));
         return nullptr;
     }
+}
+
+const CObjectNameMap& CDatabaseSchema::TableNames(bool fullNames) const
+{
+    CObjectNameMap& names = fullNames ? m_tableFullNames : m_tableRootNames;
+    bool& stale = fullNames ? m_blnTableFullNamesStale : m_blnTableRootNamesStale;
+    if (stale) {
+        names.Clear();
+        for (const CTable* table : m_clsTables)
+            names.Set(table->lngTableID(), fullNames ? table->strTableName() : table->strRootName());
+        stale = false;
+    }
+    return names;
+}
+
+void CDatabaseSchema::UpdateTableNames(const CTable& table) const
+{
+    if (!m_blnTableFullNamesStale)
+        m_tableFullNames.Set(table.lngTableID(), table.strTableName());
+    if (!m_blnTableRootNamesStale)
+        m_tableRootNames.Set(table.lngTableID(), table.strRootName());
+}
+
+void CDatabaseSchema::MarkTableNamesStale() const
+{
+    m_blnTableFullNamesStale = true;
+    m_blnTableRootNamesStale = true;
 }
 
 bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t lngTableID, int32_t lngColumnIndexToSkip) const
@@ -123,16 +138,19 @@ bool CDatabaseSchema::CanIAddAnotherTable(QString& strMessage) const
 
 int32_t CDatabaseSchema::AppendTable(std::unique_ptr<CTable> tblTable)
 {
-    m_clsTables.push_back(std::move(tblTable));
-    return lngTableCount();
+    // The names are read when next asked for: the caller may not have
+    // named the table yet.
+    MarkTableNamesStale();
+    return m_clsTables.Append(std::move(tblTable));
 }
 
 std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t lngIndex)
 {
-    if (lngIndex < 1 || lngIndex > lngTableCount())
-        return nullptr;
-    std::unique_ptr<CTable> table = std::move(m_clsTables[size_t(lngIndex - 1)]);
-    m_clsTables.erase(m_clsTables.begin() + (lngIndex - 1));
+    std::unique_ptr<CTable> table = m_clsTables.RemoveAt(lngIndex);
+    if (table) {
+        m_tableFullNames.Remove(table->lngTableID());
+        m_tableRootNames.Remove(table->lngTableID());
+    }
     return table;
 }
 
@@ -208,9 +226,10 @@ void CDatabaseSchema::SaveAllTables(pugi::xml_node xmlParent, QString strIndenta
         CreateSectionHeader(xmlParent, QStringLiteral("Tables"), strIndentation);
         pugi::xml_node container = AppendNode(xmlParent, QStringLiteral("Tables"), QString(), strIndentation, true);
         const int32_t count = lngTableCount();
-        for (int32_t i = 1; i <= count; ++i) {
-            SetStatusWithPercentage(strStatusText, i, count);
-            clsTable(i)->SaveTable(container, strIndentation);
+        int32_t i = 0;
+        for (CTable* table : m_clsTables) {
+            SetStatusWithPercentage(strStatusText, ++i, count);
+            table->SaveTable(container, strIndentation);
             CatchUp(i, 25);
         }
         AppendText(container, strIndentation + CRLF);

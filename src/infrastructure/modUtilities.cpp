@@ -141,6 +141,24 @@ bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
     }
 }
 
+QString SameTextKey(const QString& text)
+{
+    try {
+        // Mode 1 compares the lower-cased texts of two texts of equal length.
+        // Lower-casing may change the length, so the text's own length follows
+        // the lower-cased text in two fixed characters: two keys are equal only
+        // when both parts are.
+        QString key = text.toLower();
+        const auto size = uint32_t(text.size());
+        key.append(QChar(char16_t(size & 0xFFFFu)));
+        key.append(QChar(char16_t(size >> 16)));
+        return key;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SameTextKey"));
+        return text;
+    }
+}
+
 QString CleanString(const QString& text, const QString& pattern)
 {
     QString trimmed;

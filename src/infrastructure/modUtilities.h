@@ -27,6 +27,10 @@
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
 // length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
+// The key under which texts that IsSameText mode 1 finds the same are alike:
+// IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
+// maps of names that ignore letter case are keyed by it.
+QString SameTextKey(const QString& text);
 // Trims blanks (code 32) at both ends and removes every match of the pattern
 // (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);

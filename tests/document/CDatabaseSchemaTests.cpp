@@ -7,6 +7,10 @@
 #include "CForeignKey.h"
 #include "CUniqueConstraint.h"
 #include "ITableRenderer.h"
+#include "modUtilities.h"
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -212,6 +216,67 @@ TEST_F(DocumentTest, NameIndexKeepsOrdinalOrderAndReplacesEntries)
     EXPECT_FALSE(lookup.IsDuplicateObjectName(QStringLiteral("abc"), 1));
 }
 
+TEST_F(DocumentTest, NameIndexAnswersAsAScanOfItsEntriesThroughAnyMixOfChanges)
+{
+    // The index against a plain list of its entries: every duplicate test as
+    // a scan with IsSameText mode 1 answers it, entries in ordinal order.
+    struct Entry {
+        int32_t id;
+        QString name;
+        QString second;
+    };
+    const QStringList pool = {QStringLiteral("Orders"), QStringLiteral("ORDERS"), QStringLiteral("orders_PK"),
+                              QStringLiteral("Lines"), QStringLiteral("lines"), QStringLiteral("Z"),
+                              QStringLiteral("_x"), QString(), QStringLiteral("Orders ")};
+    std::mt19937 random(5);
+    CDatabaseSchemaNameLookup lookup;
+    std::vector<Entry> entries;
+    auto pick = [&] { return pool[int(random() % pool.size())]; };
+    for (int step = 0; step < 600; ++step) {
+        const int32_t id = int32_t(random() % 12) + 1;
+        auto entry = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+        if (random() % 4 == 0) {
+            lookup.DeleteNameLookupObject(id);
+            if (entry != entries.end())
+                entries.erase(entry);
+        } else {
+            const QString name = pick();
+            const QString second = random() % 3 == 0 ? pick() : QString();
+            ASSERT_TRUE(lookup.AddToNameLookup(id, name, second));
+            if (entry != entries.end())
+                *entry = Entry{id, name, second};
+            else
+                entries.push_back(Entry{id, name, second});
+        }
+        const QString asked = pick();
+        const int32_t asking = int32_t(random() % 13);
+        const bool taken = std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.id != asking && (IsSameText(e.name, asked, 1) || IsSameText(e.second, asked, 1));
+        });
+        ASSERT_EQ(lookup.IsDuplicateObjectName(asked, asking), taken) << "step " << step;
+        if (step % 50 == 0) {
+            QStringList expected;
+            for (const Entry& e : entries)
+                expected.append(e.name);
+            std::sort(expected.begin(), expected.end(),
+                      [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+            QStringList order;
+            for (int32_t i = 1; i <= lookup.lngObjectNameCount(); ++i)
+                order.append(lookup.GetNameObject(i).strSchemaObjectName);
+            ASSERT_EQ(order, expected) << "step " << step;
+        }
+    }
+
+    // A copy holds the same entries in the same order and answers alike.
+    CDatabaseSchemaNameLookup copy;
+    copy.CopyNameLookup(lookup);
+    ASSERT_EQ(copy.lngObjectNameCount(), lookup.lngObjectNameCount());
+    for (int32_t i = 1; i <= copy.lngObjectNameCount(); ++i)
+        EXPECT_EQ(copy.GetNameObject(i).lngSchemaObjectID, lookup.GetNameObject(i).lngSchemaObjectID);
+    for (const QString& name : pool)
+        EXPECT_EQ(copy.IsDuplicateObjectName(name, 0), lookup.IsDuplicateObjectName(name, 0));
+}
+
 TEST_F(DocumentTest, NameReportsOfIndexesReachOnlyTheExplorer)
 {
     CTable* table = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
@@ -253,6 +318,107 @@ TEST_F(DocumentTest, TableLookupsByPositionIdAndName)
     dbs->setBlnLoadingSchema(true);
     EXPECT_EQ(dbs->GetTableIndexFromID(999), 0);
     EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(DocumentTest, TableNameLookupsFollowRenamesOrderAndTheNamingConvention)
+{
+    // Two tables with one root name: the custom prefixes keep the full names apart.
+    auto prefixed = [this](const QString& root, const QString& prefix) {
+        CTable* table = AddTable(root);
+        udtTableProperties record = table->udtTableProperties();
+        record.udtCustomNamingConventionItem.strPrefix = prefix;
+        table->setUdtTableProperties(record);
+        return table;
+    };
+    CTable* first = prefixed(QStringLiteral("Orders"), QStringLiteral("t_"));
+    CTable* second = prefixed(QStringLiteral("Orders"), QStringLiteral("x_"));
+    ASSERT_EQ(first->strTableName(), QStringLiteral("t_Orders"));
+    ASSERT_EQ(second->strTableName(), QStringLiteral("x_Orders"));
+
+    struct Case {
+        QString name;
+        bool fullNames;
+        int32_t excludeID;
+        CTable* found;
+    };
+    auto check = [this](const std::vector<Case>& cases) {
+        for (const Case& c : cases)
+            EXPECT_EQ(dbs->GetTableFromName(c.name, c.fullNames, c.excludeID), c.found)
+                << c.name.toStdString() << (c.fullNames ? " full" : " root");
+    };
+    dbs->setBlnLoadingSchema(true);
+    check({{QStringLiteral("T_ORDERS"), true, 0, first},
+           {QStringLiteral("x_orders"), true, 0, second},
+           {QStringLiteral("orders"), false, 0, first},
+           {QStringLiteral("Orders"), false, first->lngTableID(), second},
+           {QStringLiteral("t_Orders"), false, 0, nullptr},
+           {QStringLiteral("Orders"), true, 0, nullptr}});
+
+    // The first table in collection order wins.
+    std::unique_ptr<CTable> moved = dbs->RemoveTableAt(1);
+    dbs->AppendTable(std::move(moved));
+    check({{QStringLiteral("Orders"), false, 0, second}, {QStringLiteral("t_Orders"), true, 0, first}});
+
+    // A rename is followed at once; the old name finds nothing.
+    udtTableProperties record = second->udtTableProperties();
+    record.strRootName = QStringLiteral("Sales");
+    second->setUdtTableProperties(record);
+    check({{QStringLiteral("Orders"), false, 0, first},
+           {QStringLiteral("sales"), false, 0, second},
+           {QStringLiteral("x_Sales"), true, 0, second},
+           {QStringLiteral("x_Orders"), true, 0, nullptr}});
+
+    // A table named by the naming convention changes its full name with the
+    // convention, without reporting it: the lookups still answer by the
+    // names the tables have now.
+    CTable* named = AddTable(QStringLiteral("Lines"));
+    record = named->udtTableProperties();
+    record.blnUseNamingConvention = true;
+    named->setUdtTableProperties(record);
+    CNamingConvention* convention = dbs->clsNamingConvention();
+    int32_t item = 0;
+    ASSERT_TRUE(convention->FindDataType(QStringLiteral("Table"), item));
+    udtNamingConventionItem tableItem = convention->udtNamingConventionItems(item);
+    const QString before = named->strTableName();
+    ASSERT_EQ(dbs->GetTableFromName(before, true, 0), named);
+    tableItem.strPrefix = QStringLiteral("tbl_");
+    ASSERT_TRUE(convention->UpdateNamingConventionItem(tableItem, item));
+    const QString after = named->strTableName();
+    ASSERT_TRUE(after.startsWith(QStringLiteral("tbl_Lines"))) << after.toStdString();
+    check({{after.toUpper(), true, 0, named}, {before, true, 0, nullptr}});
+    dbs->setBlnLoadingSchema(false);
+
+    // Outside loading a missing table is reported.
+    ui().Clear();
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("x_Orders"), true, 0), nullptr);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CDatabaseSchema::GetTableFromName().  Error.\r\nTable Not Found: x_Orders")});
+}
+
+TEST_F(DocumentTest, RestoreRefillsEveryKindInPlaceAndFindsEachObjectByID)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")},
+                                                        {QStringLiteral("Placed"), QStringLiteral("DateTime")}});
+    std::vector<CIndex*> indexes;
+    for (const QString& column : {QStringLiteral("OrderID"), QStringLiteral("Placed"), QStringLiteral("OrderID")})
+        indexes.push_back(AddIndex(orders, {column}));
+    std::vector<int32_t> ids;
+    for (CIndex* index : indexes)
+        ids.push_back(index->lngIndexID());
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+
+    // The first index goes: the others move up, and the restore puts the
+    // snapshot's first two indexes into the two objects the document kept.
+    ASSERT_TRUE(dbs->DeleteIndex(ids[0], false));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    ASSERT_EQ(dbs->lngIndexCount(), 3);
+    EXPECT_EQ(dbs->clsIndex(1), indexes[1]) << "kept objects are refilled, never released";
+    EXPECT_EQ(dbs->clsIndex(2), indexes[2]);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(dbs->clsIndex(int32_t(i) + 1)->lngIndexID(), ids[i]);
+        EXPECT_EQ(dbs->GetIndexIndexFromID(ids[i]), int32_t(i) + 1);
+    }
+    EXPECT_EQ(dbs->GetTableIndexFromID(orders->lngTableID()), 1);
+    EXPECT_EQ(dbs->clsTable(1), orders);
 }
 
 TEST_F(DocumentTest, IdentityColumnTestLeavesOutTheGivenPosition)

@@ -36,6 +36,26 @@ TEST_F(TextHelpers, IsSameTextComparesByMode)
             << c.a << " / " << c.b << " mode " << c.mode;
 }
 
+TEST_F(TextHelpers, SameTextKeysAreEqualExactlyWhenModeOneFindsTheTextsTheSame)
+{
+    // Lower-casing may change a text's length (the dotted capital I becomes
+    // two characters), so equal lower-cased texts are not enough.
+    const QString dottedI = QString(QChar(0x0130));
+    const QString iWithDot = QStringLiteral("i") + QChar(0x0307);
+    const QString texts[] = {
+        QString(), QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral("abcd"), QStringLiteral("Order"),
+        QStringLiteral("order "), dottedI, iWithDot, QStringLiteral("I"), QStringLiteral("i"),
+        QString(QChar(0x212A)), QStringLiteral("k"), QStringLiteral("\u00DF"), QStringLiteral("SS"),
+        QStringLiteral("ss"), QString(QChar(0x03A3)), QString(QChar(0x03C2)), QString(QChar(0x03C3)),
+        QString(2, QChar(0)), QString(QChar(1)),
+    };
+    for (const QString& a : texts) {
+        for (const QString& b : texts)
+            EXPECT_EQ(SameTextKey(a) == SameTextKey(b), IsSameText(a, b, 1))
+                << a.toStdString() << " / " << b.toStdString();
+    }
+}
+
 TEST_F(TextHelpers, CleanStringTrimsBlanksAndRemovesEveryMatchIgnoringCase)
 {
     struct Case { const char* text; const char* pattern; const char* expected; };

@@ -1,0 +1,265 @@
+#pragma once
+// The kinds of object the document holds: one descriptor per kind and the
+// one list of kinds (SchemaObjectKinds, at the end) that drives clearing the
+// document, copying and restoring snapshots, the changed flag and the name
+// index. Included by the document's own files only.
+//
+// Adding a kind: its classes in src/model; in CDatabaseSchema its collection
+// (CSchemaObjectList) and its members (count, item, ID lookups, append and
+// remove, Clear/Copy/Restore and, when the changed flag reads it,
+// AreAny...Dirty) in its own CDatabaseSchema<Kinds>.cpp; its descriptor
+// below; and one line in SchemaObjectKinds.
+//
+// A descriptor holds:
+//   Object                  the kind's class;
+//   ID, CopyInto            the object's ID and the class copy (into an
+//                           existing object, bound to a document);
+//   Objects                 the document's collection of the kind;
+//   Clear, Copy, Restore    the kind's steps of clearing, copying and
+//                           restoring the document (Restore is told whether
+//                           boxes on the diagram may be kept: same naming
+//                           convention file);
+//   RestoreStatus/Progress  the status text and progress value of its restore
+//                           step;
+//   AnyChanged              only for kinds the read of the changed flag
+//                           consults (every kind's object flags are cleared
+//                           when False is written);
+//   NameEntry               only for kinds in the name index: the entry of an
+//                           object (ID, full name, second name).
+
+#include "CDatabaseSchema.h"
+#include "CDatabaseSchemaNameLookup.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CSchemaObjectList.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "modWriteLogUtilities.h"
+
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+// ---- Descriptors ---------------------------------------------------------------
+
+template <>
+struct SchemaObjectKind<CTable> {
+    using Object = CTable;
+    static int32_t ID(const CTable& table) { return table.lngTableID(); }
+    static void CopyInto(CTable& copy, const CTable& source, CDatabaseSchema* document)
+    {
+        copy.CopyTable(source, document);
+    }
+    static const CSchemaObjectList<CTable>& Objects(const CDatabaseSchema& document) { return document.Tables(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearTables(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTables(source); }
+    // Boxes are kept in place only while they would be drawn alike; otherwise
+    // every table is a new copy and the name index follows at once.
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool keepBoxes)
+    {
+        if (keepBoxes) {
+            document.RestoreTables(snapshot);
+        } else {
+            document.CopyTables(snapshot);
+            document.BuildNameLookup();
+        }
+    }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Tables..."); }
+    static constexpr int32_t RestoreProgress = 18;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTablesDirty(); }
+    static udtNameObject NameEntry(const CTable& table)
+    {
+        return udtNameObject{table.lngTableID(), table.strTableName(), table.strTablePrimaryKeyName()};
+    }
+};
+
+template <>
+struct SchemaObjectKind<CIndex> {
+    using Object = CIndex;
+    static int32_t ID(const CIndex& index) { return index.lngIndexID(); }
+    static void CopyInto(CIndex& copy, const CIndex& source, CDatabaseSchema* document)
+    {
+        copy.CopyIndex(source, document);
+    }
+    static const CSchemaObjectList<CIndex>& Objects(const CDatabaseSchema& document) { return document.Indexes(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearIndexes(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyIndexes(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreIndexes(snapshot);
+    }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Indexes..."); }
+    static constexpr int32_t RestoreProgress = 24;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyIndexesDirty(); }
+    // Index names are unique per table, not in the schema-wide name index.
+};
+
+template <>
+struct SchemaObjectKind<CUniqueConstraint> {
+    using Object = CUniqueConstraint;
+    static int32_t ID(const CUniqueConstraint& constraint) { return constraint.lngUniqueConstraintID(); }
+    static void CopyInto(CUniqueConstraint& copy, const CUniqueConstraint& source, CDatabaseSchema* document)
+    {
+        copy.CopyUniqueConstraint(&source, document);
+    }
+    static const CSchemaObjectList<CUniqueConstraint>& Objects(const CDatabaseSchema& document)
+    {
+        return document.UniqueConstraints();
+    }
+    static void Clear(CDatabaseSchema& document) { document.ClearUniqueConstraints(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        document.CopyUniqueConstraints(source);
+    }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreUniqueConstraints(snapshot);
+    }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Unique Constraints..."); }
+    static constexpr int32_t RestoreProgress = 30;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyUniqueConstraintsDirty(); }
+    static udtNameObject NameEntry(const CUniqueConstraint& constraint)
+    {
+        return udtNameObject{constraint.lngUniqueConstraintID(), constraint.strUniqueConstraintName(), QString()};
+    }
+};
+
+template <>
+struct SchemaObjectKind<CForeignKey> {
+    using Object = CForeignKey;
+    static int32_t ID(const CForeignKey& key) { return key.lngForeignKeyID(); }
+    static void CopyInto(CForeignKey& copy, const CForeignKey& source, CDatabaseSchema* document)
+    {
+        copy.CopyForeignKey(&source, document);
+    }
+    static const CSchemaObjectList<CForeignKey>& Objects(const CDatabaseSchema& document)
+    {
+        return document.ForeignKeys();
+    }
+    static void Clear(CDatabaseSchema& document) { document.ClearForeignKeys(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyForeignKeys(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreForeignKeys(snapshot);
+    }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Foreign Key Constraints..."); }
+    static constexpr int32_t RestoreProgress = 42;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyForeignKeysDirty(); }
+    static udtNameObject NameEntry(const CForeignKey& key)
+    {
+        return udtNameObject{key.lngForeignKeyID(), key.strForeignKeyName(), QString()};
+    }
+};
+
+// ---- The list of kinds --------------------------------------------------------------
+
+template <typename Kind>
+concept ConsultedForChanged = requires(const CDatabaseSchema& document) { Kind::AnyChanged(document); };
+
+template <typename Kind>
+concept InNameIndex = requires(const typename Kind::Object& object) { Kind::NameEntry(object); };
+
+template <typename... Objects>
+struct SchemaObjectKindList {
+    // Calls visit(descriptor) for every kind, front to back.
+    template <typename Visit>
+    static void ForEach(Visit&& visit)
+    {
+        (visit(SchemaObjectKind<Objects>()), ...);
+    }
+    // Front to back, stopping at the first kind for which visit answers true.
+    template <typename Visit>
+    static bool Any(Visit&& visit)
+    {
+        return (visit(SchemaObjectKind<Objects>()) || ...);
+    }
+    // Back to front.
+    template <typename Visit>
+    static void ForEachReversed(Visit&& visit)
+    {
+        Reversed(visit, std::index_sequence_for<Objects...>());
+    }
+
+private:
+    template <typename Visit, std::size_t... I>
+    static void Reversed(Visit& visit, std::index_sequence<I...>)
+    {
+        using Kinds = std::tuple<SchemaObjectKind<Objects>...>;
+        (visit(std::tuple_element_t<sizeof...(Objects) - 1 - I, Kinds>()), ...);
+    }
+};
+
+// The document's kinds, one line each, in the order a restore puts them back
+// (a kind stands after the kinds its objects refer to: indexes and keys after
+// tables). Copies, restores, the changed flag and the name index go front to
+// back; clearing goes back to front.
+using SchemaObjectKinds = SchemaObjectKindList<
+    CTable,
+    CIndex,
+    CUniqueConstraint,
+    CForeignKey>;
+
+// ---- Collection steps shared by the kinds ----------------------------------------
+
+// A new object of the kind: a class copy of the source bound to the document.
+template <typename T>
+std::unique_ptr<T> NewSchemaObjectCopy(const T& source, CDatabaseSchema* document)
+{
+    auto copy = std::make_unique<T>();
+    SchemaObjectKind<T>::CopyInto(*copy, source, document);
+    return copy;
+}
+
+// Appends class copies of the source's objects, bound to the document.
+template <typename T>
+void AppendSchemaObjectCopies(CSchemaObjectList<T>& objects, const CSchemaObjectList<T>& source,
+                              CDatabaseSchema* document)
+{
+    objects.AppendCopiesOf(source, [document](const T& object) { return NewSchemaObjectCopy(object, document); });
+}
+
+// Puts the objects back from a snapshot's, refilling the objects at the
+// positions both hold in place through the class copy.
+template <typename T>
+void RefillSchemaObjects(CSchemaObjectList<T>& objects, const CSchemaObjectList<T>& source,
+                         CDatabaseSchema* document)
+{
+    objects.RefillFrom(
+        source, [document](T& object, const T& from) { SchemaObjectKind<T>::CopyInto(object, from, document); },
+        [document](const T& from) { return NewSchemaObjectCopy(from, document); });
+}
+
+template <typename T>
+T* CDatabaseSchema::ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t index, const QString& procedure,
+                                  bool zeroIsNone) const
+{
+    try {
+        if (index == 0 && zeroIsNone)
+            return nullptr;
+        if (index < 1 || index > objects.Count())
+            RaiseError(9, QStringLiteral("Subscript out of range"));
+        return objects.Item(index);
+    } catch (...) {
+        ReportFailure(procedure);
+        return nullptr;
+    }
+}
+
+template <typename T>
+int32_t CDatabaseSchema::IndexFromIDOrReport(const CSchemaObjectList<T>& objects, int32_t id,
+                                             const QString& procedure, const QString& kindText) const
+{
+    try {
+        const int32_t index = objects.IndexFromID(id);
+        if (index == 0 && !m_blnLoadingSchema)
+            WriteLog(procedure + QStringLiteral("().  Error.\r\n") + kindText + QStringLiteral(" ID Not Found: ")
+                         + QString::number(id),
+                     true);
+        return index;
+    } catch (...) {
+        ReportFailure(procedure);
+        return 0;
+    }
+}

@@ -1,0 +1,90 @@
+#include "CObjectNameMap.h"
+
+#include "modUtilities.h"
+
+#include <algorithm>
+
+void CObjectNameMap::Clear()
+{
+    m_idsOfKey.clear();
+    m_idsWithEmptyName.clear();
+    m_keysOfID.clear();
+}
+
+void CObjectNameMap::Set(int32_t id, const QString& name, const QString& secondName)
+{
+    Remove(id);
+    std::array<QString, 2> keys{SameTextKey(name), SameTextKey(secondName)};
+    Add(id, keys[0]);
+    Add(id, keys[1]);
+    m_keysOfID.insert(id, std::move(keys));
+}
+
+void CObjectNameMap::Remove(int32_t id)
+{
+    const auto found = m_keysOfID.constFind(id);
+    if (found == m_keysOfID.constEnd())
+        return;
+    Drop(id, found.value()[0]);
+    Drop(id, found.value()[1]);
+    m_keysOfID.erase(found);
+}
+
+std::vector<int32_t> CObjectNameMap::IDsCarrying(const QString& name) const
+{
+    if (name.isEmpty()) {
+        std::vector<int32_t> ids;
+        for (auto it = m_idsWithEmptyName.constBegin(); it != m_idsWithEmptyName.constEnd(); ++it)
+            ids.insert(ids.end(), size_t(it.value()), it.key());
+        return ids;
+    }
+    const auto found = m_idsOfKey.constFind(SameTextKey(name));
+    return found == m_idsOfKey.constEnd() ? std::vector<int32_t>() : found.value();
+}
+
+bool CObjectNameMap::IsCarriedByAnotherID(const QString& name, int32_t id) const
+{
+    if (name.isEmpty())
+        return m_idsWithEmptyName.size() > (m_idsWithEmptyName.contains(id) ? 1 : 0);
+    const auto found = m_idsOfKey.constFind(SameTextKey(name));
+    if (found == m_idsOfKey.constEnd())
+        return false;
+    // An ID stands at most twice in a list: at most three looks decide.
+    return std::any_of(found.value().begin(), found.value().end(), [id](int32_t other) { return other != id; });
+}
+
+void CObjectNameMap::Add(int32_t id, const QString& key)
+{
+    if (key == EmptyKey())
+        ++m_idsWithEmptyName[id];
+    else
+        m_idsOfKey[key].push_back(id);
+}
+
+void CObjectNameMap::Drop(int32_t id, const QString& key)
+{
+    if (key == EmptyKey()) {
+        const auto found = m_idsWithEmptyName.find(id);
+        if (found != m_idsWithEmptyName.end() && --found.value() <= 0)
+            m_idsWithEmptyName.erase(found);
+        return;
+    }
+    const auto found = m_idsOfKey.find(key);
+    if (found == m_idsOfKey.end())
+        return;
+    // Few objects share a name: the list is short.
+    std::vector<int32_t>& ids = found.value();
+    const auto entry = std::find(ids.begin(), ids.end(), id);
+    if (entry != ids.end()) {
+        *entry = ids.back();
+        ids.pop_back();
+    }
+    if (ids.empty())
+        m_idsOfKey.erase(found);
+}
+
+const QString& CObjectNameMap::EmptyKey()
+{
+    static const QString key = SameTextKey(QString());
+    return key;
+}

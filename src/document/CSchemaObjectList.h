@@ -1,0 +1,295 @@
+#pragma once
+// The collection the document keeps for each kind of schema object: the
+// objects it owns in creation order, read by 1-based position, and found by
+// object ID through a map kept in step with the order.
+//
+// An object's ID is set before it is appended and stays while the collection
+// holds it; only RefillFrom gives objects at their positions other IDs, and it
+// brings the map back in step when it ends.
+//
+// Iteration (range-for) yields the objects (T*) in order. It reads the live
+// count and the object at each step, so a loop whose body adds or removes
+// objects reads what is there then (as a 1-based loop up to the live count
+// does) and never touches a released object.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// What the collection and the document's list of kinds know about one kind:
+// the ID of an object, its class copy, its place in clearing, copying,
+// restoring, the changed flag and the name index. Each kind the document
+// holds specialises it in CDatabaseSchemaKinds.h.
+template <typename T>
+struct SchemaObjectKind;
+
+template <typename T>
+class CSchemaObjectList {
+public:
+    // The end of an iteration: reached when the position passes the live count.
+    struct End {};
+
+    class Iterator {
+    public:
+        Iterator(const std::vector<std::unique_ptr<T>>* objects, size_t position)
+            : m_objects(objects), m_position(position)
+        {
+        }
+        T* operator*() const { return (*m_objects)[m_position].get(); }
+        Iterator& operator++()
+        {
+            ++m_position;
+            return *this;
+        }
+        bool operator==(End) const { return m_position >= m_objects->size(); }
+
+    private:
+        const std::vector<std::unique_ptr<T>>* m_objects;
+        size_t m_position;
+    };
+
+    CSchemaObjectList() = default;
+    CSchemaObjectList(const CSchemaObjectList&) = delete;
+    CSchemaObjectList& operator=(const CSchemaObjectList&) = delete;
+    ~CSchemaObjectList() = default;
+
+    Iterator begin() const { return Iterator(&m_objects, 0); }
+    End end() const { return End(); }
+
+    int32_t Count() const { return int32_t(m_objects.size()); }
+
+    // The object at a 1-based position; null outside 1 to the count.
+    T* Item(int32_t index) const
+    {
+        if (index < 1 || index > Count())
+            return nullptr;
+        return m_objects[size_t(index - 1)].get();
+    }
+
+    // The 1-based position of the first object with the ID; 0 when none has it.
+    int32_t IndexFromID(int32_t id) const
+    {
+        if (m_blnRefilling)
+            return ScanForID(id);
+        if (!m_blnDense && ++m_lngSparseLookups > m_sequences.size())
+            RebuildIDMap();
+        const auto found = m_sequenceOfID.find(id);
+        if (found == m_sequenceOfID.end())
+            return 0;
+        const int32_t index = PositionOfSequence(found->second);
+        if (index > 0 && IDOf(index) == id)
+            return index;
+        // An object took another ID behind the collection's back: the map is
+        // rebuilt from the objects and asked again.
+        RebuildIDMap();
+        const auto again = m_sequenceOfID.find(id);
+        return again == m_sequenceOfID.end() ? 0 : PositionOfSequence(again->second);
+    }
+
+    // True with the position when an object has the ID; the position is left
+    // alone otherwise.
+    bool IsValidID(int32_t id, int32_t& index) const
+    {
+        const int32_t found = IndexFromID(id);
+        if (found == 0)
+            return false;
+        index = found;
+        return true;
+    }
+
+    // Takes an object made by the caller (its ID already set) as the last one;
+    // returns its position.
+    int32_t Append(std::unique_ptr<T> object)
+    {
+        const int32_t id = SchemaObjectKind<T>::ID(*object);
+        const uint32_t sequence = m_nextSequence++;
+        if (!m_sequences.empty() && sequence != m_sequences.back() + 1)
+            m_blnDense = false;
+        m_objects.push_back(std::move(object));
+        m_sequences.push_back(sequence);
+        if (!m_sequenceOfID.try_emplace(id, sequence).second)
+            ++m_lngDuplicateIDs;
+        return Count();
+    }
+
+    // Removes the object at a position and hands it to the caller; the later
+    // objects move up one position. Null for a position outside the count.
+    std::unique_ptr<T> RemoveAt(int32_t index)
+    {
+        if (index < 1 || index > Count())
+            return nullptr;
+        const size_t at = size_t(index - 1);
+        const uint32_t sequence = m_sequences[at];
+        std::unique_ptr<T> removed = std::move(m_objects[at]);
+        m_objects.erase(m_objects.begin() + std::ptrdiff_t(at));
+        m_sequences.erase(m_sequences.begin() + std::ptrdiff_t(at));
+        if (at < m_sequences.size())
+            m_blnDense = false;
+        const int32_t id = SchemaObjectKind<T>::ID(*removed);
+        const auto entry = m_sequenceOfID.find(id);
+        if (entry != m_sequenceOfID.end() && entry->second == sequence) {
+            m_sequenceOfID.erase(entry);
+            // Another object with the same ID now answers for it.
+            if (m_lngDuplicateIDs > 0) {
+                for (size_t i = at; i < m_objects.size(); ++i) {
+                    if (SchemaObjectKind<T>::ID(*m_objects[i]) == id) {
+                        m_sequenceOfID.emplace(id, m_sequences[i]);
+                        --m_lngDuplicateIDs;
+                        break;
+                    }
+                }
+            }
+        } else if (m_lngDuplicateIDs > 0) {
+            --m_lngDuplicateIDs;
+        }
+        return removed;
+    }
+
+    // Has every object clear itself, in order, then releases them all.
+    void Clear()
+    {
+        for (const auto& object : m_objects) {
+            if (object)
+                object->Clear();
+        }
+        m_objects.clear();
+        m_sequences.clear();
+        m_sequenceOfID.clear();
+        m_lngDuplicateIDs = 0;
+        m_blnDense = true;
+        m_lngSparseLookups = 0;
+    }
+
+    void Reserve(int32_t count) { m_objects.reserve(size_t(std::max(count, 0))); }
+
+    // True at the first object whose own changed flag is set.
+    bool AnyChanged() const
+    {
+        return std::any_of(m_objects.begin(), m_objects.end(),
+                           [](const std::unique_ptr<T>& object) { return object->blnDirty(); });
+    }
+
+    // Writes False to every object's own changed flag.
+    void ClearChanged() const
+    {
+        for (const auto& object : m_objects)
+            object->setBlnDirty(false);
+    }
+
+    // Appends, in order, one new object per object of the source, each made by
+    // copy(source object) (the kind's class copy into a new object).
+    template <typename MakeCopy>
+    void AppendCopiesOf(const CSchemaObjectList& source, MakeCopy&& copy)
+    {
+        Reserve(Count() + source.Count());
+        for (const auto& object : source.m_objects)
+            Append(copy(*object));
+    }
+
+    // Makes this collection hold as many objects as the source. Surplus
+    // objects at the end are cleared and released; the objects at the
+    // positions both hold stay where they are and are refilled in place by
+    // refill(own object, source object), since one of them may be running one
+    // of its own operations when the document is put back; missing positions
+    // get new objects made by copy(source object).
+    template <typename Refill, typename MakeCopy>
+    void RefillFrom(const CSchemaObjectList& source, Refill&& refill, MakeCopy&& copy)
+    {
+        RefillFrom(source, refill, copy, [](int32_t) {});
+    }
+
+    // The same, calling afterEach(position) once each position holds its object.
+    template <typename Refill, typename MakeCopy, typename AfterEach>
+    void RefillFrom(const CSchemaObjectList& source, Refill&& refill, MakeCopy&& copy, AfterEach&& afterEach)
+    {
+        struct RefillScope {
+            const CSchemaObjectList& list;
+            explicit RefillScope(const CSchemaObjectList& owner) : list(owner) { list.m_blnRefilling = true; }
+            ~RefillScope()
+            {
+                list.m_blnRefilling = false;
+                list.RebuildIDMap();
+            }
+        } scope(*this);
+        const size_t wanted = source.m_objects.size();
+        while (m_objects.size() > wanted) {
+            m_objects.back()->Clear();
+            m_objects.pop_back();
+            m_sequences.pop_back();
+        }
+        const size_t kept = m_objects.size();
+        for (size_t i = 0; i < wanted; ++i) {
+            if (i < kept) {
+                refill(*m_objects[i], *source.m_objects[i]);
+            } else {
+                m_objects.push_back(copy(*source.m_objects[i]));
+                m_sequences.push_back(m_nextSequence++);
+            }
+            afterEach(int32_t(i + 1));
+        }
+    }
+
+private:
+    int32_t IDOf(int32_t index) const { return SchemaObjectKind<T>::ID(*m_objects[size_t(index - 1)]); }
+
+    int32_t ScanForID(int32_t id) const
+    {
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            if (SchemaObjectKind<T>::ID(*m_objects[i]) == id)
+                return int32_t(i + 1);
+        }
+        return 0;
+    }
+
+    // The position of the object holding a sequence number: direct while the
+    // numbers are consecutive, by search once an object was taken out from
+    // between others. IndexFromID numbers the objects anew after as many
+    // searches as there are objects, so a lookup costs a constant on average.
+    int32_t PositionOfSequence(uint32_t sequence) const
+    {
+        if (m_sequences.empty())
+            return 0;
+        if (m_blnDense) {
+            const uint32_t offset = sequence - m_sequences.front();
+            return offset < m_sequences.size() ? int32_t(offset + 1) : 0;
+        }
+        const auto found = std::lower_bound(m_sequences.begin(), m_sequences.end(), sequence);
+        if (found == m_sequences.end() || *found != sequence)
+            return 0;
+        return int32_t(found - m_sequences.begin()) + 1;
+    }
+
+    // Numbers the objects 1 to the count and maps each ID to its first object.
+    void RebuildIDMap() const
+    {
+        m_sequenceOfID.clear();
+        m_sequenceOfID.reserve(m_objects.size());
+        m_lngDuplicateIDs = 0;
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            m_sequences[i] = uint32_t(i + 1);
+            if (!m_sequenceOfID.try_emplace(SchemaObjectKind<T>::ID(*m_objects[i]), m_sequences[i]).second)
+                ++m_lngDuplicateIDs;
+        }
+        m_nextSequence = uint32_t(m_objects.size() + 1);
+        m_blnDense = true;
+        m_lngSparseLookups = 0;
+    }
+
+    std::vector<std::unique_ptr<T>> m_objects;
+    // One sequence number per position, rising with the position; an object
+    // keeps its number while others are removed before it.
+    mutable std::vector<uint32_t> m_sequences;
+    // Object ID to the sequence number of the first object with that ID.
+    mutable std::unordered_map<int32_t, uint32_t> m_sequenceOfID;
+    mutable uint32_t m_nextSequence = 1;
+    // Objects whose ID another object held first when they were mapped.
+    mutable size_t m_lngDuplicateIDs = 0;
+    // The sequence numbers are consecutive: a position is found by subtraction.
+    mutable bool m_blnDense = true;
+    mutable size_t m_lngSparseLookups = 0;
+    mutable bool m_blnRefilling = false;
+};

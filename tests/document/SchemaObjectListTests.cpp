@@ -1,0 +1,277 @@
+// The collection every kind of document object lives in: positions, the ID
+// map through appends, removals and refills, live iteration, changed flags.
+
+#include "CSchemaObjectList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Item {
+    explicit Item(int32_t itemID) : id(itemID) {}
+    int32_t id;
+    bool dirty = false;
+    int cleared = 0;
+    // Counts the items alive, so that a test sees which ones were released.
+    static inline int alive = 0;
+    static inline int clears = 0;
+    Item(const Item&) = delete;
+    ~Item() { --alive; }
+    void Clear()
+    {
+        ++cleared;
+        ++clears;
+    }
+    bool blnDirty() const { return dirty; }
+    void setBlnDirty(bool value) { dirty = value; }
+};
+
+std::unique_ptr<Item> Make(int32_t id)
+{
+    ++Item::alive;
+    return std::make_unique<Item>(id);
+}
+
+} // namespace
+
+template <>
+struct SchemaObjectKind<Item> {
+    static int32_t ID(const Item& item) { return item.id; }
+};
+
+namespace {
+
+using List = CSchemaObjectList<Item>;
+
+std::vector<int32_t> IDs(const List& list)
+{
+    std::vector<int32_t> ids;
+    for (const Item* item : list)
+        ids.push_back(item->id);
+    return ids;
+}
+
+// The position a plain scan gives: the first item with the ID, 0 for none.
+int32_t Scan(const List& list, int32_t id)
+{
+    for (int32_t i = 1; i <= list.Count(); ++i)
+        if (list.Item(i)->id == id)
+            return i;
+    return 0;
+}
+
+TEST(SchemaObjectList, PositionsAndIDsFollowAppendsAndRemovals)
+{
+    List list;
+    for (const int32_t id : {10, 20, 30, 40}) {
+        const int32_t position = list.Append(Make(id));
+        EXPECT_EQ(position, Scan(list, id));
+    }
+    EXPECT_EQ(list.Item(0), nullptr);
+    EXPECT_EQ(list.Item(5), nullptr);
+    EXPECT_EQ(list.Item(2)->id, 20);
+
+    std::unique_ptr<Item> removed = list.RemoveAt(2);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->id, 20);
+    EXPECT_EQ(list.RemoveAt(0), nullptr);
+    EXPECT_EQ(list.RemoveAt(4), nullptr);
+    EXPECT_EQ(IDs(list), (std::vector<int32_t>{10, 30, 40})) << "removal keeps the order";
+
+    struct Case {
+        int32_t id;
+        int32_t index;
+    };
+    for (const Case c : {Case{10, 1}, Case{30, 2}, Case{40, 3}, Case{20, 0}, Case{0, 0}, Case{-1, 0}}) {
+        EXPECT_EQ(list.IndexFromID(c.id), c.index) << c.id;
+        int32_t index = -7;
+        EXPECT_EQ(list.IsValidID(c.id, index), c.index > 0) << c.id;
+        EXPECT_EQ(index, c.index > 0 ? c.index : -7) << "a failed lookup leaves the position alone";
+    }
+    EXPECT_EQ(list.Append(Make(50)), 4);
+    EXPECT_EQ(list.IndexFromID(50), 4);
+    EXPECT_EQ(list.IndexFromID(40), 3);
+}
+
+TEST(SchemaObjectList, TheFirstObjectOfAnIDAnswersForIt)
+{
+    List list;
+    for (const int32_t id : {1, 7, 2, 7, 7})
+        list.Append(Make(id));
+    EXPECT_EQ(list.IndexFromID(7), 2);
+    list.RemoveAt(2);
+    EXPECT_EQ(list.IndexFromID(7), 3) << "the next object with the ID takes over";
+    list.RemoveAt(4);
+    EXPECT_EQ(list.IndexFromID(7), 3);
+    list.RemoveAt(3);
+    EXPECT_EQ(list.IndexFromID(7), 0);
+}
+
+TEST(SchemaObjectList, LookupsAgreeWithAScanThroughAnyMixOfChanges)
+{
+    // Removals from between others make the positions sparse; many lookups
+    // make them consecutive again; both must answer as a scan does.
+    std::mt19937 random(8);
+    List list;
+    List source;
+    int32_t nextID = 1;
+    for (int step = 0; step < 4000; ++step) {
+        const int action = int(random() % 10);
+        if (action < 4 || list.Count() == 0) {
+            // Now and then an ID some object already has.
+            const bool again = list.Count() > 0 && random() % 8 == 0;
+            list.Append(Make(again ? list.Item(int32_t(random() % list.Count()) + 1)->id : nextID++));
+        } else if (action < 6) {
+            list.RemoveAt(int32_t(random() % list.Count()) + 1);
+        } else if (action == 6 && random() % 20 == 0) {
+            source.Clear();
+            for (int i = int(random() % 12); i > 0; --i)
+                source.Append(Make(int32_t(random() % nextID) + 1));
+            list.RefillFrom(
+                source, [](Item& own, const Item& from) { own.id = from.id; },
+                [](const Item& from) { return Make(from.id); });
+        } else {
+            for (int look = 0; look < 5; ++look) {
+                const int32_t id = int32_t(random() % (nextID + 2));
+                ASSERT_EQ(list.IndexFromID(id), Scan(list, id)) << "step " << step << " id " << id;
+            }
+        }
+    }
+    list.Clear();
+    source.Clear();
+    EXPECT_EQ(Item::alive, 0);
+}
+
+TEST(SchemaObjectList, RefillKeepsTheObjectsAtPositionsBothHold)
+{
+    List list;
+    for (const int32_t id : {1, 2, 3, 4})
+        list.Append(Make(id));
+    Item* first = list.Item(1);
+    Item* second = list.Item(2);
+    Item* third = list.Item(3);
+    List snapshot;
+    for (const int32_t id : {1, 9})
+        snapshot.Append(Make(id));
+
+    // While refilling, lookups see the IDs the objects hold at that moment.
+    std::vector<int32_t> seen;
+    list.RefillFrom(
+        snapshot,
+        [&](Item& own, const Item& from) {
+            own.id = from.id;
+            seen.push_back(list.IndexFromID(from.id));
+        },
+        [](const Item& from) { return Make(from.id); });
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(list.Item(1), first);
+    EXPECT_EQ(list.Item(2), second);
+    EXPECT_EQ(IDs(list), (std::vector<int32_t>{1, 9}));
+    EXPECT_EQ(list.IndexFromID(9), 2);
+    EXPECT_EQ(list.IndexFromID(2), 0);
+    EXPECT_EQ(Item::alive, 4) << "the two surplus objects were released";
+    (void)third;
+
+    // A longer snapshot: the kept objects are refilled, new ones made, each
+    // position reported once it holds its object.
+    for (const int32_t id : {5, 6})
+        snapshot.Append(Make(id));
+    std::vector<int32_t> positions;
+    list.RefillFrom(
+        snapshot, [](Item& own, const Item& from) { own.id = from.id; },
+        [](const Item& from) { return Make(from.id); },
+        [&](int32_t position) { positions.push_back(list.Item(position)->id); });
+    EXPECT_EQ(positions, (std::vector<int32_t>{1, 9, 5, 6}));
+    EXPECT_EQ(list.Item(1), first);
+    EXPECT_EQ(list.IndexFromID(6), 4);
+    list.Clear();
+    snapshot.Clear();
+    EXPECT_EQ(Item::alive, 0);
+}
+
+TEST(SchemaObjectList, ObjectsClearThemselvesBeforeTheyAreReleased)
+{
+    List list;
+    for (const int32_t id : {1, 2, 3})
+        list.Append(Make(id));
+    Item* kept = list.Item(1);
+    List shorter;
+    shorter.Append(Make(1));
+    shorter.Append(Make(2));
+    Item::clears = 0;
+    list.RefillFrom(
+        shorter, [](Item&, const Item&) {}, [](const Item& from) { return Make(from.id); });
+    EXPECT_EQ(Item::clears, 1) << "the surplus object";
+    EXPECT_EQ(kept->cleared, 0) << "a refilled object is not cleared";
+    EXPECT_EQ(Item::alive, 4);
+    list.Clear();
+    EXPECT_EQ(Item::clears, 3);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.IndexFromID(1), 0);
+    EXPECT_EQ(Item::alive, 2);
+    shorter.Clear();
+}
+
+TEST(SchemaObjectList, IterationReadsTheLiveCollection)
+{
+    List list;
+    for (const int32_t id : {1, 2, 3, 4, 5})
+        list.Append(Make(id));
+    // Removing the current object moves the next one into its place, as a
+    // 1-based loop to the live count would see it.
+    std::vector<int32_t> visited;
+    int32_t position = 0;
+    for (Item* item : list) {
+        ++position;
+        visited.push_back(item->id);
+        if (item->id == 2)
+            list.RemoveAt(position);
+    }
+    EXPECT_EQ(visited, (std::vector<int32_t>{1, 2, 4, 5}));
+    // Objects appended during the loop are visited; the loop ends at the count.
+    visited.clear();
+    for (Item* item : list) {
+        visited.push_back(item->id);
+        if (item->id == 5)
+            list.Append(Make(6));
+    }
+    EXPECT_EQ(visited, (std::vector<int32_t>{1, 3, 4, 5, 6}));
+    list.Clear();
+}
+
+TEST(SchemaObjectList, ChangedFlags)
+{
+    List list;
+    EXPECT_FALSE(list.AnyChanged());
+    for (const int32_t id : {1, 2, 3})
+        list.Append(Make(id));
+    EXPECT_FALSE(list.AnyChanged());
+    list.Item(3)->dirty = true;
+    EXPECT_TRUE(list.AnyChanged());
+    list.Item(1)->dirty = true;
+    list.ClearChanged();
+    EXPECT_FALSE(list.AnyChanged());
+    EXPECT_FALSE(list.Item(1)->dirty);
+    list.Clear();
+}
+
+TEST(SchemaObjectList, AppendCopiesKeepTheSourceOrder)
+{
+    List source;
+    for (const int32_t id : {4, 2, 9})
+        source.Append(Make(id));
+    List copy;
+    copy.Append(Make(1));
+    copy.AppendCopiesOf(source, [](const Item& item) { return Make(item.id); });
+    EXPECT_EQ(IDs(copy), (std::vector<int32_t>{1, 4, 2, 9}));
+    EXPECT_NE(copy.Item(2), source.Item(1));
+    EXPECT_EQ(copy.IndexFromID(9), 4);
+    copy.Clear();
+    source.Clear();
+}
+
+} // namespace
