@@ -5,6 +5,7 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "modElementValues.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -175,7 +176,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
             record.strDataType = m_properties.strDataType;
             record.blnPrimaryKey = false;
         }
-        if (BeginsWithDigit(record.strColumnName))
+        if (objectnames::BeginsWithDigit(record.strColumnName))
             record.strColumnName = m_properties.strColumnName;
         CTable* table = tblParentTable();
         if (!table)
@@ -271,11 +272,10 @@ void CColumn::ValidateColumnPropertiesComputed(::udtColumnProperties& record)
 bool CColumn::IsValidColumnName(const QString& name)
 {
     try {
-        if (name.isEmpty() || name.size() > CTable::MaximumNameLength)
+        // A column's full name is its name, and nothing stands before it.
+        if (name.isEmpty())
             return false;
-        if (BeginsWithDigit(name))
-            return false;
-        if (CleanString(name, ObjectNameCleanPattern()) != name)
+        if (!objectnames::PassesNameRules(name, name, objectnames::MaximumNameLength, [] { return false; }))
             return false;
         CTable* table = tblParentTable();
         if (!table)
@@ -293,12 +293,11 @@ QString CColumn::RepairInvalidColumnName(const QString& name)
     try {
         if (IsValidColumnName(name))
             return name;
-        repaired = TrimLeadingNumbers(CleanString(repaired, ObjectNameCleanPattern()));
+        repaired = objectnames::CleanRootName(repaired, true);
         // Nothing usable is left: the column keeps the name it has.
         if (repaired.isEmpty())
             return m_properties.strColumnName;
-        if (repaired.size() > CTable::MaximumNameLength)
-            repaired = repaired.left(CTable::MaximumNameLength);
+        repaired = objectnames::CutRootToLimit(repaired, 0, objectnames::MaximumNameLength).value_or(repaired);
         CTable* table = tblParentTable();
         if (!table)
             RaiseObjectVariableNotSet();
@@ -461,7 +460,7 @@ void CColumn::RepairNameKeptAfterFailedRead()
 {
     try {
         const QString kept = m_properties.strColumnName;
-        if (TrimBlanks(kept).isEmpty() || BeginsWithDigit(kept))
+        if (TrimBlanks(kept).isEmpty() || objectnames::BeginsWithDigit(kept))
             return;
         CTable* table = tblParentTable();
         if (!table)

@@ -8,15 +8,15 @@
 #include "CUniqueConstraint.h"
 #include "IKeyEditors.h"
 #include "modKeyUtilities.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
 
 using fkdetail::kForeignKeyConstraint;
-using fkdetail::kMaximumNameLength;
 using fkdetail::RaiseObjectNotSet;
-using keyutil::NamePattern;
+using objectnames::NamePattern;
 
 const QString CForeignKey::PrimaryKeyConstraint = QStringLiteral("PrimaryKeyConstraint");
 
@@ -116,7 +116,7 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
         const ::udtForeignKeyProperties old = m_udtProperties;
         m_udtProperties = ScrubProperties(properties);
         const bool nameAffected =
-            keyutil::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
+            objectnames::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
                                      m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,
                                      m_udtProperties.udtNamingItem)
             || old.lngReferenceCount != m_udtProperties.lngReferenceCount;
@@ -132,9 +132,10 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
 {
     ::udtForeignKeyProperties copy = properties;
     try {
-        keyutil::ScrubNamingItem(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kForeignKeyConstraint,
-                                 copy.blnUseCustomName && !m_udtProperties.blnUseCustomName, copy.udtNamingItem);
-        copy.strRootName = CleanString(copy.strRootName, NamePattern);
+        objectnames::ScrubNamingItem(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                     kForeignKeyConstraint,
+                                     copy.blnUseCustomName && !m_udtProperties.blnUseCustomName, copy.udtNamingItem);
+        copy.strRootName = CleanString(copy.strRootName, NamePattern());
         if (copy.lngReferenceCount < 1)
             copy.lngReferenceCount = 1;
     } catch (...) {
@@ -275,8 +276,8 @@ QString CForeignKey::BuildForeignKeyName(const QString& rootName, bool useCustom
     try {
         udtNamingConventionItem item = namingItem;
         QString fullName;
-        if (!keyutil::BuildConstraintName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
-                                          kForeignKeyConstraint, rootName, useCustomName, item, ordinal, fullName))
+        if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                        kForeignKeyConstraint, rootName, useCustomName, item, ordinal, fullName))
             RaiseObjectNotSet();
         return fullName;
     } catch (...) {
@@ -287,8 +288,8 @@ QString CForeignKey::BuildForeignKeyName(const QString& rootName, bool useCustom
 
 QString CForeignKey::PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const
 {
-    return keyutil::PrefixInUse(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kForeignKeyConstraint,
-                                useCustomName, namingItem);
+    return objectnames::PrefixInUse(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                    kForeignKeyConstraint, useCustomName, namingItem);
 }
 
 bool CForeignKey::IsValidForeignKeyRootName(const QString& rootName, bool useCustomName,
@@ -298,11 +299,10 @@ bool CForeignKey::IsValidForeignKeyRootName(const QString& rootName, bool useCus
         if (rootName.isEmpty())
             return false;
         const QString fullName = BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
-        if (fullName.size() > kMaximumNameLength)
-            return false;
-        if (!fullName.isEmpty() && fullName.at(0).isDigit())
-            return false;
-        if (!IsSameText(rootName, CleanString(rootName, NamePattern), 0))
+        // A key's name may not begin with a digit: the root's leading digit
+        // passes only when something stands before it in the full name.
+        const auto digitCovered = [&fullName] { return fullName.isEmpty() || !fullName.at(0).isDigit(); };
+        if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, digitCovered))
             return false;
         if (!m_dbsParent || m_dbsParent->IsDuplicateObjectName(fullName, m_lngForeignKeyID))
             return false;
@@ -320,7 +320,7 @@ QString CForeignKey::RepairInvalidForeignKeyRootName(const QString& rootName, bo
         if (IsValidForeignKeyRootName(rootName, useCustomName, namingItem, ordinal))
             return rootName;
         QString result =
-            keyutil::CleanRootName(rootName, PrefixInUse(useCustomName, namingItem).isEmpty());
+            objectnames::CleanRootName(rootName, PrefixInUse(useCustomName, namingItem).isEmpty());
         result = LimitForeignKeyRootNameLength(result, useCustomName, namingItem, ordinal);
         return RepairDuplicateForeignKeyRootName(result, useCustomName, namingItem, ordinal);
     } catch (...) {
@@ -333,10 +333,11 @@ QString CForeignKey::LimitForeignKeyRootNameLength(const QString& rootName, bool
                                                    const udtNamingConventionItem& namingItem, int32_t ordinal) const
 {
     try {
-        QString result;
-        if (!keyutil::LimitRootNameLength(rootName, FullNameOf(useCustomName, namingItem, ordinal), result))
+        const QString fullName = BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
+        const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
+        if (!result)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return result;
+        return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"));
         return rootName;
@@ -349,26 +350,21 @@ QString CForeignKey::RepairDuplicateForeignKeyRootName(const QString& rootName, 
     try {
         if (!m_dbsParent)
             return rootName;
-        QString result;
-        const auto isTaken = [this](const QString& fullName) {
+        const auto fullNameOf = [&](const QString& root) {
+            return BuildForeignKeyName(root, useCustomName, namingItem, ordinal);
+        };
+        const auto isTaken = [this](const QString&, const QString& fullName) {
             return m_dbsParent->IsDuplicateObjectName(fullName, m_lngForeignKeyID);
         };
-        if (!keyutil::RepairDuplicateRootName(rootName, FullNameOf(useCustomName, namingItem, ordinal), isTaken,
-                                              result))
+        const auto result =
+            objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
+        if (!result)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return result;
+        return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"));
         return rootName;
     }
-}
-
-std::function<QString(const QString&)> CForeignKey::FullNameOf(bool useCustomName, const udtNamingConventionItem& namingItem,
-                                            int32_t ordinal) const
-{
-    return [this, useCustomName, namingItem, ordinal](const QString& rootName) {
-        return BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
-    };
 }
 
 QString CForeignKey::BuildForeignKeyRootName()
@@ -540,8 +536,8 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
         }
         // Column names reach the child table and SQL: they keep to the name characters.
         for (size_t i = 1; i < pairs.size(); ++i) {
-            pairs[i].strChildTableColumnName = CleanString(pairs[i].strChildTableColumnName, NamePattern);
-            pairs[i].strParentTableColumnName = CleanString(pairs[i].strParentTableColumnName, NamePattern);
+            pairs[i].strChildTableColumnName = CleanString(pairs[i].strChildTableColumnName, NamePattern());
+            pairs[i].strParentTableColumnName = CleanString(pairs[i].strParentTableColumnName, NamePattern());
         }
         m_udtColumns = pairs.empty() ? ForeignKeyColumnList(1) : pairs;
         setUdtForeignKeyProperties(newRecord);

@@ -13,7 +13,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 #include <vector>
@@ -163,9 +162,6 @@ public:
 private:
     QString RootNameForLog() const;
     QString PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const;
-    // The full name that a root would give with these name parts.
-    std::function<QString(const QString&)> FullNameOf(bool useCustomName, const udtNamingConventionItem& namingItem,
-                                                      int32_t ordinal) const;
     void ReportName();
     bool LoadKeyChildren(const pugi::xml_node& element, bool pasted);
     // Runs the foreign-key editor. On OK takes its values, creates the child

@@ -11,12 +11,12 @@
 #include "CUniqueConstraint.h"
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
 using fkdetail::kForeignKeyConstraint;
-using fkdetail::kMaximumNameLength;
 using fkdetail::RaiseObjectNotSet;
 using keyutil::CRLF;
 
@@ -417,7 +417,7 @@ bool CForeignKey::LoadPastedForeignKeyAttributes(const pugi::xml_node& element)
         m_strLastConstraintRootName =
             GetAttribute(element, QStringLiteral("strConstraint"), PrimaryKeyConstraint, true);
         m_udtProperties.blnUseCustomName = ReadFlag(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"));
-        m_udtProperties.strRootName = rootName.left(kMaximumNameLength);
+        m_udtProperties.strRootName = rootName.left(objectnames::MaximumNameLength);
         if (m_udtProperties.blnUseCustomName) {
             // A pasted custom-named key keeps its own prefix and suffix.
             m_udtProperties.udtNamingItem.strType = kForeignKeyConstraint;

@@ -9,7 +9,6 @@
 namespace fkdetail {
 
 inline const QString kForeignKeyConstraint = QStringLiteral("ForeignKeyConstraint");
-constexpr int32_t kMaximumNameLength = keyutil::MaximumNameLength;
 
 [[noreturn]] void RaiseObjectNotSet();
 

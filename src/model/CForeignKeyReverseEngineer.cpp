@@ -8,6 +8,7 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "modKeyUtilities.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -16,7 +17,7 @@
 
 using fkdetail::RaiseObjectNotSet;
 using keyutil::CRLF;
-using keyutil::NamePattern;
+using objectnames::NamePattern;
 
 bool CForeignKey::ReverseEngineerForeignKey(const QString& childTableName, const QString& parentTableName,
                                             ::udtForeignKeyProperties& properties, ForeignKeyColumnList& columns,
@@ -151,7 +152,7 @@ bool CForeignKey::ReverseEngineerForeignKeyConstraint(const QString& referencedK
         }
         // Among the parent table's constraints: the full name first, else the
         // root name as the catalog name cleans to.
-        const QString cleaned = CleanString(referencedKeyName, NamePattern);
+        const QString cleaned = CleanString(referencedKeyName, NamePattern());
         int32_t byRoot = 0;
         for (int32_t i = 1; i <= m_dbsParent->lngUniqueConstraintCount(); ++i) {
             CUniqueConstraint* constraint = m_dbsParent->clsUniqueConstraint(i);

@@ -7,13 +7,14 @@
 #include "ITableEditors.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
 
-using indexdetail::NamePattern;
 using indexdetail::FailureText;
+using objectnames::NamePattern;
 
 namespace indexdetail {
 
@@ -26,18 +27,6 @@ QString FailureText(std::exception_ptr failure)
 }
 
 } // namespace indexdetail
-
-namespace {
-
-// The first n characters; nothing for n of 0 or less.
-QString Left(const QString& text, int64_t n)
-{
-    if (n <= 0)
-        return QString();
-    return text.left(qsizetype(n));
-}
-
-} // namespace
 
 CIndex::CIndex()
 {
@@ -115,13 +104,10 @@ QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool 
                                ::udtNamingConventionItem& item)
 {
     try {
-        const QString kind = GetIndexTypeString(indexType);
-        CNamingConvention* convention = NamingConvention();
-        if (useCustomName) {
-            item.strType = kind;
-            return convention->CustomNamize(rootName, item, 1);
-        }
-        return convention->Namize(kind, rootName, 1);
+        QString fullName;
+        objectnames::BuildFullName(NamingConvention(), GetIndexTypeString(indexType), rootName, useCustomName, item,
+                                   1, fullName);
+        return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::BuildIndexName"));
         return QString();
@@ -131,9 +117,8 @@ QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool 
 QString CIndex::ConventionPrefix(int32_t indexType, bool useCustomName,
                                  const ::udtNamingConventionItem& item) const
 {
-    if (useCustomName)
-        return item.strPrefix;
-    return NamingConvention()->GetPrefix(GetIndexTypeString(indexType));
+    return objectnames::PrefixInUse(useCustomName ? nullptr : NamingConvention(), GetIndexTypeString(indexType),
+                                    useCustomName, item);
 }
 
 QString CIndex::BuildIndexRootName()
@@ -159,13 +144,13 @@ QString CIndex::LimitIndexRootNameLength(const QString& rootName, int32_t indexT
                                          bool useCustomName, ::udtNamingConventionItem& item)
 {
     try {
-        const int64_t extra = int64_t(BuildIndexName(rootName, indexType, useCustomName, item).size())
-                              - int64_t(rootName.size());
-        if (extra < 1)
-            return Left(rootName, MaximumNameLength);
-        if (MaximumNameLength - extra < 0)
+        const qsizetype extra = BuildIndexName(rootName, indexType, useCustomName, item).size() - rootName.size();
+        // Name parts that add nothing leave the root its whole length.
+        const auto result =
+            objectnames::CutRootToLimit(rootName, std::max<qsizetype>(extra, 0), objectnames::MaximumNameLength);
+        if (!result)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return Left(rootName, MaximumNameLength - extra);
+        return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"));
         return rootName;
@@ -179,12 +164,8 @@ bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bo
         if (rootName.isEmpty())
             return false;
         const QString fullName = BuildIndexName(rootName, indexType, useCustomName, item);
-        if (fullName.size() > MaximumNameLength)
-            return false;
-        if (rootName.at(0).isDigit() && rootName.at(0).unicode() < 128
-            && ConventionPrefix(indexType, useCustomName, item).isEmpty())
-            return false;
-        if (CleanString(rootName, NamePattern) != rootName)
+        const auto prefixed = [&] { return !ConventionPrefix(indexType, useCustomName, item).isEmpty(); };
+        if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
         if (m_dbsParent && m_dbsParent->IsDuplicateIndexName(fullName, m_lngIndexID))
             return false;
@@ -202,9 +183,7 @@ QString CIndex::RepairInvalidIndexRootName(const QString& rootName, int32_t inde
     try {
         if (IsValidIndexRootName(root, indexType, useCustomName, item))
             return root;
-        root = CleanString(root, NamePattern);
-        if (ConventionPrefix(indexType, useCustomName, item).isEmpty())
-            root = TrimLeadingNumbers(root);
+        root = objectnames::CleanRootName(root, ConventionPrefix(indexType, useCustomName, item).isEmpty());
         root = LimitIndexRootNameLength(root, indexType, useCustomName, item);
         root = RepairDuplicateIndexRootName(root, indexType, useCustomName, item);
         return root;
@@ -220,17 +199,17 @@ QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t in
     try {
         if (!m_dbsParent)
             return rootName;
-        const int64_t extra = int64_t(BuildIndexName(rootName, indexType, useCustomName, item).size())
-                              - int64_t(rootName.size());
-        QString candidate = rootName;
-        int32_t n = 0;
-        while (m_dbsParent->IsDuplicateIndexName(
-            BuildIndexName(candidate, indexType, useCustomName, item), m_lngIndexID)) {
-            ++n;
-            const QString number = QString::number(n);
-            candidate = Left(rootName, 126 - int64_t(number.size()) - extra) + QLatin1Char('_') + number;
-        }
-        return candidate;
+        const auto fullNameOf = [&](const QString& root) {
+            return BuildIndexName(root, indexType, useCustomName, item);
+        };
+        const auto isTaken = [this](const QString&, const QString& fullName) {
+            return m_dbsParent->IsDuplicateIndexName(fullName, m_lngIndexID);
+        };
+        const auto result =
+            objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
+        if (!result)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"));
         return rootName;
@@ -267,15 +246,10 @@ void CIndex::UpdateIndexName(bool force)
 {
     ::udtIndexProperties record = properties;
     try {
-        const QString kind = GetIndexTypeString(record.enuIndexType);
-        CNamingConvention* convention = NamingConvention();
-        if (record.blnUseCustomName && !m_properties.blnUseCustomName) {
-            record.udtNamingConventionItem.strPrefix = convention->GetPrefix(kind);
-            record.udtNamingConventionItem.strSuffix = convention->GetSuffix(kind);
-        }
-        record.udtNamingConventionItem.strType = kind;
-        convention->EnsureItemIsValid(record.udtNamingConventionItem);
-        record.strRootName = CleanString(record.strRootName, NamePattern);
+        objectnames::ScrubNamingItem(NamingConvention(), GetIndexTypeString(record.enuIndexType),
+                                     record.blnUseCustomName && !m_properties.blnUseCustomName,
+                                     record.udtNamingConventionItem);
+        record.strRootName = CleanString(record.strRootName, NamePattern());
     } catch (...) {
         WriteLog(QStringLiteral("CIndex::ScrubProperties.  Error#") + FailureText(std::current_exception()), true);
     }
@@ -290,10 +264,9 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
             return;
         m_properties = ScrubProperties(properties);
         const bool rename =
-            previous.strRootName != m_properties.strRootName
-            || previous.blnUseCustomName != m_properties.blnUseCustomName
-            || previous.udtNamingConventionItem.strPrefix != m_properties.udtNamingConventionItem.strPrefix
-            || previous.udtNamingConventionItem.strSuffix != m_properties.udtNamingConventionItem.strSuffix
+            objectnames::NamePartsDiffer(previous.blnUseCustomName, previous.strRootName,
+                                         previous.udtNamingConventionItem, m_properties.blnUseCustomName,
+                                         m_properties.strRootName, m_properties.udtNamingConventionItem)
             || previous.enuIndexType != m_properties.enuIndexType;
         if (rename)
             UpdateIndexName(false);

@@ -41,7 +41,6 @@ struct udtIndexColumn {
 class CIndex {
 public:
     static constexpr int32_t MaximumColumns = 16;
-    static constexpr int32_t MaximumNameLength = 128;
 
     CIndex();
     ~CIndex();

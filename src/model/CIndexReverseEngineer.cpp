@@ -5,13 +5,13 @@
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
 
 using indexdetail::CRLF;
-using indexdetail::NamePattern;
 
 bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& properties,
                                   std::vector<::udtIndexColumn>& columns)
@@ -78,7 +78,7 @@ bool CIndex::ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& error
         int32_t position = table->IsColumnInTable(column.strColumnName);
         if (position <= 0) {
             // The table stored its columns under cleaned names.
-            const QString cleaned = TrimLeadingNumbers(CleanString(column.strColumnName, NamePattern));
+            const QString cleaned = objectnames::CleanRootName(column.strColumnName, true);
             if (!cleaned.isEmpty()) {
                 position = table->IsColumnInTable(cleaned);
                 if (position > 0)

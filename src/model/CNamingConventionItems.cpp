@@ -3,6 +3,7 @@
 #include "CNamingConvention.h"
 #include "CNamingConventionInternal.h"
 
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -148,7 +149,7 @@ bool ValidateNumberOperator(const QString& text, const QString& kind, const QStr
 bool CNamingConvention::EnsureItemIsValid(udtNamingConventionItem& item) const
 {
     try {
-        item.strType = CleanString(item.strType, QStringLiteral("[^a-zA-Z_0-9]"));
+        item.strType = CleanString(item.strType, objectnames::NamePattern());
         if (IsReservedItemName(item.strType))
             return EnsureDefaultObjectItemIsValid(item);
         return EnsureDatatypeItemIsValid(item);
@@ -318,7 +319,7 @@ bool CNamingConvention::ValidateDatatypeName(const QString& name, QString& messa
             AppendLine(message, QStringLiteral(" - The Datatype cannot be longer than 50 characters."));
             valid = false;
         }
-        if (IsChangedByCleaning(name, QStringLiteral("[^a-zA-Z_0-9]"))) {
+        if (IsChangedByCleaning(name, objectnames::NamePattern())) {
             AppendLine(message, QStringLiteral(" - The Datatype must contain Alpha-Numeric ")
                                     + QStringLiteral("characters and the Underscore only.  (A-Z0-9_)"));
             valid = false;

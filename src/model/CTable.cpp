@@ -4,11 +4,21 @@
 #include "CNamingConvention.h"
 #include "modApplicationSettings.h"
 #include "modElementValues.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
 #include <algorithm>
+
+using objectnames::NamePattern;
+
+namespace {
+
+// The naming-convention kind of tables.
+const QString kTableKind = QStringLiteral("Table");
+
+} // namespace
 
 // ---- Construction and clearing ---------------------------------------------------
 
@@ -206,11 +216,11 @@ void CTable::setUdtTableProperties(::udtTableProperties& record)
         scrubbed.strDescription = scrubbed.strDescription.left(1024);
         PrepareCustomNamingConventionForUpdate(scrubbed.blnUseNamingConvention,
                                                scrubbed.udtCustomNamingConventionItem);
-        scrubbed.strCreateOn = CleanString(scrubbed.strCreateOn, ObjectNameCleanPattern());
-        scrubbed.strOwner = CleanString(scrubbed.strOwner, ObjectNameCleanPattern());
-        scrubbed.strRootName = CleanString(scrubbed.strRootName, ObjectNameCleanPattern());
-        scrubbed.strCreateTextImageOn = CleanString(scrubbed.strCreateTextImageOn, ObjectNameCleanPattern());
-        scrubbed.udtPrimaryKey.strFileGroup = CleanString(scrubbed.udtPrimaryKey.strFileGroup, ObjectNameCleanPattern());
+        scrubbed.strCreateOn = CleanString(scrubbed.strCreateOn, NamePattern());
+        scrubbed.strOwner = CleanString(scrubbed.strOwner, NamePattern());
+        scrubbed.strRootName = CleanString(scrubbed.strRootName, NamePattern());
+        scrubbed.strCreateTextImageOn = CleanString(scrubbed.strCreateTextImageOn, NamePattern());
+        scrubbed.udtPrimaryKey.strFileGroup = CleanString(scrubbed.udtPrimaryKey.strFileGroup, NamePattern());
         RangeCheck(scrubbed.udtPrimaryKey.lngFillFactor, 0, 100, true, true, false);
         scrubbed.lngHeight = std::max(scrubbed.lngHeight, 0);
         scrubbed.lngWidth = std::max(scrubbed.lngWidth, 0);
@@ -231,13 +241,11 @@ void CTable::PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
                                                     udtNamingConventionItem& customItem)
 {
     try {
-        customItem.strType = QStringLiteral("Table");
-        CNamingConvention* convention = NamingConvention();
-        if (useNamingConvention != m_properties.blnUseNamingConvention && !useNamingConvention) {
-            customItem.strPrefix = convention->GetPrefix(QStringLiteral("Table"));
-            customItem.strSuffix = convention->GetSuffix(QStringLiteral("Table"));
-        }
-        convention->EnsureItemIsValid(customItem);
+        // The item is the table's also when the document has no convention.
+        customItem.strType = kTableKind;
+        objectnames::ScrubNamingItem(NamingConvention(), kTableKind,
+                                     useNamingConvention != m_properties.blnUseNamingConvention && !useNamingConvention,
+                                     customItem);
     } catch (...) {
         int32_t number = 0;
         QString description;
@@ -298,21 +306,25 @@ QString CTable::BuildTableName(const QString& rootName, const QString& reference
                                bool useNamingConvention, const udtNamingConventionItem& customItem) const
 {
     try {
-        const QString joined = referencesPrefix + rootName;
-        CNamingConvention* convention = NamingConvention();
-        if (useNamingConvention)
-            return convention->Namize(QStringLiteral("Table"), joined, 1);
-        return convention->CustomNamize(joined, customItem, 1);
+        QString fullName;
+        objectnames::BuildFullName(NamingConvention(), kTableKind, referencesPrefix + rootName,
+                                   useNamingConvention ? nullptr : &customItem, 1, fullName);
+        return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::BuildTableName"));
         return QString();
     }
 }
 
+QString CTable::FullTableNameOf(const QString& rootName) const
+{
+    return BuildTableName(rootName, m_strPrimaryKeyReferencesPrefix, m_properties.blnUseNamingConvention,
+                          m_properties.udtCustomNamingConventionItem);
+}
+
 QString CTable::strTableName() const
 {
-    return BuildTableName(m_properties.strRootName, m_strPrimaryKeyReferencesPrefix,
-                          m_properties.blnUseNamingConvention, m_properties.udtCustomNamingConventionItem);
+    return FullTableNameOf(m_properties.strRootName);
 }
 
 QString CTable::strTableNameWithOwner() const
@@ -342,7 +354,7 @@ void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
 {
     try {
         // Only letters, digits and "_" may become part of the table's name.
-        prefix = CleanString(prefix, ObjectNameCleanPattern()).left(64);
+        prefix = CleanString(prefix, NamePattern()).left(64);
         if (prefix == m_strPrimaryKeyReferencesPrefix)
             return;
         const QString oldRootName = strRootName();
@@ -484,9 +496,9 @@ void CTable::SetTableSize(int32_t height, int32_t width)
 
 QString CTable::EffectivePrefix() const
 {
-    if (m_properties.blnUseNamingConvention)
-        return NamingConvention()->GetPrefix(QStringLiteral("Table"));
-    return m_properties.udtCustomNamingConventionItem.strPrefix;
+    const bool custom = !m_properties.blnUseNamingConvention;
+    return objectnames::PrefixInUse(custom ? nullptr : NamingConvention(), kTableKind, custom,
+                                    m_properties.udtCustomNamingConventionItem);
 }
 
 bool CTable::IsValidTableRootName(const QString& rootName) const
@@ -494,14 +506,9 @@ bool CTable::IsValidTableRootName(const QString& rootName) const
     try {
         if (rootName.isEmpty() && m_strPrimaryKeyReferencesPrefix.isEmpty())
             return false;
-        const QString fullName = BuildTableName(rootName, m_strPrimaryKeyReferencesPrefix,
-                                                m_properties.blnUseNamingConvention,
-                                                m_properties.udtCustomNamingConventionItem);
-        if (fullName.size() > MaximumNameLength)
-            return false;
-        if (BeginsWithDigit(rootName) && EffectivePrefix().isEmpty())
-            return false;
-        if (CleanString(rootName, ObjectNameCleanPattern()) != rootName)
+        const QString fullName = FullTableNameOf(rootName);
+        const auto prefixed = [this] { return !EffectivePrefix().isEmpty(); };
+        if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
         if (!m_dbsParent)
             RaiseObjectVariableNotSet();
@@ -530,19 +537,10 @@ QString CTable::RepairInvalidTableRootName(const QString& rootName)
             m_strDuplicateSuffix.clear();
             return repaired;
         }
-        repaired = CleanString(repaired, ObjectNameCleanPattern());
-        if (EffectivePrefix().isEmpty())
-            repaired = TrimLeadingNumbers(repaired);
+        repaired = objectnames::CleanRootName(repaired, EffectivePrefix().isEmpty());
         // A full name over the limit loses the end of its root until it fits.
-        while (!repaired.isEmpty()) {
-            const QString fullName = BuildTableName(repaired, m_strPrimaryKeyReferencesPrefix,
-                                                    m_properties.blnUseNamingConvention,
-                                                    m_properties.udtCustomNamingConventionItem);
-            const qsizetype excess = fullName.size() - MaximumNameLength;
-            if (excess <= 0)
-                break;
-            repaired.chop(std::min<qsizetype>(excess, repaired.size()));
-        }
+        repaired = objectnames::FitRootToLimit(repaired, objectnames::MaximumNameLength,
+                                               [this](const QString& root) { return FullTableNameOf(root); });
         return RepairDuplicateTableRootName(repaired);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RepairInvalidTableRootName"));
@@ -555,32 +553,21 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
     try {
         if (!m_dbsParent)
             RaiseObjectVariableNotSet();
-        auto fullNameOf = [this](const QString& root) {
-            return BuildTableName(root, m_strPrimaryKeyReferencesPrefix, m_properties.blnUseNamingConvention,
-                                  m_properties.udtCustomNamingConventionItem);
-        };
-        auto needsNumber = [&](const QString& root) {
-            if (m_dbsParent->IsDuplicateObjectName(fullNameOf(root), m_lngTableID))
+        // An empty root needs a number unless a references prefix stands for it.
+        const auto isTaken = [this](const QString& root, const QString& fullName) {
+            if (m_dbsParent->IsDuplicateObjectName(fullName, m_lngTableID))
                 return true;
             return m_strPrimaryKeyReferencesPrefix.isEmpty() && root.isEmpty();
         };
-        const qsizetype overhead = fullNameOf(rootName).size() - rootName.size();
-        QString candidate = rootName;
         int32_t number = 0;
-        bool need = needsNumber(rootName);
-        while (need) {
-            ++number;
-            const QString digits = QString::number(number);
-            const qsizetype budget = 126 - digits.size() - overhead;
-            if (budget < 0)
-                RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-            candidate = (rootName.size() > budget ? rootName.left(budget) : rootName) + QStringLiteral("_")
-                        + digits;
-            need = needsNumber(candidate);
-        }
+        const auto candidate = objectnames::RepairDuplicateRootName(
+            rootName, [this](const QString& root) { return FullTableNameOf(root); }, isTaken,
+            objectnames::NumberedNameCeiling, &number);
+        if (!candidate)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         if (number > 0)
             m_strDuplicateSuffix = QStringLiteral("_") + QString::number(number);
-        return candidate;
+        return *candidate;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RepairDuplicateTableRootName"));
         return rootName;
@@ -608,16 +595,13 @@ bool CTable::IsDuplicateColumnName(const QString& columnName, int32_t positionTo
 QString CTable::RepairDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const
 {
     try {
-        QString candidate = columnName;
-        int32_t number = 0;
-        while (IsDuplicateColumnName(candidate, positionToIgnore)) {
-            ++number;
-            const QString digits = QString::number(number);
-            const qsizetype budget = 126 - digits.size();
-            candidate = (columnName.size() > budget ? columnName.left(budget) : columnName)
-                        + QStringLiteral("_") + digits;
-        }
-        return candidate;
+        // A column's full name is its name; the table's columns are the names taken.
+        const auto isTaken = [&](const QString& name, const QString&) {
+            return IsDuplicateColumnName(name, positionToIgnore);
+        };
+        return objectnames::RepairDuplicateRootName(columnName, [](const QString& name) { return name; }, isTaken,
+                                                    objectnames::NumberedNameCeiling)
+            .value_or(columnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RepairDuplicateColumnName"));
         return columnName;

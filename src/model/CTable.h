@@ -54,7 +54,6 @@ public:
     // Limits.
     static constexpr int32_t MaximumColumns = 150;
     static constexpr int32_t MaximumPrimaryKeyColumns = 16;
-    static constexpr int32_t MaximumNameLength = 128;
 
     CTable();
     ~CTable();
@@ -198,6 +197,8 @@ private:
     // The table editor for a new (add) or this table; AddTable and EditTable.
     bool RunTableEditor(bool add, bool& dialogChanged);
     QString EffectivePrefix() const;
+    // The full name a root would give with this table's references prefix and naming.
+    QString FullTableNameOf(const QString& rootName) const;
     std::unique_ptr<CTable> MakeBeforeImage() const;
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
     CNamingConvention* NamingConvention() const;

@@ -6,6 +6,7 @@
 #include "ITableEditors.h"
 #include "IUserInterface.h"
 #include "modElementValues.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -190,7 +191,7 @@ bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& reco
         ::udtColumnProperties stored = column->udtColumnProperties();
         const bool wasPrimaryKey = stored.blnPrimaryKey;
 
-        record.strColumnName = CleanString(record.strColumnName, ObjectNameCleanPattern());
+        record.strColumnName = CleanString(record.strColumnName, objectnames::NamePattern());
         stored.blnNullable = record.blnNullable;
         stored.blnPrimaryKey = record.blnPrimaryKey;
         stored.enuSize = record.enuSize;

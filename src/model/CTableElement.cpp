@@ -3,6 +3,7 @@
 #include "CTable.h"
 
 #include "modElementValues.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -167,7 +168,7 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
                 m_properties.blnUsePrimaryKeyReferencesPrefix = ReadElementFlag(text);
             } else if (name == QStringLiteral("STRPRIMARYKEYREFERENCESPREFIX")) {
                 // The prefix becomes part of the table's name: letters, digits and "_" only.
-                m_strPrimaryKeyReferencesPrefix = CleanString(text, ObjectNameCleanPattern()).left(64);
+                m_strPrimaryKeyReferencesPrefix = CleanString(text, objectnames::NamePattern()).left(64);
             } else if (name == QStringLiteral("BLNUSENAMINGCONVENTION")) {
                 m_properties.blnUseNamingConvention = ReadElementFlag(text);
             } else if (name == QStringLiteral("STRCUSTOMPREFIX")) {
@@ -257,7 +258,7 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         // far as it can be: it must still be a usable name that no earlier
         // column has.
         const QString name = column->strColumnName();
-        const bool usable = !name.isEmpty() && !BeginsWithDigit(name)
+        const bool usable = !name.isEmpty() && !objectnames::BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;
         if (usable) {
             m_columns.push_back(std::move(column));

@@ -6,6 +6,7 @@
 #include "CNamingConvention.h"
 #include "modDataTypes.h"
 #include "modElementValues.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -110,7 +111,7 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
         if (!m_dbsParent)
             RaiseObjectVariableNotSet();
         // The catalog's type name reaches the convention and SQL text: letters, digits and "_" only.
-        record.strDataType = CleanString(record.strDataType, ObjectNameCleanPattern());
+        record.strDataType = CleanString(record.strDataType, objectnames::NamePattern());
         if (record.strDataType == QStringLiteral("int") || record.strDataType == QStringLiteral("id"))
             record.strDataType = QStringLiteral("Integer");
         else if (record.strDataType == QStringLiteral("real"))

@@ -8,6 +8,7 @@
 #include "IKeyEditors.h"
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -16,13 +17,7 @@
 
 using ucdetail::kUniqueConstraint;
 using keyutil::CRLF;
-using keyutil::NamePattern;
-
-namespace {
-
-constexpr int32_t kMaximumNameLength = keyutil::MaximumNameLength;
-
-} // namespace
+using objectnames::NamePattern;
 
 // ---- model ---------------------------------------------------------------
 
@@ -100,7 +95,7 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
         scrubbed.enuIndexType = m_udtProperties.enuIndexType;
         m_udtProperties = scrubbed;
         const bool nameChanged =
-            keyutil::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
+            objectnames::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
                                      m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,
                                      m_udtProperties.udtNamingItem);
         if (nameChanged && m_dbsParent) {
@@ -118,9 +113,9 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
 {
     ::udtUniqueConstraintProperties copy = properties;
     try {
-        keyutil::ScrubNamingItem(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kUniqueConstraint,
+        objectnames::ScrubNamingItem(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kUniqueConstraint,
                                  copy.blnUseCustomName && !m_udtProperties.blnUseCustomName, copy.udtNamingItem);
-        copy.strRootName = CleanString(copy.strRootName, NamePattern);
+        copy.strRootName = CleanString(copy.strRootName, NamePattern());
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::ScrubProperties"));
     }
@@ -238,8 +233,8 @@ QString CUniqueConstraint::BuildUniqueConstraintName(const QString& rootName, bo
 {
     try {
         QString fullName;
-        if (!keyutil::BuildConstraintName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
-                                          kUniqueConstraint, rootName, useCustomName, namingItem, 1, fullName))
+        if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                        kUniqueConstraint, rootName, useCustomName, namingItem, 1, fullName))
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         return fullName;
     } catch (...) {
@@ -250,8 +245,8 @@ QString CUniqueConstraint::BuildUniqueConstraintName(const QString& rootName, bo
 
 QString CUniqueConstraint::PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const
 {
-    return keyutil::PrefixInUse(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kUniqueConstraint,
-                                useCustomName, namingItem);
+    return objectnames::PrefixInUse(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr, kUniqueConstraint,
+                                    useCustomName, namingItem);
 }
 
 bool CUniqueConstraint::IsValidUniqueConstraintRootName(const QString& rootName, bool useCustomName,
@@ -262,11 +257,8 @@ bool CUniqueConstraint::IsValidUniqueConstraintRootName(const QString& rootName,
             return false;
         udtNamingConventionItem item = namingItem;
         const QString fullName = BuildUniqueConstraintName(rootName, useCustomName, item);
-        if (fullName.size() > kMaximumNameLength)
-            return false;
-        if (rootName.at(0).isDigit() && PrefixInUse(useCustomName, namingItem).isEmpty())
-            return false;
-        if (!IsSameText(rootName, CleanString(rootName, NamePattern), 0))
+        const auto prefixed = [&] { return !PrefixInUse(useCustomName, namingItem).isEmpty(); };
+        if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
         if (!m_dbsParent || m_dbsParent->IsDuplicateObjectName(fullName, m_lngUniqueConstraintID))
             return false;
@@ -284,7 +276,7 @@ QString CUniqueConstraint::RepairInvalidUniqueConstraintRootName(const QString& 
     try {
         if (IsValidUniqueConstraintRootName(rootName, useCustomName, namingItem))
             return rootName;
-        result = keyutil::CleanRootName(result, PrefixInUse(useCustomName, namingItem).isEmpty());
+        result = objectnames::CleanRootName(result, PrefixInUse(useCustomName, namingItem).isEmpty());
         result = LimitUniqueConstraintRootNameLength(result, useCustomName, namingItem);
         result = RepairDuplicateUniqueConstraintRootName(result, useCustomName, namingItem);
     } catch (...) {
@@ -297,10 +289,12 @@ QString CUniqueConstraint::LimitUniqueConstraintRootNameLength(const QString& ro
                                                                const udtNamingConventionItem& namingItem) const
 {
     try {
-        QString result;
-        if (!keyutil::LimitRootNameLength(rootName, FullNameOf(useCustomName, namingItem), result))
+        udtNamingConventionItem item = namingItem;
+        const QString fullName = BuildUniqueConstraintName(rootName, useCustomName, item);
+        const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
+        if (!result)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return result;
+        return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"));
         return rootName;
@@ -313,26 +307,22 @@ QString CUniqueConstraint::RepairDuplicateUniqueConstraintRootName(const QString
     try {
         if (!m_dbsParent)
             return rootName;
-        QString result;
-        const auto isTaken = [this](const QString& fullName) {
+        const auto fullNameOf = [&](const QString& root) {
+            udtNamingConventionItem item = namingItem;
+            return BuildUniqueConstraintName(root, useCustomName, item);
+        };
+        const auto isTaken = [this](const QString&, const QString& fullName) {
             return m_dbsParent->IsDuplicateObjectName(fullName, m_lngUniqueConstraintID);
         };
-        if (!keyutil::RepairDuplicateRootName(rootName, FullNameOf(useCustomName, namingItem), isTaken, result))
+        const auto result =
+            objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
+        if (!result)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        return result;
+        return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"));
         return rootName;
     }
-}
-
-std::function<QString(const QString&)> CUniqueConstraint::FullNameOf(bool useCustomName,
-                                                                    const udtNamingConventionItem& namingItem) const
-{
-    return [this, useCustomName, namingItem](const QString& rootName) {
-        udtNamingConventionItem item = namingItem;
-        return BuildUniqueConstraintName(rootName, useCustomName, item);
-    };
 }
 
 QString CUniqueConstraint::BuildUniqueConstraintRootName() const

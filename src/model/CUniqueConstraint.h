@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -132,9 +131,6 @@ public:
 private:
     QString RootNameForLog() const;
     QString PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const;
-    // The full name that a root would give with these name parts.
-    std::function<QString(const QString&)> FullNameOf(bool useCustomName,
-                                                      const udtNamingConventionItem& namingItem) const;
     // Runs the editor (add or edit mode): its result, 2 without an editor.
     int32_t RunEditor(bool add, bool& changed);
 

@@ -26,18 +26,7 @@ void ReportFailureText(const QString& head)
              true);
 }
 
-const QString& ObjectNameCleanPattern()
-{
-    static const QString pattern = QStringLiteral("[^a-zA-Z_0-9]");
-    return pattern;
-}
-
 void RaiseObjectVariableNotSet()
 {
     RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}
-
-bool BeginsWithDigit(const QString& text)
-{
-    return !text.isEmpty() && text.at(0).unicode() >= '0' && text.at(0).unicode() <= '9';
 }

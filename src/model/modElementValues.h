@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the table and column code: reading values out of
 // document elements strictly, the failure report of procedures whose log
-// text names the object inside the parentheses, the characters that names
-// may hold, and the failure of a missing document or table.
+// text names the object inside the parentheses, and the failure of a
+// missing document or table.
 
 #include "modUtilities.h"
 
@@ -15,10 +15,5 @@ bool ReadElementFlag(const QString& text);
 // Called inside a catch block: writes head + ".  Error#" + number + ": " +
 // description with the show flag, e.g. head "CTable::LoadTableProperties(Orders)".
 void ReportFailureText(const QString& head);
-// "[^a-zA-Z_0-9]": what cleaning removes from table roots, owners, file
-// groups, column names, references prefixes and data-type names.
-const QString& ObjectNameCleanPattern();
 // Raises error 91 (Object variable or With block variable not set).
 [[noreturn]] void RaiseObjectVariableNotSet();
-// True when the text begins with a decimal digit 0 to 9.
-bool BeginsWithDigit(const QString& text);

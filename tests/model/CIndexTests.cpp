@@ -129,6 +129,24 @@ TEST_F(IndexTest, CustomRootsAreCleanedAndRepaired)
     EXPECT_EQ(index->strIndexName(), QStringLiteral("Orders_CustomerID_NI"));
 }
 
+TEST_F(IndexTest, NoRoomForANumberStopsTheRepair)
+{
+    // A custom prefix of 126 characters leaves the root two characters and no
+    // room for "_1" within 127: the repair stops, reports and keeps the root.
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    const QString prefix(126, QLatin1Char('p'));
+    CIndex* first = CustomIndex(orders, {QStringLiteral("CustomerID")}, QStringLiteral("Sales"), prefix);
+    EXPECT_EQ(first->udtIndexProperties().strRootName, QStringLiteral("Sa"));
+    EXPECT_EQ(first->strIndexName().size(), 128);
+    ui().messageBoxes.clear();
+
+    CIndex* second = CustomIndex(orders, {QStringLiteral("OrderDate")}, QStringLiteral("Sales"), prefix);
+    EXPECT_EQ(second->udtIndexProperties().strRootName, QStringLiteral("Sa"));
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("CIndex::RepairDuplicateIndexRootName().  Error#5: Invalid procedure call or argument"));
+}
+
 // ---- Type and clustering --------------------------------------------------------------
 
 TEST_F(IndexTest, ClusteredAgainstAClusteredPrimaryKeyAsksToContinue)
