@@ -1,17 +1,17 @@
 // Tablewright: start-up of the application. Until the main window has its
 // own form, a plain window stands in for it: it keeps its position and state
-// in the settings file, and message boxes are shown with Qt's own.
+// in the settings file. Message boxes, the hourglass and the beep come from
+// the platform's user interface.
 
 #include "App.h"
 #include "CNamingConvention.h"
+#include "CWidgetUserInterface.h"
 #include "IMainWindowSettings.h"
-#include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modRegistry.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMessageBox>
 
 namespace {
 
@@ -57,69 +57,6 @@ private:
     QMainWindow& m_window;
 };
 
-// Message boxes with Qt's own dialog, the main window flashed, the
-// application-wide hourglass; the rest as without a window.
-class WidgetUserInterface : public HeadlessUserInterface {
-public:
-    explicit WidgetUserInterface(QWidget& mainWindow) : m_mainWindow(mainWindow) {}
-
-    int MessageBox(const QString& prompt, int buttons, const QString& title) override
-    {
-        struct Choice { int code; QMessageBox::StandardButton button; };
-        static const Choice choices[] = {
-            {vbOK, QMessageBox::Ok},         {vbCancel, QMessageBox::Cancel}, {vbAbort, QMessageBox::Abort},
-            {vbRetry, QMessageBox::Retry},   {vbIgnore, QMessageBox::Ignore}, {vbYes, QMessageBox::Yes},
-            {vbNo, QMessageBox::No},
-        };
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(title);
-        box.setText(prompt);
-        switch (buttons & 0x70) {
-        case vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: break;
-        }
-        std::vector<int> codes;
-        switch (buttons & 0x7) {
-        case vbOKCancel: codes = {vbOK, vbCancel}; break;
-        case vbAbortRetryIgnore: codes = {vbAbort, vbRetry, vbIgnore}; break;
-        case vbYesNoCancel: codes = {vbYes, vbNo, vbCancel}; break;
-        case vbYesNo: codes = {vbYes, vbNo}; break;
-        case vbRetryCancel: codes = {vbRetry, vbCancel}; break;
-        default: codes = {vbOK}; break;
-        }
-        for (int code : codes)
-            for (const Choice& choice : choices)
-                if (choice.code == code)
-                    box.addButton(choice.button);
-        const int defaultCode = DefaultAnswer(buttons);
-        for (const Choice& choice : choices)
-            if (choice.code == defaultCode)
-                box.setDefaultButton(choice.button);
-        const int clicked = box.exec();
-        for (const Choice& choice : choices)
-            if (choice.button == clicked)
-                return choice.code;
-        return codes.back() == vbCancel ? vbCancel : defaultCode;
-    }
-    void FlashMainWindow() override { QApplication::alert(&m_mainWindow); }
-    void SetMousePointer(int pointer) override
-    {
-        if (pointer == vbHourglass && mousePointer != vbHourglass)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else if (pointer != vbHourglass && mousePointer == vbHourglass)
-            QApplication::restoreOverrideCursor();
-        mousePointer = pointer;
-    }
-    void Beep() override { QApplication::beep(); }
-    void SetStatus(const QString&) override {}   // the plain window has no status bar
-
-private:
-    QWidget& m_mainWindow;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,7 +65,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(App::ProductName());
 
     QMainWindow window;
-    WidgetUserInterface userInterface(window);
+    CWidgetUserInterface userInterface(&window);
     InstallUserInterface(&userInterface);
 
     App::Path();

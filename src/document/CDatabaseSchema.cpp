@@ -351,27 +351,27 @@ int32_t CDatabaseSchema::lngWidth()
     return GetPageSetupWidth(setup, true);
 }
 
-udtRect CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer)
+udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer)
 {
-    udtRect rect;
+    udtRectangle rect;
     try {
-        rect.lngBottom = GetPageSetupHeight(udtSetup, true);
-        rect.lngRight = GetPageSetupWidth(udtSetup, true);
+        rect.bottom = GetPageSetupHeight(udtSetup, true);
+        rect.right = GetPageSetupWidth(udtSetup, true);
         if (blnApplyBorderBuffer) {
             const int32_t border = bytBorderBuffer();
-            rect.lngLeft = border;
-            rect.lngTop = border;
-            rect.lngRight -= border;
-            rect.lngBottom -= border;
+            rect.left = border;
+            rect.top = border;
+            rect.right -= border;
+            rect.bottom -= border;
         }
         return rect;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupRectangle"));
-        return udtRect();
+        return udtRectangle();
     }
 }
 
-udtRect CDatabaseSchema::GetSchemaRectangle(bool blnApplyBorderBuffer)
+udtRectangle CDatabaseSchema::GetSchemaRectangle(bool blnApplyBorderBuffer)
 {
     return GetPageSetupRectangle(m_udtPageSetup, blnApplyBorderBuffer);
 }

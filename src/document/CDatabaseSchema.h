@@ -19,6 +19,7 @@
 #include "CSchemaObjectList.h"
 #include "CUniqueConstraint.h"
 #include "enuSchemaObjectType.h"
+#include "udtRectangle.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,14 +49,6 @@ struct udtPageSetup {
     QString strPrintHeader;
     QString strPrintFooter;
     int32_t lngPageOrientation = 0;
-};
-
-// A rectangle in canvas pixels.
-struct udtRect {
-    int32_t lngLeft = 0;
-    int32_t lngTop = 0;
-    int32_t lngRight = 0;
-    int32_t lngBottom = 0;
 };
 
 class CDatabaseSchema {
@@ -130,8 +123,8 @@ public:
     int32_t GetPageSetupWidth(udtPageSetup& udtSetup, bool blnApplyOrientation);
     float CalculatePrinterTopMargin();
     float CalculatePrinterLeftMargin();
-    udtRect GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer);
-    udtRect GetSchemaRectangle(bool blnApplyBorderBuffer);
+    udtRectangle GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer);
+    udtRectangle GetSchemaRectangle(bool blnApplyBorderBuffer);
     static uint8_t bytBorderBuffer() { return 14; }
 
     // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------

@@ -9,19 +9,22 @@ HeadlessUserInterface g_headless;
 IUserInterface* g_installed = nullptr;
 }
 
+std::vector<int> MessageBoxAnswers(int buttons)
+{
+    switch (buttons & 0x7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
 int HeadlessUserInterface::DefaultAnswer(int buttons)
 {
-    const int kind = buttons & 0x7;
     const int defaultIndex = (buttons & 0xF00) >> 8; // 0, 1 or 2
-    std::vector<int> answers;
-    switch (kind) {
-    case vbOKCancel: answers = {vbOK, vbCancel}; break;
-    case vbAbortRetryIgnore: answers = {vbAbort, vbRetry, vbIgnore}; break;
-    case vbYesNoCancel: answers = {vbYes, vbNo, vbCancel}; break;
-    case vbYesNo: answers = {vbYes, vbNo}; break;
-    case vbRetryCancel: answers = {vbRetry, vbCancel}; break;
-    default: answers = {vbOK}; break;
-    }
+    const std::vector<int> answers = MessageBoxAnswers(buttons);
     if (defaultIndex >= 0 && defaultIndex < static_cast<int>(answers.size()))
         return answers[static_cast<size_t>(defaultIndex)];
     return answers.front();

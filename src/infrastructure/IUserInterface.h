@@ -59,6 +59,10 @@ public:
     virtual void ProcessEvents() = 0;
 };
 
+// The answers of a message box's buttons, left to right; vbOKOnly and any
+// unknown button code give OK alone.
+std::vector<int> MessageBoxAnswers(int buttons);
+
 // One message box as the headless interface saw it.
 struct RecordedMessageBox {
     QString prompt;

@@ -4,6 +4,8 @@
 // side it faces are stored; box, connection point, hit test and pass-through
 // test are derived from them. Coordinates are unzoomed diagram units.
 
+#include "udtRectangle.h"
+
 #include <cstdint>
 
 // Side of the table an end point stands on.
@@ -25,17 +27,6 @@ struct udtPoint {
     int32_t x = 0;
     int32_t y = 0;
     friend bool operator==(const udtPoint&, const udtPoint&) = default;
-};
-
-// A rectangle: left, top, right, bottom. Whether right and bottom are
-// inclusive is the producer's (end-point boxes: exclusive; table bounding
-// rectangles: the last column and row).
-struct udtRectangle {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    friend bool operator==(const udtRectangle&, const udtRectangle&) = default;
 };
 
 struct udtForeignKeyLine;

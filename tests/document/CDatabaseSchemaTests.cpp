@@ -89,11 +89,11 @@ TEST_F(DocumentTest, CanvasSizeFollowsPagesOrientationAndWindow)
         EXPECT_EQ(dbs->lngHeight(), c.height) << c.down << " " << c.orientation;
         EXPECT_EQ(dbs->lngWidth(), c.width) << c.down << " " << c.orientation;
     }
-    const udtRect inset = dbs->GetSchemaRectangle(true);
-    EXPECT_EQ(inset.lngLeft, 14);
-    EXPECT_EQ(inset.lngTop, 14);
-    EXPECT_EQ(inset.lngRight, 720 - 14);
-    EXPECT_EQ(inset.lngBottom, 960 - 14);
+    const udtRectangle inset = dbs->GetSchemaRectangle(true);
+    EXPECT_EQ(inset.left, 14);
+    EXPECT_EQ(inset.top, 14);
+    EXPECT_EQ(inset.right, 720 - 14);
+    EXPECT_EQ(inset.bottom, 960 - 14);
 
     dbs->setLngHeightInPages(0);
     EXPECT_EQ(dbs->lngHeightInPages(), 1);
