@@ -1,0 +1,214 @@
+#include "FuzzHarness.h"
+
+#include "CDatabaseSchema.h"
+#include "CForeignKey.h"
+#include "CNamingConvention.h"
+#include "CUniqueConstraint.h"
+#include "IUserInterface.h"
+#include "modApplicationSettings.h"
+#include "modWriteLogUtilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace fuzz {
+
+namespace {
+
+// Answers every box with its default button and keeps nothing, so a long
+// run does not grow.
+class SilentUserInterface : public IUserInterface {
+public:
+    int MessageBox(const QString&, int buttons, const QString&) override
+    {
+        return HeadlessUserInterface::DefaultAnswer(buttons);
+    }
+    void FlashMainWindow() override {}
+    void SetMousePointer(int pointer) override { m_pointer = pointer; }
+    int MousePointer() const override { return m_pointer; }
+    void SetStatus(const QString&) override {}
+    void Beep() override {}
+    void ProcessEvents() override {}
+
+private:
+    int m_pointer = vbDefault;
+};
+
+// The program folder in a fresh temporary folder, a Qt application on the
+// offscreen platform and the settings the application starts with. The
+// folder is in memory where the system offers one: every settings write
+// is synced to disk, which would make a run crawl.
+void EnsureEnvironment()
+{
+    static const bool ready = [] {
+        const QFileInfo memory(QStringLiteral("/dev/shm"));
+        const QString parent = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+        static QTemporaryDir root(parent + QStringLiteral("/tablewright-fuzz-XXXXXX"));
+        if (!root.isValid())
+            std::abort();
+        for (const char* folder : {"home", "xdg-data", "xdg-config"})
+            QDir().mkpath(root.filePath(QString::fromLatin1(folder)));
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("TABLEWRIGHT_HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("xdg-config")).toLocal8Bit());
+        qputenv("TABLEWRIGHT_EDITOR", "/bin/false");
+        static int argc = 1;
+        static char name[] = "tablewright-fuzz";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication application(argc, argv);
+        static SilentUserInterface userInterface;
+        InstallUserInterface(&userInterface);
+        SetDefaultNamingConventionWriter(WriteDefaultNamingConvention);
+        std::unique_ptr<IPermissionTemplatesINI> permissions;
+        LoadApplicationSettings(permissions);
+        return true;
+    }();
+    (void)ready;
+}
+
+// Log entries of the last input go, so the log file does not grow.
+void ResetPerInput()
+{
+    ResetWriteLogState();
+    QDir(GetLogFolder()).removeRecursively();
+}
+
+[[noreturn]] void ReportDifference(const QByteArray& first, const std::optional<QByteArray>& second)
+{
+    if (!second) {
+        std::fprintf(stderr, "The reader refused what it saved:\n%s\n", first.constData());
+        std::abort();
+    }
+    qsizetype at = 0;
+    while (at < first.size() && at < second->size() && first.at(at) == second->at(at))
+        ++at;
+    std::fprintf(stderr, "The second save differs from the first at byte %lld.\n--- first save\n%s\n--- second save\n%s\n",
+                 static_cast<long long>(at), first.constData(), second->constData());
+    std::abort();
+}
+
+} // namespace
+
+int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSave& readAndSave)
+{
+    EnsureEnvironment();
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    ResetPerInput();
+    const std::optional<QByteArray> first = readAndSave(input);
+    if (!first)
+        return 0;
+    // With TABLEWRIGHT_FUZZ_PRINT set the first save goes to the standard
+    // output: a seed written by hand can be checked, or replaced by what
+    // the program itself writes.
+    static const bool print = qEnvironmentVariableIsSet("TABLEWRIGHT_FUZZ_PRINT");
+    if (print) {
+        std::fwrite(first->constData(), 1, static_cast<size_t>(first->size()), stdout);
+        std::fflush(stdout);
+    }
+    ResetPerInput();
+    const std::optional<QByteArray> second = readAndSave(*first);
+    if (!second || *second != *first)
+        ReportDifference(*first, second);
+    return 0;
+}
+
+// ---- Document elements ------------------------------------------------------------
+
+ElementKind Tables()
+{
+    return {"Tables",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                document.LoadAllTables(container, QString());
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                document.SaveAllTables(root, QStringLiteral("\t"), QString());
+            }};
+}
+
+ElementKind Indexes()
+{
+    return {"Indexes",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                document.LoadAllIndexes(container, QString());
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                document.SaveAllIndexes(root, QStringLiteral("\t"), QString());
+            }};
+}
+
+// Keys and constraints are read one element at a time; an element the
+// reader refuses leaves nothing behind.
+ElementKind UniqueConstraints()
+{
+    return {"UniqueConstraints",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                for (pugi::xml_node element = container.child("UniqueConstraint"); element;
+                     element = element.next_sibling("UniqueConstraint")) {
+                    auto constraint = std::make_unique<CUniqueConstraint>();
+                    constraint->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+                    if (!constraint->LoadUniqueConstraintFromXMLNode(element))
+                        continue;
+                    CUniqueConstraint* kept = constraint.get();
+                    document.AppendUniqueConstraint(std::move(constraint));
+                    document.AddToNameLookup(kept->lngUniqueConstraintID(), kept->strUniqueConstraintName(),
+                                             QString());
+                }
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                pugi::xml_node container = root.append_child("UniqueConstraints");
+                for (int32_t i = 1; i <= document.lngUniqueConstraintCount(); ++i)
+                    document.clsUniqueConstraint(i)->SaveUniqueConstraint(container, QStringLiteral("\t"));
+            }};
+}
+
+ElementKind ForeignKeys()
+{
+    return {"ForeignKeys",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                for (pugi::xml_node element = container.child("ForeignKey"); element;
+                     element = element.next_sibling("ForeignKey")) {
+                    auto key = std::make_unique<CForeignKey>();
+                    CForeignKey* added = key.get();
+                    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+                    document.AppendForeignKey(std::move(key));
+                    if (!added->LoadForeignKeyFromXMLNode(element)) {
+                        document.RemoveForeignKeyAt(document.lngForeignKeyCount());
+                        continue;
+                    }
+                    document.AddToNameLookup(added->lngForeignKeyID(), added->strForeignKeyName(), QString());
+                }
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                pugi::xml_node container = root.append_child("ForeignKeys");
+                for (int32_t i = 1; i <= document.lngForeignKeyCount(); ++i)
+                    document.clsForeignKey(i)->SaveForeignKey(container, QStringLiteral("\t"));
+            }};
+}
+
+int CheckElements(const uint8_t* data, size_t size, std::initializer_list<ElementKind> kinds)
+{
+    return CheckSecondSaveIsIdentical(data, size, [&kinds](const QByteArray& input) -> std::optional<QByteArray> {
+        XMLDocument in;
+        if (!in.LoadBytes(input))
+            return std::nullopt;
+        const pugi::xml_node root = in.doc().document_element();
+        CDatabaseSchema document;
+        document.setBlnLoadingSchema(true);
+        for (const ElementKind& kind : kinds)
+            kind.read(document, root.child(kind.container));
+        document.setBlnLoadingSchema(false);
+        XMLDocument out;
+        pugi::xml_node saved = out.doc().append_child("DatabaseSchemaObjects");
+        for (const ElementKind& kind : kinds)
+            kind.save(document, saved);
+        return out.ToBytes();
+    });
+}
+
+} // namespace fuzz

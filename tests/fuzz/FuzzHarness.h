@@ -1,0 +1,49 @@
+#pragma once
+// The shared harness of the reader fuzz targets. Every target reads its
+// input, saves what it read, reads those bytes again into fresh state and
+// saves once more; the two saves must be byte-identical, else the target
+// prints both and aborts. A reader that refuses the input ends the run.
+//
+// A new target is one file under targets/ holding LLVMFuzzerTestOneInput;
+// a new kind of document element is one ElementKind (below) that the
+// target lists after the kinds its elements refer to.
+
+#include "modXMLUtilities.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class CDatabaseSchema;
+
+namespace fuzz {
+
+// Reads the bytes into fresh state and gives back what that state saves,
+// or nothing when the reader refuses them.
+using ReadAndSave = std::function<std::optional<QByteArray>(const QByteArray& input)>;
+
+// Read, save, read, save; aborts when the second save differs from the first.
+int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSave& readAndSave);
+
+// One kind of document element: the container it is read from and written
+// to under the input's root element, and how the document reads and saves
+// that container.
+struct ElementKind {
+    const char* container;
+    std::function<void(CDatabaseSchema& document, const pugi::xml_node& container)> read;
+    std::function<void(CDatabaseSchema& document, pugi::xml_node root)> save;
+};
+
+ElementKind Tables();
+ElementKind Indexes();
+ElementKind UniqueConstraints();
+ElementKind ForeignKeys();
+
+// The input is a document element holding containers of the given kinds;
+// they are read into a new document in the order given and saved in it.
+int CheckElements(const uint8_t* data, size_t size, std::initializer_list<ElementKind> kinds);
+
+} // namespace fuzz

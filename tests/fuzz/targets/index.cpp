@@ -1,0 +1,7 @@
+// Index elements, with the tables they index.
+#include "FuzzHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return fuzz::CheckElements(data, size, {fuzz::Tables(), fuzz::Indexes()});
+}
