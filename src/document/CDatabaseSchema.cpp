@@ -30,7 +30,7 @@ CDatabaseSchema::~CDatabaseSchema()
     Clear(false);
 }
 
-void CDatabaseSchema::Clear(bool blnApplyDefaults)
+void CDatabaseSchema::Clear(bool applyDefaults)
 {
     try {
         ClearSchemaObjects();
@@ -49,7 +49,7 @@ void CDatabaseSchema::Clear(bool blnApplyDefaults)
             m_clsNameLookup->Clear();
             m_clsNameLookup.reset();
         }
-        if (blnApplyDefaults)
+        if (applyDefaults)
             SetDatabaseSchemaDefaults();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Clear"));
@@ -161,7 +161,7 @@ bool CDatabaseSchema::GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) co
     }
 }
 
-void CDatabaseSchema::DeleteDisplayBuffer(bool /*blnFreeForeignKeyGlyphs*/)
+void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
 {
     try {
         for (CTable* table : m_clsTables)
@@ -285,30 +285,30 @@ float CDatabaseSchema::CalculatePrinterLeftMargin()
     return 0.0f;
 }
 
-int32_t CDatabaseSchema::PixelsFromInches(double dblInches, bool blnVertical, const QString& /*strCaller*/)
+int32_t CDatabaseSchema::PixelsFromInches(double inches, bool vertical, const QString& /*caller*/)
 {
     if (!m_frmTarget)
         RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-    const double pixels = blnVertical ? m_frmTarget->ScaleInchesToPixelsY(dblInches)
-                                      : m_frmTarget->ScaleInchesToPixelsX(dblInches);
+    const double pixels = vertical ? m_frmTarget->ScaleInchesToPixelsY(inches)
+                                      : m_frmTarget->ScaleInchesToPixelsX(inches);
     // Nearest whole pixel, a half to the even neighbour.
     return int32_t(std::nearbyint(pixels));
 }
 
-int32_t CDatabaseSchema::GetPageSetupHeight(udtPageSetup& udtSetup, bool blnApplyOrientation)
+int32_t CDatabaseSchema::GetPageSetupHeight(udtPageSetup& setup, bool applyOrientation)
 {
     try {
         float length = 0.0f;
-        if (blnApplyOrientation && udtSetup.lngPageOrientation == 2) {
+        if (applyOrientation && setup.lngPageOrientation == 2) {
             const float margin = CalculatePrinterLeftMargin();
-            if (udtSetup.sngMargin < margin)
-                udtSetup.sngMargin = margin;
-            length = (udtSetup.sngPageWidth - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngHeightInPages);
+            if (setup.sngMargin < margin)
+                setup.sngMargin = margin;
+            length = (setup.sngPageWidth - 2.0f * setup.sngMargin) * float(setup.lngHeightInPages);
         } else {
             const float margin = CalculatePrinterTopMargin();
-            if (udtSetup.sngMargin < margin)
-                udtSetup.sngMargin = margin;
-            length = (udtSetup.sngPageHeight - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngHeightInPages);
+            if (setup.sngMargin < margin)
+                setup.sngMargin = margin;
+            length = (setup.sngPageHeight - 2.0f * setup.sngMargin) * float(setup.lngHeightInPages);
         }
         return PixelsFromInches(length, true, QStringLiteral("GetPageSetupHeight"));
     } catch (...) {
@@ -317,20 +317,20 @@ int32_t CDatabaseSchema::GetPageSetupHeight(udtPageSetup& udtSetup, bool blnAppl
     }
 }
 
-int32_t CDatabaseSchema::GetPageSetupWidth(udtPageSetup& udtSetup, bool blnApplyOrientation)
+int32_t CDatabaseSchema::GetPageSetupWidth(udtPageSetup& setup, bool applyOrientation)
 {
     try {
         float length = 0.0f;
-        if (blnApplyOrientation && udtSetup.lngPageOrientation == 2) {
+        if (applyOrientation && setup.lngPageOrientation == 2) {
             const float margin = CalculatePrinterTopMargin();
-            if (udtSetup.sngMargin < margin)
-                udtSetup.sngMargin = margin;
-            length = (udtSetup.sngPageHeight - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngWidthInPages);
+            if (setup.sngMargin < margin)
+                setup.sngMargin = margin;
+            length = (setup.sngPageHeight - 2.0f * setup.sngMargin) * float(setup.lngWidthInPages);
         } else {
             const float margin = CalculatePrinterLeftMargin();
-            if (udtSetup.sngMargin < margin)
-                udtSetup.sngMargin = margin;
-            length = (udtSetup.sngPageWidth - 2.0f * udtSetup.sngMargin) * float(udtSetup.lngWidthInPages);
+            if (setup.sngMargin < margin)
+                setup.sngMargin = margin;
+            length = (setup.sngPageWidth - 2.0f * setup.sngMargin) * float(setup.lngWidthInPages);
         }
         return PixelsFromInches(length, false, QStringLiteral("GetPageSetupWidth"));
     } catch (...) {
@@ -351,13 +351,13 @@ int32_t CDatabaseSchema::lngWidth()
     return GetPageSetupWidth(setup, true);
 }
 
-udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer)
+udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer)
 {
     udtRectangle rect;
     try {
-        rect.bottom = GetPageSetupHeight(udtSetup, true);
-        rect.right = GetPageSetupWidth(udtSetup, true);
-        if (blnApplyBorderBuffer) {
+        rect.bottom = GetPageSetupHeight(setup, true);
+        rect.right = GetPageSetupWidth(setup, true);
+        if (applyBorderBuffer) {
             const int32_t border = bytBorderBuffer();
             rect.left = border;
             rect.top = border;
@@ -371,7 +371,7 @@ udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& udtSetup, bool
     }
 }
 
-udtRectangle CDatabaseSchema::GetSchemaRectangle(bool blnApplyBorderBuffer)
+udtRectangle CDatabaseSchema::GetSchemaRectangle(bool applyBorderBuffer)
 {
-    return GetPageSetupRectangle(m_udtPageSetup, blnApplyBorderBuffer);
+    return GetPageSetupRectangle(m_udtPageSetup, applyBorderBuffer);
 }

@@ -59,7 +59,7 @@ public:
     CDatabaseSchema& operator=(const CDatabaseSchema&) = delete;
 
     // ---- Core (CDatabaseSchema.cpp) ----------------------------------------
-    void Clear(bool blnApplyDefaults);
+    void Clear(bool applyDefaults);
     void SetDatabaseSchemaDefaults();
     void ClearSchemaObjects();
     void ClearTables();
@@ -106,7 +106,7 @@ public:
     bool AreAnyUniqueConstraintsDirty() const;
     bool AreAnyIndexesDirty() const;
 
-    void DeleteDisplayBuffer(bool blnFreeForeignKeyGlyphs);
+    void DeleteDisplayBuffer(bool freeForeignKeyGlyphs);
 
     // ---- Page setup geometry (CDatabaseSchema.cpp) -------------------------
     udtPageSetup GetPageSetup() const { return m_udtPageSetup; }
@@ -119,59 +119,59 @@ public:
     // Canvas size in pixels; 0 and a log entry without a window.
     int32_t lngHeight();
     int32_t lngWidth();
-    int32_t GetPageSetupHeight(udtPageSetup& udtSetup, bool blnApplyOrientation);
-    int32_t GetPageSetupWidth(udtPageSetup& udtSetup, bool blnApplyOrientation);
+    int32_t GetPageSetupHeight(udtPageSetup& setup, bool applyOrientation);
+    int32_t GetPageSetupWidth(udtPageSetup& setup, bool applyOrientation);
     float CalculatePrinterTopMargin();
     float CalculatePrinterLeftMargin();
-    udtRectangle GetPageSetupRectangle(udtPageSetup& udtSetup, bool blnApplyBorderBuffer);
-    udtRectangle GetSchemaRectangle(bool blnApplyBorderBuffer);
+    udtRectangle GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer);
+    udtRectangle GetSchemaRectangle(bool applyBorderBuffer);
     static uint8_t bytBorderBuffer() { return 14; }
 
     // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------
     void BuildNameLookup();
-    bool IsDuplicateObjectName(const QString& strName, int32_t lngObjectID);
-    bool AddToNameLookup(int32_t lngObjectID, const QString& strName, const QString& strSecondName);
-    void DeleteNameLookupObject(int32_t lngObjectID);
+    bool IsDuplicateObjectName(const QString& name, int32_t objectID);
+    bool AddToNameLookup(int32_t objectID, const QString& name, const QString& secondName);
+    void DeleteNameLookupObject(int32_t objectID);
     CDatabaseSchemaNameLookup* NameLookup() const { return m_clsNameLookup.get(); }
     // An object reports its new name: the name index (except kinds 1, 2, 4,
     // 7, 9 and 14) and its explorer node follow; nothing while being edited.
-    void SyncronizeObjectName(int32_t enuKind, int32_t lngObjectID, const QString& strName,
-                              const QString& strSecondName, bool blnBeingEdited);
+    void SyncronizeObjectName(int32_t kind, int32_t objectID, const QString& name,
+                              const QString& secondName, bool beingEdited);
 
     // ---- Tables (CDatabaseSchemaTables.cpp) --------------------------------
     int32_t lngTableCount() const { return m_clsTables.Count(); }
     const CSchemaObjectList<CTable>& Tables() const { return m_clsTables; }
     // The table at a 1-based position; null for 0, a logged failure outside.
-    CTable* clsTable(int32_t lngIndex) const;
-    int32_t GetTableIndexFromID(int32_t lngTableID) const;
-    bool IsValidTableID(int32_t lngTableID, int32_t& lngTableIndex) const;
-    bool IsValidTableID(int32_t lngTableID) const;
-    CTable* GetTableFromName(const QString& strName, bool blnCompareFullNames,
-                             int32_t lngExcludeTableID) const;
-    bool DoesTableHaveIdentityColumn(int32_t lngTableID, int32_t lngColumnIndexToSkip) const;
-    bool CanIAddAnotherTable(QString& strMessage) const;
+    CTable* clsTable(int32_t index) const;
+    int32_t GetTableIndexFromID(int32_t tableID) const;
+    bool IsValidTableID(int32_t tableID, int32_t& tableIndex) const;
+    bool IsValidTableID(int32_t tableID) const;
+    CTable* GetTableFromName(const QString& name, bool compareFullNames,
+                             int32_t excludeTableID) const;
+    bool DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const;
+    bool CanIAddAnotherTable(QString& message) const;
     static constexpr int32_t MaximumTableCount = 300;
     // Appends a table the caller made; returns its 1-based position.
-    int32_t AppendTable(std::unique_ptr<CTable> tblTable);
+    int32_t AppendTable(std::unique_ptr<CTable> table);
     // Removes and returns the table at a position (later tables move up).
-    std::unique_ptr<CTable> RemoveTableAt(int32_t lngIndex);
-    void GetNewTableInformation(QString& strName, int32_t& lngTableID) const;
-    void SetNewTableInformation(const QString& strName, int32_t lngTableID);
-    void LoadAllTables(const pugi::xml_node& xmlTables, const QString& strStatusText);
-    void LoadTable(const pugi::xml_node& xmlTable, bool& blnStop);
-    void SaveAllTables(pugi::xml_node xmlParent, QString strIndentation, const QString& strStatusText);
+    std::unique_ptr<CTable> RemoveTableAt(int32_t index);
+    void GetNewTableInformation(QString& name, int32_t& tableID) const;
+    void SetNewTableInformation(const QString& name, int32_t tableID);
+    void LoadAllTables(const pugi::xml_node& container, const QString& statusText);
+    void LoadTable(const pugi::xml_node& element, bool& stop);
+    void SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Selection of tables (CDatabaseSchemaSelection.cpp) ----------------
-    void SetSelectedTable(int32_t lngTableID, bool blnSelect, bool blnDeselectAllFirst,
-                          bool blnConfigureMenus, bool blnSmartRedraw);
-    void SelectTable(int32_t lngTableID, bool blnSmartRedraw);
-    void DeselectTable(int32_t lngTableID, bool blnSmartRedraw);
-    bool IsTableSelected(int32_t lngTableID) const;
+    void SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
+                          bool configureMenus, bool smartRedraw);
+    void SelectTable(int32_t tableID, bool smartRedraw);
+    void DeselectTable(int32_t tableID, bool smartRedraw);
+    bool IsTableSelected(int32_t tableID) const;
     int32_t lngSelectedTableCount() const { return int32_t(m_lngSelectedTableIDs.size()); }
-    int32_t lngSelectedTableID(int32_t lngPosition) const;
-    CTable* clsSelectedTable(int32_t lngPosition);
-    void DeselectAllTables(bool blnConfigureMenus);
-    void DeselectAllObjects(bool blnClearLastHits, bool blnConfigureMenus, bool blnSmartRedraw);
+    int32_t lngSelectedTableID(int32_t position) const;
+    CTable* clsSelectedTable(int32_t position);
+    void DeselectAllTables(bool configureMenus);
+    void DeselectAllObjects(bool clearLastHits, bool configureMenus, bool smartRedraw);
     int32_t lngSelectedObjectCount() const;
     bool CanISelectAnotherObject() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
@@ -182,172 +182,172 @@ public:
     // ---- Indexes (CDatabaseSchemaIndexes.cpp) ------------------------------
     int32_t lngIndexCount() const { return m_clsIndexes.Count(); }
     const CSchemaObjectList<CIndex>& Indexes() const { return m_clsIndexes; }
-    CIndex* clsIndex(int32_t lngIndex) const;
-    int32_t GetIndexIndexFromID(int32_t lngIndexID) const;
-    bool IsValidIndexID(int32_t lngIndexID, int32_t& lngIndexIndex) const;
-    bool IsDuplicateIndexName(const QString& strIndexName, int32_t lngIndexID) const;
+    CIndex* clsIndex(int32_t index) const;
+    int32_t GetIndexIndexFromID(int32_t indexID) const;
+    bool IsValidIndexID(int32_t indexID, int32_t& position) const;
+    bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
     // Appends an index the caller made; returns its 1-based position.
-    int32_t AppendIndex(std::unique_ptr<CIndex> idxIndex);
+    int32_t AppendIndex(std::unique_ptr<CIndex> index);
     // Removes and returns the index at a position (later indexes move up).
-    std::unique_ptr<CIndex> RemoveIndexAt(int32_t lngIndex);
-    void GetNewIndexInformation(QString& strName, int32_t& lngIndexID) const;
-    void SetNewIndexInformation(const QString& strName, int32_t lngIndexID);
-    bool DeleteIndex(int32_t lngIndexID, bool blnConfirm);
-    bool ConfirmDeleteIndex(bool blnConfirm, const QString& strName);
-    int32_t GetNonClusteredIndexCount(int32_t lngParentObjectID, int32_t& lngPosition, bool& blnIsTable);
-    bool IsNonClusteredIndexCountAboveMaximum(int32_t lngParentObjectID, bool blnShow,
-                                              const QString& strClosingText);
+    std::unique_ptr<CIndex> RemoveIndexAt(int32_t index);
+    void GetNewIndexInformation(QString& name, int32_t& indexID) const;
+    void SetNewIndexInformation(const QString& name, int32_t indexID);
+    bool DeleteIndex(int32_t indexID, bool confirm);
+    bool ConfirmDeleteIndex(bool confirm, const QString& name);
+    int32_t GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable);
+    bool IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectID, bool show,
+                                              const QString& closingText);
     static constexpr int32_t MaximumNonClusteredIndexCount = 50;
-    bool SubstituteTableColumnInAllIndexes(int32_t lngTableIndex, int32_t lngColumnIndex,
-                                           int32_t lngSubstituteColumnIndex);
-    void LoadAllIndexes(const pugi::xml_node& xmlIndexes, const QString& strStatusText);
-    void LoadIndex(const pugi::xml_node& xmlIndex);
-    void SaveAllIndexes(pugi::xml_node xmlParent, QString strIndentation, const QString& strStatusText);
+    bool SubstituteTableColumnInAllIndexes(int32_t tableIndex, int32_t columnIndex,
+                                           int32_t substituteColumnIndex);
+    void LoadAllIndexes(const pugi::xml_node& container, const QString& statusText);
+    void LoadIndex(const pugi::xml_node& element);
+    void SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------
-    void ProcessTableNameChange(int32_t lngTableID, const QString& strPreviousRootName,
-                                bool blnUpdateReferencesPrefix);
-    void UpdateTableReferencesPrefix(int32_t lngTableID, bool blnTopLevel);
-    void UpdateChildTableReferencesPrefix(int32_t lngTableID);
-    QString BuildTableReferencesPrefix(int32_t lngTableIndex);
-    void UpdateAllTableReferencesPrefix(bool blnShowStatus, const QString& strStatusText);
-    void UpdateAllReferenceNames(bool blnUpdatePrefixes, bool blnShowStatus, bool blnForce);
-    void UpdateAllTableNames(int32_t& lngDone, int32_t lngTotal, bool blnShowStatus,
-                             const QString& strStatusText, bool blnForce);
-    void UpdateAllIndexNames(int32_t& lngDone, int32_t lngTotal, bool blnShowStatus,
-                             const QString& strStatusText, bool blnForce);
-    void RepairTableEndPointLocation(int32_t lngTableID);
+    void ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
+                                bool updateReferencesPrefix);
+    void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
+    void UpdateChildTableReferencesPrefix(int32_t tableID);
+    QString BuildTableReferencesPrefix(int32_t tableIndex);
+    void UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText);
+    void UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force);
+    void UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
+                             const QString& statusText, bool force);
+    void UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
+                             const QString& statusText, bool force);
+    void RepairTableEndPointLocation(int32_t tableID);
 
     // Column changes of a table, carried to what uses the column. The
     // before-image is always released (the caller's pointer ends empty),
     // except when a nested call returns at once.
-    bool ProcessChangedTableColumnReferences(int32_t lngTableID, int32_t lngColumnIndex,
-                                             std::unique_ptr<CTable>& tblBeforeImage,
-                                             bool blnTakeSnapshot);
+    bool ProcessChangedTableColumnReferences(int32_t tableID, int32_t columnIndex,
+                                             std::unique_ptr<CTable>& beforeImage,
+                                             bool takeSnapshot);
     bool blnProcessingColumnReferences() const { return m_blnProcessingColumnReferences; }
-    bool ProcessTableColumnNameChange(int32_t lngTableID, int32_t lngColumnIndex);
-    bool ProcessTableColumnNameChangeInIndexes(int32_t lngTableID, int32_t lngColumnIndex);
-    bool ProcessPrimaryKeyColumnChange(int32_t lngTableID, int32_t lngColumnIndex);
-    bool ProcessColumnChangeToPrimaryKey(int32_t lngTableIndex, int32_t lngColumnIndex);
-    bool ProcessTableColumnDataTypeChange(int32_t lngTableID, int32_t lngColumnIndex);
-    bool ProcessIndexColumnDataTypeChange(int32_t lngTableID, int32_t lngColumnIndex);
-    bool ProcessConstraintColumnReOrder(int32_t lngTableID);
+    bool ProcessTableColumnNameChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessTableColumnNameChangeInIndexes(int32_t tableID, int32_t columnIndex);
+    bool ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_t columnIndex);
+    bool ProcessTableColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessConstraintColumnReOrder(int32_t tableID);
 
     // Before a table column is deleted: true when nothing uses it any more.
-    bool RemoveTableColumnReferencesBeforeDelete(int32_t lngTableID, int32_t lngColumnIndex);
+    bool RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex);
     int32_t SubstituteDeleteCancel();
-    bool SubstituteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex);
-    bool DeleteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex);
-    bool ConfirmDeleteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex);
-    bool DeleteIndexColumn(int32_t lngObjectID, const QString& strColumnName);
-    bool GetSubstituteTableColumn(int32_t lngTableIndex, int32_t lngColumnIndex,
-                                  int32_t& lngSubstituteColumnIndex);
+    bool SubstituteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
+    bool DeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
+    bool ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
+    bool DeleteIndexColumn(int32_t objectID, const QString& columnName);
+    bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
+                                  int32_t& substituteColumnIndex);
 
     // Column use (reference counts and tests).
-    int32_t GetColumnReferenceCount(int32_t lngTableID, const QString& strColumnName);
-    int32_t GetColumnIndexReferenceCount(int32_t lngTableID, const QString& strColumnName);
+    int32_t GetColumnReferenceCount(int32_t tableID, const QString& columnName);
+    int32_t GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName);
     void ResetAllTableColumnReferenceCounts();
-    bool IsTableColumnReferenced(int32_t lngTableIndex, int32_t lngColumnIndex);
-    bool IsColumnReferencedByUniqueConstraint(int32_t lngTableID, const QString& strColumnName);
-    bool IsColumnReferencedByIndex(int32_t lngObjectID, const QString& strColumnName);
-    bool IsTableColumnOnlyColumnReferenced(int32_t lngTableIndex, int32_t lngColumnIndex);
-    bool IsColumnOnlyColumnInReference(int32_t lngObjectID, const QString& strColumnName);
+    bool IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex);
+    bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
+    bool IsColumnReferencedByIndex(int32_t objectID, const QString& columnName);
+    bool IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex);
+    bool IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName);
 
     // Clustering: at most one clustered structure per table.
-    bool IsTablesPrimaryKeyClustered(int32_t lngTableID, bool blnIncludeTable);
-    bool IsReferecedByClusteredIndex(int32_t lngObjectID, bool blnIncludeIndexes);
-    bool AreReferencesClustered(int32_t lngObjectID, bool blnIncludeTable, bool blnIncludeIndexes,
-                                bool blnIncludeUniqueConstraints);
-    bool ConfirmMakeTableIndexesNonClustered(int32_t lngTableID, const QString& strTableName,
-                                             bool blnAsk, bool blnIncludeTable, bool blnIncludeIndexes,
-                                             bool blnIncludeUniqueConstraints, bool& blnDeclined);
-    bool MakeTableIndexesNonClustered(int32_t lngTableID, bool blnAsk, bool blnIncludeTable,
-                                      bool blnIncludeIndexes, bool blnIncludeUniqueConstraints,
-                                      bool blnTakeSnapshot);
-    bool MakeTableIndexIndexesNonClustered(int32_t lngTableID, bool blnIncludeIndexes);
+    bool IsTablesPrimaryKeyClustered(int32_t tableID, bool includeTable);
+    bool IsReferecedByClusteredIndex(int32_t objectID, bool includeIndexes);
+    bool AreReferencesClustered(int32_t objectID, bool includeTable, bool includeIndexes,
+                                bool includeUniqueConstraints);
+    bool ConfirmMakeTableIndexesNonClustered(int32_t tableID, const QString& tableName,
+                                             bool ask, bool includeTable, bool includeIndexes,
+                                             bool includeUniqueConstraints, bool& declined);
+    bool MakeTableIndexesNonClustered(int32_t tableID, bool ask, bool includeTable,
+                                      bool includeIndexes, bool includeUniqueConstraints,
+                                      bool takeSnapshot);
+    bool MakeTableIndexIndexesNonClustered(int32_t tableID, bool includeIndexes);
 
     // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
-    bool IsValidDatatype(QString& strDataType);
-    bool IsDuplicateTypeName(const QString& strName, int32_t lngTypeID, bool blnCheckPhysical);
-    QString GetDataTypePhysicalStorageType(const QString& strDataType);
+    bool IsValidDatatype(QString& dataType);
+    bool IsDuplicateTypeName(const QString& name, int32_t typeID, bool checkPhysical);
+    QString GetDataTypePhysicalStorageType(const QString& dataType);
 
     // ---- Foreign keys and unique constraints (CDatabaseSchemaKeys.cpp) -----
     // Both collections are 1-based in creation order.
     int32_t lngForeignKeyCount() const { return m_clsForeignKeys.Count(); }
     const CSchemaObjectList<CForeignKey>& ForeignKeys() const { return m_clsForeignKeys; }
     // The key at a 1-based position; null for 0, a logged failure outside.
-    CForeignKey* clsForeignKey(int32_t lngIndex) const;
-    int32_t GetForeignKeyIndexFromID(int32_t lngForeignKeyID) const;
-    bool IsValidForeignKeyID(int32_t lngForeignKeyID, int32_t& lngIndex) const;
+    CForeignKey* clsForeignKey(int32_t index) const;
+    int32_t GetForeignKeyIndexFromID(int32_t foreignKeyID) const;
+    bool IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) const;
     // Appends a key the caller made; returns its 1-based position.
-    int32_t AppendForeignKey(std::unique_ptr<CForeignKey> fkKey);
+    int32_t AppendForeignKey(std::unique_ptr<CForeignKey> key);
     // Removes and returns the key at a position (later keys move up).
-    std::unique_ptr<CForeignKey> RemoveForeignKeyAt(int32_t lngIndex);
-    int32_t GetTableForeignKeyReferenceCount(int32_t lngChildTableID, int32_t lngParentTableID,
-                                             int32_t lngForeignKeyID) const;
-    bool DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm, bool blnTakeSnapshot,
-                          bool blnUpdatePrefix);
-    bool ConfirmDeleteForeignKey(bool blnConfirm, const QString& strName);
+    std::unique_ptr<CForeignKey> RemoveForeignKeyAt(int32_t index);
+    int32_t GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
+                                             int32_t foreignKeyID) const;
+    bool DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
+                          bool updatePrefix);
+    bool ConfirmDeleteForeignKey(bool confirm, const QString& name);
 
     int32_t lngUniqueConstraintCount() const { return m_clsUniqueConstraints.Count(); }
     const CSchemaObjectList<CUniqueConstraint>& UniqueConstraints() const { return m_clsUniqueConstraints; }
-    CUniqueConstraint* clsUniqueConstraint(int32_t lngIndex) const;
-    int32_t GetUniqueConstraintIndexFromID(int32_t lngUniqueConstraintID) const;
-    bool IsValidUniqueConstraintID(int32_t lngUniqueConstraintID, int32_t& lngIndex) const;
-    int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> ucConstraint);
-    std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t lngIndex);
-    CUniqueConstraint* GetUniqueConstraintFromName(const QString& strName, bool blnCompareFullNames,
-                                                   int32_t lngExcludeID) const;
-    bool DoesTableHaveAUniqueColumn(int32_t lngTableID, int32_t& lngIndex) const;
+    CUniqueConstraint* clsUniqueConstraint(int32_t index) const;
+    int32_t GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const;
+    bool IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const;
+    int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint);
+    std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t index);
+    CUniqueConstraint* GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
+                                                   int32_t excludeID) const;
+    bool DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const;
     // Non-clustered unique constraints of a table (part of the table's count).
-    int32_t GetNonClusteredUniqueConstraintCount(int32_t lngTableID) const;
-    bool IsTableReferencedByClusteredUniqueConstraint(int32_t lngTableID, bool blnIncludeUniqueConstraints);
-    bool MakeTableUniqueConstraintIndexesNonClustered(int32_t lngTableID, bool blnIncludeUniqueConstraints);
-    bool DeleteUniqueConstraint(int32_t lngUniqueConstraintID, bool blnConfirm, bool blnTakeSnapshot);
-    bool DeleteForeignKeysUsingUniqueConstraint(int32_t lngUniqueConstraintID, bool blnConfirm);
-    bool IsUniqueConstraintReferencedByForeignKey(int32_t lngUniqueConstraintID, bool blnFlag) const;
-    bool ProcessNewUniqueConstraintColumnReferences(int32_t lngUniqueConstraintID, int32_t lngColumnIndex);
-    bool ProcessDeletedUniqueConstraintColumn(int32_t lngUniqueConstraintID, int32_t lngColumnIndex);
-    bool DeleteUniqueConstraintColumnReferencesAndDelete(int32_t lngConstraintIndex, int32_t lngColumnIndex);
-    bool SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t lngConstraintIndex, int32_t lngColumnIndex);
-    bool SubstituteUniqueConstraintColumnReferences(int32_t lngConstraintIndex, int32_t lngColumnIndex);
-    void ProcessUniqueConstraintNameChange(CUniqueConstraint* ucConstraint, const QString& strOldRootName);
-    bool GetSubstituteTableColumnByDataType(const QString& strColumnName, const QString& strDataType,
-                                            int32_t lngTableIndex, int32_t& lngColumnIndex);
+    int32_t GetNonClusteredUniqueConstraintCount(int32_t tableID) const;
+    bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
+    bool MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID, bool includeUniqueConstraints);
+    bool DeleteUniqueConstraint(int32_t uniqueConstraintID, bool confirm, bool takeSnapshot);
+    bool DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm);
+    bool IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool flag) const;
+    bool ProcessNewUniqueConstraintColumnReferences(int32_t uniqueConstraintID, int32_t columnIndex);
+    bool ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstraintID, int32_t columnIndex);
+    bool DeleteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
+    bool SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
+    bool SubstituteUniqueConstraintColumnReferences(int32_t constraintIndex, int32_t columnIndex);
+    void ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName);
+    bool GetSubstituteTableColumnByDataType(const QString& columnName, const QString& dataType,
+                                            int32_t tableIndex, int32_t& columnIndex);
     bool blnProcessingUniqueConstraintColumnChange() const { return m_blnProcessingUniqueConstraintColumnChange; }
     // Snapshot copies of both collections (deep, same IDs).
-    void CopyForeignKeys(const CDatabaseSchema& dbsSource);
-    void CopyUniqueConstraints(const CDatabaseSchema& dbsSource);
+    void CopyForeignKeys(const CDatabaseSchema& source);
+    void CopyUniqueConstraints(const CDatabaseSchema& source);
     void ClearForeignKeys();
     void ClearUniqueConstraints();
     // Puts both collections back from a snapshot, refilling the objects at
     // the positions both hold in place.
-    void RestoreForeignKeys(const CDatabaseSchema& dbsSnapshot);
-    void RestoreUniqueConstraints(const CDatabaseSchema& dbsSnapshot);
+    void RestoreForeignKeys(const CDatabaseSchema& snapshot);
+    void RestoreUniqueConstraints(const CDatabaseSchema& snapshot);
 
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
-    void CopyDatabaseSchema(CDatabaseSchema& dbsSource);
-    void CopyDatabaseSchemaProperties(CDatabaseSchema& dbsSource);
-    void CopyDatabaseSchemaObjects(CDatabaseSchema& dbsSource);
-    void CopyTables(const CDatabaseSchema& dbsSource);
-    void CopyIndexes(const CDatabaseSchema& dbsSource);
-    void CopySelectedTables(const CDatabaseSchema& dbsSource);
-    void RestoreTable(int32_t lngTableID, const CTable& tblTable);
-    void RestoreDatabaseSchema(CDatabaseSchema* dbsSnapshot, bool blnRestore, bool blnClearSnapshot,
-                               bool blnRestoreTarget, bool blnShowProgress);
-    void RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot, bool blnShowProgress);
-    void RestoreDatabaseSchemaProperties(CDatabaseSchema& dbsSnapshot, bool blnRestoreTarget);
-    void RestoreTables(CDatabaseSchema& dbsSnapshot);
+    void CopyDatabaseSchema(CDatabaseSchema& source);
+    void CopyDatabaseSchemaProperties(CDatabaseSchema& source);
+    void CopyDatabaseSchemaObjects(CDatabaseSchema& source);
+    void CopyTables(const CDatabaseSchema& source);
+    void CopyIndexes(const CDatabaseSchema& source);
+    void CopySelectedTables(const CDatabaseSchema& source);
+    void RestoreTable(int32_t tableID, const CTable& table);
+    void RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool restore, bool clearSnapshot,
+                               bool restoreTarget, bool showProgress);
+    void RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bool showProgress);
+    void RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot, bool restoreTarget);
+    void RestoreTables(CDatabaseSchema& snapshot);
     // Puts the indexes back from a snapshot, keeping the index objects at
     // the positions both hold.
-    void RestoreIndexes(const CDatabaseSchema& dbsSnapshot);
+    void RestoreIndexes(const CDatabaseSchema& snapshot);
     // A new snapshot of this document, or null after a logged failure.
     std::unique_ptr<CDatabaseSchema> TakeSnapshot();
 
 private:
     void ClearDatabaseSchemaProperties();
-    int32_t PixelsFromInches(double dblInches, bool blnVertical, const QString& strCaller);
-    bool CheckColumnPosition(int32_t lngTableIndex, int32_t lngColumnIndex, CTable*& tblTable) const;
+    int32_t PixelsFromInches(double inches, bool vertical, const QString& caller);
+    bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
     // The object at a position, or null and a logged failure under the
     // procedure's name outside 1 to the count (position 0 gives null without
     // a failure when zeroIsNone).

@@ -7,31 +7,31 @@
 #include "modDataTypes.h"
 #include "modWriteLogUtilities.h"
 
-bool CDatabaseSchema::IsValidDatatype(QString& strDataType)
+bool CDatabaseSchema::IsValidDatatype(QString& dataType)
 {
     try {
         int32_t index = 0;
         CNamingConvention* convention = m_clsNamingConvention.get();
         // A reserved object item ("Table", "View" ...) is no column data type.
-        if (convention && !convention->IsReservedItemName(strDataType)
-            && convention->FindDataType(strDataType, index)) {
-            strDataType = convention->udtNamingConventionItems(index).strType;
+        if (convention && !convention->IsReservedItemName(dataType)
+            && convention->FindDataType(dataType, index)) {
+            dataType = convention->udtNamingConventionItems(index).strType;
             return true;
         }
-        return IsDuplicateTypeName(strDataType, 0, true);
+        return IsDuplicateTypeName(dataType, 0, true);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsValidDatatype"));
         return false;
     }
 }
 
-bool CDatabaseSchema::IsDuplicateTypeName(const QString& strName, int32_t lngTypeID, bool blnCheckPhysical)
+bool CDatabaseSchema::IsDuplicateTypeName(const QString& name, int32_t typeID, bool checkPhysical)
 {
     try {
-        if (blnCheckPhysical && IsPhysicalStorageType(strName))
+        if (checkPhysical && IsPhysicalStorageType(name))
             return true;
         // User-defined types join the test once the document holds them.
-        (void)lngTypeID;
+        (void)typeID;
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateTypeName"));
@@ -39,13 +39,13 @@ bool CDatabaseSchema::IsDuplicateTypeName(const QString& strName, int32_t lngTyp
     }
 }
 
-QString CDatabaseSchema::GetDataTypePhysicalStorageType(const QString& strDataType)
+QString CDatabaseSchema::GetDataTypePhysicalStorageType(const QString& dataType)
 {
     try {
         // Only a user-defined type stands for another storage type.
-        return strDataType;
+        return dataType;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetDataTypePhysicalStorageType"));
-        return strDataType;
+        return dataType;
     }
 }

@@ -19,28 +19,28 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 }
 
-CIndex* CDatabaseSchema::clsIndex(int32_t lngIndex) const
+CIndex* CDatabaseSchema::clsIndex(int32_t index) const
 {
-    return ItemOrFailure(m_clsIndexes, lngIndex, QStringLiteral("CDatabaseSchema::clsIndex::Get"), false);
+    return ItemOrFailure(m_clsIndexes, index, QStringLiteral("CDatabaseSchema::clsIndex::Get"), false);
 }
 
-int32_t CDatabaseSchema::GetIndexIndexFromID(int32_t lngIndexID) const
+int32_t CDatabaseSchema::GetIndexIndexFromID(int32_t indexID) const
 {
-    return IndexFromIDOrReport(m_clsIndexes, lngIndexID, QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"),
+    return IndexFromIDOrReport(m_clsIndexes, indexID, QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"),
                                QStringLiteral("Index"));
 }
 
-bool CDatabaseSchema::IsValidIndexID(int32_t lngIndexID, int32_t& lngIndexIndex) const
+bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
 {
-    return m_clsIndexes.IsValidID(lngIndexID, lngIndexIndex);
+    return m_clsIndexes.IsValidID(indexID, position);
 }
 
-bool CDatabaseSchema::IsDuplicateIndexName(const QString& strIndexName, int32_t lngIndexID) const
+bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
 {
     try {
         int32_t i = 0;
         for (CIndex* index : m_clsIndexes) {
-            if (index->lngIndexID() != lngIndexID && IsSameText(index->strIndexName(), strIndexName, 1))
+            if (index->lngIndexID() != indexID && IsSameText(index->strIndexName(), indexName, 1))
                 return true;
             CatchUp(++i, 25);
         }
@@ -51,34 +51,34 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& strIndexName, int32_t 
     }
 }
 
-int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> idxIndex)
+int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
 {
-    return m_clsIndexes.Append(std::move(idxIndex));
+    return m_clsIndexes.Append(std::move(index));
 }
 
-std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t lngIndex)
+std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
 {
-    return m_clsIndexes.RemoveAt(lngIndex);
+    return m_clsIndexes.RemoveAt(index);
 }
 
-void CDatabaseSchema::GetNewIndexInformation(QString& strName, int32_t& lngIndexID) const
+void CDatabaseSchema::GetNewIndexInformation(QString& name, int32_t& indexID) const
 {
-    strName = m_strNewIndexName;
-    lngIndexID = m_lngNewIndexID;
+    name = m_strNewIndexName;
+    indexID = m_lngNewIndexID;
 }
 
-void CDatabaseSchema::SetNewIndexInformation(const QString& strName, int32_t lngIndexID)
+void CDatabaseSchema::SetNewIndexInformation(const QString& name, int32_t indexID)
 {
-    m_strNewIndexName = strName;
-    m_lngNewIndexID = lngIndexID;
+    m_strNewIndexName = name;
+    m_lngNewIndexID = indexID;
 }
 
-bool CDatabaseSchema::ConfirmDeleteIndex(bool blnConfirm, const QString& strName)
+bool CDatabaseSchema::ConfirmDeleteIndex(bool confirm, const QString& name)
 {
     try {
-        if (!blnConfirm)
+        if (!confirm)
             return true;
-        const int answer = MsgBox(QStringLiteral("Delete Index: ") + strName + CRLF + QStringLiteral("Are you sure?"),
+        const int answer = MsgBox(QStringLiteral("Delete Index: ") + name + CRLF + QStringLiteral("Are you sure?"),
                                   vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete Index"));
         UserInterface().ProcessEvents();
         return answer == vbYes;
@@ -88,14 +88,14 @@ bool CDatabaseSchema::ConfirmDeleteIndex(bool blnConfirm, const QString& strName
     }
 }
 
-bool CDatabaseSchema::DeleteIndex(int32_t lngIndexID, bool blnConfirm)
+bool CDatabaseSchema::DeleteIndex(int32_t indexID, bool confirm)
 {
     try {
-        const int32_t position = GetIndexIndexFromID(lngIndexID);
+        const int32_t position = GetIndexIndexFromID(indexID);
         if (position <= 0)
             return false;
         CIndex* index = clsIndex(position);
-        if (!ConfirmDeleteIndex(blnConfirm, index->strIndexName()))
+        if (!ConfirmDeleteIndex(confirm, index->strIndexName()))
             return false;
         const int32_t tableID = index->HasValidParentTable() ? index->lngParentTableID() : 0;
         // Callers may be running inside the index itself (its last column
@@ -109,7 +109,7 @@ bool CDatabaseSchema::DeleteIndex(int32_t lngIndexID, bool blnConfirm)
         }
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer))
-            explorer->RemoveSchemaExplorerObject(enuSchemaObjectIndex, lngIndexID);
+            explorer->RemoveSchemaExplorerObject(enuSchemaObjectIndex, indexID);
         m_blnDirty = true;
         return true;
     } catch (...) {
@@ -118,25 +118,25 @@ bool CDatabaseSchema::DeleteIndex(int32_t lngIndexID, bool blnConfirm)
     }
 }
 
-int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t lngParentObjectID, int32_t& lngPosition, bool& blnIsTable)
+int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable)
 {
     int32_t count = 0;
-    lngPosition = 0;
+    position = 0;
     try {
-        if (IsValidTableID(lngParentObjectID, lngPosition)) {
-            blnIsTable = true;
+        if (IsValidTableID(parentObjectID, position)) {
+            isTable = true;
             // The primary key counts by its stored type, also while the table
             // editor has the table open.
-            if (!IsTablesPrimaryKeyClustered(lngParentObjectID, true))
+            if (!IsTablesPrimaryKeyClustered(parentObjectID, true))
                 count = 1;
-            count += GetNonClusteredUniqueConstraintCount(lngParentObjectID);
+            count += GetNonClusteredUniqueConstraintCount(parentObjectID);
         } else {
-            blnIsTable = false;
-            lngPosition = 0;
+            isTable = false;
+            position = 0;
         }
         int32_t i = 0;
         for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == lngParentObjectID && index->udtIndexProperties().enuIndexType == 1)
+            if (index->lngParentTableID() == parentObjectID && index->udtIndexProperties().enuIndexType == 1)
                 ++count;
             CatchUp(++i, 25);
         }
@@ -147,20 +147,20 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t lngParentObjectID, in
     }
 }
 
-bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t lngParentObjectID, bool blnShow,
-                                                           const QString& strClosingText)
+bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectID, bool show,
+                                                           const QString& closingText)
 {
     try {
         int32_t position = 0;
         bool isTable = false;
-        const int32_t count = GetNonClusteredIndexCount(lngParentObjectID, position, isTable);
+        const int32_t count = GetNonClusteredIndexCount(parentObjectID, position, isTable);
         if (position == 0)
             return false;
         const bool above = count > MaximumNonClusteredIndexCount;
-        if (above && blnShow && isTable) {
+        if (above && show && isTable) {
             WriteLog(QStringLiteral("The following Table exceeds the ") + QString::number(MaximumNonClusteredIndexCount)
                          + QStringLiteral(" Non-Clustered Index limit:") + CRLF + QStringLiteral("    - ")
-                         + clsTable(position)->strTableName() + CRLF + CRLF + strClosingText,
+                         + clsTable(position)->strTableName() + CRLF + CRLF + closingText,
                      true);
         }
         return above;
@@ -170,21 +170,21 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t lngParentObje
     }
 }
 
-bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t lngTableIndex, int32_t lngColumnIndex,
-                                                       int32_t lngSubstituteColumnIndex)
+bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int32_t columnIndex,
+                                                       int32_t substituteColumnIndex)
 {
     try {
-        CTable* table = clsTable(lngTableIndex);
+        CTable* table = clsTable(tableIndex);
         if (!table)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         const int32_t tableID = table->lngTableID();
-        CColumn* column = table->clsColumn(lngColumnIndex);
+        CColumn* column = table->clsColumn(columnIndex);
         if (!column)
             RaiseError(9, QStringLiteral("Subscript out of range"));
         const QString columnName = column->strColumnName();
         for (CIndex* index : m_clsIndexes) {
             if (index->IsColumnReferenced(tableID, columnName)) {
-                if (!index->SubstituteColumn(tableID, lngColumnIndex, lngSubstituteColumnIndex))
+                if (!index->SubstituteColumn(tableID, columnIndex, substituteColumnIndex))
                     return false;
             }
         }
@@ -195,18 +195,18 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t lngTableIndex, i
     }
 }
 
-void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& xmlIndexes, const QString& strStatusText)
+void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
 {
     try {
         int32_t total = 0;
-        for (pugi::xml_node child = xmlIndexes.first_child(); child; child = child.next_sibling())
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling())
             ++total;
         if (total == 0)
             return;
-        SetStatus(strStatusText + QStringLiteral(" 0%"));
+        SetStatus(statusText + QStringLiteral(" 0%"));
         int32_t k = 0;
-        for (pugi::xml_node child = xmlIndexes.first_child(); child; child = child.next_sibling()) {
-            SetStatusWithPercentage(strStatusText, ++k, total);
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+            SetStatusWithPercentage(statusText, ++k, total);
             if (child.type() == pugi::node_element && NodeName(child) == QStringLiteral("Index")) {
                 LoadIndex(child);
                 CatchUp(lngIndexCount(), 25);
@@ -216,18 +216,18 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& xmlIndexes, const QSt
                          true);
             }
         }
-        SetStatus(strStatusText + QStringLiteral(" 100%"));
+        SetStatus(statusText + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllIndexes"));
     }
 }
 
-void CDatabaseSchema::LoadIndex(const pugi::xml_node& xmlIndex)
+void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 {
     try {
         auto index = std::make_unique<CIndex>();
         index->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        if (!index->LoadIndexFromXMLNode(xmlIndex))
+        if (!index->LoadIndexFromXMLNode(element))
             return;
         CIndex* loaded = index.get();
         const int32_t position = AppendIndex(std::move(index));
@@ -242,22 +242,22 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& xmlIndex)
     }
 }
 
-void CDatabaseSchema::SaveAllIndexes(pugi::xml_node xmlParent, QString strIndentation, const QString& strStatusText)
+void CDatabaseSchema::SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        SetStatus(strStatusText + QStringLiteral(" 0%"));
-        CreateSectionHeader(xmlParent, QStringLiteral("Indexes"), strIndentation);
-        pugi::xml_node container = AppendNode(xmlParent, QStringLiteral("Indexes"), QString(), strIndentation, true);
+        SetStatus(statusText + QStringLiteral(" 0%"));
+        CreateSectionHeader(parent, QStringLiteral("Indexes"), indentation);
+        pugi::xml_node container = AppendNode(parent, QStringLiteral("Indexes"), QString(), indentation, true);
         const int32_t count = lngIndexCount();
         int32_t i = 0;
         for (CIndex* index : m_clsIndexes) {
-            SetStatusWithPercentage(strStatusText, ++i, count);
-            index->SaveIndex(container, strIndentation);
+            SetStatusWithPercentage(statusText, ++i, count);
+            index->SaveIndex(container, indentation);
             CatchUp(i, 25);
         }
-        AppendText(container, strIndentation + CRLF);
-        AppendText(container, strIndentation);
-        SetStatus(strStatusText + QStringLiteral(" 100%"));
+        AppendText(container, indentation + CRLF);
+        AppendText(container, indentation);
+        SetStatus(statusText + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllIndexes"));
     }

@@ -26,41 +26,41 @@ const QString CRLF = QStringLiteral("\r\n");
 
 // ---- foreign-key collection -----------------------------------------------
 
-CForeignKey* CDatabaseSchema::clsForeignKey(int32_t lngIndex) const
+CForeignKey* CDatabaseSchema::clsForeignKey(int32_t index) const
 {
-    return ItemOrFailure(m_clsForeignKeys, lngIndex, QStringLiteral("CDatabaseSchema::clsForeignKey::Get"), true);
+    return ItemOrFailure(m_clsForeignKeys, index, QStringLiteral("CDatabaseSchema::clsForeignKey::Get"), true);
 }
 
-int32_t CDatabaseSchema::GetForeignKeyIndexFromID(int32_t lngForeignKeyID) const
+int32_t CDatabaseSchema::GetForeignKeyIndexFromID(int32_t foreignKeyID) const
 {
-    return IndexFromIDOrReport(m_clsForeignKeys, lngForeignKeyID,
+    return IndexFromIDOrReport(m_clsForeignKeys, foreignKeyID,
                                QStringLiteral("CDatabaseSchema::GetForeignKeyIndexFromID"), QStringLiteral("Foreign Key"));
 }
 
-bool CDatabaseSchema::IsValidForeignKeyID(int32_t lngForeignKeyID, int32_t& lngIndex) const
+bool CDatabaseSchema::IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) const
 {
-    return m_clsForeignKeys.IsValidID(lngForeignKeyID, lngIndex);
+    return m_clsForeignKeys.IsValidID(foreignKeyID, index);
 }
 
-int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> fkKey)
+int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
 {
-    return m_clsForeignKeys.Append(std::move(fkKey));
+    return m_clsForeignKeys.Append(std::move(key));
 }
 
-std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t lngIndex)
+std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
 {
-    return m_clsForeignKeys.RemoveAt(lngIndex);
+    return m_clsForeignKeys.RemoveAt(index);
 }
 
-int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t lngChildTableID, int32_t lngParentTableID,
-                                                          int32_t lngForeignKeyID) const
+int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
+                                                          int32_t foreignKeyID) const
 {
     int32_t count = 0;
     try {
         for (const CForeignKey* key : m_clsForeignKeys) {
-            if (key->lngChildTableID() == lngChildTableID && key->lngParentTableID() == lngParentTableID)
+            if (key->lngChildTableID() == childTableID && key->lngParentTableID() == parentTableID)
                 ++count;
-            if (key->lngForeignKeyID() == lngForeignKeyID)
+            if (key->lngForeignKeyID() == foreignKeyID)
                 break;
         }
     } catch (...) {
@@ -69,35 +69,35 @@ int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t lngChildTableI
     return count;
 }
 
-bool CDatabaseSchema::ConfirmDeleteForeignKey(bool blnConfirm, const QString& strName)
+bool CDatabaseSchema::ConfirmDeleteForeignKey(bool confirm, const QString& name)
 {
-    if (!blnConfirm)
+    if (!confirm)
         return true;
-    return MsgBox(QStringLiteral("Delete Foreign Key: ") + strName + CRLF + QStringLiteral("Are you sure?"),
+    return MsgBox(QStringLiteral("Delete Foreign Key: ") + name + CRLF + QStringLiteral("Are you sure?"),
                   vbYesNo | vbDefaultButton2, QStringLiteral("Delete Foreign Key"))
            == vbYes;
 }
 
-bool CDatabaseSchema::DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm, bool blnTakeSnapshot,
-                                       bool blnUpdatePrefix)
+bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
+                                       bool updatePrefix)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
     bool result = false;
     try {
-        const int32_t index = GetForeignKeyIndexFromID(lngForeignKeyID);
+        const int32_t index = GetForeignKeyIndexFromID(foreignKeyID);
         if (index == 0)
             return false;
         CForeignKey* key = clsForeignKey(index);
-        if (!ConfirmDeleteForeignKey(blnConfirm, key->strForeignKeyName())) {
-            blnConfirm = false;
+        if (!ConfirmDeleteForeignKey(confirm, key->strForeignKeyName())) {
+            confirm = false;
             return false;
         }
-        blnConfirm = true;
-        if (blnTakeSnapshot)
+        confirm = true;
+        if (takeSnapshot)
             snapshot = TakeSnapshot();
         const int32_t parentTableID = key->lngParentTableID();
         const int32_t childTableID = key->lngChildTableID();
-        DeleteNameLookupObject(lngForeignKeyID);
+        DeleteNameLookupObject(foreignKeyID);
         std::unique_ptr<CForeignKey> removed = RemoveForeignKeyAt(index);
         removed->Clear();
         removed.reset();
@@ -107,7 +107,7 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm
             if (later->lngChildTableID() == childTableID && later->lngParentTableID() == parentTableID)
                 later->setLngReferenceCount(later->lngReferenceCount() - 1);
         }
-        if (blnUpdatePrefix)
+        if (updatePrefix)
             UpdateTableReferencesPrefix(childTableID, true);
         int32_t tableIndex = 0;
         if (IsValidTableID(parentTableID, tableIndex))
@@ -116,7 +116,7 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm
             clsTable(tableIndex)->ResetColumnReferenceCounts();
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer) && explorer)
-            explorer->RemoveSchemaExplorerObject(enuSchemaObjectForeignKey, lngForeignKeyID);
+            explorer->RemoveSchemaExplorerObject(enuSchemaObjectForeignKey, foreignKeyID);
         setBlnDirty(true);
         result = true;
     } catch (...) {
@@ -130,49 +130,49 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t lngForeignKeyID, bool& blnConfirm
 
 // ---- unique-constraint collection ----------------------------------------------
 
-CUniqueConstraint* CDatabaseSchema::clsUniqueConstraint(int32_t lngIndex) const
+CUniqueConstraint* CDatabaseSchema::clsUniqueConstraint(int32_t index) const
 {
-    return ItemOrFailure(m_clsUniqueConstraints, lngIndex, QStringLiteral("CDatabaseSchema::clsUniqueConstraint::Get"),
+    return ItemOrFailure(m_clsUniqueConstraints, index, QStringLiteral("CDatabaseSchema::clsUniqueConstraint::Get"),
                          true);
 }
 
-int32_t CDatabaseSchema::GetUniqueConstraintIndexFromID(int32_t lngUniqueConstraintID) const
+int32_t CDatabaseSchema::GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const
 {
-    return IndexFromIDOrReport(m_clsUniqueConstraints, lngUniqueConstraintID,
+    return IndexFromIDOrReport(m_clsUniqueConstraints, uniqueConstraintID,
                                QStringLiteral("CDatabaseSchema::GetUniqueConstraintIndexFromID"),
                                QStringLiteral("Unique Constraint"));
 }
 
-bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t lngUniqueConstraintID, int32_t& lngIndex) const
+bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const
 {
-    return m_clsUniqueConstraints.IsValidID(lngUniqueConstraintID, lngIndex);
+    return m_clsUniqueConstraints.IsValidID(uniqueConstraintID, index);
 }
 
-int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> ucConstraint)
+int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint)
 {
-    return m_clsUniqueConstraints.Append(std::move(ucConstraint));
+    return m_clsUniqueConstraints.Append(std::move(constraint));
 }
 
-std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t lngIndex)
+std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t index)
 {
-    return m_clsUniqueConstraints.RemoveAt(lngIndex);
+    return m_clsUniqueConstraints.RemoveAt(index);
 }
 
-CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& strName, bool blnCompareFullNames,
-                                                                int32_t lngExcludeID) const
+CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
+                                                                int32_t excludeID) const
 {
     try {
         int32_t i = 0;
         for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            const QString name = blnCompareFullNames ? constraint->strUniqueConstraintName()
-                                                     : constraint->udtUniqueConstraintProperties().strRootName;
-            if (IsSameText(name, strName, 1) && constraint->lngUniqueConstraintID() != lngExcludeID)
+            const QString candidate = compareFullNames ? constraint->strUniqueConstraintName()
+                                                          : constraint->udtUniqueConstraintProperties().strRootName;
+            if (IsSameText(candidate, name, 1) && constraint->lngUniqueConstraintID() != excludeID)
                 return constraint;
             CatchUp(++i, 25);
         }
         if (!m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetUniqueConstraintFromName().  Error.") + CRLF
-                         + QStringLiteral("Unique Constraint Not Found: ") + strName,
+                         + QStringLiteral("Unique Constraint Not Found: ") + name,
                      true);
         return nullptr;
     } catch (...) {
@@ -181,17 +181,17 @@ CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& s
     }
 }
 
-bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t lngTableID, int32_t& lngIndex) const
+bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const
 {
-    lngIndex = 0;
+    index = 0;
     try {
-        if (GetTableIndexFromID(lngTableID) <= 0)
+        if (GetTableIndexFromID(tableID) <= 0)
             return false;
         int32_t i = 0;
         for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
             ++i;
-            if (constraint->lngParentTableID() == lngTableID) {
-                lngIndex = i;
+            if (constraint->lngParentTableID() == tableID) {
+                index = i;
                 return true;
             }
         }
@@ -204,23 +204,23 @@ bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t lngTableID, int32_t& ln
 
 // ---- clustering ---------------------------------------------------------------------
 
-int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t lngTableID) const
+int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) const
 {
     int32_t count = 0;
     for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-        if (constraint->lngParentTableID() == lngTableID && constraint->udtUniqueConstraintProperties().enuIndexType == 1)
+        if (constraint->lngParentTableID() == tableID && constraint->udtUniqueConstraintProperties().enuIndexType == 1)
             ++count;
     return count;
 }
 
-bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t lngTableID,
-                                                                   bool blnIncludeUniqueConstraints)
+bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t tableID,
+                                                                   bool includeUniqueConstraints)
 {
     try {
         for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            if (constraint->blnBeingEdited() && !blnIncludeUniqueConstraints)
+            if (constraint->blnBeingEdited() && !includeUniqueConstraints)
                 continue;
-            if (constraint->lngParentTableID() != lngTableID)
+            if (constraint->lngParentTableID() != tableID)
                 continue;
             if (constraint->udtUniqueConstraintProperties().enuIndexType == 0)
                 return true;
@@ -232,17 +232,17 @@ bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t lngTa
     }
 }
 
-bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t lngTableID,
-                                                                   bool blnIncludeUniqueConstraints)
+bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID,
+                                                                   bool includeUniqueConstraints)
 {
     bool result = true;
     try {
         for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
             if (!result)
                 break;
-            if (constraint->lngParentTableID() != lngTableID)
+            if (constraint->lngParentTableID() != tableID)
                 continue;
-            if (constraint->blnBeingEdited() && !blnIncludeUniqueConstraints)
+            if (constraint->blnBeingEdited() && !includeUniqueConstraints)
                 continue;
             result = constraint->SetIndexType(1, false, true);
         }
@@ -255,23 +255,23 @@ bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t lngTa
 
 // ---- deleting unique constraints --------------------------------------------------
 
-bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t lngUniqueConstraintID, bool /*blnFlag*/) const
+bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool /*flag*/) const
 {
     for (const CForeignKey* key : m_clsForeignKeys)
-        if (key->lngConstraintID() == lngUniqueConstraintID)
+        if (key->lngConstraintID() == uniqueConstraintID)
             return true;
     return false;
 }
 
-bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t lngUniqueConstraintID, bool blnConfirm)
+bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm)
 {
     try {
         for (int32_t i = lngForeignKeyCount(); i >= 1; --i) {
             CForeignKey* key = m_clsForeignKeys.Item(i);
-            if (key->lngConstraintID() != lngUniqueConstraintID)
+            if (key->lngConstraintID() != uniqueConstraintID)
                 continue;
-            bool confirm = blnConfirm;
-            if (!DeleteForeignKey(key->lngForeignKeyID(), confirm, false, true))
+            bool keyConfirm = confirm;
+            if (!DeleteForeignKey(key->lngForeignKeyID(), keyConfirm, false, true))
                 return false;
         }
         return true;
@@ -281,27 +281,27 @@ bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t lngUniqueCo
     }
 }
 
-bool CDatabaseSchema::DeleteUniqueConstraint(int32_t lngUniqueConstraintID, bool blnConfirm, bool blnTakeSnapshot)
+bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool confirm, bool takeSnapshot)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
     bool result = false;
     try {
-        const int32_t index = GetUniqueConstraintIndexFromID(lngUniqueConstraintID);
+        const int32_t index = GetUniqueConstraintIndexFromID(uniqueConstraintID);
         if (index == 0)
             return false;
         CUniqueConstraint* constraint = clsUniqueConstraint(index);
-        if (blnConfirm
+        if (confirm
             && MsgBox(QStringLiteral("Delete Unique Constraint: ") + constraint->strUniqueConstraintName() + CRLF
                           + QStringLiteral("Are you sure?"),
                       vbYesNo | vbDefaultButton2, QStringLiteral("Delete Unique Constraint"))
                    != vbYes)
             return false;
-        if (blnTakeSnapshot)
+        if (takeSnapshot)
             snapshot = TakeSnapshot();
         const int32_t tableID = constraint->lngParentTableID();
-        if (DeleteForeignKeysUsingUniqueConstraint(lngUniqueConstraintID, false)) {
-            DeleteNameLookupObject(lngUniqueConstraintID);
-            std::unique_ptr<CUniqueConstraint> removed = RemoveUniqueConstraintAt(GetUniqueConstraintIndexFromID(lngUniqueConstraintID));
+        if (DeleteForeignKeysUsingUniqueConstraint(uniqueConstraintID, false)) {
+            DeleteNameLookupObject(uniqueConstraintID);
+            std::unique_ptr<CUniqueConstraint> removed = RemoveUniqueConstraintAt(GetUniqueConstraintIndexFromID(uniqueConstraintID));
             if (removed)
                 removed->Clear();
             removed.reset();
@@ -313,7 +313,7 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t lngUniqueConstraintID, bool
             }
             ISchemaExplorer* explorer = nullptr;
             if (GetTargetFormSchemaExplorer(explorer) && explorer)
-                explorer->RemoveSchemaExplorerObject(enuSchemaObjectUniqueConstraint, lngUniqueConstraintID);
+                explorer->RemoveSchemaExplorerObject(enuSchemaObjectUniqueConstraint, uniqueConstraintID);
             setBlnDirty(true);
             result = true;
         }
@@ -328,7 +328,7 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t lngUniqueConstraintID, bool
 
 // ---- unique-constraint column changes -------------------------------------------
 
-bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t lngUniqueConstraintID, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t uniqueConstraintID, int32_t columnIndex)
 {
     if (m_blnProcessingUniqueConstraintColumnChange)
         return true;
@@ -337,7 +337,7 @@ bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t lngUniq
     std::unique_ptr<CDatabaseSchema> snapshot;
     std::unique_ptr<IKeyColumnResolutionDialog> dialog;
     try {
-        if (!IsUniqueConstraintReferencedByForeignKey(lngUniqueConstraintID, false)) {
+        if (!IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false)) {
             m_blnProcessingUniqueConstraintColumnChange = false;
             return true;
         }
@@ -346,16 +346,16 @@ bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t lngUniq
             dialog = factory->NewProcessAddedUniqueConstraintColumnReferences();
         int32_t dialogResult = 2;
         if (dialog) {
-            dialog->SetFormValues(this, lngUniqueConstraintID, lngColumnIndex);
+            dialog->SetFormValues(this, uniqueConstraintID, columnIndex);
             dialog->Show();
             UserInterface().ProcessEvents();
             dialogResult = dialog->GetResult();
         }
         if (dialogResult == 1) {
-            const int32_t index = GetUniqueConstraintIndexFromID(lngUniqueConstraintID);
+            const int32_t index = GetUniqueConstraintIndexFromID(uniqueConstraintID);
             CUniqueConstraint* constraint = clsUniqueConstraint(index);
             CTable* table = constraint ? constraint->tblParentTable() : nullptr;
-            CColumn* column = table ? table->clsColumn(lngColumnIndex) : nullptr;
+            CColumn* column = table ? table->clsColumn(columnIndex) : nullptr;
             if (column)
                 result = constraint->AddColumn(constraint->lngParentTableID(), column->strColumnName());
         }
@@ -370,7 +370,7 @@ bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t lngUniq
     return result;
 }
 
-bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t lngUniqueConstraintID, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstraintID, int32_t columnIndex)
 {
     if (m_blnProcessingUniqueConstraintColumnChange)
         return true;
@@ -378,17 +378,17 @@ bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t lngUniqueCons
     bool result = false;
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
-        if (!IsUniqueConstraintReferencedByForeignKey(lngUniqueConstraintID, false)) {
+        if (!IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false)) {
             m_blnProcessingUniqueConstraintColumnChange = false;
             return true;
         }
         snapshot = TakeSnapshot();
-        const int32_t index = GetUniqueConstraintIndexFromID(lngUniqueConstraintID);
+        const int32_t index = GetUniqueConstraintIndexFromID(uniqueConstraintID);
         const int32_t choice = SubstituteDeleteCancel();
         if (choice == 1)
-            result = SubstituteUniqueConstraintColumnReferencesAndDelete(index, lngColumnIndex);
+            result = SubstituteUniqueConstraintColumnReferencesAndDelete(index, columnIndex);
         else if (choice == 2)
-            result = DeleteUniqueConstraintColumnReferencesAndDelete(index, lngColumnIndex);
+            result = DeleteUniqueConstraintColumnReferencesAndDelete(index, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessDeletedUniqueConstraintColumn"));
         result = false;
@@ -399,17 +399,17 @@ bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t lngUniqueCons
     return result;
 }
 
-bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t lngConstraintIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex)
 {
     bool result = true;
     try {
-        CUniqueConstraint* constraint = clsUniqueConstraint(lngConstraintIndex);
+        CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
         CTable* table = constraint ? constraint->tblParentTable() : nullptr;
         if (!table)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         const int32_t constraintID = constraint->lngUniqueConstraintID();
         const int32_t tableID = constraint->lngParentTableID();
-        const QString columnName = table->clsColumn(lngColumnIndex)->strColumnName();
+        const QString columnName = table->clsColumn(columnIndex)->strColumnName();
         if (constraint->lngColumnCount() == 1) {
             const int answer = MsgBox(
                 QStringLiteral("This Unique Constraint only has one column.") + CRLF
@@ -444,37 +444,37 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t ln
     return result;
 }
 
-bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t lngConstraintIndex,
-                                                                          int32_t lngColumnIndex)
+bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex,
+                                                                          int32_t columnIndex)
 {
     try {
-        CUniqueConstraint* constraint = clsUniqueConstraint(lngConstraintIndex);
+        CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
         if (!constraint)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         const int32_t constraintID = constraint->lngUniqueConstraintID();
-        if (!SubstituteUniqueConstraintColumnReferences(lngConstraintIndex, lngColumnIndex))
+        if (!SubstituteUniqueConstraintColumnReferences(constraintIndex, columnIndex))
             return false;
         constraint = clsUniqueConstraint(GetUniqueConstraintIndexFromID(constraintID));
         CTable* table = constraint ? constraint->tblParentTable() : nullptr;
         if (!table)
             return false;
-        return constraint->DeleteColumn(constraint->lngParentTableID(), table->clsColumn(lngColumnIndex)->strColumnName());
+        return constraint->DeleteColumn(constraint->lngParentTableID(), table->clsColumn(columnIndex)->strColumnName());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteUniqueConstraintColumnReferencesAndDelete"));
         return false;
     }
 }
 
-bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t lngConstraintIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constraintIndex, int32_t columnIndex)
 {
     try {
-        CUniqueConstraint* constraint = clsUniqueConstraint(lngConstraintIndex);
+        CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
         if (!constraint)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         const int32_t tableID = constraint->lngParentTableID();
         const int32_t constraintID = constraint->lngUniqueConstraintID();
         int32_t substitute = 0;
-        if (!GetSubstituteTableColumn(GetTableIndexFromID(tableID), lngColumnIndex, substitute))
+        if (!GetSubstituteTableColumn(GetTableIndexFromID(tableID), columnIndex, substitute))
             return false;
         CTable* table = constraint->tblParentTable();
         if (!table || !table->clsColumn(substitute))
@@ -491,7 +491,7 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t lngCons
             if (!result)
                 break;
             if (key->lngConstraintID() == constraintID)
-                result = key->SubstituteColumn(tableID, lngColumnIndex, substitute);
+                result = key->SubstituteColumn(tableID, columnIndex, substitute);
         }
         if (result)
             result = constraint->AddColumn(tableID, substituteName);
@@ -502,29 +502,29 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t lngCons
     }
 }
 
-void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* ucConstraint, const QString& strOldRootName)
+void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName)
 {
     try {
-        if (!ucConstraint)
+        if (!constraint)
             return;
-        const int32_t id = ucConstraint->lngUniqueConstraintID();
-        if (!ucConstraint->blnBeingEdited())
-            AddToNameLookup(id, ucConstraint->strUniqueConstraintName(), QString());
-        SyncronizeObjectName(enuSchemaObjectUniqueConstraint, id, ucConstraint->strUniqueConstraintName(), QString(),
-                             ucConstraint->blnBeingEdited());
-        const QString newRootName = ucConstraint->udtUniqueConstraintProperties().strRootName;
+        const int32_t id = constraint->lngUniqueConstraintID();
+        if (!constraint->blnBeingEdited())
+            AddToNameLookup(id, constraint->strUniqueConstraintName(), QString());
+        SyncronizeObjectName(enuSchemaObjectUniqueConstraint, id, constraint->strUniqueConstraintName(), QString(),
+                             constraint->blnBeingEdited());
+        const QString newRootName = constraint->udtUniqueConstraintProperties().strRootName;
         for (CForeignKey* key : m_clsForeignKeys) {
             if (key->lngConstraintID() == id
-                || (key->lngConstraintID() == 0 && IsSameText(key->strConstraintRootName(), strOldRootName, 1)))
-                key->UpdateConstraintName(id, strOldRootName, newRootName);
+                || (key->lngConstraintID() == 0 && IsSameText(key->strConstraintRootName(), oldRootName, 1)))
+                key->UpdateConstraintName(id, oldRootName, newRootName);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessUniqueConstraintNameChange"));
     }
 }
 
-bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& strColumnName, const QString& strDataType,
-                                                         int32_t lngTableIndex, int32_t& lngColumnIndex)
+bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& columnName, const QString& dataType,
+                                                         int32_t tableIndex, int32_t& columnIndex)
 {
     try {
         IKeyDialogFactory* factory = KeyDialogFactory();
@@ -532,9 +532,9 @@ bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& strColum
         if (!picker)
             return false;
         int32_t position = 0;
-        if (!picker->GetSubstituteTableColumnByDataType(this, strColumnName, strDataType, lngTableIndex, position))
+        if (!picker->GetSubstituteTableColumnByDataType(this, columnName, dataType, tableIndex, position))
             return false;
-        lngColumnIndex = position;
+        columnIndex = position;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSubstituteTableColumnByDataType"));
@@ -544,21 +544,21 @@ bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& strColum
 
 // ---- snapshots --------------------------------------------------------------------
 
-void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
 {
     try {
         ClearForeignKeys();
-        AppendSchemaObjectCopies(m_clsForeignKeys, dbsSource.m_clsForeignKeys, this);
+        AppendSchemaObjectCopies(m_clsForeignKeys, source.m_clsForeignKeys, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyForeignKeys"));
     }
 }
 
-void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& source)
 {
     try {
         ClearUniqueConstraints();
-        AppendSchemaObjectCopies(m_clsUniqueConstraints, dbsSource.m_clsUniqueConstraints, this);
+        AppendSchemaObjectCopies(m_clsUniqueConstraints, source.m_clsUniqueConstraints, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyUniqueConstraints"));
     }
@@ -577,19 +577,19 @@ void CDatabaseSchema::ClearUniqueConstraints()
 // A key or constraint may be running one of its own operations when the
 // document is put back: objects at positions that both hold are refilled in
 // place instead of being released.
-void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& dbsSnapshot)
+void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
 {
     try {
-        RefillSchemaObjects(m_clsForeignKeys, dbsSnapshot.m_clsForeignKeys, this);
+        RefillSchemaObjects(m_clsForeignKeys, snapshot.m_clsForeignKeys, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
     }
 }
 
-void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& dbsSnapshot)
+void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& snapshot)
 {
     try {
-        RefillSchemaObjects(m_clsUniqueConstraints, dbsSnapshot.m_clsUniqueConstraints, this);
+        RefillSchemaObjects(m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
     }

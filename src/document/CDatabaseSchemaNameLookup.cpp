@@ -56,20 +56,20 @@ int32_t CDatabaseSchemaNameLookup::lngObjectNameCount() const
     return int32_t(m_udtNameObjects.size()) - 1;
 }
 
-udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t lngPosition) const
+udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t position) const
 {
     try {
-        if (lngPosition < 0 || lngPosition > lngObjectNameCount())
+        if (position < 0 || position > lngObjectNameCount())
             RaiseError(9, QStringLiteral("Subscript out of range"));
         EnsureSorted();
-        return m_udtNameObjects[size_t(lngPosition)];
+        return m_udtNameObjects[size_t(position)];
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::udtNameObject::Get"));
         return udtNameObject();
     }
 }
 
-void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& dbsSchema)
+void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& document)
 {
     try {
         m_udtNameObjects.assign(1, udtNameObject());
@@ -77,7 +77,7 @@ void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& dbsSchema)
         // collection order; reading by position gives the sorted order.
         SchemaObjectKinds::ForEach([&](auto kind) {
             if constexpr (InNameIndex<decltype(kind)>) {
-                for (const auto* object : kind.Objects(dbsSchema)) {
+                for (const auto* object : kind.Objects(document)) {
                     m_udtNameObjects.push_back(kind.NameEntry(*object));
                     CatchUp(lngObjectNameCount(), 25);
                 }
@@ -110,19 +110,19 @@ void CDatabaseSchemaNameLookup::EnsureSorted() const
     const_cast<CDatabaseSchemaNameLookup*>(this)->SortNameLookup();
 }
 
-void CDatabaseSchemaNameLookup::QuickSortNameLookup(int32_t lngFirst, int32_t lngLast) const
+void CDatabaseSchemaNameLookup::QuickSortNameLookup(int32_t first, int32_t last) const
 {
     if (lngObjectNameCount() < 2)
         return;
-    int32_t low = lngFirst;
-    int32_t high = lngLast;
+    int32_t low = first;
+    int32_t high = last;
     // The middle position, an exact half rounded to the even neighbour.
-    const int32_t middle = int32_t(std::nearbyint((double(lngFirst) + double(lngLast)) / 2.0));
+    const int32_t middle = int32_t(std::nearbyint((double(first) + double(last)) / 2.0));
     const QString key = m_udtNameObjects[size_t(middle)].strSchemaObjectName;
     while (low <= high) {
-        while (SortsBefore(m_udtNameObjects[size_t(low)].strSchemaObjectName, key) && low < lngLast)
+        while (SortsBefore(m_udtNameObjects[size_t(low)].strSchemaObjectName, key) && low < last)
             ++low;
-        while (SortsBefore(key, m_udtNameObjects[size_t(high)].strSchemaObjectName) && high > lngFirst)
+        while (SortsBefore(key, m_udtNameObjects[size_t(high)].strSchemaObjectName) && high > first)
             --high;
         if (low <= high) {
             std::swap(m_udtNameObjects[size_t(low)], m_udtNameObjects[size_t(high)]);
@@ -130,10 +130,10 @@ void CDatabaseSchemaNameLookup::QuickSortNameLookup(int32_t lngFirst, int32_t ln
             --high;
         }
     }
-    if (lngFirst < high)
-        QuickSortNameLookup(lngFirst, high);
-    if (low < lngLast)
-        QuickSortNameLookup(low, lngLast);
+    if (first < high)
+        QuickSortNameLookup(first, high);
+    if (low < last)
+        QuickSortNameLookup(low, last);
 }
 
 void CDatabaseSchemaNameLookup::RebuildMaps()
@@ -150,22 +150,22 @@ void CDatabaseSchemaNameLookup::RebuildMaps()
     }
 }
 
-bool CDatabaseSchemaNameLookup::AddToNameLookup(int32_t lngObjectID, const QString& strName,
-                                                const QString& strSecondName)
+bool CDatabaseSchemaNameLookup::AddToNameLookup(int32_t objectID, const QString& name,
+                                                const QString& secondName)
 {
     try {
-        if (lngObjectID <= 0)
+        if (objectID <= 0)
             return false;
-        const auto found = m_positionOfID.constFind(lngObjectID);
+        const auto found = m_positionOfID.constFind(objectID);
         if (found != m_positionOfID.constEnd()) {
             udtNameObject& entry = m_udtNameObjects[size_t(found.value())];
-            entry.strSchemaObjectName = strName;
-            entry.strSecondaryName = strSecondName;
+            entry.strSchemaObjectName = name;
+            entry.strSecondaryName = secondName;
         } else {
-            m_udtNameObjects.push_back(udtNameObject{lngObjectID, strName, strSecondName});
-            m_positionOfID.insert(lngObjectID, lngObjectNameCount());
+            m_udtNameObjects.push_back(udtNameObject{objectID, name, secondName});
+            m_positionOfID.insert(objectID, lngObjectNameCount());
         }
-        m_names.Set(lngObjectID, strName, strSecondName);
+        m_names.Set(objectID, name, secondName);
         m_blnSorted = lngObjectNameCount() < 2;
         return true;
     } catch (...) {
@@ -174,17 +174,17 @@ bool CDatabaseSchemaNameLookup::AddToNameLookup(int32_t lngObjectID, const QStri
     }
 }
 
-void CDatabaseSchemaNameLookup::DeleteNameLookupObject(int32_t lngObjectID)
+void CDatabaseSchemaNameLookup::DeleteNameLookupObject(int32_t objectID)
 {
     try {
-        const auto found = m_positionOfID.find(lngObjectID);
+        const auto found = m_positionOfID.find(objectID);
         if (found == m_positionOfID.end())
             return;
         // The last entry takes the freed place; the order comes back when the
         // entries are next read by position.
         const int32_t position = found.value();
         m_positionOfID.erase(found);
-        m_names.Remove(lngObjectID);
+        m_names.Remove(objectID);
         const int32_t last = lngObjectNameCount();
         if (position != last) {
             m_udtNameObjects[size_t(position)] = std::move(m_udtNameObjects[size_t(last)]);
@@ -197,10 +197,10 @@ void CDatabaseSchemaNameLookup::DeleteNameLookupObject(int32_t lngObjectID)
     }
 }
 
-bool CDatabaseSchemaNameLookup::IsDuplicateObjectName(const QString& strName, int32_t lngObjectID) const
+bool CDatabaseSchemaNameLookup::IsDuplicateObjectName(const QString& name, int32_t objectID) const
 {
     try {
-        return m_names.IsCarriedByAnotherID(strName, lngObjectID);
+        return m_names.IsCarriedByAnotherID(name, objectID);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::IsDuplicateObjectName"));
         return false;

@@ -34,15 +34,15 @@ public:
     int32_t lngObjectNameCount() const;
     // A copy of the entry at a 1-based position; position 0 gives the empty
     // record, a position above the count a logged failure and the empty record.
-    udtNameObject GetNameObject(int32_t lngPosition) const;
-    void BuildNameLookup(CDatabaseSchema& dbsSchema);
+    udtNameObject GetNameObject(int32_t position) const;
+    void BuildNameLookup(CDatabaseSchema& document);
     void SortNameLookup();
-    bool AddToNameLookup(int32_t lngObjectID, const QString& strName, const QString& strSecondName);
-    void DeleteNameLookupObject(int32_t lngObjectID);
-    bool IsDuplicateObjectName(const QString& strName, int32_t lngObjectID) const;
+    bool AddToNameLookup(int32_t objectID, const QString& name, const QString& secondName);
+    void DeleteNameLookupObject(int32_t objectID);
+    bool IsDuplicateObjectName(const QString& name, int32_t objectID) const;
 
 private:
-    void QuickSortNameLookup(int32_t lngFirst, int32_t lngLast) const;
+    void QuickSortNameLookup(int32_t first, int32_t last) const;
     // Sorts the entries when they changed since they were last in order.
     void EnsureSorted() const;
     // The ID of every entry to its position and the name map, from the entries.

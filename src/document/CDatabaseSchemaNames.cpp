@@ -19,53 +19,53 @@ void CDatabaseSchema::BuildNameLookup()
     }
 }
 
-bool CDatabaseSchema::IsDuplicateObjectName(const QString& strName, int32_t lngObjectID)
+bool CDatabaseSchema::IsDuplicateObjectName(const QString& name, int32_t objectID)
 {
     try {
         // A missing name counts as taken.
-        if (strName.isEmpty())
+        if (name.isEmpty())
             return true;
         if (!m_clsNameLookup)
             return false;
-        return m_clsNameLookup->IsDuplicateObjectName(strName, lngObjectID);
+        return m_clsNameLookup->IsDuplicateObjectName(name, objectID);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateObjectName"));
         return false;
     }
 }
 
-bool CDatabaseSchema::AddToNameLookup(int32_t lngObjectID, const QString& strName, const QString& strSecondName)
+bool CDatabaseSchema::AddToNameLookup(int32_t objectID, const QString& name, const QString& secondName)
 {
     try {
         // A table's report of its names also reaches the table name maps.
-        if (const CTable* table = m_clsTables.Item(m_clsTables.IndexFromID(lngObjectID)))
+        if (const CTable* table = m_clsTables.Item(m_clsTables.IndexFromID(objectID)))
             UpdateTableNames(*table);
         if (!m_clsNameLookup)
             return false;
-        return m_clsNameLookup->AddToNameLookup(lngObjectID, strName, strSecondName);
+        return m_clsNameLookup->AddToNameLookup(objectID, name, secondName);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AddToNameLookup"));
         return false;
     }
 }
 
-void CDatabaseSchema::DeleteNameLookupObject(int32_t lngObjectID)
+void CDatabaseSchema::DeleteNameLookupObject(int32_t objectID)
 {
     try {
         if (m_clsNameLookup)
-            m_clsNameLookup->DeleteNameLookupObject(lngObjectID);
+            m_clsNameLookup->DeleteNameLookupObject(objectID);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteNameLookupObject"));
     }
 }
 
-void CDatabaseSchema::SyncronizeObjectName(int32_t enuKind, int32_t lngObjectID, const QString& strName,
-                                           const QString& strSecondName, bool blnBeingEdited)
+void CDatabaseSchema::SyncronizeObjectName(int32_t kind, int32_t objectID, const QString& name,
+                                           const QString& secondName, bool beingEdited)
 {
     try {
-        if (blnBeingEdited)
+        if (beingEdited)
             return;
-        switch (enuKind) {
+        switch (kind) {
         case enuSchemaObjectAfterScript:
         case enuSchemaObjectBeforeScript:
         case enuSchemaObjectComment:
@@ -74,12 +74,12 @@ void CDatabaseSchema::SyncronizeObjectName(int32_t enuKind, int32_t lngObjectID,
         case enuSchemaObjectType:
             break;
         default:
-            AddToNameLookup(lngObjectID, strName, strSecondName);
+            AddToNameLookup(objectID, name, secondName);
             break;
         }
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer))
-            explorer->UpdateSchemaExplorerObjectName(enuKind, lngObjectID, strName, false);
+            explorer->UpdateSchemaExplorerObjectName(kind, objectID, name, false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SyncronizeObjectName"));
     }

@@ -33,24 +33,24 @@ struct PointerScope {
 
 // ---- Table renames and references prefixes -----------------------------------
 
-void CDatabaseSchema::ProcessTableNameChange(int32_t lngTableID, const QString& strPreviousRootName,
-                                             bool blnUpdateReferencesPrefix)
+void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
+                                             bool updateReferencesPrefix)
 {
     try {
         int32_t position = 0;
-        if (!IsValidTableID(lngTableID, position))
+        if (!IsValidTableID(tableID, position))
             return;
         CTable* table = clsTable(position);
-        AddToNameLookup(lngTableID, table->strTableName(), table->strTablePrimaryKeyName());
+        AddToNameLookup(tableID, table->strTableName(), table->strTablePrimaryKeyName());
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer))
-            explorer->UpdateSchemaExplorerObjectName(enuSchemaObjectTable, lngTableID, table->strTableName(), false);
-        if (blnUpdateReferencesPrefix)
-            UpdateTableReferencesPrefix(lngTableID, true);
-        (void)strPreviousRootName;   // the views' source names follow it once views exist
-        RepairTableEndPointLocation(lngTableID);
+            explorer->UpdateSchemaExplorerObjectName(enuSchemaObjectTable, tableID, table->strTableName(), false);
+        if (updateReferencesPrefix)
+            UpdateTableReferencesPrefix(tableID, true);
+        (void)previousRootName;   // the views' source names follow it once views exist
+        RepairTableEndPointLocation(tableID);
         for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == lngTableID)
+            if (index->lngParentTableID() == tableID)
                 index->UpdateIndexName(false);
         }
     } catch (...) {
@@ -58,51 +58,51 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t lngTableID, const QString& 
     }
 }
 
-void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t lngTableID, bool blnTopLevel)
+void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel)
 {
     std::unique_ptr<PointerScope> pointer;
     try {
         int32_t position = 0;
-        const bool exists = IsValidTableID(lngTableID, position);
-        if (exists && blnTopLevel) {
+        const bool exists = IsValidTableID(tableID, position);
+        if (exists && topLevel) {
             pointer = std::make_unique<PointerScope>();
             m_lngReferencesPrefixTableIDs.clear();
         }
         if (exists && std::find(m_lngReferencesPrefixTableIDs.begin(), m_lngReferencesPrefixTableIDs.end(),
-                                lngTableID) == m_lngReferencesPrefixTableIDs.end()) {
-            m_lngReferencesPrefixTableIDs.push_back(lngTableID);
+                                tableID) == m_lngReferencesPrefixTableIDs.end()) {
+            m_lngReferencesPrefixTableIDs.push_back(tableID);
             QString prefix = BuildTableReferencesPrefix(position);
             CTable* table = clsTable(position);
             if (!IsSameText(prefix, table->strPrimaryKeyReferencesPrefix(), 0)) {
                 table->setStrPrimaryKeyReferencesPrefix(prefix);
-                UpdateChildTableReferencesPrefix(lngTableID);
-            } else if (blnTopLevel) {
-                UpdateChildTableReferencesPrefix(lngTableID);
+                UpdateChildTableReferencesPrefix(tableID);
+            } else if (topLevel) {
+                UpdateChildTableReferencesPrefix(tableID);
             }
         }
-        if (blnTopLevel) {
+        if (topLevel) {
             m_lngReferencesPrefixTableIDs.clear();
             pointer.reset();
             UserInterface().ProcessEvents();
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UpdateTableReferencesPrefix"));
-        if (blnTopLevel)
+        if (topLevel)
             m_lngReferencesPrefixTableIDs.clear();
     }
 }
 
-void CDatabaseSchema::UpdateChildTableReferencesPrefix(int32_t lngTableID)
+void CDatabaseSchema::UpdateChildTableReferencesPrefix(int32_t tableID)
 {
     // Child tables are reached through foreign keys; a document without
     // foreign keys has none.
-    (void)lngTableID;
+    (void)tableID;
 }
 
-QString CDatabaseSchema::BuildTableReferencesPrefix(int32_t lngTableIndex)
+QString CDatabaseSchema::BuildTableReferencesPrefix(int32_t tableIndex)
 {
     try {
-        CTable* table = clsTable(lngTableIndex);
+        CTable* table = clsTable(tableIndex);
         if (!table || !table->udtTableProperties().blnUsePrimaryKeyReferencesPrefix)
             return QString();
         // The prefix is the parent root names of the table's identifying
@@ -114,167 +114,167 @@ QString CDatabaseSchema::BuildTableReferencesPrefix(int32_t lngTableIndex)
     }
 }
 
-void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool blnShowStatus, const QString& strStatusText)
+void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText)
 {
     try {
         const int32_t count = lngTableCount();
         if (count == 0)
             return;
-        if (blnShowStatus)
-            SetStatus(strStatusText + QStringLiteral(" 0%"));
+        if (showStatus)
+            SetStatus(statusText + QStringLiteral(" 0%"));
         PointerScope pointer;
         m_lngReferencesPrefixTableIDs.clear();
         int32_t i = 0;
         for (CTable* table : m_clsTables) {
-            if (blnShowStatus)
-                SetStatusWithPercentage(strStatusText, ++i, count);
+            if (showStatus)
+                SetStatusWithPercentage(statusText, ++i, count);
             UpdateTableReferencesPrefix(table->lngTableID(), false);
         }
         m_lngReferencesPrefixTableIDs.clear();
-        if (blnShowStatus)
-            SetStatus(strStatusText + QStringLiteral(" 100%"));
+        if (showStatus)
+            SetStatus(statusText + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllTableReferencesPrefix"));
         m_lngReferencesPrefixTableIDs.clear();
     }
 }
 
-void CDatabaseSchema::UpdateAllReferenceNames(bool blnUpdatePrefixes, bool blnShowStatus, bool blnForce)
+void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force)
 {
     try {
         PointerScope pointer;
-        if (blnUpdatePrefixes) {
+        if (updatePrefixes) {
             if (m_clsNameLookup)
                 m_clsNameLookup->Clear();
-            UpdateAllTableReferencesPrefix(blnShowStatus, QStringLiteral("Updating Table Primary Key Prefixes"));
+            UpdateAllTableReferencesPrefix(showStatus, QStringLiteral("Updating Table Primary Key Prefixes"));
             UserInterface().ProcessEvents();
         }
         BuildNameLookup();
         const QString status = QStringLiteral("Updating All Reference Names");
-        if (blnShowStatus)
+        if (showStatus)
             SetStatus(status + QStringLiteral(" 0%"));
         const int32_t total = lngTableCount() + lngIndexCount();
         int32_t done = 0;
-        UpdateAllTableNames(done, total, blnShowStatus, status, false);
-        UpdateAllIndexNames(done, total, blnShowStatus, status, blnForce);
+        UpdateAllTableNames(done, total, showStatus, status, false);
+        UpdateAllIndexNames(done, total, showStatus, status, force);
         UserInterface().ProcessEvents();
-        if (blnShowStatus)
+        if (showStatus)
             SetStatus(status + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllReferenceNames"));
     }
 }
 
-void CDatabaseSchema::UpdateAllTableNames(int32_t& lngDone, int32_t lngTotal, bool blnShowStatus,
-                                          const QString& strStatusText, bool blnForce)
+void CDatabaseSchema::UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
+                                          const QString& statusText, bool force)
 {
     try {
         for (CTable* table : m_clsTables) {
-            ++lngDone;
-            if (blnShowStatus)
-                SetStatusWithPercentage(strStatusText, lngDone, lngTotal);
-            table->UpdateTableName(blnForce);
-            CatchUp(lngDone, 25);
+            ++done;
+            if (showStatus)
+                SetStatusWithPercentage(statusText, done, total);
+            table->UpdateTableName(force);
+            CatchUp(done, 25);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllTableNames"));
     }
 }
 
-void CDatabaseSchema::UpdateAllIndexNames(int32_t& lngDone, int32_t lngTotal, bool blnShowStatus,
-                                          const QString& strStatusText, bool blnForce)
+void CDatabaseSchema::UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
+                                          const QString& statusText, bool force)
 {
     try {
         for (CIndex* index : m_clsIndexes) {
-            ++lngDone;
-            if (blnShowStatus)
-                SetStatusWithPercentage(strStatusText, lngDone, lngTotal);
-            index->UpdateIndexName(blnForce);
-            CatchUp(lngDone, 25);
+            ++done;
+            if (showStatus)
+                SetStatusWithPercentage(statusText, done, total);
+            index->UpdateIndexName(force);
+            CatchUp(done, 25);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"));
     }
 }
 
-void CDatabaseSchema::RepairTableEndPointLocation(int32_t lngTableID)
+void CDatabaseSchema::RepairTableEndPointLocation(int32_t tableID)
 {
     // Connector end points belong to foreign keys; snapshots never re-place them.
-    (void)lngTableID;
+    (void)tableID;
 }
 
 // ---- Column changes -------------------------------------------------------------
 
-bool CDatabaseSchema::ProcessChangedTableColumnReferences(int32_t lngTableID, int32_t lngColumnIndex,
-                                                          std::unique_ptr<CTable>& tblBeforeImage,
-                                                          bool blnTakeSnapshot)
+bool CDatabaseSchema::ProcessChangedTableColumnReferences(int32_t tableID, int32_t columnIndex,
+                                                          std::unique_ptr<CTable>& beforeImage,
+                                                          bool takeSnapshot)
 {
     if (m_blnProcessingColumnReferences)
         return true;
     m_blnProcessingColumnReferences = true;
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
-        if (blnTakeSnapshot)
+        if (takeSnapshot)
             snapshot = TakeSnapshot();
-        bool outcome = ProcessTableColumnNameChange(lngTableID, lngColumnIndex);
+        bool outcome = ProcessTableColumnNameChange(tableID, columnIndex);
         if (outcome)
-            outcome = ProcessPrimaryKeyColumnChange(lngTableID, lngColumnIndex);
+            outcome = ProcessPrimaryKeyColumnChange(tableID, columnIndex);
         if (outcome)
-            outcome = ProcessTableColumnDataTypeChange(lngTableID, lngColumnIndex);
+            outcome = ProcessTableColumnDataTypeChange(tableID, columnIndex);
         if (outcome)
-            outcome = ProcessConstraintColumnReOrder(lngTableID);
+            outcome = ProcessConstraintColumnReOrder(tableID);
         RestoreDatabaseSchema(snapshot.get(), !outcome, true, true, false);
         snapshot.reset();
         if (outcome)
             m_blnDirty = true;
-        else if (tblBeforeImage)
-            RestoreTable(lngTableID, *tblBeforeImage);
-        tblBeforeImage.reset();
+        else if (beforeImage)
+            RestoreTable(tableID, *beforeImage);
+        beforeImage.reset();
         m_blnProcessingColumnReferences = false;
         return outcome;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessChangedTableColumnReferences"));
         RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
         snapshot.reset();
-        if (tblBeforeImage)
-            RestoreTable(lngTableID, *tblBeforeImage);
-        tblBeforeImage.reset();
+        if (beforeImage)
+            RestoreTable(tableID, *beforeImage);
+        beforeImage.reset();
         m_blnProcessingColumnReferences = false;
         return false;
     }
 }
 
-bool CDatabaseSchema::CheckColumnPosition(int32_t lngTableIndex, int32_t lngColumnIndex, CTable*& tblTable) const
+bool CDatabaseSchema::CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const
 {
-    tblTable = clsTable(lngTableIndex);
-    if (!tblTable || !tblTable->clsColumn(lngColumnIndex))
+    table = clsTable(tableIndex);
+    if (!table || !table->clsColumn(columnIndex))
         RaiseError(9, QStringLiteral("Subscript out of range"));
     return true;
 }
 
-bool CDatabaseSchema::ProcessTableColumnNameChange(int32_t lngTableID, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessTableColumnNameChange(int32_t tableID, int32_t columnIndex)
 {
     try {
         // Foreign keys, unique constraints and views follow a column's new name
         // once the document holds them; indexes do now.
-        return ProcessTableColumnNameChangeInIndexes(lngTableID, lngColumnIndex);
+        return ProcessTableColumnNameChangeInIndexes(tableID, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnNameChange"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ProcessTableColumnNameChangeInIndexes(int32_t lngTableID, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessTableColumnNameChangeInIndexes(int32_t tableID, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(lngTableID), lngColumnIndex, table);
-        CColumn* column = table->clsColumn(lngColumnIndex);
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        CColumn* column = table->clsColumn(columnIndex);
         const QString oldName = column->udtColumnProperties().strColumnNameBeforeEdit;
         const QString newName = column->strColumnName();
         bool result = true;
         for (CIndex* index : m_clsIndexes) {
-            if (index->IsColumnReferenced(lngTableID, oldName) && !index->UpdateColumnName(lngTableID, oldName, newName))
+            if (index->IsColumnReferenced(tableID, oldName) && !index->UpdateColumnName(tableID, oldName, newName))
                 result = false;
         }
         return result;
@@ -284,33 +284,33 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInIndexes(int32_t lngTableID, 
     }
 }
 
-bool CDatabaseSchema::ProcessPrimaryKeyColumnChange(int32_t lngTableID, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex)
 {
     try {
-        const int32_t tableIndex = GetTableIndexFromID(lngTableID);
+        const int32_t tableIndex = GetTableIndexFromID(tableID);
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, lngColumnIndex, table);
-        const ::udtColumnProperties record = table->clsColumn(lngColumnIndex)->udtColumnProperties();
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const ::udtColumnProperties record = table->clsColumn(columnIndex)->udtColumnProperties();
         if (record.blnPrimaryKeyBeforeEdit == record.blnPrimaryKey)
             return true;
         // A column leaving the key matters only to foreign keys that
         // reference the table's primary key.
         if (record.blnPrimaryKeyBeforeEdit)
             return true;
-        return ProcessColumnChangeToPrimaryKey(tableIndex, lngColumnIndex);
+        return ProcessColumnChangeToPrimaryKey(tableIndex, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessPrimaryKeyColumnChange"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ProcessColumnChangeToPrimaryKey(int32_t lngTableIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(lngTableIndex, lngColumnIndex, table);
+        CheckColumnPosition(tableIndex, columnIndex, table);
         QString message;
-        if (!table->CanIAddAnotherPrimaryKeyColumn(lngColumnIndex, message)) {
+        if (!table->CanIAddAnotherPrimaryKeyColumn(columnIndex, message)) {
             MsgBox(message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
             return false;
         }
@@ -321,32 +321,32 @@ bool CDatabaseSchema::ProcessColumnChangeToPrimaryKey(int32_t lngTableIndex, int
     }
 }
 
-bool CDatabaseSchema::ProcessTableColumnDataTypeChange(int32_t lngTableID, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessTableColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(lngTableID), lngColumnIndex, table);
-        const ::udtColumnProperties record = table->clsColumn(lngColumnIndex)->udtColumnProperties();
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        const ::udtColumnProperties record = table->clsColumn(columnIndex)->udtColumnProperties();
         if (IsSameText(record.strDataType, record.strDataTypeBeforeEdit, 0))
             return true;
-        return ProcessIndexColumnDataTypeChange(lngTableID, lngColumnIndex);
+        return ProcessIndexColumnDataTypeChange(tableID, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnDataTypeChange"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t lngTableID, int32_t lngColumnIndex)
+bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(lngTableID), lngColumnIndex, table);
-        CColumn* column = table->clsColumn(lngColumnIndex);
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        CColumn* column = table->clsColumn(columnIndex);
         const QString name = column->strColumnName();
         // A user-defined type is judged by the storage type behind it.
         const QString storageType = GetDataTypePhysicalStorageType(column->strDataType());
         for (CIndex* index : m_clsIndexes) {
-            if (!index->IsColumnReferenced(lngTableID, name))
+            if (!index->IsColumnReferenced(tableID, name))
                 continue;
             QString message;
             if (!CIndex::IsValidIndexColumnDatatype(storageType, message)) {
@@ -363,11 +363,11 @@ bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t lngTableID, int32
     }
 }
 
-bool CDatabaseSchema::ProcessConstraintColumnReOrder(int32_t lngTableID)
+bool CDatabaseSchema::ProcessConstraintColumnReOrder(int32_t tableID)
 {
     try {
         for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == lngTableID)
+            if (index->lngParentTableID() == tableID)
                 index->ProcessColumnOrderChange();
         }
         return true;
@@ -379,20 +379,20 @@ bool CDatabaseSchema::ProcessConstraintColumnReOrder(int32_t lngTableID)
 
 // ---- Column deletion and substitution ------------------------------------------
 
-bool CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete(int32_t lngTableID, int32_t lngColumnIndex)
+bool CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
         bool result = true;
         snapshot = TakeSnapshot();
-        const int32_t tableIndex = GetTableIndexFromID(lngTableID);
-        if (IsTableColumnReferenced(tableIndex, lngColumnIndex)) {
+        const int32_t tableIndex = GetTableIndexFromID(tableID);
+        if (IsTableColumnReferenced(tableIndex, columnIndex)) {
             switch (SubstituteDeleteCancel()) {
             case 1:
-                result = SubstituteAllTableColumnReferences(tableIndex, lngColumnIndex);
+                result = SubstituteAllTableColumnReferences(tableIndex, columnIndex);
                 break;
             case 2:
-                result = DeleteAllTableColumnReferences(tableIndex, lngColumnIndex);
+                result = DeleteAllTableColumnReferences(tableIndex, columnIndex);
                 break;
             default:
                 result = false;
@@ -420,27 +420,27 @@ int32_t CDatabaseSchema::SubstituteDeleteCancel()
     }
 }
 
-bool CDatabaseSchema::SubstituteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::SubstituteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
 {
     try {
         int32_t substitute = 0;
-        if (!GetSubstituteTableColumn(lngTableIndex, lngColumnIndex, substitute))
+        if (!GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
             return false;
-        return SubstituteTableColumnInAllIndexes(lngTableIndex, lngColumnIndex, substitute);
+        return SubstituteTableColumnInAllIndexes(tableIndex, columnIndex, substitute);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteAllTableColumnReferences"));
         return false;
     }
 }
 
-bool CDatabaseSchema::DeleteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::DeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(lngTableIndex, lngColumnIndex, table);
+        CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
-        const QString name = table->clsColumn(lngColumnIndex)->strColumnName();
-        if (!ConfirmDeleteAllTableColumnReferences(lngTableIndex, lngColumnIndex))
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        if (!ConfirmDeleteAllTableColumnReferences(tableIndex, columnIndex))
             return false;
         return DeleteIndexColumn(tableID, name);
     } catch (...) {
@@ -449,11 +449,11 @@ bool CDatabaseSchema::DeleteAllTableColumnReferences(int32_t lngTableIndex, int3
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t lngTableIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
 {
     try {
         // Only foreign keys have child columns.
-        const bool onlyColumn = IsTableColumnOnlyColumnReferenced(lngTableIndex, lngColumnIndex);
+        const bool onlyColumn = IsTableColumnOnlyColumnReferenced(tableIndex, columnIndex);
         if (!onlyColumn)
             return true;
         const QString message = QStringLiteral("This is the only column in one or more references.") + QLatin1Char('\t')
@@ -466,7 +466,7 @@ bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t lngTableInde
     }
 }
 
-bool CDatabaseSchema::DeleteIndexColumn(int32_t lngObjectID, const QString& strColumnName)
+bool CDatabaseSchema::DeleteIndexColumn(int32_t objectID, const QString& columnName)
 {
     try {
         bool result = true;
@@ -474,11 +474,11 @@ bool CDatabaseSchema::DeleteIndexColumn(int32_t lngObjectID, const QString& strC
         while (position < lngIndexCount()) {
             ++position;
             CIndex* index = m_clsIndexes.Item(position);
-            if (!index->IsColumnReferenced(lngObjectID, strColumnName))
+            if (!index->IsColumnReferenced(objectID, columnName))
                 continue;
             // The index may leave the collection here; the same position is
             // examined again.
-            result = index->DeleteColumn(lngObjectID, strColumnName);
+            result = index->DeleteColumn(objectID, columnName);
             if (result)
                 --position;
             else
@@ -491,16 +491,16 @@ bool CDatabaseSchema::DeleteIndexColumn(int32_t lngObjectID, const QString& strC
     }
 }
 
-bool CDatabaseSchema::GetSubstituteTableColumn(int32_t lngTableIndex, int32_t lngColumnIndex,
-                                               int32_t& lngSubstituteColumnIndex)
+bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
+                                               int32_t& substituteColumnIndex)
 {
     try {
         int32_t picked = 0;
-        const int32_t result = ShowSelectSubstituteColumn(clsTable(lngTableIndex), lngColumnIndex, picked);
+        const int32_t result = ShowSelectSubstituteColumn(clsTable(tableIndex), columnIndex, picked);
         UserInterface().ProcessEvents();
         if (result != 1)
             return false;
-        lngSubstituteColumnIndex = picked;
+        substituteColumnIndex = picked;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSubstituteTableColumn"));
@@ -510,22 +510,22 @@ bool CDatabaseSchema::GetSubstituteTableColumn(int32_t lngTableIndex, int32_t ln
 
 // ---- Column use ------------------------------------------------------------------
 
-int32_t CDatabaseSchema::GetColumnReferenceCount(int32_t lngTableID, const QString& strColumnName)
+int32_t CDatabaseSchema::GetColumnReferenceCount(int32_t tableID, const QString& columnName)
 {
     try {
-        return GetColumnIndexReferenceCount(lngTableID, strColumnName);
+        return GetColumnIndexReferenceCount(tableID, columnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnReferenceCount"));
         return 0;
     }
 }
 
-int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t lngTableID, const QString& strColumnName)
+int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName)
 {
     int32_t count = 0;
     try {
         for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == lngTableID && index->IsColumnReferenced(lngTableID, strColumnName))
+            if (index->lngParentTableID() == tableID && index->IsColumnReferenced(tableID, columnName))
                 ++count;
         }
         return count;
@@ -545,13 +545,13 @@ void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
     }
 }
 
-bool CDatabaseSchema::IsTableColumnReferenced(int32_t lngTableIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(lngTableIndex, lngColumnIndex, table);
+        CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
-        const QString name = table->clsColumn(lngColumnIndex)->strColumnName();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
         return IsColumnReferencedByUniqueConstraint(tableID, name) || IsColumnReferencedByIndex(tableID, name);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnReferenced"));
@@ -559,12 +559,12 @@ bool CDatabaseSchema::IsTableColumnReferenced(int32_t lngTableIndex, int32_t lng
     }
 }
 
-bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t lngTableID, const QString& strColumnName)
+bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName)
 {
     try {
         int32_t position = 0;
         for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            if (constraint->IsTableColumnReferenced(lngTableID, strColumnName, position))
+            if (constraint->IsTableColumnReferenced(tableID, columnName, position))
                 return true;
         }
         return false;
@@ -574,11 +574,11 @@ bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t lngTableID, c
     }
 }
 
-bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t lngObjectID, const QString& strColumnName)
+bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t objectID, const QString& columnName)
 {
     try {
         for (const CIndex* index : m_clsIndexes) {
-            if (index->IsColumnReferenced(lngObjectID, strColumnName))
+            if (index->IsColumnReferenced(objectID, columnName))
                 return true;
         }
         return false;
@@ -588,23 +588,23 @@ bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t lngObjectID, const QStri
     }
 }
 
-bool CDatabaseSchema::IsTableColumnOnlyColumnReferenced(int32_t lngTableIndex, int32_t lngColumnIndex)
+bool CDatabaseSchema::IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(lngTableIndex, lngColumnIndex, table);
-        return IsColumnOnlyColumnInReference(table->lngTableID(), table->clsColumn(lngColumnIndex)->strColumnName());
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        return IsColumnOnlyColumnInReference(table->lngTableID(), table->clsColumn(columnIndex)->strColumnName());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnOnlyColumnReferenced"));
         return false;
     }
 }
 
-bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t lngObjectID, const QString& strColumnName)
+bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName)
 {
     try {
         for (CIndex* index : m_clsIndexes) {
-            if (index->IsColumnReferenced(lngObjectID, strColumnName) && index->lngColumnCount() == 1)
+            if (index->IsColumnReferenced(objectID, columnName) && index->lngColumnCount() == 1)
                 return true;
         }
         return false;
@@ -616,14 +616,14 @@ bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t lngObjectID, const Q
 
 // ---- Clustering ---------------------------------------------------------------------
 
-bool CDatabaseSchema::IsTablesPrimaryKeyClustered(int32_t lngTableID, bool blnIncludeTable)
+bool CDatabaseSchema::IsTablesPrimaryKeyClustered(int32_t tableID, bool includeTable)
 {
     try {
-        const int32_t position = GetTableIndexFromID(lngTableID);
+        const int32_t position = GetTableIndexFromID(tableID);
         if (position <= 0)
             return false;
         CTable* table = clsTable(position);
-        if (table->blnBeingEdited() && !blnIncludeTable)
+        if (table->blnBeingEdited() && !includeTable)
             return false;
         return table->udtTableProperties().udtPrimaryKey.enuIndexType == 0;
     } catch (...) {
@@ -632,13 +632,13 @@ bool CDatabaseSchema::IsTablesPrimaryKeyClustered(int32_t lngTableID, bool blnIn
     }
 }
 
-bool CDatabaseSchema::IsReferecedByClusteredIndex(int32_t lngObjectID, bool blnIncludeIndexes)
+bool CDatabaseSchema::IsReferecedByClusteredIndex(int32_t objectID, bool includeIndexes)
 {
     try {
         for (const CIndex* index : m_clsIndexes) {
-            if (index->blnBeingEdited() && !blnIncludeIndexes)
+            if (index->blnBeingEdited() && !includeIndexes)
                 continue;
-            if (index->lngParentTableID() != lngObjectID)
+            if (index->lngParentTableID() != objectID)
                 continue;
             if (index->udtIndexProperties().enuIndexType == 0)
                 return true;
@@ -650,16 +650,16 @@ bool CDatabaseSchema::IsReferecedByClusteredIndex(int32_t lngObjectID, bool blnI
     }
 }
 
-bool CDatabaseSchema::AreReferencesClustered(int32_t lngObjectID, bool blnIncludeTable, bool blnIncludeIndexes,
-                                             bool blnIncludeUniqueConstraints)
+bool CDatabaseSchema::AreReferencesClustered(int32_t objectID, bool includeTable, bool includeIndexes,
+                                             bool includeUniqueConstraints)
 {
     try {
-        if (IsReferecedByClusteredIndex(lngObjectID, blnIncludeIndexes))
+        if (IsReferecedByClusteredIndex(objectID, includeIndexes))
             return true;
-        if (IsValidTableID(lngObjectID)) {
-            if (IsTablesPrimaryKeyClustered(lngObjectID, blnIncludeTable))
+        if (IsValidTableID(objectID)) {
+            if (IsTablesPrimaryKeyClustered(objectID, includeTable))
                 return true;
-            return IsTableReferencedByClusteredUniqueConstraint(lngObjectID, blnIncludeUniqueConstraints);
+            return IsTableReferencedByClusteredUniqueConstraint(objectID, includeUniqueConstraints);
         }
         return false;
     } catch (...) {
@@ -668,25 +668,25 @@ bool CDatabaseSchema::AreReferencesClustered(int32_t lngObjectID, bool blnInclud
     }
 }
 
-bool CDatabaseSchema::ConfirmMakeTableIndexesNonClustered(int32_t lngTableID, const QString& strTableName,
-                                                          bool blnAsk, bool blnIncludeTable, bool blnIncludeIndexes,
-                                                          bool blnIncludeUniqueConstraints, bool& blnDeclined)
+bool CDatabaseSchema::ConfirmMakeTableIndexesNonClustered(int32_t tableID, const QString& tableName,
+                                                          bool ask, bool includeTable, bool includeIndexes,
+                                                          bool includeUniqueConstraints, bool& declined)
 {
-    blnDeclined = false;
+    declined = false;
     try {
-        if (!blnAsk)
+        if (!ask)
             return true;
-        if (!AreReferencesClustered(lngTableID, blnIncludeTable, blnIncludeIndexes, blnIncludeUniqueConstraints))
+        if (!AreReferencesClustered(tableID, includeTable, includeIndexes, includeUniqueConstraints))
             return true;
         const QString prompt = QStringLiteral("The following Table already has a Clustered Index.") + CRLF
-                               + QStringLiteral(" - ") + strTableName + CRLF + CRLF
+                               + QStringLiteral(" - ") + tableName + CRLF + CRLF
                                + QStringLiteral("It will be made Non-Clustered if you continue.") + CRLF
                                + QStringLiteral("Do you want to continue?");
         const int answer = MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Continue?"));
         UserInterface().ProcessEvents();
         if (answer == vbYes)
             return true;
-        blnDeclined = true;
+        declined = true;
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmMakeTableIndexesNonClustered"));
@@ -694,27 +694,27 @@ bool CDatabaseSchema::ConfirmMakeTableIndexesNonClustered(int32_t lngTableID, co
     }
 }
 
-bool CDatabaseSchema::MakeTableIndexesNonClustered(int32_t lngTableID, bool blnAsk, bool blnIncludeTable,
-                                                   bool blnIncludeIndexes, bool blnIncludeUniqueConstraints,
-                                                   bool blnTakeSnapshot)
+bool CDatabaseSchema::MakeTableIndexesNonClustered(int32_t tableID, bool ask, bool includeTable,
+                                                   bool includeIndexes, bool includeUniqueConstraints,
+                                                   bool takeSnapshot)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
     bool declined = false;
     bool result = false;
     try {
-        const int32_t position = GetTableIndexFromID(lngTableID);
+        const int32_t position = GetTableIndexFromID(tableID);
         if (position <= 0)
             return false;
-        if (blnTakeSnapshot)
+        if (takeSnapshot)
             snapshot = TakeSnapshot();
         CTable* table = clsTable(position);
-        if (ConfirmMakeTableIndexesNonClustered(lngTableID, table->strTableName(), blnAsk, blnIncludeTable,
-                                                blnIncludeIndexes, blnIncludeUniqueConstraints, declined)) {
-            result = MakeTableIndexIndexesNonClustered(lngTableID, blnIncludeIndexes);
+        if (ConfirmMakeTableIndexesNonClustered(tableID, table->strTableName(), ask, includeTable,
+                                                includeIndexes, includeUniqueConstraints, declined)) {
+            result = MakeTableIndexIndexesNonClustered(tableID, includeIndexes);
             if (result)
-                result = MakeTableUniqueConstraintIndexesNonClustered(lngTableID, blnIncludeUniqueConstraints);
+                result = MakeTableUniqueConstraintIndexesNonClustered(tableID, includeUniqueConstraints);
             if (result) {
-                if (table->blnBeingEdited() && !blnIncludeTable)
+                if (table->blnBeingEdited() && !includeTable)
                     result = true;
                 else
                     result = table->SetPrimaryKeyIndexType(1, false, true);
@@ -731,14 +731,14 @@ bool CDatabaseSchema::MakeTableIndexesNonClustered(int32_t lngTableID, bool blnA
     }
 }
 
-bool CDatabaseSchema::MakeTableIndexIndexesNonClustered(int32_t lngTableID, bool blnIncludeIndexes)
+bool CDatabaseSchema::MakeTableIndexIndexesNonClustered(int32_t tableID, bool includeIndexes)
 {
     try {
         bool result = true;
         for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() != lngTableID)
+            if (index->lngParentTableID() != tableID)
                 continue;
-            if (index->blnBeingEdited() && !blnIncludeIndexes)
+            if (index->blnBeingEdited() && !includeIndexes)
                 continue;
             result = index->SetIndexType(1, false, true);
             if (!result)

@@ -9,51 +9,51 @@
 
 #include <algorithm>
 
-void CDatabaseSchema::SetSelectedTable(int32_t lngTableID, bool blnSelect, bool blnDeselectAllFirst,
-                                       bool blnConfigureMenus, bool blnSmartRedraw)
+void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
+                                       bool configureMenus, bool smartRedraw)
 {
     try {
-        if (blnDeselectAllFirst)
-            DeselectAllObjects(false, false, blnSmartRedraw);
-        if (blnSelect)
-            SelectTable(lngTableID, blnSmartRedraw);
+        if (deselectAllFirst)
+            DeselectAllObjects(false, false, smartRedraw);
+        if (select)
+            SelectTable(tableID, smartRedraw);
         else
-            DeselectTable(lngTableID, blnSmartRedraw);
+            DeselectTable(tableID, smartRedraw);
         // The menus and the redraw belong to the window, which is not built yet.
-        (void)blnConfigureMenus;
+        (void)configureMenus;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SetSelectedTable"));
     }
 }
 
-void CDatabaseSchema::SelectTable(int32_t lngTableID, bool blnSmartRedraw)
+void CDatabaseSchema::SelectTable(int32_t tableID, bool smartRedraw)
 {
     try {
         if (!CanISelectAnotherObject())
             return;
-        const int32_t position = GetTableIndexFromID(lngTableID);
+        const int32_t position = GetTableIndexFromID(tableID);
         if (position == 0)
             return;
         CTable* table = clsTable(position);
         if (!table->blnDisplay()) {
-            DeselectTable(lngTableID, blnSmartRedraw);
+            DeselectTable(tableID, smartRedraw);
             return;
         }
         table->setBlnSelected(true);
-        if (!IsTableSelected(lngTableID))
-            m_lngSelectedTableIDs.push_back(lngTableID);
+        if (!IsTableSelected(tableID))
+            m_lngSelectedTableIDs.push_back(tableID);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SelectTable"));
     }
 }
 
-void CDatabaseSchema::DeselectTable(int32_t lngTableID, bool /*blnSmartRedraw*/)
+void CDatabaseSchema::DeselectTable(int32_t tableID, bool /*smartRedraw*/)
 {
     try {
         m_lngSelectedTableIDs.erase(
-            std::remove(m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end(), lngTableID),
+            std::remove(m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end(), tableID),
             m_lngSelectedTableIDs.end());
-        const int32_t position = GetTableIndexFromID(lngTableID);
+        const int32_t position = GetTableIndexFromID(tableID);
         if (position == 0)
             return;
         clsTable(position)->setBlnSelected(false);
@@ -62,38 +62,38 @@ void CDatabaseSchema::DeselectTable(int32_t lngTableID, bool /*blnSmartRedraw*/)
     }
 }
 
-bool CDatabaseSchema::IsTableSelected(int32_t lngTableID) const
+bool CDatabaseSchema::IsTableSelected(int32_t tableID) const
 {
-    return std::find(m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end(), lngTableID)
+    return std::find(m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end(), tableID)
            != m_lngSelectedTableIDs.end();
 }
 
-int32_t CDatabaseSchema::lngSelectedTableID(int32_t lngPosition) const
+int32_t CDatabaseSchema::lngSelectedTableID(int32_t position) const
 {
-    if (lngPosition < 1 || lngPosition > lngSelectedTableCount())
+    if (position < 1 || position > lngSelectedTableCount())
         return 0;
-    return m_lngSelectedTableIDs[size_t(lngPosition - 1)];
+    return m_lngSelectedTableIDs[size_t(position - 1)];
 }
 
-CTable* CDatabaseSchema::clsSelectedTable(int32_t lngPosition)
+CTable* CDatabaseSchema::clsSelectedTable(int32_t position)
 {
     try {
-        const int32_t id = lngSelectedTableID(lngPosition);
+        const int32_t id = lngSelectedTableID(position);
         if (id == 0)
             return nullptr;
-        const int32_t position = GetTableIndexFromID(id);
-        if (position == 0) {
+        const int32_t tableIndex = GetTableIndexFromID(id);
+        if (tableIndex == 0) {
             DeselectTable(id, false);
             return nullptr;
         }
-        return clsTable(position);
+        return clsTable(tableIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::clsSelectedTable::Get"));
         return nullptr;
     }
 }
 
-void CDatabaseSchema::DeselectAllTables(bool /*blnConfigureMenus*/)
+void CDatabaseSchema::DeselectAllTables(bool /*configureMenus*/)
 {
     try {
         for (CTable* table : m_clsTables)
@@ -104,11 +104,11 @@ void CDatabaseSchema::DeselectAllTables(bool /*blnConfigureMenus*/)
     }
 }
 
-void CDatabaseSchema::DeselectAllObjects(bool blnClearLastHits, bool /*blnConfigureMenus*/, bool /*blnSmartRedraw*/)
+void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool /*configureMenus*/, bool /*smartRedraw*/)
 {
     try {
         DeselectAllTables(false);
-        if (blnClearLastHits)
+        if (clearLastHits)
             ClearAllLastHitFlags();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllObjects"));

@@ -27,15 +27,15 @@ std::unique_ptr<CDatabaseSchema> CDatabaseSchema::TakeSnapshot()
     }
 }
 
-void CDatabaseSchema::CopyDatabaseSchema(CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopyDatabaseSchema(CDatabaseSchema& source)
 {
-    const bool fromLiveDocument = !dbsSource.blnCopy();
+    const bool fromLiveDocument = !source.blnCopy();
     const int previousPointer = UserInterface().MousePointer();
     try {
         if (fromLiveDocument)
             UserInterface().SetMousePointer(vbHourglass);
-        CopyDatabaseSchemaProperties(dbsSource);
-        CopyDatabaseSchemaObjects(dbsSource);
+        CopyDatabaseSchemaProperties(source);
+        CopyDatabaseSchemaObjects(source);
         setBlnCopy(true);
         if (fromLiveDocument)
             UserInterface().SetMousePointer(previousPointer);
@@ -46,56 +46,56 @@ void CDatabaseSchema::CopyDatabaseSchema(CDatabaseSchema& dbsSource)
     }
 }
 
-void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& source)
 {
     try {
-        m_udtPageSetup = dbsSource.m_udtPageSetup;
-        m_blnUseCustomNames = dbsSource.m_blnUseCustomNames;
-        m_blnUsePrimaryKeyPrefix = dbsSource.m_blnUsePrimaryKeyPrefix;
+        m_udtPageSetup = source.m_udtPageSetup;
+        m_blnUseCustomNames = source.m_blnUseCustomNames;
+        m_blnUsePrimaryKeyPrefix = source.m_blnUsePrimaryKeyPrefix;
         if (!m_clsNamingConvention)
             m_clsNamingConvention = std::make_unique<CNamingConvention>();
-        if (dbsSource.m_clsNamingConvention)
-            m_clsNamingConvention->Copy(*dbsSource.m_clsNamingConvention);
-        m_blnDirty = dbsSource.blnDirty();
+        if (source.m_clsNamingConvention)
+            m_clsNamingConvention->Copy(*source.m_clsNamingConvention);
+        m_blnDirty = source.blnDirty();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyDatabaseSchemaProperties"));
     }
 }
 
-void CDatabaseSchema::CopyDatabaseSchemaObjects(CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopyDatabaseSchemaObjects(CDatabaseSchema& source)
 {
-    SchemaObjectKinds::ForEach([&](auto kind) { kind.Copy(*this, dbsSource); });
-    m_lngNewSchemaObjectIndex = dbsSource.GetCurrentNewSchemaObjectIndex();
+    SchemaObjectKinds::ForEach([&](auto kind) { kind.Copy(*this, source); });
+    m_lngNewSchemaObjectIndex = source.GetCurrentNewSchemaObjectIndex();
 }
 
-void CDatabaseSchema::CopyTables(const CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopyTables(const CDatabaseSchema& source)
 {
     try {
         ClearTables();
-        AppendSchemaObjectCopies(m_clsTables, dbsSource.m_clsTables, this);
-        CopySelectedTables(dbsSource);
+        AppendSchemaObjectCopies(m_clsTables, source.m_clsTables, this);
+        CopySelectedTables(source);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyTables"));
     }
 }
 
-void CDatabaseSchema::CopyIndexes(const CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopyIndexes(const CDatabaseSchema& source)
 {
     try {
         ClearIndexes();
-        AppendSchemaObjectCopies(m_clsIndexes, dbsSource.m_clsIndexes, this);
+        AppendSchemaObjectCopies(m_clsIndexes, source.m_clsIndexes, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyIndexes"));
     }
 }
 
-void CDatabaseSchema::CopySelectedTables(const CDatabaseSchema& dbsSource)
+void CDatabaseSchema::CopySelectedTables(const CDatabaseSchema& source)
 {
     try {
-        m_lngLastHitTableID = dbsSource.lngLastHitTableID();
+        m_lngLastHitTableID = source.lngLastHitTableID();
         DeselectAllTables(false);
-        for (int32_t j = 1; j <= dbsSource.lngSelectedTableCount(); ++j) {
-            const int32_t id = dbsSource.lngSelectedTableID(j);
+        for (int32_t j = 1; j <= source.lngSelectedTableCount(); ++j) {
+            const int32_t id = source.lngSelectedTableID(j);
             if (id <= 0)
                 continue;
             if (m_clsTables.IndexFromID(id) > 0)
@@ -106,73 +106,73 @@ void CDatabaseSchema::CopySelectedTables(const CDatabaseSchema& dbsSource)
     }
 }
 
-void CDatabaseSchema::RestoreTable(int32_t lngTableID, const CTable& tblTable)
+void CDatabaseSchema::RestoreTable(int32_t tableID, const CTable& table)
 {
     try {
-        if (tblTable.lngTableID() != lngTableID)
+        if (table.lngTableID() != tableID)
             return;
         int32_t position = 0;
-        if (!IsValidTableID(lngTableID, position))
+        if (!IsValidTableID(tableID, position))
             return;
-        clsTable(position)->CopyTable(tblTable, this);
+        clsTable(position)->CopyTable(table, this);
         MarkTableNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTable"));
     }
 }
 
-void CDatabaseSchema::RestoreDatabaseSchema(CDatabaseSchema* dbsSnapshot, bool blnRestore, bool blnClearSnapshot,
-                                            bool blnRestoreTarget, bool blnShowProgress)
+void CDatabaseSchema::RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool restore, bool clearSnapshot,
+                                            bool restoreTarget, bool showProgress)
 {
-    if (!dbsSnapshot)
+    if (!snapshot)
         return;
     const int previousPointer = UserInterface().MousePointer();
     try {
-        if (blnRestore) {
+        if (restore) {
             UserInterface().SetMousePointer(vbHourglass);
-            if (blnShowProgress)
+            if (showProgress)
                 SetStatus(QStringLiteral("Restoring Schema"), true, 0);
-            RestoreDatabaseSchemaObjects(*dbsSnapshot, blnShowProgress);
-            if (blnShowProgress)
+            RestoreDatabaseSchemaObjects(*snapshot, showProgress);
+            if (showProgress)
                 SetStatus(QStringLiteral("Restoring Schema Properties and Naming Convention"), true, 90);
-            RestoreDatabaseSchemaProperties(*dbsSnapshot, blnRestoreTarget);
-            setBlnDirty(dbsSnapshot->blnDirty());
+            RestoreDatabaseSchemaProperties(*snapshot, restoreTarget);
+            setBlnDirty(snapshot->blnDirty());
             ISchemaExplorer* explorer = nullptr;
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->LoadSchemaExplorer(true);
             UserInterface().SetMousePointer(previousPointer);
         }
-        if (blnClearSnapshot)
-            dbsSnapshot->Clear(false);
+        if (clearSnapshot)
+            snapshot->Clear(false);
         UserInterface().ProcessEvents();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchema"));
-        if (blnClearSnapshot)
-            dbsSnapshot->Clear(false);
+        if (clearSnapshot)
+            snapshot->Clear(false);
         UserInterface().SetMousePointer(previousPointer);
     }
 }
 
-void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot, bool blnShowProgress)
+void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bool showProgress)
 {
     try {
         // The boxes are kept in place only while they would be drawn alike:
         // same naming convention file.
         const QString ownFile = m_clsNamingConvention ? m_clsNamingConvention->strFilename() : QString();
         const QString snapshotFile =
-            dbsSnapshot.m_clsNamingConvention ? dbsSnapshot.m_clsNamingConvention->strFilename() : QString();
+            snapshot.m_clsNamingConvention ? snapshot.m_clsNamingConvention->strFilename() : QString();
         const bool keepBoxes = IsSameText(ownFile, snapshotFile, 0);
 
         // One step per kind the document holds, each with its status text
         // and progress; pending events run after every step.
         auto step = [&](const QString& strStatus, int32_t lngProgress, const std::function<void()>& restore) {
-            if (blnShowProgress)
+            if (showProgress)
                 SetStatus(strStatus, true, lngProgress);
             restore();
             UserInterface().ProcessEvents();
         };
         SchemaObjectKinds::ForEach([&](auto kind) {
-            step(kind.RestoreStatus(), kind.RestoreProgress, [&] { kind.Restore(*this, dbsSnapshot, keepBoxes); });
+            step(kind.RestoreStatus(), kind.RestoreProgress, [&] { kind.Restore(*this, snapshot, keepBoxes); });
         });
         step(QStringLiteral("Restoring..."), 80, [&] { BuildNameLookup(); });
     } catch (...) {
@@ -180,47 +180,47 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& dbsSnapshot,
     }
 }
 
-void CDatabaseSchema::RestoreTables(CDatabaseSchema& dbsSnapshot)
+void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot)
 {
     try {
         // A table keeps its object (and its rendered box, when it would be
         // drawn alike) at every position both documents hold.
         m_clsTables.RefillFrom(
-            dbsSnapshot.m_clsTables,
-            [&](CTable& table, const CTable& source) { table.RestoreTable(source, &dbsSnapshot); },
+            snapshot.m_clsTables,
+            [&](CTable& table, const CTable& source) { table.RestoreTable(source, &snapshot); },
             [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUp(position, 25); });
         MarkTableNamesStale();
-        CopySelectedTables(dbsSnapshot);
+        CopySelectedTables(snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTables"));
     }
 }
 
-void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& dbsSnapshot)
+void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
 {
     try {
         // An index may be running one of its own operations when the document
         // is put back (a refused type change).
-        RefillSchemaObjects(m_clsIndexes, dbsSnapshot.m_clsIndexes, this);
+        RefillSchemaObjects(m_clsIndexes, snapshot.m_clsIndexes, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));
     }
 }
 
-void CDatabaseSchema::RestoreDatabaseSchemaProperties(CDatabaseSchema& dbsSnapshot, bool blnRestoreTarget)
+void CDatabaseSchema::RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot, bool restoreTarget)
 {
     try {
-        m_udtPageSetup = dbsSnapshot.m_udtPageSetup;
-        m_blnUseCustomNames = dbsSnapshot.m_blnUseCustomNames;
-        m_blnUsePrimaryKeyPrefix = dbsSnapshot.m_blnUsePrimaryKeyPrefix;
-        m_lngNewSchemaObjectIndex = dbsSnapshot.GetCurrentNewSchemaObjectIndex();
+        m_udtPageSetup = snapshot.m_udtPageSetup;
+        m_blnUseCustomNames = snapshot.m_blnUseCustomNames;
+        m_blnUsePrimaryKeyPrefix = snapshot.m_blnUsePrimaryKeyPrefix;
+        m_lngNewSchemaObjectIndex = snapshot.GetCurrentNewSchemaObjectIndex();
         if (!m_clsNamingConvention)
             m_clsNamingConvention = std::make_unique<CNamingConvention>();
-        if (dbsSnapshot.m_clsNamingConvention)
-            m_clsNamingConvention->Copy(*dbsSnapshot.m_clsNamingConvention);
+        if (snapshot.m_clsNamingConvention)
+            m_clsNamingConvention->Copy(*snapshot.m_clsNamingConvention);
         // The database target is not held by this document yet.
-        (void)blnRestoreTarget;
+        (void)restoreTarget;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaProperties"));
     }

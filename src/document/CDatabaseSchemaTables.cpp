@@ -15,45 +15,45 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 }
 
-CTable* CDatabaseSchema::clsTable(int32_t lngIndex) const
+CTable* CDatabaseSchema::clsTable(int32_t index) const
 {
-    return ItemOrFailure(m_clsTables, lngIndex, QStringLiteral("CDatabaseSchema::clsTable::Get"), true);
+    return ItemOrFailure(m_clsTables, index, QStringLiteral("CDatabaseSchema::clsTable::Get"), true);
 }
 
-int32_t CDatabaseSchema::GetTableIndexFromID(int32_t lngTableID) const
+int32_t CDatabaseSchema::GetTableIndexFromID(int32_t tableID) const
 {
-    return IndexFromIDOrReport(m_clsTables, lngTableID, QStringLiteral("CDatabaseSchema::GetTableIndexFromID"),
+    return IndexFromIDOrReport(m_clsTables, tableID, QStringLiteral("CDatabaseSchema::GetTableIndexFromID"),
                                QStringLiteral("Table"));
 }
 
-bool CDatabaseSchema::IsValidTableID(int32_t lngTableID, int32_t& lngTableIndex) const
+bool CDatabaseSchema::IsValidTableID(int32_t tableID, int32_t& tableIndex) const
 {
-    return lngTableID > 0 && m_clsTables.IsValidID(lngTableID, lngTableIndex);
+    return tableID > 0 && m_clsTables.IsValidID(tableID, tableIndex);
 }
 
-bool CDatabaseSchema::IsValidTableID(int32_t lngTableID) const
+bool CDatabaseSchema::IsValidTableID(int32_t tableID) const
 {
     int32_t position = 0;
-    return IsValidTableID(lngTableID, position);
+    return IsValidTableID(tableID, position);
 }
 
-CTable* CDatabaseSchema::GetTableFromName(const QString& strName, bool blnCompareFullNames,
-                                          int32_t lngExcludeTableID) const
+CTable* CDatabaseSchema::GetTableFromName(const QString& name, bool compareFullNames,
+                                          int32_t excludeTableID) const
 {
     try {
-        auto nameOf = [blnCompareFullNames](const CTable& table) {
-            return blnCompareFullNames ? table.strTableName() : table.strRootName();
+        auto nameOf = [compareFullNames](const CTable& table) {
+            return compareFullNames ? table.strTableName() : table.strRootName();
         };
         // The first table in collection order among those the map gives,
         // each checked against its present name.
         CTable* found = nullptr;
         int32_t foundPosition = 0;
-        for (const int32_t id : TableNames(blnCompareFullNames).IDsCarrying(strName)) {
-            const int32_t position = id == lngExcludeTableID ? 0 : m_clsTables.IndexFromID(id);
+        for (const int32_t id : TableNames(compareFullNames).IDsCarrying(name)) {
+            const int32_t position = id == excludeTableID ? 0 : m_clsTables.IndexFromID(id);
             if (position <= 0 || (found && position > foundPosition))
                 continue;
             CTable* table = m_clsTables.Item(position);
-            if (IsSameText(nameOf(*table), strName, 1)) {
+            if (IsSameText(nameOf(*table), name, 1)) {
                 found = table;
                 foundPosition = position;
             }
@@ -63,7 +63,7 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& strName, bool blnCompar
             // a new naming convention): the tables themselves are asked.
             int32_t k = 0;
             for (CTable* table : m_clsTables) {
-                if (IsSameText(nameOf(*table), strName, 1) && table->lngTableID() != lngExcludeTableID) {
+                if (IsSameText(nameOf(*table), name, 1) && table->lngTableID() != excludeTableID) {
                     found = table;
                     break;
                 }
@@ -72,7 +72,7 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& strName, bool blnCompar
         }
         if (!found && !m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetTableFromName().  Error.") + CRLF
-                         + QStringLiteral("Table Not Found: ") + strName,
+                         + QStringLiteral("Table Not Found: ") + name,
                      true);
         return found;
     } catch (...) {
@@ -108,15 +108,15 @@ void CDatabaseSchema::MarkTableNamesStale() const
     m_blnTableRootNamesStale = true;
 }
 
-bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t lngTableID, int32_t lngColumnIndexToSkip) const
+bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const
 {
     try {
-        const int32_t position = GetTableIndexFromID(lngTableID);
+        const int32_t position = GetTableIndexFromID(tableID);
         if (position <= 0)
             return false;
         CTable* table = clsTable(position);
         for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
-            if (i != lngColumnIndexToSkip && table->clsColumn(i)->udtColumnProperties().blnIdentity)
+            if (i != columnIndexToSkip && table->clsColumn(i)->udtColumnProperties().blnIdentity)
                 return true;
         }
         return false;
@@ -126,27 +126,27 @@ bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t lngTableID, int32_t ln
     }
 }
 
-bool CDatabaseSchema::CanIAddAnotherTable(QString& strMessage) const
+bool CDatabaseSchema::CanIAddAnotherTable(QString& message) const
 {
-    strMessage.clear();
+    message.clear();
     if (lngTableCount() < MaximumTableCount)
         return true;
-    strMessage = QStringLiteral("A Database Schema can contain a maximum of ") + QString::number(MaximumTableCount)
+    message = QStringLiteral("A Database Schema can contain a maximum of ") + QString::number(MaximumTableCount)
                  + QStringLiteral(" Tables.");
     return false;
 }
 
-int32_t CDatabaseSchema::AppendTable(std::unique_ptr<CTable> tblTable)
+int32_t CDatabaseSchema::AppendTable(std::unique_ptr<CTable> table)
 {
     // The names are read when next asked for: the caller may not have
     // named the table yet.
     MarkTableNamesStale();
-    return m_clsTables.Append(std::move(tblTable));
+    return m_clsTables.Append(std::move(table));
 }
 
-std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t lngIndex)
+std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t index)
 {
-    std::unique_ptr<CTable> table = m_clsTables.RemoveAt(lngIndex);
+    std::unique_ptr<CTable> table = m_clsTables.RemoveAt(index);
     if (table) {
         m_tableFullNames.Remove(table->lngTableID());
         m_tableRootNames.Remove(table->lngTableID());
@@ -154,30 +154,30 @@ std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t lngIndex)
     return table;
 }
 
-void CDatabaseSchema::GetNewTableInformation(QString& strName, int32_t& lngTableID) const
+void CDatabaseSchema::GetNewTableInformation(QString& name, int32_t& tableID) const
 {
-    strName = m_strNewTableName;
-    lngTableID = m_lngNewTableID;
+    name = m_strNewTableName;
+    tableID = m_lngNewTableID;
 }
 
-void CDatabaseSchema::SetNewTableInformation(const QString& strName, int32_t lngTableID)
+void CDatabaseSchema::SetNewTableInformation(const QString& name, int32_t tableID)
 {
-    m_strNewTableName = strName;
-    m_lngNewTableID = lngTableID;
+    m_strNewTableName = name;
+    m_lngNewTableID = tableID;
 }
 
-void CDatabaseSchema::LoadAllTables(const pugi::xml_node& xmlTables, const QString& strStatusText)
+void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QString& statusText)
 {
     try {
         int32_t total = 0;
-        for (pugi::xml_node child = xmlTables.first_child(); child; child = child.next_sibling())
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling())
             ++total;
         if (total == 0)
             return;
-        SetStatus(strStatusText + QStringLiteral(" 0%"));
+        SetStatus(statusText + QStringLiteral(" 0%"));
         int32_t k = 0;
-        for (pugi::xml_node child = xmlTables.first_child(); child; child = child.next_sibling()) {
-            SetStatusWithPercentage(strStatusText, ++k, total);
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+            SetStatusWithPercentage(statusText, ++k, total);
             if (child.type() == pugi::node_element && NodeName(child) == QStringLiteral("Table")) {
                 bool stop = false;
                 LoadTable(child, stop);
@@ -190,13 +190,13 @@ void CDatabaseSchema::LoadAllTables(const pugi::xml_node& xmlTables, const QStri
                          true);
             }
         }
-        SetStatus(strStatusText + QStringLiteral(" 100%"));
+        SetStatus(statusText + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllTables"));
     }
 }
 
-void CDatabaseSchema::LoadTable(const pugi::xml_node& xmlTable, bool& blnStop)
+void CDatabaseSchema::LoadTable(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
@@ -204,37 +204,37 @@ void CDatabaseSchema::LoadTable(const pugi::xml_node& xmlTable, bool& blnStop)
             WriteLog(QStringLiteral("CDatabaseSchema::LoadTable().  Error.") + CRLF + message + CRLF + CRLF
                          + QStringLiteral("The rest of the Tables will not be loaded."),
                      true);
-            blnStop = true;
+            stop = true;
             return;
         }
-        blnStop = false;
+        stop = false;
         auto table = std::make_unique<CTable>();
         table->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
         CTable* loaded = table.get();
         AppendTable(std::move(table));
-        loaded->LoadTableFromXMLNode(xmlTable);
+        loaded->LoadTableFromXMLNode(element);
         AddToNameLookup(loaded->lngTableID(), loaded->strTableName(), loaded->strTablePrimaryKeyName());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadTable"));
     }
 }
 
-void CDatabaseSchema::SaveAllTables(pugi::xml_node xmlParent, QString strIndentation, const QString& strStatusText)
+void CDatabaseSchema::SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        SetStatus(strStatusText + QStringLiteral(" 0%"));
-        CreateSectionHeader(xmlParent, QStringLiteral("Tables"), strIndentation);
-        pugi::xml_node container = AppendNode(xmlParent, QStringLiteral("Tables"), QString(), strIndentation, true);
+        SetStatus(statusText + QStringLiteral(" 0%"));
+        CreateSectionHeader(parent, QStringLiteral("Tables"), indentation);
+        pugi::xml_node container = AppendNode(parent, QStringLiteral("Tables"), QString(), indentation, true);
         const int32_t count = lngTableCount();
         int32_t i = 0;
         for (CTable* table : m_clsTables) {
-            SetStatusWithPercentage(strStatusText, ++i, count);
-            table->SaveTable(container, strIndentation);
+            SetStatusWithPercentage(statusText, ++i, count);
+            table->SaveTable(container, indentation);
             CatchUp(i, 25);
         }
-        AppendText(container, strIndentation + CRLF);
-        AppendText(container, strIndentation);
-        SetStatus(strStatusText + QStringLiteral(" 100%"));
+        AppendText(container, indentation + CRLF);
+        AppendText(container, indentation);
+        SetStatus(statusText + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllTables"));
     }

@@ -12,13 +12,13 @@ class ISchemaExplorer {
 public:
     virtual ~ISchemaExplorer() = default;
     // Renames the object's node when it exists, otherwise adds it under its
-    // kind's folder when that folder is loaded; with blnSelect selects it.
-    virtual bool AddSchemaExplorerObjectName(int32_t enuKind, int32_t lngObjectID,
-                                             const QString& strName, bool blnSelect) = 0;
+    // kind's folder when that folder is loaded; with select selects it.
+    virtual bool AddSchemaExplorerObjectName(int32_t kind, int32_t objectID,
+                                             const QString& name, bool select) = 0;
     // Renames the object's node; false when there is no such node.
-    virtual bool UpdateSchemaExplorerObjectName(int32_t enuKind, int32_t lngObjectID,
-                                                const QString& strName, bool blnSelect) = 0;
-    virtual void RemoveSchemaExplorerObject(int32_t enuKind, int32_t lngObjectID) = 0;
-    // Rebuilds the whole tree, with blnKeepSelection selecting the same node again.
-    virtual void LoadSchemaExplorer(bool blnKeepSelection) = 0;
+    virtual bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t objectID,
+                                                const QString& name, bool select) = 0;
+    virtual void RemoveSchemaExplorerObject(int32_t kind, int32_t objectID) = 0;
+    // Rebuilds the whole tree, with keepSelection selecting the same node again.
+    virtual void LoadSchemaExplorer(bool keepSelection) = 0;
 };
