@@ -7,8 +7,9 @@
 //
 // The implementation is split by area: CDatabaseSchema.cpp (core, changed
 // flag, page setup), CDatabaseSchemaNames.cpp (name index), *Tables.cpp,
-// *Selection.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp (renames, column
-// changes, column deletion, clustering), *DataTypes.cpp and *Snapshots.cpp.
+// *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp
+// (renames, column changes, column deletion, clustering), *DataTypes.cpp and
+// *Snapshots.cpp.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives

@@ -28,9 +28,6 @@ CView* CDatabaseSchema::clsView(int32_t index) const
 
 int32_t CDatabaseSchema::GetViewIndexFromID(int32_t viewID) const
 {
-    // Not reported while pasting either: pasted objects are found by name.
-    if (m_blnCopy)
-        return m_clsViews.IndexFromID(viewID);
     return IndexFromIDOrReport(m_clsViews, viewID, QStringLiteral("CDatabaseSchema::GetViewIndexFromID"),
                                QStringLiteral("View"));
 }

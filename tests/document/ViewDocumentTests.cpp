@@ -204,3 +204,86 @@ TEST_F(ViewDocumentTest, ColumnDeletesAndRenamesRippleThroughViewsBuiltOnTheView
     ASSERT_EQ(window.calls.size(), 1u);
     EXPECT_EQ(window.calls.front().kind, 15);
 }
+
+namespace {
+
+// A window whose explorer puts the document back from a snapshot the first
+// time a node is renamed: a restore that runs while the renamed view's own
+// operation is still on the stack.
+class RestoringWindow : public coretest::StandInWindow {
+public:
+    bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool select) override
+    {
+        if (document && snapshot) {
+            CDatabaseSchema* target = document;
+            document = nullptr;
+            target->RestoreDatabaseSchema(snapshot, true, false, false, false);
+        }
+        return coretest::StandInWindow::UpdateSchemaExplorerObjectName(kind, id, name, select);
+    }
+    CDatabaseSchema* document = nullptr;
+    CDatabaseSchema* snapshot = nullptr;
+};
+
+} // namespace
+
+TEST_F(ViewDocumentTest, ARestoreWhileAViewRenamesItselfKeepsTheViewAndItsColumnsAlive)
+{
+    CView* view = AddView(QStringLiteral("Running"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+    AddView(QStringLiteral("Taken"));
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    const CViewColumn* column = view->clsColumn(2);
+    ASSERT_TRUE(view->DeleteColumn(QStringLiteral("Code"), false));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
+
+    RestoringWindow restoring;
+    restoring.document = dbs.get();
+    restoring.snapshot = snapshot.get();
+    dbs->setFrmTarget(&restoring);
+    // The taken name is numbered step by step, each step reported.
+    udtViewProperties record = view->udtViewProperties();
+    record.strRootName = QStringLiteral("Taken");
+    view->setUdtViewProperties(record);
+    dbs->setFrmTarget(&window);
+
+    EXPECT_EQ(restoring.document, nullptr) << "the restore ran";
+    ASSERT_EQ(dbs->lngViewCount(), 2);
+    EXPECT_EQ(dbs->clsView(1), view);
+    EXPECT_EQ(view->lngColumnCount(), 2);
+    EXPECT_EQ(view->clsColumn(1), column) << "the column objects stayed";
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
+}
+
+TEST_F(ViewDocumentTest, PastedViewsFollowSourcesThatHadToTakeAnotherName)
+{
+    // A view of a snapshot copy (where pasted objects live) whose source is
+    // known by its root name only.
+    std::unique_ptr<CDatabaseSchema> pasted = dbs->TakeSnapshot();
+    CView* view = AddView(QStringLiteral("Pasted"), pasted.get());
+    const int32_t ordersID = orders->lngTableID();
+    ASSERT_TRUE(view->AddFromObjectSilently(ordersID, 11, QStringLiteral("o"), QString()));
+    view->UpdateFromObjectRootName(ordersID, QStringLiteral("Orders"), QString(), 11);
+    view->UpdateFromObjectID(1, 0);
+    ASSERT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+
+    view->UpdatePasteFromObjectRootName(QStringLiteral("orders"), QStringLiteral(" Orders_1 "), 15);
+    EXPECT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Orders")) << "another kind";
+    view->UpdatePasteFromObjectRootName(QStringLiteral("orders"), QStringLiteral(" Orders_1 "), 11);
+    EXPECT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Orders_1"));
+    EXPECT_EQ(view->udtFromObject(1).lngObjectID, 0);
+
+    // The same call on a live document's view changes nothing.
+    CView* live = AddView(QStringLiteral("Live"));
+    ASSERT_TRUE(AddSource(live, orders, QStringLiteral("o")));
+    live->UpdateFromObjectRootName(ordersID, QStringLiteral("Orders"), QString(), 11);
+    live->UpdatePasteFromObjectRootName(QStringLiteral("Orders"), QStringLiteral("Other"), 11);
+    EXPECT_EQ(live->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+
+    // An unresolved source is bound by its old root name.
+    view->UpdateFromObjectRootName(ordersID, QStringLiteral("Renamed"), QStringLiteral("ORDERS_1"), 11);
+    EXPECT_EQ(view->udtFromObject(1).lngObjectID, ordersID);
+    EXPECT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Renamed"));
+}
