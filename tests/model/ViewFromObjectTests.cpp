@@ -222,3 +222,30 @@ TEST_F(ViewTest, SourceColumnRenamesReachTheViewColumnsAndTheirNames)
     EXPECT_EQ(view->udtFromObject(1).lngObjectID, customers->lngTableID());
     EXPECT_EQ(view->GetFromObjectNameByAlias(QStringLiteral(" o ")), QStringLiteral("Customers"));
 }
+
+TEST_F(ViewTest, RenamingAnAliasCarriesItToParentsAndWholeReferencesOnly)
+{
+    SilentKey(orders, customers);
+    CView* view = AddView(QStringLiteral("Aliased"));
+    ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o"), QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(view, customers, QStringLiteral("cc")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("C.Code + cc.Code + c.Codes + c.Notes"), QStringLiteral("Mixed")));
+
+    EXPECT_FALSE(view->UpdateFromObjectAlias(3, QString(), true)) << "an empty alias changes nothing";
+    EXPECT_TRUE(view->UpdateFromObjectAlias(1, QStringLiteral("cust"), false));
+    EXPECT_EQ(Aliases(view), (QStringList{QStringLiteral("cust"), QStringLiteral("o"), QStringLiteral("cc")}));
+    EXPECT_EQ(view->udtFromObject(2).strParentTableAlias, QStringLiteral("cust"));
+    EXPECT_EQ(view->clsColumn(1)->strComputedValue(), QStringLiteral("cust.Code + cc.Code + c.Codes + cust.Notes"));
+    EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("cust.Code,cc.Code,cust.Codes,cust.Notes"));
+
+    // Back to a generated alias: built from the source's name.
+    EXPECT_TRUE(view->UpdateFromObjectUseCustomAliasFlag(1, false));
+    EXPECT_FALSE(view->udtFromObject(1).blnUseCustomAlias);
+    EXPECT_EQ(view->udtFromObject(1).strAlias, QStringLiteral("C"));
+    EXPECT_FALSE(view->UpdateFromObjectAlias(1, QStringLiteral("x"), false)) << "a generated alias is not typed over";
+    EXPECT_TRUE(view->UpdateFromObjectUseCustomAliasFlag(1, true));
+    EXPECT_TRUE(view->UpdateFromObjectAlias(1, QStringLiteral("select me"), false));
+    EXPECT_EQ(view->udtFromObject(1).strAlias, QStringLiteral("selectme"));
+    EXPECT_FALSE(view->UpdateFromObjectUseCustomAliasFlag(4, true));
+}

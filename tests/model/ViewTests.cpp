@@ -5,6 +5,8 @@
 
 #include "CNamingConvention.h"
 
+#include <functional>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -353,4 +355,62 @@ TEST_F(ViewTest, ReferenceTestsOfAColumn)
     int32_t position = 0;
     EXPECT_TRUE(view->IsFromObjectIDReferenced(customers->lngTableID(), position));
     EXPECT_EQ(position, 2);
+}
+
+TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
+{
+    CView* view = AddView(QStringLiteral("Boxed"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    view->setBlnSelected(true);
+    CView copy;
+    copy.setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+    copy.CopyView(*view, dbs.get());
+    EXPECT_EQ(copy.lngViewID(), view->lngViewID());
+    EXPECT_EQ(copy.udtViewProperties(), view->udtViewProperties());
+    EXPECT_TRUE(copy.blnSelected());
+    EXPECT_FALSE(copy.blnBeingEdited());
+    EXPECT_EQ(copy.displayBuffer(), nullptr);
+    EXPECT_TRUE(copy.CompareViewAppearanceProperties(*view));
+
+    struct Case {
+        const char* change;
+        std::function<void(CView&)> apply;
+        bool alike;
+    };
+    const std::vector<Case> cases = {
+        {"description", [](CView& v) {
+             udtViewProperties r = v.udtViewProperties();
+             r.strDescription = QStringLiteral("other");
+             v.setUdtViewProperties(r);
+         }, true},
+        {"owner", [](CView& v) {
+             udtViewProperties r = v.udtViewProperties();
+             r.strOwner = QStringLiteral("sales");
+             v.setUdtViewProperties(r);
+         }, true},
+        {"column name", [](CView& v) {
+             udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
+             r.strColumnName = QStringLiteral("OrderCode");
+             v.UpdateColumn(QStringLiteral("Code"), r);
+         }, false},
+        {"hidden", [](CView& v) {
+             udtViewProperties r = v.udtViewProperties();
+             r.blnDisplay = false;
+             v.setUdtViewProperties(r);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        CView changed;
+        changed.CopyView(*view, dbs.get());
+        c.apply(changed);
+        EXPECT_EQ(view->CompareViewAppearanceProperties(changed), c.alike) << c.change;
+        view->setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+        CView restored;
+        restored.CopyView(*view, dbs.get());
+        restored.setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+        restored.RestoreView(changed);
+        EXPECT_EQ(restored.displayBuffer() != nullptr, c.alike) << c.change;
+        EXPECT_EQ(restored.udtViewProperties(), changed.udtViewProperties()) << c.change;
+    }
 }
