@@ -164,6 +164,13 @@ bool IsSpaceCharacter(QChar c)
     return u == u' ' || (u >= 9 && u <= 13);
 }
 
+// The characters that end a line comment: CR, LF and form feed.
+bool IsLineBreakCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\r' || u == u'\n' || u == u'\f';
+}
+
 // One blank between the two pieces when they would otherwise touch without
 // white space: the place of a removed comment.
 QString JoinAroundRemovedComment(const QString& head, const QString& tail)
@@ -197,8 +204,10 @@ int32_t LeadingMatchLength(std::unique_ptr<CRegExp>& regExp, const QString& patt
 // comment mark in a literal starts no comment. A block comment covers its
 // "/*" through the "*" of its "*/"; an inline comment (matched with at most
 // one line break) stops two characters before its match ends. An
-// unterminated "/*" is read as ordinary text.
-SQLRegion RegionAt(const QString& text, qsizetype index)
+// unterminated "/*" is read as ordinary text, or, with openCommentRunsToEnd,
+// as a block comment that takes the rest of the text (as comment removal
+// reads it).
+SQLRegion RegionAt(const QString& text, qsizetype index, bool openCommentRunsToEnd = false)
 {
     std::unique_ptr<CRegExp> inlineRegExp;
     std::unique_ptr<CRegExp> blockRegExp;
@@ -224,6 +233,8 @@ SQLRegion RegionAt(const QString& text, qsizetype index)
                 i += length;
                 continue;
             }
+            if (openCommentRunsToEnd)
+                return SQLRegion::BlockComment;
         } else if (i + 1 < n && c == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
             const int32_t length = LeadingMatchLength(inlineRegExp, InlineCommentExtentPattern(), text.mid(i));
             if (length > 0) {
@@ -295,7 +306,10 @@ HeadGroups HeadGroupsOf(int32_t kind)
 }
 
 // The first head of the kind in the text whose word CREATE lies outside
-// comments and literals; positions are those of the whole text.
+// comments and literals; positions are those of the whole text. A head after
+// an unterminated "/*" counts as inside it, as it does for comment removal,
+// so that the name reader (which works on the text without comments) and the
+// rewrites take the same statement.
 std::optional<CRegExpMatch> FindCreateHead(const QString& text, int32_t kind)
 {
     std::unique_ptr<CRegExp> regExp;
@@ -314,7 +328,7 @@ std::optional<CRegExpMatch> FindCreateHead(const QString& text, int32_t kind)
         qsizetype create = offset + match.position;
         while (create < text.size() && IsSpaceCharacter(text.at(create)))
             ++create;
-        if (RegionAt(text, create) == SQLRegion::Code) {
+        if (RegionAt(text, create, true) == SQLRegion::Code) {
             match.position += static_cast<int32_t>(offset);
             for (CRegExpSubMatch& subMatch : match.subMatches) {
                 if (subMatch.position >= 0)
@@ -460,9 +474,15 @@ QString StripSQLInLineComments(const QString& sqlText)
         bool inLiteral = false;
         // i is the 0-based scan position; pairs never reach the added LF.
         for (qsizetype i = 0; i < text.size() - 2;) {
-            if (text.at(i) == QLatin1Char('\''))
+            if (text.at(i) == QLatin1Char('\'')) {
                 inLiteral = !inLiteral;
-            if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
+            } else if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
+                // A block comment is passed over whole: what it holds is no
+                // line comment and no literal.
+                const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
+                if (close >= 0)
+                    i = close + 1;
+            } else if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
                 const QString rest = text.mid(i);
                 const QString shortened = regExp->Replace(rest, QString());
                 if (shortened != rest) {
@@ -490,9 +510,16 @@ QString StripSQLMultilineComments(const QString& sqlText)
             return text;
         bool inLiteral = false;
         for (qsizetype i = 0; i < text.size() - 2;) {
-            if (text.at(i) == QLatin1Char('\''))
+            if (text.at(i) == QLatin1Char('\'')) {
                 inLiteral = !inLiteral;
-            if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
+            } else if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
+                // A line comment is passed over whole: a "/*" or an
+                // apostrophe in it starts nothing.
+                qsizetype end = i + 2;
+                while (end < text.size() && !IsLineBreakCharacter(text.at(end)))
+                    ++end;
+                i = end - 1;
+            } else if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
                 text = JoinAroundRemovedComment(text.left(i), StripSQLMultilineComment(text.mid(i)));
                 --i;
             }

@@ -82,6 +82,9 @@ QString CleanSQL(const QString& sqlText);
 // comments, repeated until a pass changes nothing. Where the characters on
 // both sides of a removed comment would touch without white space, one blank
 // takes its place ("a--x" CR LF "b" gives "a b").
+//
+// Each stage passes over string literals and the other kind of comment
+// whole, so a comment mark or an apostrophe inside them starts nothing.
 QString StripSQLComments(const QString& sqlText);
 // The text without inline comments; each goes with the whole run of line
 // breaks (CR, LF, form feed) after it.

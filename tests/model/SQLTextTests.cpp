@@ -52,10 +52,14 @@ TEST_F(SQLText, CommentStagesRemoveTheirOwnKind)
         {StripSQLComments, "all", "a -- x\r\nb", "a b"},
         {StripSQLComments, "all", "a /*x*/b", "a b"},
         {StripSQLComments, "all", "x/*a*//*b*/y", "x y"},
-        // The apostrophe in the line comment hides the block comment from the
-        // first block pass; the repeated passes still remove it.
-        {StripSQLMultilineComments, "block", "-- it's\r\nSELECT /* c */ 1", "-- it's\r\nSELECT /* c */ 1"},
+        // Each stage passes over the other kind of comment whole: an
+        // apostrophe or a comment mark inside it starts nothing.
+        {StripSQLMultilineComments, "block", "-- it's\r\nSELECT /* c */ 1", "-- it's\r\nSELECT  1"},
         {StripSQLComments, "all", "-- it's\r\nSELECT /* c */ 1", "SELECT  1"},
+        {StripSQLComments, "all", "-- it's\r\nSELECT '/* x */' FROM t", "SELECT '/* x */' FROM t"},
+        {StripSQLComments, "all", "-- x /* y\r\nSELECT a /* c */ FROM t", "SELECT a  FROM t"},
+        {StripSQLMultilineComments, "block", "-- x /* y\r\nSELECT a /* c */ FROM t", "-- x /* y\r\nSELECT a  FROM t"},
+        {StripSQLInLineComments, "inline", "/* it's */ a -- b\r\nc", "/* it's */ a c"},
         {StripSQLComments, "all", "/* a /* b */ c */ SELECT 1", " c */ SELECT 1"},
         {StripSQLComments, "all", "SELECT 1 /* open", "SELECT 1 "},
         {StripSQLComments, "all", "'it''s' -- c\r\nx", "'it''s' x"},
@@ -64,7 +68,8 @@ TEST_F(SQLText, CommentStagesRemoveTheirOwnKind)
         {StripSQLInLineComments, "inline", "x--a\r\n\r\n\fy--b", "x y"},
         {StripSQLInLineComments, "inline", "a--", "a"},
         {StripSQLInLineComments, "inline", "--", "--"},
-        {StripSQLInLineComments, "inline", "a /* -- */ b", "a /* "},
+        {StripSQLInLineComments, "inline", "a /* -- */ b", "a /* -- */ b"},
+        {StripSQLInLineComments, "inline", "a /* -- b", "a /* "},
         {StripSQLInLineComments, "inline", "SELECT '--x' FROM t", "SELECT '--x' FROM t"},
         // Short texts and a final "/*" are left alone.
         {StripSQLMultilineComments, "block", "/**", "/**"},
@@ -137,6 +142,7 @@ TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
         {"create procedure Foo AS", CreateSQLProcedure, "Foo", ""},
         {"/* CREATE VIEW Old */ CREATE VIEW New AS SELECT 1", CreateSQLView, "New", ""},
         {"-- CREATE VIEW Old\r\nCREATE VIEW New AS SELECT 1", CreateSQLView, "New", ""},
+        {"-- was /* CREATE VIEW x\r\nCREATE VIEW v AS SELECT 1 /* note */", CreateSQLView, "v", ""},
         {"CREATE VIEW a.b.c AS SELECT 1", CreateSQLView, "b", "a"},
         {"CREATE VIEW\r\n\tdbo.v\r\nAS SELECT 1", CreateSQLView, "v", "dbo"},
         // Bracketed names are read whole; "]]" stands for "]".
@@ -159,6 +165,7 @@ TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
         {"CREATE TABLE t (a int)", CreateSQLView, "", ""},
         {"CREATE VIEW \"v\" AS SELECT 1", CreateSQLView, "", ""},
         {"-- CREATE VIEW x", CreateSQLView, "", ""},
+        {"/* open CREATE VIEW x", CreateSQLView, "", ""},
         {"", CreateSQLView, "", ""},
     };
     for (const Case& c : cases) {
@@ -221,6 +228,8 @@ TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
         {SyncronizeCreateViewSQLName, "view name", "New", "-- CREATE VIEW Old", "-- CREATE VIEW Old"},
         {SyncronizeCreateViewSQLName, "view name", "New", "PRINT 'CREATE VIEW v'", "PRINT 'CREATE VIEW v'"},
         {SyncronizeCreateViewSQLName, "view name", "New", "SELECT 1", "SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "/* open CREATE VIEW v AS SELECT 1",
+         "/* open CREATE VIEW v AS SELECT 1"},
         {SyncronizeCreateViewSQLName, "view name", "New", "CREATE /* c */ VIEW v AS SELECT 1",
          "CREATE /* c */ VIEW v AS SELECT 1"},
         {SyncronizeCreateViewSQLName, "view name", "New", "", ""},
@@ -275,6 +284,7 @@ TEST_F(SQLText, TheNameReaderAndTheRewritesTakeTheSameStatement)
         "-- it's\r\nCREATE VIEW v AS SELECT 1",
         "-- note  \r\nCREATE VIEW Old AS SELECT 1",
         "-- CREATE VIEW\r\nCREATE VIEW v AS SELECT 1",
+        "-- was /* CREATE VIEW x\r\nCREATE VIEW v AS SELECT 1 /* note */",
         "/* CREATE VIEW a */ CREATE VIEW [b c] AS SELECT 1 /* CREATE VIEW d */",
         "PRINT 'it''s CREATE VIEW x'\r\nCREATE VIEW [a]]b] AS SELECT 1",
     };
