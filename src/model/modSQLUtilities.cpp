@@ -1,8 +1,13 @@
 #include "modSQLUtilities.h"
 
+#include "modObjectNames.h"
 #include "modUtilities.h"
+#include "modWriteLogUtilities.h"
 
 #include <QSet>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -123,16 +128,6 @@ QString SQLQualifiedIdentifier(const QString& owner, const QString& name)
 }
 
 // ---- Script text: comments, names in CREATE statements ----------------------
-
-#include "modSQLUtilities.h"
-
-#include "modObjectNames.h"
-#include "modUtilities.h"
-#include "modWriteLogUtilities.h"
-
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -395,11 +390,13 @@ QString RewriteCreateHead(const QString& createSQL, int32_t kind, HeadRewrite re
         head += SubMatchValue(*match, groups.ownerPart) + value;
         break;
     case HeadRewrite::Owner: {
+        // Owner and name are written here, not handed in: a reserved word
+        // keeps its brackets, and a name that is not a plain word cannot
+        // stand without them.
         if (!value.isEmpty())
-            head += value + QLatin1Char('.');
-        // A name that is not a plain word cannot stand without its brackets.
+            head += SQLIdentifier(value) + QLatin1Char('.');
         const QString bareName = SubMatchValue(*match, groups.name);
-        head += IsPlainWord(bareName) ? bareName : SubMatchValue(*match, groups.nameAsWritten);
+        head += IsPlainWord(bareName) ? SQLIdentifier(bareName) : SubMatchValue(*match, groups.nameAsWritten);
         break;
     }
     }

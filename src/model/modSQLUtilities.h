@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // True when the word is one of the SQL Server 2000 reserved words, compared
 // as IsSameText mode 1 does (equal length, equal after lower-casing). The
@@ -60,9 +61,6 @@ QString SQLQualifiedIdentifier(const QString& owner, const QString& name);
 //
 // Every procedure traps its own failures, logs them with the error box
 // ("modSQLUtilities::<procedure>().  Error#...") and returns what it holds.
-
-#include <QString>
-#include <cstdint>
 
 // Statement kinds of ExtractNameFromCreateSQL.
 enum CreateSQLKind : int32_t {
@@ -124,16 +122,18 @@ QString ExtractNameFromCreateSQL(const QString& createSQL, int32_t kind, QString
 // failure.
 //
 // Name rewrites: the head keeps its words and owner part as written and
-// takes the new name as it is given (no cleaning). A view's new name stands
-// in brackets when the old one did ("]" doubled inside); a procedure's or
-// function's new name is always written bare.
+// takes the new name exactly as it is given (no cleaning, no brackets added
+// for reserved words: a caller that needs them passes SQLIdentifier of the
+// name). A view's new name stands in brackets when the old one did ("]"
+// doubled inside); a procedure's or function's new name is written as given.
 QString SyncronizeCreateViewSQLName(const QString& newName, const QString& createSQL);
 QString SyncronizeCreateStoredProcedureSQLName(const QString& newName, const QString& createSQL);
 QString SyncronizeCreateFunctionSQLName(const QString& newName, const QString& createSQL);
 // Owner rewrites: the new owner is cleaned to ASCII letters, digits and "_"
 // (blanks at its ends go too); the head becomes its words, then the cleaned
-// owner and "." (nothing when it is empty), then the name: bare when it is a
-// plain word, otherwise in its brackets as written.
+// owner and "." (nothing when it is empty), then the name: a plain word
+// through SQLIdentifier, any other name in its brackets as written. Owner
+// and name go through SQLIdentifier, so a reserved word stays bracketed.
 QString SyncronizeCreateViewSQLOwner(const QString& newOwner, const QString& createSQL);
 QString SyncronizeCreateStoredProcedureSQLOwner(const QString& newOwner, const QString& createSQL);
 QString SyncronizeCreateFunctionSQLOwner(const QString& newOwner, const QString& createSQL);

@@ -246,7 +246,7 @@ TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
          "CREATE FUNCTION [dbo].g (@a int) RETURNS int"},
         {SyncronizeCreateFunctionSQLName, "function name", "g", "CREATE VIEW f AS", "CREATE VIEW f AS"},
         // Owners are cleaned; the old owner part goes, the name loses its
-        // brackets unless it needs them.
+        // brackets unless it needs them (a reserved word or not a plain word).
         {SyncronizeCreateViewSQLOwner, "view owner", "sales", "CREATE VIEW [dbo].[v] AS SELECT 1",
          "CREATE VIEW sales.v AS SELECT 1"},
         {SyncronizeCreateViewSQLOwner, "view owner", "", "CREATE VIEW [dbo].[v] AS SELECT 1",
@@ -259,6 +259,8 @@ TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
          "CREATE VIEW sales.v AS SELECT 1"},
         {SyncronizeCreateViewSQLOwner, "view owner", "sales", "CREATE VIEW [my owner].[My View] AS SELECT 1",
          "CREATE VIEW sales.[My View] AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", "user", "CREATE VIEW [dbo].[Order] AS SELECT 1",
+         "CREATE VIEW [user].[Order] AS SELECT 1"},
         {SyncronizeCreateViewSQLOwner, "view owner", "sales", "-- CREATE VIEW dbo.x\r\nCREATE VIEW dbo.v AS SELECT 1",
          "-- CREATE VIEW dbo.x\r\nCREATE VIEW sales.v AS SELECT 1"},
         {SyncronizeCreateStoredProcedureSQLOwner, "procedure owner", "sales", "CREATE PROC [dbo].[p] AS",
