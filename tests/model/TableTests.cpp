@@ -287,7 +287,7 @@ TEST_F(TableTest, ReferencesPrefixIsCleanedCutAndOnlyAChangeIsCarriedOn)
 
 TEST_F(TableTest, PositionIsClampedToTheCanvas)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_EQ(table->lngHeight(), 100);
@@ -325,7 +325,7 @@ TEST_F(TableTest, WithoutARendererTheStoredSizeStays)
 
 TEST_F(TableTest, HidingATableDeselectsItAndDropsItsImage)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
@@ -344,7 +344,7 @@ TEST_F(TableTest, HidingATableDeselectsItAndDropsItsImage)
 
 TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
@@ -379,7 +379,7 @@ TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChan
 
 TEST_F(TableTest, RestoreCopiesWholeWhenUniqueConstraintMarkingsDiffer)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
