@@ -318,6 +318,9 @@ TEST_F(TableTest, WithoutARendererTheStoredSizeStays)
     record.lngHeight = 77;
     record.lngWidth = 88;
     table->setUdtTableProperties(record);
+    const int requests = DefaultTableRenderer().renderRequests;
+    table->IsRenderNeeded(true);
+    EXPECT_EQ(DefaultTableRenderer().renderRequests, requests + 1);
     EXPECT_EQ(table->lngHeight(), 77);
     EXPECT_EQ(table->lngWidth(), 88);
     EXPECT_EQ(table->displayBuffer(), nullptr);
