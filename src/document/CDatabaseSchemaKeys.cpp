@@ -526,7 +526,8 @@ bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& columnNa
                                                          int32_t tableIndex, int32_t& columnIndex)
 {
     try {
-        std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> dialog = KeyDialogs().NewSelectSubstituteColumnByDataType();
+        std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> dialog =
+            KeyDialogs().NewSelectSubstituteColumnByDataType();
         if (!dialog)
             return false;
         dialog->SetFormValues(this, columnName, dataType, tableIndex);
