@@ -141,10 +141,10 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return false;
         int32_t nameWidth = 0;
         int32_t dataTypeWidth = 0;
-        const QString mine = GenerateSQL(nameWidth, dataTypeWidth);
+        const QString mine = CreateTableText(nameWidth, dataTypeWidth);
         nameWidth = 0;
         dataTypeWidth = 0;
-        if (mine != other.GenerateSQL(nameWidth, dataTypeWidth))
+        if (mine != other.CreateTableText(nameWidth, dataTypeWidth))
             return false;
         if (!m_dbsParent || !otherDocument)
             RaiseObjectVariableNotSet();
