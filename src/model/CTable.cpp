@@ -473,12 +473,11 @@ void CTable::RenderTable()
             return;
         if (!m_properties.blnDisplay)
             return;
-        ITableRenderer* renderer = TableRenderer();
-        if (!renderer)
-            return;
         int32_t height = m_properties.lngHeight;
         int32_t width = m_properties.lngWidth;
-        std::unique_ptr<ITableSurface> buffer = renderer->RenderTable(*this, height, width);
+        std::unique_ptr<ITableSurface> buffer = TableRenderer().RenderTable(*this, height, width);
+        if (!buffer)
+            return;
         SetTableSize(height, width);
         m_displayBuffer = std::move(buffer);
     } catch (...) {

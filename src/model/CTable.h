@@ -202,6 +202,9 @@ private:
 
     // The table editor for a new (add) or this table; AddTable and EditTable.
     bool RunTableEditor(bool add, bool& dialogChanged);
+    // The column editor on the record (position 0 for a new column); on OK
+    // the record holds the edited values. Returns the dialog's result.
+    int32_t RunColumnEditor(::udtColumnProperties& record, bool add, int32_t position);
     QString EffectivePrefix() const;
     // The full name a root would give with this table's references prefix and naming.
     QString FullTableNameOf(const QString& rootName) const;
