@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <pugixml.hpp>
 #include <vector>
 
 class CDatabaseSchema;
@@ -232,11 +233,56 @@ public:
     bool UpdateFromObjectColumnName(int32_t objectID, const QString& oldColumnName, const QString& newColumnName);
     void UpdateFromObjectID(int32_t index, int32_t objectID);
 
+    // ---- Document element (CViewElement.cpp) ----------------------------------------------
+    // Appends the separator, the comment with the view name and the "View"
+    // element; zOrder is the view's place in the document's drawing order of
+    // views (1 for a view copied on its own). Clears blnDirty when the whole
+    // element was written.
+    bool SaveView(pugi::xml_node parent, const QString& indentation, int32_t zOrder = 1);
+    // Reads one "View" element into this new view (bound to its document with
+    // defaults); zOrder receives the absolute drawing-order number of its
+    // Display element (0 without one). Sources are read unresolved
+    // (lngObjectID 0); the document resolves them by root name. False when a
+    // step failed; what was read stays.
+    bool LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder);
+    bool LoadViewFromXMLNode(pugi::xml_node element);
+
+    // ---- Column names of hand-written SQL (CViewManualEditColumns.cpp) ---------------------
+    // The column names of a CREATE VIEW statement, in statement order, read
+    // from its explicit column list or else its select list (a best-effort
+    // scan). With errorEntry, a statement from which nothing can be read gives
+    // the single name "**Error Parsing SQL Text**" and true.
+    static bool ParseColumnsNamesFromViewSQL(const QString& text, QStringList& names, bool errorEntry);
+    static bool ParseColumnsNamesFromViewColumnListSQL(const QString& text, QStringList& names);
+    static bool ParseColumnsNamesFromViewSelectSQL(const QString& text, QStringList& names, bool useAlias);
+    // Scanner steps over the flattened statement; positions are 1-based.
+    static int32_t FindColumnStart(const QString& text, int32_t position, bool& fromFound);
+    static int32_t FindColumnStop(const QString& text, int32_t position, bool& fromFound);
+    static bool CheckForStartOfFromClause(const QString& text, int32_t position, bool defaultResult);
+    static QString ExtractColumnName(const QString& text, int32_t start, int32_t stop, bool useAlias);
+    static QString GetAlias(const QString& columnText);
+    // The names joined by CR LF; an empty list gives the error entry when
+    // errorText is set, else an empty text.
+    static QString DisplayColumBuildParsedColumnNameStringnNames(const QStringList& names, bool errorText);
+    bool IsValidColumnIndex(int32_t index) const;
+
 private:
     CNamingConvention* NamingConvention() const;
     // The from-object at a 1-based position or a raised failure.
     ::udtFromObject& FromObjectOrFailure(int32_t index);
     void MarkChanged();
+
+    // Document element steps (CViewElement.cpp).
+    bool SaveViewProperties(pugi::xml_node viewElement, const QString& indentation, int32_t zOrder);
+    bool SaveDisplayProperties(pugi::xml_node propertiesElement, const QString& indentation, int32_t zOrder);
+    bool SaveAllFromObjects(pugi::xml_node viewElement, const QString& indentation);
+    bool SaveAllColumns(pugi::xml_node viewElement, const QString& indentation);
+    bool LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder);
+    bool LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder);
+    bool LoadAllFromObjects(const pugi::xml_node& element);
+    bool LoadFromObject(const pugi::xml_node& element);
+    bool LoadAllColumns(const pugi::xml_node& element);
+    bool LoadViewColumn(const pugi::xml_node& element);
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngViewID = 0;
