@@ -299,3 +299,215 @@ TEST_F(ViewElementTest, SourceAttributesOfOlderAndDamagedFiles)
             << c.attributes.toStdString();
     }
 }
+
+TEST_F(ViewElementTest, PropertiesAreReadWithTheirRepairsAndOlderNames)
+{
+    const QString description = QString(1499, QLatin1Char('d')) + QStringLiteral("\n");
+    const QString longOwner = QString(200, QLatin1Char('o'));
+    CView* view = Load(ViewXml(
+        QStringLiteral("<strRootName>  Sales  </strRootName>"
+                       "<blnUseCustomName strPrefix=\"x_\" strSuffix=\"_y\">False</blnUseCustomName>"
+                       "<strJoinLocation>fromclause</strJoinLocation>"
+                       "<strDescription>")
+            + description
+            + QStringLiteral("</strDescription><STRADDITIONALWHEREclause> WHERE 1 = 1\nAND 2 = 2 </STRADDITIONALWHEREclause>"
+                             "<strOwner> d-b o </strOwner>"),
+        TwoSources()));
+    udtViewProperties record = view->udtViewProperties();
+    EXPECT_EQ(record.strRootName, QStringLiteral("Sales"));
+    EXPECT_FALSE(record.blnUseCustomName);
+    EXPECT_TRUE(record.udtCustomNamingItem.strPrefix.isEmpty()) << "attributes of a clear flag are not read";
+    EXPECT_EQ(record.enuJoinLocation, enuJoinLocationFromClause);
+    EXPECT_EQ(record.strDescription, QString(1024, QLatin1Char('d')));
+    EXPECT_EQ(record.strUserSQL, QStringLiteral("WHERE 1 = 1\r\nAND 2 = 2"));
+    EXPECT_EQ(record.strOwner, QStringLiteral("dbo")) << "cleaned as the record write cleans owners";
+    EXPECT_FALSE(view->blnDirty());
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+
+    view = Load(ViewXml(QStringLiteral("<strOwner>") + longOwner + QStringLiteral("</strOwner>")));
+    EXPECT_EQ(view->udtViewProperties().strOwner, longOwner.left(128));
+
+    // The join location: only FromClause, in any case and untrimmed, is 0.
+    const std::vector<std::pair<QString, int32_t>> locations = {
+        {QStringLiteral("FROMCLAUSE"), 0}, {QStringLiteral("WhereClause"), 1}, {QStringLiteral("Where"), 1},
+        {QString(), 1}, {QStringLiteral(" FromClause"), 1}};
+    for (const auto& [text, expected] : locations) {
+        view = Load(ViewXml(QStringLiteral("<strJoinLocation>") + text + QStringLiteral("</strJoinLocation>")));
+        EXPECT_EQ(view->udtViewProperties().enuJoinLocation, expected) << text.toStdString();
+    }
+
+    // A custom name takes its prefix and suffix, and the later of strUserSQL
+    // and its older name wins.
+    view = Load(ViewXml(QStringLiteral("<strRootName>Totals</strRootName>"
+                                       "<blnUseCustomName strPrefix=\"vw_\" strSuffix=\"_v\">true</blnUseCustomName>"
+                                       "<strUserSQL>first</strUserSQL>"
+                                       "<strAdditionalWhereClause>second</strAdditionalWhereClause>")));
+    record = view->udtViewProperties();
+    EXPECT_TRUE(record.blnUseCustomName);
+    EXPECT_EQ(record.udtCustomNamingItem.strType, QStringLiteral("View"));
+    EXPECT_EQ(view->strViewName(), QStringLiteral("vw_Totals_v"));
+    EXPECT_EQ(record.strUserSQL, QStringLiteral("second"));
+}
+
+TEST_F(ViewElementTest, DisplayNumbersAreReadStrictly)
+{
+    struct Case {
+        QString display;   // the Display element, or none
+        int32_t top;
+        int32_t left;
+        int32_t zOrder;
+        bool shown;
+        QString message;   // the start of the one message shown, if any
+    };
+    const std::vector<Case> cases = {
+        {QString(), 0, 0, 0, true, QString()},
+        {QStringLiteral("<Display/>"), 0, 0, 0, true, QString()},
+        {QStringLiteral("<Display lngTop=\" 30 \" lngLeft=\"-12\" lngZOrder=\"-3\" blnDisplay=\"False\"/>"), 30, -12, 3,
+         false, QString()},
+        {QStringLiteral("<Display lngTop=\"5\" lngLeft=\"7\" blnDisplay=\"0\"/>"), 5, 7, 0, false, QString()},
+        {QStringLiteral("<Display lngTop=\"12abc\" lngLeft=\"7\"/>"), 0, 0, 0, true,
+         QStringLiteral("CView::LoadDisplayProperties(Box).  Error#13: Type mismatch")},
+        {QStringLiteral("<Display lngTop=\"5\" lngLeft=\"1.5\" lngZOrder=\"4\"/>"), 5, 0, 0, true,
+         QStringLiteral("CView::LoadDisplayProperties(Box).  Error#13: Type mismatch")},
+        {QStringLiteral("<Display lngTop=\"5\" lngLeft=\"7\" lngZOrder=\"4294967296\" blnDisplay=\"False\"/>"), 5, 7,
+         0, true, QStringLiteral("CView::LoadDisplayProperties(Box).  Error#6: Overflow")},
+        {QStringLiteral("<Display lngZOrder=\"-2147483648\"/>"), 0, 0, 0, true,
+         QStringLiteral("CView::LoadDisplayProperties(Box).  Error#6: Overflow")},
+    };
+    for (const Case& c : cases) {
+        HeadlessUI().Clear();
+        int32_t zOrder = -1;
+        bool read = false;
+        CView* view = Load(ViewXml(QStringLiteral("<strRootName>Box</strRootName><blnUseCustomName>True</blnUseCustomName>")
+                                   + c.display + QStringLiteral("<strDescription>after</strDescription>")),
+                           &zOrder, &read);
+        EXPECT_EQ(view->lngTop(), c.top) << c.display.toStdString();
+        EXPECT_EQ(view->lngLeft(), c.left) << c.display.toStdString();
+        EXPECT_EQ(zOrder, c.zOrder) << c.display.toStdString();
+        EXPECT_EQ(view->blnDisplay(), c.shown) << c.display.toStdString();
+        EXPECT_EQ(read, c.message.isEmpty()) << c.display.toStdString();
+        EXPECT_EQ(view->udtViewProperties().strDescription, QStringLiteral("after")) << "the properties go on";
+        EXPECT_EQ(ShownMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.display.toStdString();
+    }
+
+    // A flag that is no flag ends the properties; the sources are still read.
+    HeadlessUI().Clear();
+    bool read = true;
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Broken</strRootName>"
+                                              "<blnUseCustomName>maybe</blnUseCustomName><strOwner>never</strOwner>"),
+                               TwoSources()),
+                       nullptr, &read);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("Broken"));
+    EXPECT_TRUE(view->udtViewProperties().strOwner.isEmpty());
+    EXPECT_EQ(view->lngFromObjectCount(), 2);
+    ASSERT_EQ(ShownMessages().size(), 1);
+    EXPECT_TRUE(ShownMessages().at(0).startsWith(QStringLiteral("CView::LoadViewProperties(")))
+        << ShownMessages().at(0).toStdString();
+    EXPECT_TRUE(ShownMessages().at(0).endsWith(QStringLiteral(").  Error#13: Type mismatch")));
+    EXPECT_FALSE(view->blnDirty());
+    EXPECT_FALSE(view->blnBeingEdited());
+}
+
+TEST_F(ViewElementTest, UnknownElementsAreReportedAtEachLevelAndSkipped)
+{
+    CView* view = Load(QStringLiteral(
+        "<View><!-- note --><ViewProperties><strRootName>Odd</strRootName>"
+        "<blnUseCustomName>True</blnUseCustomName><strColour>red</strColour></ViewProperties>"
+        "<FromObjects><FromObject strObjectRootName=\"Customers\" strAlias=\"c\"/><Join/></FromObjects>"
+        "<Columns><SubColumns><SubColumn/></SubColumns>"
+        "<Column strColumnName=\"Code\"><strComputedValue>c.Code</strComputedValue><strNote/></Column>"
+        "<Extra/></Columns><Trailer/></View>"));
+    EXPECT_EQ(view->lngFromObjectCount(), 1);
+    EXPECT_EQ(ViewColumnNames(view), QStringList{QStringLiteral("Code")});
+    EXPECT_EQ(ShownMessages(),
+              (QStringList{
+                  QStringLiteral("CView::LoadViewProperties( Odd ).\r\nError.  Unknown Node Type: strColour"),
+                  QStringLiteral("CView::LoadAllFromObjects( Odd ).\r\nError.  Unknown Node Type: Join"),
+                  QStringLiteral("CViewColumn::LoadColumnFromXMLNode( Code ).\r\nError.  Unknown Node Type: strNote"),
+                  QStringLiteral("CView::LoadAllColumns( Odd ).\r\nError.  Unknown Node Type: Extra"),
+                  QStringLiteral("CView::LoadViewFromXMLNode( Odd ).\r\nError.  Unknown Node Type: Trailer"),
+              }));
+}
+
+TEST_F(ViewElementTest, ColumnsAgreeWithTheirReferencesToTheViewsSources)
+{
+    struct Case {
+        QString attributes;
+        QString value;
+        QString name;
+        bool custom;
+        bool computed;
+        QString references;
+    };
+    const std::vector<Case> cases = {
+        // One reference and nothing else is a picked column, whatever its flag said.
+        {QStringLiteral("strColumnName=\"OrderID\" blnComputedColumn=\"True\""), QStringLiteral("o.OrderID"),
+         QStringLiteral("OrderID"), true, false, QStringLiteral("o.OrderID")},
+        {QStringLiteral("strColumnName=\"Code\""), QStringLiteral("c.Code"), QStringLiteral("Code"), false, false,
+         QStringLiteral("c.Code")},
+        // Several references or none: computed with a custom name.
+        {QStringLiteral("strColumnName=\"Product\""), QStringLiteral("o.Code * c.Code"), QStringLiteral("Product"),
+         true, true, QStringLiteral("o.Code,c.Code")},
+        {QStringLiteral("strColumnName=\"Fixed\" blnUseCustomName=\"0\""), QStringLiteral("42"),
+         QStringLiteral("Fixed"), true, true, QString()},
+        // One reference with text around it keeps the flag it was written with.
+        {QStringLiteral("strColumnName=\"Wrapped\" blnUseCustomName=\"True\""), QStringLiteral("(o.OrderID)"),
+         QStringLiteral("Wrapped"), true, false, QStringLiteral("o.OrderID")},
+        {QStringLiteral("strColumnName=\"Scaled\" blnComputedColumn=\"True\""), QStringLiteral("o.OrderID * 1.5"),
+         QStringLiteral("Scaled"), true, true, QStringLiteral("o.OrderID")},
+        // Numbers, literals, comments and aliases of no source are no references.
+        {QStringLiteral("strColumnName=\"Rate\" blnComputedColumn=\"True\""),
+         QStringLiteral("c.Code + 'x.y' + 2.5 /* o.Code */"), QStringLiteral("Rate"), true, true,
+         QStringLiteral("c.Code")},
+        {QStringLiteral("strColumnName=\"Other\""), QStringLiteral("z.Code"), QStringLiteral("Other"), true, true,
+         QString()},
+        // Names are repaired: cleaned, and made unique among the columns read before.
+        {QStringLiteral("strColumnName=\"orderid\""), QStringLiteral("o.OrderID"), QStringLiteral("orderid_1"), false,
+         false, QStringLiteral("o.OrderID")},
+        {QStringLiteral("strColumnName=\" Order-Code 2 \""), QStringLiteral("o.Code"), QStringLiteral("OrderCode2"),
+         false, false, QStringLiteral("o.Code")},
+    };
+    QString columns;
+    for (const Case& c : cases)
+        columns += ColumnXml(c.attributes, c.value);
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Cols</strRootName>"), TwoSources(), columns));
+    ASSERT_EQ(view->lngColumnCount(), int32_t(cases.size()));
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i) {
+        const Case& c = cases[size_t(i - 1)];
+        const CViewColumn* column = view->clsColumn(i);
+        const udtViewColumnProperties record = column->udtColumnProperties();
+        EXPECT_EQ(record.strColumnName, c.name) << c.value.toStdString();
+        EXPECT_EQ(record.blnUseCustomName, c.custom) << c.value.toStdString();
+        EXPECT_EQ(record.blnComputedColumn, c.computed) << c.value.toStdString();
+        EXPECT_EQ(record.strComputedValue, c.value);
+        EXPECT_EQ(References(column), c.references) << c.value.toStdString();
+    }
+    EXPECT_FALSE(view->blnDirty()) << "repairs made while reading leave the view unchanged";
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
+{
+    QString sources;
+    QString columns;
+    for (int i = 1; i <= 152; ++i) {
+        const QString n = QString::number(i);
+        sources += QStringLiteral("<FromObject strObjectRootName=\"Orders\" strAlias=\"o") + n + QStringLiteral("\"/>");
+        columns += ColumnXml(QStringLiteral("strColumnName=\"c") + n + QStringLiteral("\""),
+                             QStringLiteral("o1.Code"));
+    }
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Big</strRootName><blnUseCustomName>True</blnUseCustomName>"),
+                               sources, columns));
+    EXPECT_EQ(view->lngFromObjectCount(), 150);
+    EXPECT_EQ(view->udtFromObject(150).strAlias, QStringLiteral("o150"));
+    EXPECT_EQ(view->lngColumnCount(), 150);
+    EXPECT_EQ(view->clsColumn(150)->strColumnName(), QStringLiteral("c150"));
+    EXPECT_EQ(ShownMessages(),
+              (QStringList{QStringLiteral("CView::LoadAllFromObjects(Big).\r\nError.  A View can contain a maximum of "
+                                          "150 From Objects.\r\nThe rest of the From Objects will not be loaded."),
+                           QStringLiteral("CView::LoadAllColumns(Big).\r\nError.  A View can contain a maximum of 150 "
+                                          "columns.\r\nThe rest of the columns will not be loaded.")}));
+    EXPECT_FALSE(view->blnDirty());
+}
