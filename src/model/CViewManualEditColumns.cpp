@@ -170,7 +170,9 @@ bool CView::ParseColumnsNamesFromViewSelectSQL(const QString& text, QStringList&
             const int32_t columnStart = FindColumnStart(p, start, fromFound);
             if (fromFound)
                 break;
-            const int32_t columnStop = FindColumnStop(p, columnStart + 1, fromFound);
+            // The stop scan begins at the column's first character, so that a
+            // column opening with a quote ('p,q' AS pq) is read as one.
+            const int32_t columnStop = FindColumnStop(p, columnStart, fromFound);
             if (columnStart > 0 && columnStop > 0) {
                 start = columnStop + 1;
                 QString name = ExtractColumnName(p, columnStart, columnStop, useAlias);
