@@ -8,6 +8,7 @@
 #include "CDatabaseSchema.h"
 #include "modApplicationSettings.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -22,15 +23,14 @@ bool IsReservedWord(const QString& /*word*/)
     return false;
 }
 
-QString NameFromCreateViewSQL(const QString& /*createSQL*/, QString& owner)
+QString NameFromCreateViewSQL(const QString& createSQL, QString& owner)
 {
-    owner.clear();
-    return QString();
+    return ExtractNameFromCreateSQL(createSQL, CreateSQLView, owner);
 }
 
-QString WithCreateViewSQLName(const QString& /*newName*/, const QString& createSQL)
+QString WithCreateViewSQLName(const QString& newName, const QString& createSQL)
 {
-    return createSQL;
+    return SyncronizeCreateViewSQLName(newName, createSQL);
 }
 
 } // namespace viewdetail

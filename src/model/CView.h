@@ -247,6 +247,25 @@ public:
     bool LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder);
     bool LoadViewFromXMLNode(pugi::xml_node element);
 
+    // ---- Hand-written mode (CViewManualEdit.cpp) ------------------------------------------
+    // With ask, frmConfirmSetViewManualEditOn asks (IViewDialogs); OK gives
+    // true and takes the check box into deleteReferences, anything else false
+    // with the flag left alone. Without ask, true.
+    bool ConfirmManualEditRipple(bool& deleteReferences, bool ask);
+    // Deletes every column with every use of it; stops at the first failure.
+    bool DeleteAllColumnsForManualEdit();
+    // Deletes every source with the sources joined under it; stops at the
+    // first failure.
+    bool DeleteAllFromObjectsForManualEdit();
+    // Fills this new view from a live database's view: only strRootName and
+    // strViewSQL of the record are used; the view is named and owned as its
+    // statement says, shown, in manual-edit mode.
+    bool ReverseEngineerView(const ::udtViewProperties& catalogView);
+    // Clears the parent alias that joins a source of the one table to a
+    // source of the other (the key between them is gone). No rename, no
+    // change mark.
+    void BreakFromObjectRelationship(int32_t parentTableID, int32_t childTableID);
+
     // ---- Column names of hand-written SQL (CViewManualEditColumns.cpp) ---------------------
     // The column names of a CREATE VIEW statement, in statement order, read
     // from its explicit column list or else its select list (a best-effort
