@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -241,18 +242,28 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
         m_blnLoading = false;
     });
     try {
+        // The properties come first, then the sources, then the columns, in
+        // whatever order a file holds them: a hand-written statement makes
+        // the lists be skipped, and a column's references count only when
+        // they name a source already read.
         bool read = true;
+        std::vector<pugi::xml_node> sources;
+        std::vector<pugi::xml_node> columns;
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (name == QStringLiteral("VIEWPROPERTIES"))
                 read = LoadViewProperties(child, zOrder) && read;
             else if (name == QStringLiteral("FROMOBJECTS"))
-                read = LoadAllFromObjects(child) && read;
+                sources.push_back(child);
             else if (name == QStringLiteral("COLUMNS"))
-                read = LoadAllColumns(child) && read;
+                columns.push_back(child);
             else
                 keyutil::ReportUnknownNode(QStringLiteral("CView::LoadViewFromXMLNode"), strViewName(), child);
             return true;
         });
+        for (const pugi::xml_node& child : sources)
+            read = LoadAllFromObjects(child) && read;
+        for (const pugi::xml_node& child : columns)
+            read = LoadAllColumns(child) && read;
         return read;
     } catch (...) {
         ReportFailureText(QStringLiteral("CView::LoadViewFromXMLNode(") + strViewName() + QStringLiteral(")"));
@@ -284,8 +295,9 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
             } else if (name == QStringLiteral("DISPLAY")) {
                 read = LoadDisplayProperties(child, zOrder) && read;
             } else if (name == QStringLiteral("STRDESCRIPTION")) {
-                m_properties.strDescription = RepairSingleLineFeedCharacters(
-                    TrimBlanks(NodeText(child)).left(MaximumDescriptionLength));
+                // Cut after the line breaks are made CR LF, so the description
+                // stays within its limit.
+                m_properties.strDescription = TrimmedLines(child).left(MaximumDescriptionLength);
             } else if (name == QStringLiteral("STRVIEWSQL")) {
                 m_properties.strViewSQL = TrimmedLines(child);
                 m_properties.blnManualEdit = true;

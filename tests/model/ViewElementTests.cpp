@@ -324,8 +324,11 @@ TEST_F(ViewElementTest, PropertiesAreReadWithTheirRepairsAndOlderNames)
     EXPECT_FALSE(view->blnDirty());
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 
-    view = Load(ViewXml(QStringLiteral("<strOwner>") + longOwner + QStringLiteral("</strOwner>")));
+    // Line feeds made CR LF never take the description past its limit.
+    view = Load(ViewXml(QStringLiteral("<strOwner>") + longOwner + QStringLiteral("</strOwner><strDescription>")
+                        + QStringLiteral("line\n").repeated(300) + QStringLiteral("</strDescription>")));
     EXPECT_EQ(view->udtViewProperties().strOwner, longOwner.left(128));
+    EXPECT_EQ(view->udtViewProperties().strDescription, QStringLiteral("line\r\n").repeated(300).left(1024));
 
     // The join location: only FromClause, in any case and untrimmed, is 0.
     const std::vector<std::pair<QString, int32_t>> locations = {
@@ -424,10 +427,10 @@ TEST_F(ViewElementTest, UnknownElementsAreReportedAtEachLevelAndSkipped)
     EXPECT_EQ(ShownMessages(),
               (QStringList{
                   QStringLiteral("CView::LoadViewProperties( Odd ).\r\nError.  Unknown Node Type: strColour"),
+                  QStringLiteral("CView::LoadViewFromXMLNode( Odd ).\r\nError.  Unknown Node Type: Trailer"),
                   QStringLiteral("CView::LoadAllFromObjects( Odd ).\r\nError.  Unknown Node Type: Join"),
                   QStringLiteral("CViewColumn::LoadColumnFromXMLNode( Code ).\r\nError.  Unknown Node Type: strNote"),
                   QStringLiteral("CView::LoadAllColumns( Odd ).\r\nError.  Unknown Node Type: Extra"),
-                  QStringLiteral("CView::LoadViewFromXMLNode( Odd ).\r\nError.  Unknown Node Type: Trailer"),
               }));
 }
 
@@ -510,4 +513,25 @@ TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
                            QStringLiteral("CView::LoadAllColumns(Big).\r\nError.  A View can contain a maximum of 150 "
                                           "columns.\r\nThe rest of the columns will not be loaded.")}));
     EXPECT_FALSE(view->blnDirty());
+}
+
+TEST_F(ViewElementTest, TheOrderOfTheListsInTheFileDoesNotMatter)
+{
+    // Columns before sources before properties: read as if in their order.
+    CView* view = Load(QStringLiteral("<View><Columns>")
+                       + ColumnXml(QStringLiteral("strColumnName=\"OrderID\""), QStringLiteral("o.OrderID"))
+                       + QStringLiteral("</Columns><FromObjects>") + TwoSources()
+                       + QStringLiteral("</FromObjects><ViewProperties><strRootName>Late</strRootName>"
+                                        "</ViewProperties></View>"));
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("Late"));
+    ASSERT_EQ(view->lngColumnCount(), 1);
+    EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("o.OrderID"));
+    EXPECT_FALSE(view->clsColumn(1)->IsComputed());
+
+    // A statement read after the lists still makes them be skipped.
+    view = Load(QStringLiteral("<View><FromObjects>") + TwoSources()
+                + QStringLiteral("</FromObjects><ViewProperties><strViewSQL>CREATE VIEW v AS SELECT 1 AS One"
+                                 "</strViewSQL></ViewProperties></View>"));
+    EXPECT_TRUE(view->udtViewProperties().blnManualEdit);
+    EXPECT_EQ(view->lngFromObjectCount(), 0);
 }
