@@ -113,8 +113,24 @@ TEST_F(ViewManualEditTest, TheSwitchCanDeleteEveryColumnAndSource)
     ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o2")));
     ASSERT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Code")));
     ASSERT_TRUE(Compute(view, QStringLiteral("o.OrderID + o2.OrderID"), QStringLiteral("Sum")));
+    // Views built on this one: one keeps a column of its own, the other
+    // uses only this view's columns.
+    CView* keeps = AddView(QStringLiteral("Keeps"));
+    ASSERT_TRUE(AddSource(keeps, view, QStringLiteral("s")));
+    ASSERT_TRUE(AddSource(keeps, customers, QStringLiteral("c")));
+    ASSERT_TRUE(Pick(keeps, QStringLiteral("s"), QStringLiteral("Sum")));
+    ASSERT_TRUE(Pick(keeps, QStringLiteral("c"), QStringLiteral("Notes")));
+    CView* goes = AddView(QStringLiteral("Goes"));
+    ASSERT_TRUE(AddSource(goes, view, QStringLiteral("s")));
+    ASSERT_TRUE(Pick(goes, QStringLiteral("s"), QStringLiteral("Code")));
+    const int32_t goesID = goes->lngViewID();
+
     EXPECT_TRUE(view->DeleteAllColumnsForManualEdit());
     EXPECT_EQ(view->lngColumnCount(), 0);
+    EXPECT_EQ(ViewColumnNames(keeps), QStringList{QStringLiteral("Notes")});
+    EXPECT_EQ(Aliases(keeps), QStringList{QStringLiteral("c")}) << "the unused source goes too";
+    EXPECT_FALSE(dbs->IsValidViewID(goesID)) << "a view left without columns is deleted";
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(view->lngFromObjectCount(), 3) << "the sources stay until they are deleted on their own";
     EXPECT_TRUE(view->DeleteAllFromObjectsForManualEdit());
     EXPECT_EQ(view->lngFromObjectCount(), 0);
