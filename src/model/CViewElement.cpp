@@ -322,7 +322,8 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
 bool CView::LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder)
 {
     try {
-        m_properties.lngTop = ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
+        m_properties.lngTop =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
         m_properties.lngLeft =
             ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
         const int32_t order =

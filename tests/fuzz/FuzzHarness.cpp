@@ -215,11 +215,12 @@ ElementKind Views()
                     for (int32_t i = 1; i <= view.lngFromObjectCount(); ++i) {
                         const udtFromObject source = view.udtFromObject(i);
                         int32_t id = 0;
-                        for (int32_t t = 1; source.enuFromObjectType == 11 && t <= document.lngTableCount() && !id; ++t) {
+                        const bool table = source.enuFromObjectType == 11;
+                        for (int32_t t = 1; table && t <= document.lngTableCount() && !id; ++t) {
                             if (IsSameText(document.clsTable(t)->strRootName(), source.strObjectRootName, 1))
                                 id = document.clsTable(t)->lngTableID();
                         }
-                        for (int32_t v = 1; source.enuFromObjectType != 11 && v <= document.lngViewCount() && !id; ++v) {
+                        for (int32_t v = 1; !table && v <= document.lngViewCount() && !id; ++v) {
                             const CView* other = document.clsView(v);
                             if (other != &view
                                 && IsSameText(other->udtViewProperties().strRootName, source.strObjectRootName, 1))

@@ -242,14 +242,16 @@ TEST_F(ViewElementTest, EmptyGeneratedViewWritesEmptyListsAndMissingSourcesAreLe
     EXPECT_TRUE(text.contains(QStringLiteral("||<FromObjects>\r\n||\r\n||\r\n||</FromObjects>\r\n")
                                   .replace(QLatin1Char('|'), QLatin1Char('\t'))))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("||<Columns>\r\n||\r\n||</Columns>\r\n").replace(QLatin1Char('|'), QLatin1Char('\t'))))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("||<Columns>\r\n||\r\n||</Columns>\r\n").replace(QLatin1Char('|'), QLatin1Char('\t'))))
         << text.toStdString();
 
     CView* over = AddView(QStringLiteral("Over"));
     ASSERT_TRUE(AddSource(over, customers, QStringLiteral("c")));
     ASSERT_TRUE(AddSource(over, view, QStringLiteral("e")));
     text = Save(over, 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("<FromObject enuFromObjectType=\"VIEW\" strObjectRootName=\"Empty\" strAlias=\"e\" blnUseCustomAlias=\"True\"/>")))
+    EXPECT_TRUE(text.contains(QStringLiteral("<FromObject enuFromObjectType=\"VIEW\" strObjectRootName=\"Empty\" "
+                                             "strAlias=\"e\" blnUseCustomAlias=\"True\"/>")))
         << text.toStdString();
     dbs->RemoveViewAt(dbs->GetViewIndexFromID(view->lngViewID()));
     text = Save(over, 1);
@@ -310,7 +312,8 @@ TEST_F(ViewElementTest, PropertiesAreReadWithTheirRepairsAndOlderNames)
                        "<strJoinLocation>fromclause</strJoinLocation>"
                        "<strDescription>")
             + description
-            + QStringLiteral("</strDescription><STRADDITIONALWHEREclause> WHERE 1 = 1\nAND 2 = 2 </STRADDITIONALWHEREclause>"
+            + QStringLiteral("</strDescription>"
+                             "<STRADDITIONALWHEREclause> WHERE 1 = 1\nAND 2 = 2 </STRADDITIONALWHEREclause>"
                              "<strOwner> d-b o </strOwner>"),
         TwoSources()));
     udtViewProperties record = view->udtViewProperties();
@@ -381,7 +384,8 @@ TEST_F(ViewElementTest, DisplayNumbersAreReadStrictly)
         HeadlessUI().Clear();
         int32_t zOrder = -1;
         bool read = false;
-        CView* view = Load(ViewXml(QStringLiteral("<strRootName>Box</strRootName><blnUseCustomName>True</blnUseCustomName>")
+        CView* view = Load(ViewXml(QStringLiteral("<strRootName>Box</strRootName>"
+                                                  "<blnUseCustomName>True</blnUseCustomName>")
                                    + c.display + QStringLiteral("<strDescription>after</strDescription>")),
                            &zOrder, &read);
         EXPECT_EQ(view->lngTop(), c.top) << c.display.toStdString();
@@ -501,7 +505,8 @@ TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
         columns += ColumnXml(QStringLiteral("strColumnName=\"c") + n + QStringLiteral("\""),
                              QStringLiteral("o1.Code"));
     }
-    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Big</strRootName><blnUseCustomName>True</blnUseCustomName>"),
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Big</strRootName>"
+                                              "<blnUseCustomName>True</blnUseCustomName>"),
                                sources, columns));
     EXPECT_EQ(view->lngFromObjectCount(), 150);
     EXPECT_EQ(view->udtFromObject(150).strAlias, QStringLiteral("o150"));

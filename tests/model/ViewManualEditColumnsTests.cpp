@@ -81,7 +81,8 @@ TEST_F(ViewTest, AHandWrittenSourceOffersTheColumnsOfItsStatement)
     CView* manual = AddView(QStringLiteral("Manual"));
     udtViewProperties record = manual->udtViewProperties();
     record.blnManualEdit = true;
-    record.strViewSQL = QStringLiteral("CREATE VIEW Manual AS SELECT DISTINCT o.Code, COUNT(*) AS Orders FROM Orders o");
+    record.strViewSQL =
+        QStringLiteral("CREATE VIEW Manual AS SELECT DISTINCT o.Code, COUNT(*) AS Orders FROM Orders o");
     manual->setUdtViewProperties(record);
     CView* view = AddView(QStringLiteral("Over"));
     ASSERT_TRUE(AddSource(view, manual, QStringLiteral("m")));
