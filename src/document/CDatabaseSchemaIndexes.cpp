@@ -16,7 +16,7 @@
 #include "modXMLUtilities.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 CIndex* CDatabaseSchema::clsIndex(int32_t index) const

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 } // namespace
 

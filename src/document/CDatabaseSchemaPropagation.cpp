@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Puts the mouse pointer back on every way out.
 struct PointerScope {

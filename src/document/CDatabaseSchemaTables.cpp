@@ -12,7 +12,7 @@
 #include "modXMLUtilities.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 CTable* CDatabaseSchema::clsTable(int32_t index) const

@@ -7,6 +7,7 @@
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
 #include "modKeyUtilities.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ static void InitializeEditorResources()
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 constexpr int HandledRole = Qt::UserRole + 1;
 
 QFont DialogFont()

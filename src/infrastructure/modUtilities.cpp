@@ -213,7 +213,7 @@ QString RepairSingleLineFeedCharacters(const QString& text)
         std::unique_ptr<CRegExp> regExp;
         InitializeRegularExpression(regExp, QStringLiteral("[\\f\\r]?\\n"), true, true, true,
                                     true, false);
-        return regExp->Replace(text, QStringLiteral("\r\n"));
+        return regExp->Replace(text, textconstants::CRLF);
     } catch (...) {
         ReportFailure(QStringLiteral("modUtilities::RepairSingleLineFeedCharacters"));
         return text;

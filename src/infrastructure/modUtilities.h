@@ -24,6 +24,12 @@
 
 // ---- Text and pattern helpers -------------------------------------------
 
+namespace textconstants {
+// The line break of every text the program writes: logs, messages, SQL and
+// document elements. Files bring it in by "using textconstants::CRLF;".
+inline const QString CRLF = QStringLiteral("\r\n");
+} // namespace textconstants
+
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
 // length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);

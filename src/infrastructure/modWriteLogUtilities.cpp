@@ -3,6 +3,7 @@
 #include "App.h"
 #include "IDesktopLauncher.h"
 #include "IUserInterface.h"
+#include "modUtilities.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,7 +35,7 @@ WriteLogState& State()
     return state;
 }
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Shows a failure of this module itself: a plain box, nothing logged.
 void ShowOwnFailure(const QString& procedure)
@@ -55,8 +56,8 @@ QByteArray BuildEntry(const QString& message)
     const QString entry = GeneralDateTimeText(QDateTime::currentDateTime()) + QLatin1Char(' ')
                           + App::ProductName() + QStringLiteral(" v") + QString::number(App::Major())
                           + QLatin1Char('.') + QString::number(App::Minor()) + QLatin1Char('.')
-                          + QString::number(App::Revision()) + kCrLf + message + EntrySeparator()
-                          + kCrLf;
+                          + QString::number(App::Revision()) + CRLF + message + EntrySeparator()
+                          + CRLF;
     return entry.toLocal8Bit();
 }
 
@@ -178,7 +179,7 @@ QString GeneralDateTimeText(const QDateTime& moment)
 
 QString EntrySeparator()
 {
-    const QString lines = kCrLf + kCrLf + kCrLf;
+    const QString lines = CRLF + CRLF + CRLF;
     return lines + QString(90, QLatin1Char('-')) + lines;
 }
 
@@ -308,10 +309,10 @@ void StopErrorCaching(bool show, const QString& operation)
             if (!operation.isEmpty())
                 heading += QStringLiteral(" while ") + operation;
             heading += QLatin1Char('.');
-            const int answer = MsgBox(heading + kCrLf + kCrLf + QStringLiteral("Would you like to view them?"),
+            const int answer = MsgBox(heading + CRLF + CRLF + QStringLiteral("Would you like to view them?"),
                                       vbYesNo | vbInformation, QStringLiteral("Review Errors?"));
             if (answer == vbYes)
-                OpenTextInTextEditor(heading + kCrLf + kCrLf + state.cachedText);
+                OpenTextInTextEditor(heading + CRLF + CRLF + state.cachedText);
         }
         state.cachedText.clear();
         state.cachedCount = 0;

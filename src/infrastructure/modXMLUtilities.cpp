@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Whitespace text nodes, comments, processing instructions and the
 // declaration are kept; line ends are left exactly as they are; white space
@@ -333,8 +333,8 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
         if (!text.isEmpty())
             element.append_child(pugi::node_pcdata).set_value(ToUtf8(text).c_str());
         if (innerLineEnd)
-            AppendText(element, kCrLf);
-        AppendText(parent, kCrLf);
+            AppendText(element, CRLF);
+        AppendText(parent, CRLF);
         return element;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
@@ -353,7 +353,7 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
         if (!comment)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         comment.set_value(ToUtf8(QLatin1Char(' ') + text + QLatin1Char(' ')).c_str());
-        AppendText(parent, kCrLf);
+        AppendText(parent, CRLF);
         return comment;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendCommentNode"));
@@ -368,7 +368,7 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
         if (!parent)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         const QString rule(80, QLatin1Char('='));
-        AppendText(parent, indentation + kCrLf);
+        AppendText(parent, indentation + CRLF);
         AppendCommentNode(parent, rule, indentation);
         AppendCommentNode(parent, title, indentation);
         AppendCommentNode(parent, rule, indentation);
@@ -450,12 +450,12 @@ void ReportParseError(const QString& callerName, const XMLParseError& parseError
     try {
         QString url = parseError.url;
         url.replace(QStringLiteral("%20"), QStringLiteral(" "));
-        const QString message = callerName + QStringLiteral("(). Error.") + kCrLf + kCrLf + url + kCrLf
+        const QString message = callerName + QStringLiteral("(). Error.") + CRLF + CRLF + url + CRLF
                                 + QStringLiteral("Line: ") + QString::number(parseError.line)
-                                + QStringLiteral(", Position: ") + QString::number(parseError.linepos) + kCrLf
-                                + QStringLiteral("Source Text:") + SuperTrim(parseError.srcText) + kCrLf
+                                + QStringLiteral(", Position: ") + QString::number(parseError.linepos) + CRLF
+                                + QStringLiteral("Source Text:") + SuperTrim(parseError.srcText) + CRLF
                                 + QStringLiteral("Error:") + QString::number(parseError.errorCode)
-                                + QStringLiteral(", ") + parseError.reason + kCrLf;
+                                + QStringLiteral(", ") + parseError.reason + CRLF;
         WriteLog(message, true);
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::ReportParseError"));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 } // namespace
 
@@ -379,7 +379,7 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
             if (!m_properties.strDefault.isEmpty())
                 line += BuildDefaultClause(m_properties.strDefault) + separator;
         }
-        line = TrimBlanks(line) + QStringLiteral(",") + kCrLf;
+        line = TrimBlanks(line) + QStringLiteral(",") + CRLF;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::GenerateSQL"));
     }
@@ -436,7 +436,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                     GetAttribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"), false));
             } else {
                 WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode( ") + m_properties.strColumnName
-                             + QStringLiteral(" ).") + kCrLf + QStringLiteral("Error.  Unknown Node Type: ")
+                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
                              + NodeName(child),
                          true);
             }
@@ -478,22 +478,22 @@ bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) cons
     try {
         const QString i3 = indentation + QLatin1Char('\t');
         const QString i4 = i3 + QLatin1Char('\t');
-        AppendText(parent, i3 + kCrLf);
+        AppendText(parent, i3 + CRLF);
         pugi::xml_node column = AppendNode(parent, QStringLiteral("Column"), QString(), i3, true);
         SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
 
         auto child = [&](const QString& name, const QString& value) {
             pugi::xml_node node = AppendNode(column, name, value, i4, false);
             return node;
         };
         child(QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
         child(QStringLiteral("strDataType"), m_properties.strDataType.trimmed());
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
         if (m_properties.blnPrimaryKey) {
             child(QStringLiteral("blnPrimaryKey"), QStringLiteral("True"));
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (m_properties.enuSize == UseLength) {
             pugi::xml_node size = child(QStringLiteral("strSize"), QStringLiteral("UseLength"));
@@ -505,24 +505,24 @@ bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) cons
         } else {
             child(QStringLiteral("strSize"), QStringLiteral("NotApplicable"));
         }
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
         if (m_properties.blnNullable) {
             child(QStringLiteral("blnNullable"), QStringLiteral("True"));
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (m_properties.blnIdentity) {
             pugi::xml_node identity = child(QStringLiteral("Identity"), QString());
             SetAttribute(identity, QStringLiteral("lngSeed"), QString::number(m_properties.lngSeed));
             SetAttribute(identity, QStringLiteral("lngIncrement"), QString::number(m_properties.lngIncrement));
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (!m_properties.strDefault.trimmed().isEmpty()) {
             child(QStringLiteral("strDefault"), m_properties.strDefault.trimmed());
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (!m_properties.strComputedValue.trimmed().isEmpty()) {
             child(QStringLiteral("strComputedValue"), m_properties.strComputedValue.trimmed());
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         AppendText(column, i3);
         return true;

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 // ---- column maintenance -----------------------------------------------------------
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 const QString TAB = QStringLiteral("\t");
 
 // Reads one attribute as a signed 32-bit decimal integer. An absent attribute

@@ -18,7 +18,7 @@
 
 using fkdetail::kForeignKeyConstraint;
 using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
+using textconstants::CRLF;
 using objectnames::NamePattern;
 
 bool CForeignKey::ReverseEngineerForeignKey(const QString& childTableName, const QString& parentTableName,

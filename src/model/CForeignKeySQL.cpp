@@ -9,7 +9,7 @@
 #include "modWriteLogUtilities.h"
 
 using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 QString CForeignKey::GenerateSQL() const
 {

@@ -9,7 +9,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using indexdetail::CRLF;
+using textconstants::CRLF;
 
 ::udtIndexColumn CIndex::udtIndexColumn(int32_t position) const
 {

@@ -10,7 +10,7 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
-using indexdetail::CRLF;
+using textconstants::CRLF;
 using indexdetail::FailureText;
 
 namespace {

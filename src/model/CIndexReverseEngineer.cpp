@@ -11,7 +11,7 @@
 
 #include <QScopeGuard>
 
-using indexdetail::CRLF;
+using textconstants::CRLF;
 
 bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& properties,
                                   std::vector<::udtIndexColumn>& columns)

@@ -7,7 +7,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using indexdetail::CRLF;
+using textconstants::CRLF;
 
 QString CIndex::GenerateSQL()
 {

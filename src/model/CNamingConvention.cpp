@@ -13,7 +13,7 @@
 #include <QScopeGuard>
 #include <memory>
 
-using conventiondetail::kCrLf;
+using textconstants::CRLF;
 using conventiondetail::kExtension;
 using conventiondetail::MakeItem;
 
@@ -231,7 +231,7 @@ bool CNamingConvention::DeleteNamingConventionItem(int32_t index, bool askFirst)
             return false;
         }
         if (askFirst) {
-            const int answer = MsgBox(QStringLiteral("Delete: \"") + type + QStringLiteral("\"") + kCrLf
+            const int answer = MsgBox(QStringLiteral("Delete: \"") + type + QStringLiteral("\"") + CRLF
                                           + QStringLiteral("Are you sure?"),
                                       vbYesNo | vbDefaultButton2, QStringLiteral("Delete Naming Convention Item?"));
             if (answer != vbYes)
@@ -304,7 +304,7 @@ int32_t CNamingConvention::AddItem(const QString& type, const QString& prefix, c
     try {
         QString message;
         if (!CanIAddAnotherItem(message)) {
-            WriteLog(QStringLiteral("CNamingConvention::AddItem().") + kCrLf + message, true);
+            WriteLog(QStringLiteral("CNamingConvention::AddItem().") + CRLF + message, true);
             return 0;
         }
         udtNamingConventionItem item = MakeItem(type, prefix, suffix, size, length, precision,

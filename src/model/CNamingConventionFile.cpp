@@ -16,7 +16,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
-using conventiondetail::kCrLf;
+using textconstants::CRLF;
 using conventiondetail::kExtension;
 using conventiondetail::MakeItem;
 
@@ -117,7 +117,7 @@ bool CNamingConvention::LoadNamingConventionFromXdoc(pugi::xml_node element)
             } else if (IsSameText(name, QStringLiteral("NamingConventionItems"), 1)) {
                 LoadNamingConventionItems(child);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc()") + kCrLf
+                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc()") + CRLF
                              + QStringLiteral("Error.  Unknown Node Type: ") + name,
                          true);
             }
@@ -166,7 +166,7 @@ void CNamingConvention::LoadNamingConventionProperties(const pugi::xml_node& ele
             } else if (IsSameText(name, QStringLiteral("Version"), 1)) {
                 m_clsVersion.LoadFromString(NodeText(child), true);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionProperties( ).") + kCrLf
+                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionProperties( ).") + CRLF
                              + QStringLiteral("Error.  Unknown Node Type: ") + name,
                          true);
             }
@@ -220,7 +220,7 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
                 LoadDataTypeItem(strType, strPrefix, size, length, precision, scale, nullable, identity, seed,
                                  increment);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionItems( ).") + kCrLf
+                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionItems( ).") + CRLF
                              + QStringLiteral("Error.  Unknown Node Type: ") + name,
                          true);
             }
@@ -312,7 +312,7 @@ QString CNamingConvention::SaveAsDialog(const QString& fileName)
             const QString answerFolder = QDir(QFileInfo(answer).absolutePath()).canonicalPath();
             if (canonicalFolder.isEmpty() || answerFolder != canonicalFolder) {
                 MakeNamingConventionDirectory(false);
-                MsgBox(QStringLiteral("You must save all Naming Conventions in the the 'NamingConventions'") + kCrLf
+                MsgBox(QStringLiteral("You must save all Naming Conventions in the the 'NamingConventions'") + CRLF
                            + QStringLiteral("folder located in this applications path."),
                        vbInformation | vbOKOnly, QStringLiteral("Invalid Naming Conventions Path"));
                 continue;
@@ -398,17 +398,17 @@ bool CNamingConvention::BuildNamingConventionFile(XMLDocument& document) const
 {
     pugi::xml_node top = document.doc();
     AppendXMLDeclaration(document);
-    AppendText(top, kCrLf);
+    AppendText(top, CRLF);
     AppendCommentNode(top, QStringLiteral("Tablewright Naming Convention File"), QString());
     pugi::xml_node root = top.append_child(ToUtf8(kRootName).c_str());
     if (!root)
         RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
     SetAttribute(root, QStringLiteral("strFormat"), kFormat);
     SetAttribute(root, QStringLiteral("strFilename"), m_strFilename);
-    AppendText(root, kCrLf + kCrLf);
+    AppendText(root, CRLF + CRLF);
     SaveNamingConventionProperties(root, QString());
     SaveNamingConventionItems(root, QString());
-    AppendText(top, kCrLf);
+    AppendText(top, CRLF);
     return true;
 }
 
@@ -421,7 +421,7 @@ bool CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, co
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         SetAttribute(element, QStringLiteral("strFormat"), kFormat);
         SetAttribute(element, QStringLiteral("strFilename"), m_strFilename);
-        AppendText(element, kCrLf);
+        AppendText(element, CRLF);
         // Both steps run; the element is written whole only when neither failed.
         bool written = SaveNamingConventionProperties(element, inner);
         written = SaveNamingConventionItems(element, inner) && written;
@@ -440,7 +440,7 @@ bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, co
         const QString b2 = b1 + kTab;
         SetAttribute(parent, QStringLiteral("strFormat"), kFormat);
         pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionProperties"), QString(), b1, true);
-        AppendText(section, b2 + kCrLf);
+        AppendText(section, b2 + CRLF);
         const std::pair<QString, QString> properties[] = {
             {QStringLiteral("Name"), m_strNamingConventionName},
             {QStringLiteral("Description"), m_strDescription},
@@ -448,10 +448,10 @@ bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, co
         };
         for (const auto& [name, text] : properties) {
             AppendNode(section, name, text, b2, false);
-            AppendText(section, b2 + kCrLf);
+            AppendText(section, b2 + CRLF);
         }
         AppendText(section, b1);
-        AppendText(parent, b1 + kCrLf);
+        AppendText(parent, b1 + CRLF);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionProperties"));
@@ -465,7 +465,7 @@ bool CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const Q
         const QString b1 = indentation + kTab;
         const QString b2 = b1 + kTab;
         pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionItems"), QString(), b1, true);
-        AppendText(section, b2 + kCrLf);
+        AppendText(section, b2 + CRLF);
         for (const udtNamingConventionItem& item : m_items) {
             if (IsReservedItemName(item.strType)) {
                 pugi::xml_node element = AppendNode(section, item.strType, QString(), b2, false);
@@ -493,10 +493,10 @@ bool CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const Q
                     SetAttribute(element, QStringLiteral("lngIncrement"), QString::number(item.lngIncrement));
                 }
             }
-            AppendText(section, b2 + kCrLf);
+            AppendText(section, b2 + CRLF);
         }
         AppendText(section, b1);
-        AppendText(parent, b1 + kCrLf);
+        AppendText(parent, b1 + CRLF);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionItems"));

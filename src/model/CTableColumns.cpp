@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Drops a before-image the document did not take over.
 void DiscardBeforeImage(std::unique_ptr<CTable>& beforeImage)
@@ -87,7 +87,7 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         }
         QString message;
         if (!CanIAddAnotherColumn(message)) {
-            WriteLog(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(").") + kCrLf
+            WriteLog(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(").") + CRLF
                          + message,
                      true);
             return false;
@@ -116,7 +116,7 @@ bool CTable::AddColumn(bool addToEnd)
     try {
         QString message;
         if (!CanIAddAnotherColumn(message)) {
-            WriteLog(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(").") + kCrLf + message,
+            WriteLog(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(").") + CRLF + message,
                      true);
             return false;
         }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 QString FlagText(bool value)
 {
@@ -21,7 +21,7 @@ QString FlagText(bool value)
 
 QString UnknownNodeText(const QString& reader, const QString& objectName, const pugi::xml_node& node)
 {
-    return reader + QStringLiteral("( ") + objectName + QStringLiteral(" ).") + kCrLf
+    return reader + QStringLiteral("( ") + objectName + QStringLiteral(" ).") + CRLF
            + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node);
 }
 
@@ -33,14 +33,14 @@ bool CTable::SaveTable(pugi::xml_node parent, const QString& indentation)
 {
     try {
         const QString i1 = indentation + QLatin1Char('\t');
-        AppendText(parent, i1 + kCrLf);
+        AppendText(parent, i1 + CRLF);
         AppendCommentNode(parent, strTableName(), i1);
         pugi::xml_node table = AppendNode(parent, QStringLiteral("Table"), QString(), i1, true);
         // Every step runs; the table is written whole only when none failed.
         bool written = SaveTableProperties(table, i1);
         written = SaveAllColumns(table, i1) && written;
         written = SaveDisplayProperties(table, i1) && written;
-        AppendText(table, i1 + kCrLf);
+        AppendText(table, i1 + CRLF);
         AppendText(table, i1);
         setBlnDirty(false);
         return written;
@@ -55,12 +55,12 @@ bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
     try {
         const QString i2 = indentation + QLatin1Char('\t');
         const QString i3 = i2 + QLatin1Char('\t');
-        AppendText(tableElement, i2 + kCrLf);
+        AppendText(tableElement, i2 + CRLF);
         pugi::xml_node properties = AppendNode(tableElement, QStringLiteral("TableProperties"), QString(), i2, true);
-        AppendText(properties, i3 + kCrLf);
+        AppendText(properties, i3 + CRLF);
         auto write = [&](const QString& name, const QString& value) {
             AppendNode(properties, name, value, i3, false);
-            AppendText(properties, i3 + kCrLf);
+            AppendText(properties, i3 + CRLF);
         };
         write(QStringLiteral("strRootName"), m_properties.strRootName);
         write(QStringLiteral("blnUsePrimaryKeyReferencesPrefix"),
@@ -91,12 +91,12 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
 {
     try {
         const QString i2 = indentation + QLatin1Char('\t');
-        AppendText(tableElement, i2 + kCrLf);
+        AppendText(tableElement, i2 + CRLF);
         pugi::xml_node columns = AppendNode(tableElement, QStringLiteral("Columns"), QString(), i2, true);
         bool written = true;
         for (const auto& column : m_columns)
             written = column->SaveColumn(columns, i2) && written;
-        AppendText(columns, i2 + kCrLf);
+        AppendText(columns, i2 + CRLF);
         AppendText(columns, i2);
         return written;
     } catch (...) {
@@ -109,7 +109,7 @@ bool CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& i
 {
     try {
         const QString i2 = indentation + QLatin1Char('\t');
-        AppendText(tableElement, i2 + kCrLf);
+        AppendText(tableElement, i2 + CRLF);
         pugi::xml_node display = AppendNode(tableElement, QStringLiteral("Display"), QString(), i2, false);
         SetAttribute(display, QStringLiteral("lngTop"), QString::number(m_properties.lngTop));
         SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
@@ -230,7 +230,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
-                                 + kCrLf + kCrLf + QStringLiteral("Error. ") + message + kCrLf
+                                 + CRLF + CRLF + QStringLiteral("Error. ") + message + CRLF
                                  + QStringLiteral("The rest of this Tables columns will not be loaded."),
                              true);
                     break;
@@ -270,8 +270,8 @@ void CTable::LoadColumn(const pugi::xml_node& element)
             if (!IsSkippedNode(child) && NodeName(child).toUpper() == QStringLiteral("STRCOLUMNNAME"))
                 nameAsRead = NodeText(child).trimmed();
         }
-        WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + kCrLf
-                     + QStringLiteral("Column name not valid or already loaded: ") + nameAsRead + kCrLf
+        WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + CRLF
+                     + QStringLiteral("Column name not valid or already loaded: ") + nameAsRead + CRLF
                      + QStringLiteral("Column will be dropped."),
                  true);
         column->Clear();
@@ -298,9 +298,9 @@ void CTable::ValidatePrimaryKeyColumnsAfterLoad()
         }
         if (removed)
             WriteLog(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
-                         + QStringLiteral(").") + kCrLf
+                         + QStringLiteral(").") + CRLF
                          + QStringLiteral("A Table's Primary Key can contain a maximum of ")
-                         + QString::number(MaximumPrimaryKeyColumns) + QStringLiteral(" columns.") + kCrLf
+                         + QString::number(MaximumPrimaryKeyColumns) + QStringLiteral(" columns.") + CRLF
                          + QStringLiteral("One or more columns were removed from the Primary Key."),
                      true);
     } catch (...) {

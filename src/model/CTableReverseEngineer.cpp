@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // The numeric value of a length text as the catalog gives it; 0 when it is no number.
 qint64 LengthValue(const QString& text)
@@ -49,9 +49,9 @@ bool CTable::ReverseEngineerTable(::udtTableProperties& record, std::vector<::ud
             result = true;
         }
         if (!errorText.isEmpty())
-            WriteLog(QStringLiteral("CTable::ReverseEngineerTable().") + kCrLf
+            WriteLog(QStringLiteral("CTable::ReverseEngineerTable().") + CRLF
                          + QStringLiteral("The following error(s) were encountered while reverse engineering ")
-                         + rootName + kCrLf + errorText,
+                         + rootName + CRLF + errorText,
                      true);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ReverseEngineerTable"));
@@ -64,13 +64,13 @@ bool CTable::ReverseEngineerTableColumns(std::vector<::udtColumnProperties>& col
 {
     try {
         if (columnRecords.size() <= 1) {
-            errorText += QStringLiteral(" - No columns found.") + kCrLf;
+            errorText += QStringLiteral(" - No columns found.") + CRLF;
             return false;
         }
         for (size_t i = 1; i < columnRecords.size(); ++i) {
             QString message;
             if (!CanIAddAnotherColumn(message)) {
-                errorText += message + kCrLf;
+                errorText += message + CRLF;
                 return true;
             }
             if (!ReverseEngineerTableColumn(columnRecords[i], errorText))
@@ -127,7 +127,7 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
         if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
             errorText += QStringLiteral(" - Datatype '") + record.strDataType
                          + QStringLiteral("' not found for column: ") + record.strColumnName
-                         + QStringLiteral(".  Datatype added to Naming Convention.") + kCrLf;
+                         + QStringLiteral(".  Datatype added to Naming Convention.") + CRLF;
             CNamingConvention* convention = m_dbsParent->clsNamingConvention();
             if (!convention)
                 RaiseObjectVariableNotSet();

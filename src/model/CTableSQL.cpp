@@ -6,7 +6,7 @@
 #include "modWriteLogUtilities.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 void CTable::GetColumnMaximumStringLengths(int32_t& nameWidth, int32_t& dataTypeWidth) const
@@ -34,7 +34,7 @@ QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
             sql += m_properties.strOwner + QStringLiteral(".") + strTableName();
         else
             sql += strTableName();
-        sql += kCrLf + QStringLiteral("(") + kCrLf;
+        sql += CRLF + QStringLiteral("(") + CRLF;
 
         int32_t tableNameWidth = 0;
         int32_t tableDataTypeWidth = 0;
@@ -59,7 +59,7 @@ QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
             const int32_t fillFactor = m_properties.udtPrimaryKey.lngFillFactor;
             if (fillFactor >= 1 && fillFactor <= 100)
                 sql += QStringLiteral(" WITH FILLFACTOR = ") + QString::number(fillFactor);
-            sql += kCrLf;
+            sql += CRLF;
         }
         sql += QStringLiteral(")");
         if (!m_properties.strCreateOn.isEmpty())
@@ -78,7 +78,7 @@ QString CTable::GenerateInsertStatment(bool comment) const
         const QString tableName = strTableName();
         QString sql;
         if (comment)
-            sql = QStringLiteral("-- ") + tableName + kCrLf;
+            sql = QStringLiteral("-- ") + tableName + CRLF;
         sql += QStringLiteral("INSERT INTO ") + tableName + QStringLiteral("( ");
         QStringList names;
         int32_t pass = 0;
@@ -91,7 +91,7 @@ QString CTable::GenerateInsertStatment(bool comment) const
                 continue;
             names.append(record.strColumnName);
         }
-        sql += names.join(QStringLiteral(", ")) + QStringLiteral(" )") + kCrLf + QStringLiteral("VALUES(");
+        sql += names.join(QStringLiteral(", ")) + QStringLiteral(" )") + CRLF + QStringLiteral("VALUES(");
         for (qsizetype i = 1; i < names.size(); ++i) {
             CatchUp(static_cast<int32_t>(i), 25);
             sql += QStringLiteral(" ,");

@@ -16,7 +16,7 @@
 #include <memory>
 
 using ucdetail::kUniqueConstraint;
-using keyutil::CRLF;
+using textconstants::CRLF;
 using objectnames::NamePattern;
 
 // ---- model ---------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 // ---- column maintenance ---------------------------------------------------
 

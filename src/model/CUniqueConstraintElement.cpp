@@ -12,7 +12,7 @@
 #include "modXMLUtilities.h"
 
 using ucdetail::kUniqueConstraint;
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(pugi::xml_node element)
 {

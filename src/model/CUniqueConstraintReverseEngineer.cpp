@@ -10,7 +10,7 @@
 
 #include <QScopeGuard>
 
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUniqueConstraintProperties& properties,
                                                         std::vector<::udtUniqueConstraintColumn>& columns)

@@ -7,7 +7,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 QString CUniqueConstraint::GenerateSQL() const
 {

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+using textconstants::CRLF;
+
 namespace keyutil {
 
 bool TextToBoolean(const QString& text, bool& value)

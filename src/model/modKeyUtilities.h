@@ -9,13 +9,13 @@
 
 #include "CColumn.h"
 
+#include "modUtilities.h"
+
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
 
 namespace keyutil {
-
-inline const QString CRLF = QStringLiteral("\r\n");
 
 // "True" or "False" in any letter case, or a number (0 false, any other
 // value true). False when the text is none of these.
