@@ -288,7 +288,7 @@ float CDatabaseSchema::CalculatePrinterLeftMargin()
 int32_t CDatabaseSchema::PixelsFromInches(double inches, bool vertical, const QString& /*caller*/)
 {
     if (!m_frmTarget)
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     const double pixels = vertical ? m_frmTarget->ScaleInchesToPixelsY(inches)
                                       : m_frmTarget->ScaleInchesToPixelsX(inches);
     // Nearest whole pixel, a half to the even neighbour.

@@ -176,7 +176,7 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
     try {
         CTable* table = clsTable(tableIndex);
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t tableID = table->lngTableID();
         CColumn* column = table->clsColumn(columnIndex);
         if (!column)

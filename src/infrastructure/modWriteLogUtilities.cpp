@@ -44,8 +44,8 @@ void ShowOwnFailure(const QString& procedure)
     QString description;
     DescribeException(std::current_exception(), number, description);
     try {
-        MsgBox(QStringLiteral("modWriteLogUtilities::") + procedure + QStringLiteral("().  Error#")
-                   + QString::number(number) + QStringLiteral(": ") + description,
+        MsgBox(FailureLine(QStringLiteral("modWriteLogUtilities::") + procedure + QStringLiteral("().  "), number,
+                           description),
                vbOKOnly, QString());
     } catch (...) {
     }
@@ -139,6 +139,11 @@ void RaiseError(int32_t number, const QString& description)
     throw TwError(number, description);
 }
 
+void RaiseObjectNotSet()
+{
+    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
 void DescribeException(std::exception_ptr failure, int32_t& number, QString& description)
 {
     number = 51;
@@ -160,14 +165,29 @@ void DescribeException(std::exception_ptr failure, int32_t& number, QString& des
     }
 }
 
-void ReportFailure(const QString& prefix, bool show)
+QString FailureLine(const QString& opening, int32_t number, const QString& description, const QString& closing)
+{
+    return opening + QStringLiteral("Error#") + QString::number(number) + QStringLiteral(": ") + description
+           + closing;
+}
+
+void WriteFailureLine(const QString& opening, int32_t number, const QString& description, bool show,
+                      const QString& closing)
+{
+    WriteLog(FailureLine(opening, number, description, closing), show);
+}
+
+void ReportFailureLine(const QString& opening, bool show, const QString& closing)
 {
     int32_t number = 0;
     QString description;
     DescribeException(std::current_exception(), number, description);
-    WriteLog(prefix + QStringLiteral("().  Error#") + QString::number(number) + QStringLiteral(": ")
-                 + description,
-             show);
+    WriteFailureLine(opening, number, description, show, closing);
+}
+
+void ReportFailure(const QString& procedure, bool show)
+{
+    ReportFailureLine(procedure + QStringLiteral("().  "), show);
 }
 
 QString GeneralDateTimeText(const QDateTime& moment)

@@ -307,7 +307,7 @@ void AppendText(pugi::xml_node node, const QString& text)
         if (text.isEmpty())
             return;
         if (!node)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         pugi::xml_node child = node.append_child(pugi::node_pcdata);
         if (!child)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
@@ -323,7 +323,7 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
     pugi::xml_node element;
     try {
         if (!parent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (elementName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         AppendText(parent, indentation);
@@ -347,7 +347,7 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
     pugi::xml_node comment;
     try {
         if (!parent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         AppendText(parent, indentation);
         comment = parent.append_child(pugi::node_comment);
         if (!comment)
@@ -366,7 +366,7 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
     try {
         indentation += QLatin1Char('\t');
         if (!parent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const QString rule(80, QLatin1Char('='));
         AppendText(parent, indentation + CRLF);
         AppendCommentNode(parent, rule, indentation);
@@ -381,7 +381,7 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
 {
     try {
         if (element.type() != pugi::node_element)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (attributeName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         const std::string name = ToUtf8(attributeName);

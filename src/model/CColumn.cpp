@@ -112,14 +112,14 @@ CTable* CColumn::tblParentTable() const
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t position = m_dbsParent->GetTableIndexFromID(m_lngTableID);
         if (position > 0)
             return m_dbsParent->clsTable(position);
         return nullptr;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CColumn::tblParentTable::Get(") + m_properties.strColumnName
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CColumn::tblParentTable::Get(") + m_properties.strColumnName
+                          + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -140,7 +140,7 @@ void CColumn::ResetReferenceCount()
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_properties.lngColumnReferenceCount =
             m_dbsParent->GetColumnReferenceCount(m_lngTableID, m_properties.strColumnName);
     } catch (...) {
@@ -171,7 +171,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
             record.strDataType = m_properties.strDataType;
             record.blnPrimaryKey = false;
@@ -180,7 +180,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
             record.strColumnName = m_properties.strColumnName;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (table->IsColumnInTable(record.strColumnName) > 0
             && !IsSameText(record.strColumnName, m_properties.strColumnName, 1))
             record.strColumnName = m_properties.strColumnName;
@@ -197,7 +197,7 @@ void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
         if (m_properties.blnPrimaryKey || !record.blnPrimaryKey)
             return;
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const QString storageType = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType);
         QString message;
         if (!CIndex::IsValidIndexColumnDatatype(storageType, message)) {
@@ -205,7 +205,7 @@ void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
         } else {
             CNamingConvention* convention = m_dbsParent->clsNamingConvention();
             if (!convention)
-                RaiseObjectVariableNotSet();
+                RaiseObjectNotSet();
             if (!convention->IsValidDataType(storageType))
                 record.blnPrimaryKey = false;
         }
@@ -218,7 +218,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const QString storageType =
             m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
         bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
@@ -231,7 +231,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
         if (allowed) {
             CTable* table = tblParentTable();
             if (!table)
-                RaiseObjectVariableNotSet();
+                RaiseObjectNotSet();
             const int32_t position = table->IsColumnInTable(m_properties.strColumnName);
             if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
                 allowed = false;
@@ -279,7 +279,7 @@ bool CColumn::IsValidColumnName(const QString& name)
             return false;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         return !table->IsDuplicateColumnName(name, 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::IsValidColumnName"));
@@ -300,7 +300,7 @@ QString CColumn::RepairInvalidColumnName(const QString& name)
         repaired = objectnames::CutRootToLimit(repaired, 0, objectnames::MaximumNameLength).value_or(repaired);
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         repaired = table->RepairDuplicateColumnName(repaired, 0);
         return repaired;
     } catch (...) {
@@ -445,8 +445,8 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
         setUdtColumnProperties(record);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
+                          + QStringLiteral(").  "));
         RepairNameKeptAfterFailedRead();
         return false;
     }
@@ -464,7 +464,7 @@ void CColumn::RepairNameKeptAfterFailedRead()
             return;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (table->IsColumnInTable(kept) > 0)
             return;
         m_properties.strColumnName = RepairInvalidColumnName(kept);

@@ -15,19 +15,9 @@
 #include <QScopeGuard>
 
 using fkdetail::kForeignKeyConstraint;
-using fkdetail::RaiseObjectNotSet;
 using objectnames::NamePattern;
 
 const QString CForeignKey::PrimaryKeyConstraint = QStringLiteral("PrimaryKeyConstraint");
-
-namespace fkdetail {
-
-[[noreturn]] void RaiseObjectNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}
-
-} // namespace fkdetail
 
 // ---- model ---------------------------------------------------------------
 
@@ -190,7 +180,7 @@ QString CForeignKey::strParentTableRootName() const
         }
         return m_strLastParentTableRootName;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::strParentTableRootName::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::strParentTableRootName::Get(") + RootNameForLog());
         return QString();
     }
 }
@@ -213,7 +203,7 @@ QString CForeignKey::strConstraintRootName() const
         }
         return m_strLastConstraintRootName;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::strConstraintRootName::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::strConstraintRootName::Get(") + RootNameForLog());
         return QString();
     }
 }
@@ -226,7 +216,7 @@ CTable* CForeignKey::tblParent() const
         const int32_t index = m_dbsParent->GetTableIndexFromID(m_lngParentTableID);
         return index > 0 ? m_dbsParent->clsTable(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::tblParent::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::tblParent::Get(") + RootNameForLog());
         return nullptr;
     }
 }
@@ -239,7 +229,7 @@ CTable* CForeignKey::tblChild() const
         const int32_t index = m_dbsParent->GetTableIndexFromID(m_lngChildTableID);
         return index > 0 ? m_dbsParent->clsTable(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::tblChild::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::tblChild::Get(") + RootNameForLog());
         return nullptr;
     }
 }
@@ -252,7 +242,7 @@ CUniqueConstraint* CForeignKey::clsUniqueConstraint() const
         const int32_t index = m_dbsParent->GetUniqueConstraintIndexFromID(m_lngConstraintID);
         return index > 0 ? m_dbsParent->clsUniqueConstraint(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::clsUniqueConstraint::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::clsUniqueConstraint::Get(") + RootNameForLog());
         return nullptr;
     }
 }

@@ -13,7 +13,6 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-using fkdetail::RaiseObjectNotSet;
 using textconstants::CRLF;
 
 // ---- column maintenance -----------------------------------------------------------

@@ -160,7 +160,7 @@ void CForeignKeyDrawing::Copy(const CForeignKeyDrawing* source, CDatabaseSchema*
 {
     try {
         if (source == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t id = foreignKeyID <= 0 ? source->lngForeignKeyID() : foreignKeyID;
         Initialize(document, id);
         CopyDisplayProperties(m_dbsParent, source);
@@ -177,7 +177,7 @@ void CForeignKeyDrawing::CopyDisplayProperties(const CDatabaseSchema* document, 
         if (!m_clsChildEndPoint)
             m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
         if (source == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         m_clsParentEndPoint->Copy(source->clsParentEndPoint(), document);
         m_clsChildEndPoint->Copy(source->clsChildEndPoint(), document);
         m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
@@ -250,7 +250,7 @@ bool CForeignKeyDrawing::InitializeDrag()
     try {
         TerminateEndPointDrag();
         if (!m_clsParentEndPoint || !m_clsChildEndPoint)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         m_clsDraggingParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
         m_clsDraggingParentEndPoint->Initialize(m_clsParentEndPoint->GetlngTop(false),
                                                 m_clsParentEndPoint->GetlngLeft(false),
@@ -379,7 +379,7 @@ bool CForeignKeyDrawing::AddForeignKeyLineSegments()
     try {
         m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
         if (!m_clsParentEndPoint || !m_clsChildEndPoint)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const udtPoint start = m_clsChildEndPoint->GetConectionPoint();
         const udtPoint target = m_clsParentEndPoint->GetConectionPoint();
         const int32_t startSide = m_clsChildEndPoint->enuOrientation();
@@ -448,7 +448,7 @@ bool CForeignKeyDrawing::SaveDisplayProperties(pugi::xml_node parent, const QStr
         pugi::xml_node displayNode =
             AppendNode(parent, QStringLiteral("Display"), QString(), displayIndent, true);
         if (!displayNode)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         // Both steps run; the element is written whole only when neither failed.
         bool written = SaveEndPointDisplayProperties(displayNode, displayIndent);
         written = SaveLineDisplayProperties(displayNode, displayIndent) && written;
@@ -466,7 +466,7 @@ void CForeignKeyDrawing::SaveEndPoint(pugi::xml_node endPointsNode, const QStrin
     AppendText(endPointsNode, indent + CRLF);
     pugi::xml_node element = AppendNode(endPointsNode, elementName, QString(), indent + TAB, false);
     if (!element)
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     const int32_t top = endPoint ? endPoint->GetlngTop(false) : 0;
     const int32_t left = endPoint ? endPoint->GetlngLeft(false) : 0;
     const int32_t orientation = endPoint ? endPoint->enuOrientation() : 0;
@@ -483,7 +483,7 @@ bool CForeignKeyDrawing::SaveEndPointDisplayProperties(pugi::xml_node displayNod
         pugi::xml_node endPointsNode =
             AppendNode(displayNode, QStringLiteral("EndPoints"), QString(), childIndent, true);
         if (!endPointsNode)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         SaveEndPoint(endPointsNode, QStringLiteral("ChildTableEndPoint"), m_clsChildEndPoint.get(), childIndent);
         SaveEndPoint(endPointsNode, QStringLiteral("ParentTableEndPoint"), m_clsParentEndPoint.get(), childIndent);
         AppendText(endPointsNode, childIndent + CRLF + childIndent);
@@ -502,7 +502,7 @@ bool CForeignKeyDrawing::SaveLineDisplayProperties(pugi::xml_node displayNode, c
         pugi::xml_node lineSegmentsNode =
             AppendNode(displayNode, QStringLiteral("LineSegments"), QString(), childIndent, true);
         if (!lineSegmentsNode)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t count = lngForeignKeyLineCount();
         for (int32_t i = 1; i <= count; ++i) {
             const ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(i)];
@@ -510,7 +510,7 @@ bool CForeignKeyDrawing::SaveLineDisplayProperties(pugi::xml_node displayNode, c
             pugi::xml_node element =
                 AppendNode(lineSegmentsNode, QStringLiteral("LineSegment"), QString(), childIndent + TAB, false);
             if (!element)
-                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+                RaiseObjectNotSet();
             SetAttribute(element, QStringLiteral("lngTop"), QString::number(line.lngTop));
             SetAttribute(element, QStringLiteral("lngLeft"), QString::number(line.lngLeft));
             SetAttribute(element, QStringLiteral("lngLength"), QString::number(line.lngLength));

@@ -17,7 +17,6 @@
 #include "modXMLUtilities.h"
 
 using fkdetail::kForeignKeyConstraint;
-using fkdetail::RaiseObjectNotSet;
 using textconstants::CRLF;
 
 namespace {
@@ -90,8 +89,8 @@ bool CForeignKey::LoadForeignKeyAttributes(const pugi::xml_node& element)
         setUdtForeignKeyProperties(ScrubProperties(record));
         return true;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::LoadForeignKeyAttributes(") + strForeignKeyName()
-                                    + QStringLiteral(" ).  "));
+        ReportFailureLine(QStringLiteral("CForeignKey::LoadForeignKeyAttributes(") + strForeignKeyName()
+                          + QStringLiteral(" ).  "));
         return false;
     }
 }
@@ -201,7 +200,7 @@ bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
         if (pasted)
             ReportFailure(procedure);
         else
-            keyutil::ReportNamedFailure(procedure + QStringLiteral("( ") + strForeignKeyName() + QStringLiteral(" ).  "));
+            ReportFailureLine(procedure + QStringLiteral("( ") + strForeignKeyName() + QStringLiteral(" ).  "));
         return false;
     }
 }
@@ -432,8 +431,8 @@ bool CForeignKey::LoadPastedForeignKeyAttributes(const pugi::xml_node& element)
             m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);
         return true;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::LoadPastedForeignKeyAttributes(") + rootName
-                                    + QStringLiteral(" ).  "));
+        ReportFailureLine(QStringLiteral("CForeignKey::LoadPastedForeignKeyAttributes(") + rootName
+                          + QStringLiteral(" ).  "));
         return false;
     }
 }

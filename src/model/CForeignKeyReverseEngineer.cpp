@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-using fkdetail::RaiseObjectNotSet;
 using textconstants::CRLF;
 using objectnames::NamePattern;
 

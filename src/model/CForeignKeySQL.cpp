@@ -8,7 +8,6 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using fkdetail::RaiseObjectNotSet;
 using textconstants::CRLF;
 
 QString CForeignKey::GenerateSQL() const

@@ -13,20 +13,7 @@
 
 #include <QScopeGuard>
 
-using indexdetail::FailureText;
 using objectnames::NamePattern;
-
-namespace indexdetail {
-
-QString FailureText(std::exception_ptr failure)
-{
-    int32_t number = 0;
-    QString description;
-    DescribeException(failure, number, description);
-    return QString::number(number) + QStringLiteral(": ") + description;
-}
-
-} // namespace indexdetail
 
 CIndex::CIndex()
 {
@@ -71,7 +58,7 @@ void CIndex::SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool 
 CNamingConvention* CIndex::NamingConvention() const
 {
     if (!m_dbsParent || !m_dbsParent->clsNamingConvention())
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     return m_dbsParent->clsNamingConvention();
 }
 
@@ -251,7 +238,7 @@ void CIndex::UpdateIndexName(bool force)
                                      record.udtNamingConventionItem);
         record.strRootName = CleanString(record.strRootName, NamePattern());
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::ScrubProperties.  Error#") + FailureText(std::current_exception()), true);
+        ReportFailureLine(QStringLiteral("CIndex::ScrubProperties.  "));
     }
     return record;
 }
@@ -282,7 +269,7 @@ bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool upd
         if (newIndexType == m_properties.enuIndexType)
             return true;
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         bool result = false;
         if (newIndexType == 0) {
             m_properties.enuIndexType = 0;
@@ -343,16 +330,15 @@ CTable* CIndex::tblParentTable() const
     try {
         const int32_t position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngParentTableID) : 0;
         if (position <= 0) {
-            WriteLog(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
-                         + QStringLiteral(").  Error#0: Table Not Found in the schema."),
-                     true);
+            WriteFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
+                                 + QStringLiteral(").  "),
+                             0, QStringLiteral("Table Not Found in the schema."));
             return nullptr;
         }
         return m_dbsParent->clsTable(position);
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
-                     + QStringLiteral(").  Error#") + FailureText(std::current_exception()),
-                 true);
+        ReportFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
+                          + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -426,7 +412,7 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (!m_dbsParent->IsValidTableID(tableID))
             tableID = 0;
         if (tableID > 0) {

@@ -196,7 +196,7 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
             return true;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         CColumn* oldColumn = table->clsColumn(oldColumnIndex);
         CColumn* newColumn = table->clsColumn(newColumnIndex);
         if (!oldColumn || !newColumn)

@@ -11,7 +11,6 @@
 #include "modXMLUtilities.h"
 
 using textconstants::CRLF;
-using indexdetail::FailureText;
 
 namespace {
 
@@ -114,7 +113,7 @@ void CIndex::LogReaderEntry(const QString& reader, const QString& close, const Q
 
 void CIndex::LogReaderFailure(const QString& reader, const QString& close)
 {
-    LogReaderEntry(reader, close, QStringLiteral(".  Error#") + FailureText(std::current_exception()));
+    ReportFailureLine(reader + strIndexName() + close + QStringLiteral(".  "));
 }
 
 void CIndex::LogUnknownNode(const QString& reader, const pugi::xml_node& node)
@@ -149,7 +148,7 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& element)
 {
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const QString parent = GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
         CTable* table = m_dbsParent->GetTableFromName(parent, false, 0);
         if (!table || table->lngTableID() <= 0) {
@@ -221,7 +220,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
         });
         return result;
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::LoadAllColumns().  Error#") + FailureText(std::current_exception()), true);
+        ReportFailureLine(QStringLiteral("CIndex::LoadAllColumns().  "));
         return result;
     }
 }

@@ -8,7 +8,4 @@
 
 namespace indexdetail {
 
-// "number: description" of a caught failure.
-QString FailureText(std::exception_ptr failure);
-
 } // namespace indexdetail

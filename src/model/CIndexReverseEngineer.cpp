@@ -74,7 +74,7 @@ bool CIndex::ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& error
     try {
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         int32_t position = table->IsColumnInTable(column.strColumnName);
         if (position <= 0) {
             // The table stored its columns under cleaned names.

@@ -18,7 +18,7 @@ QString CIndex::GenerateSQL()
         sql += strIndexName();
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         sql += CRLF + QStringLiteral("ON ") + table->strTableNameWithOwner() + QStringLiteral(" ( ");
         for (size_t i = 0; i < m_columns.size(); ++i) {
             sql += m_columns[i].strColumnName + QLatin1Char(' ')

@@ -418,7 +418,7 @@ bool CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, co
         const QString inner = indentation + kTab;
         pugi::xml_node element = AppendNode(parent, kRootName, QString(), inner, true);
         if (!element)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         SetAttribute(element, QStringLiteral("strFormat"), kFormat);
         SetAttribute(element, QStringLiteral("strFilename"), m_strFilename);
         AppendText(element, CRLF);

@@ -147,7 +147,7 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
         if (mine != other.GenerateSQL(nameWidth, dataTypeWidth))
             return false;
         if (!m_dbsParent || !otherDocument)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t count = lngColumnCount();
         if (other.lngColumnCount() < count)
             RaiseError(9, QStringLiteral("Subscript out of range"));
@@ -227,12 +227,7 @@ void CTable::setUdtTableProperties(::udtTableProperties& record)
         scrubbed.lngTop = std::max(scrubbed.lngTop, 0);
         scrubbed.lngLeft = std::max(scrubbed.lngLeft, 0);
     } catch (...) {
-        int32_t number = 0;
-        QString description;
-        DescribeException(std::current_exception(), number, description);
-        WriteLog(QStringLiteral("CTable::ScrubTableProperties.  Error#") + QString::number(number)
-                     + QStringLiteral(": ") + description,
-                 true);
+        ReportFailureLine(QStringLiteral("CTable::ScrubTableProperties.  "));
     }
     return scrubbed;
 }
@@ -247,12 +242,7 @@ void CTable::PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
                                      useNamingConvention != m_properties.blnUseNamingConvention && !useNamingConvention,
                                      customItem);
     } catch (...) {
-        int32_t number = 0;
-        QString description;
-        DescribeException(std::current_exception(), number, description);
-        WriteLog(QStringLiteral("CTable::PrepareCustomNamingConventionForUpdate.  Error#")
-                     + QString::number(number) + QStringLiteral(": ") + description,
-                 true);
+        ReportFailureLine(QStringLiteral("CTable::PrepareCustomNamingConventionForUpdate.  "));
     }
 }
 
@@ -268,7 +258,7 @@ void CTable::ProcessTableNameChange(const QString& oldTableName, const QString& 
         m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, true);
         m_dbsParent->UpdateTableReferencesPrefix(m_lngTableID, true);
         DeleteDisplayBuffer();
@@ -286,10 +276,10 @@ void CTable::setBlnDirty(bool value)
 CNamingConvention* CTable::NamingConvention() const
 {
     if (!m_dbsParent)
-        RaiseObjectVariableNotSet();
+        RaiseObjectNotSet();
     CNamingConvention* convention = m_dbsParent->clsNamingConvention();
     if (!convention)
-        RaiseObjectVariableNotSet();
+        RaiseObjectNotSet();
     return convention;
 }
 
@@ -362,7 +352,7 @@ void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
         m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, false);
         setBlnDirty(true);
     } catch (...) {
@@ -382,7 +372,7 @@ void CTable::UpdateTableName(bool force)
             m_properties.strRootName = RepairInvalidTableRootName(kept);
             if (m_properties.strRootName != kept) {
                 if (!m_dbsParent)
-                    RaiseObjectVariableNotSet();
+                    RaiseObjectNotSet();
                 m_dbsParent->ProcessTableNameChange(m_lngTableID, kept, true);
                 setBlnDirty(true);
                 DeleteDisplayBuffer();
@@ -399,7 +389,7 @@ void CTable::setLngTop(int32_t value)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t limit = m_dbsParent->lngHeight() - m_properties.lngHeight;
         if (value < 0)
             value = 0;
@@ -417,7 +407,7 @@ void CTable::setLngLeft(int32_t value)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t limit = m_dbsParent->lngWidth() - m_properties.lngWidth;
         if (value < 0)
             value = 0;
@@ -511,7 +501,7 @@ bool CTable::IsValidTableRootName(const QString& rootName) const
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         return !m_dbsParent->IsDuplicateObjectName(fullName, m_lngTableID);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsValidTableRootName"));
@@ -552,7 +542,7 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         // An empty root needs a number unless a references prefix stands for it.
         const auto isTaken = [this](const QString& root, const QString& fullName) {
             if (m_dbsParent->IsDuplicateObjectName(fullName, m_lngTableID))
@@ -634,7 +624,7 @@ bool CTable::SetPrimaryKeyIndexType(int32_t indexType, bool ask, bool snapshot)
         if (indexType == m_properties.udtPrimaryKey.enuIndexType)
             return true;
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (indexType == enuIndexTypeClustered) {
             m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
             if (m_dbsParent->MakeTableIndexesNonClustered(m_lngTableID, ask, false, false, false, snapshot)) {

@@ -102,11 +102,11 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         setBlnDirty(true);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -138,11 +138,11 @@ bool CTable::AddColumn(bool addToEnd)
         setBlnDirty(true);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -163,7 +163,7 @@ bool CTable::MoveColumn(int32_t fromPosition, int32_t toPosition)
         m_columns[toPosition - 1]->PrepareColumnForEdit();
         setBlnDirty(true);
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const bool accepted =
             m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, toPosition, beforeImage, true);
         if (accepted)
@@ -209,7 +209,7 @@ bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& reco
         column->setUdtColumnProperties(stored);
 
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const bool accepted = m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, position,
                                                                                beforeImage, beforeImageFlag);
         if (accepted) {
@@ -241,7 +241,7 @@ bool CTable::DeleteColumn(int32_t position)
     try {
         beforeImage = MakeBeforeImage();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const bool removed = m_dbsParent->RemoveTableColumnReferencesBeforeDelete(m_lngTableID, position);
         if (removed) {
             std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);

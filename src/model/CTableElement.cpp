@@ -150,7 +150,7 @@ bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
         PrepareColumnsForEdit();
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -198,7 +198,7 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         m_properties = ScrubTableProperties(m_properties);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(").  "));
         // What was read before the failure is held to the same rules.
         m_properties = ScrubTableProperties(m_properties);
         return false;
@@ -215,7 +215,7 @@ bool CTable::LoadDisplayProperties(const pugi::xml_node& element)
             m_properties.blnDisplay = false;
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadDisplayProperties(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadDisplayProperties(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -243,7 +243,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         ValidatePrimaryKeyColumnsAfterLoad();
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadAllColumns(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadAllColumns(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -304,7 +304,7 @@ void CTable::ValidatePrimaryKeyColumnsAfterLoad()
                          + QStringLiteral("One or more columns were removed from the Primary Key."),
                      true);
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
+                          + QStringLiteral(").  "));
     }
 }

@@ -109,7 +109,7 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         // The catalog's type name reaches the convention and SQL text: letters, digits and "_" only.
         record.strDataType = CleanString(record.strDataType, objectnames::NamePattern());
         if (record.strDataType == QStringLiteral("int") || record.strDataType == QStringLiteral("id"))
@@ -130,7 +130,7 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
                          + QStringLiteral(".  Datatype added to Naming Convention.") + CRLF;
             CNamingConvention* convention = m_dbsParent->clsNamingConvention();
             if (!convention)
-                RaiseObjectVariableNotSet();
+                RaiseObjectNotSet();
             convention->AddItem(record.strDataType, QString(), QString(), record.enuSize, record.lngLength,
                                 record.lngPrecision, record.lngScale, record.blnNullable, record.blnIdentity,
                                 record.lngSeed, record.lngIncrement);

@@ -159,8 +159,8 @@ CTable* CUniqueConstraint::tblParentTable() const
         const int32_t index = m_dbsParent->GetTableIndexFromID(m_lngParentTableID);
         return index > 0 ? m_dbsParent->clsTable(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::tblParentTable::Get(") + RootNameForLog()
-                                    + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CUniqueConstraint::tblParentTable::Get(") + RootNameForLog()
+                          + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -235,7 +235,7 @@ QString CUniqueConstraint::BuildUniqueConstraintName(const QString& rootName, bo
         QString fullName;
         if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
                                         kUniqueConstraint, rootName, useCustomName, namingItem, 1, fullName))
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::BuildUniqueConstraintName"));
@@ -383,7 +383,7 @@ bool CUniqueConstraint::SetIndexType(int32_t indexType, bool confirm, bool rebui
         if (indexType == m_udtProperties.enuIndexType)
             return true;
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (indexType == 0) {
             m_udtProperties.enuIndexType = 0;
             // The constraint being made clustered is the one the demotion
@@ -429,7 +429,7 @@ bool CUniqueConstraint::AddUniqueConstraint(int32_t tableID, bool& changed)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (tableID <= 0) {
             m_lngParentTableID = 0;
         } else {
@@ -494,7 +494,7 @@ bool CUniqueConstraint::AddUniqueConstraintSilently(int32_t tableID)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t index = m_dbsParent->GetTableIndexFromID(tableID);
         if (index > 0) {
             CTable* table = m_dbsParent->clsTable(index);

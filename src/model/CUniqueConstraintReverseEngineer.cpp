@@ -23,7 +23,7 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUn
         const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
         try {
             if (!m_dbsParent)
-                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+                RaiseObjectNotSet();
             int32_t index = 0;
             if (!m_dbsParent->IsValidTableID(tableID, index)) {
                 errorText = QStringLiteral("Table ID not found: ") + QString::number(tableID);
@@ -76,7 +76,7 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraintColumn(::udtUniqueConstra
     try {
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         column.lngColumnIndex = table->IsColumnInTable(column.strColumnName);
         if (column.lngColumnIndex > 0) {
             column.strDataType = table->clsColumn(column.lngColumnIndex)->strDataType();

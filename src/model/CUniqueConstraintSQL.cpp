@@ -14,7 +14,7 @@ QString CUniqueConstraint::GenerateSQL() const
     try {
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         QStringList names;
         for (int32_t i = 1; i <= lngColumnCount(); ++i)
             names.append(m_udtColumns[size_t(i)].strColumnName);

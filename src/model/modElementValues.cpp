@@ -15,18 +15,3 @@ bool ReadElementFlag(const QString& text)
         return false;
     return ReadStrictInt32(trimmed) != 0;
 }
-
-void ReportFailureText(const QString& head)
-{
-    int32_t number = 0;
-    QString description;
-    DescribeException(std::current_exception(), number, description);
-    WriteLog(head + QStringLiteral(".  Error#") + QString::number(number) + QStringLiteral(": ")
-                 + description,
-             true);
-}
-
-void RaiseObjectVariableNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}

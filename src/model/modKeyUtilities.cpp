@@ -32,15 +32,6 @@ bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const
     }
 }
 
-void ReportNamedFailure(const QString& opening)
-{
-    int32_t number = 0;
-    QString description;
-    DescribeException(std::current_exception(), number, description);
-    WriteLog(opening + QStringLiteral("Error#") + QString::number(number) + QStringLiteral(": ") + description,
-             true);
-}
-
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
 {
     WriteLog(procedure + QStringLiteral("( ") + name + QStringLiteral(" ).") + CRLF

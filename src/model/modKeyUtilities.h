@@ -25,11 +25,6 @@ bool TextToBoolean(const QString& text, bool& value);
 // its text is no flag.
 bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value);
 
-// Writes the failure line of the exception being handled: the opening text
-// (for example "CForeignKey::tblParent::Get(" + name + " ).  "), then
-// "Error#", the number, ": " and the description; shown.
-void ReportNamedFailure(const QString& opening);
-
 // Shows "<procedure>( <name> ).", CR LF, "Error.  Unknown Node Type: " and
 // the node's name as written.
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node);
