@@ -397,7 +397,20 @@ QString TrimBlanks(const QString& text)
     return text.mid(start, end - start);
 }
 
-int32_t ReadStrictInt32(const QString& text)
+namespace {
+
+constexpr int32_t kTypeMismatch = 13;
+constexpr int32_t kOverflow = 6;
+
+// Raises the failure a strict read found.
+[[noreturn]] void RaiseStrictReadFailure(int32_t number)
+{
+    RaiseError(number, number == kOverflow ? QStringLiteral("Overflow") : QStringLiteral("Type mismatch"));
+}
+
+// The strict read of ReadStrictInt32 without raising: 0 when the text is a
+// number (value set), otherwise the number of the failure it is.
+int32_t ParseStrictInt32(const QString& text, int32_t& value)
 {
     const QString trimmed = TrimBlanks(text);
     qsizetype start = 0;
@@ -407,19 +420,73 @@ int32_t ReadStrictInt32(const QString& text)
         start = 1;
     }
     if (start >= trimmed.size())
-        RaiseError(13, QStringLiteral("Type mismatch"));
-    int64_t value = 0;
+        return kTypeMismatch;
+    int64_t number = 0;
     for (qsizetype i = start; i < trimmed.size(); ++i) {
         const QChar c = trimmed.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            RaiseError(13, QStringLiteral("Type mismatch"));
-        value = value * 10 + (c.unicode() - '0');
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
-            RaiseError(6, QStringLiteral("Overflow"));
+            return kTypeMismatch;
+        number = number * 10 + (c.unicode() - '0');
+        if (number > int64_t(std::numeric_limits<int32_t>::max()) + 1)
+            return kOverflow;
     }
     if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        RaiseError(6, QStringLiteral("Overflow"));
-    return static_cast<int32_t>(value);
+        number = -number;
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+        return kOverflow;
+    value = static_cast<int32_t>(number);
+    return 0;
+}
+
+// The flag read of ReadElementFlag without raising, as ParseStrictInt32.
+int32_t ParseElementFlag(const QString& text, bool& value)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return 0;
+    }
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return 0;
+    }
+    int32_t number = 0;
+    const int32_t failure = ParseStrictInt32(trimmed, number);
+    if (failure == 0)
+        value = number != 0;
+    return failure;
+}
+
+} // namespace
+
+int32_t ReadStrictInt32(const QString& text)
+{
+    int32_t value = 0;
+    if (const int32_t failure = ParseStrictInt32(text, value))
+        RaiseStrictReadFailure(failure);
+    return value;
+}
+
+bool ReadElementFlag(const QString& text)
+{
+    bool value = false;
+    if (const int32_t failure = ParseElementFlag(text, value))
+        RaiseStrictReadFailure(failure);
+    return value;
+}
+
+bool TryReadElementFlag(const QString& text, bool& value)
+{
+    bool read = false;
+    if (ParseElementFlag(text, read) != 0)
+        return false;
+    value = read;
+    return true;
+}
+
+QString FlagText(bool value, FlagLetterCase letterCase)
+{
+    if (letterCase == FlagLetterCase::Upper)
+        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return value ? QStringLiteral("True") : QStringLiteral("False");
 }

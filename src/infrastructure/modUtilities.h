@@ -46,6 +46,18 @@ QString TrimBlanks(const QString& text);
 // and digits only ("050" gives 50). Anything else raises error 13 (Type
 // mismatch), a value outside the range error 6 (Overflow).
 int32_t ReadStrictInt32(const QString& text);
+// A flag as document elements hold it: "True" or "False" in any letter case,
+// or a number as ReadStrictInt32 reads it (0 false, any other value true),
+// white space around it ignored. Anything else raises as ReadStrictInt32
+// does: error 13 (Type mismatch), or 6 (Overflow) for a number out of range.
+bool ReadElementFlag(const QString& text);
+// The same read reporting by its result: false, and the value untouched,
+// where ReadElementFlag raises.
+bool TryReadElementFlag(const QString& text, bool& value);
+// How a flag is written: "True"/"False" (the settings file and most
+// elements) or "TRUE"/"FALSE" (the Table element's properties).
+enum class FlagLetterCase { Capitalized, Upper };
+QString FlagText(bool value, FlagLetterCase letterCase = FlagLetterCase::Capitalized);
 // Removes white space (blank, tab, LF, VT, FF, CR) and NUL characters at
 // both ends.
 QString SuperTrim(const QString& text);

@@ -435,10 +435,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                 record.lngIncrement = ReadStrictInt32(
                     GetAttribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"), false));
             } else {
-                WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode( ") + m_properties.strColumnName
-                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
-                             + NodeName(child),
-                         true);
+                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), m_properties.strColumnName, child);
             }
         }
         m_properties.strColumnName.clear();

@@ -1,6 +1,7 @@
 #include "CForeignKeyDrawing.h"
 
 #include "CForeignKey.h"
+#include "modElementValues.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -538,9 +539,7 @@ QString CForeignKeyDrawing::ForeignKeyNameForLog() const
 
 void CForeignKeyDrawing::LogUnknownNode(const QString& procedure, const pugi::xml_node& node) const
 {
-    WriteLog(QStringLiteral("CForeignKeyDrawing::") + procedure + QStringLiteral("( ") + ForeignKeyNameForLog() +
-                 QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node),
-             true);
+    ReportUnknownNode(QStringLiteral("CForeignKeyDrawing::") + procedure, ForeignKeyNameForLog(), node);
 }
 
 bool CForeignKeyDrawing::LoadFromXMLNode(pugi::xml_node displayNode)

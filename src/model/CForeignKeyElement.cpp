@@ -12,6 +12,7 @@
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -25,7 +26,7 @@ namespace {
 bool ReadFlag(const pugi::xml_node& element, const QString& name, const QString& defaultText)
 {
     bool value = false;
-    if (!keyutil::ReadFlagAttribute(element, name, defaultText, value))
+    if (!ReadFlagAttribute(element, name, defaultText, value))
         RaiseError(13, QStringLiteral("Type mismatch"));
     return value;
 }
@@ -65,7 +66,7 @@ bool CForeignKey::LoadForeignKeyAttributes(const pugi::xml_node& element)
         }
         ::udtForeignKeyProperties record = m_udtProperties;
         record.blnUseCustomName = ReadFlag(element, QStringLiteral("blnUseCustomName"),
-                                           blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"));
+                                           FlagText(blnGlobalUseCustomNames()));
         if (record.blnUseCustomName) {
             record.udtNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
             record.strRootName = GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
@@ -191,7 +192,7 @@ bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
             else if (IsNodeNamed(child, QStringLiteral("Display")))
                 result = LoadDisplayProperties(child);
             else
-                keyutil::ReportUnknownNode(procedure, strForeignKeyName(), child);
+                ReportUnknownNode(procedure, strForeignKeyName(), child);
             if (!result)
                 break;
         }
@@ -234,7 +235,7 @@ bool CForeignKey::LoadAllColumns(const pugi::xml_node& columnsElement)
                     GetAttribute(child, QStringLiteral("strParentTableColumnName"), QString(), true);
                 m_udtColumns.push_back(pair);
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllColumns"), strForeignKeyName(), child);
+                ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllColumns"), strForeignKeyName(), child);
             }
         }
         return ValidateLoadedForeignKeyColumns();
@@ -452,7 +453,7 @@ bool CForeignKey::LoadAllPastedColumns(const pugi::xml_node& columnsElement)
                 if (!LoadPastedColumn(child))
                     return false;
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllPastedColumns"), strForeignKeyName(), child);
+                ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllPastedColumns"), strForeignKeyName(), child);
             }
         }
         return true;

@@ -118,8 +118,7 @@ void CIndex::LogReaderFailure(const QString& reader, const QString& close)
 
 void CIndex::LogUnknownNode(const QString& reader, const pugi::xml_node& node)
 {
-    LogReaderEntry(reader + QStringLiteral("( "), QStringLiteral(" )."),
-                   CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node));
+    ReportUnknownNode(reader, strIndexName(), node);
 }
 
 void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, const QString& outcome)

@@ -14,16 +14,6 @@ namespace {
 
 using textconstants::CRLF;
 
-QString FlagText(bool value)
-{
-    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-
-QString UnknownNodeText(const QString& reader, const QString& objectName, const pugi::xml_node& node)
-{
-    return reader + QStringLiteral("( ") + objectName + QStringLiteral(" ).") + CRLF
-           + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node);
-}
 
 } // namespace
 
@@ -64,9 +54,9 @@ bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
         };
         write(QStringLiteral("strRootName"), m_properties.strRootName);
         write(QStringLiteral("blnUsePrimaryKeyReferencesPrefix"),
-              FlagText(m_properties.blnUsePrimaryKeyReferencesPrefix));
+              FlagText(m_properties.blnUsePrimaryKeyReferencesPrefix, FlagLetterCase::Upper));
         write(QStringLiteral("strPrimaryKeyReferencesPrefix"), m_strPrimaryKeyReferencesPrefix);
-        write(QStringLiteral("blnUseNamingConvention"), FlagText(m_properties.blnUseNamingConvention));
+        write(QStringLiteral("blnUseNamingConvention"), FlagText(m_properties.blnUseNamingConvention, FlagLetterCase::Upper));
         if (!m_properties.blnUseNamingConvention) {
             write(QStringLiteral("strCustomPrefix"), m_properties.udtCustomNamingConventionItem.strPrefix);
             write(QStringLiteral("strCustomSuffix"), m_properties.udtCustomNamingConventionItem.strSuffix);
@@ -143,7 +133,7 @@ bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
             else if (name == QStringLiteral("DISPLAY"))
                 read = LoadDisplayProperties(child) && read;
             else
-                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadTableFromXMLNode"), strTableName(), child), true);
+                ReportUnknownNode(QStringLiteral("CTable::LoadTableFromXMLNode"), strTableName(), child);
         }
         m_blnDirty = false;
         m_blnBeingEdited = false;
@@ -192,7 +182,7 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
             } else if (name == QStringLiteral("STRDESCRIPTION")) {
                 m_properties.strDescription = RepairSingleLineFeedCharacters(text);
             } else {
-                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child), true);
+                ReportUnknownNode(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child);
             }
         }
         m_properties = ScrubTableProperties(m_properties);
@@ -237,7 +227,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
                 }
                 LoadColumn(child);
             } else {
-                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadAllColumns"), strTableName(), child), true);
+                ReportUnknownNode(QStringLiteral("CTable::LoadAllColumns"), strTableName(), child);
             }
         }
         ValidatePrimaryKeyColumnsAfterLoad();

@@ -7,6 +7,7 @@
 #include "CTable.h"
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -71,8 +72,8 @@ bool CUniqueConstraint::LoadUniqueConstraintName(const pugi::xml_node& element,
 {
     try {
         bool useCustomName = false;
-        if (!keyutil::ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"),
-                                        blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"),
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"),
+                                        FlagText(blnGlobalUseCustomNames()),
                                         useCustomName))
             RaiseError(13, QStringLiteral("Type mismatch"));
         properties.blnUseCustomName = useCustomName;
@@ -100,7 +101,7 @@ bool CUniqueConstraint::LoadUniqueConstraintProperties(const pugi::xml_node& ele
             if (IsNodeNamed(child, QStringLiteral("Columns"))) {
                 result = LoadAllColumns(child);
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
+                ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
             }
             if (!result)
                 break;
@@ -130,7 +131,7 @@ bool CUniqueConstraint::LoadAllColumns(const pugi::xml_node& columnsElement)
                 }
                 result = LoadColumn(child);
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadAllColumns"), strUniqueConstraintName(), child);
+                ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadAllColumns"), strUniqueConstraintName(), child);
             }
             if (!result)
                 break;

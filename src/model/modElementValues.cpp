@@ -1,17 +1,23 @@
 #include "modElementValues.h"
+
 #include "modUtilities.h"
-
 #include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
 
-#include <exception>
-#include <limits>
+using textconstants::CRLF;
 
-bool ReadElementFlag(const QString& text)
+bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+    try {
+        return TryReadElementFlag(GetAttribute(element, name, defaultText, true), value);
+    } catch (...) {
         return false;
-    return ReadStrictInt32(trimmed) != 0;
+    }
+}
+
+void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
+{
+    WriteLog(procedure + QStringLiteral("( ") + name + QStringLiteral(" ).") + CRLF
+                 + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node),
+             true);
 }

@@ -1,12 +1,21 @@
 #pragma once
-// Helpers shared by the table and column code: reading values out of
-// document elements strictly.
+// What reading and writing document elements share across the object
+// kinds: flag attributes and the report of an element a reader does not
+// know. Strict numbers and flag texts are in modUtilities.h
+// (ReadStrictInt32, ReadElementFlag, FlagText), cleaned names in
+// modObjectNames.h.
 
 #include "modUtilities.h"
 
 #include <QString>
 #include <cstdint>
+#include <pugixml.hpp>
 
-// "True" or "False" in any letter case, or a decimal number (0 false, any
-// other value true); anything else raises error 13 (Type mismatch).
-bool ReadElementFlag(const QString& text);
+// Reads a flag attribute (cleaned; the default text when absent) as
+// TryReadElementFlag does: false, and the value untouched, when its text is
+// no flag.
+bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value);
+
+// Shows "<procedure>( <name> ).", CR LF, "Error.  Unknown Node Type: " and
+// the node's name as written.
+void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node);

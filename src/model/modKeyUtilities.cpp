@@ -13,32 +13,6 @@ using textconstants::CRLF;
 
 namespace keyutil {
 
-bool TextToBoolean(const QString& text, bool& value)
-{
-    try {
-        value = ReadElementFlag(text);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value)
-{
-    try {
-        return TextToBoolean(GetAttribute(element, name, defaultText, true), value);
-    } catch (...) {
-        return false;
-    }
-}
-
-void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
-{
-    WriteLog(procedure + QStringLiteral("( ") + name + QStringLiteral(" ).") + CRLF
-                 + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node),
-             true);
-}
-
 void ReportReverseEngineeringErrors(const QString& procedure, const QString& catalogName, const QString& errorText)
 {
     WriteLog(procedure + QStringLiteral("().") + CRLF

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers shared by the foreign-key and unique-constraint classes: flag
-// attributes, failure and element log lines that carry the object's name,
-// and the column a key creates in its child table. Their names follow the
+// Helpers shared by the foreign-key and unique-constraint classes: the log
+// of reverse-engineering errors and the column a key creates in its child
+// table. What every element reader shares is in modElementValues.h. Their names follow the
 // rules of every object name (modObjectNames).
 //
 // None of these lets an exception out; those that can fail say so by their
@@ -16,18 +16,6 @@
 #include <pugixml.hpp>
 
 namespace keyutil {
-
-// "True" or "False" in any letter case, or a number (0 false, any other
-// value true). False when the text is none of these.
-bool TextToBoolean(const QString& text, bool& value);
-
-// Reads a flag attribute (cleaned; the default when absent). False when
-// its text is no flag.
-bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value);
-
-// Shows "<procedure>( <name> ).", CR LF, "Error.  Unknown Node Type: " and
-// the node's name as written.
-void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node);
 
 // Shows "<procedure>().", CR LF, "The following error(s) were encountered
 // while reverse engineering ", the catalog name, CR LF and the error text.
