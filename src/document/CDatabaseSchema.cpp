@@ -118,8 +118,10 @@ void CDatabaseSchema::ClearIndexes()
 int32_t CDatabaseSchema::lngNewSchemaObjectIndex()
 {
     try {
-        if (m_lngNewSchemaObjectIndex == std::numeric_limits<int32_t>::max())
-            RaiseError(6, QStringLiteral("Overflow"));
+        if (m_lngNewSchemaObjectIndex == std::numeric_limits<int32_t>::max()) {
+            ReportExpectedFailure(QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get"), 6, QStringLiteral("Overflow"));
+            return 0;
+        }
         return ++m_lngNewSchemaObjectIndex;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get"));

@@ -238,8 +238,10 @@ T* CDatabaseSchema::ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t i
     try {
         if (index == 0 && zeroIsNone)
             return nullptr;
-        if (index < 1 || index > objects.Count())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (index < 1 || index > objects.Count()) {
+            ReportExpectedFailure(procedure, 9, QStringLiteral("Subscript out of range"));
+            return nullptr;
+        }
         return objects.Item(index);
     } catch (...) {
         ReportFailure(procedure);

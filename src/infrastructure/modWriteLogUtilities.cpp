@@ -190,6 +190,11 @@ void ReportFailure(const QString& procedure, bool show)
     ReportFailureLine(procedure + QStringLiteral("().  "), show);
 }
 
+void ReportExpectedFailure(const QString& procedure, int32_t number, const QString& description, bool show)
+{
+    WriteFailureLine(procedure + QStringLiteral("().  "), number, description, show);
+}
+
 QString GeneralDateTimeText(const QDateTime& moment)
 {
     const QLocale locale = QLocale::system();

@@ -90,3 +90,6 @@ void ReportFailureLine(const QString& opening, bool show = true, const QString& 
 // procedure (such as "CTable::AddColumn" or "CColumn::strColumnName::Get")
 // followed by "().  ".
 void ReportFailure(const QString& procedure, bool show = true);
+// The standard form of an expected failure that raised nothing: the
+// procedure followed by "().  " as the opening; the caller then returns.
+void ReportExpectedFailure(const QString& procedure, int32_t number, const QString& description, bool show = true);

@@ -137,8 +137,10 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
 ::udtForeignKeyColumn CForeignKey::udtForeignKeyColumn(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (index < 0 || index > lngColumnCount()) {
+            ReportExpectedFailure(QStringLiteral("CForeignKey::udtForeignKeyColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            return ::udtForeignKeyColumn();
+        }
         return m_udtColumns[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::udtForeignKeyColumn::Get"));
@@ -325,8 +327,10 @@ QString CForeignKey::LimitForeignKeyRootNameLength(const QString& rootName, bool
     try {
         const QString fullName = BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
         const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"), 5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"));
@@ -348,8 +352,10 @@ QString CForeignKey::RepairDuplicateForeignKeyRootName(const QString& rootName, 
         };
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"));

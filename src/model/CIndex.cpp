@@ -135,8 +135,10 @@ QString CIndex::LimitIndexRootNameLength(const QString& rootName, int32_t indexT
         // Name parts that add nothing leave the root its whole length.
         const auto result =
             objectnames::CutRootToLimit(rootName, std::max<qsizetype>(extra, 0), objectnames::MaximumNameLength);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"), 5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"));
@@ -194,8 +196,10 @@ QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t in
         };
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"));

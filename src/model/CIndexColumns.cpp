@@ -14,8 +14,10 @@ using textconstants::CRLF;
 ::udtIndexColumn CIndex::udtIndexColumn(int32_t position) const
 {
     try {
-        if (position < 1 || position > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (position < 1 || position > lngColumnCount()) {
+            ReportExpectedFailure(QStringLiteral("CIndex::udtIndexColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            return ::udtIndexColumn();
+        }
         return m_columns[size_t(position - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::udtIndexColumn::Get"));
@@ -26,8 +28,10 @@ using textconstants::CRLF;
 bool CIndex::SetColumnProperties(int32_t position, const ::udtIndexColumn& column)
 {
     try {
-        if (position < 1 || position > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (position < 1 || position > lngColumnCount()) {
+            ReportExpectedFailure(QStringLiteral("CIndex::SetColumnProperties"), 9, QStringLiteral("Subscript out of range"));
+            return false;
+        }
         m_columns[size_t(position - 1)] = column;
         m_blnDirty = true;
         return true;
@@ -199,8 +203,10 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
             RaiseObjectNotSet();
         CColumn* oldColumn = table->clsColumn(oldColumnIndex);
         CColumn* newColumn = table->clsColumn(newColumnIndex);
-        if (!oldColumn || !newColumn)
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!oldColumn || !newColumn) {
+            ReportExpectedFailure(QStringLiteral("CIndex::SubstituteColumn"), 9, QStringLiteral("Subscript out of range"));
+            return false;
+        }
         const QString oldName = oldColumn->strColumnName();
         const QString newName = newColumn->strColumnName();
         int32_t oldPosition = 0;

@@ -189,8 +189,10 @@ int32_t CNamingConvention::lngNamingConventionItemsCount() const
 udtNamingConventionItem CNamingConvention::udtNamingConventionItems(int32_t index) const
 {
     try {
-        if (index < 1 || index > lngNamingConventionItemsCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (index < 1 || index > lngNamingConventionItemsCount()) {
+            ReportExpectedFailure(QStringLiteral("CNamingConvention::udtNamingConventionItems::Get"), 9, QStringLiteral("Subscript out of range"));
+            return udtNamingConventionItem();
+        }
         return m_items[static_cast<size_t>(index - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::udtNamingConventionItems::Get"));

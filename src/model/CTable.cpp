@@ -172,8 +172,10 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
 CColumn* CTable::clsColumn(int32_t position) const
 {
     try {
-        if (position < 1 || position > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (position < 1 || position > lngColumnCount()) {
+            ReportExpectedFailure(QStringLiteral("CTable::clsColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            return nullptr;
+        }
         return m_columns[position - 1].get();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::clsColumn::Get"));
@@ -553,8 +555,10 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
         const auto candidate = objectnames::RepairDuplicateRootName(
             rootName, [this](const QString& root) { return FullTableNameOf(root); }, isTaken,
             objectnames::NumberedNameCeiling, &number);
-        if (!candidate)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!candidate) {
+            ReportExpectedFailure(QStringLiteral("CTable::RepairDuplicateTableRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         if (number > 0)
             m_strDuplicateSuffix = QStringLiteral("_") + QString::number(number);
         return *candidate;

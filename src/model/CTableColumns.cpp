@@ -310,8 +310,10 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
 bool CTable::EditColumn(int32_t position)
 {
     try {
-        if (!IsValidColumnIndex(position))
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsValidColumnIndex(position)) {
+            ReportExpectedFailure(QStringLiteral("CTable::EditColumn"), 9, QStringLiteral("Subscript out of range"));
+            return false;
+        }
         CColumn* column = m_columns[position - 1].get();
         ::udtColumnProperties record = column->udtColumnProperties();
         const int32_t answer = ShowAddEditColumn(m_dbsParent, m_lngTableID, record, false, position);

@@ -125,8 +125,10 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
 ::udtUniqueConstraintColumn CUniqueConstraint::udtUniqueConstraintColumn(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (index < 0 || index > lngColumnCount()) {
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            return ::udtUniqueConstraintColumn();
+        }
         return m_udtColumns[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get"));
@@ -292,8 +294,10 @@ QString CUniqueConstraint::LimitUniqueConstraintRootNameLength(const QString& ro
         udtNamingConventionItem item = namingItem;
         const QString fullName = BuildUniqueConstraintName(rootName, useCustomName, item);
         const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"), 5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"));
@@ -316,8 +320,10 @@ QString CUniqueConstraint::RepairDuplicateUniqueConstraintRootName(const QString
         };
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"));

@@ -70,12 +70,17 @@ bool CUniqueConstraint::LoadUniqueConstraintAttributes(const pugi::xml_node& ele
 bool CUniqueConstraint::LoadUniqueConstraintName(const pugi::xml_node& element,
                                                  ::udtUniqueConstraintProperties& properties)
 {
+    const auto opening = [this] {
+        return QStringLiteral("CUniqueConstraint::LoadUniqueConstraintName(") + strUniqueConstraintName()
+               + QStringLiteral(" ).  ");
+    };
     try {
         bool useCustomName = false;
-        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"),
-                                        FlagText(blnGlobalUseCustomNames()),
-                                        useCustomName))
-            RaiseError(13, QStringLiteral("Type mismatch"));
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"), FlagText(blnGlobalUseCustomNames()),
+                               useCustomName)) {
+            ReportRefusedFlag(opening());
+            return false;
+        }
         properties.blnUseCustomName = useCustomName;
         if (useCustomName) {
             properties.udtNamingItem.strType = kUniqueConstraint;
@@ -85,8 +90,7 @@ bool CUniqueConstraint::LoadUniqueConstraintName(const pugi::xml_node& element,
         properties.strRootName = GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
         return true;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintName(")
-                          + strUniqueConstraintName() + QStringLiteral(" ).  "));
+        ReportFailureLine(opening());
         return false;
     }
 }

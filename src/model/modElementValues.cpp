@@ -15,6 +15,11 @@ bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const
     }
 }
 
+void ReportRefusedFlag(const QString& opening)
+{
+    WriteFailureLine(opening, 13, QStringLiteral("Type mismatch"));
+}
+
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
 {
     WriteLog(procedure + QStringLiteral("( ") + name + QStringLiteral(" ).") + CRLF

@@ -15,6 +15,9 @@
 // TryReadElementFlag does: false, and the value untouched, when its text is
 // no flag.
 bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value);
+// Writes the failure line of a flag attribute ReadFlagAttribute refused:
+// the opening, then "Error#13: Type mismatch". The reader then returns.
+void ReportRefusedFlag(const QString& opening);
 
 // Shows "<procedure>( <name> ).", CR LF, "Error.  Unknown Node Type: " and
 // the node's name as written.
