@@ -11,6 +11,7 @@
 #include "ISchemaExplorer.h"
 #include "IStatusBar.h"
 #include "IUserInterface.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -211,9 +212,7 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
                 LoadIndex(child);
                 CatchUp(lngIndexCount(), 25);
             } else if (!IsSkippedNode(child)) {
-                WriteLog(QStringLiteral("CDatabaseSchema::LoadAllIndexes( ).") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(child),
-                         true);
+                ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), child);
             }
         }
         SetStatus(statusText + QStringLiteral(" 100%"));

@@ -7,6 +7,7 @@
 #include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
 #include "IStatusBar.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -185,9 +186,7 @@ void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QStri
                     break;
                 CatchUp(lngTableCount(), 25);
             } else if (!IsSkippedNode(child)) {
-                WriteLog(QStringLiteral("CDatabaseSchema::LoadAllTables( ).") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(child),
-                         true);
+                ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadAllTables( )."), child);
             }
         }
         SetStatus(statusText + QStringLiteral(" 100%"));

@@ -7,6 +7,7 @@
 #include "ISaveAsDialog.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -117,9 +118,7 @@ bool CNamingConvention::LoadNamingConventionFromXdoc(pugi::xml_node element)
             } else if (IsSameText(name, QStringLiteral("NamingConventionItems"), 1)) {
                 LoadNamingConventionItems(child);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc()") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
+                ReportUnknownNode(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc()"), child);
             }
         }
         m_blnDirty = false;
@@ -166,9 +165,7 @@ void CNamingConvention::LoadNamingConventionProperties(const pugi::xml_node& ele
             } else if (IsSameText(name, QStringLiteral("Version"), 1)) {
                 m_clsVersion.LoadFromString(NodeText(child), true);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionProperties( ).") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
+                ReportUnknownNode(QStringLiteral("CNamingConvention::LoadNamingConventionProperties( )."), child);
             }
         }
     } catch (...) {
@@ -220,9 +217,7 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
                 LoadDataTypeItem(strType, strPrefix, size, length, precision, scale, nullable, identity, seed,
                                  increment);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionItems( ).") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
+                ReportUnknownNode(QStringLiteral("CNamingConvention::LoadNamingConventionItems( )."), child);
             }
         }
     } catch (...) {

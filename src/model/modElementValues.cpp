@@ -20,9 +20,12 @@ void ReportRefusedFlag(const QString& opening)
     WriteFailureLine(opening, 13, QStringLiteral("Type mismatch"));
 }
 
+void ReportUnknownNode(const QString& opening, const pugi::xml_node& node)
+{
+    WriteLog(opening + CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node), true);
+}
+
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
 {
-    WriteLog(procedure + QStringLiteral("( ") + name + QStringLiteral(" ).") + CRLF
-                 + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node),
-             true);
+    ReportUnknownNode(procedure + QStringLiteral("( ") + name + QStringLiteral(" )."), node);
 }

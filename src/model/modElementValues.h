@@ -19,6 +19,9 @@ bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const
 // the opening, then "Error#13: Type mismatch". The reader then returns.
 void ReportRefusedFlag(const QString& opening);
 
-// Shows "<procedure>( <name> ).", CR LF, "Error.  Unknown Node Type: " and
-// the node's name as written.
+// Shows the opening, CR LF, "Error.  Unknown Node Type: " and the node's
+// name as written.
+void ReportUnknownNode(const QString& opening, const pugi::xml_node& node);
+// The same with the opening "<procedure>( <name> ).", as the readers of the
+// object kinds write it.
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node);
