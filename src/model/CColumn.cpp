@@ -421,19 +421,15 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                         record.lngLength = QString::number(ReadStrictInt32(length));
                 } else if (IsSameText(text, QStringLiteral("UsePrecision"), 1)) {
                     record.enuSize = UsePrecision;
-                    record.lngPrecision = ReadStrictInt32(
-                        GetAttribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"), false));
-                    record.lngScale = ReadStrictInt32(
-                        GetAttribute(child, QStringLiteral("lngScale"), QStringLiteral("0"), false));
+                    record.lngPrecision = ReadInt32Attribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"));
+                    record.lngScale = ReadInt32Attribute(child, QStringLiteral("lngScale"), QStringLiteral("0"));
                 } else {
                     record.enuSize = NotApplicable;
                 }
             } else if (name == QStringLiteral("IDENTITY")) {
                 record.blnIdentity = true;
-                record.lngSeed =
-                    ReadStrictInt32(GetAttribute(child, QStringLiteral("lngSeed"), QStringLiteral("0"), false));
-                record.lngIncrement = ReadStrictInt32(
-                    GetAttribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"), false));
+                record.lngSeed = ReadInt32Attribute(child, QStringLiteral("lngSeed"), QStringLiteral("0"));
+                record.lngIncrement = ReadInt32Attribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"));
             } else {
                 ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), m_properties.strColumnName, child);
             }

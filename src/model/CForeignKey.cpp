@@ -7,6 +7,7 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IKeyEditors.h"
+#include "IUserInterface.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -511,7 +512,7 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
         editor->SetFormValues(add, m_dbsParent, m_lngForeignKeyID, childTableID, parentTableID, constraintID, record,
                               m_udtColumns, childLock);
         editor->Show();
-        keyutil::LetPendingEventsRun();
+        UserInterface().ProcessEvents();
         if (editor->GetResult() != 1)
             return false;
 

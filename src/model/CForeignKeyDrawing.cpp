@@ -14,14 +14,6 @@ namespace {
 using textconstants::CRLF;
 const QString TAB = QStringLiteral("\t");
 
-// Reads one attribute as a signed 32-bit decimal integer. An absent attribute
-// reads as 0; anything but an optional sign followed by digits is a type
-// mismatch, a value beyond 32 bits an overflow.
-int32_t ReadIntegerAttribute(const pugi::xml_node& node, const QString& name)
-{
-    return ReadStrictInt32(GetAttribute(node, name, QStringLiteral("0"), false));
-}
-
 bool IsValidOrientation(int32_t orientation)
 {
     return orientation >= enuOrientationWest && orientation <= enuOrientationSouth;
@@ -610,9 +602,9 @@ bool CForeignKeyDrawing::LoadEndPointProperties(const pugi::xml_node& endPointsN
             }
             std::unique_ptr<CForeignKeyEndPoint>& slot = parent ? m_clsParentEndPoint : m_clsChildEndPoint;
             slot = std::make_unique<CForeignKeyEndPoint>();
-            const int32_t top = ReadIntegerAttribute(child, QStringLiteral("lngTop"));
-            const int32_t left = ReadIntegerAttribute(child, QStringLiteral("lngLeft"));
-            const int32_t orientation = ReadIntegerAttribute(child, QStringLiteral("lngOrientation"));
+            const int32_t top = ReadInt32Attribute(child, QStringLiteral("lngTop"), QStringLiteral("0"));
+            const int32_t left = ReadInt32Attribute(child, QStringLiteral("lngLeft"), QStringLiteral("0"));
+            const int32_t orientation = ReadInt32Attribute(child, QStringLiteral("lngOrientation"), QStringLiteral("0"));
             if (!IsValidOrientation(orientation)) {
                 if (!m_blnInvalidLayout)
                     m_strInvalidLayout = QString::number(orientation);
@@ -648,10 +640,10 @@ bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSeg
             m_udtForeignKeyLines.resize(size_t(count) + 1);
             ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(count)];
             line = ::udtForeignKeyLine();
-            line.lngTop = ReadIntegerAttribute(child, QStringLiteral("lngTop"));
-            line.lngLeft = ReadIntegerAttribute(child, QStringLiteral("lngLeft"));
-            line.lngLength = ReadIntegerAttribute(child, QStringLiteral("lngLength"));
-            line.enuLineType = ReadIntegerAttribute(child, QStringLiteral("enuLineType"));
+            line.lngTop = ReadInt32Attribute(child, QStringLiteral("lngTop"), QStringLiteral("0"));
+            line.lngLeft = ReadInt32Attribute(child, QStringLiteral("lngLeft"), QStringLiteral("0"));
+            line.lngLength = ReadInt32Attribute(child, QStringLiteral("lngLength"), QStringLiteral("0"));
+            line.enuLineType = ReadInt32Attribute(child, QStringLiteral("enuLineType"), QStringLiteral("0"));
         }
         return true;
     } catch (...) {

@@ -254,8 +254,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement)
         ::udtIndexColumn column;
         column.strColumnName = name;
         column.lngColumnIndex = position;
-        column.lngSortOrder =
-            ReadStrictInt32(GetAttribute(columnElement, QStringLiteral("lngSortOrder"), QStringLiteral("0"), false));
+        column.lngSortOrder = ReadInt32Attribute(columnElement, QStringLiteral("lngSortOrder"), QStringLiteral("0"));
         m_columns.push_back(column);
         return true;
     } catch (...) {

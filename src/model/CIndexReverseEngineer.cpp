@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "modElementValues.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -40,10 +41,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
             errorText = QStringLiteral("Table ID not found: ") + QString::number(parentTableID);
         }
         if (!errorText.isEmpty())
-            WriteLog(QStringLiteral("CIndex::ReverseEngineerIndex().") + CRLF
-                         + QStringLiteral("The following error(s) were encountered while reverse engineering ")
-                         + rootName + CRLF + errorText,
-                     true);
+            ReportReverseEngineeringErrors(QStringLiteral("CIndex::ReverseEngineerIndex"), rootName, errorText);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::ReverseEngineerIndex"));

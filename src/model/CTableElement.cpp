@@ -198,9 +198,8 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
 bool CTable::LoadDisplayProperties(const pugi::xml_node& element)
 {
     try {
-        m_properties.lngTop = ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
-        m_properties.lngLeft =
-            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
+        m_properties.lngTop = ReadInt32Attribute(element, QStringLiteral("lngTop"), QStringLiteral("0"));
+        m_properties.lngLeft = ReadInt32Attribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"));
         if (!ReadElementFlag(GetAttribute(element, QStringLiteral("blnDisplay"), QStringLiteral("True"), true)))
             m_properties.blnDisplay = false;
         return true;

@@ -49,10 +49,7 @@ bool CTable::ReverseEngineerTable(::udtTableProperties& record, std::vector<::ud
             result = true;
         }
         if (!errorText.isEmpty())
-            WriteLog(QStringLiteral("CTable::ReverseEngineerTable().") + CRLF
-                         + QStringLiteral("The following error(s) were encountered while reverse engineering ")
-                         + rootName + CRLF + errorText,
-                     true);
+            ReportReverseEngineeringErrors(QStringLiteral("CTable::ReverseEngineerTable"), rootName, errorText);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ReverseEngineerTable"));
         result = false;

@@ -6,6 +6,7 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "IKeyEditors.h"
+#include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
@@ -467,7 +468,7 @@ int32_t CUniqueConstraint::RunEditor(bool add, bool& changed)
             return 2;
         editor->SetFormValues(add, m_dbsParent, m_lngUniqueConstraintID);
         editor->Show();
-        keyutil::LetPendingEventsRun();
+        UserInterface().ProcessEvents();
         changed = editor->blnDirty();
         return editor->GetResult();
     } catch (...) {

@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "modElementValues.h"
 #include "modKeyUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -36,7 +37,7 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUn
                 }
             }
             if (!errorText.isEmpty())
-                keyutil::ReportReverseEngineeringErrors(
+                ReportReverseEngineeringErrors(
                     QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"), catalogName, errorText);
         } catch (...) {
             ReportFailure(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"));

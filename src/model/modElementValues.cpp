@@ -6,6 +6,11 @@
 
 using textconstants::CRLF;
 
+int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, const QString& defaultText)
+{
+    return ReadStrictInt32(GetAttribute(element, name, defaultText, false));
+}
+
 bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value)
 {
     try {
@@ -28,4 +33,12 @@ void ReportUnknownNode(const QString& opening, const pugi::xml_node& node)
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
 {
     ReportUnknownNode(procedure + QStringLiteral("( ") + name + QStringLiteral(" )."), node);
+}
+
+void ReportReverseEngineeringErrors(const QString& procedure, const QString& objectName, const QString& errorText)
+{
+    WriteLog(procedure + QStringLiteral("().") + CRLF
+                 + QStringLiteral("The following error(s) were encountered while reverse engineering ") + objectName
+                 + CRLF + errorText,
+             true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // What reading and writing document elements share across the object
-// kinds: flag attributes and the report of an element a reader does not
-// know. Strict numbers and flag texts are in modUtilities.h
-// (ReadStrictInt32, ReadElementFlag, FlagText), cleaned names in
-// modObjectNames.h.
+// kinds: number and flag attributes, the report of an element a reader does
+// not know, and the report of a reverse-engineering read. Strict numbers and
+// flag texts are in modUtilities.h (ReadStrictInt32, ReadElementFlag,
+// FlagText), cleaned names in modObjectNames.h.
 
 #include "modUtilities.h"
 
@@ -14,6 +14,10 @@
 // Reads a flag attribute (cleaned; the default text when absent) as
 // TryReadElementFlag does: false, and the value untouched, when its text is
 // no flag.
+// Reads a number attribute as ReadStrictInt32 does (the default text when
+// absent; the text as written, not cleaned). Raises as ReadStrictInt32.
+int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, const QString& defaultText);
+
 bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value);
 // Writes the failure line of a flag attribute ReadFlagAttribute refused:
 // the opening, then "Error#13: Type mismatch". The reader then returns.
@@ -25,3 +29,7 @@ void ReportUnknownNode(const QString& opening, const pugi::xml_node& node);
 // The same with the opening "<procedure>( <name> ).", as the readers of the
 // object kinds write it.
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node);
+
+// Shows "<procedure>().", CR LF, "The following error(s) were encountered
+// while reverse engineering ", the object's name, CR LF and the error text.
+void ReportReverseEngineeringErrors(const QString& procedure, const QString& objectName, const QString& errorText);
