@@ -119,7 +119,8 @@ int32_t CDatabaseSchema::lngNewSchemaObjectIndex()
 {
     try {
         if (m_lngNewSchemaObjectIndex == std::numeric_limits<int32_t>::max()) {
-            ReportExpectedFailure(QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get"), 6, QStringLiteral("Overflow"));
+            ReportExpectedFailure(QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get"),
+                                  6, QStringLiteral("Overflow"));
             return 0;
         }
         return ++m_lngNewSchemaObjectIndex;

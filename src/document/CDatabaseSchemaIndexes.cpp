@@ -180,8 +180,11 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
             RaiseObjectNotSet();
         const int32_t tableID = table->lngTableID();
         CColumn* column = table->clsColumn(columnIndex);
-        if (!column)
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!column) {
+            ReportExpectedFailure(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllIndexes"),
+                                  9, QStringLiteral("Subscript out of range"));
+            return false;
+        }
         const QString columnName = column->strColumnName();
         for (CIndex* index : m_clsIndexes) {
             if (index->IsColumnReferenced(tableID, columnName)) {

@@ -60,7 +60,8 @@ udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t position) const
 {
     try {
         if (position < 0 || position > lngObjectNameCount()) {
-            ReportExpectedFailure(QStringLiteral("CDatabaseSchemaNameLookup::udtNameObject::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CDatabaseSchemaNameLookup::udtNameObject::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return udtNameObject();
         }
         EnsureSorted();

@@ -139,7 +139,8 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
 {
     try {
         if (index < 0 || index > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CForeignKey::udtForeignKeyColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CForeignKey::udtForeignKeyColumn::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return ::udtForeignKeyColumn();
         }
         return m_udtColumns[size_t(index)];
@@ -329,7 +330,8 @@ QString CForeignKey::LimitForeignKeyRootNameLength(const QString& rootName, bool
         const QString fullName = BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
         const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
         if (!result) {
-            ReportExpectedFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"), 5, QStringLiteral("Invalid procedure call or argument"));
+            ReportExpectedFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
             return rootName;
         }
         return *result;
@@ -354,7 +356,8 @@ QString CForeignKey::RepairDuplicateForeignKeyRootName(const QString& rootName, 
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
         if (!result) {
-            ReportExpectedFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            ReportExpectedFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
             return rootName;
         }
         return *result;

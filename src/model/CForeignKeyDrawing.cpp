@@ -211,7 +211,8 @@ CForeignKeyEndPoint* CForeignKeyDrawing::clsChildEndPoint() const { return m_cls
 {
     try {
         if (index < 0 || index > lngForeignKeyLineCount()) {
-            ReportExpectedFailure(QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
         }
         return m_udtForeignKeyLines[size_t(index)];
@@ -225,7 +226,8 @@ CForeignKeyEndPoint* CForeignKeyDrawing::clsChildEndPoint() const { return m_cls
 {
     try {
         if (index < 0 || index > lngDraggingLineCount()) {
-            ReportExpectedFailure(QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
         }
         return m_udtDraggingLines[size_t(index)];

@@ -136,7 +136,8 @@ QString CIndex::LimitIndexRootNameLength(const QString& rootName, int32_t indexT
         const auto result =
             objectnames::CutRootToLimit(rootName, std::max<qsizetype>(extra, 0), objectnames::MaximumNameLength);
         if (!result) {
-            ReportExpectedFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"), 5, QStringLiteral("Invalid procedure call or argument"));
+            ReportExpectedFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
             return rootName;
         }
         return *result;
@@ -197,7 +198,8 @@ QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t in
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
         if (!result) {
-            ReportExpectedFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            ReportExpectedFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
             return rootName;
         }
         return *result;

@@ -15,7 +15,8 @@ using textconstants::CRLF;
 {
     try {
         if (position < 1 || position > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CIndex::udtIndexColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CIndex::udtIndexColumn::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return ::udtIndexColumn();
         }
         return m_columns[size_t(position - 1)];
@@ -29,7 +30,8 @@ bool CIndex::SetColumnProperties(int32_t position, const ::udtIndexColumn& colum
 {
     try {
         if (position < 1 || position > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CIndex::SetColumnProperties"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CIndex::SetColumnProperties"),
+                                  9, QStringLiteral("Subscript out of range"));
             return false;
         }
         m_columns[size_t(position - 1)] = column;
@@ -204,7 +206,8 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
         CColumn* oldColumn = table->clsColumn(oldColumnIndex);
         CColumn* newColumn = table->clsColumn(newColumnIndex);
         if (!oldColumn || !newColumn) {
-            ReportExpectedFailure(QStringLiteral("CIndex::SubstituteColumn"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CIndex::SubstituteColumn"),
+                                  9, QStringLiteral("Subscript out of range"));
             return false;
         }
         const QString oldName = oldColumn->strColumnName();

@@ -190,7 +190,8 @@ udtNamingConventionItem CNamingConvention::udtNamingConventionItems(int32_t inde
 {
     try {
         if (index < 1 || index > lngNamingConventionItemsCount()) {
-            ReportExpectedFailure(QStringLiteral("CNamingConvention::udtNamingConventionItems::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CNamingConvention::udtNamingConventionItems::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return udtNamingConventionItem();
         }
         return m_items[static_cast<size_t>(index - 1)];

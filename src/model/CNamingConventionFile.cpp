@@ -338,12 +338,18 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
             return false;
         if (!temporary) {
             const QString folder = GetNamingConventionDirectory();
-            if (folder.isEmpty())
-                RaiseError(76, QStringLiteral("Path not found"));
+            if (folder.isEmpty()) {
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      76, QStringLiteral("Path not found"));
+                return false;
+            }
             const QString path = App::JoinPath(folder, m_strFilename);
             // A read-only file is never replaced behind the user's back.
-            if (IsReadOnly(path, false))
-                RaiseError(75, QStringLiteral("Path/File access error: ") + path);
+            if (IsReadOnly(path, false)) {
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      75, QStringLiteral("Path/File access error: ") + path);
+                return false;
+            }
             WriteFileAtomically(path, bytes);
         } else {
             QString name = m_strFilename;
@@ -354,13 +360,18 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
                 name += QStringLiteral(".XXXXXX");
             QTemporaryFile file(App::JoinPath(QDir::tempPath(), name));
             file.setAutoRemove(false);
-            if (!file.open())
-                RaiseError(75, QStringLiteral("Path/File access error: ") + file.fileTemplate());
+            if (!file.open()) {
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      75, QStringLiteral("Path/File access error: ") + file.fileTemplate());
+                return false;
+            }
             const QString path = file.fileName();
             if (file.write(bytes) != bytes.size() || !file.flush()) {
                 file.close();
                 QFile::remove(path);
-                RaiseError(61, QStringLiteral("Disk full: ") + path);
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      61, QStringLiteral("Disk full: ") + path);
+                return false;
             }
             file.close();
             temporaryPath = path;

@@ -149,8 +149,11 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
         if (!m_dbsParent || !otherDocument)
             RaiseObjectNotSet();
         const int32_t count = lngColumnCount();
-        if (other.lngColumnCount() < count)
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (other.lngColumnCount() < count) {
+            ReportExpectedFailure(QStringLiteral("CTable::CompareTableAppearanceProperties"),
+                                  9, QStringLiteral("Subscript out of range"));
+            return false;
+        }
         for (int32_t position = 1; position <= count; ++position) {
             const bool mineReferenced = m_dbsParent->IsColumnReferencedByUniqueConstraint(
                 m_lngTableID, m_columns[position - 1]->strColumnName());
@@ -173,7 +176,8 @@ CColumn* CTable::clsColumn(int32_t position) const
 {
     try {
         if (position < 1 || position > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CTable::clsColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CTable::clsColumn::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return nullptr;
         }
         return m_columns[position - 1].get();
@@ -556,7 +560,8 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
             rootName, [this](const QString& root) { return FullTableNameOf(root); }, isTaken,
             objectnames::NumberedNameCeiling, &number);
         if (!candidate) {
-            ReportExpectedFailure(QStringLiteral("CTable::RepairDuplicateTableRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            ReportExpectedFailure(QStringLiteral("CTable::RepairDuplicateTableRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
             return rootName;
         }
         if (number > 0)

@@ -127,7 +127,8 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
 {
     try {
         if (index < 0 || index > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get"),
+                                  9, QStringLiteral("Subscript out of range"));
             return ::udtUniqueConstraintColumn();
         }
         return m_udtColumns[size_t(index)];
@@ -296,7 +297,8 @@ QString CUniqueConstraint::LimitUniqueConstraintRootNameLength(const QString& ro
         const QString fullName = BuildUniqueConstraintName(rootName, useCustomName, item);
         const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
         if (!result) {
-            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"), 5, QStringLiteral("Invalid procedure call or argument"));
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
             return rootName;
         }
         return *result;
@@ -322,7 +324,8 @@ QString CUniqueConstraint::RepairDuplicateUniqueConstraintRootName(const QString
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
         if (!result) {
-            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"), 5, QStringLiteral("Invalid procedure call or argument"));
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
             return rootName;
         }
         return *result;

@@ -74,7 +74,8 @@ bool CUniqueConstraint::SubstituteColumn(int32_t tableID, int32_t replacedPositi
         CColumn* replaced = table->clsColumn(replacedPosition);
         CColumn* substitute = table->clsColumn(substitutePosition);
         if (!replaced || !substitute) {
-            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::SubstituteColumn"), 9, QStringLiteral("Subscript out of range"));
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::SubstituteColumn"),
+                                  9, QStringLiteral("Subscript out of range"));
             return false;
         }
         const QString replacedName = replaced->strColumnName();
