@@ -181,8 +181,7 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
         const int32_t tableID = table->lngTableID();
         CColumn* column = table->clsColumn(columnIndex);
         if (!column) {
-            ReportExpectedFailure(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllIndexes"),
-                                  9, QStringLiteral("Subscript out of range"));
+            ReportSubscriptOutOfRange(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllIndexes"));
             return false;
         }
         const QString columnName = column->strColumnName();

@@ -195,6 +195,19 @@ void ReportExpectedFailure(const QString& procedure, int32_t number, const QStri
     WriteFailureLine(procedure + QStringLiteral("().  "), number, description, show);
 }
 
+void ReportSubscriptOutOfRange(const QString& procedure)
+{
+    ReportExpectedFailure(procedure, 9, QStringLiteral("Subscript out of range"));
+}
+
+bool IsSubscriptInRange(int32_t position, int32_t first, int32_t last, const QString& procedure)
+{
+    if (position >= first && position <= last)
+        return true;
+    ReportSubscriptOutOfRange(procedure);
+    return false;
+}
+
 QString GeneralDateTimeText(const QDateTime& moment)
 {
     const QLocale locale = QLocale::system();

@@ -93,3 +93,9 @@ void ReportFailure(const QString& procedure, bool show = true);
 // The standard form of an expected failure that raised nothing: the
 // procedure followed by "().  " as the opening; the caller then returns.
 void ReportExpectedFailure(const QString& procedure, int32_t number, const QString& description, bool show = true);
+// The expected failure of a position outside its list: error 9 (Subscript
+// out of range) under the procedure's name.
+void ReportSubscriptOutOfRange(const QString& procedure);
+// True when first <= position <= last; otherwise reports the position as
+// out of range under the procedure's name and gives false.
+bool IsSubscriptInRange(int32_t position, int32_t first, int32_t last, const QString& procedure);

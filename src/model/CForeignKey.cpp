@@ -138,11 +138,8 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
 ::udtForeignKeyColumn CForeignKey::udtForeignKeyColumn(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CForeignKey::udtForeignKeyColumn::Get"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngColumnCount(), QStringLiteral("CForeignKey::udtForeignKeyColumn::Get")))
             return ::udtForeignKeyColumn();
-        }
         return m_udtColumns[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::udtForeignKeyColumn::Get"));

@@ -57,8 +57,7 @@ bool CForeignKey::UpdateChildTableColumns()
             FindNextClosestColumn(i, neighbour, insertAfter);
             const int32_t parentPosition = parent->IsColumnInTable(pair.strParentTableColumnName);
             if (parentPosition == 0) {
-                ReportExpectedFailure(QStringLiteral("CForeignKey::UpdateChildTableColumns"),
-                                      9, QStringLiteral("Subscript out of range"));
+                ReportSubscriptOutOfRange(QStringLiteral("CForeignKey::UpdateChildTableColumns"));
                 return false;
             }
             ::udtColumnProperties record = keyutil::ChildColumnFromParent(
@@ -335,8 +334,7 @@ bool CForeignKey::SubstituteColumn(int32_t tableID, int32_t replacedPosition, in
             CColumn* replaced = parent->clsColumn(replacedPosition);
             CColumn* substitute = parent->clsColumn(substitutePosition);
             if (!replaced || !substitute) {
-                ReportExpectedFailure(QStringLiteral("CForeignKey::SubstituteColumn"),
-                                      9, QStringLiteral("Subscript out of range"));
+                ReportSubscriptOutOfRange(QStringLiteral("CForeignKey::SubstituteColumn"));
                 return false;
             }
             if (const int32_t i = FindPair(replaced->strColumnName(), true)) {
@@ -350,8 +348,7 @@ bool CForeignKey::SubstituteColumn(int32_t tableID, int32_t replacedPosition, in
             CColumn* replaced = child->clsColumn(replacedPosition);
             CColumn* substitute = child->clsColumn(substitutePosition);
             if (!replaced || !substitute) {
-                ReportExpectedFailure(QStringLiteral("CForeignKey::SubstituteColumn"),
-                                      9, QStringLiteral("Subscript out of range"));
+                ReportSubscriptOutOfRange(QStringLiteral("CForeignKey::SubstituteColumn"));
                 return false;
             }
             const QString substituteName = substitute->strColumnName();

@@ -210,11 +210,9 @@ CForeignKeyEndPoint* CForeignKeyDrawing::clsChildEndPoint() const { return m_cls
 ::udtForeignKeyLine CForeignKeyDrawing::udtForeignKeyLine(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngForeignKeyLineCount()) {
-            ReportExpectedFailure(QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngForeignKeyLineCount(),
+                                QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get")))
             return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
-        }
         return m_udtForeignKeyLines[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get"));
@@ -225,11 +223,9 @@ CForeignKeyEndPoint* CForeignKeyDrawing::clsChildEndPoint() const { return m_cls
 ::udtDraggingLine CForeignKeyDrawing::udtDraggingLine(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngDraggingLineCount()) {
-            ReportExpectedFailure(QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngDraggingLineCount(),
+                                QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get")))
             return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
-        }
         return m_udtDraggingLines[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get"));

@@ -14,11 +14,8 @@ using textconstants::CRLF;
 ::udtIndexColumn CIndex::udtIndexColumn(int32_t position) const
 {
     try {
-        if (position < 1 || position > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CIndex::udtIndexColumn::Get"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::udtIndexColumn::Get")))
             return ::udtIndexColumn();
-        }
         return m_columns[size_t(position - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::udtIndexColumn::Get"));
@@ -29,11 +26,8 @@ using textconstants::CRLF;
 bool CIndex::SetColumnProperties(int32_t position, const ::udtIndexColumn& column)
 {
     try {
-        if (position < 1 || position > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CIndex::SetColumnProperties"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::SetColumnProperties")))
             return false;
-        }
         m_columns[size_t(position - 1)] = column;
         m_blnDirty = true;
         return true;
@@ -206,8 +200,7 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
         CColumn* oldColumn = table->clsColumn(oldColumnIndex);
         CColumn* newColumn = table->clsColumn(newColumnIndex);
         if (!oldColumn || !newColumn) {
-            ReportExpectedFailure(QStringLiteral("CIndex::SubstituteColumn"),
-                                  9, QStringLiteral("Subscript out of range"));
+            ReportSubscriptOutOfRange(QStringLiteral("CIndex::SubstituteColumn"));
             return false;
         }
         const QString oldName = oldColumn->strColumnName();

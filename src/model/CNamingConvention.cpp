@@ -189,11 +189,9 @@ int32_t CNamingConvention::lngNamingConventionItemsCount() const
 udtNamingConventionItem CNamingConvention::udtNamingConventionItems(int32_t index) const
 {
     try {
-        if (index < 1 || index > lngNamingConventionItemsCount()) {
-            ReportExpectedFailure(QStringLiteral("CNamingConvention::udtNamingConventionItems::Get"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 1, lngNamingConventionItemsCount(),
+                                QStringLiteral("CNamingConvention::udtNamingConventionItems::Get")))
             return udtNamingConventionItem();
-        }
         return m_items[static_cast<size_t>(index - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::udtNamingConventionItems::Get"));

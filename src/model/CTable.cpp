@@ -150,8 +150,7 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             RaiseObjectNotSet();
         const int32_t count = lngColumnCount();
         if (other.lngColumnCount() < count) {
-            ReportExpectedFailure(QStringLiteral("CTable::CompareTableAppearanceProperties"),
-                                  9, QStringLiteral("Subscript out of range"));
+            ReportSubscriptOutOfRange(QStringLiteral("CTable::CompareTableAppearanceProperties"));
             return false;
         }
         for (int32_t position = 1; position <= count; ++position) {
@@ -175,11 +174,8 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
 CColumn* CTable::clsColumn(int32_t position) const
 {
     try {
-        if (position < 1 || position > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CTable::clsColumn::Get"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CTable::clsColumn::Get")))
             return nullptr;
-        }
         return m_columns[position - 1].get();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::clsColumn::Get"));

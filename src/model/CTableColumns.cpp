@@ -311,7 +311,7 @@ bool CTable::EditColumn(int32_t position)
 {
     try {
         if (!IsValidColumnIndex(position)) {
-            ReportExpectedFailure(QStringLiteral("CTable::EditColumn"), 9, QStringLiteral("Subscript out of range"));
+            ReportSubscriptOutOfRange(QStringLiteral("CTable::EditColumn"));
             return false;
         }
         CColumn* column = m_columns[position - 1].get();

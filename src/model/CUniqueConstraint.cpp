@@ -126,11 +126,9 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
 ::udtUniqueConstraintColumn CUniqueConstraint::udtUniqueConstraintColumn(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngColumnCount()) {
-            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get"),
-                                  9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngColumnCount(),
+                                QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get")))
             return ::udtUniqueConstraintColumn();
-        }
         return m_udtColumns[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get"));

@@ -74,8 +74,7 @@ bool CUniqueConstraint::SubstituteColumn(int32_t tableID, int32_t replacedPositi
         CColumn* replaced = table->clsColumn(replacedPosition);
         CColumn* substitute = table->clsColumn(substitutePosition);
         if (!replaced || !substitute) {
-            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::SubstituteColumn"),
-                                  9, QStringLiteral("Subscript out of range"));
+            ReportSubscriptOutOfRange(QStringLiteral("CUniqueConstraint::SubstituteColumn"));
             return false;
         }
         const QString replacedName = replaced->strColumnName();
