@@ -28,6 +28,8 @@ namespace textconstants {
 // The line break of every text the program writes: logs, messages, SQL and
 // document elements. Files bring it in by "using textconstants::CRLF;".
 inline const QString CRLF = QStringLiteral("\r\n");
+// One level of indentation in the document elements and the SQL.
+inline const QString TAB = QStringLiteral("\t");
 } // namespace textconstants
 
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different

@@ -12,7 +12,7 @@
 namespace {
 
 using textconstants::CRLF;
-const QString TAB = QStringLiteral("\t");
+using textconstants::TAB;
 
 bool IsValidOrientation(int32_t orientation)
 {

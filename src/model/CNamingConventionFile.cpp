@@ -23,7 +23,7 @@ using conventiondetail::MakeItem;
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
+using textconstants::TAB;
 const QString kDefaultFileName = QStringLiteral("Default Naming Convention.xnc");
 const QString kRootName = QStringLiteral("NamingConvention");
 const QString kFormat = QStringLiteral("1.0");
@@ -421,7 +421,7 @@ bool CNamingConvention::BuildNamingConventionFile(XMLDocument& document) const
 bool CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString inner = indentation + kTab;
+        const QString inner = indentation + TAB;
         pugi::xml_node element = AppendNode(parent, kRootName, QString(), inner, true);
         if (!element)
             RaiseObjectNotSet();
@@ -442,8 +442,8 @@ bool CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, co
 bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString b1 = indentation + kTab;
-        const QString b2 = b1 + kTab;
+        const QString b1 = indentation + TAB;
+        const QString b2 = b1 + TAB;
         SetAttribute(parent, QStringLiteral("strFormat"), kFormat);
         pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionProperties"), QString(), b1, true);
         AppendText(section, b2 + CRLF);
@@ -468,8 +468,8 @@ bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, co
 bool CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString b1 = indentation + kTab;
-        const QString b2 = b1 + kTab;
+        const QString b1 = indentation + TAB;
+        const QString b2 = b1 + TAB;
         pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionItems"), QString(), b1, true);
         AppendText(section, b2 + CRLF);
         for (const udtNamingConventionItem& item : m_items) {
