@@ -8,32 +8,13 @@
 #include "CDatabaseSchema.h"
 #include "modApplicationSettings.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
 
 using viewdetail::ViewKind;
-
-namespace viewdetail {
-
-bool IsReservedWord(const QString& /*word*/)
-{
-    return false;
-}
-
-QString NameFromCreateViewSQL(const QString& /*createSQL*/, QString& owner)
-{
-    owner.clear();
-    return QString();
-}
-
-QString WithCreateViewSQLName(const QString& /*newName*/, const QString& createSQL)
-{
-    return createSQL;
-}
-
-} // namespace viewdetail
 
 CView::CView()
 {
@@ -216,7 +197,7 @@ void CView::RestoreView(const CView& snapshot)
         if (record.blnManualEdit) {
             record.blnUseCustomName = false;
             QString owner;
-            record.strRootName = viewdetail::NameFromCreateViewSQL(record.strViewSQL, owner);
+            record.strRootName = ExtractNameFromCreateSQL(record.strViewSQL, CreateSQLView, owner);
             record.strOwner = owner;
             record.strUserSQL.clear();
         } else {
