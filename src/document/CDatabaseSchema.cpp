@@ -10,6 +10,7 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
+#include "CView.h"
 #include "IDatabaseSchemaWindow.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"
@@ -60,6 +61,7 @@ void CDatabaseSchema::SetDatabaseSchemaDefaults()
 {
     try {
         m_blnUseCustomNames = blnGlobalUseCustomNames();
+        m_blnDisplayApplicationWarnings = blnGlobalDisplayApplicationWarnings();
         m_blnUsePrimaryKeyPrefix = blnGlobalUsePrimaryKeyPrefix();
         m_udtPageSetup.blnShowPageLines = true;
         m_udtPageSetup.blnShowPageNumbers = true;
@@ -169,6 +171,8 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
     try {
         for (CTable* table : m_clsTables)
             table->DeleteDisplayBuffer();
+        for (CView* view : m_clsViews)
+            view->DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteDisplayBuffer"));
     }

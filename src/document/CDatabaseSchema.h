@@ -7,8 +7,9 @@
 //
 // The implementation is split by area: CDatabaseSchema.cpp (core, changed
 // flag, page setup), CDatabaseSchemaNames.cpp (name index), *Tables.cpp,
-// *Selection.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp (renames, column
-// changes, column deletion, clustering), *DataTypes.cpp and *Snapshots.cpp.
+// *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp
+// (renames, column changes, column deletion, clustering), *DataTypes.cpp and
+// *Snapshots.cpp.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -33,6 +34,7 @@ class CIndex;
 class CNamingConvention;
 class CTable;
 class CUniqueConstraint;
+class CView;
 class IDatabaseSchemaWindow;
 class ISchemaExplorer;
 
@@ -76,6 +78,10 @@ public:
 
     bool blnSchemaUseCustomNames() const { return m_blnUseCustomNames; }
     void setBlnSchemaUseCustomNames(bool value) { m_blnUseCustomNames = value; }
+    // Shows application warning messages (a new document takes the
+    // application setting; snapshots copy it).
+    bool blnSchemaDisplayApplicationWarnings() const { return m_blnDisplayApplicationWarnings; }
+    void setBlnSchemaDisplayApplicationWarnings(bool value) { m_blnDisplayApplicationWarnings = value; }
     bool blnSchemaUsePrimaryKeyPrefix() const { return m_blnUsePrimaryKeyPrefix; }
     void setBlnSchemaUsePrimaryKeyPrefix(bool value) { m_blnUsePrimaryKeyPrefix = value; }
 
@@ -325,6 +331,51 @@ public:
     void RestoreForeignKeys(const CDatabaseSchema& snapshot);
     void RestoreUniqueConstraints(const CDatabaseSchema& snapshot);
 
+    // ---- Views (CDatabaseSchemaViews.cpp) -----------------------------------
+    // Creation order, 1-based.
+    int32_t lngViewCount() const { return m_clsViews.Count(); }
+    const CSchemaObjectList<CView>& Views() const { return m_clsViews; }
+    // The view at a 1-based position; null for 0, a logged failure outside.
+    CView* clsView(int32_t index) const;
+    int32_t GetViewIndexFromID(int32_t viewID) const;
+    bool IsValidViewID(int32_t viewID, int32_t& viewIndex) const;
+    bool IsValidViewID(int32_t viewID) const;
+    // Appends a view the caller made; returns its 1-based position.
+    int32_t AppendView(std::unique_ptr<CView> view);
+    // Removes and returns the view at a position (later views move up).
+    std::unique_ptr<CView> RemoveViewAt(int32_t index);
+    CView* GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
+    bool IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName);
+    void ClearViews();
+    void CopyViews(const CDatabaseSchema& source);
+    // Puts the views back from a snapshot, refilling the view objects at the
+    // positions both hold in place (keeping their boxes when they would be
+    // drawn alike and keepBoxes allows).
+    void RestoreViews(const CDatabaseSchema& snapshot, bool keepBoxes);
+    bool AreAnyViewsDirty() const;
+    // Selection of views, beside the tables'.
+    void SetSelectedView(int32_t viewID, bool select, bool deselectAllFirst, bool configureMenus,
+                         bool smartRedraw);
+    bool IsViewSelected(int32_t viewID) const;
+    int32_t lngSelectedViewCount() const { return int32_t(m_lngSelectedViewIDs.size()); }
+    int32_t lngSelectedViewID(int32_t position) const;
+    void DeselectAllViews();
+    // True when a foreign key joins the two tables, either way round.
+    bool AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const;
+    // A view reports its new name: the name index and explorer, then the
+    // sources of the other views follow.
+    void ProcessViewNameChange(int32_t viewID, const QString& oldRootName);
+    // Before a view column is deleted: removes its uses by other views and
+    // by indexes; true when the column may go.
+    bool RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm);
+    bool ConfirmDeleteViewFromObject(int32_t viewID, const QString& alias, bool deleteChildren);
+    bool ConfirmDeleteViewColumn(int32_t viewID, int32_t columnIndex);
+    // Removes the view columns that use a column of a table or view.
+    bool DeleteViewColumn(int32_t objectID, const QString& columnName);
+    // Carries a view column's rename to the views built on the view and to
+    // its indexes; true when the new name may be stored.
+    bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
+
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& source);
     void CopyDatabaseSchemaProperties(CDatabaseSchema& source);
@@ -390,6 +441,10 @@ private:
     CSchemaObjectList<CIndex> m_clsIndexes;
     QString m_strNewIndexName;
     int32_t m_lngNewIndexID = 0;
+
+    CSchemaObjectList<CView> m_clsViews;
+    std::vector<int32_t> m_lngSelectedViewIDs;
+    bool m_blnDisplayApplicationWarnings = true;
 
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;

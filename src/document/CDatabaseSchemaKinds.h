@@ -19,8 +19,8 @@
 //                           restoring the document (Restore is told whether
 //                           boxes on the diagram may be kept: same naming
 //                           convention file);
-//   RestoreStatus/Progress  the status text and progress value of its restore
-//                           step;
+//   RestoreStatus/Progress  the status text (empty: none shown) and progress
+//                           value of its restore step;
 //   AnyChanged              only for kinds the read of the changed flag
 //                           consults (every kind's object flags are cleared
 //                           when False is written);
@@ -34,6 +34,7 @@
 #include "CSchemaObjectList.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
+#include "CView.h"
 #include "modWriteLogUtilities.h"
 
 #include <QString>
@@ -153,6 +154,33 @@ struct SchemaObjectKind<CForeignKey> {
     }
 };
 
+template <>
+struct SchemaObjectKind<CView> {
+    using Object = CView;
+    static int32_t ID(const CView& view) { return view.lngViewID(); }
+    static void CopyInto(CView& copy, const CView& source, CDatabaseSchema* document)
+    {
+        copy.CopyView(source, document);
+    }
+    static const CSchemaObjectList<CView>& Objects(const CDatabaseSchema& document) { return document.Views(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearViews(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyViews(source); }
+    // Views are always refilled in place (one may be running an operation);
+    // their boxes are kept only while they would be drawn alike.
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool keepBoxes)
+    {
+        document.RestoreViews(snapshot, keepBoxes);
+    }
+    // The views' step shows no status text of its own.
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 21;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyViewsDirty(); }
+    static udtNameObject NameEntry(const CView& view)
+    {
+        return udtNameObject{view.lngViewID(), view.strViewName(), QString()};
+    }
+};
+
 // ---- The list of kinds --------------------------------------------------------------
 
 template <typename Kind>
@@ -192,11 +220,12 @@ private:
 };
 
 // The document's kinds, one line each, in the order a restore puts them back
-// (a kind stands after the kinds its objects refer to: indexes and keys after
-// tables). Copies, restores, the changed flag and the name index go front to
+// (a kind stands after the kinds its objects refer to: views, indexes and keys
+// after tables). Copies, restores, the changed flag and the name index go front to
 // back; clearing goes back to front.
 using SchemaObjectKinds = SchemaObjectKindList<
     CTable,
+    CView,
     CIndex,
     CUniqueConstraint,
     CForeignKey>;

@@ -4,7 +4,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CTable.h"
-#include "IStatusBar.h"
+#include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
 
 #include <algorithm>
@@ -108,6 +108,7 @@ void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool /*configureMen
 {
     try {
         DeselectAllTables(false);
+        DeselectAllViews();
         if (clearLastHits)
             ClearAllLastHitFlags();
     } catch (...) {
@@ -117,7 +118,7 @@ void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool /*configureMen
 
 int32_t CDatabaseSchema::lngSelectedObjectCount() const
 {
-    return lngSelectedTableCount();
+    return lngSelectedTableCount() + lngSelectedViewCount();
 }
 
 bool CDatabaseSchema::CanISelectAnotherObject() const

@@ -8,7 +8,6 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
-#include "IStatusBar.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -51,6 +50,7 @@ void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& source)
     try {
         m_udtPageSetup = source.m_udtPageSetup;
         m_blnUseCustomNames = source.m_blnUseCustomNames;
+        m_blnDisplayApplicationWarnings = source.m_blnDisplayApplicationWarnings;
         m_blnUsePrimaryKeyPrefix = source.m_blnUsePrimaryKeyPrefix;
         if (!m_clsNamingConvention)
             m_clsNamingConvention = std::make_unique<CNamingConvention>();
@@ -166,7 +166,7 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
         // One step per kind the document holds, each with its status text
         // and progress; pending events run after every step.
         auto step = [&](const QString& strStatus, int32_t lngProgress, const std::function<void()>& restore) {
-            if (showProgress)
+            if (showProgress && !strStatus.isEmpty())
                 SetStatus(strStatus, true, lngProgress);
             restore();
             UserInterface().ProcessEvents();
@@ -213,6 +213,7 @@ void CDatabaseSchema::RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot,
     try {
         m_udtPageSetup = snapshot.m_udtPageSetup;
         m_blnUseCustomNames = snapshot.m_blnUseCustomNames;
+        m_blnDisplayApplicationWarnings = snapshot.m_blnDisplayApplicationWarnings;
         m_blnUsePrimaryKeyPrefix = snapshot.m_blnUsePrimaryKeyPrefix;
         m_lngNewSchemaObjectIndex = snapshot.GetCurrentNewSchemaObjectIndex();
         if (!m_clsNamingConvention)

@@ -197,7 +197,7 @@ void frmKeyColumnResolution::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSch
     }
 }
 
-void frmKeyColumnResolution::Show()
+void frmKeyColumnResolution::ShowModal()
 {
     try {
         exec();

@@ -1,0 +1,382 @@
+// The document's views: the collection with its lookups by position, ID and
+// name, the view name test, clearing, copies and in-place restores, the
+// selected views, and the document steps a view asks for when its name or
+// one of its columns changes or goes.
+
+#include "CDatabaseSchema.h"
+
+#include "CDatabaseSchemaKinds.h"
+#include "CIndex.h"
+#include "CView.h"
+#include "ISchemaExplorer.h"
+#include "modObjectNames.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <algorithm>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+}
+
+// ---- Collection ----------------------------------------------------------------------
+
+CView* CDatabaseSchema::clsView(int32_t index) const
+{
+    return ItemOrFailure(m_clsViews, index, QStringLiteral("CDatabaseSchema::clsView::Get"), true);
+}
+
+int32_t CDatabaseSchema::GetViewIndexFromID(int32_t viewID) const
+{
+    return IndexFromIDOrReport(m_clsViews, viewID, QStringLiteral("CDatabaseSchema::GetViewIndexFromID"),
+                               QStringLiteral("View"));
+}
+
+bool CDatabaseSchema::IsValidViewID(int32_t viewID, int32_t& viewIndex) const
+{
+    return viewID > 0 && m_clsViews.IsValidID(viewID, viewIndex);
+}
+
+bool CDatabaseSchema::IsValidViewID(int32_t viewID) const
+{
+    int32_t position = 0;
+    return IsValidViewID(viewID, position);
+}
+
+int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
+{
+    return m_clsViews.Append(std::move(view));
+}
+
+std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
+{
+    return m_clsViews.RemoveAt(index);
+}
+
+CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
+{
+    try {
+        // A document holds few views; they are asked for their present names.
+        for (CView* view : m_clsViews) {
+            if (view->lngViewID() == excludeViewID)
+                continue;
+            const QString viewName = compareFullNames ? view->strViewName() : view->udtViewProperties().strRootName;
+            if (IsSameText(viewName, name, 1))
+                return view;
+        }
+        if (!m_blnLoadingSchema)
+            WriteLog(QStringLiteral("CDatabaseSchema::GetViewFromName().  Error.") + CRLF
+                         + QStringLiteral("View Not Found: ") + name,
+                     true);
+        return nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetViewFromName"));
+        return nullptr;
+    }
+}
+
+bool CDatabaseSchema::IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName)
+{
+    try {
+        if (rootName.isEmpty() || builtName.size() > objectnames::MaximumNameLength)
+            return false;
+        if (objectnames::BeginsWithDigit(builtName) || !objectnames::IsCleanName(builtName))
+            return false;
+        return !IsDuplicateObjectName(builtName, objectID);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsValidTableViewName"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::ClearViews()
+{
+    try {
+        m_clsViews.Clear();
+        m_lngSelectedViewIDs.clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
+    }
+}
+
+void CDatabaseSchema::CopyViews(const CDatabaseSchema& source)
+{
+    try {
+        ClearViews();
+        AppendSchemaObjectCopies(m_clsViews, source.m_clsViews, this);
+        m_lngSelectedViewIDs = source.m_lngSelectedViewIDs;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopyViews"));
+    }
+}
+
+void CDatabaseSchema::RestoreViews(const CDatabaseSchema& snapshot, bool keepBoxes)
+{
+    try {
+        // A view (or one of its columns) may be running one of its own
+        // operations when the document is put back: every view object at a
+        // position both documents hold is refilled in place.
+        m_clsViews.RefillFrom(
+            snapshot.m_clsViews,
+            [&](CView& view, const CView& source) {
+                if (keepBoxes && view.lngViewID() == source.lngViewID())
+                    view.RestoreView(source);
+                else
+                    view.CopyView(source, this);
+            },
+            [&](const CView& source) { return NewSchemaObjectCopy(source, this); },
+            [](int32_t position) { CatchUp(position, 25); });
+        m_lngSelectedViewIDs = snapshot.m_lngSelectedViewIDs;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreViews"));
+    }
+}
+
+bool CDatabaseSchema::AreAnyViewsDirty() const
+{
+    try {
+        return m_clsViews.AnyChanged();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyViewsDirty"));
+        return true;
+    }
+}
+
+// ---- Selection -------------------------------------------------------------------------------
+
+void CDatabaseSchema::SetSelectedView(int32_t viewID, bool select, bool deselectAllFirst, bool configureMenus,
+                                      bool smartRedraw)
+{
+    try {
+        if (deselectAllFirst)
+            DeselectAllObjects(false, false, smartRedraw);
+        const int32_t position = GetViewIndexFromID(viewID);
+        if (select) {
+            if (position == 0 || !CanISelectAnotherObject())
+                return;
+            CView* view = clsView(position);
+            if (!view->blnDisplay()) {
+                SetSelectedView(viewID, false, false, false, smartRedraw);
+                return;
+            }
+            view->setBlnSelected(true);
+            if (!IsViewSelected(viewID))
+                m_lngSelectedViewIDs.push_back(viewID);
+        } else {
+            m_lngSelectedViewIDs.erase(std::remove(m_lngSelectedViewIDs.begin(), m_lngSelectedViewIDs.end(), viewID),
+                                       m_lngSelectedViewIDs.end());
+            if (position > 0)
+                clsView(position)->setBlnSelected(false);
+        }
+        // The menus and the redraw belong to the window.
+        (void)configureMenus;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SetSelectedView"));
+    }
+}
+
+bool CDatabaseSchema::IsViewSelected(int32_t viewID) const
+{
+    return std::find(m_lngSelectedViewIDs.begin(), m_lngSelectedViewIDs.end(), viewID) != m_lngSelectedViewIDs.end();
+}
+
+int32_t CDatabaseSchema::lngSelectedViewID(int32_t position) const
+{
+    if (position < 1 || position > lngSelectedViewCount())
+        return 0;
+    return m_lngSelectedViewIDs[size_t(position - 1)];
+}
+
+void CDatabaseSchema::DeselectAllViews()
+{
+    try {
+        for (CView* view : m_clsViews)
+            view->setBlnSelected(false);
+        m_lngSelectedViewIDs.clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllViews"));
+    }
+}
+
+// ---- Keys between tables -------------------------------------------------------------------------
+
+bool CDatabaseSchema::AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const
+{
+    try {
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if ((key->lngParentTableID() == tableIDA && key->lngChildTableID() == tableIDB)
+                || (key->lngParentTableID() == tableIDB && key->lngChildTableID() == tableIDA))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreTablesReferencedByForeignKey"));
+        return false;
+    }
+}
+
+// ---- What a view asks of the document ---------------------------------------------------------------
+
+void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRootName)
+{
+    try {
+        int32_t position = 0;
+        if (!IsValidViewID(viewID, position))
+            return;
+        CView* view = clsView(position);
+        SyncronizeObjectName(enuSchemaObjectView, viewID, view->strViewName(), QString(), view->blnBeingEdited());
+        const ::udtViewProperties properties = view->udtViewProperties();
+        if (properties.blnManualEdit)
+            return;
+        // The other views' sources follow; each may rename its view in turn.
+        for (int32_t i = 1; i <= lngViewCount(); ++i) {
+            CView* other = m_clsViews.Item(i);
+            if (other && other->lngViewID() != viewID)
+                other->UpdateFromObjectRootName(viewID, properties.strRootName, oldRootName, enuSchemaObjectView);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewNameChange"));
+    }
+}
+
+bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString& alias, bool /*deleteChildren*/)
+{
+    try {
+        int32_t position = 0;
+        if (!IsValidViewID(viewID, position) || clsView(position)->GetFromObjectIndexByAlias(alias) == 0)
+            return false;
+        // The confirmation lists what the deletion removes; until its dialog is
+        // installed the answer is No, as a cancelled dialog's is.
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteViewFromObject"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnIndex)
+{
+    // The confirmation lists where the column is used; until its dialog is
+    // installed the answer is No, as a cancelled dialog's is.
+    (void)viewID;
+    (void)columnIndex;
+    return false;
+}
+
+bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = false;
+    try {
+        int32_t position = 0;
+        if (!IsValidViewID(viewID, position))
+            return false;
+        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
+        if (!column)
+            return false;
+        const QString columnName = column->strColumnName();
+        bool used = IsColumnReferencedByIndex(viewID, columnName);
+        for (int32_t i = 1; i <= lngViewCount() && !used; ++i) {
+            const CView* other = m_clsViews.Item(i);
+            used = other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, columnName);
+        }
+        if (!used)
+            return true;
+        if (confirm && !ConfirmDeleteViewColumn(viewID, columnIndex))
+            return false;
+        snapshot = TakeSnapshot();
+        result = DeleteIndexColumn(viewID, columnName) && DeleteViewColumn(viewID, columnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
+    return result;
+}
+
+bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnName)
+{
+    try {
+        int32_t v = 1;
+        while (v <= lngViewCount()) {
+            CView* view = m_clsViews.Item(v);
+            if (!view->IsFromObjectColumnReferenced(objectID, columnName)) {
+                ++v;
+                continue;
+            }
+            // The aliases of the source whose references go; a from-object
+            // left unused afterwards goes too.
+            QStringList aliases;
+            for (int32_t f = 1; f <= view->lngFromObjectCount(); ++f) {
+                const ::udtFromObject source = view->udtFromObject(f);
+                if (source.lngObjectID == objectID)
+                    aliases.append(source.strAlias);
+            }
+            if (!view->DeleteFromObjectColumn(objectID, columnName))
+                return false;
+            if (view->lngColumnCount() == 0) {
+                // The least form of deleting a view: out of the collection,
+                // the selection, the name index and the explorer.
+                const int32_t viewID = view->lngViewID();
+                SetSelectedView(viewID, false, false, false, false);
+                DeleteNameLookupObject(viewID);
+                ISchemaExplorer* explorer = nullptr;
+                if (GetTargetFormSchemaExplorer(explorer))
+                    explorer->RemoveSchemaExplorerObject(enuSchemaObjectView, viewID);
+                std::unique_ptr<CView> removed = RemoveViewAt(v);
+                if (removed)
+                    removed->Clear();
+                continue;
+            }
+            for (const QString& alias : aliases) {
+                if (view->GetFromObjectIndexByAlias(alias) > 0 && !view->IsFromObjectReferenced(alias)
+                    && !view->DeleteFromObject(alias, false, false, false))
+                    return false;
+            }
+            ++v;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName)
+{
+    if (IsSameText(oldName, newName, 0))
+        return true;
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = true;
+    try {
+        // Nothing to carry and nothing to put back when no other view and no
+        // index uses the column.
+        bool used = false;
+        for (const CIndex* index : m_clsIndexes)
+            used = used || index->lngParentTableID() == viewID;
+        for (int32_t i = 1; i <= lngViewCount() && !used; ++i) {
+            const CView* other = m_clsViews.Item(i);
+            used = other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, oldName);
+        }
+        if (!used)
+            return true;
+        snapshot = TakeSnapshot();
+        for (int32_t i = 1; i <= lngViewCount() && result; ++i) {
+            CView* other = m_clsViews.Item(i);
+            if (other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, oldName))
+                result = other->UpdateFromObjectColumnName(viewID, oldName, newName);
+        }
+        for (int32_t i = 1; i <= lngIndexCount() && result; ++i) {
+            CIndex* index = m_clsIndexes.Item(i);
+            if (index->lngParentTableID() == viewID)
+                result = index->UpdateColumnName(viewID, oldName, newName);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewColumnNameChange"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
+    return result;
+}

@@ -1,0 +1,253 @@
+#pragma once
+// One view of a schema document. A view is built from its from-objects
+// (tables and other views of the document under aliases, joined to a parent
+// table along the document's foreign keys) and its columns (CViewColumn:
+// picked source columns or computed expressions); or, in manual-edit mode,
+// from a hand-written CREATE VIEW statement kept whole in strViewSQL.
+//
+// It names itself in one of three modes: automatic (the root name of its
+// first root source, through the convention's "View" item), custom (a typed
+// root name with the view's own prefix and suffix) or manual edit (the name
+// in its statement); it keeps the name valid and unique and reports every
+// rename to the document. Column and from-object names are compared
+// ignoring case.
+//
+// The class is split by aspect: CView.cpp (state, record, copies, position),
+// CViewNames.cpp, CViewColumns.cpp (the column list and the column name
+// rules), CViewFromObjects.cpp (aliases, adding, renaming, deleting) and
+// CViewReferences.cpp (the reference parse and the reference tests).
+
+#include "CNamingConvention.h"
+#include "CViewColumn.h"
+#include "ITableRenderer.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CDatabaseSchema;
+
+// How a from-object joins its parent.
+enum enuJoinType : int32_t {
+    enuJoinInner = 0,
+    enuJoinLeftOuter = 1,
+    enuJoinRightOuter = 2,
+    enuJoinFullOuter = 3,
+};
+
+// Where a generated view writes its joins: ANSI joins in the FROM clause or
+// old-style operators in the WHERE clause.
+enum enuJoinLocation : int32_t {
+    enuJoinLocationFromClause = 0,
+    enuJoinLocationWhereClause = 1,
+};
+
+struct udtViewProperties {
+    QString strRootName;
+    // strType is always "View"; strPrefix and strSuffix build the name
+    // while blnUseCustomName is set.
+    udtNamingConventionItem udtCustomNamingItem;
+    QString strOwner;                 // letters, digits and "_", at most 128
+    bool blnUseCustomName = false;
+    bool blnManualEdit = false;
+    QString strViewSQL;               // the hand-written statement (manual edit only)
+    QString strUserSQL;               // additional SQL of a generated view
+    QString strDescription;           // at most 1024 characters
+    int32_t enuJoinLocation = enuJoinLocationWhereClause;
+    int32_t lngTop = 0;
+    int32_t lngLeft = 0;
+    int32_t lngHeight = 0;
+    int32_t lngWidth = 0;
+    bool blnDisplay = true;
+
+    bool operator==(const udtViewProperties&) const = default;
+};
+
+// One source of a view.
+struct udtFromObject {
+    int32_t enuFromObjectType = 0;    // 11 table; any other value a view (15)
+    QString strObjectRootName;        // the name while lngObjectID is 0
+    int32_t lngObjectID = 0;
+    bool blnUseCustomAlias = false;   // false: the alias is generated anew when needed
+    QString strAlias;
+    QString strParentTableAlias;      // empty for a root
+    int32_t enuJoinType = enuJoinInner;
+
+    bool operator==(const udtFromObject&) const = default;
+};
+
+// One element of the transient join array of a generated view: positions of
+// parent and child and the comparison text of one foreign-key column pair.
+struct udtViewJoin {
+    int32_t lngParentIndex = 0;
+    int32_t lngChildIndex = 0;
+    QString strJoinSQL;
+
+    bool operator==(const udtViewJoin&) const = default;
+};
+
+class CView {
+public:
+    static constexpr int32_t MaximumColumns = 150;
+    static constexpr int32_t MaximumFromObjects = 150;
+    static constexpr int32_t MaximumDescriptionLength = 1024;
+
+    CView();
+    ~CView();
+    CView(const CView&) = delete;
+    CView& operator=(const CView&) = delete;
+
+    // ---- State, record, copies (CView.cpp) -----------------------------------
+    void Clear();
+    void ClearAllColumns();
+    void ClearAllFromObjects();
+    void SetDatabaseSchema(CDatabaseSchema* document, int32_t viewID, bool setDefaults);
+    // A full copy of the source (same ID) bound to the document.
+    void CopyView(const CView& source, CDatabaseSchema* document);
+    void CopyFromObjects(const CView& source);
+    // Refills the column objects the view holds in place and makes or drops
+    // only the rest, so a column whose method is running stays alive.
+    void CopyColumns(const CView& source);
+    // Puts the view back from a snapshot copy, keeping its display buffer
+    // when the box would be drawn alike.
+    void RestoreView(const CView& snapshot);
+    bool CompareViewAppearanceProperties(const CView& other) const;
+
+    ::udtViewProperties udtViewProperties() const { return m_properties; }
+    // Cleans the record (the caller's record receives the cleaned one),
+    // stores it and processes a rename.
+    void setUdtViewProperties(::udtViewProperties& properties);
+    ::udtViewProperties ScrubViewProperties(const ::udtViewProperties& properties) const;
+
+    bool blnDirty() const { return m_blnDirty; }
+    void setBlnDirty(bool value);
+    bool blnBeingEdited() const { return m_blnBeingEdited; }
+    void setBlnBeingEdited(bool value) { m_blnBeingEdited = value; }
+    bool blnSelected() const { return m_blnSelected; }
+    void setBlnSelected(bool value) { m_blnSelected = value; }
+    bool blnLoading() const { return m_blnLoading; }
+    void setBlnLoading(bool value) { m_blnLoading = value; }
+    CDatabaseSchema* dbsParent() const { return m_dbsParent; }
+    int32_t lngViewID() const { return m_lngViewID; }
+
+    int32_t lngColumnCount() const { return int32_t(m_columns.size()); }
+    // The column at a 1-based position; null and a logged failure outside.
+    CViewColumn* clsColumn(int32_t index) const;
+    int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
+    // A copy of the from-object at a 1-based position; an empty record outside.
+    ::udtFromObject udtFromObject(int32_t index) const;
+    int32_t GetFromObjectIndexByAlias(const QString& alias) const;
+
+    int32_t lngTop() const { return m_properties.lngTop; }
+    void setLngTop(int32_t value);
+    int32_t lngLeft() const { return m_properties.lngLeft; }
+    void setLngLeft(int32_t value);
+    // Renders the box first when it has no display buffer.
+    int32_t lngHeight();
+    int32_t lngWidth();
+    bool blnDisplay() const { return m_properties.blnDisplay; }
+
+    // ---- Box (rendered by the diagram layer) -----------------------------------
+    void DeleteDisplayBuffer();
+    void TerminateDrag();
+    void IsRenderNeeded(bool force);
+    void RenderView();
+    ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
+    ITableSurface* dragImage() const { return m_dragImage.get(); }
+    void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
+    void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+
+    // ---- Names (CViewNames.cpp) -----------------------------------------------------
+    QString strViewName() const;
+    QString strViewNameWithOwner() const;
+    QString BuildViewName(const QString& rootName, bool useCustomName, udtNamingConventionItem& item) const;
+    void UpdateViewName(bool force);
+    QString GetFirstRootFromObjectRootName() const;
+    void ProcessViewNameChange(const QString& oldViewName, const QString& oldRootName, bool force);
+    void RepairInvalidViewName();
+    QString LimitViewRootNameLength(const QString& rootName) const;
+    void RepairDuplicateViewName();
+    void SyncronizeCreateSQLName();
+    void UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
+                                  int32_t kind);
+    void UpdatePasteFromObjectRootName(const QString& oldRootName, const QString& newRootName, int32_t kind);
+
+    // ---- Columns (CViewColumns.cpp) ---------------------------------------------------
+    // The record's custom name is made unique in place.
+    bool AddColumnSilently(udtViewColumnProperties& record, const std::vector<udtSubColumn>& subColumns);
+    void ResetAllColumnNames();
+    void ResetColumnName(int32_t index);
+    bool MoveColumn(int32_t from, int32_t to);
+    bool UpdateColumn(const QString& columnName, udtViewColumnProperties& record);
+    bool DeleteColumn(const QString& columnName, bool confirm);
+    bool DeleteFromObjectColumn(int32_t objectID, const QString& columnName);
+    bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
+    QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
+    int32_t IsColumnInView(const QString& columnName) const;
+    void ResetAllFromObjectReferenceCounts();
+    bool CanIAddAnotherColumn(QString& message) const;
+
+    // ---- From-objects (CViewFromObjects.cpp) -------------------------------------------
+    QString GetFromObjectNameByIndex(int32_t index) const;
+    QString GetFromObjectNameByAlias(const QString& alias) const;
+    QString CreateFromObjectAlias(const QString& sourceName, const QString& currentAlias) const;
+    bool IsValidFromObjectAlias(const QString& alias) const;
+    QString RepairInvalidFromObjectAlias(const QString& candidate, const QString& currentAlias) const;
+    bool IsDuplicateFromObjectAlias(const QString& candidate, const QString& currentAlias) const;
+    QString RepairDuplicateFromObjectAlias(const QString& base, const QString& currentAlias) const;
+    bool IsValidParentTableAlias(int32_t objectID, const QString& alias) const;
+    bool CanIAddAnotherFromObject(QString& message) const;
+    bool ValidFromObject(int32_t objectID, int32_t kind, int32_t& index, QString& fullName) const;
+    void PrepareAliasesForSilentAdd(int32_t objectID, const QString& sourceName, QString& alias,
+                                    QString& parentAlias, bool& useCustomAlias) const;
+    bool AddFromObjectSilently(int32_t objectID, int32_t kind, const QString& alias, const QString& parentAlias);
+    bool UpdateFromObjectUseCustomAliasFlag(int32_t index, bool useCustomAlias);
+    bool UpdateFromObjectAlias(int32_t index, const QString& alias, bool force);
+    bool UpdateFromObjectAliasReferences(int32_t index, const QString& newAlias);
+    bool UpdateFromObjectAliasColumnReferences(int32_t index, const QString& newAlias);
+    bool GetFromObjectColumnNames(int32_t index, QStringList& names) const;
+    void UpdateFromObjectAliasByID(int32_t objectID);
+    bool UpdateFromObjectParentAlias(int32_t index, const QString& alias);
+    bool UpdateFromObjectJoinType(int32_t index, int32_t joinType);
+    bool DeleteFromObject(const QString& alias, bool deleteChildren, bool takeSnapshot, bool confirm);
+    bool ConfirmDeleteFromObject(const QString& alias, bool deleteChildren);
+    bool DeleteFromObjectChildren(const QString& alias, bool deleteChildren, bool confirm);
+    bool DeleteFromObjectColumnReferences(const QString& alias, bool confirm);
+    bool DeleteFromObjectInArray(int32_t index);
+
+    // ---- References (CViewReferences.cpp) ------------------------------------------------
+    // Fills references with the alias.column matches of the text that count
+    // (with validate: whose alias names a from-object holding the column) and
+    // unrecognised with the others, as "alias.column".
+    void ParseComputedColumnTextForSubColumns(const QString& text, std::vector<udtSubColumn>& references,
+                                              QStringList& unrecognised, bool acceptManualEdit,
+                                              bool validate) const;
+    bool IsColumnInFromObject(const QString& columnName, int32_t index, bool acceptManualEdit) const;
+    bool IsFromObjectReferenced(const QString& alias) const;
+    bool IsFromObjectIDReferenced(int32_t objectID, int32_t& index) const;
+    bool IsFromObjectColumnReferenced(int32_t objectID, const QString& columnName) const;
+    bool IsFromObjectColumnOnlyColumn(int32_t objectID, const QString& columnName) const;
+    bool UpdateFromObjectColumnName(int32_t objectID, const QString& oldColumnName, const QString& newColumnName);
+    void UpdateFromObjectID(int32_t index, int32_t objectID);
+
+private:
+    CNamingConvention* NamingConvention() const;
+    // The from-object at a 1-based position or a raised failure.
+    ::udtFromObject& FromObjectOrFailure(int32_t index);
+    void MarkChanged();
+
+    CDatabaseSchema* m_dbsParent = nullptr;   // not owned
+    int32_t m_lngViewID = 0;
+    bool m_blnSelected = false;
+    std::unique_ptr<ITableSurface> m_displayBuffer;
+    std::unique_ptr<ITableSurface> m_dragImage;
+    ::udtViewProperties m_properties;
+    std::vector<::udtFromObject> m_fromObjects;
+    std::vector<std::unique_ptr<CViewColumn>> m_columns;
+    bool m_blnDirty = false;
+    bool m_blnBeingEdited = false;
+    bool m_blnUpdatingViewName = false;
+    bool m_blnLoading = false;
+};

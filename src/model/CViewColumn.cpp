@@ -1,0 +1,362 @@
+// One view column: its record and sub-columns, the reference tests and
+// removals, the rename that the document carries first, and the column name
+// rules (derived name, validity, repair).
+
+#include "CViewColumn.h"
+
+#include "CDatabaseSchema.h"
+#include "CView.h"
+#include "modObjectNames.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QRegularExpression>
+
+CViewColumn::CViewColumn()
+{
+    Clear();
+}
+
+CViewColumn::~CViewColumn()
+{
+    Clear();
+}
+
+void CViewColumn::Clear()
+{
+    m_dbsParent = nullptr;
+    m_lngViewID = 0;
+    m_subColumns.clear();
+    m_properties.strColumnName.clear();
+    m_properties.strComputedValue.clear();
+}
+
+void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID)
+{
+    try {
+        SetView(document, viewID);
+        m_properties = source.m_properties;
+        m_subColumns = source.m_subColumns;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::Copy"));
+    }
+}
+
+void CViewColumn::SetView(CDatabaseSchema* document, int32_t viewID)
+{
+    m_dbsParent = document;
+    m_lngViewID = viewID;
+}
+
+QString CViewColumn::strColumnName() const
+{
+    return TrimBlanks(m_properties.strColumnName);
+}
+
+::udtSubColumn CViewColumn::udtSubColumn(int32_t position) const
+{
+    if (position < 1 || position > lngSubColumnCount())
+        return ::udtSubColumn();
+    return m_subColumns[size_t(position - 1)];
+}
+
+CView* CViewColumn::clsParentView() const
+{
+    try {
+        if (!m_dbsParent)
+            return nullptr;
+        const int32_t position = m_dbsParent->GetViewIndexFromID(m_lngViewID);
+        if (position == 0)
+            return nullptr;
+        return m_dbsParent->clsView(position);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::clsParentView::Get(") + m_properties.strColumnName
+                      + QStringLiteral(")"));
+        return nullptr;
+    }
+}
+
+CView& CViewColumn::ParentViewOrFailure() const
+{
+    CView* view = clsParentView();
+    if (!view)
+        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *view;
+}
+
+bool CViewColumn::SetColumnProperties(::udtViewColumnProperties& record)
+{
+    try {
+        if (!IsSameText(record.strColumnName, strColumnName(), 1)
+            || record.blnUseCustomName != m_properties.blnUseCustomName) {
+            QString name = record.strColumnName;
+            if (!UpdateColumnName(name, record.blnUseCustomName, true))
+                return false;
+            record.strColumnName = strColumnName();
+        }
+        m_properties = record;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::SetColumnProperties"));
+        return false;
+    }
+}
+
+bool CViewColumn::UpdateColumn(const ::udtViewColumnProperties& record,
+                               const std::vector<::udtSubColumn>& subColumns)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        // The document may restore a snapshot while it carries the rename;
+        // this column is refilled in place then, never released.
+        if (!m_dbsParent->ProcessViewColumnNameChange(m_lngViewID, strColumnName(), record.strColumnName))
+            return false;
+        m_properties = record;
+        m_subColumns = subColumns;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::UpdateColumn"));
+        return false;
+    }
+}
+
+bool CViewColumn::AddColumnSilently(const ::udtViewColumnProperties& record,
+                                    const std::vector<::udtSubColumn>& subColumns)
+{
+    try {
+        if (subColumns.empty() && !record.blnUseCustomName)
+            return false;
+        m_properties = record;
+        m_subColumns = subColumns;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::AddColumnSilently"));
+        return false;
+    }
+}
+
+// ---- References ---------------------------------------------------------------------
+
+bool CViewColumn::IsFromObjectReferenced(const QString& alias) const
+{
+    try {
+        for (const ::udtSubColumn& sub : m_subColumns) {
+            if (IsSameText(sub.strAlias, alias, 1))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::IsFromObjectReferenced"));
+        return true;
+    }
+}
+
+bool CViewColumn::IsFromObjectColumnReferenced(const QString& alias, const QString& columnName) const
+{
+    try {
+        for (const ::udtSubColumn& sub : m_subColumns) {
+            if (IsSameText(sub.strAlias, alias, 1) && IsSameText(sub.strSourceColumnName, columnName, 1))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::IsFromObjectColumnReferenced"));
+        return true;
+    }
+}
+
+bool CViewColumn::IsFromObjectOnlyReference(const QString& alias) const
+{
+    try {
+        if (m_subColumns.empty())
+            return false;
+        for (const ::udtSubColumn& sub : m_subColumns) {
+            if (!IsSameText(sub.strAlias, alias, 1))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::IsFromObjectOnlyReference"));
+        return true;
+    }
+}
+
+bool CViewColumn::IsFromObjectColumnOnlyColumn(int32_t objectID, const QString& columnName) const
+{
+    try {
+        if (m_subColumns.empty())
+            return true;
+        const CView& view = ParentViewOrFailure();
+        for (const ::udtSubColumn& sub : m_subColumns) {
+            const int32_t position = view.GetFromObjectIndexByAlias(sub.strAlias);
+            if (position == 0 || view.udtFromObject(position).lngObjectID != objectID
+                || !IsSameText(sub.strSourceColumnName, columnName, 1))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::IsFromObjectColumnOnlyColumn"));
+        return false;
+    }
+}
+
+bool CViewColumn::DeleteSubColumnFromComputedValue(const QString& /*reference*/)
+{
+    // The select text is left as the user wrote it: the column editor shows
+    // it, and a column whose last reference is gone is deleted by its view.
+    return true;
+}
+
+bool CViewColumn::DeleteSubColumn(int32_t position)
+{
+    try {
+        if (position < 1 || position > lngSubColumnCount())
+            return false;
+        const ::udtSubColumn& sub = m_subColumns[size_t(position - 1)];
+        if (!DeleteSubColumnFromComputedValue(sub.strAlias + QLatin1Char('.') + sub.strSourceColumnName))
+            return false;
+        m_subColumns.erase(m_subColumns.begin() + (position - 1));
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::DeleteSubColumn"));
+        return false;
+    }
+}
+
+bool CViewColumn::RemoveFromObjectReference(const QString& alias)
+{
+    try {
+        if (!IsFromObjectReferenced(alias))
+            return false;
+        bool result = false;
+        int32_t position = 0;
+        while (position < lngSubColumnCount()) {
+            ++position;
+            if (!IsSameText(m_subColumns[size_t(position - 1)].strAlias, alias, 1))
+                continue;
+            result = DeleteSubColumn(position);
+            if (!result)
+                break;
+            --position;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::RemoveFromObjectReference"));
+        return false;
+    }
+}
+
+bool CViewColumn::DeleteFromObjectColumn(const QString& alias, const QString& columnName)
+{
+    try {
+        bool result = true;
+        int32_t position = 0;
+        while (position < lngSubColumnCount()) {
+            ++position;
+            const ::udtSubColumn& sub = m_subColumns[size_t(position - 1)];
+            if (!IsSameText(sub.strAlias, alias, 1) || !IsSameText(sub.strSourceColumnName, columnName, 1))
+                continue;
+            result = DeleteSubColumn(position);
+            if (!result)
+                break;
+            --position;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::DeleteFromObjectColumn"));
+        return false;
+    }
+}
+
+bool CViewColumn::UpdateFromObjectColumnName(const QString& alias, const QString& oldColumnName,
+                                             const QString& newColumnName)
+{
+    try {
+        const QString oldName = CleanString(oldColumnName, objectnames::NamePattern());
+        const QString newName = CleanString(newColumnName, objectnames::NamePattern());
+        // The sub-columns name a source column, so they take the cleaned name
+        // as it is; the view rebuilds its own column names afterwards.
+        if (IsSameText(oldName, newName, 1))
+            return true;
+        for (::udtSubColumn& sub : m_subColumns) {
+            if (IsSameText(sub.strAlias, alias, 1) && IsSameText(sub.strSourceColumnName, oldName, 1))
+                sub.strSourceColumnName = newName;
+        }
+        // Every whole reference alias.old becomes alias.new; other aliases and
+        // all other text stay.
+        const QString pattern = QStringLiteral("(?<![A-Za-z0-9_])(") + QRegularExpression::escape(alias)
+                                + QStringLiteral(")\\.") + QRegularExpression::escape(oldName)
+                                + QStringLiteral("(?![A-Za-z0-9_])");
+        const QRegularExpression reference(pattern, QRegularExpression::CaseInsensitiveOption);
+        QString text = m_properties.strComputedValue;
+        text.replace(reference, QStringLiteral("\\1.") + newName);
+        m_properties.strComputedValue = text;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::UpdateFromObjectColumnName"));
+        return false;
+    }
+}
+
+// ---- Names ---------------------------------------------------------------------------------
+
+bool CViewColumn::UpdateColumnName(QString& name, bool useCustomName, bool repair)
+{
+    try {
+        const QString newName = repair ? RepairInvalidViewColumnName(name) : name;
+        CView& view = ParentViewOrFailure();
+        if (!m_dbsParent->ProcessViewColumnNameChange(view.lngViewID(), strColumnName(), newName))
+            return false;
+        m_properties.strColumnName = newName;
+        m_properties.blnUseCustomName = useCustomName;
+        name = newName;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::UpdateColumnName"));
+        return false;
+    }
+}
+
+QString CViewColumn::CreateColumnNameFromSubColumns() const
+{
+    try {
+        QString name;
+        for (const ::udtSubColumn& sub : m_subColumns)
+            name += TrimBlanks(sub.strSourceColumnName);
+        return name;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::CreateColumnNameFromSubColumns"));
+        return QString();
+    }
+}
+
+bool CViewColumn::IsValidColumnName(const QString& name) const
+{
+    try {
+        if (name.isEmpty() || name.size() > objectnames::MaximumNameLength)
+            return false;
+        if (objectnames::BeginsWithDigit(name))
+            return false;
+        if (!objectnames::IsCleanName(name))
+            return false;
+        return !ParentViewOrFailure().IsDuplicateColumnName(name, 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::IsValidColumnName"));
+        return false;
+    }
+}
+
+QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
+{
+    try {
+        if (IsValidColumnName(name))
+            return name;
+        QString repaired = CleanString(name, objectnames::NamePattern());
+        repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
+        return ParentViewOrFailure().RepairDuplicateColumnName(repaired, 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::RepairInvalidViewColumnName"));
+        return name;
+    }
+}

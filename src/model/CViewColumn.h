@@ -1,0 +1,105 @@
+#pragma once
+// One output column of a view: a picked column of one of the view's
+// from-objects, or a computed expression. Besides its record it keeps the
+// alias.column references its select text holds (its sub-columns); they tell
+// the rest of the program which source columns the column depends on.
+//
+// A view column has no ID: inside its view it is known by its name, and
+// other views and indexes refer to it by that name. It finds its view through
+// the document, by the view's ID, every time. It keeps no changed flag; the
+// view's operations mark the view changed. Names are compared ignoring case.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class CDatabaseSchema;
+class CView;
+
+struct udtViewColumnProperties {
+    QString strColumnName;       // the name after AS in the CREATE VIEW text
+    bool blnUseCustomName = false;
+    QString strComputedValue;    // the select text (also alias.column of a picked column)
+    bool blnComputedColumn = false;
+
+    bool operator==(const udtViewColumnProperties&) const = default;
+};
+
+// One alias.column reference of a column's select text.
+struct udtSubColumn {
+    QString strAlias;
+    QString strSourceColumnName;
+
+    bool operator==(const udtSubColumn&) const = default;
+};
+
+class CViewColumn {
+public:
+    CViewColumn();
+    ~CViewColumn();
+    CViewColumn(const CViewColumn&) = delete;
+    CViewColumn& operator=(const CViewColumn&) = delete;
+
+    void Clear();
+    // Binds to the document and view, then takes the source's record and
+    // sub-columns.
+    void Copy(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID);
+    void SetView(CDatabaseSchema* document, int32_t viewID);
+    int32_t lngViewID() const { return m_lngViewID; }
+    CDatabaseSchema* dbsParent() const { return m_dbsParent; }
+
+    bool IsComputed() const { return m_properties.blnComputedColumn; }
+    ::udtViewColumnProperties udtColumnProperties() const { return m_properties; }
+    // Stores a record; a new name (other than in letter case) or a new
+    // custom-name flag renames the column first, with repair. The record
+    // receives the stored name. False when the document refused the rename.
+    bool SetColumnProperties(::udtViewColumnProperties& record);
+    // Reports the rename to the document, then replaces record and
+    // sub-columns (no repair, no test). False when the document refused.
+    bool UpdateColumn(const ::udtViewColumnProperties& record, const std::vector<::udtSubColumn>& subColumns);
+    // The stored name without blanks at its ends.
+    QString strColumnName() const;
+    // The sub-column at a 1-based position; an empty record outside.
+    ::udtSubColumn udtSubColumn(int32_t position) const;
+    QString strComputedValue() const { return m_properties.strComputedValue; }
+    int32_t lngSubColumnCount() const { return int32_t(m_subColumns.size()); }
+    const std::vector<::udtSubColumn>& SubColumns() const { return m_subColumns; }
+    // The view that owns the column, looked up by ID; null when not found.
+    CView* clsParentView() const;
+
+    // Fills a new column: refused without sub-columns unless the name is
+    // custom. Nothing is reported: the column is not in its view yet.
+    bool AddColumnSilently(const ::udtViewColumnProperties& record, const std::vector<::udtSubColumn>& subColumns);
+
+    // ---- References (failures answer true, "in use") ----
+    bool IsFromObjectReferenced(const QString& alias) const;
+    bool IsFromObjectColumnReferenced(const QString& alias, const QString& columnName) const;
+    bool IsFromObjectOnlyReference(const QString& alias) const;
+    // True when every reference leads through its alias to a from-object of
+    // the source and names the column (also without references); false on
+    // a failure.
+    bool IsFromObjectColumnOnlyColumn(int32_t objectID, const QString& columnName) const;
+    bool RemoveFromObjectReference(const QString& alias);
+    bool DeleteSubColumn(int32_t position);
+    bool DeleteSubColumnFromComputedValue(const QString& reference);
+    bool UpdateFromObjectColumnName(const QString& alias, const QString& oldColumnName,
+                                    const QString& newColumnName);
+    bool DeleteFromObjectColumn(const QString& alias, const QString& columnName);
+
+    // ---- Names ----
+    // Renames the column once the document carried the new name to what uses
+    // it; name receives the stored name. False when the document refused.
+    bool UpdateColumnName(QString& name, bool useCustomName, bool repair);
+    QString CreateColumnNameFromSubColumns() const;
+    QString RepairInvalidViewColumnName(const QString& name) const;
+    bool IsValidColumnName(const QString& name) const;
+
+private:
+    // The parent view, or a raised failure when the document has none.
+    CView& ParentViewOrFailure() const;
+
+    int32_t m_lngViewID = 0;
+    CDatabaseSchema* m_dbsParent = nullptr;   // not owned
+    ::udtViewColumnProperties m_properties;
+    std::vector<::udtSubColumn> m_subColumns;
+};

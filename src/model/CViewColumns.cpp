@@ -1,0 +1,254 @@
+// The view's column list: adding without a dialog, derived names and their
+// suffixes, moving, replacing a record by name, deleting with the document's
+// answer, and removing the references to a deleted source column.
+
+#include "CView.h"
+#include "CViewInternal.h"
+
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "modObjectNames.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+}
+
+bool CView::CanIAddAnotherColumn(QString& message) const
+{
+    message.clear();
+    if (lngColumnCount() >= MaximumColumns) {
+        message = QStringLiteral("A View can contain a maximum of ") + QString::number(MaximumColumns)
+                  + QStringLiteral(" columns.");
+        return false;
+    }
+    return true;
+}
+
+bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const
+{
+    try {
+        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+            if (i != indexToSkip && IsSameText(m_columns[size_t(i - 1)]->strColumnName(), name, 1))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::IsDuplicateColumnName"));
+        return true;
+    }
+}
+
+QString CView::RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const
+{
+    try {
+        const auto fullNameOf = [](const QString& root) { return root; };
+        const auto isTaken = [&](const QString& candidate, const QString&) {
+            return IsDuplicateColumnName(candidate, indexToSkip);
+        };
+        const auto repaired =
+            objectnames::RepairDuplicateRootName(name, fullNameOf, isTaken, objectnames::MaximumNameLength);
+        return repaired.value_or(name);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::RepairDuplicateColumnName"));
+        return name;
+    }
+}
+
+int32_t CView::IsColumnInView(const QString& columnName) const
+{
+    try {
+        for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+            if (IsSameText(m_columns[size_t(i - 1)]->strColumnName(), columnName, 1))
+                return i;
+        }
+        return 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::IsColumnInView"));
+        return 0;
+    }
+}
+
+bool CView::AddColumnSilently(udtViewColumnProperties& record, const std::vector<udtSubColumn>& subColumns)
+{
+    try {
+        QString message;
+        if (!CanIAddAnotherColumn(message)) {
+            // Logged and shown alike, as the from-object limit is.
+            WriteLog(QStringLiteral("CView::AddColumnSilently(") + m_properties.strRootName + QStringLiteral(").")
+                         + CRLF + message,
+                     true);
+            return false;
+        }
+        if (subColumns.empty() && !record.blnComputedColumn)
+            return false;
+        for (const udtSubColumn& sub : subColumns) {
+            if (GetFromObjectIndexByAlias(sub.strAlias) == 0)
+                return false;
+        }
+        auto column = std::make_unique<CViewColumn>();
+        column->SetView(m_dbsParent, m_lngViewID);
+        if (record.blnUseCustomName)
+            record.strColumnName = RepairDuplicateColumnName(record.strColumnName, 0);
+        if (!column->AddColumnSilently(record, subColumns))
+            return false;
+        m_columns.push_back(std::move(column));
+        ResetAllFromObjectReferenceCounts();
+        ResetColumnName(lngColumnCount());
+        MarkChanged();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::AddColumnSilently"));
+        return false;
+    }
+}
+
+void CView::ResetAllColumnNames()
+{
+    for (int32_t i = 1; i <= lngColumnCount(); ++i)
+        ResetColumnName(i);
+}
+
+void CView::ResetColumnName(int32_t index)
+{
+    try {
+        CViewColumn* column = clsColumn(index);
+        if (!column || column->udtColumnProperties().blnUseCustomName)
+            return;
+        // The base is cut to the name length, and every numbered candidate
+        // to the length less the number's digits, so no name passes 128.
+        const QString base = column->CreateColumnNameFromSubColumns().left(objectnames::MaximumNameLength);
+        const QString candidate = RepairDuplicateColumnName(base, index);
+        if (IsSameText(candidate, column->strColumnName(), 1))
+            return;
+        QString name = candidate;
+        if (column->UpdateColumnName(name, false, false))
+            MarkChanged();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::ResetColumnName"));
+    }
+}
+
+bool CView::MoveColumn(int32_t from, int32_t to)
+{
+    // The order is kept aside and put back after a failure; the column
+    // objects themselves stay.
+    std::vector<CViewColumn*> order;
+    try {
+        for (const auto& column : m_columns)
+            order.push_back(column.get());
+        if (from < 1 || from > lngColumnCount() || to < 1 || to > lngColumnCount())
+            return false;
+        const int32_t step = from > to ? -1 : 1;
+        for (int32_t i = from; i != to; i += step)
+            std::swap(m_columns[size_t(i - 1)], m_columns[size_t(i + step - 1)]);
+        MarkChanged();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::MoveColumn"));
+        try {
+            if (order.size() == m_columns.size()) {
+                for (size_t i = 0; i < order.size(); ++i) {
+                    for (size_t j = i; j < m_columns.size(); ++j) {
+                        if (m_columns[j].get() == order[i]) {
+                            std::swap(m_columns[i], m_columns[j]);
+                            break;
+                        }
+                    }
+                }
+            }
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+bool CView::UpdateColumn(const QString& columnName, udtViewColumnProperties& record)
+{
+    try {
+        const int32_t position = IsColumnInView(columnName);
+        if (position == 0)
+            return false;
+        if (!clsColumn(position)->SetColumnProperties(record))
+            return false;
+        MarkChanged();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::UpdateColumn"));
+        return false;
+    }
+}
+
+bool CView::DeleteColumn(const QString& columnName, bool confirm)
+{
+    try {
+        const int32_t position = IsColumnInView(columnName);
+        if (position == 0 || !m_dbsParent)
+            return false;
+        if (!m_dbsParent->RemoveViewColumnReferencesBeforeDelete(m_lngViewID, position, confirm))
+            return false;
+        // The document may have put a snapshot back: the column is found
+        // again by its name.
+        const int32_t current = IsColumnInView(columnName);
+        if (current == 0)
+            return false;
+        m_columns.erase(m_columns.begin() + (current - 1));
+        ResetAllColumnNames();
+        MarkChanged();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::DeleteColumn"));
+        return false;
+    }
+}
+
+bool CView::DeleteFromObjectColumn(int32_t objectID, const QString& columnName)
+{
+    try {
+        for (int32_t f = 1; f <= lngFromObjectCount(); ++f) {
+            if (m_fromObjects[size_t(f - 1)].lngObjectID != objectID)
+                continue;
+            const QString alias = m_fromObjects[size_t(f - 1)].strAlias;
+            int32_t position = 1;
+            while (position <= lngColumnCount()) {
+                CViewColumn* column = m_columns[size_t(position - 1)].get();
+                bool result = column->DeleteFromObjectColumn(alias, columnName);
+                bool removed = false;
+                if (result && column->lngSubColumnCount() == 0) {
+                    const QString name = column->strColumnName();
+                    result = m_dbsParent && m_dbsParent->DeleteViewColumn(m_lngViewID, name);
+                    if (result) {
+                        result = DeleteColumn(name, false);
+                        removed = result;
+                    }
+                }
+                if (!result)
+                    return false;
+                if (!removed)
+                    ++position;
+            }
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::DeleteFromObjectColumn"));
+        return false;
+    }
+}
+
+void CView::ResetAllFromObjectReferenceCounts()
+{
+    try {
+        if (!m_dbsParent)
+            return;
+        for (const ::udtFromObject& source : m_fromObjects) {
+            if (source.enuFromObjectType != 11)
+                continue;
+            int32_t position = 0;
+            if (m_dbsParent->IsValidTableID(source.lngObjectID, position))
+                m_dbsParent->clsTable(position)->ResetColumnReferenceCounts();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::ResetAllFromObjectReferenceCounts"));
+    }
+}

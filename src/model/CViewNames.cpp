@@ -1,0 +1,257 @@
+// The view's names: the view name built from the root name in each naming
+// mode, the repairs (on the object-name rules, with the view's ceilings),
+// the rename reports to the document, the name inside a hand-written
+// statement, and the sources following renames of their tables and views.
+
+#include "CView.h"
+#include "CViewInternal.h"
+
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "IUserInterface.h"
+#include "modObjectNames.h"
+#include "modSQLUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QScopeGuard>
+
+using viewdetail::ViewKind;
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+}
+
+QString CView::BuildViewName(const QString& rootName, bool useCustomName, udtNamingConventionItem& item) const
+{
+    try {
+        QString fullName;
+        if (!objectnames::BuildFullName(NamingConvention(), ViewKind, rootName, useCustomName, item, 1, fullName))
+            return rootName;
+        return fullName;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::BuildViewName"));
+        return rootName;
+    }
+}
+
+QString CView::strViewName() const
+{
+    try {
+        if (m_properties.blnManualEdit)
+            return m_properties.strRootName;
+        udtNamingConventionItem item = m_properties.udtCustomNamingItem;
+        return BuildViewName(m_properties.strRootName, m_properties.blnUseCustomName, item);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::strViewName::Get"));
+        return QString();
+    }
+}
+
+QString CView::strViewNameWithOwner() const
+{
+    const QString name = strViewName();
+    if (m_properties.strOwner.isEmpty())
+        return name;
+    return m_properties.strOwner + QLatin1Char('.') + name;
+}
+
+void CView::UpdateViewName(bool force)
+{
+    if (m_blnUpdatingViewName)
+        return;
+    m_blnUpdatingViewName = true;
+    const auto restore = qScopeGuard([this] { m_blnUpdatingViewName = false; });
+    try {
+        const QString oldRootName = m_properties.strRootName;
+        const QString oldViewName = strViewName();
+        if (m_properties.blnManualEdit) {
+            QString owner;
+            const QString name = ExtractNameFromCreateSQL(m_properties.strViewSQL, CreateSQLView, owner);
+            m_properties.strOwner = owner.left(objectnames::MaximumNameLength);
+            m_properties.strRootName = name;
+        } else if (m_properties.blnUseCustomName) {
+            if (!m_blnBeingEdited || force)
+                RepairInvalidViewName();
+        } else {
+            m_properties.strRootName = GetFirstRootFromObjectRootName();
+        }
+        ProcessViewNameChange(oldViewName, oldRootName, force);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::UpdateViewName"));
+    }
+}
+
+QString CView::GetFirstRootFromObjectRootName() const
+{
+    try {
+        for (const ::udtFromObject& source : m_fromObjects) {
+            if (!source.strParentTableAlias.isEmpty())
+                continue;
+            if (source.lngObjectID <= 0 || !m_dbsParent)
+                return source.strObjectRootName;
+            int32_t position = 0;
+            if (source.enuFromObjectType == 11) {
+                if (!m_dbsParent->IsValidTableID(source.lngObjectID, position))
+                    return source.strObjectRootName;
+                return m_dbsParent->clsTable(position)->strRootName();
+            }
+            if (!m_dbsParent->IsValidViewID(source.lngObjectID, position))
+                return source.strObjectRootName;
+            return m_dbsParent->clsView(position)->m_properties.strRootName;
+        }
+        return QString();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::GetFirstRootFromObjectRootName"));
+        return QString();
+    }
+}
+
+void CView::ProcessViewNameChange(const QString& oldViewName, const QString& oldRootName, bool force)
+{
+    try {
+        if (IsSameText(strViewName(), oldViewName, 0) && !force)
+            return;
+        RepairInvalidViewName();
+        if (m_properties.blnManualEdit)
+            SyncronizeCreateSQLName();
+        if (m_dbsParent)
+            m_dbsParent->ProcessViewNameChange(m_lngViewID, oldRootName);
+        DeleteDisplayBuffer();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::ProcessViewNameChange"));
+    }
+}
+
+void CView::RepairInvalidViewName()
+{
+    try {
+        if (!m_dbsParent || m_dbsParent->IsValidTableViewName(m_lngViewID, m_properties.strRootName, strViewName()))
+            return;
+        QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
+        const bool prefixInUse =
+            !m_properties.blnManualEdit
+            && !objectnames::PrefixInUse(NamingConvention(), ViewKind, m_properties.blnUseCustomName,
+                                         m_properties.udtCustomNamingItem)
+                    .isEmpty();
+        if (!prefixInUse)
+            root = TrimLeadingNumbers(root);
+        m_properties.strRootName = LimitViewRootNameLength(root);
+        RepairDuplicateViewName();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::RepairInvalidViewName"));
+    }
+}
+
+QString CView::LimitViewRootNameLength(const QString& rootName) const
+{
+    try {
+        udtNamingConventionItem item = m_properties.udtCustomNamingItem;
+        const qsizetype overhead =
+            BuildViewName(rootName, m_properties.blnUseCustomName, item).size() - rootName.size();
+        return objectnames::CutRootToLimit(rootName, overhead, objectnames::MaximumNameLength).value_or(QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::LimitViewRootNameLength"));
+        return rootName;
+    }
+}
+
+void CView::RepairDuplicateViewName()
+{
+    try {
+        if (!m_dbsParent)
+            return;
+        // Each numbered root is stored and reported before it is tested, so
+        // the document follows every step.
+        const auto fullNameOf = [this](const QString& root) {
+            udtNamingConventionItem item = m_properties.udtCustomNamingItem;
+            return m_properties.blnManualEdit ? root : BuildViewName(root, m_properties.blnUseCustomName, item);
+        };
+        const auto isTaken = [this](const QString& candidate, const QString& fullName) {
+            if (candidate != m_properties.strRootName) {
+                const QString keptRoot = m_properties.strRootName;
+                m_properties.strRootName = candidate;
+                m_dbsParent->ProcessViewNameChange(m_lngViewID, keptRoot);
+            }
+            return candidate.isEmpty() || m_dbsParent->IsDuplicateObjectName(fullName, m_lngViewID);
+        };
+        // The base is a copy: the root changes while the candidates are tried.
+        const QString base = m_properties.strRootName;
+        if (!objectnames::RepairDuplicateRootName(base, fullNameOf, isTaken,
+                                                  objectnames::MaximumNameLength))
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::RepairDuplicateViewName"));
+    }
+}
+
+void CView::SyncronizeCreateSQLName()
+{
+    try {
+        if (!m_properties.blnManualEdit)
+            return;
+        const QString newText = SyncronizeCreateViewSQLName(m_properties.strRootName, m_properties.strViewSQL);
+        if (IsSameText(newText, m_properties.strViewSQL, 0))
+            return;
+        const QString oldText = m_properties.strViewSQL;
+        m_properties.strViewSQL = newText;
+        if (m_dbsParent && m_dbsParent->blnSchemaDisplayApplicationWarnings()) {
+            QString owner;
+            MsgBox(QStringLiteral("The View name: ") + ExtractNameFromCreateSQL(oldText, CreateSQLView, owner) + CRLF
+                       + QStringLiteral("is invalid and has been changed to : ") + m_properties.strRootName + CRLF
+                       + QStringLiteral("for compatability with the schema."),
+                   vbOKOnly | vbInformation, QStringLiteral("View Name Warning"));
+            UserInterface().ProcessEvents();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::SyncronizeCreateSQLName"));
+    }
+}
+
+void CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
+                                     int32_t kind)
+{
+    try {
+        if (TrimBlanks(newRootName).isEmpty() || objectID <= 0)
+            return;
+        bool firstChanged = false;
+        for (size_t i = 0; i < m_fromObjects.size(); ++i) {
+            ::udtFromObject& source = m_fromObjects[i];
+            bool changed = false;
+            if (source.lngObjectID <= 0) {
+                if (source.enuFromObjectType == kind && !oldRootName.isEmpty()
+                    && IsSameText(source.strObjectRootName, oldRootName, 1)) {
+                    source.strObjectRootName = newRootName;
+                    source.lngObjectID = objectID;
+                    changed = true;
+                }
+            } else if (source.lngObjectID == objectID && !IsSameText(source.strObjectRootName, newRootName, 0)) {
+                source.strObjectRootName = newRootName;
+                changed = true;
+            }
+            if (changed && i == 0)
+                firstChanged = true;
+        }
+        if (firstChanged)
+            UpdateViewName(false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::UpdateFromObjectRootName"));
+    }
+}
+
+void CView::UpdatePasteFromObjectRootName(const QString& oldRootName, const QString& newRootName, int32_t kind)
+{
+    try {
+        if (!m_dbsParent || !m_dbsParent->blnCopy())
+            return;
+        if (SuperTrim(oldRootName).isEmpty() || SuperTrim(newRootName).isEmpty()
+            || IsSameText(oldRootName, newRootName, 1))
+            return;
+        for (::udtFromObject& source : m_fromObjects) {
+            if (source.enuFromObjectType == kind && IsSameText(source.strObjectRootName, oldRootName, 1))
+                source.strObjectRootName = SuperTrim(newRootName);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::UpdatePasteFromObjectRootName"));
+    }
+}

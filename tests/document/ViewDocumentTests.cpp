@@ -1,0 +1,290 @@
+// The document's views: lookups, the view name test, snapshots and in-place
+// restores, the changed flag and name index, and what the document carries
+// when a view's name or one of its columns changes or goes.
+
+#include "support/FakeTableRenderer.h"
+#include "model/ViewTestFixture.h"
+
+#include "modApplicationSettings.h"
+
+using ViewDocumentTest = ViewTest;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+} // namespace
+
+TEST_F(ViewDocumentTest, LookupsByPositionIdAndNameReportOnlyOutsideLoading)
+{
+    CView* sales = AddView(QStringLiteral("Sales"));
+    CView* other = AddView(QStringLiteral("Other"));
+    EXPECT_EQ(dbs->lngViewCount(), 2);
+    EXPECT_EQ(dbs->clsView(dbs->GetViewIndexFromID(other->lngViewID())), other);
+    EXPECT_TRUE(dbs->IsValidViewID(sales->lngViewID()));
+    EXPECT_FALSE(dbs->IsValidViewID(0));
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("SALES"), false, 0), sales);
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("sales"), true, 0), sales);
+    ui().messageBoxes.clear();
+    EXPECT_EQ(dbs->clsView(0), nullptr);
+    EXPECT_TRUE(ShownMessages().isEmpty()) << "position 0 is no failure";
+
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Sales"), false, sales->lngViewID()), nullptr);
+    EXPECT_EQ(dbs->GetViewIndexFromID(999), 0);
+    EXPECT_EQ(ShownMessages(),
+              (QStringList{QStringLiteral("CDatabaseSchema::GetViewFromName().  Error.") + CRLF
+                               + QStringLiteral("View Not Found: Sales"),
+                           QStringLiteral("CDatabaseSchema::GetViewIndexFromID().  Error.") + CRLF
+                               + QStringLiteral("View ID Not Found: 999")}));
+    ui().messageBoxes.clear();
+    dbs->setBlnLoadingSchema(true);
+    EXPECT_EQ(dbs->GetViewIndexFromID(999), 0);
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Missing"), true, 0), nullptr);
+    dbs->setBlnLoadingSchema(false);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
+TEST_F(ViewDocumentTest, ViewNameTestAsATable)
+{
+    AddView(QStringLiteral("Taken"));
+    struct Case {
+        QString root;
+        QString built;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Sales"), QStringLiteral("vSales"), true},
+        {QString(), QStringLiteral("vw"), false},
+        {QStringLiteral("x"), QString(129, QLatin1Char('x')), false},
+        {QStringLiteral("x"), QString(128, QLatin1Char('x')), true},
+        {QStringLiteral("1Sales"), QStringLiteral("1Sales"), false},
+        {QStringLiteral("1Sales"), QStringLiteral("v1Sales"), true},
+        {QStringLiteral("Sales Data"), QStringLiteral("Sales Data"), false},
+        {QStringLiteral("Sales"), QStringLiteral("Sales "), false},
+        {QStringLiteral("taken"), QStringLiteral("TAKEN"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dbs->IsValidTableViewName(0, c.root, c.built), c.valid) << c.built.toStdString();
+}
+
+TEST_F(ViewDocumentTest, SnapshotsHoldEqualViewsAndRestoresRefillTheSameObjects)
+{
+    CView* view = AddView(QStringLiteral("Snap"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("o.OrderID * 2"), QStringLiteral("Twice")));
+    dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
+    const CViewColumn* firstColumn = view->clsColumn(1);
+
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_EQ(snapshot->lngViewCount(), 1);
+    const CView* copy = snapshot->clsView(1);
+    EXPECT_NE(copy, view);
+    EXPECT_EQ(copy->lngViewID(), view->lngViewID());
+    EXPECT_EQ(copy->dbsParent(), snapshot.get());
+    EXPECT_EQ(copy->udtViewProperties(), view->udtViewProperties());
+    EXPECT_EQ(copy->udtFromObject(1), view->udtFromObject(1));
+    EXPECT_EQ(ViewColumnNames(copy), ViewColumnNames(view));
+    EXPECT_NE(copy->clsColumn(1), firstColumn);
+    EXPECT_EQ(copy->clsColumn(1)->dbsParent(), snapshot.get());
+    EXPECT_EQ(snapshot->lngSelectedViewCount(), 1);
+
+    // Changes after the snapshot go; the objects stay.
+    view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+    udtViewProperties record = view->udtViewProperties();
+    record.strDescription = QStringLiteral("changed");
+    view->setUdtViewProperties(record);
+    ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+    AddView(QStringLiteral("Later"));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    ASSERT_EQ(dbs->lngViewCount(), 1);
+    EXPECT_EQ(dbs->clsView(1), view);
+    EXPECT_EQ(view->clsColumn(1), firstColumn) << "columns are refilled in place";
+    EXPECT_EQ(view->udtViewProperties().strDescription, QString());
+    EXPECT_EQ(Aliases(view), QStringList{QStringLiteral("o")});
+    EXPECT_NE(view->displayBuffer(), nullptr) << "a box drawn alike keeps its buffer";
+    EXPECT_TRUE(dbs->IsViewSelected(view->lngViewID()));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Later"), 0)) << "the name index is rebuilt";
+
+    // A column name change frees the buffer on restore.
+    udtViewColumnProperties column = view->clsColumn(2)->udtColumnProperties();
+    column.strColumnName = QStringLiteral("Double");
+    ASSERT_TRUE(view->UpdateColumn(QStringLiteral("Twice"), column));
+    view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("Twice")}));
+    EXPECT_EQ(view->displayBuffer(), nullptr);
+}
+
+TEST_F(ViewDocumentTest, ViewsCountInTheChangedFlagTheNameIndexAndTheOptions)
+{
+    CView* view = AddView(QStringLiteral("Flagged"));
+    dbs->setBlnDirty(false);
+    EXPECT_FALSE(view->blnDirty()) << "writing False clears the views' flags";
+    EXPECT_FALSE(dbs->blnDirty());
+    view->setLngLeft(10);
+    EXPECT_TRUE(dbs->blnDirty());
+    dbs->BuildNameLookup();
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("FLAGGED"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Flagged"), view->lngViewID()));
+
+    const bool saved = blnGlobalDisplayApplicationWarnings();
+    setBlnGlobalDisplayApplicationWarnings(false);
+    CDatabaseSchema quiet;
+    EXPECT_FALSE(quiet.blnSchemaDisplayApplicationWarnings());
+    setBlnGlobalDisplayApplicationWarnings(true);
+    CDatabaseSchema shown;
+    EXPECT_TRUE(shown.blnSchemaDisplayApplicationWarnings());
+    std::unique_ptr<CDatabaseSchema> snapshot = quiet.TakeSnapshot();
+    EXPECT_FALSE(snapshot->blnSchemaDisplayApplicationWarnings());
+    setBlnGlobalDisplayApplicationWarnings(saved);
+}
+
+TEST_F(ViewDocumentTest, ForeignKeysJoinTablesEitherWayRound)
+{
+    CTable* lonely = AddTable(QStringLiteral("Lonely"));
+    SilentKey(orders, customers);
+    EXPECT_TRUE(dbs->AreTablesReferencedByForeignKey(orders->lngTableID(), customers->lngTableID()));
+    EXPECT_TRUE(dbs->AreTablesReferencedByForeignKey(customers->lngTableID(), orders->lngTableID()));
+    EXPECT_FALSE(dbs->AreTablesReferencedByForeignKey(orders->lngTableID(), lonely->lngTableID()));
+}
+
+TEST_F(ViewDocumentTest, ViewsBuiltOnARenamedViewFollowIt)
+{
+    CView* base = AddView(QStringLiteral("Base"));
+    CView* dependent = AddView();
+    ASSERT_TRUE(AddSource(dependent, base, QStringLiteral("b")));
+    EXPECT_EQ(dependent->udtViewProperties().strRootName, QStringLiteral("Base"));
+    udtViewProperties record = base->udtViewProperties();
+    record.strRootName = QStringLiteral("Renamed");
+    base->setUdtViewProperties(record);
+    EXPECT_EQ(dependent->udtFromObject(1).strObjectRootName, QStringLiteral("Renamed"));
+    EXPECT_EQ(dependent->udtViewProperties().strRootName, QStringLiteral("Renamed"));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(dependent->strViewName(), 0)) << "its new name is in the index";
+}
+
+TEST_F(ViewDocumentTest, ColumnDeletesAndRenamesRippleThroughViewsBuiltOnTheView)
+{
+    CView* base = AddView(QStringLiteral("Base"));
+    ASSERT_TRUE(AddSource(base, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(base, QStringLiteral("o"), QStringLiteral("Code")));
+    ASSERT_TRUE(Pick(base, QStringLiteral("o"), QStringLiteral("OrderID")));
+    CView* dependent = AddView(QStringLiteral("Dependent"));
+    ASSERT_TRUE(AddSource(dependent, base, QStringLiteral("b")));
+    ASSERT_TRUE(Pick(dependent, QStringLiteral("b"), QStringLiteral("Code")));
+    ASSERT_TRUE(Compute(dependent, QStringLiteral("b.Code + b.OrderID"), QStringLiteral("Both")));
+
+    // A rename reaches the other view's references and derived names.
+    udtViewColumnProperties record = base->clsColumn(1)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Number");
+    record.blnUseCustomName = true;
+    ASSERT_TRUE(base->UpdateColumn(QStringLiteral("Code"), record));
+    EXPECT_EQ(ViewColumnNames(base), (QStringList{QStringLiteral("Number"), QStringLiteral("OrderID")}));
+    EXPECT_EQ(ViewColumnNames(dependent), (QStringList{QStringLiteral("Number"), QStringLiteral("Both")}));
+    EXPECT_EQ(dependent->clsColumn(2)->strComputedValue(), QStringLiteral("b.Number + b.OrderID"));
+
+    // A delete the user has to confirm is refused (the confirmation answers
+    // No) and changes nothing.
+    EXPECT_FALSE(base->DeleteColumn(QStringLiteral("Number"), true));
+    EXPECT_EQ(base->lngColumnCount(), 2);
+    EXPECT_EQ(dependent->lngColumnCount(), 2);
+
+    // Without confirmation the uses go with it.
+    EXPECT_TRUE(base->DeleteColumn(QStringLiteral("Number"), false));
+    EXPECT_EQ(ViewColumnNames(base), QStringList{QStringLiteral("OrderID")});
+    EXPECT_EQ(ViewColumnNames(dependent), QStringList{QStringLiteral("Both")});
+    EXPECT_EQ(References(dependent->clsColumn(1)), QStringLiteral("b.OrderID"));
+
+    // A view left without columns leaves the document.
+    window.calls.clear();
+    const int32_t dependentID = dependent->lngViewID();
+    EXPECT_TRUE(base->DeleteColumn(QStringLiteral("OrderID"), false));
+    EXPECT_EQ(dbs->lngViewCount(), 1);
+    EXPECT_FALSE(dbs->IsValidViewID(dependentID));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Dependent"), 0));
+    ASSERT_EQ(window.calls.size(), 1u);
+    EXPECT_EQ(window.calls.front().kind, 15);
+}
+
+namespace {
+
+// A window whose explorer puts the document back from a snapshot the first
+// time a node is renamed: a restore that runs while the renamed view's own
+// operation is still on the stack.
+class RestoringWindow : public coretest::StandInWindow {
+public:
+    bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool select) override
+    {
+        if (document && snapshot) {
+            CDatabaseSchema* target = document;
+            document = nullptr;
+            target->RestoreDatabaseSchema(snapshot, true, false, false, false);
+        }
+        return coretest::StandInWindow::UpdateSchemaExplorerObjectName(kind, id, name, select);
+    }
+    CDatabaseSchema* document = nullptr;
+    CDatabaseSchema* snapshot = nullptr;
+};
+
+} // namespace
+
+TEST_F(ViewDocumentTest, ARestoreWhileAViewRenamesItselfKeepsTheViewAndItsColumnsAlive)
+{
+    CView* view = AddView(QStringLiteral("Running"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+    AddView(QStringLiteral("Taken"));
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    const CViewColumn* column = view->clsColumn(2);
+    ASSERT_TRUE(view->DeleteColumn(QStringLiteral("Code"), false));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
+
+    RestoringWindow restoring;
+    restoring.document = dbs.get();
+    restoring.snapshot = snapshot.get();
+    dbs->setFrmTarget(&restoring);
+    // The taken name is numbered step by step, each step reported.
+    udtViewProperties record = view->udtViewProperties();
+    record.strRootName = QStringLiteral("Taken");
+    view->setUdtViewProperties(record);
+    dbs->setFrmTarget(&window);
+
+    EXPECT_EQ(restoring.document, nullptr) << "the restore ran";
+    ASSERT_EQ(dbs->lngViewCount(), 2);
+    EXPECT_EQ(dbs->clsView(1), view);
+    EXPECT_EQ(view->lngColumnCount(), 2);
+    EXPECT_EQ(view->clsColumn(1), column) << "the column objects stayed";
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
+}
+
+TEST_F(ViewDocumentTest, PastedViewsFollowSourcesThatHadToTakeAnotherName)
+{
+    // A view of a snapshot copy (where pasted objects live) whose source is
+    // known by its root name only.
+    std::unique_ptr<CDatabaseSchema> pasted = dbs->TakeSnapshot();
+    CView* view = AddView(QStringLiteral("Pasted"), pasted.get());
+    const int32_t ordersID = orders->lngTableID();
+    ASSERT_TRUE(view->AddFromObjectSilently(ordersID, 11, QStringLiteral("o"), QString()));
+    view->UpdateFromObjectRootName(ordersID, QStringLiteral("Orders"), QString(), 11);
+    view->UpdateFromObjectID(1, 0);
+    ASSERT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+
+    view->UpdatePasteFromObjectRootName(QStringLiteral("orders"), QStringLiteral(" Orders_1 "), 15);
+    EXPECT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Orders")) << "another kind";
+    view->UpdatePasteFromObjectRootName(QStringLiteral("orders"), QStringLiteral(" Orders_1 "), 11);
+    EXPECT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Orders_1"));
+    EXPECT_EQ(view->udtFromObject(1).lngObjectID, 0);
+
+    // The same call on a live document's view changes nothing.
+    CView* live = AddView(QStringLiteral("Live"));
+    ASSERT_TRUE(AddSource(live, orders, QStringLiteral("o")));
+    live->UpdateFromObjectRootName(ordersID, QStringLiteral("Orders"), QString(), 11);
+    live->UpdatePasteFromObjectRootName(QStringLiteral("Orders"), QStringLiteral("Other"), 11);
+    EXPECT_EQ(live->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+
+    // An unresolved source is bound by its old root name.
+    view->UpdateFromObjectRootName(ordersID, QStringLiteral("Renamed"), QStringLiteral("ORDERS_1"), 11);
+    EXPECT_EQ(view->udtFromObject(1).lngObjectID, ordersID);
+    EXPECT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Renamed"));
+}

@@ -1,0 +1,417 @@
+// Views: the record and its cleaning, the three naming modes with their
+// repairs, the box position, the column list and the column name rules.
+
+#include "ViewTestFixture.h"
+#include "support/FakeTableRenderer.h"
+
+#include "CNamingConvention.h"
+
+#include <functional>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+} // namespace
+
+TEST_F(ViewTest, NewViewIsChangedAndTheRecordWriteCleansWhatItStores)
+{
+    CView fresh;
+    EXPECT_TRUE(fresh.blnDirty()) << "a new view reports a change";
+
+    CView* view = AddView(QStringLiteral("Sales"));
+    udtViewProperties record = view->udtViewProperties();
+    record.strOwner = QStringLiteral(" sales dept.x ");
+    record.strDescription = QString(2000, QLatin1Char('d'));
+    record.strViewSQL = QStringLiteral("CREATE VIEW x AS SELECT 1");
+    view->setUdtViewProperties(record);
+    EXPECT_EQ(record.strOwner, QStringLiteral("salesdeptx")) << "the caller's record receives the cleaned one";
+    EXPECT_EQ(view->udtViewProperties().strDescription.size(), 1024);
+    EXPECT_TRUE(view->udtViewProperties().strViewSQL.isEmpty()) << "no statement outside manual edit";
+    EXPECT_EQ(view->udtViewProperties().udtCustomNamingItem.strType, QStringLiteral("View"));
+
+    record = view->udtViewProperties();
+    record.strOwner = QString(200, QLatin1Char('o'));
+    view->setUdtViewProperties(record);
+    EXPECT_EQ(view->udtViewProperties().strOwner.size(), 128);
+    EXPECT_EQ(view->strViewNameWithOwner(), QString(128, QLatin1Char('o')) + QStringLiteral(".Sales"));
+}
+
+TEST_F(ViewTest, SwitchingCustomNamesOnTakesTheConventionsPrefixAndSuffix)
+{
+    CView* view = AddView();
+    EXPECT_TRUE(AddSource(view, orders));
+    udtViewProperties record = view->udtViewProperties();
+    record.blnUseCustomName = true;
+    record.udtCustomNamingItem.strPrefix = QStringLiteral("x");
+    view->setUdtViewProperties(record);
+    EXPECT_EQ(view->udtViewProperties().udtCustomNamingItem.strPrefix,
+              dbs->clsNamingConvention()->GetPrefix(QStringLiteral("View")));
+    EXPECT_EQ(view->udtViewProperties().udtCustomNamingItem.strSuffix,
+              dbs->clsNamingConvention()->GetSuffix(QStringLiteral("View")));
+
+    record = view->udtViewProperties();
+    record.udtCustomNamingItem.strPrefix = QStringLiteral("vw");
+    record.udtCustomNamingItem.strSuffix.clear();
+    view->setUdtViewProperties(record);
+    EXPECT_EQ(view->strViewName(), QStringLiteral("vwOrders")) << "a record that keeps custom names keeps its own";
+}
+
+TEST_F(ViewTest, AutomaticNamesFollowTheFirstRootSource)
+{
+    // A convention whose "View" item gives only a prefix.
+    CNamingConvention* convention = dbs->clsNamingConvention();
+    const int32_t viewItem = CNamingConvention::ReservedItemNames().indexOf(QStringLiteral("View")) + 1;
+    udtNamingConventionItem item = convention->udtNamingConventionItems(viewItem);
+    ASSERT_EQ(item.strType, QStringLiteral("View"));
+    item.strPrefix = QStringLiteral("vw");
+    item.strSuffix.clear();
+    ASSERT_TRUE(convention->UpdateNamingConventionItem(item, viewItem));
+
+    CView* first = AddView();
+    EXPECT_EQ(first->udtViewProperties().strRootName, QString());
+    first->UpdateViewName(true);
+    EXPECT_EQ(first->udtViewProperties().strRootName, QStringLiteral("_1")) << "an empty root is never valid";
+
+    EXPECT_TRUE(AddSource(first, orders));
+    EXPECT_EQ(first->strViewName(), QStringLiteral("vwOrders"));
+    CView* second = AddView();
+    EXPECT_TRUE(AddSource(second, orders));
+    EXPECT_EQ(second->udtViewProperties().strRootName, QStringLiteral("Orders_1"));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("VWORDERS_1"), 0)) << "the name index follows";
+
+    // A first source joined under another gives way to the first root.
+    SilentKey(orders, customers);
+    CView* joined = AddView();
+    EXPECT_TRUE(AddSource(joined, customers, QStringLiteral("c")));
+    EXPECT_TRUE(AddSource(joined, orders, QStringLiteral("o"), QStringLiteral("c")));
+    EXPECT_EQ(joined->strViewName(), QStringLiteral("vwCustomers"));
+    EXPECT_TRUE(joined->DeleteFromObject(QStringLiteral("c"), false, false, false));
+    EXPECT_EQ(joined->strViewName(), QStringLiteral("vwOrders_2")) << "the orphaned source is the root now";
+}
+
+TEST_F(ViewTest, CustomRootNamesAreRepairedWithinTheirCeiling)
+{
+    struct Case {
+        QString prefix;
+        QString typed;
+        QString root;
+    };
+    const QString letters140(140, QLatin1Char('a'));
+    const std::vector<Case> cases = {
+        {QString(), QStringLiteral("7 Sales-Data"), QStringLiteral("SalesData")},
+        {QStringLiteral("vw"), QStringLiteral("7 Sales-Data"), QStringLiteral("7SalesData")},
+        {QStringLiteral("vws"), letters140, QString(125, QLatin1Char('a'))},
+    };
+    for (const Case& c : cases) {
+        CView* view = AddView(QStringLiteral("Start"));
+        udtViewProperties record = view->udtViewProperties();
+        record.udtCustomNamingItem.strPrefix = c.prefix;
+        record.strRootName = c.typed;
+        view->setUdtViewProperties(record);
+        EXPECT_EQ(view->udtViewProperties().strRootName, c.root) << c.typed.toStdString();
+    }
+
+    // A taken name of 128 characters is numbered from its base.
+    const QString taken(128, QLatin1Char('t'));
+    ASSERT_EQ(AddView(taken)->strViewName(), taken);
+    CView* plain = AddView(QStringLiteral("Plain"));
+    udtViewProperties record = plain->udtViewProperties();
+    record.strRootName = taken;
+    plain->setUdtViewProperties(record);
+    EXPECT_EQ(plain->strViewName(), QString(126, QLatin1Char('t')) + QStringLiteral("_1"));
+    ASSERT_EQ(AddView(QStringLiteral("abc") + QString(125, QLatin1Char('u')))->strViewName().size(), 128);
+    CView* prefixed = AddView(QStringLiteral("Prefixed"));
+    record = prefixed->udtViewProperties();
+    record.udtCustomNamingItem.strPrefix = QStringLiteral("abc");
+    record.strRootName = QString(125, QLatin1Char('u'));
+    prefixed->setUdtViewProperties(record);
+    EXPECT_EQ(prefixed->udtViewProperties().strRootName, QString(123, QLatin1Char('u')) + QStringLiteral("_1"));
+    EXPECT_EQ(prefixed->strViewName().size(), 128);
+}
+
+TEST_F(ViewTest, RenamesAreReportedAndACaseChangeCounts)
+{
+    CView* view = AddView(QStringLiteral("Sales"));
+    window.calls.clear();
+    udtViewProperties record = view->udtViewProperties();
+    record.strRootName = QStringLiteral("SALES");
+    view->setUdtViewProperties(record);
+    EXPECT_EQ(view->strViewName(), QStringLiteral("SALES"));
+    ASSERT_FALSE(window.calls.empty()) << "the explorer node follows";
+
+    // While the view is edited its unchanged name is not checked again and
+    // the document leaves the name index alone.
+    AddTable(QStringLiteral("Taken"));
+    dbs->BuildNameLookup();
+    view->setBlnBeingEdited(true);
+    record = view->udtViewProperties();
+    record.strRootName = QStringLiteral("Other");
+    view->setUdtViewProperties(record);
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Other"), 0));
+    view->setBlnBeingEdited(false);
+}
+
+TEST_F(ViewTest, PositionWritesClampIntoThePageGrid)
+{
+    CView* view = AddView(QStringLiteral("Box"));
+    udtViewProperties record = view->udtViewProperties();
+    record.lngHeight = 50;
+    record.lngWidth = 70;
+    view->setUdtViewProperties(record);
+    view->setBlnDirty(false);
+    view->setLngTop(-5);
+    EXPECT_EQ(view->lngTop(), 0);
+    EXPECT_TRUE(view->blnDirty());
+    view->setLngTop(1000000);
+    EXPECT_EQ(view->lngTop(), dbs->lngHeight() - 50);
+    view->setLngLeft(1000000);
+    EXPECT_EQ(view->lngLeft(), dbs->lngWidth() - 70);
+    EXPECT_EQ(view->clsColumn(0), nullptr);
+    EXPECT_EQ(view->clsColumn(1), nullptr);
+}
+
+TEST_F(ViewTest, HidingAViewDeselectsIt)
+{
+    CView* view = AddView(QStringLiteral("Shown"));
+    dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
+    EXPECT_TRUE(view->blnSelected());
+    EXPECT_EQ(dbs->lngSelectedObjectCount(), 1);
+    udtViewProperties record = view->udtViewProperties();
+    record.blnDisplay = false;
+    view->setUdtViewProperties(record);
+    EXPECT_FALSE(view->blnSelected());
+    EXPECT_EQ(dbs->lngSelectedViewCount(), 0);
+}
+
+// ---- Columns ----------------------------------------------------------------------------------
+
+TEST_F(ViewTest, DerivedColumnNamesAreMadeUniqueAndComeBackAfterADelete)
+{
+    CView* view = AddView(QStringLiteral("Pairs"));
+    EXPECT_TRUE(AddSource(view, customers, QStringLiteral("a")));
+    EXPECT_TRUE(AddSource(view, orders, QStringLiteral("b")));
+    EXPECT_TRUE(Pick(view, QStringLiteral("a"), QStringLiteral("CustomerID")));
+    EXPECT_TRUE(Pick(view, QStringLiteral("b"), QStringLiteral("CustomerID")));
+    EXPECT_TRUE(Compute(view, QStringLiteral("a.Code + b.Code")));
+    EXPECT_EQ(ViewColumnNames(view),
+              (QStringList{QStringLiteral("CustomerID"), QStringLiteral("CustomerID_1"), QStringLiteral("CodeCode")}));
+    EXPECT_TRUE(view->DeleteColumn(QStringLiteral("customerid"), true));
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("CodeCode")}));
+    EXPECT_FALSE(view->DeleteColumn(QStringLiteral("Missing"), true));
+
+    // Custom names take the suffix rule.
+    EXPECT_TRUE(Compute(view, QStringLiteral("1"), QStringLiteral("Total")));
+    EXPECT_TRUE(Compute(view, QStringLiteral("2"), QStringLiteral("Total")));
+    udtViewColumnProperties record;
+    record.strColumnName = QStringLiteral("Total");
+    record.blnUseCustomName = true;
+    record.blnComputedColumn = true;
+    EXPECT_TRUE(view->AddColumnSilently(record, {}));
+    EXPECT_EQ(record.strColumnName, QStringLiteral("Total_2"));
+}
+
+TEST_F(ViewTest, AddingAColumnIsRefusedForUnknownAliasesMissingReferencesAndTheLimit)
+{
+    CView* view = AddView(QStringLiteral("Refusals"));
+    EXPECT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    udtViewColumnProperties picked;
+    EXPECT_FALSE(view->AddColumnSilently(picked, {udtSubColumn{QStringLiteral("x"), QStringLiteral("Code")}}));
+    EXPECT_FALSE(view->AddColumnSilently(picked, {})) << "a picked column needs a reference";
+    udtViewColumnProperties computed;
+    computed.blnComputedColumn = true;
+    EXPECT_FALSE(view->AddColumnSilently(computed, {})) << "nor a name nor a reference";
+    EXPECT_EQ(view->lngColumnCount(), 0);
+
+    for (int i = 0; i < CView::MaximumColumns; ++i)
+        ASSERT_TRUE(Compute(view, QStringLiteral("o.Code"), QStringLiteral("C") + QString::number(i)));
+    ui().messageBoxes.clear();
+    EXPECT_FALSE(Compute(view, QStringLiteral("o.Code"), QStringLiteral("Extra")));
+    EXPECT_EQ(view->lngColumnCount(), 150);
+    ASSERT_EQ(ShownMessages().size(), 1) << "the refusal is shown as well as logged";
+    EXPECT_EQ(ShownMessages().first(), QStringLiteral("CView::AddColumnSilently(Refusals).") + CRLF
+                                            + QStringLiteral("A View can contain a maximum of 150 columns."));
+}
+
+TEST_F(ViewTest, MovingColumns)
+{
+    struct Case {
+        int32_t from;
+        int32_t to;
+        bool moved;
+        QString order;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, true, QStringLiteral("B,C,A,D")}, {4, 2, true, QStringLiteral("A,D,B,C")},
+        {0, 2, false, QStringLiteral("A,B,C,D")}, {1, 5, false, QStringLiteral("A,B,C,D")},
+        {2, 2, true, QStringLiteral("A,B,C,D")},
+    };
+    for (const Case& c : cases) {
+        CView* view = AddView(QStringLiteral("Moves"));
+        for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")})
+            ASSERT_TRUE(Compute(view, QStringLiteral("1"), name));
+        view->setBlnDirty(false);
+        EXPECT_EQ(view->MoveColumn(c.from, c.to), c.moved);
+        EXPECT_EQ(ViewColumnNames(view).join(QLatin1Char(',')), c.order) << c.from << " to " << c.to;
+        EXPECT_EQ(view->blnDirty(), c.moved);
+    }
+}
+
+TEST_F(ViewTest, ColumnNameValidityAndRepair)
+{
+    CView* view = AddView(QStringLiteral("Checks"));
+    ASSERT_TRUE(Compute(view, QStringLiteral("1"), QStringLiteral("Name")));
+    const CViewColumn* column = view->clsColumn(1);
+    struct Case {
+        QString name;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Order Date"), false}, {QStringLiteral("1stName"), false}, {QString(), false},
+        {QString(129, QLatin1Char('a')), false}, {QStringLiteral("NAME"), false},
+        {QString(128, QLatin1Char('a')), true},  {QStringLiteral("Order_Date"), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(column->IsValidColumnName(c.name), c.valid) << c.name.toStdString();
+    EXPECT_EQ(column->RepairInvalidViewColumnName(QStringLiteral("1st Order-Date")), QStringLiteral("stOrderDate"));
+    EXPECT_EQ(column->RepairInvalidViewColumnName(QStringLiteral("%%%")), QString());
+    EXPECT_EQ(column->RepairInvalidViewColumnName(QStringLiteral("name")), QStringLiteral("name_1"));
+    EXPECT_EQ(view->RepairDuplicateColumnName(QStringLiteral("Name"), 1), QStringLiteral("Name"))
+        << "a column keeps its own name when asked with its own position";
+    const QString longName(128, QLatin1Char('n'));
+    ASSERT_TRUE(Compute(view, QStringLiteral("1"), longName));
+    EXPECT_EQ(view->RepairDuplicateColumnName(longName, 0), QString(126, QLatin1Char('n')) + QStringLiteral("_1"));
+
+    // A letter-case change is stored without a report.
+    udtViewColumnProperties record = view->clsColumn(1)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("NAME");
+    EXPECT_TRUE(view->UpdateColumn(QStringLiteral("name"), record));
+    EXPECT_EQ(view->clsColumn(1)->strColumnName(), QStringLiteral("NAME"));
+}
+
+TEST_F(ViewTest, DerivedNamesStayWithin128Characters)
+{
+    Append(orders, Column(QString(100, QLatin1Char('x')), QStringLiteral("Integer")));
+    Append(orders, Column(QString(100, QLatin1Char('y')), QStringLiteral("Integer")));
+    CView* view = AddView(QStringLiteral("Wide"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    const QString text = QStringLiteral("o.") + QString(100, QLatin1Char('x')) + QStringLiteral(" + o.")
+                         + QString(100, QLatin1Char('y'));
+    ASSERT_TRUE(Compute(view, text));
+    ASSERT_TRUE(Compute(view, text));
+    const QString base = QString(100, QLatin1Char('x')) + QString(28, QLatin1Char('y'));
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{base, base.left(126) + QStringLiteral("_1")}));
+}
+
+TEST_F(ViewTest, ASourceColumnRenameRewritesWholeReferencesOfItsAliasOnly)
+{
+    struct Case {
+        QString text;
+        QString rewritten;
+        QString references;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("a.Code + b.Code"), QStringLiteral("a.Number + b.Code"), QStringLiteral("a.Number,b.Code")},
+        {QStringLiteral("ISNULL(a.Code,'')"), QStringLiteral("ISNULL(a.Number,'')"), QStringLiteral("a.Number")},
+        {QStringLiteral("A.code*2"), QStringLiteral("A.Number*2"), QStringLiteral("A.Number")},
+        {QStringLiteral("a.Codes + xa.Code"), QStringLiteral("a.Codes + xa.Code"), QStringLiteral("a.Codes,xa.Code")},
+    };
+    for (const Case& c : cases) {
+        CViewColumn column;
+        udtViewColumnProperties record;
+        record.strComputedValue = c.text;
+        record.blnUseCustomName = true;
+        record.strColumnName = QStringLiteral("C");
+        CView parser;
+        std::vector<udtSubColumn> references;
+        QStringList unrecognised;
+        parser.ParseComputedColumnTextForSubColumns(c.text, references, unrecognised, true, false);
+        ASSERT_TRUE(column.AddColumnSilently(record, references));
+        EXPECT_TRUE(column.UpdateFromObjectColumnName(QStringLiteral("a"), QStringLiteral("Code"),
+                                                      QStringLiteral("Num-ber")));
+        EXPECT_EQ(column.strComputedValue(), c.rewritten) << c.text.toStdString();
+        EXPECT_EQ(References(&column), c.references) << c.text.toStdString();
+    }
+}
+
+TEST_F(ViewTest, ReferenceTestsOfAColumn)
+{
+    CView* view = AddView(QStringLiteral("Refs"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("o.Code + o.Code"), QStringLiteral("Twice")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("'x'"), QStringLiteral("Plain")));
+    const CViewColumn* twice = view->clsColumn(1);
+    const CViewColumn* plain = view->clsColumn(2);
+    EXPECT_TRUE(twice->IsFromObjectReferenced(QStringLiteral("O")));
+    EXPECT_TRUE(twice->IsFromObjectColumnReferenced(QStringLiteral("o"), QStringLiteral("CODE")));
+    EXPECT_TRUE(twice->IsFromObjectOnlyReference(QStringLiteral("o")));
+    EXPECT_TRUE(twice->IsFromObjectColumnOnlyColumn(orders->lngTableID(), QStringLiteral("Code")));
+    EXPECT_FALSE(twice->IsFromObjectColumnOnlyColumn(customers->lngTableID(), QStringLiteral("Code")));
+    EXPECT_TRUE(plain->IsFromObjectColumnOnlyColumn(orders->lngTableID(), QStringLiteral("Code")));
+    EXPECT_FALSE(plain->IsFromObjectOnlyReference(QStringLiteral("o")));
+    EXPECT_TRUE(view->IsFromObjectColumnOnlyColumn(orders->lngTableID(), QStringLiteral("Code")));
+    EXPECT_TRUE(view->IsFromObjectColumnReferenced(orders->lngTableID(), QStringLiteral("code")));
+    EXPECT_FALSE(view->IsFromObjectReferenced(QStringLiteral("c")));
+    int32_t position = 0;
+    EXPECT_TRUE(view->IsFromObjectIDReferenced(customers->lngTableID(), position));
+    EXPECT_EQ(position, 2);
+}
+
+TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
+{
+    CView* view = AddView(QStringLiteral("Boxed"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    view->setBlnSelected(true);
+    CView copy;
+    copy.setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+    copy.CopyView(*view, dbs.get());
+    EXPECT_EQ(copy.lngViewID(), view->lngViewID());
+    EXPECT_EQ(copy.udtViewProperties(), view->udtViewProperties());
+    EXPECT_TRUE(copy.blnSelected());
+    EXPECT_FALSE(copy.blnBeingEdited());
+    EXPECT_EQ(copy.displayBuffer(), nullptr);
+    EXPECT_TRUE(copy.CompareViewAppearanceProperties(*view));
+
+    struct Case {
+        const char* change;
+        std::function<void(CView&)> apply;
+        bool alike;
+    };
+    const std::vector<Case> cases = {
+        {"description", [](CView& v) {
+             udtViewProperties r = v.udtViewProperties();
+             r.strDescription = QStringLiteral("other");
+             v.setUdtViewProperties(r);
+         }, true},
+        {"owner", [](CView& v) {
+             udtViewProperties r = v.udtViewProperties();
+             r.strOwner = QStringLiteral("sales");
+             v.setUdtViewProperties(r);
+         }, true},
+        {"column name", [](CView& v) {
+             udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
+             r.strColumnName = QStringLiteral("OrderCode");
+             v.UpdateColumn(QStringLiteral("Code"), r);
+         }, false},
+        {"hidden", [](CView& v) {
+             udtViewProperties r = v.udtViewProperties();
+             r.blnDisplay = false;
+             v.setUdtViewProperties(r);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        CView changed;
+        changed.CopyView(*view, dbs.get());
+        c.apply(changed);
+        EXPECT_EQ(view->CompareViewAppearanceProperties(changed), c.alike) << c.change;
+        view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+        CView restored;
+        restored.CopyView(*view, dbs.get());
+        restored.setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+        restored.RestoreView(changed);
+        EXPECT_EQ(restored.displayBuffer() != nullptr, c.alike) << c.change;
+        EXPECT_EQ(restored.udtViewProperties(), changed.udtViewProperties()) << c.change;
+    }
+}
