@@ -249,8 +249,8 @@ void CView::setUdtViewProperties(::udtViewProperties& properties)
 CViewColumn* CView::clsColumn(int32_t index) const
 {
     try {
-        if (index < 1 || index > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 1, lngColumnCount(), QStringLiteral("CView::clsColumn::Get")))
+            return nullptr;
         return m_columns[size_t(index - 1)].get();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::clsColumn::Get"));

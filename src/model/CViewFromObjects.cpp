@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Every whole reference alias.column of the old alias becomes newAlias.column
 // (compared ignoring case; a letter, digit or "_" on either side makes it no

@@ -19,7 +19,7 @@
 using viewdetail::ViewKind;
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 QString CView::BuildViewName(const QString& rootName, bool useCustomName, udtNamingConventionItem& item) const
