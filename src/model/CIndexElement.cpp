@@ -10,6 +10,8 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QScopeGuard>
+
 using indexdetail::CRLF;
 using indexdetail::FailureText;
 
@@ -131,6 +133,7 @@ void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, co
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
+    const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         m_properties.strRootName =
             GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);

@@ -24,6 +24,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
     try {
         if (m_dbsParent && m_dbsParent->IsValidTableID(parentTableID)) {
             m_lngParentTableID = parentTableID;
+            NoteChange();
             properties.blnUseCustomName = true;
             if (ReverseEngineerIndexColumns(columns, errorText)) {
                 // The catalog's name is made safe like any root name: cleaned,
@@ -34,6 +35,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
                                                                 record.udtNamingConventionItem);
                 properties = record;
                 m_properties = record;
+                NoteChange();
                 result = true;
             }
         } else {
