@@ -78,6 +78,11 @@ QString CColumn::strColumnName() const
     return m_properties.strColumnName;
 }
 
+bool CColumn::IsNamed(const QString& name) const
+{
+    return IsSameText(m_properties.strColumnName, name, 1);
+}
+
 QString CColumn::strDataType() const
 {
     return m_properties.strDataType;
@@ -228,10 +233,14 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
         if (allowed && (storageType == QStringLiteral("DECIMAL") || storageType == QStringLiteral("NUMERIC"))
             && record.lngScale != 0)
             allowed = false;
+        // A record without identity, seed or increment stays as it is either
+        // way: the table's columns are looked at only for one that has some.
         if (allowed) {
             CTable* table = tblParentTable();
             if (!table)
                 RaiseObjectVariableNotSet();
+            if (!record.blnIdentity && record.lngSeed == 0 && record.lngIncrement == 0)
+                return;
             const int32_t position = table->IsColumnInTable(m_properties.strColumnName);
             if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
                 allowed = false;

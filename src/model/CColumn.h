@@ -52,6 +52,10 @@ public:
     void setUdtColumnProperties(::udtColumnProperties& record);
 
     QString strColumnName() const;
+    // True when the column's name is the given one, letter case ignored
+    // (IsSameText mode 1), without copying the name.
+    bool IsNamed(const QString& name) const;
+    bool blnIdentity() const { return m_properties.blnIdentity; }
     QString strDataType() const;
     QString strLengthPrecision() const;
     bool blnPrimaryKey() const;

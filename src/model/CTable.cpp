@@ -628,7 +628,7 @@ bool CTable::IsDuplicateColumnName(const QString& columnName, int32_t positionTo
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (position == positionToIgnore)
                 continue;
-            if (IsSameText(m_columns[position - 1]->strColumnName(), columnName, 1))
+            if (m_columns[position - 1]->IsNamed(columnName))
                 return true;
         }
         return false;
