@@ -251,6 +251,9 @@ public:
     // Column use (reference counts and tests).
     int32_t GetColumnReferenceCount(int32_t tableID, const QString& columnName);
     int32_t GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName);
+    // GetColumnIndexReferenceCount of every column name of a table at once,
+    // by SameTextKey of the name (names no index uses are missing).
+    QHash<QString, int32_t> GetColumnIndexReferenceCounts(int32_t tableID) const;
     void ResetAllTableColumnReferenceCounts();
     bool IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex);
     bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);

@@ -531,6 +531,26 @@ int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t tableID, const QSt
     }
 }
 
+QHash<QString, int32_t> CDatabaseSchema::GetColumnIndexReferenceCounts(int32_t tableID) const
+{
+    QHash<QString, int32_t> counts;
+    try {
+        // An index counts once for a name however many of its columns carry it.
+        QSet<QString> names;
+        for (const CIndex* index : IndexesOfTable(tableID)) {
+            names.clear();
+            for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
+                names.insert(SameTextKey(index->udtIndexColumn(i).strColumnName));
+            for (const QString& name : names)
+                ++counts[name];
+        }
+        return counts;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnIndexReferenceCounts"));
+        return counts;
+    }
+}
+
 void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
 {
     try {

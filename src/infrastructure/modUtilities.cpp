@@ -191,6 +191,29 @@ QString SameTextKey(const QString& text)
     }
 }
 
+void SameTextKeyInto(const QString& text, QString& key)
+{
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i].unicode() >= 0x80) {
+            key = SameTextKey(text);
+            return;
+        }
+    }
+    // ASCII only: lower-casing changes A to Z alone, one for one.
+    key.resize(size + 2);
+    QChar* out = key.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t c = data[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        out[i] = QChar(c);
+    }
+    out[size] = QChar(char16_t(uint32_t(size) & 0xFFFFu));
+    out[size + 1] = QChar(char16_t(uint32_t(size) >> 16));
+}
+
 QString CleanString(const QString& text, const QString& pattern)
 {
     QString trimmed;

@@ -153,6 +153,22 @@ void CColumn::ResetReferenceCount()
     }
 }
 
+void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectVariableNotSet();
+        if (counts.isEmpty()) {
+            m_properties.lngColumnReferenceCount = 0;
+            return;
+        }
+        SameTextKeyInto(m_properties.strColumnName, key);
+        m_properties.lngColumnReferenceCount = counts.value(key, 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
+    }
+}
+
 // ---- Validation ---------------------------------------------------------------------
 
 void CColumn::ValidateColumnProperties(::udtColumnProperties& record)

@@ -657,8 +657,17 @@ QString CTable::RepairDuplicateColumnName(const QString& columnName, int32_t pos
 void CTable::ResetColumnReferenceCounts()
 {
     try {
-        for (auto& column : m_columns)
-            column->ResetReferenceCount();
+        // The uses of every column are counted in one pass over the table's
+        // indexes.
+        const QHash<QString, int32_t> counts =
+            m_dbsParent ? m_dbsParent->GetColumnIndexReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
+        QString key;
+        for (auto& column : m_columns) {
+            if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
+                column->ResetReferenceCount(counts, key);
+            else
+                column->ResetReferenceCount();
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ResetColumnReferenceCounts"));
     }
