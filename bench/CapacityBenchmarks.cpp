@@ -520,7 +520,12 @@ public:
             measured.seconds = run.real_accumulated_time / double(run.iterations);
             const auto objects = run.counters.find("objects");
             measured.objects = objects == run.counters.end() ? 1.0 : double(objects->second);
-            Results()[run.benchmark_name()] = measured;
+            // Kept under "<benchmark>/<tables>": the options that follow in
+            // the run's name are the same for every run.
+            const std::string name = run.benchmark_name();
+            const auto first = name.find('/');
+            const auto second = first == std::string::npos ? first : name.find('/', first + 1);
+            Results()[name.substr(0, second)] = measured;
         }
     }
 };
@@ -532,18 +537,17 @@ void PrintSummary()
         const auto found = results.find(name);
         return found == results.end() ? nullptr : &found->second;
     };
-    std::printf("\n%-34s %14s %8s %s\n", "target", "measured", "limit", "");
+    std::printf("\n%-40s %14s %8s %s\n", "target", "measured", "limit", "");
     auto line = [](const std::string& what, double value, double limit, const char* unit) {
-        std::printf("%-34s %12.2f%-2s %8.2f %s\n", what.c_str(), value, unit, limit,
+        std::printf("%-40s %12.2f%-2s %8.2f %s\n", what.c_str(), value, unit, limit,
                     value <= limit ? "ok" : "ABOVE");
     };
     for (const auto& [name, measured] : results) {
         const auto slash = name.find('/');
-        if (slash == std::string::npos || name.compare(slash + 1, 3, "30/") != 0)
+        if (slash == std::string::npos || name.substr(slash + 1) != "30")
             continue;
         const std::string stem = name.substr(0, slash);
-        const std::string rest = name.substr(slash + 3);
-        const Measured* large = find(stem + "/300" + rest);
+        const Measured* large = find(stem + "/300");
         if (!large || stem == "ParseOnly")
             continue;
         const double small = measured.seconds / measured.objects;
@@ -551,7 +555,7 @@ void PrintSummary()
         line(stem + " per object 300/30", small > 0 ? big / small : 0.0, 1.5, "x");
     }
     for (const char* tables : {"30", "300"}) {
-        const std::string suffix = std::string("/") + tables + "/process_time/real_time";
+        const std::string suffix = std::string("/") + tables;
         const Measured* read = find("ReadAllElements" + suffix);
         const Measured* parse = find("ParseOnly" + suffix);
         if (read && parse && parse->seconds > 0)
@@ -561,7 +565,7 @@ void PrintSummary()
         if (copy && restore && copy->seconds > 0)
             line(std::string("restore / copy at ") + tables, restore->seconds / copy->seconds, 2.0, "x");
     }
-    if (const Measured* indexes = find("AddIndexes/300/process_time/real_time"))
+    if (const Measured* indexes = find("AddIndexes/300"))
         line("50 indexes on 300 tables", indexes->seconds, 1.0, "s");
 }
 
