@@ -112,6 +112,7 @@ void CDatabaseSchema::ClearIndexes()
 {
     try {
         m_clsIndexes.Clear();
+        MarkIndexNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearIndexes"));
     }

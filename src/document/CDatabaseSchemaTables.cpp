@@ -117,7 +117,7 @@ bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t colum
             return false;
         CTable* table = clsTable(position);
         for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
-            if (i != columnIndexToSkip && table->clsColumn(i)->udtColumnProperties().blnIdentity)
+            if (i != columnIndexToSkip && table->clsColumn(i)->blnIdentity())
                 return true;
         }
         return false;

@@ -121,6 +121,38 @@ bool RangeCheckImpl(Number& value, int32_t minimum, int32_t maximum, bool clampT
 
 } // namespace
 
+namespace {
+
+// Mode 1 of IsSameText for two texts of equal length: their lower-cased
+// texts are equal. Texts of ASCII characters only are compared in place
+// (lower-casing changes only A to Z there); any other character takes the
+// full lower-casing.
+bool IsSameTextIgnoringCase(const QString& text1, const QString& text2)
+{
+    const QChar* a = text1.constData();
+    const QChar* b = text2.constData();
+    const qsizetype size = text1.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return text1.toLower() == text2.toLower();
+        if (x == y)
+            continue;
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        // Everything before is ASCII, lower-cased one to one: the lower-cased
+        // texts differ here whatever follows.
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
 {
     try {
@@ -130,7 +162,7 @@ bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
         case 0:
             return text1.isEmpty() || text1 == text2;
         case 1:
-            return text1.toLower() == text2.toLower();
+            return IsSameTextIgnoringCase(text1, text2);
         case 2:
             return text1.compare(text2, Qt::CaseInsensitive) == 0;
         default:
@@ -158,6 +190,29 @@ QString SameTextKey(const QString& text)
         ReportFailure(QStringLiteral("modUtilities::SameTextKey"));
         return text;
     }
+}
+
+void SameTextKeyInto(const QString& text, QString& key)
+{
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i].unicode() >= 0x80) {
+            key = SameTextKey(text);
+            return;
+        }
+    }
+    // ASCII only: lower-casing changes A to Z alone, one for one.
+    key.resize(size + 2);
+    QChar* out = key.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t c = data[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        out[i] = QChar(c);
+    }
+    out[size] = QChar(char16_t(uint32_t(size) & 0xFFFFu));
+    out[size + 1] = QChar(char16_t(uint32_t(size) >> 16));
 }
 
 QString CleanString(const QString& text, const QString& pattern)

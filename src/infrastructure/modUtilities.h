@@ -39,6 +39,9 @@ bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.
 QString SameTextKey(const QString& text);
+// SameTextKey written into key, whose buffer is reused: a loop that keys
+// many names allocates nothing for names of ASCII characters.
+void SameTextKeyInto(const QString& text, QString& key);
 // Trims blanks (code 32) at both ends and removes every match of the pattern
 // (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);

@@ -4,6 +4,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -23,6 +24,11 @@ class ByteWriter : public pugi::xml_writer {
 public:
     void write(const void* data, size_t size) override
     {
+        // The buffer grows by doubling: appending alone may reallocate to
+        // the exact size every time, which costs the square of the size.
+        const qsizetype needed = bytes.size() + static_cast<qsizetype>(size);
+        if (needed > bytes.capacity())
+            bytes.reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
         bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     QByteArray bytes;

@@ -79,6 +79,11 @@ QString CColumn::strColumnName() const
     return m_properties.strColumnName;
 }
 
+bool CColumn::IsNamed(const QString& name) const
+{
+    return IsSameText(m_properties.strColumnName, name, 1);
+}
+
 QString CColumn::strDataType() const
 {
     return m_properties.strDataType;
@@ -144,6 +149,22 @@ void CColumn::ResetReferenceCount()
             RaiseObjectNotSet();
         m_properties.lngColumnReferenceCount =
             m_dbsParent->GetColumnReferenceCount(m_lngTableID, m_properties.strColumnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
+    }
+}
+
+void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        if (counts.isEmpty()) {
+            m_properties.lngColumnReferenceCount = 0;
+            return;
+        }
+        SameTextKeyInto(m_properties.strColumnName, key);
+        m_properties.lngColumnReferenceCount = counts.value(key, 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
     }
@@ -229,10 +250,14 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
         if (allowed && (storageType == QStringLiteral("DECIMAL") || storageType == QStringLiteral("NUMERIC"))
             && record.lngScale != 0)
             allowed = false;
+        // A record without identity, seed or increment stays as it is either
+        // way: the table's columns are looked at only for one that has some.
         if (allowed) {
             CTable* table = tblParentTable();
             if (!table)
                 RaiseObjectNotSet();
+            if (!record.blnIdentity && record.lngSeed == 0 && record.lngIncrement == 0)
+                return;
             const int32_t position = table->IsColumnInTable(m_properties.strColumnName);
             if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
                 allowed = false;

@@ -50,9 +50,16 @@ void CIndex::SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool 
         if (takeDocumentOption && document)
             m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
+        NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SetDatabaseSchema"));
     }
+}
+
+void CIndex::NoteChange() const
+{
+    if (m_dbsParent)
+        m_dbsParent->NoteIndexChange(this);
 }
 
 CNamingConvention* CIndex::NamingConvention() const
@@ -227,6 +234,7 @@ void CIndex::UpdateIndexName(bool force)
                 m_properties.strRootName = RepairInvalidIndexRootName(
                     newRoot, m_properties.enuIndexType, false, m_properties.udtNamingConventionItem);
         }
+        NoteChange();
         if (m_dbsParent)
             m_dbsParent->SyncronizeObjectName(enuSchemaObjectIndex, m_lngIndexID, strIndexName(), QString(),
                                               m_blnBeingEdited);
@@ -256,6 +264,7 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
         if (!SetIndexType(properties.enuIndexType, true, false))
             return;
         m_properties = ScrubProperties(properties);
+        NoteChange();
         const bool rename =
             objectnames::NamePartsDiffer(previous.blnUseCustomName, previous.strRootName,
                                          previous.udtNamingConventionItem, m_properties.blnUseCustomName,
@@ -271,6 +280,7 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
 
 bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName)
 {
+    const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         if (newIndexType == m_properties.enuIndexType)
             return true;
@@ -324,6 +334,7 @@ void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
         m_columns = source.m_columns;
         m_blnBeingEdited = source.m_blnBeingEdited;
         m_blnDirty = source.m_blnDirty;
+        NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::CopyIndex"));
     }
@@ -403,6 +414,7 @@ bool CIndex::PasteIndex(const CIndex* source, CDatabaseSchema* targetDocument, i
         m_properties = source->m_properties;
         m_blnBeingEdited = false;
         m_blnDirty = true;
+        NoteChange();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::PasteIndex"));
@@ -428,6 +440,7 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
             m_lngParentTableID = 0;
         }
         m_properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
+        NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::AddIndex"));
         return false;
@@ -476,6 +489,7 @@ bool CIndex::AddIndexSilently(int32_t tableID)
             m_lngParentTableID = tableID;
             m_properties.blnUseCustomName = false;
             m_properties.enuIndexType = 1;
+            NoteChange();
             CTable* table = tblParentTable();
             const int32_t count = table ? table->lngColumnCount() : 0;
             for (int32_t i = 1; i <= count; ++i) {

@@ -10,6 +10,8 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QScopeGuard>
+
 using textconstants::CRLF;
 
 namespace {
@@ -129,6 +131,7 @@ void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, co
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
+    const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         m_properties.strRootName =
             GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);

@@ -25,6 +25,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
     try {
         if (m_dbsParent && m_dbsParent->IsValidTableID(parentTableID)) {
             m_lngParentTableID = parentTableID;
+            NoteChange();
             properties.blnUseCustomName = true;
             if (ReverseEngineerIndexColumns(columns, errorText)) {
                 // The catalog's name is made safe like any root name: cleaned,
@@ -35,6 +36,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
                                                                 record.udtNamingConventionItem);
                 properties = record;
                 m_properties = record;
+                NoteChange();
                 result = true;
             }
         } else {

@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <QScopeGuard>
+#include <atomic>
 #include <memory>
 
 using textconstants::CRLF;
@@ -75,17 +76,25 @@ const QStringList& CNamingConvention::ReservedItemNames()
     return names;
 }
 
+void CNamingConvention::MarkItemsChanged()
+{
+    static std::atomic<uint64_t> lastStamp{0};
+    m_lngItemsStamp = ++lastStamp;
+}
+
 void CNamingConvention::Class_Initialize()
 {
     m_strFilename.clear();
     m_clsVersion = CVersion();
     m_items.clear();
+    MarkItemsChanged();
     SetDefaults();
 }
 
 void CNamingConvention::Class_Terminate()
 {
     m_items.clear();
+    MarkItemsChanged();
     m_strNamingConventionName.clear();
     m_strFilename.clear();
     m_strDescription.clear();
@@ -176,6 +185,7 @@ void CNamingConvention::Copy(const CNamingConvention& source)
         m_clsVersion.CopyVersion(source.m_clsVersion);
         m_blnDirty = source.m_blnDirty;
         m_items = source.m_items;
+        MarkItemsChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::Copy"));
     }
@@ -214,6 +224,7 @@ bool CNamingConvention::UpdateNamingConventionItem(udtNamingConventionItem& item
         if (!EnsureItemIsValid(item))
             return false;
         m_items[static_cast<size_t>(index - 1)] = item;
+        MarkItemsChanged();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::UpdateNamingConventionItem"));
@@ -239,6 +250,7 @@ bool CNamingConvention::DeleteNamingConventionItem(int32_t index, bool askFirst)
                 return false;
         }
         m_items.erase(m_items.begin() + (index - 1));
+        MarkItemsChanged();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::DeleteNamingConventionItem"));
@@ -313,6 +325,7 @@ int32_t CNamingConvention::AddItem(const QString& type, const QString& prefix, c
         if (!EnsureItemIsValid(item))
             return 0;
         m_items.push_back(item);
+        MarkItemsChanged();
         m_blnDirty = true;
         return lngNamingConventionItemsCount();
     } catch (...) {

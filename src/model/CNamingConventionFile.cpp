@@ -245,8 +245,13 @@ void CNamingConvention::LoadDataTypeItem(const QString& type, const QString& pre
                                          bool nullable, bool identity, int32_t seed, int32_t increment)
 {
     try {
+        // The prefix is looked up as the item repair stores it (cleaned and,
+        // for a data type, lower-cased): "Int" finds the item of "int".
+        udtNamingConventionItem stored = MakeItem(type, prefix, QString(), size, length, precision,
+                                                  scale, nullable, identity, seed, increment);
+        const QString storedPrefix = EnsureItemIsValid(stored) ? stored.strPrefix : prefix;
         int32_t index = 0;
-        if (FindPrefixDataType(prefix, index)) {
+        if (FindPrefixDataType(storedPrefix, index)) {
             udtNamingConventionItem item = MakeItem(type, prefix, QString(), size, length, precision,
                                                     scale, nullable, identity, seed, increment);
             UpdateNamingConventionItem(item, index);

@@ -139,13 +139,17 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return false;
         if (other.m_properties.blnDisplay != m_properties.blnDisplay)
             return false;
-        int32_t nameWidth = 0;
-        int32_t dataTypeWidth = 0;
-        const QString mine = CreateTableText(nameWidth, dataTypeWidth);
-        nameWidth = 0;
-        dataTypeWidth = 0;
-        if (mine != other.CreateTableText(nameWidth, dataTypeWidth))
-            return false;
+        // Equal records give equal CREATE TABLE texts; only when they differ
+        // are the texts built and compared.
+        if (!HasSameSQLRecords(other)) {
+            int32_t nameWidth = 0;
+            int32_t dataTypeWidth = 0;
+            const QString mine = CreateTableText(nameWidth, dataTypeWidth);
+            nameWidth = 0;
+            dataTypeWidth = 0;
+            if (mine != other.CreateTableText(nameWidth, dataTypeWidth))
+                return false;
+        }
         if (!m_dbsParent || !otherDocument)
             RaiseObjectNotSet();
         const int32_t count = lngColumnCount();
@@ -153,11 +157,29 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             ReportSubscriptOutOfRange(QStringLiteral("CTable::CompareTableAppearanceProperties"));
             return false;
         }
+        // The unique constraints of each table, gathered once.
+        const auto constraintsOf = [](const CDatabaseSchema* document, int32_t tableID) {
+            std::vector<const CUniqueConstraint*> constraints;
+            for (const CUniqueConstraint* constraint : document->UniqueConstraints()) {
+                if (constraint->lngParentTableID() == tableID)
+                    constraints.push_back(constraint);
+            }
+            return constraints;
+        };
+        const auto isReferenced = [](const std::vector<const CUniqueConstraint*>& constraints, int32_t tableID,
+                                     const QString& columnName) {
+            int32_t position = 0;
+            return std::any_of(constraints.begin(), constraints.end(), [&](const CUniqueConstraint* constraint) {
+                return constraint->IsTableColumnReferenced(tableID, columnName, position);
+            });
+        };
+        const auto mineConstraints = constraintsOf(m_dbsParent, m_lngTableID);
+        const auto otherConstraints = constraintsOf(otherDocument, other.m_lngTableID);
         for (int32_t position = 1; position <= count; ++position) {
-            const bool mineReferenced = m_dbsParent->IsColumnReferencedByUniqueConstraint(
-                m_lngTableID, m_columns[position - 1]->strColumnName());
-            const bool otherReferenced = otherDocument->IsColumnReferencedByUniqueConstraint(
-                other.m_lngTableID, other.m_columns[position - 1]->strColumnName());
+            const bool mineReferenced =
+                isReferenced(mineConstraints, m_lngTableID, m_columns[position - 1]->strColumnName());
+            const bool otherReferenced =
+                isReferenced(otherConstraints, other.m_lngTableID, other.m_columns[position - 1]->strColumnName());
             if (mineReferenced != otherReferenced)
                 return false;
             CatchUp(position, 25);
@@ -167,6 +189,30 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
         ReportFailure(QStringLiteral("CTable::CompareTableAppearanceProperties"));
         return false;
     }
+}
+
+bool CTable::HasSameSQLRecords(const CTable& other) const
+{
+    const ::udtTableProperties& mine = m_properties;
+    const ::udtTableProperties& theirs = other.m_properties;
+    if (mine.strOwner != theirs.strOwner || mine.strCreateOn != theirs.strCreateOn
+        || mine.strCreateTextImageOn != theirs.strCreateTextImageOn
+        || mine.udtPrimaryKey.enuIndexType != theirs.udtPrimaryKey.enuIndexType
+        || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
+        || m_columns.size() != other.m_columns.size())
+        return false;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const ::udtColumnProperties a = m_columns[i]->udtColumnProperties();
+        const ::udtColumnProperties b = other.m_columns[i]->udtColumnProperties();
+        if (a.strColumnName != b.strColumnName || a.strDataType != b.strDataType || a.blnPrimaryKey != b.blnPrimaryKey
+            || a.enuSize != b.enuSize || a.lngLength != b.lngLength || a.lngPrecision != b.lngPrecision
+            || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable || a.blnIdentity != b.blnIdentity
+            || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement || a.strDefault != b.strDefault
+            || a.strComputedValue != b.strComputedValue)
+            return false;
+    }
+    // The names last: they are built through each document's convention.
+    return strTableName() == other.strTableName() && strTablePrimaryKeyName() == other.strTablePrimaryKeyName();
 }
 
 // ---- Properties ---------------------------------------------------------------------------
@@ -576,7 +622,7 @@ bool CTable::IsDuplicateColumnName(const QString& columnName, int32_t positionTo
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (position == positionToIgnore)
                 continue;
-            if (IsSameText(m_columns[position - 1]->strColumnName(), columnName, 1))
+            if (m_columns[position - 1]->IsNamed(columnName))
                 return true;
         }
         return false;
@@ -605,8 +651,17 @@ QString CTable::RepairDuplicateColumnName(const QString& columnName, int32_t pos
 void CTable::ResetColumnReferenceCounts()
 {
     try {
-        for (auto& column : m_columns)
-            column->ResetReferenceCount();
+        // The uses of every column are counted in one pass over the table's
+        // indexes.
+        const QHash<QString, int32_t> counts =
+            m_dbsParent ? m_dbsParent->GetColumnIndexReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
+        QString key;
+        for (auto& column : m_columns) {
+            if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
+                column->ResetReferenceCount(counts, key);
+            else
+                column->ResetReferenceCount();
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ResetColumnReferenceCounts"));
     }

@@ -44,7 +44,7 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
     int32_t found = 0;
     try {
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
-            if (IsSameText(columnName, m_columns[position - 1]->strColumnName(), 1)) {
+            if (m_columns[position - 1]->IsNamed(columnName)) {
                 found = position;
                 break;
             }
