@@ -7,7 +7,7 @@
 namespace testsupport {
 
 namespace {
-RecordingDesktopLauncher g_launcher;
+FakeDesktopLauncher g_launcher;
 }
 
 QString HomeFolder()
@@ -15,7 +15,7 @@ QString HomeFolder()
     return qEnvironmentVariable("TABLEWRIGHT_HOME");
 }
 
-RecordingDesktopLauncher& Launcher()
+FakeDesktopLauncher& Launcher()
 {
     return g_launcher;
 }
@@ -42,10 +42,5 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 void UiTest::SetUp()
 {
     HeadlessUI().Clear();
-    auto& launcher = testsupport::Launcher();
-    launcher.editorFiles.clear();
-    launcher.editorTexts.clear();
-    launcher.urls.clear();
-    launcher.documents.clear();
-    launcher.result = true;
+    testsupport::Launcher().Clear();
 }

@@ -2,7 +2,7 @@
 // Shared test support: the program folder of the test run, a recording
 // desktop launcher, and a fixture that gives each test fresh state.
 
-#include "IDesktopLauncher.h"
+#include "support/FakeDesktopLauncher.h"
 #include "IUserInterface.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ namespace testsupport {
 QString HomeFolder();
 
 // The launcher every test program installs; nothing is ever started.
-RecordingDesktopLauncher& Launcher();
+FakeDesktopLauncher& Launcher();
 
 // Reads a whole file as bytes.
 QByteArray ReadFile(const QString& path);

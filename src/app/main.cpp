@@ -2,10 +2,16 @@
 // own form, a plain window stands in for it: it keeps its position and state
 // in the settings file. Message boxes, the hourglass and the beep come from
 // the platform's user interface.
+//
+// This is the one place that installs the real implementations of the seams
+// the lower layers open (Install...); every seam not installed here keeps its
+// headless default, whose dialogs answer Cancel.
 
 #include "App.h"
+#include "CKeyDialogs.h"
 #include "CNamingConvention.h"
 #include "CWidgetUserInterface.h"
+#include "IDesktopLauncher.h"
 #include "IMainWindowSettings.h"
 #include "modApplicationSettings.h"
 #include "modRegistry.h"
@@ -67,6 +73,10 @@ int main(int argc, char** argv)
     QMainWindow window;
     CWidgetUserInterface userInterface(&window);
     InstallUserInterface(&userInterface);
+    SystemDesktopLauncher desktopLauncher;
+    InstallDesktopLauncher(&desktopLauncher);
+    CKeyDialogs keyDialogs;
+    InstallKeyDialogs(&keyDialogs);
 
     App::Path();
     App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("TBWR.chm")));
@@ -87,6 +97,8 @@ int main(int argc, char** argv)
 
     SaveApplicationSettings(permissions.get());
     InstallMainWindowSettings(nullptr);
+    InstallKeyDialogs(nullptr);
+    InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;
 }

@@ -9,7 +9,6 @@
 #include "CIndex.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
-#include "IStatusBar.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"

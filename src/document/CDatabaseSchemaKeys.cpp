@@ -12,7 +12,7 @@
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
-#include "IKeyEditors.h"
+#include "IKeyDialogs.h"
 #include "IUserInterface.h"
 #include "ISchemaExplorer.h"
 #include "modUtilities.h"
@@ -342,12 +342,11 @@ bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t uniqueC
             return true;
         }
         snapshot = TakeSnapshot();
-        if (IKeyDialogFactory* factory = KeyDialogFactory())
-            dialog = factory->NewProcessAddedUniqueConstraintColumnReferences();
+        dialog = KeyDialogs().NewProcessAddedUniqueConstraintColumnReferences();
         int32_t dialogResult = 2;
         if (dialog) {
             dialog->SetFormValues(this, uniqueConstraintID, columnIndex);
-            dialog->Show();
+            dialog->ShowModal();
             UserInterface().ProcessEvents();
             dialogResult = dialog->GetResult();
         }
@@ -527,13 +526,16 @@ bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& columnNa
                                                          int32_t tableIndex, int32_t& columnIndex)
 {
     try {
-        IKeyDialogFactory* factory = KeyDialogFactory();
-        ISubstituteColumnByDataTypePicker* picker = factory ? factory->SubstituteColumnByDataTypePicker() : nullptr;
-        if (!picker)
+        std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> dialog =
+            KeyDialogs().NewSelectSubstituteColumnByDataType();
+        if (!dialog)
+            return false;
+        dialog->SetFormValues(this, columnName, dataType, tableIndex);
+        dialog->ShowModal();
+        if (dialog->GetResult() != 1)
             return false;
         int32_t position = 0;
-        if (!picker->GetSubstituteTableColumnByDataType(this, columnName, dataType, tableIndex, position))
-            return false;
+        dialog->GetFormValues(position);
         columnIndex = position;
         return true;
     } catch (...) {

@@ -10,8 +10,7 @@
 #include "CIndex.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
-#include "IStatusBar.h"
-#include "ITableEditors.h"
+#include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -411,7 +410,11 @@ bool CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete(int32_t tableID, i
 int32_t CDatabaseSchema::SubstituteDeleteCancel()
 {
     try {
-        const int32_t answer = ShowSubstituteDeleteCancel();
+        int32_t answer = 3;
+        if (std::unique_ptr<ISubstituteDeleteCancelDialog> dialog = TableDialogs().NewSubstituteDeleteCancel()) {
+            dialog->ShowModal();
+            answer = dialog->GetResult();
+        }
         UserInterface().ProcessEvents();
         return answer;
     } catch (...) {
@@ -496,7 +499,14 @@ bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t colum
 {
     try {
         int32_t picked = 0;
-        const int32_t result = ShowSelectSubstituteColumn(clsTable(tableIndex), columnIndex, picked);
+        int32_t result = 2;
+        if (std::unique_ptr<ISelectSubstituteColumnDialog> dialog = TableDialogs().NewSelectSubstituteColumn()) {
+            dialog->SetFormValues(clsTable(tableIndex), columnIndex);
+            dialog->ShowModal();
+            result = dialog->GetResult();
+            if (result == 1)
+                dialog->GetFormValues(picked);
+        }
         UserInterface().ProcessEvents();
         if (result != 1)
             return false;

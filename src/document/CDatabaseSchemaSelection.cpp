@@ -4,7 +4,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CTable.h"
-#include "IStatusBar.h"
+#include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
-#include "IStatusBar.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"

@@ -6,7 +6,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
-#include "IStatusBar.h"
+#include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"

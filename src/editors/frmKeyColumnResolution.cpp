@@ -196,7 +196,7 @@ void frmKeyColumnResolution::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSch
     }
 }
 
-void frmKeyColumnResolution::Show()
+void frmKeyColumnResolution::ShowModal()
 {
     try {
         exec();

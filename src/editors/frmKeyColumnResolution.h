@@ -8,10 +8,10 @@
 // and frmProcessAddedUniqueConstraintColumnReferences (a unique constraint
 // gains a column).
 //
-// The owner's calling order: construct (load), SetFormValues, Show (modal),
+// The owner's calling order: construct (load), SetFormValues, ShowModal,
 // GetResult, destroy (unload). The dialog only ever hides itself.
 
-#include "IKeyEditors.h"
+#include "IKeyDialogs.h"
 
 #include <QDialog>
 #include <QString>
@@ -57,11 +57,11 @@ public:
     // column's position in the constraint's table, stored as given.
     void SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition) override;
     // Shows the dialog modally.
-    void Show() override;
+    void ShowModal() override;
     // 1 OK, 2 Cancel.
     int32_t GetResult() const override;
 
-    bool blnDirty() const;
+    bool blnDirty() const override;
     void setBlnDirty(bool value);
 
     // The document's table with the stored ID (primary-key form); on failure

@@ -1,12 +1,11 @@
 #include "IDesktopLauncher.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QProcess>
 #include <QUrl>
 
 namespace {
-SystemDesktopLauncher g_system;
+HeadlessDesktopLauncher g_default;
 IDesktopLauncher* g_installed = nullptr;
 
 bool StartDetached(const QString& program, const QStringList& arguments)
@@ -39,35 +38,42 @@ bool SystemDesktopLauncher::OpenDocument(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool RecordingDesktopLauncher::OpenInTextEditor(const QString& path)
+bool HeadlessDesktopLauncher::OpenInTextEditor(const QString& path)
 {
     editorFiles.append(path);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        editorTexts.append(QString::fromLocal8Bit(file.readAll()));
-    else
-        editorTexts.append(QString());
-    return result;
+    return false;
 }
 
-bool RecordingDesktopLauncher::OpenUrl(const QString& url)
+bool HeadlessDesktopLauncher::OpenUrl(const QString& url)
 {
     urls.append(url);
-    return result;
+    return false;
 }
 
-bool RecordingDesktopLauncher::OpenDocument(const QString& path)
+bool HeadlessDesktopLauncher::OpenDocument(const QString& path)
 {
     documents.append(path);
-    return result;
+    return false;
+}
+
+void HeadlessDesktopLauncher::Clear()
+{
+    editorFiles.clear();
+    urls.clear();
+    documents.clear();
 }
 
 IDesktopLauncher& DesktopLauncher()
 {
-    return g_installed ? *g_installed : g_system;
+    return g_installed ? *g_installed : g_default;
 }
 
 void InstallDesktopLauncher(IDesktopLauncher* launcher)
 {
     g_installed = launcher;
+}
+
+HeadlessDesktopLauncher& DefaultDesktopLauncher()
+{
+    return g_default;
 }

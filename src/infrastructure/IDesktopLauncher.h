@@ -1,7 +1,9 @@
 #pragma once
 // Starting other programs: the text editor (our Notepad), web addresses and
 // documents opened with the desktop. All programs are started with a fixed
-// argument list, never through a shell. Tests install a recording launcher.
+// argument list, never through a shell. The application installs the system
+// launcher; until then the headless default records each request and starts
+// nothing.
 
 #include <QString>
 #include <QStringList>
@@ -26,20 +28,22 @@ public:
     bool OpenDocument(const QString& path) override;
 };
 
-// Records every request and starts nothing.
-class RecordingDesktopLauncher : public IDesktopLauncher {
+// The default: records every request, starts nothing and answers false.
+class HeadlessDesktopLauncher : public IDesktopLauncher {
 public:
     bool OpenInTextEditor(const QString& path) override;
     bool OpenUrl(const QString& url) override;
     bool OpenDocument(const QString& path) override;
+    void Clear();
 
     QStringList editorFiles;   // paths handed to the text editor
-    QStringList editorTexts;   // their contents at the time of the request
     QStringList urls;
     QStringList documents;
-    bool result = true;
 };
 
-// The installed launcher (never null; the system launcher by default).
+// The installed launcher (never null: the headless default when none is
+// installed). Installing nullptr puts the default back; the caller keeps
+// ownership of what it installs.
 IDesktopLauncher& DesktopLauncher();
 void InstallDesktopLauncher(IDesktopLauncher* launcher);
+HeadlessDesktopLauncher& DefaultDesktopLauncher();

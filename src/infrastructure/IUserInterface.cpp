@@ -3,10 +3,12 @@
 #include "App.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace {
 HeadlessUserInterface g_headless;
 IUserInterface* g_installed = nullptr;
+QString g_lastStatus;
 }
 
 std::vector<int> MessageBoxAnswers(int buttons)
@@ -43,6 +45,13 @@ int HeadlessUserInterface::MessageBox(const QString& prompt, int buttons, const 
     return answer;
 }
 
+void HeadlessUserInterface::SetStatus(const QString& text, bool setProgress, int32_t progress)
+{
+    statusTexts.append(text);
+    if (setProgress)
+        progressValues.push_back(progress);
+}
+
 void HeadlessUserInterface::ProcessEvents()
 {
     if (QCoreApplication::instance())
@@ -54,6 +63,7 @@ void HeadlessUserInterface::Clear()
     messageBoxes.clear();
     queuedAnswers.clear();
     statusTexts.clear();
+    progressValues.clear();
     flashCount = 0;
     beepCount = 0;
     mousePointer = vbDefault;
@@ -77,4 +87,30 @@ HeadlessUserInterface& HeadlessUI()
 int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
     return UserInterface().MessageBox(prompt, buttons, title.isEmpty() ? App::Title() : title);
+}
+
+QString SetStatus(const QString& text, bool setProgress, int32_t progress)
+{
+    const QString previous = g_lastStatus;
+    g_lastStatus = text;
+    UserInterface().SetStatus(text, setProgress, progress);
+    return previous;
+}
+
+void SetProgress(int32_t value, bool showFull)
+{
+    UserInterface().SetProgress(value, showFull);
+}
+
+QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total)
+{
+    if (total <= 0)
+        return text;
+    const double percent = std::nearbyint(100.0 * double(done) / double(total));
+    return text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
+}
+
+void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
+{
+    SetStatus(FormatStatusWithPercentage(text, done, total));
 }

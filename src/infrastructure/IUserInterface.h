@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 // Message-box buttons, icons, default buttons and answers (the platform's codes).
@@ -52,8 +53,12 @@ public:
     // Sets the application-wide mouse pointer (vbDefault or vbHourglass).
     virtual void SetMousePointer(int pointer) = 0;
     virtual int MousePointer() const = 0;
-    // Writes a text to the main window's status panel.
-    virtual void SetStatus(const QString& text) = 0;
+    // Writes a text to the main window's status panel; with setProgress
+    // also sets the progress bar to progress.
+    virtual void SetStatus(const QString& text, bool setProgress, int32_t progress) = 0;
+    // Sets the progress bar; with showFull shows it full for a moment and
+    // empties it.
+    virtual void SetProgress(int32_t value, bool showFull) = 0;
     virtual void Beep() = 0;
     // Lets pending user-interface events run.
     virtual void ProcessEvents() = 0;
@@ -79,7 +84,8 @@ public:
     void FlashMainWindow() override { ++flashCount; }
     void SetMousePointer(int pointer) override { mousePointer = pointer; }
     int MousePointer() const override { return mousePointer; }
-    void SetStatus(const QString& text) override { statusTexts.append(text); }
+    void SetStatus(const QString& text, bool setProgress, int32_t progress) override;
+    void SetProgress(int32_t value, bool showFull) override { progressValues.push_back(value); }
     void Beep() override { ++beepCount; }
     void ProcessEvents() override;
 
@@ -91,6 +97,7 @@ public:
     std::vector<RecordedMessageBox> messageBoxes;
     std::vector<int> queuedAnswers;   // answered first to last, then defaults
     QStringList statusTexts;
+    std::vector<int32_t> progressValues;   // every value the progress bar was set to
     int flashCount = 0;
     int beepCount = 0;
     int mousePointer = vbDefault;
@@ -101,6 +108,16 @@ public:
 IUserInterface& UserInterface();
 void InstallUserInterface(IUserInterface* ui);
 HeadlessUserInterface& HeadlessUI();
+
+// The status bar as every layer uses it, over UserInterface().SetStatus and
+// SetProgress. SetStatus returns the text it replaced.
+QString SetStatus(const QString& text, bool setProgress = false, int32_t progress = 0);
+void SetProgress(int32_t value, bool showFull = false);
+// The text, a blank and done / total formatted "##0%"; the text alone when
+// the total is 0 or less.
+void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total);
+// The text SetStatusWithPercentage shows.
+QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total);
 
 // Shorthand for UserInterface().MessageBox; an empty title gives App::Title().
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());

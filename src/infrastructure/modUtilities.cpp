@@ -2,6 +2,7 @@
 
 #include "modUtilities.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "IUserInterface.h"
@@ -310,12 +311,27 @@ std::vector<CRegExpMatch> CRegExp::Execute(const QString& text) const
 {
     RequireValid(expression);
     std::vector<CRegExpMatch> matches;
+    const int groups = std::max(0, expression.captureCount());
     auto it = expression.globalMatch(Subject(text));
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        matches.push_back({static_cast<int32_t>(m.capturedStart()),
-                           static_cast<int32_t>(m.capturedLength()),
-                           text.mid(m.capturedStart(), m.capturedLength())});
+        CRegExpMatch match;
+        match.position = static_cast<int32_t>(m.capturedStart());
+        match.length = static_cast<int32_t>(m.capturedLength());
+        match.value = text.mid(m.capturedStart(), m.capturedLength());
+        match.subMatches.resize(static_cast<size_t>(groups));
+        for (int group = 1; group <= groups; ++group) {
+            // Values come from the text as passed (the subject may differ in
+            // masked characters, never in positions).
+            const qsizetype start = m.capturedStart(group);
+            if (start < 0)
+                continue;
+            CRegExpSubMatch& subMatch = match.subMatches[static_cast<size_t>(group - 1)];
+            subMatch.position = static_cast<int32_t>(start);
+            subMatch.length = static_cast<int32_t>(m.capturedLength(group));
+            subMatch.value = text.mid(start, m.capturedLength(group));
+        }
+        matches.push_back(std::move(match));
         if (!global)
             break;
     }

@@ -56,11 +56,23 @@ int16_t IsValidKey(int16_t keyCode, bool letters, bool digits, bool editingKeys)
 // A text of count tab characters (empty for 0 or less).
 QString CreateTabString(int32_t count);
 
+// One numbered capture group of a match. A group that took no part in the
+// match has position -1, length 0 and an empty value.
+struct CRegExpSubMatch {
+    int32_t position = -1;  // from 0, in the text as passed
+    int32_t length = 0;
+    QString value;
+};
+
 // One match of a regular expression.
 struct CRegExpMatch {
     int32_t position = 0;   // from 0
     int32_t length = 0;
     QString value;
+    // One entry per capture group of the pattern, in the order of their
+    // opening parentheses: subMatches[0] is group 1. Groups of a branch
+    // reset "(?|...|...)" share their number, as the engine counts them.
+    std::vector<CRegExpSubMatch> subMatches;
 };
 
 // A prepared regular expression with the switches of the program's pattern
@@ -79,7 +91,8 @@ struct CRegExp {
                    bool multiLineAnchors);
     // Does the text hold a match?
     bool Test(const QString& text) const;
-    // The first match, or every match when global.
+    // The first match, or every match when global, each with its capture
+    // groups.
     std::vector<CRegExpMatch> Execute(const QString& text) const;
     // The text with the first match, or every match when global, replaced by
     // the replacement text exactly as written (no back references).

@@ -48,7 +48,7 @@ void DisplayHelp(int32_t contextNumber, int32_t helpCommand)
         // number and the command name the topic the user asked for.
         const QString helpFile = App::HelpFile();
         if (helpFile.isEmpty() || !QFileInfo(helpFile).isFile()) {
-            UserInterface().SetStatus(QStringLiteral("Help is not installed."));
+            SetStatus(QStringLiteral("Help is not installed."));
             return;
         }
         DesktopLauncher().OpenDocument(helpFile);

@@ -6,6 +6,7 @@
 #include "CTable.h"
 #include "modElementValues.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -330,7 +331,7 @@ QString CColumn::GenerateColumnNameAndDatatypeSQL(const QString& separator, int3
 {
     QString text;
     try {
-        const QString& name = m_properties.strColumnName;
+        const QString name = SQLIdentifier(m_properties.strColumnName);
         const QString plainType = GenerateDatatypeSQL(false);
         if (nameWidth < name.size())
             nameWidth = static_cast<int32_t>(name.size());
@@ -348,6 +349,25 @@ QString CColumn::GenerateColumnNameAndDatatypeSQL(const QString& separator, int3
     return text;
 }
 
+namespace {
+
+// SQL Server's functions called without parentheses: as a default they are
+// written as they are, like a function call.
+bool IsNiladicFunction(const QString& text)
+{
+    static const QString names[] = {
+        QStringLiteral("CURRENT_TIMESTAMP"), QStringLiteral("CURRENT_USER"), QStringLiteral("SESSION_USER"),
+        QStringLiteral("SYSTEM_USER"),       QStringLiteral("USER"),
+    };
+    for (const QString& name : names) {
+        if (text.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString CColumn::BuildDefaultClause(const QString& defaultText)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
@@ -356,6 +376,7 @@ QString CColumn::BuildDefaultClause(const QString& defaultText)
     const bool unquoted = trimmed.contains(QLatin1Char('\''))
                           || number.match(trimmed).hasMatch()
                           || trimmed.compare(QStringLiteral("NULL"), Qt::CaseInsensitive) == 0
+                          || IsNiladicFunction(trimmed)
                           || trimmed.startsWith(QLatin1Char('('))
                           || functionCall.match(trimmed).hasMatch();
     if (unquoted)

@@ -6,7 +6,7 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
-#include "IKeyEditors.h"
+#include "IKeyDialogs.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -507,14 +507,13 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
                             const ::udtForeignKeyProperties& record, bool childLock)
 {
     try {
-        IKeyDialogFactory* factory = KeyDialogFactory();
         // Destroying the editor unloads it, also when a step fails.
-        std::unique_ptr<IForeignKeyEditor> editor = factory ? factory->NewForeignKeyEditor() : nullptr;
+        std::unique_ptr<IAddEditForeignKeyDialog> editor = KeyDialogs().NewAddEditForeignKey();
         if (!editor)
             return false;
         editor->SetFormValues(add, m_dbsParent, m_lngForeignKeyID, childTableID, parentTableID, constraintID, record,
                               m_udtColumns, childLock);
-        editor->Show();
+        editor->ShowModal();
         keyutil::LetPendingEventsRun();
         if (editor->GetResult() != 1)
             return false;

@@ -130,7 +130,7 @@ public:
     bool ReverseEngineerForeignKeyColumn(::udtForeignKeyColumn& column, QString& errorText);
     bool ReverseEngineerForeignKeyConstraint(const QString& referencedKeyName, QString& errorText);
 
-    // ---- editing (through the foreign-key editor, see IKeyEditors.h) ----
+    // ---- editing (through the foreign-key editor, see IKeyDialogs.h) ----
     bool AddForeignKey(int32_t childTableID, int32_t parentTableID, bool childLock);
     bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID);
     bool AddForeignKeyColumnsSilently();

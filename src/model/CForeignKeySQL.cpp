@@ -5,6 +5,7 @@
 
 #include "CTable.h"
 #include "modKeyUtilities.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -18,19 +19,19 @@ QString CForeignKey::GenerateSQL() const
         QStringList childColumns;
         QStringList parentColumns;
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            childColumns.append(m_udtColumns[size_t(i)].strChildTableColumnName);
-            parentColumns.append(m_udtColumns[size_t(i)].strParentTableColumnName);
+            childColumns.append(SQLIdentifier(m_udtColumns[size_t(i)].strChildTableColumnName));
+            parentColumns.append(SQLIdentifier(m_udtColumns[size_t(i)].strParentTableColumnName));
         }
         CTable* child = tblChild();
         if (!child)
             RaiseObjectNotSet();
-        sql = QStringLiteral("ALTER TABLE ") + child->strTableNameWithOwner() + QStringLiteral(" ADD CONSTRAINT ")
-              + strForeignKeyName() + CRLF;
+        sql = QStringLiteral("ALTER TABLE ") + child->SQLTableNameWithOwner() + QStringLiteral(" ADD CONSTRAINT ")
+              + SQLIdentifier(strForeignKeyName()) + CRLF;
         CTable* parent = tblParent();
         if (!parent)
             RaiseObjectNotSet();
         sql += QStringLiteral("FOREIGN KEY( ") + childColumns.join(QStringLiteral(", ")) + QStringLiteral(" )")
-               + QStringLiteral(" REFERENCES ") + parent->strTableNameWithOwner() + QStringLiteral(" ( ")
+               + QStringLiteral(" REFERENCES ") + parent->SQLTableNameWithOwner() + QStringLiteral(" ( ")
                + parentColumns.join(QStringLiteral(", ")) + QStringLiteral(" )");
         if (m_udtProperties.blnUpdateCascade)
             sql += CRLF + QStringLiteral("ON UPDATE CASCADE");

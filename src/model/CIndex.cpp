@@ -4,7 +4,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CTable.h"
-#include "ITableEditors.h"
+#include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modObjectNames.h"
@@ -455,7 +455,13 @@ bool CIndex::RunIndexEditor(bool add, bool& dialogDirty, const QString& caller)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         bool changed = false;
-        const int32_t result = ShowAddEditIndex(add, m_dbsParent, m_lngIndexID, changed);
+        int32_t result = 2;
+        if (std::unique_ptr<IAddEditIndexDialog> dialog = TableDialogs().NewAddEditIndex()) {
+            dialog->SetFormValues(add, m_dbsParent, m_lngIndexID);
+            dialog->ShowModal();
+            changed = dialog->blnDirty();
+            result = dialog->GetResult();
+        }
         UserInterface().ProcessEvents();
         dialogDirty = changed;
         const bool ok = result == 1;

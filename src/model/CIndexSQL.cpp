@@ -4,6 +4,7 @@
 #include "CIndexInternal.h"
 
 #include "CTable.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -15,13 +16,13 @@ QString CIndex::GenerateSQL()
     try {
         sql = m_properties.enuIndexType == 0 ? QStringLiteral("CREATE CLUSTERED INDEX ")
                                              : QStringLiteral("CREATE NONCLUSTERED INDEX ");
-        sql += strIndexName();
+        sql += SQLIdentifier(strIndexName());
         CTable* table = tblParentTable();
         if (!table)
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-        sql += CRLF + QStringLiteral("ON ") + table->strTableNameWithOwner() + QStringLiteral(" ( ");
+        sql += CRLF + QStringLiteral("ON ") + table->SQLTableNameWithOwner() + QStringLiteral(" ( ");
         for (size_t i = 0; i < m_columns.size(); ++i) {
-            sql += m_columns[i].strColumnName + QLatin1Char(' ')
+            sql += SQLIdentifier(m_columns[i].strColumnName) + QLatin1Char(' ')
                    + (m_columns[i].lngSortOrder == 1 ? QStringLiteral("DESC") : QStringLiteral("ASC"));
             if (i + 1 < m_columns.size())
                 sql += QStringLiteral(", ");

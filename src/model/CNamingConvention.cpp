@@ -265,7 +265,7 @@ namespace {
 bool RunNamingConventionEditor(CNamingConvention& convention, bool add, const QString& procedure)
 {
     try {
-        std::unique_ptr<IAddEditNamingConventionDialog> dialog = CreateAddEditNamingConventionDialog();
+        std::unique_ptr<IAddEditNamingConventionDialog> dialog = NamingConventionDialogs().NewAddEditNamingConvention();
         if (!dialog)
             return false;
         dialog->SetFormValues(&convention, add);

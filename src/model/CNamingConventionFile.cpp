@@ -4,7 +4,7 @@
 #include "CNamingConventionInternal.h"
 
 #include "App.h"
-#include "ISaveAsDialog.h"
+#include "ICommonDialogs.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"

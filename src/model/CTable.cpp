@@ -141,10 +141,10 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return false;
         int32_t nameWidth = 0;
         int32_t dataTypeWidth = 0;
-        const QString mine = GenerateSQL(nameWidth, dataTypeWidth);
+        const QString mine = CreateTableText(nameWidth, dataTypeWidth);
         nameWidth = 0;
         dataTypeWidth = 0;
-        if (mine != other.GenerateSQL(nameWidth, dataTypeWidth))
+        if (mine != other.CreateTableText(nameWidth, dataTypeWidth))
             return false;
         if (!m_dbsParent || !otherDocument)
             RaiseObjectVariableNotSet();
@@ -473,12 +473,11 @@ void CTable::RenderTable()
             return;
         if (!m_properties.blnDisplay)
             return;
-        ITableRenderer* renderer = TableRenderer();
-        if (!renderer)
-            return;
         int32_t height = m_properties.lngHeight;
         int32_t width = m_properties.lngWidth;
-        std::unique_ptr<ITableSurface> buffer = renderer->RenderTable(*this, height, width);
+        std::unique_ptr<ITableSurface> buffer = TableRenderer().RenderTable(*this, height, width);
+        if (!buffer)
+            return;
         SetTableSize(height, width);
         m_displayBuffer = std::move(buffer);
     } catch (...) {

@@ -101,6 +101,8 @@ public:
     QString strRootName() const;
     QString strTableName() const;
     QString strTableNameWithOwner() const;
+    // The same as SQL writes it: owner and name each through SQLIdentifier.
+    QString SQLTableNameWithOwner() const;
     QString strTablePrimaryKeyName() const;
     QString BuildTableName(const QString& rootName, const QString& referencesPrefix,
                            bool useNamingConvention,
@@ -194,8 +196,15 @@ private:
     bool SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);
     bool SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation);
 
+    // The CREATE TABLE text as it stands, also for a table without columns
+    // (GenerateSQL refuses those; the appearance comparison compares them).
+    QString CreateTableText(int32_t& nameWidth, int32_t& dataTypeWidth) const;
+
     // The table editor for a new (add) or this table; AddTable and EditTable.
     bool RunTableEditor(bool add, bool& dialogChanged);
+    // The column editor on the record (position 0 for a new column); on OK
+    // the record holds the edited values. Returns the dialog's result.
+    int32_t RunColumnEditor(::udtColumnProperties& record, bool add, int32_t position);
     QString EffectivePrefix() const;
     // The full name a root would give with this table's references prefix and naming.
     QString FullTableNameOf(const QString& rootName) const;

@@ -3,7 +3,7 @@
 #include "CTable.h"
 
 #include "CDatabaseSchema.h"
-#include "ITableEditors.h"
+#include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modElementValues.h"
 #include "modObjectNames.h"
@@ -123,7 +123,7 @@ bool CTable::AddColumn(bool addToEnd)
         ::udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
         record.enuSize = NotApplicable;
-        const int32_t result = ShowAddEditColumn(m_dbsParent, m_lngTableID, record, true, 0);
+        const int32_t result = RunColumnEditor(record, true, 0);
         UserInterface().ProcessEvents();
         if (result != 1)
             return false;
@@ -290,7 +290,13 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
             record.strRootName.clear();
             setUdtTableProperties(record);
         }
-        const int32_t answer = ShowAddEditTable(add, m_dbsParent, m_lngTableID, dialogChanged);
+        int32_t answer = 2;
+        if (std::unique_ptr<IAddEditTableDialog> dialog = TableDialogs().NewAddEditTable()) {
+            dialog->SetFormValues(add, m_dbsParent, m_lngTableID);
+            dialog->ShowModal();
+            dialogChanged = dialog->blnDirty();
+            answer = dialog->GetResult();
+        }
         UserInterface().ProcessEvents();
         if (answer == 1) {
             result = true;
@@ -307,6 +313,19 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
     return result;
 }
 
+int32_t CTable::RunColumnEditor(::udtColumnProperties& record, bool add, int32_t position)
+{
+    std::unique_ptr<IAddEditColumnDialog> dialog = TableDialogs().NewAddEditColumn();
+    if (!dialog)
+        return 2;
+    dialog->SetFormValues(m_dbsParent, m_lngTableID, record, add, position);
+    dialog->ShowModal();
+    const int32_t result = dialog->GetResult();
+    if (result == 1)
+        dialog->GetFormValues(record);
+    return result;
+}
+
 bool CTable::EditColumn(int32_t position)
 {
     try {
@@ -314,7 +333,7 @@ bool CTable::EditColumn(int32_t position)
             RaiseError(9, QStringLiteral("Subscript out of range"));
         CColumn* column = m_columns[position - 1].get();
         ::udtColumnProperties record = column->udtColumnProperties();
-        const int32_t answer = ShowAddEditColumn(m_dbsParent, m_lngTableID, record, false, position);
+        const int32_t answer = RunColumnEditor(record, false, position);
         UserInterface().ProcessEvents();
         if (answer != 1)
             return false;

@@ -2,6 +2,7 @@
 
 #include "CTable.h"
 
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -9,11 +10,17 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
+QString CTable::SQLTableNameWithOwner() const
+{
+    return SQLQualifiedIdentifier(m_properties.strOwner, strTableName());
+}
+
 void CTable::GetColumnMaximumStringLengths(int32_t& nameWidth, int32_t& dataTypeWidth) const
 {
     try {
         for (const auto& column : m_columns) {
-            const qsizetype nameLength = column->strColumnName().size();
+            // The name as the column line writes it, brackets included.
+            const qsizetype nameLength = SQLIdentifier(column->strColumnName()).size();
             const qsizetype typeLength = column->GenerateDatatypeSQL(false).size();
             if (nameWidth < nameLength)
                 nameWidth = static_cast<int32_t>(nameLength);
@@ -27,13 +34,27 @@ void CTable::GetColumnMaximumStringLengths(int32_t& nameWidth, int32_t& dataType
 
 QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
 {
+    try {
+        // SQL Server refuses a table without columns, and one refused
+        // statement would undo a whole generation into a database.
+        if (m_columns.empty()) {
+            WriteLog(QStringLiteral("CTable::GenerateSQL( ") + strTableName() + QStringLiteral(" ).") + kCrLf
+                         + QStringLiteral("Error.  A Table must have at least one Column."),
+                     true);
+            return QString();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::GenerateSQL"));
+        return QString();
+    }
+    return CreateTableText(nameWidth, dataTypeWidth);
+}
+
+QString CTable::CreateTableText(int32_t& nameWidth, int32_t& dataTypeWidth) const
+{
     QString sql;
     try {
-        sql = QStringLiteral("CREATE TABLE ");
-        if (!m_properties.strOwner.isEmpty())
-            sql += m_properties.strOwner + QStringLiteral(".") + strTableName();
-        else
-            sql += strTableName();
+        sql = QStringLiteral("CREATE TABLE ") + SQLTableNameWithOwner();
         sql += kCrLf + QStringLiteral("(") + kCrLf;
 
         int32_t tableNameWidth = 0;
@@ -48,11 +69,12 @@ QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
         for (const auto& column : m_columns) {
             sql += QStringLiteral("\t") + column->GenerateSQL(nameWidth, dataTypeWidth);
             if (column->blnPrimaryKey())
-                keyList += QStringLiteral(", ") + column->strColumnName();
+                keyList += QStringLiteral(", ") + SQLIdentifier(column->strColumnName());
         }
         if (!keyList.isEmpty()) {
             keyList = keyList.mid(2);
-            sql += QStringLiteral("\tCONSTRAINT ") + strTablePrimaryKeyName() + QStringLiteral(" PRIMARY KEY ");
+            sql += QStringLiteral("\tCONSTRAINT ") + SQLIdentifier(strTablePrimaryKeyName())
+                   + QStringLiteral(" PRIMARY KEY ");
             sql += m_properties.udtPrimaryKey.enuIndexType == enuIndexTypeClustered ? QStringLiteral("CLUSTERED")
                                                                                      : QStringLiteral("NONCLUSTERED");
             sql += QStringLiteral(" ( ") + keyList + QStringLiteral(" )");
@@ -79,7 +101,13 @@ QString CTable::GenerateInsertStatment(bool comment) const
         QString sql;
         if (comment)
             sql = QStringLiteral("-- ") + tableName + kCrLf;
-        sql += QStringLiteral("INSERT INTO ") + tableName + QStringLiteral("( ");
+        // A table of another owner than dbo is named with its owner, so that
+        // a user whose default owner differs still finds it.
+        const QString& owner = m_properties.strOwner;
+        const bool qualified = !owner.isEmpty() && !IsSameText(owner, QStringLiteral("dbo"), 1);
+        sql += QStringLiteral("INSERT INTO ")
+               + (qualified ? SQLQualifiedIdentifier(owner, tableName) : SQLIdentifier(tableName))
+               + QStringLiteral("( ");
         QStringList names;
         int32_t pass = 0;
         for (const auto& column : m_columns) {
@@ -89,7 +117,7 @@ QString CTable::GenerateInsertStatment(bool comment) const
             if (record.blnIdentity || IsSameText(record.strDataType, QStringLiteral("TIMESTAMP"), 1)
                 || !record.strComputedValue.isEmpty())
                 continue;
-            names.append(record.strColumnName);
+            names.append(SQLIdentifier(record.strColumnName));
         }
         sql += names.join(QStringLiteral(", ")) + QStringLiteral(" )") + kCrLf + QStringLiteral("VALUES(");
         for (qsizetype i = 1; i < names.size(); ++i) {

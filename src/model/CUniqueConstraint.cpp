@@ -5,7 +5,7 @@
 #include "CDatabaseSchema.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
-#include "IKeyEditors.h"
+#include "IKeyDialogs.h"
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
@@ -454,13 +454,12 @@ int32_t CUniqueConstraint::RunEditor(bool add, bool& changed)
 {
     changed = false;
     try {
-        IKeyDialogFactory* factory = KeyDialogFactory();
         // Destroying the editor unloads it, also when a step fails.
-        std::unique_ptr<IUniqueConstraintEditor> editor = factory ? factory->NewUniqueConstraintEditor() : nullptr;
+        std::unique_ptr<IAddEditUniqueConstraintDialog> editor = KeyDialogs().NewAddEditUniqueConstraint();
         if (!editor)
             return 2;
         editor->SetFormValues(add, m_dbsParent, m_lngUniqueConstraintID);
-        editor->Show();
+        editor->ShowModal();
         keyutil::LetPendingEventsRun();
         changed = editor->blnDirty();
         return editor->GetResult();

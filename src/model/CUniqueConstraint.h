@@ -102,7 +102,7 @@ public:
     QString GenerateSQL() const;
 
     // ---- editing and reverse engineering ----
-    // Opens the unique-constraint editor in add mode (see IKeyEditors.h).
+    // Opens the unique-constraint editor in add mode (see IKeyDialogs.h).
     bool AddUniqueConstraint(int32_t tableID, bool& changed);
     bool AddUniqueConstraintSilently(int32_t tableID);
     bool ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUniqueConstraintProperties& properties,

@@ -4,6 +4,7 @@
 
 #include "CTable.h"
 #include "modKeyUtilities.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -17,9 +18,9 @@ QString CUniqueConstraint::GenerateSQL() const
             RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
         QStringList names;
         for (int32_t i = 1; i <= lngColumnCount(); ++i)
-            names.append(m_udtColumns[size_t(i)].strColumnName);
-        return QStringLiteral("ALTER TABLE ") + table->strTableNameWithOwner() + QStringLiteral(" ADD CONSTRAINT ")
-               + strUniqueConstraintName() + CRLF + QStringLiteral("UNIQUE ")
+            names.append(SQLIdentifier(m_udtColumns[size_t(i)].strColumnName));
+        return QStringLiteral("ALTER TABLE ") + table->SQLTableNameWithOwner() + QStringLiteral(" ADD CONSTRAINT ")
+               + SQLIdentifier(strUniqueConstraintName()) + CRLF + QStringLiteral("UNIQUE ")
                + (m_udtProperties.enuIndexType == 0 ? QStringLiteral("CLUSTERED") : QStringLiteral("NONCLUSTERED"))
                + QStringLiteral("( ") + names.join(QStringLiteral(", ")) + QStringLiteral(" )");
     } catch (...) {

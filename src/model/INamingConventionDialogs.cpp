@@ -1,22 +1,43 @@
 #include "INamingConventionDialogs.h"
 
 namespace {
-AddEditNamingConventionDialogFactory& InstalledFactory()
-{
-    static AddEditNamingConventionDialogFactory factory;
-    return factory;
-}
+
+HeadlessNamingConventionDialogs g_default;
+INamingConventionDialogs* g_installed = nullptr;
+
+class HeadlessAddEditNamingConvention : public HeadlessDialog<IAddEditNamingConventionDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(CNamingConvention* convention, bool add) override
+    {
+        m_convention = convention;
+        Record(QStringLiteral("frmAddEditNamingConvention"),
+               {DialogInput("convention", convention), DialogInput("add", add)});
+    }
+    CNamingConvention* GetFormValues() override { return m_convention; }
+
+private:
+    CNamingConvention* m_convention = nullptr;
+};
+
 } // namespace
 
-void InstallAddEditNamingConventionDialog(AddEditNamingConventionDialogFactory factory)
+std::unique_ptr<IAddEditNamingConventionDialog> HeadlessNamingConventionDialogs::NewAddEditNamingConvention()
 {
-    InstalledFactory() = std::move(factory);
+    return std::make_unique<HeadlessAddEditNamingConvention>(log);
 }
 
-std::unique_ptr<IAddEditNamingConventionDialog> CreateAddEditNamingConventionDialog()
+INamingConventionDialogs& NamingConventionDialogs()
 {
-    const AddEditNamingConventionDialogFactory& factory = InstalledFactory();
-    if (!factory)
-        return nullptr;
-    return factory();
+    return g_installed ? *g_installed : g_default;
+}
+
+void InstallNamingConventionDialogs(INamingConventionDialogs* dialogs)
+{
+    g_installed = dialogs;
+}
+
+HeadlessNamingConventionDialogs& DefaultNamingConventionDialogs()
+{
+    return g_default;
 }

@@ -1,36 +1,49 @@
 #pragma once
 // The naming-convention editor (frmAddEditNamingConvention) as the model
-// drives it. The editors layer implements the dialog and the application
-// installs a factory for it; without one, every Add or Edit ends as if the
-// user cancelled (result 2, nothing changed). Tests install their own.
+// drives it, under the dialog protocol (IDialog.h). The editors layer
+// implements the dialog and the application installs the factory; until
+// then the headless default answers Cancel (result 2, nothing changed) and
+// records the request.
+
+#include "IDialog.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class CNamingConvention;
 
-class IAddEditNamingConventionDialog {
+class IAddEditNamingConventionDialog : public IDialog {
 public:
-    virtual ~IAddEditNamingConventionDialog() = default;
     // Hands the dialog the convention to edit (none: the dialog makes a new
     // one of its own) and whether a new convention is being made. The dialog
     // edits that object in place, but may swap it for a working copy that it
     // owns (it does so when it adds a data-type item) and goes on editing
-    // the copy.
+    // the copy. Shown without an owner window.
     virtual void SetFormValues(CNamingConvention* convention, bool add) = 0;
-    // Shows the dialog modally, without an owner window.
-    virtual void ShowModal() = 0;
-    // 1 when the dialog was closed with OK, 2 otherwise.
-    virtual int32_t GetResult() const = 0;
     // The convention the dialog holds at the end: the one handed in or its
     // working copy. Valid until the dialog is destroyed; may be null.
     virtual CNamingConvention* GetFormValues() = 0;
 };
 
-using AddEditNamingConventionDialogFactory = std::function<std::unique_ptr<IAddEditNamingConventionDialog>()>;
+// The factory: New... loads the dialog, or gives null where it is not built
+// (the caller then ends as cancelled).
+class INamingConventionDialogs {
+public:
+    virtual ~INamingConventionDialogs() = default;
+    virtual std::unique_ptr<IAddEditNamingConventionDialog> NewAddEditNamingConvention() = 0;
+};
 
-// Installs the factory; an empty function removes it.
-void InstallAddEditNamingConventionDialog(AddEditNamingConventionDialogFactory factory);
-// A new dialog from the installed factory, or null when none is installed.
-std::unique_ptr<IAddEditNamingConventionDialog> CreateAddEditNamingConventionDialog();
+// The default: the dialog records its request in log and answers Cancel.
+class HeadlessNamingConventionDialogs : public INamingConventionDialogs {
+public:
+    std::unique_ptr<IAddEditNamingConventionDialog> NewAddEditNamingConvention() override;
+
+    DialogRequestLog log;
+};
+
+// The installed factory (never null: the headless default when none is
+// installed). Installing nullptr puts the default back; the caller keeps
+// ownership of what it installs.
+INamingConventionDialogs& NamingConventionDialogs();
+void InstallNamingConventionDialogs(INamingConventionDialogs* dialogs);
+HeadlessNamingConventionDialogs& DefaultNamingConventionDialogs();

@@ -1,15 +1,27 @@
 #include "ITableRenderer.h"
 
 namespace {
-ITableRenderer* g_renderer = nullptr;
+HeadlessTableRenderer g_default;
+ITableRenderer* g_installed = nullptr;
 }
 
-ITableRenderer* TableRenderer()
+std::unique_ptr<ITableSurface> HeadlessTableRenderer::RenderTable(const CTable&, int32_t&, int32_t&)
 {
-    return g_renderer;
+    ++renderRequests;
+    return nullptr;
+}
+
+ITableRenderer& TableRenderer()
+{
+    return g_installed ? *g_installed : g_default;
 }
 
 void InstallTableRenderer(ITableRenderer* renderer)
 {
-    g_renderer = renderer;
+    g_installed = renderer;
+}
+
+HeadlessTableRenderer& DefaultTableRenderer()
+{
+    return g_default;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The drawing side of a table box, installed by the diagram layer. A table
-// owns two drawing surfaces (its rendered box and its drag image) as opaque
-// handles; the renderer makes them. Without an installed renderer no box is
-// rendered and a table keeps its stored height and width.
+// The drawing side of a table box, installed by the application from the
+// diagram layer. A table owns two drawing surfaces (its rendered box and its
+// drag image) as opaque handles; the renderer makes them. Until a renderer
+// is installed the headless default renders nothing and a table keeps its
+// stored height and width.
 
 #include <cstdint>
 #include <memory>
@@ -21,11 +22,23 @@ class ITableRenderer {
 public:
     virtual ~ITableRenderer() = default;
     // Measures the table box, reports its height and width and renders it into
-    // a new display buffer. The table stores the size and keeps the buffer.
+    // a new display buffer. The table stores the size and keeps the buffer;
+    // no buffer (null) means nothing was rendered and the size stays.
     virtual std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& height,
                                                        int32_t& width) = 0;
 };
 
-// The installed renderer, or nullptr. The caller keeps ownership.
-ITableRenderer* TableRenderer();
+// The default: renders nothing and counts the requests.
+class HeadlessTableRenderer : public ITableRenderer {
+public:
+    std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& height, int32_t& width) override;
+
+    int renderRequests = 0;
+};
+
+// The installed renderer (never null: the headless default when none is
+// installed). Installing nullptr puts the default back; the caller keeps
+// ownership of what it installs.
+ITableRenderer& TableRenderer();
 void InstallTableRenderer(ITableRenderer* renderer);
+HeadlessTableRenderer& DefaultTableRenderer();

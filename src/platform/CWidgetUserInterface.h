@@ -26,8 +26,10 @@ public:
     void FlashMainWindow() override;
     void SetMousePointer(int pointer) override;
     int MousePointer() const override { return m_mousePointer; }
-    // The main window has no status bar yet: the text goes nowhere.
-    void SetStatus(const QString& text) override {}
+    // The main window has no status bar yet: the text and the progress go
+    // nowhere.
+    void SetStatus(const QString& text, bool setProgress, int32_t progress) override {}
+    void SetProgress(int32_t value, bool showFull) override {}
     void Beep() override;
     void ProcessEvents() override;
 

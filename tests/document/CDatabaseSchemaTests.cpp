@@ -6,29 +6,11 @@
 #include "CDatabaseSchemaNameLookup.h"
 #include "CForeignKey.h"
 #include "CUniqueConstraint.h"
-#include "ITableRenderer.h"
 #include "modUtilities.h"
+#include "support/FakeTableRenderer.h"
 
 #include <algorithm>
 #include <random>
-
-namespace {
-
-class CountingSurface : public ITableSurface {};
-
-class CountingRenderer : public ITableRenderer {
-public:
-    std::unique_ptr<ITableSurface> RenderTable(const CTable&, int32_t& height, int32_t& width) override
-    {
-        ++renders;
-        height = 80;
-        width = 160;
-        return std::make_unique<CountingSurface>();
-    }
-    int renders = 0;
-};
-
-} // namespace
 
 // ---- Core -------------------------------------------------------------------------
 
@@ -677,7 +659,9 @@ TEST_F(DocumentTest, RestoreWithoutRestoreFlagOnlyEmptiesTheSnapshot)
 
 TEST_F(DocumentTest, RestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
 {
-    CountingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
+    renderer.boxHeight = 80;
+    renderer.boxWidth = 160;
     InstallTableRenderer(&renderer);
     CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
     orders->setLngLeft(40);

@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixture of the document and index tests: a real document with a
 // window stand-in (96 pixels per inch, a recording schema explorer), editor
-// dialogs whose answers the tests script (the index editor works on the live
+// dialogs whose answers the tests script (tests/support) (the index editor works on the live
 // index as the real dialog does), and helpers that build tables.
 
 #include "CColumn.h"
@@ -11,12 +11,12 @@
 #include "CTable.h"
 #include "IDatabaseSchemaWindow.h"
 #include "ISchemaExplorer.h"
-#include "ITableEditors.h"
 #include "TestSupport.h"
 #include "document/StandInWindow.h"
 #include "modApplicationSettings.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
+#include "support/FakeTableDialogs.h"
 
 #include <QStringList>
 #include <functional>
@@ -27,47 +27,6 @@ namespace doctest {
 
 using coretest::ExplorerCall;
 using coretest::StandInWindow;
-
-class ScriptedDialogs : public ITableEditors {
-public:
-    int32_t AddEditTable(bool add, CDatabaseSchema* dbs, int32_t id, bool& dirty) override
-    {
-        dirty = false;
-        return onTable ? onTable(add, dbs, id, dirty) : 2;
-    }
-    int32_t AddEditColumn(CDatabaseSchema*, int32_t, udtColumnProperties& column, bool, int32_t) override
-    {
-        return onColumn ? onColumn(column) : 2;
-    }
-    int32_t AddEditIndex(bool add, CDatabaseSchema* dbs, int32_t id, bool& dirty) override
-    {
-        indexCalls.push_back({add, id});
-        dirty = false;
-        return onIndex ? onIndex(add, dbs, id, dirty) : 2;
-    }
-    int32_t SubstituteDeleteCancel() override
-    {
-        ++choiceCalls;
-        return choice;
-    }
-    int32_t SelectSubstituteColumn(CTable*, int32_t, int32_t& substitute) override
-    {
-        substitute = substituteColumn;
-        return substituteColumn > 0 ? 1 : 2;
-    }
-
-    struct IndexCall {
-        bool add;
-        int32_t id;
-    };
-    std::function<int32_t(bool, CDatabaseSchema*, int32_t, bool&)> onTable;
-    std::function<int32_t(udtColumnProperties&)> onColumn;
-    std::function<int32_t(bool, CDatabaseSchema*, int32_t, bool&)> onIndex;
-    std::vector<IndexCall> indexCalls;
-    int32_t choice = 3;
-    int choiceCalls = 0;
-    int32_t substituteColumn = 0;
-};
 
 } // namespace doctest
 
@@ -84,11 +43,11 @@ protected:
         dbs = std::make_unique<CDatabaseSchema>();
         setBlnGlobalUseCustomNames(false);
         dbs->setFrmTarget(&window);
-        InstallTableEditors(&dialogs);
+        InstallTableDialogs(&dialogs);
     }
     void TearDown() override
     {
-        InstallTableEditors(nullptr);
+        InstallTableDialogs(nullptr);
         dbs.reset();
         setBlnGlobalUseCustomNames(false);
         setBlnGlobalUsePrimaryKeyPrefix(false);
@@ -171,6 +130,6 @@ protected:
     }
 
     doctest::StandInWindow window;
-    doctest::ScriptedDialogs dialogs;
+    testsupport::FakeTableDialogs dialogs;
     std::unique_ptr<CDatabaseSchema> dbs;
 };

@@ -15,28 +15,6 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// Answers the substitute-column picker from a script and records its calls.
-class ScriptedPicker : public ISubstituteColumnByDataTypePicker {
-public:
-    bool GetSubstituteTableColumnByDataType(CDatabaseSchema*, const QString& columnName, const QString& dataType,
-                                            int32_t tableIndex, int32_t& columnPosition) override
-    {
-        calls.append(columnName + QStringLiteral("/") + dataType + QStringLiteral("/") + QString::number(tableIndex));
-        if (answer <= 0)
-            return false;
-        columnPosition = answer;
-        return true;
-    }
-    QStringList calls;
-    int32_t answer = 0;
-};
-
-class ScriptedKeyDialogs : public keytest::FakeKeyDialogs {
-public:
-    ISubstituteColumnByDataTypePicker* SubstituteColumnByDataTypePicker() override { return &picker; }
-    ScriptedPicker picker;
-};
-
 // Customers (CustomerID key, Code, Notes) is referenced through its primary
 // key by Orders, Invoices and Payments; Regions (RegionCode, Code; no
 // primary key) is referenced through its unique constraint on RegionCode by
@@ -46,7 +24,6 @@ protected:
     void SetUp() override
     {
         KeyTest::SetUp();
-        InstallKeyDialogFactory(&scripted);
         invoices = AddTable(QStringLiteral("Invoices"));
         Append(invoices, Column(QStringLiteral("InvoiceID"), QStringLiteral("Integer"), true));
         Append(invoices, SizedColumn(QStringLiteral("CustCode"), QStringLiteral("VarChar"), QStringLiteral("10")));
@@ -137,7 +114,6 @@ protected:
         return prompts;
     }
 
-    ScriptedKeyDialogs scripted;
     CTable* invoices = nullptr;
     CTable* payments = nullptr;
     CTable* regions = nullptr;
@@ -192,14 +168,14 @@ TEST_F(ResolutionDialogTest, NoAffectedKeyEndsWithOneAtOnce)
     // Modal show on a table and a constraint nobody references.
     frmAddPrimaryKeyColumnToForeignKeys primaryKey;
     primaryKey.SetFormValues(dbs.get(), payments->lngTableID(), 1);
-    primaryKey.Show();
+    primaryKey.ShowModal();
     EXPECT_EQ(primaryKey.GetResult(), 1);
     EXPECT_FALSE(primaryKey.isVisible());
 
     CUniqueConstraint* unused = Constraint(customers, {QStringLiteral("Code")});
     frmProcessAddedUniqueConstraintColumnReferences unique;
     unique.SetFormValues(dbs.get(), unused->lngUniqueConstraintID(), 3);
-    unique.Show();
+    unique.ShowModal();
     EXPECT_EQ(unique.GetResult(), 1);
     EXPECT_FALSE(unique.isVisible());
     // The busy pointer is off again.
@@ -230,7 +206,7 @@ TEST_F(ResolutionDialogTest, InvalidInputsOfThePrimaryKeyFormAreLoggedAndEndWith
         form.SetFormValues(c.document ? dbs.get() : nullptr, c.tableID ? c.tableID : customers->lngTableID(),
                            c.position);
         EXPECT_EQ(Prompts(), QStringList{opening + c.entry});
-        form.Show();
+        form.ShowModal();
         EXPECT_EQ(form.GetResult(), 2);
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.lvwForeignKeys->topLevelItemCount(), 0);
@@ -244,7 +220,7 @@ TEST_F(ResolutionDialogTest, ListsTheKeysThatReferenceTheChangedKey)
     CForeignKey* selfKey = SilentKey(customers, customers);
     CUniqueConstraint* customerCode = Constraint(customers, {QStringLiteral("Code")});
     CForeignKey* toConstraint = NewKey();
-    keytest::FakeForeignKeyEditor::Script& script = scripted.foreignKey;
+    testsupport::FakeForeignKeyEditor::Script& script = dialogs.foreignKey;
     script.result = 1;
     script.childTableID = orders->lngTableID();
     script.parentTableID = customers->lngTableID();
@@ -291,9 +267,9 @@ TEST_F(ResolutionDialogTest, AddSubstituteAndDeleteEachHandleARowAndMoveOn)
     EXPECT_TRUE(dialog->blnDirty());
 
     // Substitute: the picker offers Invoices' VarChar columns.
-    scripted.picker.answer = invoices->IsColumnInTable(QStringLiteral("CustCode"));
+    dialogs.picker.answer = invoices->IsColumnInTable(QStringLiteral("CustCode"));
     dialog->btnSubstitute->click();
-    EXPECT_EQ(scripted.picker.calls,
+    EXPECT_EQ(dialogs.picker.calls,
               QStringList{QStringLiteral("Code/VarChar/") + QString::number(dbs->GetTableIndexFromID(invoices->lngTableID()))});
     EXPECT_EQ(Pairs(invoicesKey), QStringLiteral("CustomerID>CustomerID,CustCode>Code"));
     EXPECT_TRUE(LooksHandled(Row(1)));
@@ -324,7 +300,7 @@ TEST_F(ResolutionDialogTest, RefusedActionsLeaveTheRowUnhandled)
     ClickRow(1);
 
     // The picker is cancelled, then the deletion is answered No.
-    scripted.picker.answer = 0;
+    dialogs.picker.answer = 0;
     dialog->btnSubstitute->click();
     ui().queuedAnswers = {vbNo};
     dialog->btnDelete->click();
@@ -351,7 +327,7 @@ TEST_F(ResolutionDialogTest, HandledRowIgnoresButtonsAndKeys)
         QTest::keyClick(dialog->lvwForeignKeys, Qt::Key(key), Qt::ControlModifier);
     QTest::keyClick(dialog->lvwForeignKeys, Qt::Key_Delete);
     EXPECT_EQ(Pairs(ordersKey), pairs);
-    EXPECT_TRUE(scripted.picker.calls.isEmpty());
+    EXPECT_TRUE(dialogs.picker.calls.isEmpty());
     EXPECT_TRUE(ui().messageBoxes.empty());
 
     // Choosing an unhandled row enables the actions again.
@@ -429,10 +405,10 @@ TEST_F(ResolutionDialogTest, KeysOfTheListInEachForm)
         const int32_t pairsBefore = key->lngColumnCount();
         ui().Clear();
         ui().queuedAnswers = {vbNo};
-        scripted.picker.calls.clear();
+        dialogs.picker.calls.clear();
         QTest::keyClick(dialog->lvwForeignKeys, c.key, c.modifiers);
         EXPECT_EQ(key->lngColumnCount() > pairsBefore, c.effect == Add);
-        EXPECT_EQ(scripted.picker.calls.size(), c.effect == Substitute ? 1 : 0);
+        EXPECT_EQ(dialogs.picker.calls.size(), c.effect == Substitute ? 1 : 0);
         const bool asked = !ui().messageBoxes.empty() && ui().messageBoxes[0].title == QStringLiteral("Delete Foreign Key");
         EXPECT_EQ(asked, c.effect == Delete);
         if (c.effect == None) {
@@ -549,9 +525,9 @@ TEST_F(ResolutionDialogTest, UniqueFormAddMakesAMatchingChildColumn)
     EXPECT_TRUE(Pairs(ordersRegionKey).endsWith(QStringLiteral(",Code_2>Code")));
 
     // Substitute asks the picker for Regions' column, by the child table.
-    scripted.picker.answer = invoices->IsColumnInTable(QStringLiteral("CustCode"));
+    dialogs.picker.answer = invoices->IsColumnInTable(QStringLiteral("CustCode"));
     dialog->btnSubstitute->click();
-    EXPECT_EQ(scripted.picker.calls,
+    EXPECT_EQ(dialogs.picker.calls,
               QStringList{QStringLiteral("Code/VarChar/") + QString::number(dbs->GetTableIndexFromID(invoices->lngTableID()))});
     EXPECT_TRUE(Pairs(invoicesRegionKey).endsWith(QStringLiteral(",CustCode>Code")));
     EXPECT_TRUE(ActionsDisabled());

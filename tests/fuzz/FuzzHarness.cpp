@@ -31,7 +31,8 @@ public:
     void FlashMainWindow() override {}
     void SetMousePointer(int pointer) override { m_pointer = pointer; }
     int MousePointer() const override { return m_pointer; }
-    void SetStatus(const QString&) override {}
+    void SetStatus(const QString&, bool, int32_t) override {}
+    void SetProgress(int32_t, bool) override {}
     void Beep() override {}
     void ProcessEvents() override {}
 

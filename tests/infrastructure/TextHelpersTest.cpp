@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QString>
+#include <vector>
 
 namespace {
 
@@ -245,6 +246,61 @@ TEST_F(TextHelpers, RegularExpressionReplacementIsTakenLiterally)
     InitializeRegularExpression(regExp, QStringLiteral("(b)"), true, false, false, true, false);
     EXPECT_EQ(regExp->Replace(QStringLiteral("abc"), QStringLiteral("\\1$1")),
               QStringLiteral("a\\1$1c"));
+}
+
+TEST_F(TextHelpers, MatchesCarryTheirNumberedCaptureGroups)
+{
+    struct Group { int32_t position; int32_t length; const char* value; };
+    struct Case {
+        const char* pattern;
+        bool global;
+        const char* text;
+        std::vector<std::vector<Group>> matches;   // per match, groups 1..n
+    };
+    const Case cases[] = {
+        // Numbered by opening parenthesis; an optional group that did not
+        // take part is -1 / 0 / empty, and so is every group of it.
+        {"((\\w+)\\.)?(\\w+)", false, " dbo.t",
+         {{{1, 4, "dbo."}, {1, 3, "dbo"}, {5, 1, "t"}}}},
+        {"((\\w+)\\.)?(\\w+)", false, "  t",
+         {{{-1, 0, ""}, {-1, 0, ""}, {2, 1, "t"}}}},
+        // Every match of a global expression has its own groups.
+        {"(a)|(b)", true, "ab",
+         {{{0, 1, "a"}, {-1, 0, ""}}, {{-1, 0, ""}, {1, 1, "b"}}}},
+        // A group that matched nothing is there, empty, at its position.
+        {"x(y*)z", false, "xz", {{{1, 0, ""}}}},
+        // Alternatives of a branch reset share one number.
+        {"(?|\\[([^\\]]+)\\]|(\\w+))(!)", true, "[a b]! c!",
+         {{{1, 3, "a b"}, {5, 1, "!"}}, {{7, 1, "c"}, {8, 1, "!"}}}},
+        // "\w" is ASCII only.
+        {"(\\w+)", true, "ab\u00e9c", {{{0, 2, "ab"}}, {{3, 1, "c"}}}},
+        // Without groups the list is empty.
+        {"b", false, "abc", {{}}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CRegExp> regExp;
+        InitializeRegularExpression(regExp, QString::fromUtf8(c.pattern), c.global, true, false, true, false);
+        const std::vector<CRegExpMatch> matches = regExp->Execute(QString::fromUtf8(c.text));
+        ASSERT_EQ(matches.size(), c.matches.size()) << c.pattern;
+        for (size_t m = 0; m < matches.size(); ++m) {
+            ASSERT_EQ(matches[m].subMatches.size(), c.matches[m].size()) << c.pattern;
+            for (size_t g = 0; g < c.matches[m].size(); ++g) {
+                const CRegExpSubMatch& got = matches[m].subMatches[g];
+                const Group& want = c.matches[m][g];
+                EXPECT_EQ(got.position, want.position) << c.pattern << " match " << m << " group " << g + 1;
+                EXPECT_EQ(got.length, want.length) << c.pattern << " match " << m << " group " << g + 1;
+                EXPECT_EQ(got.value, QString::fromUtf8(want.value)) << c.pattern << " match " << m << " group " << g + 1;
+            }
+        }
+    }
+
+    // Ignoring case, group values are the text's own characters.
+    std::unique_ptr<CRegExp> regExp;
+    InitializeRegularExpression(regExp, QStringLiteral("(K)(.)"), false, true, false, true, false);
+    const std::vector<CRegExpMatch> matches = regExp->Execute(QString::fromUtf8("\u212Ak\u212A"));
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].subMatches[0].value, QStringLiteral("k"));
+    EXPECT_EQ(matches[0].subMatches[1].value, QString::fromUtf8("\u212A"));
 }
 
 TEST_F(TextHelpers, EndAnchorMatchesAtLineBreaksOnlyInMultiLine)

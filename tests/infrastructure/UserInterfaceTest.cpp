@@ -27,3 +27,16 @@ TEST_F(HeadlessUserInterfaceTest, QueuedAnswersComeFirstAndEmptyTitleIsProductNa
     EXPECT_EQ(MsgBox(QStringLiteral("b"), vbYesNo), vbYes);
     EXPECT_EQ(ui().messageBoxes[1].title, QStringLiteral("Tablewright"));
 }
+
+TEST_F(HeadlessUserInterfaceTest, StatusCallsGoThroughTheUserInterface)
+{
+    EXPECT_EQ(SetStatus(QStringLiteral("Loading")), QString());
+    EXPECT_EQ(SetStatus(QStringLiteral("Restoring Schema"), true, 40), QStringLiteral("Loading"));
+    SetProgress(70);
+    SetStatusWithPercentage(QStringLiteral("Tables"), 1, 3);
+    SetStatusWithPercentage(QStringLiteral("Empty"), 0, 0);
+    EXPECT_EQ(ui().statusTexts, (QStringList{QStringLiteral("Loading"), QStringLiteral("Restoring Schema"),
+                                             QStringLiteral("Tables 33%"), QStringLiteral("Empty")}));
+    EXPECT_EQ(ui().progressValues, (std::vector<int32_t>{40, 70}));
+    EXPECT_EQ(FormatStatusWithPercentage(QStringLiteral("Names"), 2, 3), QStringLiteral("Names 67%"));
+}

@@ -560,7 +560,7 @@ protected:
     {
         return TableRectangle(table->lngLeft(), table->lngTop(), table->lngWidth(), table->lngHeight());
     }
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
 };
 
 TEST_F(ConnectorKeyTest, PlacementThroughTheKeyForEachLayout)

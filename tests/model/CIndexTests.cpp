@@ -437,7 +437,7 @@ TEST_F(IndexTest, DeletingAnIndexedColumnAsksSubstituteDeleteOrCancel)
                                                             {QStringLiteral("Notes2"), QStringLiteral("Integer")}});
         AddIndex(orders, {QStringLiteral("OrderDate"), QStringLiteral("CustomerID")});
         AddIndex(orders, {QStringLiteral("CustomerID")});
-        dialogs.choice = c.choice;
+        dialogs.substituteDeleteCancelAnswer = c.choice;
         dialogs.substituteColumn = 3;
         ui().Clear();
         ui().queuedAnswers = {vbYes};
@@ -453,10 +453,10 @@ TEST_F(IndexTest, DeletingAnIndexedColumnAsksSubstituteDeleteOrCancel)
         }
     }
     // A column nothing uses goes without a question.
-    dialogs.choiceCalls = 0;
+    dialogs.substituteDeleteCancelCalls = 0;
     CTable* orders = dbs->clsTable(1);
     EXPECT_TRUE(orders->DeleteColumn(orders->IsColumnInTable(QStringLiteral("Notes2"))));
-    EXPECT_EQ(dialogs.choiceCalls, 0);
+    EXPECT_EQ(dialogs.substituteDeleteCancelCalls, 0);
 }
 
 TEST_F(IndexTest, SubstitutionInsideTheIndex)
@@ -724,7 +724,7 @@ TEST_F(IndexTest, EditorEntryPoints)
     EXPECT_FALSE(dialogs.indexCalls.back().add);
 
     // Without installed dialogs the editor ends as cancelled.
-    InstallTableEditors(nullptr);
+    InstallTableDialogs(nullptr);
     EXPECT_FALSE(added->EditIndex(dialogDirty));
     EXPECT_FALSE(dialogDirty);
 }

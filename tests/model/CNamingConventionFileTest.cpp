@@ -3,7 +3,7 @@
 
 #include "App.h"
 #include "CNamingConvention.h"
-#include "ISaveAsDialog.h"
+#include "support/FakeCommonDialogs.h"
 #include "TestSupport.h"
 #include "modApplicationSettings.h"
 
@@ -145,14 +145,7 @@ QByteArray Bytes(const CNamingConvention& nc)
     return bytes;
 }
 
-struct SaveAsCall {
-    QString title;
-    QString folder;
-    QString fileName;
-    QString extension;
-    QString description;
-    bool force = false;
-};
+using testsupport::SaveAsCall;
 
 class NamingConventionFile : public UiTest {
 protected:
@@ -161,19 +154,11 @@ protected:
         UiTest::SetUp();
         folder = GetNamingConventionDirectory();
         ASSERT_FALSE(folder.isEmpty());
-        InstallSaveAsDialog([this](const QString& title, const QString& initialFolder, const QString& fileName,
-                                   const QString& extension, const QString& description, bool force) {
-            calls.push_back({title, initialFolder, fileName, extension, description, force});
-            if (answers.empty())
-                return QString();
-            const QString answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        InstallCommonDialogs(&dialogs);
     }
     void TearDown() override
     {
-        InstallSaveAsDialog({});
+        InstallCommonDialogs(nullptr);
         for (const QString& path : created) {
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             QFile::remove(path);
@@ -199,8 +184,9 @@ protected:
     }
 
     QString folder;
-    std::deque<QString> answers;
-    std::vector<SaveAsCall> calls;
+    testsupport::FakeCommonDialogs dialogs;
+    std::deque<QString>& answers = dialogs.answers;
+    std::vector<SaveAsCall>& calls = dialogs.calls;
     std::vector<QString> created;
 };
 
@@ -573,7 +559,7 @@ TEST_F(NamingConventionFile, CancelledSaveAsKeepsTheFileNameAndWritesNothing)
     EXPECT_FALSE(QFile::exists(path));
 
     // Without any dialog the save ends the same way.
-    InstallSaveAsDialog({});
+    InstallCommonDialogs(nullptr);
     CNamingConvention unnamed;
     EXPECT_FALSE(unnamed.SaveNamingConvention(false));
     EXPECT_TRUE(unnamed.strFilename().isEmpty());

@@ -3,7 +3,7 @@
 
 #include "App.h"
 #include "CNamingConvention.h"
-#include "INamingConventionDialogs.h"
+#include "support/FakeNamingConventionDialogs.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -390,58 +390,12 @@ TEST_F(NamingConventionModel, CopyTakesEverythingAndTheSourcesChangedFlag)
 
 namespace {
 
-// An editor that behaves as the real one may: it edits the object it was
-// handed, or swaps it for a working copy when it adds a data-type item.
-class ScriptedEditor : public IAddEditNamingConventionDialog {
-public:
-    struct Script {
-        bool addDataType = false;
-        QString newName;
-        int32_t result = 2;
-        bool returnNothing = false;
-        CNamingConvention* seen = nullptr;
-        bool seenAdd = false;
-        int shown = 0;
-        int destroyed = 0;
-    };
-    explicit ScriptedEditor(Script& script) : m_script(script) {}
-    ~ScriptedEditor() override { ++m_script.destroyed; }
-
-    void SetFormValues(CNamingConvention* convention, bool add) override
-    {
-        m_script.seen = convention;
-        m_script.seenAdd = add;
-        m_held = convention;
-    }
-    void ShowModal() override
-    {
-        ++m_script.shown;
-        if (!m_script.newName.isEmpty())
-            m_held->setStrNamingConventionName(m_script.newName);
-        if (m_script.addDataType) {
-            m_copy = std::make_unique<CNamingConvention>();
-            m_copy->Copy(*m_held);
-            AddDataType(*m_copy, QStringLiteral("added"));
-            m_held = m_copy.get();
-        }
-    }
-    int32_t GetResult() const override { return m_script.result; }
-    CNamingConvention* GetFormValues() override { return m_script.returnNothing ? nullptr : m_held; }
-
-private:
-    Script& m_script;
-    CNamingConvention* m_held = nullptr;
-    std::unique_ptr<CNamingConvention> m_copy;
-};
-
 class NamingConventionEditor : public UiTest {
 protected:
-    void Install()
-    {
-        InstallAddEditNamingConventionDialog([this] { return std::make_unique<ScriptedEditor>(script); });
-    }
-    void TearDown() override { InstallAddEditNamingConventionDialog({}); }
-    ScriptedEditor::Script script;
+    void Install() { InstallNamingConventionDialogs(&dialogs); }
+    void TearDown() override { InstallNamingConventionDialogs(nullptr); }
+    testsupport::FakeNamingConventionDialogs dialogs;
+    testsupport::FakeNamingConventionEditor::Script& script = dialogs.script;
 };
 
 } // namespace
@@ -450,10 +404,17 @@ TEST_F(NamingConventionEditor, WithoutAnEditorAddAndEditEndAsCancelled)
 {
     CNamingConvention nc;
     nc.setBlnDirty(false);
+    DefaultNamingConventionDialogs().log.Clear();
     EXPECT_FALSE(nc.AddNamingConvention());
     EXPECT_FALSE(nc.EditNamingConvention());
     EXPECT_FALSE(nc.blnDirty());
     EXPECT_EQ(nc.lngNamingConventionItemsCount(), 36);
+    // The headless default saw both requests.
+    const std::vector<RecordedDialog>& requests = DefaultNamingConventionDialogs().log.requests;
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].formName, QStringLiteral("frmAddEditNamingConvention"));
+    EXPECT_EQ(requests[0].inputs, (QStringList{QStringLiteral("convention=set"), QStringLiteral("add=True")}));
+    EXPECT_EQ(requests[1].inputs.last(), QStringLiteral("add=False"));
 }
 
 TEST_F(NamingConventionEditor, OkTakesBackTheWorkingCopyTheEditorEndsWith)

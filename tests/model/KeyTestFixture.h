@@ -1,148 +1,17 @@
 #pragma once
 // Shared fixture of the foreign-key and unique-constraint tests: the table
 // fixture's real document, two related tables, and key dialogs whose answers
-// the tests script (the unique-constraint editor changes the live constraint
-// as the real one does).
+// the tests script (tests/support; the unique-constraint editor changes the
+// live constraint as the real one does).
 
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
 #include "CUniqueConstraint.h"
-#include "IKeyEditors.h"
 #include "TableTestFixture.h"
 #include "modXMLUtilities.h"
+#include "support/FakeKeyDialogs.h"
 
 #include <functional>
-
-namespace keytest {
-
-class FakeForeignKeyEditor : public IForeignKeyEditor {
-public:
-    struct Script {
-        int32_t result = 2;
-        int32_t childTableID = 0;
-        int32_t parentTableID = 0;
-        int32_t constraintID = -1;
-        udtForeignKeyProperties properties;
-        ForeignKeyColumnList columns{1};
-        // What SetFormValues received.
-        bool add = false;
-        int32_t givenChild = 0;
-        int32_t givenParent = 0;
-        int32_t givenConstraint = 0;
-        bool givenChildLock = false;
-        bool givenUseCustomName = false;
-        int shows = 0;
-    };
-    explicit FakeForeignKeyEditor(Script& script) : m_script(script) {}
-    void SetFormValues(bool add, CDatabaseSchema*, int32_t, int32_t childTableID, int32_t parentTableID,
-                       int32_t constraintID, const udtForeignKeyProperties& properties, const ForeignKeyColumnList&,
-                       bool childLock) override
-    {
-        m_script.add = add;
-        m_script.givenChild = childTableID;
-        m_script.givenParent = parentTableID;
-        m_script.givenConstraint = constraintID;
-        m_script.givenChildLock = childLock;
-        m_script.givenUseCustomName = properties.blnUseCustomName;
-    }
-    void Show() override { ++m_script.shows; }
-    int32_t GetResult() const override { return m_script.result; }
-    void GetFormValues(int32_t& childTableID, int32_t& parentTableID, int32_t& constraintID,
-                       udtForeignKeyProperties& properties, ForeignKeyColumnList& columns) override
-    {
-        childTableID = m_script.childTableID;
-        parentTableID = m_script.parentTableID;
-        constraintID = m_script.constraintID;
-        properties = m_script.properties;
-        columns = m_script.columns;
-    }
-
-private:
-    Script& m_script;
-};
-
-class FakeUniqueConstraintEditor : public IUniqueConstraintEditor {
-public:
-    struct Script {
-        // Changes the live constraint while "open"; returns the result.
-        std::function<int32_t(CDatabaseSchema*, int32_t)> onShow;
-        bool dirty = false;
-        bool sawBeingEdited = false;
-        int shows = 0;
-    };
-    explicit FakeUniqueConstraintEditor(Script& script) : m_script(script) {}
-    void SetFormValues(bool, CDatabaseSchema* dbs, int32_t id) override
-    {
-        m_dbs = dbs;
-        m_id = id;
-    }
-    void Show() override
-    {
-        ++m_script.shows;
-        int32_t index = 0;
-        if (m_dbs && m_dbs->IsValidUniqueConstraintID(m_id, index))
-            m_script.sawBeingEdited = m_dbs->clsUniqueConstraint(index)->blnBeingEdited();
-        m_result = m_script.onShow ? m_script.onShow(m_dbs, m_id) : 2;
-    }
-    bool blnDirty() const override { return m_script.dirty; }
-    int32_t GetResult() const override { return m_result; }
-
-private:
-    Script& m_script;
-    CDatabaseSchema* m_dbs = nullptr;
-    int32_t m_id = 0;
-    int32_t m_result = 2;
-};
-
-class FakeResolutionDialog : public IKeyColumnResolutionDialog {
-public:
-    explicit FakeResolutionDialog(std::function<int32_t(CDatabaseSchema*, int32_t, int32_t)>& onShow)
-        : m_onShow(onShow) {}
-    void SetFormValues(CDatabaseSchema* dbs, int32_t id, int32_t position) override
-    {
-        m_dbs = dbs;
-        m_id = id;
-        m_position = position;
-    }
-    void Show() override { m_result = m_onShow ? m_onShow(m_dbs, m_id, m_position) : 2; }
-    int32_t GetResult() const override { return m_result; }
-
-private:
-    std::function<int32_t(CDatabaseSchema*, int32_t, int32_t)>& m_onShow;
-    CDatabaseSchema* m_dbs = nullptr;
-    int32_t m_id = 0;
-    int32_t m_position = 0;
-    int32_t m_result = 2;
-};
-
-class FakeKeyDialogs : public IKeyDialogFactory {
-public:
-    std::unique_ptr<IForeignKeyEditor> NewForeignKeyEditor() override
-    {
-        return std::make_unique<FakeForeignKeyEditor>(foreignKey);
-    }
-    std::unique_ptr<IUniqueConstraintEditor> NewUniqueConstraintEditor() override
-    {
-        return std::make_unique<FakeUniqueConstraintEditor>(uniqueConstraint);
-    }
-    std::unique_ptr<IKeyColumnResolutionDialog> NewAddPrimaryKeyColumnToForeignKeys() override
-    {
-        return std::make_unique<FakeResolutionDialog>(onResolution);
-    }
-    std::unique_ptr<IKeyColumnResolutionDialog> NewProcessAddedUniqueConstraintColumnReferences() override
-    {
-        ++uniqueResolutions;
-        return std::make_unique<FakeResolutionDialog>(onResolution);
-    }
-    ISubstituteColumnByDataTypePicker* SubstituteColumnByDataTypePicker() override { return nullptr; }
-
-    FakeForeignKeyEditor::Script foreignKey;
-    FakeUniqueConstraintEditor::Script uniqueConstraint;
-    std::function<int32_t(CDatabaseSchema*, int32_t, int32_t)> onResolution;
-    int uniqueResolutions = 0;
-};
-
-} // namespace keytest
 
 // Customers (CustomerID Integer key, Code VarChar, Notes Text) and Orders
 // (OrderID Integer key, CustomerID Integer, Code VarChar); tables are named
@@ -152,7 +21,7 @@ protected:
     void SetUp() override
     {
         TableTest::SetUp();
-        InstallKeyDialogFactory(&dialogs);
+        InstallKeyDialogs(&dialogs);
         customers = AddTable(QStringLiteral("Customers"));
         Append(customers, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true));
         Append(customers, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10")));
@@ -180,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        InstallKeyDialogFactory(nullptr);
+        InstallKeyDialogs(nullptr);
         TableTest::TearDown();
     }
 
@@ -285,7 +154,7 @@ protected:
         return kept;
     }
 
-    keytest::FakeKeyDialogs dialogs;
+    testsupport::FakeKeyDialogs dialogs;
     CTable* customers = nullptr;
     CTable* orders = nullptr;
 };

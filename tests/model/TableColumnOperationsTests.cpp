@@ -295,7 +295,7 @@ TEST_F(TableTest, AddColumnThroughTheEditor)
     EXPECT_FALSE(table->blnDirty());
 
     // Without installed dialogs the editor ends as cancelled.
-    InstallTableEditors(nullptr);
+    InstallTableDialogs(nullptr);
     EXPECT_FALSE(table->AddColumn(true));
     EXPECT_EQ(table->lngColumnCount(), 4);
 }

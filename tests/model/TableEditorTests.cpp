@@ -4,7 +4,7 @@
 
 TEST_F(TableTest, AddTableReportsResultAndDialogChangedFlag)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     bool beingEditedWhileOpen = false;
@@ -24,7 +24,7 @@ TEST_F(TableTest, AddTableReportsResultAndDialogChangedFlag)
         SCOPED_TRACE(c.label);
         table->DeleteDisplayBuffer();
         table->setBlnDirty(false);
-        editors.onTable = [&](CDatabaseSchema* document, int32_t id, bool& dirty) {
+        editors.onTable = [&](bool, CDatabaseSchema* document, int32_t id, bool& dirty) {
             int32_t position = 0;
             EXPECT_TRUE(document->IsValidTableID(id, position));
             CTable* open = document->clsTable(position);
@@ -79,12 +79,12 @@ TEST_F(TableTest, AddTableBehindAReferencesPrefixStartsWithoutTheDefaultRoot)
 
 TEST_F(TableTest, EditTableDropsTheImageOnOk)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     table->IsRenderNeeded(false);
     ASSERT_NE(table->displayBuffer(), nullptr);
-    editors.onTable = [](CDatabaseSchema*, int32_t, bool& dirty) {
+    editors.onTable = [](bool, CDatabaseSchema*, int32_t, bool& dirty) {
         dirty = true;
         return 1;
     };
@@ -96,7 +96,7 @@ TEST_F(TableTest, EditTableDropsTheImageOnOk)
     EXPECT_FALSE(table->blnBeingEdited());
 
     // Without installed dialogs the editor ends as cancelled.
-    InstallTableEditors(nullptr);
+    InstallTableDialogs(nullptr);
     changed = true;
     EXPECT_FALSE(table->EditTable(changed));
     EXPECT_FALSE(changed);

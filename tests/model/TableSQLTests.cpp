@@ -106,9 +106,13 @@ TEST_F(TableSQLTest, ColumnLinesPadAndFollowTheColumnKind)
               QStringLiteral("Total") + Blanks(12) + QStringLiteral("Integer") + Blanks(4));
     EXPECT_EQ(table->clsColumn(3)->GenerateDatatypeSQL(false), QStringLiteral("AS A * 2"));
 
+    // A table without columns gives no text; the log says why.
     CTable* empty = AddTable(QStringLiteral("Empty"));
     nameWidth = typeWidth = 0;
-    EXPECT_EQ(empty->GenerateSQL(nameWidth, typeWidth), QStringLiteral("CREATE TABLE Empty\r\n(\r\n)"));
+    ui().messageBoxes.clear();
+    EXPECT_EQ(empty->GenerateSQL(nameWidth, typeWidth), QString());
+    EXPECT_EQ(ShownMessages(), QStringList{QStringLiteral("CTable::GenerateSQL( Empty ).\r\n"
+                                                          "Error.  A Table must have at least one Column.")});
 }
 
 TEST_F(TableSQLTest, DefaultClauses)
@@ -130,6 +134,15 @@ TEST_F(TableSQLTest, DefaultClauses)
         {"12abc", "DEFAULT('12abc')"},
         {"1.", "DEFAULT('1.')"},
         {"Open Order", "DEFAULT('Open Order')"},
+        // The niladic functions, in any letter case; other words stay quoted.
+        {"CURRENT_TIMESTAMP", "DEFAULT(CURRENT_TIMESTAMP)"},
+        {"current_user", "DEFAULT(current_user)"},
+        {"Session_User", "DEFAULT(Session_User)"},
+        {"SYSTEM_USER", "DEFAULT(SYSTEM_USER)"},
+        {"user", "DEFAULT(user)"},
+        {"CURRENT_DATE", "DEFAULT('CURRENT_DATE')"},
+        {"USERS", "DEFAULT('USERS')"},
+        {"USER_NAME", "DEFAULT('USER_NAME')"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CColumn::BuildDefaultClause(c.defaultText), c.clause) << c.defaultText.toStdString();
@@ -193,7 +206,7 @@ TEST_F(TableSQLTest, InsertSkipsIdentityTimestampAndComputedColumns)
     CTable* none = AddTable(QStringLiteral("None"));
     Append(none, id);
     Append(none, Column(QStringLiteral("RowVersion"), QStringLiteral("Timestamp")));
-    EXPECT_EQ(none->GenerateInsertStatment(false), QStringLiteral("INSERT INTO None(  )\r\nVALUES( )"));
+    EXPECT_EQ(none->GenerateInsertStatment(false), QStringLiteral("INSERT INTO [None](  )\r\nVALUES( )"));
 
     CTable* one = AddTable(QStringLiteral("One"), false, QStringLiteral("dbo"));
     Append(one, Column(QStringLiteral("A"), QStringLiteral("Integer")));
@@ -201,4 +214,71 @@ TEST_F(TableSQLTest, InsertSkipsIdentityTimestampAndComputedColumns)
     Append(one, Column(QStringLiteral("B"), QStringLiteral("Integer")));
     Append(one, Column(QStringLiteral("C"), QStringLiteral("Integer")));
     EXPECT_EQ(one->GenerateInsertStatment(false), QStringLiteral("INSERT INTO One( A, B, C )\r\nVALUES( , , )"));
+}
+
+TEST_F(TableSQLTest, InsertNamesTheOwnerUnlessItIsDbo)
+{
+    const struct {
+        QString owner;
+        QString table;
+        QString target;
+    } cases[] = {
+        {"sales", "Customer", "sales.Customer"},
+        {"sales", "User", "sales.[User]"},
+        {"Public", "Client", "[Public].Client"},
+        {"dbo", "Account", "Account"},
+        {"DBO", "Group", "[Group]"},
+        {"", "Buyer", "Buyer"},
+    };
+    for (const auto& c : cases) {
+        CTable* table = AddTable(c.table, false, c.owner);
+        ASSERT_EQ(table->strTableName(), c.table);
+        Append(table, Column(QStringLiteral("Name"), QStringLiteral("Integer")));
+        Append(table, Column(QStringLiteral("Key"), QStringLiteral("Integer")));
+        // The comment line names the table as the user knows it.
+        EXPECT_EQ(table->GenerateInsertStatment(true),
+                  QStringLiteral("-- ") + c.table + CrLf + QStringLiteral("INSERT INTO ") + c.target
+                      + QStringLiteral("( Name, [Key] )\r\nVALUES( , )"))
+            << c.owner.toStdString() << "." << c.table.toStdString();
+    }
+}
+
+TEST_F(TableSQLTest, ReservedColumnNamesWidenTheAlignment)
+{
+    CTable* table = AddTable(QStringLiteral("Lines"));
+    Append(table, Column(QStringLiteral("Key"), QStringLiteral("Integer"), true));
+    Append(table, Column(QStringLiteral("LineNo"), QStringLiteral("Integer")));
+    Append(table, Column(QStringLiteral("Notes"), QStringLiteral("Integer")));
+
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    table->GetColumnMaximumStringLengths(nameWidth, typeWidth);
+    EXPECT_EQ(nameWidth, 8) << "[LineNo] counts its brackets";
+
+    nameWidth = typeWidth = 0;
+    const QStringList lines = table->GenerateSQL(nameWidth, typeWidth).split(CrLf);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(nameWidth, 8);
+    EXPECT_EQ(lines[2], QStringLiteral("\t[Key]") + Blanks(3) + Blanks(12) + QStringLiteral("Integer") + Blanks(4)
+                            + QStringLiteral("NOT NULL,"));
+    EXPECT_EQ(lines[3], QStringLiteral("\t[LineNo]") + Blanks(12) + QStringLiteral("Integer") + Blanks(4)
+                            + QStringLiteral("NOT NULL,"));
+    EXPECT_EQ(lines[4], QStringLiteral("\tNotes") + Blanks(3) + Blanks(12) + QStringLiteral("Integer") + Blanks(4)
+                            + QStringLiteral("NOT NULL,"));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(" PRIMARY KEY CLUSTERED ( [Key] )")));
+}
+
+TEST_F(TableSQLTest, TablesWithoutColumnsStillCompareWithoutAMessage)
+{
+    CTable* table = AddTable(QStringLiteral("Empty"));
+    CDatabaseSchema snapshot;
+    snapshot.CopyDatabaseSchema(*dbs);
+    ASSERT_EQ(snapshot.lngTableCount(), 1);
+    ui().messageBoxes.clear();
+    EXPECT_TRUE(table->CompareTableAppearanceProperties(*snapshot.clsTable(1), &snapshot));
+    udtTableProperties properties = table->udtTableProperties();
+    properties.strCreateOn = QStringLiteral("PRIMARY");
+    table->setUdtTableProperties(properties);
+    EXPECT_FALSE(table->CompareTableAppearanceProperties(*snapshot.clsTable(1), &snapshot));
+    EXPECT_EQ(ShownMessages(), QStringList());
 }

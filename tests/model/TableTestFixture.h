@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixture of the table and column tests: a real document with a
 // window stand-in (96 pixels per inch, a recording schema explorer), a
-// recording table renderer and scripted editor dialogs.
+// recording table renderer and scripted editor dialogs (tests/support).
 
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
@@ -10,11 +10,11 @@
 #include "CTable.h"
 #include "IDatabaseSchemaWindow.h"
 #include "ISchemaExplorer.h"
-#include "ITableEditors.h"
-#include "ITableRenderer.h"
 #include "TestSupport.h"
 #include "document/StandInWindow.h"
 #include "modApplicationSettings.h"
+#include "support/FakeTableDialogs.h"
+#include "support/FakeTableRenderer.h"
 
 #include <QStringList>
 #include <functional>
@@ -33,73 +33,6 @@ namespace tabletest {
 using coretest::ExplorerCall;
 using TestWindow = coretest::StandInWindow;
 
-class RecordingSurface : public ITableSurface {};
-
-// Measures every box at a fixed size and counts the renders.
-class RecordingRenderer : public ITableRenderer {
-public:
-    std::unique_ptr<ITableSurface> RenderTable(const CTable&, int32_t& height, int32_t& width) override
-    {
-        ++renders;
-        height = boxHeight;
-        width = boxWidth;
-        return std::make_unique<RecordingSurface>();
-    }
-    int32_t boxHeight = 100;
-    int32_t boxWidth = 200;
-    int renders = 0;
-};
-
-// Editor dialogs whose answers the tests script.
-class ScriptedEditors : public ITableEditors {
-public:
-    int32_t AddEditTable(bool add, CDatabaseSchema* dbs, int32_t tableID, bool& dialogDirty) override
-    {
-        tableCalls.push_back({add, tableID});
-        dialogDirty = false;
-        return onTable ? onTable(dbs, tableID, dialogDirty) : 2;
-    }
-    int32_t AddEditColumn(CDatabaseSchema*, int32_t tableID, udtColumnProperties& column, bool add,
-                          int32_t position) override
-    {
-        columnCalls.push_back({tableID, add, position, column});
-        return onColumn ? onColumn(column) : 2;
-    }
-    int32_t AddEditIndex(bool, CDatabaseSchema*, int32_t, bool& dialogDirty) override
-    {
-        dialogDirty = false;
-        return 2;
-    }
-    int32_t SubstituteDeleteCancel() override
-    {
-        ++substituteDeleteCancelCalls;
-        return substituteDeleteCancelAnswer;
-    }
-    int32_t SelectSubstituteColumn(CTable*, int32_t, int32_t& substitute) override
-    {
-        substitute = substituteColumn;
-        return substituteColumn > 0 ? 1 : 2;
-    }
-
-    struct TableCall {
-        bool add;
-        int32_t tableID;
-    };
-    struct ColumnCall {
-        int32_t tableID;
-        bool add;
-        int32_t position;
-        udtColumnProperties record;
-    };
-    std::function<int32_t(CDatabaseSchema*, int32_t, bool&)> onTable;
-    std::function<int32_t(udtColumnProperties&)> onColumn;
-    std::vector<TableCall> tableCalls;
-    std::vector<ColumnCall> columnCalls;
-    int32_t substituteDeleteCancelAnswer = 3;
-    int substituteDeleteCancelCalls = 0;
-    int32_t substituteColumn = 0;
-};
-
 } // namespace tabletest
 
 // A fresh document bound to a window stand-in, with tables named through
@@ -117,11 +50,11 @@ protected:
         setBlnGlobalUsePrimaryKeyPrefix(false);
         dbs = std::make_unique<CDatabaseSchema>();
         dbs->setFrmTarget(&window);
-        InstallTableEditors(&editors);
+        InstallTableDialogs(&editors);
     }
     void TearDown() override
     {
-        InstallTableEditors(nullptr);
+        InstallTableDialogs(nullptr);
         InstallTableRenderer(nullptr);
         dbs.reset();
         setBlnGlobalUseCustomNames(savedUseCustomNames);
@@ -184,7 +117,7 @@ protected:
     }
 
     tabletest::TestWindow window;
-    tabletest::ScriptedEditors editors;
+    testsupport::FakeTableDialogs editors;
     std::unique_ptr<CDatabaseSchema> dbs;
     bool savedUseCustomNames = false;
     bool savedUsePrimaryKeyPrefix = false;

@@ -287,7 +287,7 @@ TEST_F(TableTest, ReferencesPrefixIsCleanedCutAndOnlyAChangeIsCarriedOn)
 
 TEST_F(TableTest, PositionIsClampedToTheCanvas)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_EQ(table->lngHeight(), 100);
@@ -318,6 +318,9 @@ TEST_F(TableTest, WithoutARendererTheStoredSizeStays)
     record.lngHeight = 77;
     record.lngWidth = 88;
     table->setUdtTableProperties(record);
+    const int requests = DefaultTableRenderer().renderRequests;
+    table->IsRenderNeeded(true);
+    EXPECT_EQ(DefaultTableRenderer().renderRequests, requests + 1);
     EXPECT_EQ(table->lngHeight(), 77);
     EXPECT_EQ(table->lngWidth(), 88);
     EXPECT_EQ(table->displayBuffer(), nullptr);
@@ -325,7 +328,7 @@ TEST_F(TableTest, WithoutARendererTheStoredSizeStays)
 
 TEST_F(TableTest, HidingATableDeselectsItAndDropsItsImage)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
@@ -344,7 +347,7 @@ TEST_F(TableTest, HidingATableDeselectsItAndDropsItsImage)
 
 TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
@@ -379,7 +382,7 @@ TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChan
 
 TEST_F(TableTest, RestoreCopiesWholeWhenUniqueConstraintMarkingsDiffer)
 {
-    tabletest::RecordingRenderer renderer;
+    testsupport::FakeTableRenderer renderer;
     InstallTableRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));

@@ -1,0 +1,29 @@
+#include "CKeyDialogs.h"
+
+#include "frmAddPrimaryKeyColumnToForeignKeys.h"
+#include "frmProcessAddedUniqueConstraintColumnReferences.h"
+
+std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IAddEditUniqueConstraintDialog> CKeyDialogs::NewAddEditUniqueConstraint()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewAddPrimaryKeyColumnToForeignKeys()
+{
+    return std::make_unique<frmAddPrimaryKeyColumnToForeignKeys>();
+}
+
+std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessAddedUniqueConstraintColumnReferences()
+{
+    return std::make_unique<frmProcessAddedUniqueConstraintColumnReferences>();
+}
+
+std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> CKeyDialogs::NewSelectSubstituteColumnByDataType()
+{
+    return nullptr;
+}

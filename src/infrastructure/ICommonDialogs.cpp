@@ -1,0 +1,56 @@
+#include "ICommonDialogs.h"
+
+namespace {
+
+HeadlessCommonDialogs g_default;
+ICommonDialogs* g_installed = nullptr;
+
+class HeadlessSaveAs : public HeadlessDialog<ISaveAsDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(const QString& title, const QString& initialFolder, const QString& fileName,
+                       const QString& defaultExtension, const QString& description, bool forceExtension) override
+    {
+        Record(QStringLiteral("frmSaveAs"),
+               {DialogInput("title", title), DialogInput("initialFolder", initialFolder),
+                DialogInput("fileName", fileName), DialogInput("defaultExtension", defaultExtension),
+                DialogInput("description", description), DialogInput("forceExtension", forceExtension)});
+    }
+    void GetFormValues(QString&) const override {}
+};
+
+} // namespace
+
+std::unique_ptr<ISaveAsDialog> HeadlessCommonDialogs::NewSaveAs()
+{
+    return std::make_unique<HeadlessSaveAs>(log);
+}
+
+ICommonDialogs& CommonDialogs()
+{
+    return g_installed ? *g_installed : g_default;
+}
+
+void InstallCommonDialogs(ICommonDialogs* dialogs)
+{
+    g_installed = dialogs;
+}
+
+HeadlessCommonDialogs& DefaultCommonDialogs()
+{
+    return g_default;
+}
+
+QString ShowSaveAsDialog(const QString& title, const QString& initialFolder, const QString& fileName,
+                         const QString& defaultExtension, const QString& description, bool forceExtension)
+{
+    std::unique_ptr<ISaveAsDialog> dialog = CommonDialogs().NewSaveAs();
+    if (!dialog)
+        return QString();
+    dialog->SetFormValues(title, initialFolder, fileName, defaultExtension, description, forceExtension);
+    dialog->ShowModal();
+    QString path;
+    if (dialog->GetResult() == 1)
+        dialog->GetFormValues(path);
+    return path;
+}

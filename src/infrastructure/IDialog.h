@@ -1,0 +1,88 @@
+#pragma once
+// The dialog protocol as an interface. The owner asks an area's factory for a
+// new dialog (loading it), hands it its inputs through the dialog's own typed
+// SetFormValues, shows it modally, reads blnDirty and GetResult and, on OK,
+// the outputs through its typed GetFormValues; destroying the object unloads
+// the dialog. A live-edit dialog (one that changes the document while it is
+// open) takes the document and the object's ID among its inputs.
+//
+// Every area's factory has a headless default that is in force until the
+// application installs the real dialogs: its dialogs record the request
+// (the form name and its inputs) and answer Cancel, changing nothing.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class IDialog {
+public:
+    virtual ~IDialog() = default;
+    // Shows the dialog modally.
+    virtual void ShowModal() = 0;
+    // True when the user changed anything while the dialog was open.
+    virtual bool blnDirty() const = 0;
+    // 1 OK, 2 Cancel; 2 until OK succeeds. A few dialogs have more answers
+    // (see their interfaces).
+    virtual int32_t GetResult() const = 0;
+};
+
+// One dialog request as a headless default saw it: the form's name and its
+// inputs, each written "name=value".
+struct RecordedDialog {
+    QString formName;
+    QStringList inputs;
+};
+
+// The requests a headless factory received, first to last.
+class DialogRequestLog {
+public:
+    void Record(const QString& formName, const QStringList& inputs = {}) { requests.push_back({formName, inputs}); }
+    // The form names, first to last.
+    QStringList FormNames() const
+    {
+        QStringList names;
+        for (const RecordedDialog& request : requests)
+            names.append(request.formName);
+        return names;
+    }
+    void Clear() { requests.clear(); }
+
+    std::vector<RecordedDialog> requests;
+};
+
+// The base of a headless default's dialogs: shown, it does nothing; it is
+// never dirty and answers the given result (Cancel unless said otherwise).
+template <typename Interface>
+class HeadlessDialog : public Interface {
+public:
+    explicit HeadlessDialog(DialogRequestLog& log, int32_t result = 2) : m_log(log), m_result(result) {}
+    void ShowModal() override {}
+    bool blnDirty() const override { return false; }
+    int32_t GetResult() const override { return m_result; }
+
+protected:
+    void Record(const QString& formName, const QStringList& inputs) { m_log.Record(formName, inputs); }
+
+private:
+    DialogRequestLog& m_log;
+    int32_t m_result;
+};
+
+// "name=value" for a recorded input.
+inline QString DialogInput(const char* name, const QString& value)
+{
+    return QString::fromLatin1(name) + QLatin1Char('=') + value;
+}
+inline QString DialogInput(const char* name, int32_t value)
+{
+    return DialogInput(name, QString::number(value));
+}
+inline QString DialogInput(const char* name, bool value)
+{
+    return DialogInput(name, value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+inline QString DialogInput(const char* name, const void* object)
+{
+    return DialogInput(name, object ? QStringLiteral("set") : QStringLiteral("none"));
+}

@@ -1,0 +1,649 @@
+#include "modSQLUtilities.h"
+
+#include "modObjectNames.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QSet>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The SQL Server 2000 reserved words, upper case, separated by ",". FALSE and
+// TRUE stand at the end, after the alphabetical run.
+const char16_t kReservedWords[] =
+    u"ABSOLUTE,ACTION,ADA,ADD,ADMIN,AFTER,AGGREGATE,ALIAS,ALL,ALLOCATE,ALTER,AND,ANY,ARE,ARRAY,AS,ASC,"
+    u"ASSERTION,AT,AUTHORIZATION,AVG,BACKUP,BEFORE,BEGIN,BETWEEN,BINARY,BIT,BIT_LENGTH,BLOB,BOOLEAN,BOTH,"
+    u"BREADTH,BREAK,BROWSE,BULK,BY,CALL,CASCADE,CASCADED,CASE,CAST,CATALOG,CHAR,CHAR_LENGTH,CHARACTER,"
+    u"CHARACTER_LENGTH,CHECK,CHECKPOINT,CLASS,CLOB,CLOSE,CLUSTERED,COALESCE,COLLATE,COLLATION,COLUMN,COMMIT,"
+    u"COMPLETION,COMPUTE,CONNECT,CONNECTION,CONSTRAINT,CONSTRAINTS,CONSTRUCTOR,CONTAINS,CONTAINSTABLE,"
+    u"CONTINUE,CONVERT,CORRESPONDING,COUNT,CREATE,CROSS,CUBE,CURRENT,CURRENT_DATE,CURRENT_PATH,CURRENT_ROLE,"
+    u"CURRENT_TIME,CURRENT_TIMESTAMP,CURRENT_USER,CURSOR,CYCLE,DATA,DATABASE,DATE,DAY,DBCC,DEALLOCATE,DEC,"
+    u"DECIMAL,DECLARE,DEFAULT,DEFERRABLE,DEFERRED,DELETE,DENY,DEPTH,DEREF,DESC,DESCRIBE,DESCRIPTOR,DESTROY,"
+    u"DESTRUCTOR,DETERMINISTIC,DIAGNOSTICS,DICTIONARY,DISCONNECT,DISK,DISTINCT,DISTRIBUTED,DOMAIN,DOUBLE,"
+    u"DROP,DUMMY,DUMP,DYNAMIC,EACH,ELSE,END,END-EXEC,EQUALS,ERRLVL,ESCAPE,EVERY,EXCEPT,EXCEPTION,EXEC,"
+    u"EXECUTE,EXISTS,EXIT,EXTERNAL,EXTRACT,FETCH,FILE,FILLFACTOR,FIRST,FLOAT,FOR,FOREIGN,FORTRAN,FOUND,FREE,"
+    u"FREETEXT,FREETEXTTABLE,FROM,FULL,FUNCTION,GENERAL,GET,GLOBAL,GO,GOTO,GRANT,GROUP,GROUPING,HAVING,"
+    u"HOLDLOCK,HOST,HOUR,IDENTITY,IDENTITY_INSERT,IDENTITYCOL,IF,IGNORE,IMMEDIATE,IN,INCLUDE,INDEX,INDICATOR,"
+    u"INITIALIZE,INITIALLY,INNER,INOUT,INPUT,INSENSITIVE,INSERT,INT,INTEGER,INTERSECT,INTERVAL,INTO,IS,"
+    u"ISOLATION,ITERATE,JOIN,KEY,KILL,LANGUAGE,LARGE,LAST,LATERAL,LEADING,LEFT,LESS,LEVEL,LIKE,LIMIT,LINENO,"
+    u"LOAD,LOCAL,LOCALTIME,LOCALTIMESTAMP,LOCATOR,LOWER,MAP,MATCH,MAX,MIN,MINUTE,MODIFIES,MODIFY,MODULE,"
+    u"MONTH,NAMES,NATIONAL,NATURAL,NCHAR,NCLOB,NEW,NEXT,NO,NOCHECK,NONCLUSTERED,NONE,NOT,NULL,NULLIF,"
+    u"NUMERIC,OBJECT,OCTET_LENGTH,OF,OFF,OFFSETS,OLD,ON,ONLY,OPEN,OPENDATASOURCE,OPENQUERY,OPENROWSET,"
+    u"OPENXML,OPERATION,OPTION,OR,ORDER,ORDINALITY,OUT,OUTER,OUTPUT,OVER,OVERLAPS,PAD,PARAMETER,PARAMETERS,"
+    u"PARTIAL,PASCAL,PATH,PERCENT,PLAN,POSITION,POSTFIX,PRECISION,PREFIX,PREORDER,PREPARE,PRESERVE,PRIMARY,"
+    u"PRINT,PRIOR,PRIVILEGES,PROC,PROCEDURE,PUBLIC,RAISERROR,READ,READS,READTEXT,REAL,RECONFIGURE,RECURSIVE,"
+    u"REF,REFERENCES,REFERENCING,RELATIVE,REPLICATION,RESTORE,RESTRICT,RESULT,RETURN,RETURNS,REVOKE,RIGHT,"
+    u"ROLE,ROLLBACK,ROLLUP,ROUTINE,ROW,ROWCOUNT,ROWGUIDCOL,ROWS,RULE,SAVE,SAVEPOINT,SCHEMA,SCOPE,SCROLL,"
+    u"SEARCH,SECOND,SECTION,SELECT,SEQUENCE,SESSION,SESSION_USER,SET,SETS,SETUSER,SHUTDOWN,SIZE,SMALLINT,"
+    u"SOME,SPACE,SPECIFIC,SPECIFICTYPE,SQL,SQLCA,SQLCODE,SQLERROR,SQLEXCEPTION,SQLSTATE,SQLWARNING,START,"
+    u"STATE,STATEMENT,STATIC,STATISTICS,STRUCTURE,SUBSTRING,SUM,SYSTEM_USER,TABLE,TEMPORARY,TERMINATE,"
+    u"TEXTSIZE,THAN,THEN,TIME,TIMESTAMP,TIMEZONE_HOUR,TIMEZONE_MINUTE,TO,TOP,TRAILING,TRAN,TRANSACTION,"
+    u"TRANSLATE,TRANSLATION,TREAT,TRIGGER,TRIM,TRUNCATE,TSEQUAL,UNDER,UNION,UNIQUE,UNKNOWN,UNNEST,UPDATE,"
+    u"UPDATETEXT,UPPER,USAGE,USE,USER,USING,VALUE,VALUES,VARCHAR,VARIABLE,VARYING,VIEW,WAITFOR,WHEN,"
+    u"WHENEVER,WHERE,WHILE,WITH,WITHOUT,WORK,WRITE,WRITETEXT,YEAR,ZONE,FALSE,TRUE";
+
+// The words in their stored order, and the same words as keys that compare
+// the way IsSameText mode 1 does (SameTextKey), for the lookup.
+struct ReservedWordArray {
+    QStringList words;
+    QSet<QString> keys;
+    bool built = false;
+};
+
+ReservedWordArray BuildArray()
+{
+    ReservedWordArray array;
+    try {
+        array.words = QString::fromUtf16(kReservedWords).split(QLatin1Char(','));
+        array.keys.reserve(array.words.size());
+        for (const QString& word : array.words)
+            array.keys.insert(SameTextKey(word));
+    } catch (...) {
+        // A failed build leaves what was split so far; the list counts as
+        // built all the same and is not tried again.
+    }
+    array.built = true;
+    return array;
+}
+
+// Built on first use, kept until the process ends.
+const ReservedWordArray& Array()
+{
+    static const ReservedWordArray array = BuildArray();
+    return array;
+}
+
+} // namespace
+
+bool BuildSQLServer2000ReservedWordArray()
+{
+    try {
+        return Array().built;
+    } catch (...) {
+        return false;
+    }
+}
+
+const QStringList& SQLServer2000ReservedWords()
+{
+    return Array().words;
+}
+
+bool IsSQLServer2000ReservedWord(const QString& word)
+{
+    try {
+        if (!BuildSQLServer2000ReservedWordArray())
+            return false;
+        return Array().keys.contains(SameTextKey(word));
+    } catch (...) {
+        return false;
+    }
+}
+
+QString SQLIdentifier(const QString& name)
+{
+    try {
+        if (!IsSQLServer2000ReservedWord(name))
+            return name;
+        QString escaped = name;
+        escaped.replace(QStringLiteral("]"), QStringLiteral("]]"));
+        return QLatin1Char('[') + escaped + QLatin1Char(']');
+    } catch (...) {
+        return name;
+    }
+}
+
+QString SQLQualifiedIdentifier(const QString& owner, const QString& name)
+{
+    try {
+        if (owner.isEmpty())
+            return SQLIdentifier(name);
+        return SQLIdentifier(owner) + QLatin1Char('.') + SQLIdentifier(name);
+    } catch (...) {
+        return owner.isEmpty() ? name : owner + QLatin1Char('.') + name;
+    }
+}
+
+// ---- Script text: comments, names in CREATE statements ----------------------
+
+namespace {
+
+// Comment patterns: the whole inline comment with the run of line breaks
+// after it (removal), the inline comment with at most one line break
+// (position tests), and one block comment.
+const QString& InlineCommentRemovalPattern()
+{
+    static const QString pattern = QStringLiteral("--([^\\f\\n\\r])*[\\f\\n\\r]+");
+    return pattern;
+}
+
+const QString& InlineCommentExtentPattern()
+{
+    static const QString pattern = QStringLiteral("--([^\\f\\n\\r])*[\\f\\n\\r]?");
+    return pattern;
+}
+
+const QString& BlockCommentPattern()
+{
+    static const QString pattern = QStringLiteral("(/\\*)[\\W\\w\\s]*?(\\*/)");
+    return pattern;
+}
+
+// White space as the pattern class "\s" knows it.
+bool IsSpaceCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= 9 && u <= 13);
+}
+
+// The characters that end a line comment: CR, LF and form feed.
+bool IsLineBreakCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\r' || u == u'\n' || u == u'\f';
+}
+
+// One blank between the two pieces when they would otherwise touch without
+// white space: the place of a removed comment.
+QString JoinAroundRemovedComment(const QString& head, const QString& tail)
+{
+    if (!head.isEmpty() && !tail.isEmpty() && !IsSpaceCharacter(head.back())
+        && !IsSpaceCharacter(tail.front()))
+        return head + QLatin1Char(' ') + tail;
+    return head + tail;
+}
+
+// ---- Regions of a SQL text ----
+
+enum class SQLRegion { Code, Literal, InlineComment, BlockComment };
+
+// The length of the first match of the pattern in the text, which must begin
+// at its start; 0 when there is none there.
+int32_t LeadingMatchLength(std::unique_ptr<CRegExp>& regExp, const QString& pattern, const QString& text)
+{
+    InitializeRegularExpression(regExp, pattern, false, false, false, true, false);
+    if (!regExp)
+        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    const std::vector<CRegExpMatch> matches = regExp->Execute(text);
+    if (matches.empty() || matches.front().position != 0)
+        return 0;
+    return matches.front().length;
+}
+
+// What the character at the 0-based index belongs to. Literals, inline
+// comments and block comments are read from the start of the text, each
+// skipped whole, so that an apostrophe in a comment starts no literal and a
+// comment mark in a literal starts no comment. A block comment covers its
+// "/*" through the "*" of its "*/"; an inline comment (matched with at most
+// one line break) stops two characters before its match ends. An
+// unterminated "/*" is read as ordinary text, or, with openCommentRunsToEnd,
+// as a block comment that takes the rest of the text (as comment removal
+// reads it).
+SQLRegion RegionAt(const QString& text, qsizetype index, bool openCommentRunsToEnd = false)
+{
+    std::unique_ptr<CRegExp> inlineRegExp;
+    std::unique_ptr<CRegExp> blockRegExp;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i <= index && i < n) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype close = text.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype end = close < 0 ? n - 1 : close;
+            if (index <= end)
+                return SQLRegion::Literal;
+            i = end + 1;
+            continue;
+        }
+        if (i + 1 < n && c == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
+            const int32_t length = LeadingMatchLength(blockRegExp, BlockCommentPattern(), text.mid(i));
+            if (length > 0) {
+                if (index < i + length - 1)
+                    return SQLRegion::BlockComment;
+                if (index < i + length)
+                    return SQLRegion::Code;
+                i += length;
+                continue;
+            }
+            if (openCommentRunsToEnd)
+                return SQLRegion::BlockComment;
+        } else if (i + 1 < n && c == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
+            const int32_t length = LeadingMatchLength(inlineRegExp, InlineCommentExtentPattern(), text.mid(i));
+            if (length > 0) {
+                if (index < i + length - 2)
+                    return SQLRegion::InlineComment;
+                if (index < i + length)
+                    return SQLRegion::Code;
+                i += length;
+                continue;
+            }
+        }
+        if (i == index)
+            return SQLRegion::Code;
+        ++i;
+    }
+    return SQLRegion::Code;
+}
+
+// The region at a 1-based position; nullopt when the text is shorter than
+// minimumLength or the position lies outside it.
+std::optional<SQLRegion> RegionAtPosition(const QString& text, int32_t position, qsizetype minimumLength)
+{
+    if (text.size() < minimumLength || position < 1 || position > text.size())
+        return std::nullopt;
+    return RegionAt(text, position - 1);
+}
+
+// ---- CREATE statement heads ----
+
+// Owner or name: a bracketed name read whole ("]]" inside), else a word with
+// optional brackets. Both alternatives give the bare text as one group.
+const QString& HeadNamePart()
+{
+    static const QString part = QStringLiteral("(?|\\[((?:[^\\]]|\\]\\])+)\\]|\\[?(\\w+)\\]?)");
+    return part;
+}
+
+// Groups, numbered from 0 after the whole match: 0 the head, 1 the lead-in
+// (white space, CREATE, white space, kind word, white space), then for a
+// procedure the optional "EDURE", then owner and name as written, the owner
+// with its dot, the bare owner, the name as written, the bare name.
+QString CreateHeadPattern(int32_t kind)
+{
+    QString word;
+    switch (kind) {
+    case CreateSQLView: word = QStringLiteral("VIEW"); break;
+    case CreateSQLProcedure: word = QStringLiteral("PROC(EDURE)?"); break;
+    case CreateSQLFunction: word = QStringLiteral("FUNCTION"); break;
+    case CreateSQLRule: word = QStringLiteral("RULE"); break;
+    default: RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    }
+    return QStringLiteral("((\\s*\\bCREATE\\b\\s+\\b") + word + QStringLiteral("\\b\\s+)((")
+        + HeadNamePart() + QStringLiteral("\\.)?(") + HeadNamePart() + QStringLiteral(")))");
+}
+
+// Where the groups of a kind's head stand in a match's group list.
+struct HeadGroups {
+    size_t leadIn;
+    size_t ownerPart;
+    size_t owner;
+    size_t nameAsWritten;
+    size_t name;
+};
+
+HeadGroups HeadGroupsOf(int32_t kind)
+{
+    const size_t shift = kind == CreateSQLProcedure ? 1 : 0;
+    return {1, 3 + shift, 4 + shift, 5 + shift, 6 + shift};
+}
+
+// The first head of the kind in the text whose word CREATE lies outside
+// comments and literals; positions are those of the whole text. A head after
+// an unterminated "/*" counts as inside it, as it does for comment removal,
+// so that the name reader (which works on the text without comments) and the
+// rewrites take the same statement.
+std::optional<CRegExpMatch> FindCreateHead(const QString& text, int32_t kind)
+{
+    std::unique_ptr<CRegExp> regExp;
+    InitializeRegularExpression(regExp, CreateHeadPattern(kind), false, true, false, true, false);
+    if (!regExp)
+        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+    // After a passed-over head the search starts again right after its word
+    // CREATE, so a head that overlaps it (a comment line ending in CREATE
+    // VIEW, say) is still found.
+    qsizetype offset = 0;
+    while (offset < text.size()) {
+        std::vector<CRegExpMatch> matches = regExp->Execute(text.mid(offset));
+        if (matches.empty())
+            return std::nullopt;
+        CRegExpMatch match = std::move(matches.front());
+        qsizetype create = offset + match.position;
+        while (create < text.size() && IsSpaceCharacter(text.at(create)))
+            ++create;
+        if (RegionAt(text, create, true) == SQLRegion::Code) {
+            match.position += static_cast<int32_t>(offset);
+            for (CRegExpSubMatch& subMatch : match.subMatches) {
+                if (subMatch.position >= 0)
+                    subMatch.position += static_cast<int32_t>(offset);
+            }
+            return match;
+        }
+        offset = create + 1;
+    }
+    return std::nullopt;
+}
+
+QString SubMatchValue(const CRegExpMatch& match, size_t group)
+{
+    return group < match.subMatches.size() ? match.subMatches[group].value : QString();
+}
+
+// A bare name as read from brackets: "]]" stands for "]".
+QString UnescapeBracketedName(const QString& name)
+{
+    QString bare = name;
+    return bare.replace(QStringLiteral("]]"), QStringLiteral("]"));
+}
+
+bool IsPlainWord(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool word = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')
+            || (u >= u'0' && u <= u'9') || u == u'_';
+        if (!word)
+            return false;
+    }
+    return true;
+}
+
+enum class HeadRewrite { ViewName, BareName, Owner };
+
+// Replaces the head of the first statement of the kind; the text unchanged
+// when there is none.
+QString RewriteCreateHead(const QString& createSQL, int32_t kind, HeadRewrite rewrite, const QString& value)
+{
+    const std::optional<CRegExpMatch> match = FindCreateHead(createSQL, kind);
+    if (!match)
+        return createSQL;
+    const HeadGroups groups = HeadGroupsOf(kind);
+    QString head = SubMatchValue(*match, groups.leadIn);
+    switch (rewrite) {
+    case HeadRewrite::ViewName: {
+        const QString oldName = SubMatchValue(*match, groups.nameAsWritten);
+        head += SubMatchValue(*match, groups.ownerPart);
+        if (oldName.startsWith(QLatin1Char('[')) && oldName.endsWith(QLatin1Char(']'))) {
+            QString escaped = value;
+            head += QLatin1Char('[') + escaped.replace(QStringLiteral("]"), QStringLiteral("]]"))
+                + QLatin1Char(']');
+        } else {
+            head += value;
+        }
+        break;
+    }
+    case HeadRewrite::BareName:
+        head += SubMatchValue(*match, groups.ownerPart) + value;
+        break;
+    case HeadRewrite::Owner: {
+        // Owner and name are written here, not handed in: a reserved word
+        // keeps its brackets, and a name that is not a plain word cannot
+        // stand without them.
+        if (!value.isEmpty())
+            head += SQLIdentifier(value) + QLatin1Char('.');
+        const QString bareName = SubMatchValue(*match, groups.name);
+        head += IsPlainWord(bareName) ? SQLIdentifier(bareName) : SubMatchValue(*match, groups.nameAsWritten);
+        break;
+    }
+    }
+    return createSQL.left(match->position) + head + createSQL.mid(match->position + match->length);
+}
+
+QString RewriteCreateHeadReporting(const QString& createSQL, int32_t kind, HeadRewrite rewrite,
+                                   const QString& value, const char* procedure)
+{
+    try {
+        QString newValue = value;
+        if (rewrite == HeadRewrite::Owner)
+            newValue = CleanString(value, objectnames::NamePattern());
+        return RewriteCreateHead(createSQL, kind, rewrite, newValue);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::") + QLatin1String(procedure));
+        return createSQL;
+    }
+}
+
+} // namespace
+
+QString CleanSQL(const QString& sqlText)
+{
+    QString text = sqlText;
+    try {
+        text = SuperTrim(text);
+        text = StripSQLComments(text);
+        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        while (text.contains(QStringLiteral("  ")))
+            text.replace(QStringLiteral("  "), QStringLiteral(" "));
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::CleanSQL"));
+        return text;
+    }
+}
+
+QString StripSQLComments(const QString& sqlText)
+{
+    QString text = sqlText;
+    try {
+        if (text.isEmpty())
+            return text;
+        QString before;
+        do {
+            before = text;
+            text = StripSQLMultilineComments(text);
+            text = StripSQLInLineComments(text);
+        } while (text != before);
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::StripSQLComments"));
+        return text;
+    }
+}
+
+QString StripSQLInLineComments(const QString& sqlText)
+{
+    QString text = sqlText;
+    try {
+        if (text.size() <= 2)
+            return text;
+        text += QLatin1Char('\n');
+        std::unique_ptr<CRegExp> regExp;
+        InitializeRegularExpression(regExp, InlineCommentRemovalPattern(), false, false, false, true, false);
+        if (!regExp)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        bool inLiteral = false;
+        // i is the 0-based scan position; pairs never reach the added LF.
+        for (qsizetype i = 0; i < text.size() - 2;) {
+            if (text.at(i) == QLatin1Char('\'')) {
+                inLiteral = !inLiteral;
+            } else if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
+                // A block comment is passed over whole: what it holds is no
+                // line comment and no literal.
+                const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
+                if (close >= 0)
+                    i = close + 1;
+            } else if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
+                const QString rest = text.mid(i);
+                const QString shortened = regExp->Replace(rest, QString());
+                if (shortened != rest) {
+                    text = JoinAroundRemovedComment(text.left(i), shortened);
+                    --i;
+                }
+            }
+            ++i;
+            CatchUp(static_cast<int32_t>(i + 1), 100);
+        }
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::StripSQLInLineComments"));
+        return text;
+    }
+}
+
+QString StripSQLMultilineComments(const QString& sqlText)
+{
+    QString text = sqlText;
+    try {
+        if (text.size() <= 3)
+            return text;
+        bool inLiteral = false;
+        for (qsizetype i = 0; i < text.size() - 2;) {
+            if (text.at(i) == QLatin1Char('\'')) {
+                inLiteral = !inLiteral;
+            } else if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
+                // A line comment is passed over whole: a "/*" or an
+                // apostrophe in it starts nothing.
+                qsizetype end = i + 2;
+                while (end < text.size() && !IsLineBreakCharacter(text.at(end)))
+                    ++end;
+                i = end - 1;
+            } else if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
+                text = JoinAroundRemovedComment(text.left(i), StripSQLMultilineComment(text.mid(i)));
+                --i;
+            }
+            ++i;
+            CatchUp(static_cast<int32_t>(i + 1), 100);
+        }
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::StripSQLMultilineComments"));
+        return text;
+    }
+}
+
+QString StripSQLMultilineComment(const QString& sqlText)
+{
+    QString text = sqlText;
+    try {
+        if (!text.startsWith(QStringLiteral("/*")))
+            return text;
+        std::unique_ptr<CRegExp> regExp;
+        InitializeRegularExpression(regExp, BlockCommentPattern(), false, false, false, true, false);
+        if (!regExp)
+            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        if (regExp->Test(text))
+            text = regExp->Replace(text, QString());
+        else
+            text.clear();
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::StripSQLMultilineComment"));
+        return text;
+    }
+}
+
+bool IsIndexInsideSQLComment(const QString& sqlText, int32_t position)
+{
+    try {
+        const std::optional<SQLRegion> region = RegionAtPosition(sqlText, position, 1);
+        return region == SQLRegion::BlockComment || region == SQLRegion::InlineComment;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::IsIndexInsideSQLComment"));
+        return false;
+    }
+}
+
+bool IsIndexInsideSQLMultiLineComment(const QString& sqlText, int32_t position)
+{
+    try {
+        return RegionAtPosition(sqlText, position, 2) == SQLRegion::BlockComment;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::IsIndexInsideSQLMultiLineComment"));
+        return false;
+    }
+}
+
+bool IsIndexInsideSQLInLineComment(const QString& sqlText, int32_t position)
+{
+    try {
+        return RegionAtPosition(sqlText, position, 2) == SQLRegion::InlineComment;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::IsIndexInsideSQLInLineComment"));
+        return false;
+    }
+}
+
+bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position)
+{
+    try {
+        return RegionAtPosition(sqlText, position, 1) == SQLRegion::Literal;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::IsIndexInsideSQLStringLiteral"));
+        return false;
+    }
+}
+
+QString ExtractNameFromCreateSQL(const QString& createSQL, int32_t kind, QString& owner)
+{
+    QString name;
+    owner.clear();
+    try {
+        if (kind < CreateSQLView || kind > CreateSQLRule)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        const std::optional<CRegExpMatch> match = FindCreateHead(CleanSQL(createSQL), kind);
+        if (!match)
+            return name;
+        const HeadGroups groups = HeadGroupsOf(kind);
+        name = UnescapeBracketedName(SubMatchValue(*match, groups.name));
+        owner = UnescapeBracketedName(SubMatchValue(*match, groups.owner));
+        return name;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::ExtractNameFromCreateSQL"));
+        return name;
+    }
+}
+
+QString SyncronizeCreateViewSQLName(const QString& newName, const QString& createSQL)
+{
+    return RewriteCreateHeadReporting(createSQL, CreateSQLView, HeadRewrite::ViewName, newName,
+                                      "SyncronizeCreateViewSQLName");
+}
+
+QString SyncronizeCreateStoredProcedureSQLName(const QString& newName, const QString& createSQL)
+{
+    return RewriteCreateHeadReporting(createSQL, CreateSQLProcedure, HeadRewrite::BareName, newName,
+                                      "SyncronizeCreateStoredProcedureSQLName");
+}
+
+QString SyncronizeCreateFunctionSQLName(const QString& newName, const QString& createSQL)
+{
+    return RewriteCreateHeadReporting(createSQL, CreateSQLFunction, HeadRewrite::BareName, newName,
+                                      "SyncronizeCreateFunctionSQLName");
+}
+
+QString SyncronizeCreateViewSQLOwner(const QString& newOwner, const QString& createSQL)
+{
+    return RewriteCreateHeadReporting(createSQL, CreateSQLView, HeadRewrite::Owner, newOwner,
+                                      "SyncronizeCreateViewSQLOwner");
+}
+
+QString SyncronizeCreateStoredProcedureSQLOwner(const QString& newOwner, const QString& createSQL)
+{
+    return RewriteCreateHeadReporting(createSQL, CreateSQLProcedure, HeadRewrite::Owner, newOwner,
+                                      "SyncronizeCreateStoredProcedureSQLOwner");
+}
+
+QString SyncronizeCreateFunctionSQLOwner(const QString& newOwner, const QString& createSQL)
+{
+    return RewriteCreateHeadReporting(createSQL, CreateSQLFunction, HeadRewrite::Owner, newOwner,
+                                      "SyncronizeCreateFunctionSQLOwner");
+}

@@ -1,0 +1,139 @@
+#pragma once
+// Text helpers for the SQL the model writes.
+//
+// Every identifier the model writes into SQL (table, column, index, key,
+// constraint and owner names) goes through SQLIdentifier or
+// SQLQualifiedIdentifier: a name that is one of SQL Server's reserved words
+// is written in brackets, every other name exactly as it is. Names shown in
+// files, the explorer, messages and the log stay as they are.
+//
+// Pure text: nothing here needs a document or a connection, and nothing lets
+// an exception out.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// True when the word is one of the SQL Server 2000 reserved words, compared
+// as IsSameText mode 1 does (equal length, equal after lower-casing). The
+// word is taken as it is: blanks and brackets are not removed, so " SELECT"
+// and "[Select]" are no reserved words. Failures are skipped: false unless
+// a word matched.
+bool IsSQLServer2000ReservedWord(const QString& word);
+
+// Builds the reserved-word list once (the first call) and returns whether it
+// is built; it stays built for the life of the process, also when the build
+// failed part of the way.
+bool BuildSQLServer2000ReservedWordArray();
+
+// The reserved words in their stored order (empty before they are built).
+const QStringList& SQLServer2000ReservedWords();
+
+// The name as it is written into SQL: in brackets when it is a reserved word
+// ("Order" gives "[Order]"; a "]" inside would be doubled), otherwise
+// unchanged, whatever it holds.
+QString SQLIdentifier(const QString& name);
+
+// An owner-qualified name: each part through SQLIdentifier, joined by "."
+// ("sales.[User]"); without an owner just SQLIdentifier of the name.
+QString SQLQualifiedIdentifier(const QString& owner, const QString& name);
+
+// ---- Script text: comments, names in CREATE statements ----------------------
+//
+// How these helpers read SQL text:
+//
+// - A string literal runs from one apostrophe to the next (a doubled
+//   apostrophe closes and reopens it). Double-quoted identifiers and square
+//   brackets are not recognised by the comment scans.
+// - An inline comment runs from "--" outside a literal to the end of its line;
+//   a block comment from "/*" outside a literal to the first "*/" after it
+//   (block comments do not nest).
+// - Positions are 1-based character positions (16-bit characters).
+//
+// The CREATE-statement helpers look for the head of the first CREATE VIEW,
+// CREATE PROC[EDURE], CREATE FUNCTION or CREATE RULE statement: the words
+// separated by white space only, then an optional owner and ".", then the
+// name. Owner and name are each either a word of ASCII letters, digits and
+// "_", or a name in square brackets read whole up to its closing bracket
+// ("]]" inside stands for "]"). A head whose word CREATE lies inside a
+// comment or a string literal is passed over, by the name reader and by the
+// rewrites alike.
+//
+// Every procedure traps its own failures, logs them with the error box
+// ("modSQLUtilities::<procedure>().  Error#...") and returns what it holds.
+
+// Statement kinds of ExtractNameFromCreateSQL.
+enum CreateSQLKind : int32_t {
+    CreateSQLView = 0,
+    CreateSQLProcedure = 1,   // CREATE PROCEDURE or CREATE PROC
+    CreateSQLFunction = 2,
+    CreateSQLRule = 3,
+};
+
+// The text flattened to one line: white space and NUL characters trimmed
+// from both ends, comments removed (StripSQLComments), tabs, CR LF, CR and LF
+// each made a blank, runs of blanks made one blank. Not trimmed again: a
+// blank left by a removed comment at either end stays.
+QString CleanSQL(const QString& sqlText);
+
+// The text without inline and block comments: block comments, then inline
+// comments, repeated until a pass changes nothing. Where the characters on
+// both sides of a removed comment would touch without white space, one blank
+// takes its place ("a--x" CR LF "b" gives "a b").
+//
+// Each stage passes over string literals and the other kind of comment
+// whole, so a comment mark or an apostrophe inside them starts nothing.
+QString StripSQLComments(const QString& sqlText);
+// The text without inline comments; each goes with the whole run of line
+// breaks (CR, LF, form feed) after it.
+QString StripSQLInLineComments(const QString& sqlText);
+// The text without block comments; an unterminated one takes the rest of the
+// text with it. A "/*" that forms the text's last two characters stays.
+QString StripSQLMultilineComments(const QString& sqlText);
+// A text that begins with "/*" without that leading comment (empty when it is
+// never closed); any other text unchanged.
+QString StripSQLMultilineComment(const QString& sqlText);
+
+// True when the 1-based position lies inside a comment of either kind. False
+// for an empty text and for a position outside 1..length. A block comment
+// covers its "/*" through the "*" of its "*/"; an inline comment covers its
+// "--" up to, but not including, the last character before its line break.
+// An unterminated "/*" is no comment. Apostrophes inside comments do not
+// start literals, and comment marks inside literals start no comment.
+bool IsIndexInsideSQLComment(const QString& sqlText, int32_t position);
+bool IsIndexInsideSQLMultiLineComment(const QString& sqlText, int32_t position);
+bool IsIndexInsideSQLInLineComment(const QString& sqlText, int32_t position);
+// True when the 1-based position lies inside a string literal, its
+// apostrophes included (an unterminated literal runs to the end), read with
+// the same rules as the comment tests.
+bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position);
+
+// The name of the first statement of the kind in the flattened text (CleanSQL)
+// whose head lies outside string literals; its owner is written into owner
+// (empty without one). Both come without brackets, "]]" read as "]". Nothing
+// found gives empty name and owner; a kind outside 0..3 is a failure (logged,
+// both empty).
+QString ExtractNameFromCreateSQL(const QString& createSQL, int32_t kind, QString& owner);
+
+// The rewrites take the head of the first statement of their kind whose word
+// CREATE lies outside comments and string literals, in the text as it is, and
+// return the text with that head rewritten; every other character stays. A
+// text without such a statement comes back unchanged, and so does the text on
+// failure.
+//
+// Name rewrites: the head keeps its words and owner part as written and
+// takes the new name exactly as it is given (no cleaning, no brackets added
+// for reserved words: a caller that needs them passes SQLIdentifier of the
+// name). A view's new name stands in brackets when the old one did ("]"
+// doubled inside); a procedure's or function's new name is written as given.
+QString SyncronizeCreateViewSQLName(const QString& newName, const QString& createSQL);
+QString SyncronizeCreateStoredProcedureSQLName(const QString& newName, const QString& createSQL);
+QString SyncronizeCreateFunctionSQLName(const QString& newName, const QString& createSQL);
+// Owner rewrites: the new owner is cleaned to ASCII letters, digits and "_"
+// (blanks at its ends go too); the head becomes its words, then the cleaned
+// owner and "." (nothing when it is empty), then the name: a plain word
+// through SQLIdentifier, any other name in its brackets as written. Owner
+// and name go through SQLIdentifier, so a reserved word stays bracketed.
+QString SyncronizeCreateViewSQLOwner(const QString& newOwner, const QString& createSQL);
+QString SyncronizeCreateStoredProcedureSQLOwner(const QString& newOwner, const QString& createSQL);
+QString SyncronizeCreateFunctionSQLOwner(const QString& newOwner, const QString& createSQL);

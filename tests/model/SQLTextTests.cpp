@@ -1,0 +1,302 @@
+// Script text helpers: flattening and comment removal, the comment and
+// literal position tests, reading the name and owner of a CREATE statement,
+// and rewriting that name or owner in place.
+
+#include "TestSupport.h"
+#include "modSQLUtilities.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SQLText : public UiTest {};
+
+QString Q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST_F(SQLText, CleanSQLFlattensToOneLineWithoutComments)
+{
+    struct Case { const char* text; const char* expected; };
+    const Case cases[] = {
+        // Trimmed first, not again: the blank before a removed comment stays.
+        {"  SELECT a,\r\n\tb  FROM t -- all", "SELECT a, b FROM t "},
+        {"SELECT '--x' FROM t", "SELECT '--x' FROM t"},
+        {"SELECT '/* x */' FROM t", "SELECT '/* x */' FROM t"},
+        // A removed comment leaves a blank where the tokens would touch.
+        {"a--x\r\nb", "a b"},
+        {"a/*x*/b", "a b"},
+        {"CREATE VIEW v--c\r\nAS SELECT 1", "CREATE VIEW v AS SELECT 1"},
+        // ... so two minus signs never become a comment mark.
+        {"SELECT 1-/*x*/-1", "SELECT 1- -1"},
+        {"-- it's\r\nSELECT /* c */ 1", "SELECT 1"},
+        {"/* a /* b */ c */ SELECT 1", " c */ SELECT 1"},
+        {"SELECT 1 /* open", "SELECT 1 "},
+        {"\r\n\tSELECT\r\r1\n\n", "SELECT 1"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CleanSQL(Q(c.text)), Q(c.expected)) << c.text;
+}
+
+TEST_F(SQLText, CommentStagesRemoveTheirOwnKind)
+{
+    using Stage = QString (*)(const QString&);
+    struct Case { Stage stage; const char* name; const char* text; const char* expected; };
+    const Case cases[] = {
+        {StripSQLComments, "all", "a--x\r\nb", "a b"},
+        {StripSQLComments, "all", "a -- x\r\nb", "a b"},
+        {StripSQLComments, "all", "a /*x*/b", "a b"},
+        {StripSQLComments, "all", "x/*a*//*b*/y", "x y"},
+        // Each stage passes over the other kind of comment whole: an
+        // apostrophe or a comment mark inside it starts nothing.
+        {StripSQLMultilineComments, "block", "-- it's\r\nSELECT /* c */ 1", "-- it's\r\nSELECT  1"},
+        {StripSQLComments, "all", "-- it's\r\nSELECT /* c */ 1", "SELECT  1"},
+        {StripSQLComments, "all", "-- it's\r\nSELECT '/* x */' FROM t", "SELECT '/* x */' FROM t"},
+        {StripSQLComments, "all", "-- x /* y\r\nSELECT a /* c */ FROM t", "SELECT a  FROM t"},
+        {StripSQLMultilineComments, "block", "-- x /* y\r\nSELECT a /* c */ FROM t", "-- x /* y\r\nSELECT a  FROM t"},
+        {StripSQLInLineComments, "inline", "/* it's */ a -- b\r\nc", "/* it's */ a c"},
+        {StripSQLComments, "all", "/* a /* b */ c */ SELECT 1", " c */ SELECT 1"},
+        {StripSQLComments, "all", "SELECT 1 /* open", "SELECT 1 "},
+        {StripSQLComments, "all", "'it''s' -- c\r\nx", "'it''s' x"},
+        {StripSQLComments, "all", "", ""},
+        // Inline comments go with the whole run of line breaks after them.
+        {StripSQLInLineComments, "inline", "x--a\r\n\r\n\fy--b", "x y"},
+        {StripSQLInLineComments, "inline", "a--", "a"},
+        {StripSQLInLineComments, "inline", "--", "--"},
+        {StripSQLInLineComments, "inline", "a /* -- */ b", "a /* -- */ b"},
+        {StripSQLInLineComments, "inline", "a /* -- b", "a /* "},
+        {StripSQLInLineComments, "inline", "SELECT '--x' FROM t", "SELECT '--x' FROM t"},
+        // Short texts and a final "/*" are left alone.
+        {StripSQLMultilineComments, "block", "/**", "/**"},
+        {StripSQLMultilineComments, "block", "ab/*", "ab/*"},
+        {StripSQLMultilineComments, "block", "a /* -- */ b", "a  b"},
+        {StripSQLMultilineComments, "block", "'/*' /* x */", "'/*' "},
+        {StripSQLMultilineComment, "one", "/* a */ b /* c */", " b /* c */"},
+        {StripSQLMultilineComment, "one", "/* open", ""},
+        {StripSQLMultilineComment, "one", "a /* b */", "a /* b */"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.stage(Q(c.text)), Q(c.expected)) << c.name << ": " << c.text;
+}
+
+TEST_F(SQLText, PositionTestsKnowCommentsAndLiterals)
+{
+    struct Case {
+        const char* text;
+        int32_t position;
+        bool block;
+        bool inlineComment;
+        bool literal;
+    };
+    const Case cases[] = {
+        // A block comment covers "/*" through the "*" of "*/".
+        {"x /* y */ z", 2, false, false, false},
+        {"x /* y */ z", 3, true, false, false},
+        {"x /* y */ z", 8, true, false, false},
+        {"x /* y */ z", 9, false, false, false},
+        {"x /* y */ z", 10, false, false, false},
+        // An inline comment stops before the last character of its line.
+        {"-- note \r\nCREATE VIEW v", 1, false, true, false},
+        {"-- note \r\nCREATE VIEW v", 7, false, true, false},
+        {"-- note \r\nCREATE VIEW v", 8, false, false, false},
+        {"-- note \r\nCREATE VIEW v", 11, false, false, false},
+        // An apostrophe inside a comment starts no literal.
+        {"-- it's\r\n/* c */", 13, true, false, false},
+        {"/* it's */ x -- y", 15, false, true, false},
+        // Comment marks inside a literal, or inside the other kind of
+        // comment, start nothing.
+        {"'--' x", 2, false, false, true},
+        {"'/* ' x */", 8, false, false, false},
+        {"-- a /* b\r\nc */", 12, false, false, false},
+        {"/* -- */ xy\r\nz", 9, false, false, false},
+        {"SELECT 'a''b' x", 10, false, false, true},
+        {"SELECT 'a''b' x", 15, false, false, false},
+        {"x 'open", 7, false, false, true},
+        // An unterminated "/*" is no comment.
+        {"/* x", 3, false, false, false},
+        // Outside the text nothing is inside anything.
+        {"x /* y */ z", 0, false, false, false},
+        {"x /* y */ z", 12, false, false, false},
+        {"", 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = Q(c.text);
+        EXPECT_EQ(IsIndexInsideSQLMultiLineComment(text, c.position), c.block) << c.text << " @" << c.position;
+        EXPECT_EQ(IsIndexInsideSQLInLineComment(text, c.position), c.inlineComment) << c.text << " @" << c.position;
+        EXPECT_EQ(IsIndexInsideSQLComment(text, c.position), c.block || c.inlineComment)
+            << c.text << " @" << c.position;
+        EXPECT_EQ(IsIndexInsideSQLStringLiteral(text, c.position), c.literal) << c.text << " @" << c.position;
+    }
+}
+
+TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
+{
+    struct Case { const char* text; int32_t kind; const char* name; const char* owner; };
+    const Case cases[] = {
+        {"CREATE VIEW [dbo].[Orders]", CreateSQLView, "Orders", "dbo"},
+        {"create procedure Foo AS", CreateSQLProcedure, "Foo", ""},
+        {"/* CREATE VIEW Old */ CREATE VIEW New AS SELECT 1", CreateSQLView, "New", ""},
+        {"-- CREATE VIEW Old\r\nCREATE VIEW New AS SELECT 1", CreateSQLView, "New", ""},
+        {"-- was /* CREATE VIEW x\r\nCREATE VIEW v AS SELECT 1 /* note */", CreateSQLView, "v", ""},
+        {"CREATE VIEW a.b.c AS SELECT 1", CreateSQLView, "b", "a"},
+        {"CREATE VIEW\r\n\tdbo.v\r\nAS SELECT 1", CreateSQLView, "v", "dbo"},
+        // Bracketed names are read whole; "]]" stands for "]".
+        {"CREATE VIEW [My View] AS SELECT 1", CreateSQLView, "My View", ""},
+        {"CREATE VIEW [my owner].[a.b] AS SELECT 1", CreateSQLView, "a.b", "my owner"},
+        {"CREATE VIEW [a]]b].[c]]] AS SELECT 1", CreateSQLView, "c]", "a]b"},
+        {"CREATE VIEW [v AS SELECT 1", CreateSQLView, "v", ""},
+        // A comment glued to the name does not join the next word.
+        {"CREATE VIEW v--c\r\nAS SELECT 1", CreateSQLView, "v", ""},
+        {"CREATE VIEW v/*c*/AS SELECT 1", CreateSQLView, "v", ""},
+        // Heads inside string literals are passed over.
+        {"SELECT 'CREATE VIEW x' AS a\r\nGO\r\nCREATE VIEW y AS SELECT 1", CreateSQLView, "y", ""},
+        {"PRINT 'CREATE VIEW x'", CreateSQLView, "", ""},
+        {"CREATE PROC p AS", CreateSQLProcedure, "p", ""},
+        {"Create Procedure dbo.p AS", CreateSQLProcedure, "p", "dbo"},
+        {"CREATE PROCEDURES p AS", CreateSQLProcedure, "", ""},
+        {"CREATE FUNCTION dbo.f() RETURNS int", CreateSQLFunction, "f", "dbo"},
+        {"CREATE RULE r AS @x > 0", CreateSQLRule, "r", ""},
+        {"CREATE VIEW v AS SELECT 1", CreateSQLProcedure, "", ""},
+        {"CREATE TABLE t (a int)", CreateSQLView, "", ""},
+        {"CREATE VIEW \"v\" AS SELECT 1", CreateSQLView, "", ""},
+        {"-- CREATE VIEW x", CreateSQLView, "", ""},
+        {"/* open CREATE VIEW x", CreateSQLView, "", ""},
+        {"", CreateSQLView, "", ""},
+    };
+    for (const Case& c : cases) {
+        QString owner = QStringLiteral("stale");
+        EXPECT_EQ(ExtractNameFromCreateSQL(Q(c.text), c.kind, owner), Q(c.name)) << c.text;
+        EXPECT_EQ(owner, Q(c.owner)) << c.text;
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(SQLText, ExtractNameFromCreateSQLReportsAnUnknownKind)
+{
+    QString owner = QStringLiteral("stale");
+    EXPECT_EQ(ExtractNameFromCreateSQL(QStringLiteral("CREATE VIEW v AS SELECT 1"), 4, owner), QString());
+    EXPECT_EQ(owner, QString());
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
+        QStringLiteral("modSQLUtilities::ExtractNameFromCreateSQL().  Error#5: ")))
+        << ui().messageBoxes[0].prompt.toStdString();
+}
+
+TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
+{
+    using Rewrite = QString (*)(const QString&, const QString&);
+    struct Case { Rewrite rewrite; const char* name; const char* value; const char* text; const char* expected; };
+    const Case cases[] = {
+        // View names keep the bracket style and the owner part as written.
+        {SyncronizeCreateViewSQLName, "view name", "OrderList", "CREATE VIEW [dbo].[Orders] AS SELECT 1",
+         "CREATE VIEW [dbo].[OrderList] AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "w", "create view v as select 1", "create view w as select 1"},
+        {SyncronizeCreateViewSQLName, "view name", "w", "CREATE VIEW dbo.v (a, b) AS SELECT 1, 2",
+         "CREATE VIEW dbo.w (a, b) AS SELECT 1, 2"},
+        {SyncronizeCreateViewSQLName, "view name", "New Name", "CREATE VIEW [My View] AS SELECT 1",
+         "CREATE VIEW [New Name] AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "a]b", "CREATE VIEW [v] AS SELECT 1",
+         "CREATE VIEW [a]]b] AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "w", "CREATE VIEW [x]]y] AS SELECT 1",
+         "CREATE VIEW [w] AS SELECT 1"},
+        // Heads in comments and literals are passed over.
+        {SyncronizeCreateViewSQLName, "view name", "New", "-- CREATE VIEW Old\r\nCREATE VIEW Old AS SELECT 1",
+         "-- CREATE VIEW Old\r\nCREATE VIEW New AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "/* CREATE VIEW Old */\r\nCREATE VIEW Old AS SELECT 1",
+         "/* CREATE VIEW Old */\r\nCREATE VIEW New AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "-- CREATE VIEW\r\nCREATE VIEW v AS SELECT 1",
+         "-- CREATE VIEW\r\nCREATE VIEW New AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "SELECT 'CREATE VIEW x'\r\nCREATE VIEW v AS SELECT 1",
+         "SELECT 'CREATE VIEW x'\r\nCREATE VIEW New AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "-- it's\r\nCREATE VIEW v AS SELECT 'x'",
+         "-- it's\r\nCREATE VIEW New AS SELECT 'x'"},
+        // Blanks at the end of the comment line before the statement do not
+        // matter: the test is made at the word CREATE.
+        {SyncronizeCreateViewSQLName, "view name", "New", "-- note  \r\nCREATE VIEW Old AS SELECT 1",
+         "-- note  \r\nCREATE VIEW New AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "-- note \r\nCREATE VIEW Old AS SELECT 1",
+         "-- note \r\nCREATE VIEW New AS SELECT 1"},
+        // Only the first statement is rewritten.
+        {SyncronizeCreateViewSQLName, "view name", "New", "CREATE VIEW a AS SELECT 1\r\nGO\r\nCREATE VIEW b AS SELECT 2",
+         "CREATE VIEW New AS SELECT 1\r\nGO\r\nCREATE VIEW b AS SELECT 2"},
+        // Nothing to rewrite: unchanged.
+        {SyncronizeCreateViewSQLName, "view name", "New", "-- CREATE VIEW Old", "-- CREATE VIEW Old"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "PRINT 'CREATE VIEW v'", "PRINT 'CREATE VIEW v'"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "SELECT 1", "SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "/* open CREATE VIEW v AS SELECT 1",
+         "/* open CREATE VIEW v AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "CREATE /* c */ VIEW v AS SELECT 1",
+         "CREATE /* c */ VIEW v AS SELECT 1"},
+        {SyncronizeCreateViewSQLName, "view name", "New", "", ""},
+        // Procedure and function names are always written bare.
+        {SyncronizeCreateStoredProcedureSQLName, "procedure name", "p2", "CREATE PROCEDURE [dbo].[p1] AS SELECT 1",
+         "CREATE PROCEDURE [dbo].p2 AS SELECT 1"},
+        {SyncronizeCreateStoredProcedureSQLName, "procedure name", "q", "create proc p AS", "create proc q AS"},
+        {SyncronizeCreateStoredProcedureSQLName, "procedure name", "q", "CREATE PROCEDURE [my proc] @a int AS",
+         "CREATE PROCEDURE q @a int AS"},
+        {SyncronizeCreateStoredProcedureSQLName, "procedure name", "q", "CREATE PROCEDURES p AS",
+         "CREATE PROCEDURES p AS"},
+        {SyncronizeCreateStoredProcedureSQLName, "procedure name", "q", "CREATE VIEW p AS", "CREATE VIEW p AS"},
+        {SyncronizeCreateFunctionSQLName, "function name", "g", "CREATE FUNCTION [dbo].[f] (@a int) RETURNS int",
+         "CREATE FUNCTION [dbo].g (@a int) RETURNS int"},
+        {SyncronizeCreateFunctionSQLName, "function name", "g", "CREATE VIEW f AS", "CREATE VIEW f AS"},
+        // Owners are cleaned; the old owner part goes, the name loses its
+        // brackets unless it needs them (a reserved word or not a plain word).
+        {SyncronizeCreateViewSQLOwner, "view owner", "sales", "CREATE VIEW [dbo].[v] AS SELECT 1",
+         "CREATE VIEW sales.v AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", "", "CREATE VIEW [dbo].[v] AS SELECT 1",
+         "CREATE VIEW v AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", "-", "CREATE VIEW [dbo].[v] AS SELECT 1",
+         "CREATE VIEW v AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", " my-owner ", "CREATE VIEW [dbo].[v] AS SELECT 1",
+         "CREATE VIEW myowner.v AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", "sales", "CREATE VIEW v AS SELECT 1",
+         "CREATE VIEW sales.v AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", "sales", "CREATE VIEW [my owner].[My View] AS SELECT 1",
+         "CREATE VIEW sales.[My View] AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", "user", "CREATE VIEW [dbo].[Order] AS SELECT 1",
+         "CREATE VIEW [user].[Order] AS SELECT 1"},
+        {SyncronizeCreateViewSQLOwner, "view owner", "sales", "-- CREATE VIEW dbo.x\r\nCREATE VIEW dbo.v AS SELECT 1",
+         "-- CREATE VIEW dbo.x\r\nCREATE VIEW sales.v AS SELECT 1"},
+        {SyncronizeCreateStoredProcedureSQLOwner, "procedure owner", "sales", "CREATE PROC [dbo].[p] AS",
+         "CREATE PROC sales.p AS"},
+        {SyncronizeCreateStoredProcedureSQLOwner, "procedure owner", "sales", "CREATE PROCEDURE p AS",
+         "CREATE PROCEDURE sales.p AS"},
+        {SyncronizeCreateFunctionSQLOwner, "function owner", "", "CREATE FUNCTION dbo.f() RETURNS int",
+         "CREATE FUNCTION f() RETURNS int"},
+        {SyncronizeCreateFunctionSQLOwner, "function owner", "x", "SELECT 1", "SELECT 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rewrite(Q(c.value), Q(c.text)), Q(c.expected)) << c.name << ": " << c.text;
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(SQLText, TheNameReaderAndTheRewritesTakeTheSameStatement)
+{
+    // After a rename the reader must find the new name: it looks at the
+    // statement the rewrite changed.
+    const char* const texts[] = {
+        "CREATE VIEW [dbo].[Orders] AS SELECT 1",
+        "SELECT 'CREATE VIEW x' AS a\r\nGO\r\nCREATE VIEW y AS SELECT 1",
+        "-- it's\r\nCREATE VIEW v AS SELECT 1",
+        "-- note  \r\nCREATE VIEW Old AS SELECT 1",
+        "-- CREATE VIEW\r\nCREATE VIEW v AS SELECT 1",
+        "-- was /* CREATE VIEW x\r\nCREATE VIEW v AS SELECT 1 /* note */",
+        "/* CREATE VIEW a */ CREATE VIEW [b c] AS SELECT 1 /* CREATE VIEW d */",
+        "PRINT 'it''s CREATE VIEW x'\r\nCREATE VIEW [a]]b] AS SELECT 1",
+    };
+    for (const char* text : texts) {
+        QString owner;
+        const QString name = ExtractNameFromCreateSQL(Q(text), CreateSQLView, owner);
+        const QString renamed = SyncronizeCreateViewSQLName(QStringLiteral("Zed"), Q(text));
+        EXPECT_EQ(ExtractNameFromCreateSQL(renamed, CreateSQLView, owner), QStringLiteral("Zed")) << text;
+        const QString reowned = SyncronizeCreateViewSQLOwner(QStringLiteral("sales"), Q(text));
+        EXPECT_EQ(ExtractNameFromCreateSQL(reowned, CreateSQLView, owner), name) << text;
+        EXPECT_EQ(owner, QStringLiteral("sales")) << text;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A desktop launcher that starts nothing: it records every request (for the
+// text editor also the file's contents at the time) and answers result.
+
+#include "IDesktopLauncher.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace testsupport {
+
+class FakeDesktopLauncher : public IDesktopLauncher {
+public:
+    bool OpenInTextEditor(const QString& path) override
+    {
+        editorFiles.append(path);
+        QFile file(path);
+        editorTexts.append(file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString());
+        return result;
+    }
+    bool OpenUrl(const QString& url) override
+    {
+        urls.append(url);
+        return result;
+    }
+    bool OpenDocument(const QString& path) override
+    {
+        documents.append(path);
+        return result;
+    }
+    void Clear()
+    {
+        editorFiles.clear();
+        editorTexts.clear();
+        urls.clear();
+        documents.clear();
+        result = true;
+    }
+
+    QStringList editorFiles;   // paths handed to the text editor
+    QStringList editorTexts;   // their contents at the time of the request
+    QStringList urls;
+    QStringList documents;
+    bool result = true;
+};
+
+} // namespace testsupport
