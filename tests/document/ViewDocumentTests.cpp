@@ -89,7 +89,7 @@ TEST_F(ViewDocumentTest, SnapshotsHoldEqualViewsAndRestoresRefillTheSameObjects)
     EXPECT_EQ(snapshot->lngSelectedViewCount(), 1);
 
     // Changes after the snapshot go; the objects stay.
-    view->setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+    view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
     udtViewProperties record = view->udtViewProperties();
     record.strDescription = QStringLiteral("changed");
     view->setUdtViewProperties(record);
@@ -109,7 +109,7 @@ TEST_F(ViewDocumentTest, SnapshotsHoldEqualViewsAndRestoresRefillTheSameObjects)
     udtViewColumnProperties column = view->clsColumn(2)->udtColumnProperties();
     column.strColumnName = QStringLiteral("Double");
     ASSERT_TRUE(view->UpdateColumn(QStringLiteral("Twice"), column));
-    view->setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+    view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
     dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("Twice")}));
     EXPECT_EQ(view->displayBuffer(), nullptr);

@@ -364,7 +364,7 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
     ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
     view->setBlnSelected(true);
     CView copy;
-    copy.setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+    copy.setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
     copy.CopyView(*view, dbs.get());
     EXPECT_EQ(copy.lngViewID(), view->lngViewID());
     EXPECT_EQ(copy.udtViewProperties(), view->udtViewProperties());
@@ -405,10 +405,10 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
         changed.CopyView(*view, dbs.get());
         c.apply(changed);
         EXPECT_EQ(view->CompareViewAppearanceProperties(changed), c.alike) << c.change;
-        view->setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+        view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
         CView restored;
         restored.CopyView(*view, dbs.get());
-        restored.setDisplayBuffer(std::make_unique<tabletest::RecordingSurface>());
+        restored.setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
         restored.RestoreView(changed);
         EXPECT_EQ(restored.displayBuffer() != nullptr, c.alike) << c.change;
         EXPECT_EQ(restored.udtViewProperties(), changed.udtViewProperties()) << c.change;
