@@ -8,7 +8,6 @@
 // consumes it, removing each join before it writes the join's subtree.
 
 #include "CView.h"
-#include "CViewInternal.h"
 
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"

@@ -7,7 +7,6 @@
 // counts every name as written (brackets and owner included).
 
 #include "CView.h"
-#include "CViewInternal.h"
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"

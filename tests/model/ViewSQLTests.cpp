@@ -4,8 +4,6 @@
 
 #include "ViewTestFixture.h"
 
-#include "modSQLUtilities.h"
-
 #include <initializer_list>
 #include <utility>
 
@@ -43,6 +41,13 @@ protected:
         customers = nullptr;
         orders = nullptr;
         dbs->BuildNameLookup();
+    }
+    // No step of the generation may have failed on the way.
+    void TearDown() override
+    {
+        for (const QString& message : ShownMessages())
+            EXPECT_FALSE(message.contains(QStringLiteral("Error#"))) << message.toStdString();
+        ViewTest::TearDown();
     }
 
     // A table with its key columns first, then the others (all Integer).
