@@ -112,6 +112,7 @@ void CDatabaseSchema::ClearIndexes()
 {
     try {
         m_clsIndexes.Clear();
+        MarkIndexNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearIndexes"));
     }
@@ -120,8 +121,11 @@ void CDatabaseSchema::ClearIndexes()
 int32_t CDatabaseSchema::lngNewSchemaObjectIndex()
 {
     try {
-        if (m_lngNewSchemaObjectIndex == std::numeric_limits<int32_t>::max())
-            RaiseError(6, QStringLiteral("Overflow"));
+        if (m_lngNewSchemaObjectIndex == std::numeric_limits<int32_t>::max()) {
+            ReportExpectedFailure(QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get"),
+                                  6, QStringLiteral("Overflow"));
+            return 0;
+        }
         return ++m_lngNewSchemaObjectIndex;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get"));
@@ -292,7 +296,7 @@ float CDatabaseSchema::CalculatePrinterLeftMargin()
 int32_t CDatabaseSchema::PixelsFromInches(double inches, bool vertical, const QString& /*caller*/)
 {
     if (!m_frmTarget)
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     const double pixels = vertical ? m_frmTarget->ScaleInchesToPixelsY(inches)
                                       : m_frmTarget->ScaleInchesToPixelsX(inches);
     // Nearest whole pixel, a half to the even neighbour.

@@ -22,6 +22,8 @@
 #include "enuSchemaObjectType.h"
 #include "udtRectangle.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -192,6 +194,9 @@ public:
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
     bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
+    // An index reports that its full name or its table may have changed
+    // (any index may report; only those of the collection count).
+    void NoteIndexChange(const CIndex* index) const;
     // Appends an index the caller made; returns its 1-based position.
     int32_t AppendIndex(std::unique_ptr<CIndex> index);
     // Removes and returns the index at a position (later indexes move up).
@@ -252,6 +257,9 @@ public:
     // Column use (reference counts and tests).
     int32_t GetColumnReferenceCount(int32_t tableID, const QString& columnName);
     int32_t GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName);
+    // GetColumnIndexReferenceCount of every column name of a table at once,
+    // by SameTextKey of the name (names no index uses are missing).
+    QHash<QString, int32_t> GetColumnIndexReferenceCounts(int32_t tableID) const;
     void ResetAllTableColumnReferenceCounts();
     bool IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex);
     bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
@@ -415,6 +423,17 @@ private:
     const CObjectNameMap& TableNames(bool fullNames) const;
     void UpdateTableNames(const CTable& table) const;
     void MarkTableNamesStale() const;
+    // The index name map brought up to date: rebuilt from the indexes when
+    // stale or when the naming convention's items changed, else the indexes
+    // that reported a change are named again.
+    void RefreshIndexNames() const;
+    void MarkIndexNamesStale() const;
+    void DropIndexName(const CIndex* index) const;
+    // The indexes of a table in collection order, from a map kept in step
+    // with the collection and the tables the indexes report.
+    std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
+    void RefreshIndexTables() const;
+    void DropIndexTable(const CIndex* index) const;
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
     std::unique_ptr<CDatabaseSchemaNameLookup> m_clsNameLookup;
@@ -439,6 +458,26 @@ private:
     int32_t m_lngLastHitTableID = 0;
 
     CSchemaObjectList<CIndex> m_clsIndexes;
+    // The full names of the collection's indexes for the duplicate test, by
+    // SameTextKey (the key of each index; a null key until it is named) and
+    // the indexes that reported a change since.
+    mutable QHash<QString, std::vector<CIndex*>> m_indexesOfNameKey;
+    mutable QHash<const CIndex*, QString> m_nameKeyOfIndex;
+    mutable QSet<const CIndex*> m_indexesToRename;
+    mutable bool m_blnIndexNamesStale = true;
+    mutable uint64_t m_lngIndexNamesConventionStamp = 0;
+    // The indexes of each table, each with its ordinal (rising in collection
+    // order), the table and ordinal of each index, and the indexes that
+    // reported a change since.
+    struct IndexPlace {
+        int32_t lngTableID = 0;
+        uint64_t lngOrdinal = 0;
+    };
+    mutable QHash<int32_t, std::vector<std::pair<uint64_t, CIndex*>>> m_indexesOfTable;
+    mutable QHash<const CIndex*, IndexPlace> m_placeOfIndex;
+    mutable QSet<const CIndex*> m_indexesToRefile;
+    mutable bool m_blnIndexTablesStale = true;
+    mutable uint64_t m_lngLastIndexOrdinal = 0;
     QString m_strNewIndexName;
     int32_t m_lngNewIndexID = 0;
 

@@ -7,15 +7,20 @@
 #include "CColumn.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CIndex.h"
+#include "CNamingConvention.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 CIndex* CDatabaseSchema::clsIndex(int32_t index) const
@@ -37,11 +42,13 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
 bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
 {
     try {
-        int32_t i = 0;
-        for (CIndex* index : m_clsIndexes) {
-            if (index->lngIndexID() != indexID && IsSameText(index->strIndexName(), indexName, 1))
+        RefreshIndexNames();
+        const auto found = m_indexesOfNameKey.constFind(SameTextKey(indexName));
+        if (found == m_indexesOfNameKey.constEnd())
+            return false;
+        for (const CIndex* index : found.value()) {
+            if (index->lngIndexID() != indexID)
                 return true;
-            CatchUp(++i, 25);
         }
         return false;
     } catch (...) {
@@ -50,14 +57,172 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
     }
 }
 
+void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
+{
+    if (!m_blnIndexNamesStale && m_nameKeyOfIndex.contains(index))
+        m_indexesToRename.insert(index);
+    if (!m_blnIndexTablesStale && m_placeOfIndex.contains(index))
+        m_indexesToRefile.insert(index);
+}
+
+void CDatabaseSchema::MarkIndexNamesStale() const
+{
+    m_blnIndexNamesStale = true;
+    m_indexesOfNameKey.clear();
+    m_nameKeyOfIndex.clear();
+    m_indexesToRename.clear();
+    m_blnIndexTablesStale = true;
+    m_indexesOfTable.clear();
+    m_placeOfIndex.clear();
+    m_indexesToRefile.clear();
+}
+
+std::vector<CIndex*> CDatabaseSchema::IndexesOfTable(int32_t tableID) const
+{
+    RefreshIndexTables();
+    std::vector<CIndex*> indexes;
+    const auto found = m_indexesOfTable.constFind(tableID);
+    if (found != m_indexesOfTable.constEnd()) {
+        indexes.reserve(found.value().size());
+        for (const auto& entry : found.value())
+            indexes.push_back(entry.second);
+    }
+    return indexes;
+}
+
+void CDatabaseSchema::DropIndexTable(const CIndex* index) const
+{
+    const auto found = m_placeOfIndex.constFind(index);
+    if (found == m_placeOfIndex.constEnd())
+        return;
+    const auto list = m_indexesOfTable.find(found.value().lngTableID);
+    if (list != m_indexesOfTable.end()) {
+        auto& entries = list.value();
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [index](const auto& entry) { return entry.second == index; }),
+                      entries.end());
+        if (entries.empty())
+            m_indexesOfTable.erase(list);
+    }
+    m_placeOfIndex.erase(found);
+}
+
+void CDatabaseSchema::RefreshIndexTables() const
+{
+    if (m_blnIndexTablesStale) {
+        m_blnIndexTablesStale = false;
+        m_indexesToRefile.clear();
+        m_indexesOfTable.clear();
+        m_placeOfIndex.clear();
+        for (CIndex* index : m_clsIndexes) {
+            const IndexPlace place{index->lngParentTableID(), ++m_lngLastIndexOrdinal};
+            m_indexesOfTable[place.lngTableID].emplace_back(place.lngOrdinal, index);
+            m_placeOfIndex.insert(index, place);
+        }
+        return;
+    }
+    if (m_indexesToRefile.isEmpty())
+        return;
+    const QSet<const CIndex*> moved = std::exchange(m_indexesToRefile, {});
+    for (const CIndex* reported : moved) {
+        const auto found = m_placeOfIndex.find(reported);
+        if (found == m_placeOfIndex.end())
+            continue;
+        // Only indexes of the collection are in the map: the pointer is live.
+        CIndex* index = const_cast<CIndex*>(reported);
+        const int32_t tableID = index->lngParentTableID();
+        if (found.value().lngTableID == tableID)
+            continue;
+        const uint64_t ordinal = found.value().lngOrdinal;
+        DropIndexTable(index);
+        auto& entries = m_indexesOfTable[tableID];
+        const auto at = std::lower_bound(entries.begin(), entries.end(), ordinal,
+                                         [](const auto& entry, uint64_t value) { return entry.first < value; });
+        entries.insert(at, {ordinal, index});
+        m_placeOfIndex.insert(index, IndexPlace{tableID, ordinal});
+    }
+}
+
+void CDatabaseSchema::DropIndexName(const CIndex* index) const
+{
+    const auto found = m_nameKeyOfIndex.constFind(index);
+    if (found == m_nameKeyOfIndex.constEnd())
+        return;
+    if (!found.value().isNull()) {
+        const auto entry = m_indexesOfNameKey.find(found.value());
+        if (entry != m_indexesOfNameKey.end()) {
+            // Few indexes share a name: the list is short.
+            std::vector<CIndex*>& indexes = entry.value();
+            indexes.erase(std::remove(indexes.begin(), indexes.end(), index), indexes.end());
+            if (indexes.empty())
+                m_indexesOfNameKey.erase(entry);
+        }
+    }
+    m_nameKeyOfIndex.erase(found);
+}
+
+void CDatabaseSchema::RefreshIndexNames() const
+{
+    const uint64_t stamp = m_clsNamingConvention ? m_clsNamingConvention->lngItemsStamp() : 0;
+    if (stamp != m_lngIndexNamesConventionStamp) {
+        MarkIndexNamesStale();
+        m_lngIndexNamesConventionStamp = stamp;
+    }
+    auto name = [this](CIndex* index) {
+        QString key = SameTextKey(index->strIndexName());
+        m_indexesOfNameKey[key].push_back(index);
+        m_nameKeyOfIndex.insert(index, std::move(key));
+    };
+    if (m_blnIndexNamesStale) {
+        m_blnIndexNamesStale = false;
+        m_indexesToRename.clear();
+        for (CIndex* index : m_clsIndexes) {
+            if (!m_nameKeyOfIndex.contains(index))
+                name(index);
+        }
+        // Naming an index reports no change of it.
+        m_indexesToRename.clear();
+        return;
+    }
+    while (!m_indexesToRename.isEmpty()) {
+        const QSet<const CIndex*> renamed = std::exchange(m_indexesToRename, {});
+        for (const CIndex* reported : renamed) {
+            if (!m_nameKeyOfIndex.contains(reported))
+                continue;
+            // Only indexes of the collection are in the map: the pointer is live.
+            CIndex* index = const_cast<CIndex*>(reported);
+            DropIndexName(index);
+            name(index);
+        }
+    }
+}
+
 int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
 {
-    return m_clsIndexes.Append(std::move(index));
+    CIndex* appended = index.get();
+    const int32_t position = m_clsIndexes.Append(std::move(index));
+    if (!m_blnIndexNamesStale && appended && !m_nameKeyOfIndex.contains(appended)) {
+        m_nameKeyOfIndex.insert(appended, QString());
+        m_indexesToRename.insert(appended);
+    }
+    if (!m_blnIndexTablesStale && appended && !m_placeOfIndex.contains(appended)) {
+        const IndexPlace place{appended->lngParentTableID(), ++m_lngLastIndexOrdinal};
+        m_indexesOfTable[place.lngTableID].emplace_back(place.lngOrdinal, appended);
+        m_placeOfIndex.insert(appended, place);
+    }
+    return position;
 }
 
 std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
 {
-    return m_clsIndexes.RemoveAt(index);
+    std::unique_ptr<CIndex> removed = m_clsIndexes.RemoveAt(index);
+    if (removed) {
+        DropIndexName(removed.get());
+        m_indexesToRename.remove(removed.get());
+        DropIndexTable(removed.get());
+        m_indexesToRefile.remove(removed.get());
+    }
+    return removed;
 }
 
 void CDatabaseSchema::GetNewIndexInformation(QString& name, int32_t& indexID) const
@@ -133,11 +298,9 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32
             isTable = false;
             position = 0;
         }
-        int32_t i = 0;
-        for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == parentObjectID && index->udtIndexProperties().enuIndexType == 1)
+        for (const CIndex* index : IndexesOfTable(parentObjectID)) {
+            if (index->udtIndexProperties().enuIndexType == 1)
                 ++count;
-            CatchUp(++i, 25);
         }
         return count;
     } catch (...) {
@@ -175,11 +338,13 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
     try {
         CTable* table = clsTable(tableIndex);
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t tableID = table->lngTableID();
         CColumn* column = table->clsColumn(columnIndex);
-        if (!column)
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!column) {
+            ReportSubscriptOutOfRange(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllIndexes"));
+            return false;
+        }
         const QString columnName = column->strColumnName();
         for (CIndex* index : m_clsIndexes) {
             if (index->IsColumnReferenced(tableID, columnName)) {
@@ -210,9 +375,7 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
                 LoadIndex(child);
                 CatchUp(lngIndexCount(), 25);
             } else if (!IsSkippedNode(child)) {
-                WriteLog(QStringLiteral("CDatabaseSchema::LoadAllIndexes( ).") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(child),
-                         true);
+                ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), child);
             }
         }
         SetStatus(statusText + QStringLiteral(" 100%"));

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 } // namespace
 
@@ -405,7 +405,7 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t co
         CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
         CTable* table = constraint ? constraint->tblParentTable() : nullptr;
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t constraintID = constraint->lngUniqueConstraintID();
         const int32_t tableID = constraint->lngParentTableID();
         const QString columnName = table->clsColumn(columnIndex)->strColumnName();
@@ -449,7 +449,7 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferencesAndDelete(int32_
     try {
         CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
         if (!constraint)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t constraintID = constraint->lngUniqueConstraintID();
         if (!SubstituteUniqueConstraintColumnReferences(constraintIndex, columnIndex))
             return false;
@@ -469,7 +469,7 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constra
     try {
         CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
         if (!constraint)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t tableID = constraint->lngParentTableID();
         const int32_t constraintID = constraint->lngUniqueConstraintID();
         int32_t substitute = 0;

@@ -267,8 +267,8 @@ T* CDatabaseSchema::ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t i
     try {
         if (index == 0 && zeroIsNone)
             return nullptr;
-        if (index < 1 || index > objects.Count())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 1, objects.Count(), procedure))
+            return nullptr;
         return objects.Item(index);
     } catch (...) {
         ReportFailure(procedure);

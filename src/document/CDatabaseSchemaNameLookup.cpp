@@ -59,8 +59,9 @@ int32_t CDatabaseSchemaNameLookup::lngObjectNameCount() const
 udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t position) const
 {
     try {
-        if (position < 0 || position > lngObjectNameCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(position, 0, lngObjectNameCount(),
+                                QStringLiteral("CDatabaseSchemaNameLookup::udtNameObject::Get")))
+            return udtNameObject();
         EnsureSorted();
         return m_udtNameObjects[size_t(position)];
     } catch (...) {

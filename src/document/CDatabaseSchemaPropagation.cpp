@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Puts the mouse pointer back on every way out.
 struct PointerScope {
@@ -48,10 +48,8 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& pre
             UpdateTableReferencesPrefix(tableID, true);
         (void)previousRootName;   // the views' source names follow it once views exist
         RepairTableEndPointLocation(tableID);
-        for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == tableID)
-                index->UpdateIndexName(false);
-        }
+        for (CIndex* index : IndexesOfTable(tableID))
+            index->UpdateIndexName(false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableNameChange"));
     }
@@ -365,10 +363,8 @@ bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t 
 bool CDatabaseSchema::ProcessConstraintColumnReOrder(int32_t tableID)
 {
     try {
-        for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == tableID)
-                index->ProcessColumnOrderChange();
-        }
+        for (CIndex* index : IndexesOfTable(tableID))
+            index->ProcessColumnOrderChange();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessConstraintColumnReOrder"));
@@ -534,14 +530,34 @@ int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t tableID, const QSt
 {
     int32_t count = 0;
     try {
-        for (CIndex* index : m_clsIndexes) {
-            if (index->lngParentTableID() == tableID && index->IsColumnReferenced(tableID, columnName))
+        for (const CIndex* index : IndexesOfTable(tableID)) {
+            if (index->IsColumnReferenced(tableID, columnName))
                 ++count;
         }
         return count;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnIndexReferenceCount"));
         return count;
+    }
+}
+
+QHash<QString, int32_t> CDatabaseSchema::GetColumnIndexReferenceCounts(int32_t tableID) const
+{
+    QHash<QString, int32_t> counts;
+    try {
+        // An index counts once for a name however many of its columns carry it.
+        QSet<QString> names;
+        for (const CIndex* index : IndexesOfTable(tableID)) {
+            names.clear();
+            for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
+                names.insert(SameTextKey(index->udtIndexColumn(i).strColumnName));
+            for (const QString& name : names)
+                ++counts[name];
+        }
+        return counts;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnIndexReferenceCounts"));
+        return counts;
     }
 }
 
@@ -645,10 +661,8 @@ bool CDatabaseSchema::IsTablesPrimaryKeyClustered(int32_t tableID, bool includeT
 bool CDatabaseSchema::IsReferecedByClusteredIndex(int32_t objectID, bool includeIndexes)
 {
     try {
-        for (const CIndex* index : m_clsIndexes) {
+        for (const CIndex* index : IndexesOfTable(objectID)) {
             if (index->blnBeingEdited() && !includeIndexes)
-                continue;
-            if (index->lngParentTableID() != objectID)
                 continue;
             if (index->udtIndexProperties().enuIndexType == 0)
                 return true;

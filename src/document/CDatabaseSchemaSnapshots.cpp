@@ -203,6 +203,7 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
         // An index may be running one of its own operations when the document
         // is put back (a refused type change).
         RefillSchemaObjects(m_clsIndexes, snapshot.m_clsIndexes, this);
+        MarkIndexNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));
     }

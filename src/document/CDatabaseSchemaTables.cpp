@@ -7,12 +7,13 @@
 #include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
 #include "IUserInterface.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 CTable* CDatabaseSchema::clsTable(int32_t index) const
@@ -116,7 +117,7 @@ bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t colum
             return false;
         CTable* table = clsTable(position);
         for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
-            if (i != columnIndexToSkip && table->clsColumn(i)->udtColumnProperties().blnIdentity)
+            if (i != columnIndexToSkip && table->clsColumn(i)->blnIdentity())
                 return true;
         }
         return false;
@@ -185,9 +186,7 @@ void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QStri
                     break;
                 CatchUp(lngTableCount(), 25);
             } else if (!IsSkippedNode(child)) {
-                WriteLog(QStringLiteral("CDatabaseSchema::LoadAllTables( ).") + CRLF
-                             + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(child),
-                         true);
+                ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadAllTables( )."), child);
             }
         }
         SetStatus(statusText + QStringLiteral(" 100%"));

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 // ---- Collection ----------------------------------------------------------------------

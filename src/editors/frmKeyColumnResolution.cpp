@@ -7,6 +7,7 @@
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
 #include "modKeyUtilities.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ static void InitializeEditorResources()
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 constexpr int HandledRole = Qt::UserRole + 1;
 
 QFont DialogFont()
@@ -222,11 +223,11 @@ CTable* frmKeyColumnResolution::tblTable()
 {
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngID);
         CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
         if (table == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         return table;
     } catch (...) {
         LogFailure(QStringLiteral("tblTable::Get"));
@@ -240,11 +241,11 @@ CUniqueConstraint* frmKeyColumnResolution::clsUniqueConstraint()
 {
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngID);
         CUniqueConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsUniqueConstraint(index) : nullptr;
         if (constraint == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         return constraint;
     } catch (...) {
         LogFailure(QStringLiteral("clsUniqueConstraint::Get"));
@@ -366,7 +367,7 @@ void frmKeyColumnResolution::LoadAffectedForeignKeys()
     if (m_variant.kind == Kind::PrimaryKey) {
         try {
             if (m_dbsSourceDatabaseSchema == nullptr)
-                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+                RaiseObjectNotSet();
             FillList();
             if (lvwForeignKeys->topLevelItemCount() == 0) {
                 SetResult(1);
@@ -392,7 +393,7 @@ void frmKeyColumnResolution::LoadAffectedForeignKeys()
     bool frozen = false;
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         lvwForeignKeys->setUpdatesEnabled(false);
         frozen = true;
         FillList();
@@ -508,13 +509,13 @@ bool frmKeyColumnResolution::AddMatchingColumnToChildTable(int32_t foreignKeyInd
 {
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         CForeignKey* key = m_dbsSourceDatabaseSchema->clsForeignKey(foreignKeyIndex);
         CTable* parent = key ? key->tblParent() : nullptr;
         CTable* child = key ? key->tblChild() : nullptr;
         CColumn* parentColumn = parent ? parent->clsColumn(m_lngColumnIndex) : nullptr;
         if (parentColumn == nullptr || child == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const udtColumnProperties parentProperties = parentColumn->udtColumnProperties();
         QString candidate = parentProperties.strColumnName;
         int32_t suffix = 0;

@@ -10,6 +10,8 @@
 // application installs the real dialogs: its dialogs record the request
 // (the form name and its inputs) and answer Cancel, changing nothing.
 
+#include "modUtilities.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -80,7 +82,7 @@ inline QString DialogInput(const char* name, int32_t value)
 }
 inline QString DialogInput(const char* name, bool value)
 {
-    return DialogInput(name, value ? QStringLiteral("True") : QStringLiteral("False"));
+    return DialogInput(name, FlagText(value));
 }
 inline QString DialogInput(const char* name, const void* object)
 {

@@ -222,11 +222,6 @@ float ConvertToSingle(const QString& text)
     return float(value);
 }
 
-QString FlagText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 QString SingleText(float value)
 {
     char buffer[64];

@@ -78,8 +78,8 @@ double LeadingNumber(const QString& text);
 bool ConvertToFlag(const QString& text);
 int32_t ConvertToWholeNumber(const QString& text);
 float ConvertToSingle(const QString& text);
-// "True" / "False"; a single-precision number as its shortest decimal text.
-QString FlagText(bool value);
+// A single-precision number as its shortest decimal text. Flags are written
+// by FlagText (modUtilities.h).
 QString SingleText(float value);
 
 // ---- Naming-convention folder ----------------------------------------------

@@ -121,6 +121,38 @@ bool RangeCheckImpl(Number& value, int32_t minimum, int32_t maximum, bool clampT
 
 } // namespace
 
+namespace {
+
+// Mode 1 of IsSameText for two texts of equal length: their lower-cased
+// texts are equal. Texts of ASCII characters only are compared in place
+// (lower-casing changes only A to Z there); any other character takes the
+// full lower-casing.
+bool IsSameTextIgnoringCase(const QString& text1, const QString& text2)
+{
+    const QChar* a = text1.constData();
+    const QChar* b = text2.constData();
+    const qsizetype size = text1.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return text1.toLower() == text2.toLower();
+        if (x == y)
+            continue;
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        // Everything before is ASCII, lower-cased one to one: the lower-cased
+        // texts differ here whatever follows.
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
 {
     try {
@@ -130,7 +162,7 @@ bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
         case 0:
             return text1.isEmpty() || text1 == text2;
         case 1:
-            return text1.toLower() == text2.toLower();
+            return IsSameTextIgnoringCase(text1, text2);
         case 2:
             return text1.compare(text2, Qt::CaseInsensitive) == 0;
         default:
@@ -158,6 +190,29 @@ QString SameTextKey(const QString& text)
         ReportFailure(QStringLiteral("modUtilities::SameTextKey"));
         return text;
     }
+}
+
+void SameTextKeyInto(const QString& text, QString& key)
+{
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i].unicode() >= 0x80) {
+            key = SameTextKey(text);
+            return;
+        }
+    }
+    // ASCII only: lower-casing changes A to Z alone, one for one.
+    key.resize(size + 2);
+    QChar* out = key.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t c = data[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        out[i] = QChar(c);
+    }
+    out[size] = QChar(char16_t(uint32_t(size) & 0xFFFFu));
+    out[size + 1] = QChar(char16_t(uint32_t(size) >> 16));
 }
 
 QString CleanString(const QString& text, const QString& pattern)
@@ -214,7 +269,7 @@ QString RepairSingleLineFeedCharacters(const QString& text)
         std::unique_ptr<CRegExp> regExp;
         InitializeRegularExpression(regExp, QStringLiteral("[\\f\\r]?\\n"), true, true, true,
                                     true, false);
-        return regExp->Replace(text, QStringLiteral("\r\n"));
+        return regExp->Replace(text, textconstants::CRLF);
     } catch (...) {
         ReportFailure(QStringLiteral("modUtilities::RepairSingleLineFeedCharacters"));
         return text;
@@ -413,7 +468,20 @@ QString TrimBlanks(const QString& text)
     return text.mid(start, end - start);
 }
 
-int32_t ReadStrictInt32(const QString& text)
+namespace {
+
+constexpr int32_t kTypeMismatch = 13;
+constexpr int32_t kOverflow = 6;
+
+// Raises the failure a strict read found.
+[[noreturn]] void RaiseStrictReadFailure(int32_t number)
+{
+    RaiseError(number, number == kOverflow ? QStringLiteral("Overflow") : QStringLiteral("Type mismatch"));
+}
+
+// The strict read of ReadStrictInt32 without raising: 0 when the text is a
+// number (value set), otherwise the number of the failure it is.
+int32_t ParseStrictInt32(const QString& text, int32_t& value)
 {
     const QString trimmed = TrimBlanks(text);
     qsizetype start = 0;
@@ -423,19 +491,73 @@ int32_t ReadStrictInt32(const QString& text)
         start = 1;
     }
     if (start >= trimmed.size())
-        RaiseError(13, QStringLiteral("Type mismatch"));
-    int64_t value = 0;
+        return kTypeMismatch;
+    int64_t number = 0;
     for (qsizetype i = start; i < trimmed.size(); ++i) {
         const QChar c = trimmed.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            RaiseError(13, QStringLiteral("Type mismatch"));
-        value = value * 10 + (c.unicode() - '0');
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
-            RaiseError(6, QStringLiteral("Overflow"));
+            return kTypeMismatch;
+        number = number * 10 + (c.unicode() - '0');
+        if (number > int64_t(std::numeric_limits<int32_t>::max()) + 1)
+            return kOverflow;
     }
     if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        RaiseError(6, QStringLiteral("Overflow"));
-    return static_cast<int32_t>(value);
+        number = -number;
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+        return kOverflow;
+    value = static_cast<int32_t>(number);
+    return 0;
+}
+
+// The flag read of ReadElementFlag without raising, as ParseStrictInt32.
+int32_t ParseElementFlag(const QString& text, bool& value)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return 0;
+    }
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return 0;
+    }
+    int32_t number = 0;
+    const int32_t failure = ParseStrictInt32(trimmed, number);
+    if (failure == 0)
+        value = number != 0;
+    return failure;
+}
+
+} // namespace
+
+int32_t ReadStrictInt32(const QString& text)
+{
+    int32_t value = 0;
+    if (const int32_t failure = ParseStrictInt32(text, value))
+        RaiseStrictReadFailure(failure);
+    return value;
+}
+
+bool ReadElementFlag(const QString& text)
+{
+    bool value = false;
+    if (const int32_t failure = ParseElementFlag(text, value))
+        RaiseStrictReadFailure(failure);
+    return value;
+}
+
+bool TryReadElementFlag(const QString& text, bool& value)
+{
+    bool read = false;
+    if (ParseElementFlag(text, read) != 0)
+        return false;
+    value = read;
+    return true;
+}
+
+QString FlagText(bool value, FlagLetterCase letterCase)
+{
+    if (letterCase == FlagLetterCase::Upper)
+        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return value ? QStringLiteral("True") : QStringLiteral("False");
 }

@@ -24,6 +24,14 @@
 
 // ---- Text and pattern helpers -------------------------------------------
 
+namespace textconstants {
+// The line break of every text the program writes: logs, messages, SQL and
+// document elements. Files bring it in by "using textconstants::CRLF;".
+inline const QString CRLF = QStringLiteral("\r\n");
+// One level of indentation in the document elements and the SQL.
+inline const QString TAB = QStringLiteral("\t");
+} // namespace textconstants
+
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
 // length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
@@ -31,6 +39,9 @@ bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.
 QString SameTextKey(const QString& text);
+// SameTextKey written into key, whose buffer is reused: a loop that keys
+// many names allocates nothing for names of ASCII characters.
+void SameTextKeyInto(const QString& text, QString& key);
 // Trims blanks (code 32) at both ends and removes every match of the pattern
 // (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);
@@ -40,6 +51,18 @@ QString TrimBlanks(const QString& text);
 // and digits only ("050" gives 50). Anything else raises error 13 (Type
 // mismatch), a value outside the range error 6 (Overflow).
 int32_t ReadStrictInt32(const QString& text);
+// A flag as document elements hold it: "True" or "False" in any letter case,
+// or a number as ReadStrictInt32 reads it (0 false, any other value true),
+// white space around it ignored. Anything else raises as ReadStrictInt32
+// does: error 13 (Type mismatch), or 6 (Overflow) for a number out of range.
+bool ReadElementFlag(const QString& text);
+// The same read reporting by its result: false, and the value untouched,
+// where ReadElementFlag raises.
+bool TryReadElementFlag(const QString& text, bool& value);
+// How a flag is written: "True"/"False" (the settings file and most
+// elements) or "TRUE"/"FALSE" (the Table element's properties).
+enum class FlagLetterCase { Capitalized, Upper };
+QString FlagText(bool value, FlagLetterCase letterCase = FlagLetterCase::Capitalized);
 // Removes white space (blank, tab, LF, VT, FF, CR) and NUL characters at
 // both ends.
 QString SuperTrim(const QString& text);

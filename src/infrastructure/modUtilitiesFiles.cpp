@@ -95,12 +95,8 @@ bool PreparePath(const QString& folder)
             RaiseError(kPathFileAccessError, QStringLiteral("Path/File access error"));
         return true;
     } catch (...) {
-        int32_t number = 0;
-        QString description;
-        DescribeException(std::current_exception(), number, description);
-        WriteLog(QStringLiteral("modUtilities::PreparePath().  Error#") + QString::number(number)
-                     + QStringLiteral(": ") + description + QStringLiteral("\r\n\r\n") + folder,
-                 true);
+        ReportFailureLine(QStringLiteral("modUtilities::PreparePath().  "), true,
+                          textconstants::CRLF + textconstants::CRLF + folder);
         return false;
     }
 }

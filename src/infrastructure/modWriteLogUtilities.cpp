@@ -3,6 +3,7 @@
 #include "App.h"
 #include "IDesktopLauncher.h"
 #include "IUserInterface.h"
+#include "modUtilities.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,7 +35,7 @@ WriteLogState& State()
     return state;
 }
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Shows a failure of this module itself: a plain box, nothing logged.
 void ShowOwnFailure(const QString& procedure)
@@ -43,8 +44,8 @@ void ShowOwnFailure(const QString& procedure)
     QString description;
     DescribeException(std::current_exception(), number, description);
     try {
-        MsgBox(QStringLiteral("modWriteLogUtilities::") + procedure + QStringLiteral("().  Error#")
-                   + QString::number(number) + QStringLiteral(": ") + description,
+        MsgBox(FailureLine(QStringLiteral("modWriteLogUtilities::") + procedure + QStringLiteral("().  "), number,
+                           description),
                vbOKOnly, QString());
     } catch (...) {
     }
@@ -55,8 +56,8 @@ QByteArray BuildEntry(const QString& message)
     const QString entry = GeneralDateTimeText(QDateTime::currentDateTime()) + QLatin1Char(' ')
                           + App::ProductName() + QStringLiteral(" v") + QString::number(App::Major())
                           + QLatin1Char('.') + QString::number(App::Minor()) + QLatin1Char('.')
-                          + QString::number(App::Revision()) + kCrLf + message + EntrySeparator()
-                          + kCrLf;
+                          + QString::number(App::Revision()) + CRLF + message + EntrySeparator()
+                          + CRLF;
     return entry.toLocal8Bit();
 }
 
@@ -138,6 +139,11 @@ void RaiseError(int32_t number, const QString& description)
     throw TwError(number, description);
 }
 
+void RaiseObjectNotSet()
+{
+    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
 void DescribeException(std::exception_ptr failure, int32_t& number, QString& description)
 {
     number = 51;
@@ -159,14 +165,47 @@ void DescribeException(std::exception_ptr failure, int32_t& number, QString& des
     }
 }
 
-void ReportFailure(const QString& prefix, bool show)
+QString FailureLine(const QString& opening, int32_t number, const QString& description, const QString& closing)
+{
+    return opening + QStringLiteral("Error#") + QString::number(number) + QStringLiteral(": ") + description
+           + closing;
+}
+
+void WriteFailureLine(const QString& opening, int32_t number, const QString& description, bool show,
+                      const QString& closing)
+{
+    WriteLog(FailureLine(opening, number, description, closing), show);
+}
+
+void ReportFailureLine(const QString& opening, bool show, const QString& closing)
 {
     int32_t number = 0;
     QString description;
     DescribeException(std::current_exception(), number, description);
-    WriteLog(prefix + QStringLiteral("().  Error#") + QString::number(number) + QStringLiteral(": ")
-                 + description,
-             show);
+    WriteFailureLine(opening, number, description, show, closing);
+}
+
+void ReportFailure(const QString& procedure, bool show)
+{
+    ReportFailureLine(procedure + QStringLiteral("().  "), show);
+}
+
+void ReportExpectedFailure(const QString& procedure, int32_t number, const QString& description, bool show)
+{
+    WriteFailureLine(procedure + QStringLiteral("().  "), number, description, show);
+}
+
+void ReportSubscriptOutOfRange(const QString& procedure)
+{
+    ReportExpectedFailure(procedure, 9, QStringLiteral("Subscript out of range"));
+}
+
+bool IsSubscriptInRange(int32_t position, int32_t first, int32_t last, const QString& procedure)
+{
+    if (position >= first && position <= last)
+        return true;
+    ReportSubscriptOutOfRange(procedure);
+    return false;
 }
 
 QString GeneralDateTimeText(const QDateTime& moment)
@@ -178,7 +217,7 @@ QString GeneralDateTimeText(const QDateTime& moment)
 
 QString EntrySeparator()
 {
-    const QString lines = kCrLf + kCrLf + kCrLf;
+    const QString lines = CRLF + CRLF + CRLF;
     return lines + QString(90, QLatin1Char('-')) + lines;
 }
 
@@ -308,10 +347,10 @@ void StopErrorCaching(bool show, const QString& operation)
             if (!operation.isEmpty())
                 heading += QStringLiteral(" while ") + operation;
             heading += QLatin1Char('.');
-            const int answer = MsgBox(heading + kCrLf + kCrLf + QStringLiteral("Would you like to view them?"),
+            const int answer = MsgBox(heading + CRLF + CRLF + QStringLiteral("Would you like to view them?"),
                                       vbYesNo | vbInformation, QStringLiteral("Review Errors?"));
             if (answer == vbYes)
-                OpenTextInTextEditor(heading + kCrLf + kCrLf + state.cachedText);
+                OpenTextInTextEditor(heading + CRLF + CRLF + state.cachedText);
         }
         state.cachedText.clear();
         state.cachedCount = 0;

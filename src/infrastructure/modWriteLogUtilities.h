@@ -60,13 +60,42 @@ private:
 };
 
 [[noreturn]] void RaiseError(int32_t number, const QString& description);
+// Raises error 91 (Object variable or With block variable not set): an
+// object a procedure needs is missing.
+[[noreturn]] void RaiseObjectNotSet();
 
 // Number and description of an exception: TwError as raised, out of memory
 // 7, any other standard exception 5 with its text, anything else 51.
 void DescribeException(std::exception_ptr failure, int32_t& number, QString& description);
 
-// The standard failure report, called inside a catch block: prefix (such as
-// "CTable::AddColumn" or "CColumn::strColumnName::Get"), "().  Error#", the
-// number, ": " and the description, written with show set (unless told not
-// to show).
-void ReportFailure(const QString& prefix, bool show = true);
+// ---- The failure line ------------------------------------------------------
+// Every failure a procedure reports is one line: an opening that names the
+// procedure (and often the object), "Error#", the number, ": ", the
+// description, and a closing that is usually empty. Openings differ only in
+// what they name, for example "CTable::AddColumn().  ",
+// "CTable::LoadTableProperties(Orders).  " or
+// "CForeignKey::tblParent::Get(FK_Orders ).  ".
+
+// The text of a failure line.
+QString FailureLine(const QString& opening, int32_t number, const QString& description,
+                    const QString& closing = QString());
+// Writes the failure line of an expected failure (an ID not found, a value
+// refused) that raised nothing; the caller then returns.
+void WriteFailureLine(const QString& opening, int32_t number, const QString& description, bool show = true,
+                      const QString& closing = QString());
+// Called inside a catch block: writes the failure line of the exception
+// being handled.
+void ReportFailureLine(const QString& opening, bool show = true, const QString& closing = QString());
+// The standard form, called inside a catch block: the opening is the
+// procedure (such as "CTable::AddColumn" or "CColumn::strColumnName::Get")
+// followed by "().  ".
+void ReportFailure(const QString& procedure, bool show = true);
+// The standard form of an expected failure that raised nothing: the
+// procedure followed by "().  " as the opening; the caller then returns.
+void ReportExpectedFailure(const QString& procedure, int32_t number, const QString& description, bool show = true);
+// The expected failure of a position outside its list: error 9 (Subscript
+// out of range) under the procedure's name.
+void ReportSubscriptOutOfRange(const QString& procedure);
+// True when first <= position <= last; otherwise reports the position as
+// out of range under the procedure's name and gives false.
+bool IsSubscriptInRange(int32_t position, int32_t first, int32_t last, const QString& procedure);

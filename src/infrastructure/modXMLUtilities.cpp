@@ -4,11 +4,12 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Whitespace text nodes, comments, processing instructions and the
 // declaration are kept; line ends are left exactly as they are; white space
@@ -23,6 +24,11 @@ class ByteWriter : public pugi::xml_writer {
 public:
     void write(const void* data, size_t size) override
     {
+        // The buffer grows by doubling: appending alone may reallocate to
+        // the exact size every time, which costs the square of the size.
+        const qsizetype needed = bytes.size() + static_cast<qsizetype>(size);
+        if (needed > bytes.capacity())
+            bytes.reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
         bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     QByteArray bytes;
@@ -307,7 +313,7 @@ void AppendText(pugi::xml_node node, const QString& text)
         if (text.isEmpty())
             return;
         if (!node)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         pugi::xml_node child = node.append_child(pugi::node_pcdata);
         if (!child)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
@@ -323,7 +329,7 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
     pugi::xml_node element;
     try {
         if (!parent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (elementName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         AppendText(parent, indentation);
@@ -333,8 +339,8 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
         if (!text.isEmpty())
             element.append_child(pugi::node_pcdata).set_value(ToUtf8(text).c_str());
         if (innerLineEnd)
-            AppendText(element, kCrLf);
-        AppendText(parent, kCrLf);
+            AppendText(element, CRLF);
+        AppendText(parent, CRLF);
         return element;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
@@ -347,13 +353,13 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
     pugi::xml_node comment;
     try {
         if (!parent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         AppendText(parent, indentation);
         comment = parent.append_child(pugi::node_comment);
         if (!comment)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         comment.set_value(ToUtf8(QLatin1Char(' ') + text + QLatin1Char(' ')).c_str());
-        AppendText(parent, kCrLf);
+        AppendText(parent, CRLF);
         return comment;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendCommentNode"));
@@ -366,9 +372,9 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
     try {
         indentation += QLatin1Char('\t');
         if (!parent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const QString rule(80, QLatin1Char('='));
-        AppendText(parent, indentation + kCrLf);
+        AppendText(parent, indentation + CRLF);
         AppendCommentNode(parent, rule, indentation);
         AppendCommentNode(parent, title, indentation);
         AppendCommentNode(parent, rule, indentation);
@@ -381,7 +387,7 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
 {
     try {
         if (element.type() != pugi::node_element)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (attributeName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         const std::string name = ToUtf8(attributeName);
@@ -450,12 +456,12 @@ void ReportParseError(const QString& callerName, const XMLParseError& parseError
     try {
         QString url = parseError.url;
         url.replace(QStringLiteral("%20"), QStringLiteral(" "));
-        const QString message = callerName + QStringLiteral("(). Error.") + kCrLf + kCrLf + url + kCrLf
+        const QString message = callerName + QStringLiteral("(). Error.") + CRLF + CRLF + url + CRLF
                                 + QStringLiteral("Line: ") + QString::number(parseError.line)
-                                + QStringLiteral(", Position: ") + QString::number(parseError.linepos) + kCrLf
-                                + QStringLiteral("Source Text:") + SuperTrim(parseError.srcText) + kCrLf
+                                + QStringLiteral(", Position: ") + QString::number(parseError.linepos) + CRLF
+                                + QStringLiteral("Source Text:") + SuperTrim(parseError.srcText) + CRLF
                                 + QStringLiteral("Error:") + QString::number(parseError.errorCode)
-                                + QStringLiteral(", ") + parseError.reason + kCrLf;
+                                + QStringLiteral(", ") + parseError.reason + CRLF;
         WriteLog(message, true);
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::ReportParseError"));

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 } // namespace
 
@@ -79,6 +79,11 @@ QString CColumn::strColumnName() const
     return m_properties.strColumnName;
 }
 
+bool CColumn::IsNamed(const QString& name) const
+{
+    return IsSameText(m_properties.strColumnName, name, 1);
+}
+
 QString CColumn::strDataType() const
 {
     return m_properties.strDataType;
@@ -113,14 +118,14 @@ CTable* CColumn::tblParentTable() const
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t position = m_dbsParent->GetTableIndexFromID(m_lngTableID);
         if (position > 0)
             return m_dbsParent->clsTable(position);
         return nullptr;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CColumn::tblParentTable::Get(") + m_properties.strColumnName
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CColumn::tblParentTable::Get(") + m_properties.strColumnName
+                          + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -141,9 +146,25 @@ void CColumn::ResetReferenceCount()
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_properties.lngColumnReferenceCount =
             m_dbsParent->GetColumnReferenceCount(m_lngTableID, m_properties.strColumnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
+    }
+}
+
+void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        if (counts.isEmpty()) {
+            m_properties.lngColumnReferenceCount = 0;
+            return;
+        }
+        SameTextKeyInto(m_properties.strColumnName, key);
+        m_properties.lngColumnReferenceCount = counts.value(key, 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
     }
@@ -172,7 +193,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
             record.strDataType = m_properties.strDataType;
             record.blnPrimaryKey = false;
@@ -181,7 +202,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
             record.strColumnName = m_properties.strColumnName;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (table->IsColumnInTable(record.strColumnName) > 0
             && !IsSameText(record.strColumnName, m_properties.strColumnName, 1))
             record.strColumnName = m_properties.strColumnName;
@@ -198,7 +219,7 @@ void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
         if (m_properties.blnPrimaryKey || !record.blnPrimaryKey)
             return;
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const QString storageType = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType);
         QString message;
         if (!CIndex::IsValidIndexColumnDatatype(storageType, message)) {
@@ -206,7 +227,7 @@ void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
         } else {
             CNamingConvention* convention = m_dbsParent->clsNamingConvention();
             if (!convention)
-                RaiseObjectVariableNotSet();
+                RaiseObjectNotSet();
             if (!convention->IsValidDataType(storageType))
                 record.blnPrimaryKey = false;
         }
@@ -219,7 +240,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const QString storageType =
             m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
         bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
@@ -229,10 +250,14 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
         if (allowed && (storageType == QStringLiteral("DECIMAL") || storageType == QStringLiteral("NUMERIC"))
             && record.lngScale != 0)
             allowed = false;
+        // A record without identity, seed or increment stays as it is either
+        // way: the table's columns are looked at only for one that has some.
         if (allowed) {
             CTable* table = tblParentTable();
             if (!table)
-                RaiseObjectVariableNotSet();
+                RaiseObjectNotSet();
+            if (!record.blnIdentity && record.lngSeed == 0 && record.lngIncrement == 0)
+                return;
             const int32_t position = table->IsColumnInTable(m_properties.strColumnName);
             if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
                 allowed = false;
@@ -280,7 +305,7 @@ bool CColumn::IsValidColumnName(const QString& name)
             return false;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         return !table->IsDuplicateColumnName(name, 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::IsValidColumnName"));
@@ -301,7 +326,7 @@ QString CColumn::RepairInvalidColumnName(const QString& name)
         repaired = objectnames::CutRootToLimit(repaired, 0, objectnames::MaximumNameLength).value_or(repaired);
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         repaired = table->RepairDuplicateColumnName(repaired, 0);
         return repaired;
     } catch (...) {
@@ -400,7 +425,7 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
             if (!m_properties.strDefault.isEmpty())
                 line += BuildDefaultClause(m_properties.strDefault) + separator;
         }
-        line = TrimBlanks(line) + QStringLiteral(",") + kCrLf;
+        line = TrimBlanks(line) + QStringLiteral(",") + CRLF;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::GenerateSQL"));
     }
@@ -442,32 +467,25 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                         record.lngLength = QString::number(ReadStrictInt32(length));
                 } else if (IsSameText(text, QStringLiteral("UsePrecision"), 1)) {
                     record.enuSize = UsePrecision;
-                    record.lngPrecision = ReadStrictInt32(
-                        GetAttribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"), false));
-                    record.lngScale = ReadStrictInt32(
-                        GetAttribute(child, QStringLiteral("lngScale"), QStringLiteral("0"), false));
+                    record.lngPrecision = ReadInt32Attribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"));
+                    record.lngScale = ReadInt32Attribute(child, QStringLiteral("lngScale"), QStringLiteral("0"));
                 } else {
                     record.enuSize = NotApplicable;
                 }
             } else if (name == QStringLiteral("IDENTITY")) {
                 record.blnIdentity = true;
-                record.lngSeed =
-                    ReadStrictInt32(GetAttribute(child, QStringLiteral("lngSeed"), QStringLiteral("0"), false));
-                record.lngIncrement = ReadStrictInt32(
-                    GetAttribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"), false));
+                record.lngSeed = ReadInt32Attribute(child, QStringLiteral("lngSeed"), QStringLiteral("0"));
+                record.lngIncrement = ReadInt32Attribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"));
             } else {
-                WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode( ") + m_properties.strColumnName
-                             + QStringLiteral(" ).") + kCrLf + QStringLiteral("Error.  Unknown Node Type: ")
-                             + NodeName(child),
-                         true);
+                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), m_properties.strColumnName, child);
             }
         }
         m_properties.strColumnName.clear();
         setUdtColumnProperties(record);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
+                          + QStringLiteral(").  "));
         RepairNameKeptAfterFailedRead();
         return false;
     }
@@ -485,7 +503,7 @@ void CColumn::RepairNameKeptAfterFailedRead()
             return;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (table->IsColumnInTable(kept) > 0)
             return;
         m_properties.strColumnName = RepairInvalidColumnName(kept);
@@ -499,22 +517,22 @@ bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) cons
     try {
         const QString i3 = indentation + QLatin1Char('\t');
         const QString i4 = i3 + QLatin1Char('\t');
-        AppendText(parent, i3 + kCrLf);
+        AppendText(parent, i3 + CRLF);
         pugi::xml_node column = AppendNode(parent, QStringLiteral("Column"), QString(), i3, true);
         SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
 
         auto child = [&](const QString& name, const QString& value) {
             pugi::xml_node node = AppendNode(column, name, value, i4, false);
             return node;
         };
         child(QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
         child(QStringLiteral("strDataType"), m_properties.strDataType.trimmed());
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
         if (m_properties.blnPrimaryKey) {
             child(QStringLiteral("blnPrimaryKey"), QStringLiteral("True"));
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (m_properties.enuSize == UseLength) {
             pugi::xml_node size = child(QStringLiteral("strSize"), QStringLiteral("UseLength"));
@@ -526,24 +544,24 @@ bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) cons
         } else {
             child(QStringLiteral("strSize"), QStringLiteral("NotApplicable"));
         }
-        AppendText(column, i4 + kCrLf);
+        AppendText(column, i4 + CRLF);
         if (m_properties.blnNullable) {
             child(QStringLiteral("blnNullable"), QStringLiteral("True"));
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (m_properties.blnIdentity) {
             pugi::xml_node identity = child(QStringLiteral("Identity"), QString());
             SetAttribute(identity, QStringLiteral("lngSeed"), QString::number(m_properties.lngSeed));
             SetAttribute(identity, QStringLiteral("lngIncrement"), QString::number(m_properties.lngIncrement));
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (!m_properties.strDefault.trimmed().isEmpty()) {
             child(QStringLiteral("strDefault"), m_properties.strDefault.trimmed());
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         if (!m_properties.strComputedValue.trimmed().isEmpty()) {
             child(QStringLiteral("strComputedValue"), m_properties.strComputedValue.trimmed());
-            AppendText(column, i4 + kCrLf);
+            AppendText(column, i4 + CRLF);
         }
         AppendText(column, i3);
         return true;

@@ -4,6 +4,7 @@
 
 #include "enuSize.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -52,6 +53,10 @@ public:
     void setUdtColumnProperties(::udtColumnProperties& record);
 
     QString strColumnName() const;
+    // True when the column's name is the given one, letter case ignored
+    // (IsSameText mode 1), without copying the name.
+    bool IsNamed(const QString& name) const;
+    bool blnIdentity() const { return m_properties.blnIdentity; }
     QString strDataType() const;
     QString strLengthPrecision() const;
     bool blnPrimaryKey() const;
@@ -62,6 +67,10 @@ public:
 
     void PrepareColumnForEdit();
     void ResetReferenceCount();
+    // The same with the counts of the column's table already gathered (by
+    // SameTextKey of the column name; see GetColumnIndexReferenceCounts);
+    // key is a buffer the caller lends.
+    void ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key);
 
     // Document element (the "Column" element of a table).
     bool LoadColumnFromXMLNode(pugi::xml_node element);

@@ -7,6 +7,7 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IKeyDialogs.h"
+#include "IUserInterface.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -15,19 +16,9 @@
 #include <QScopeGuard>
 
 using fkdetail::kForeignKeyConstraint;
-using fkdetail::RaiseObjectNotSet;
 using objectnames::NamePattern;
 
 const QString CForeignKey::PrimaryKeyConstraint = QStringLiteral("PrimaryKeyConstraint");
-
-namespace fkdetail {
-
-[[noreturn]] void RaiseObjectNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
-}
-
-} // namespace fkdetail
 
 // ---- model ---------------------------------------------------------------
 
@@ -147,8 +138,8 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
 ::udtForeignKeyColumn CForeignKey::udtForeignKeyColumn(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngColumnCount(), QStringLiteral("CForeignKey::udtForeignKeyColumn::Get")))
+            return ::udtForeignKeyColumn();
         return m_udtColumns[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::udtForeignKeyColumn::Get"));
@@ -190,7 +181,7 @@ QString CForeignKey::strParentTableRootName() const
         }
         return m_strLastParentTableRootName;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::strParentTableRootName::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::strParentTableRootName::Get(") + RootNameForLog());
         return QString();
     }
 }
@@ -213,7 +204,7 @@ QString CForeignKey::strConstraintRootName() const
         }
         return m_strLastConstraintRootName;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::strConstraintRootName::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::strConstraintRootName::Get(") + RootNameForLog());
         return QString();
     }
 }
@@ -226,7 +217,7 @@ CTable* CForeignKey::tblParent() const
         const int32_t index = m_dbsParent->GetTableIndexFromID(m_lngParentTableID);
         return index > 0 ? m_dbsParent->clsTable(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::tblParent::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::tblParent::Get(") + RootNameForLog());
         return nullptr;
     }
 }
@@ -239,7 +230,7 @@ CTable* CForeignKey::tblChild() const
         const int32_t index = m_dbsParent->GetTableIndexFromID(m_lngChildTableID);
         return index > 0 ? m_dbsParent->clsTable(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::tblChild::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::tblChild::Get(") + RootNameForLog());
         return nullptr;
     }
 }
@@ -252,7 +243,7 @@ CUniqueConstraint* CForeignKey::clsUniqueConstraint() const
         const int32_t index = m_dbsParent->GetUniqueConstraintIndexFromID(m_lngConstraintID);
         return index > 0 ? m_dbsParent->clsUniqueConstraint(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::clsUniqueConstraint::Get(") + RootNameForLog());
+        ReportFailureLine(QStringLiteral("CForeignKey::clsUniqueConstraint::Get(") + RootNameForLog());
         return nullptr;
     }
 }
@@ -335,8 +326,11 @@ QString CForeignKey::LimitForeignKeyRootNameLength(const QString& rootName, bool
     try {
         const QString fullName = BuildForeignKeyName(rootName, useCustomName, namingItem, ordinal);
         const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::LimitForeignKeyRootNameLength"));
@@ -358,8 +352,11 @@ QString CForeignKey::RepairDuplicateForeignKeyRootName(const QString& rootName, 
         };
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::RepairDuplicateForeignKeyRootName"));
@@ -514,7 +511,7 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
         editor->SetFormValues(add, m_dbsParent, m_lngForeignKeyID, childTableID, parentTableID, constraintID, record,
                               m_udtColumns, childLock);
         editor->ShowModal();
-        keyutil::LetPendingEventsRun();
+        UserInterface().ProcessEvents();
         if (editor->GetResult() != 1)
             return false;
 

@@ -13,8 +13,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 // ---- column maintenance -----------------------------------------------------------
 
@@ -57,8 +56,10 @@ bool CForeignKey::UpdateChildTableColumns()
             bool insertAfter = false;
             FindNextClosestColumn(i, neighbour, insertAfter);
             const int32_t parentPosition = parent->IsColumnInTable(pair.strParentTableColumnName);
-            if (parentPosition == 0)
-                RaiseError(9, QStringLiteral("Subscript out of range"));
+            if (parentPosition == 0) {
+                ReportSubscriptOutOfRange(QStringLiteral("CForeignKey::UpdateChildTableColumns"));
+                return false;
+            }
             ::udtColumnProperties record = keyutil::ChildColumnFromParent(
                 parent->clsColumn(parentPosition)->udtColumnProperties(), pair.strChildTableColumnName);
             result = child->AddColumnSilently(record, neighbour, insertAfter, true);
@@ -332,8 +333,10 @@ bool CForeignKey::SubstituteColumn(int32_t tableID, int32_t replacedPosition, in
         if (parent && tableID == parent->lngTableID()) {
             CColumn* replaced = parent->clsColumn(replacedPosition);
             CColumn* substitute = parent->clsColumn(substitutePosition);
-            if (!replaced || !substitute)
-                RaiseError(9, QStringLiteral("Subscript out of range"));
+            if (!replaced || !substitute) {
+                ReportSubscriptOutOfRange(QStringLiteral("CForeignKey::SubstituteColumn"));
+                return false;
+            }
             if (const int32_t i = FindPair(replaced->strColumnName(), true)) {
                 ::udtForeignKeyColumn& pair = m_udtColumns[size_t(i)];
                 if (IsSameText(pair.strParentTableColumnDataType, substitute->strDataType(), 1))
@@ -344,8 +347,10 @@ bool CForeignKey::SubstituteColumn(int32_t tableID, int32_t replacedPosition, in
         } else if (child && tableID == child->lngTableID()) {
             CColumn* replaced = child->clsColumn(replacedPosition);
             CColumn* substitute = child->clsColumn(substitutePosition);
-            if (!replaced || !substitute)
-                RaiseError(9, QStringLiteral("Subscript out of range"));
+            if (!replaced || !substitute) {
+                ReportSubscriptOutOfRange(QStringLiteral("CForeignKey::SubstituteColumn"));
+                return false;
+            }
             const QString substituteName = substitute->strColumnName();
             const bool replacedPrimaryKey = replaced->blnPrimaryKey();
             if (const int32_t i = FindPair(replaced->strColumnName(), false)) {

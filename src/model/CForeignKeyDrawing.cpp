@@ -1,6 +1,7 @@
 #include "CForeignKeyDrawing.h"
 
 #include "CForeignKey.h"
+#include "modElementValues.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -10,16 +11,8 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-const QString TAB = QStringLiteral("\t");
-
-// Reads one attribute as a signed 32-bit decimal integer. An absent attribute
-// reads as 0; anything but an optional sign followed by digits is a type
-// mismatch, a value beyond 32 bits an overflow.
-int32_t ReadIntegerAttribute(const pugi::xml_node& node, const QString& name)
-{
-    return ReadStrictInt32(GetAttribute(node, name, QStringLiteral("0"), false));
-}
+using textconstants::CRLF;
+using textconstants::TAB;
 
 bool IsValidOrientation(int32_t orientation)
 {
@@ -160,7 +153,7 @@ void CForeignKeyDrawing::Copy(const CForeignKeyDrawing* source, CDatabaseSchema*
 {
     try {
         if (source == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t id = foreignKeyID <= 0 ? source->lngForeignKeyID() : foreignKeyID;
         Initialize(document, id);
         CopyDisplayProperties(m_dbsParent, source);
@@ -177,7 +170,7 @@ void CForeignKeyDrawing::CopyDisplayProperties(const CDatabaseSchema* document, 
         if (!m_clsChildEndPoint)
             m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
         if (source == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         m_clsParentEndPoint->Copy(source->clsParentEndPoint(), document);
         m_clsChildEndPoint->Copy(source->clsChildEndPoint(), document);
         m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
@@ -217,8 +210,9 @@ CForeignKeyEndPoint* CForeignKeyDrawing::clsChildEndPoint() const { return m_cls
 ::udtForeignKeyLine CForeignKeyDrawing::udtForeignKeyLine(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngForeignKeyLineCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngForeignKeyLineCount(),
+                                QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get")))
+            return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
         return m_udtForeignKeyLines[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::udtForeignKeyLine::Get"));
@@ -229,8 +223,9 @@ CForeignKeyEndPoint* CForeignKeyDrawing::clsChildEndPoint() const { return m_cls
 ::udtDraggingLine CForeignKeyDrawing::udtDraggingLine(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngDraggingLineCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngDraggingLineCount(),
+                                QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get")))
+            return MakeForeignKeyLine(0, -1, 0, enuLineHorizontal);
         return m_udtDraggingLines[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::udtDraggingLine::Get"));
@@ -250,7 +245,7 @@ bool CForeignKeyDrawing::InitializeDrag()
     try {
         TerminateEndPointDrag();
         if (!m_clsParentEndPoint || !m_clsChildEndPoint)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         m_clsDraggingParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
         m_clsDraggingParentEndPoint->Initialize(m_clsParentEndPoint->GetlngTop(false),
                                                 m_clsParentEndPoint->GetlngLeft(false),
@@ -379,7 +374,7 @@ bool CForeignKeyDrawing::AddForeignKeyLineSegments()
     try {
         m_udtForeignKeyLines.assign(1, ::udtForeignKeyLine());
         if (!m_clsParentEndPoint || !m_clsChildEndPoint)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const udtPoint start = m_clsChildEndPoint->GetConectionPoint();
         const udtPoint target = m_clsParentEndPoint->GetConectionPoint();
         const int32_t startSide = m_clsChildEndPoint->enuOrientation();
@@ -448,7 +443,7 @@ bool CForeignKeyDrawing::SaveDisplayProperties(pugi::xml_node parent, const QStr
         pugi::xml_node displayNode =
             AppendNode(parent, QStringLiteral("Display"), QString(), displayIndent, true);
         if (!displayNode)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         // Both steps run; the element is written whole only when neither failed.
         bool written = SaveEndPointDisplayProperties(displayNode, displayIndent);
         written = SaveLineDisplayProperties(displayNode, displayIndent) && written;
@@ -466,7 +461,7 @@ void CForeignKeyDrawing::SaveEndPoint(pugi::xml_node endPointsNode, const QStrin
     AppendText(endPointsNode, indent + CRLF);
     pugi::xml_node element = AppendNode(endPointsNode, elementName, QString(), indent + TAB, false);
     if (!element)
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     const int32_t top = endPoint ? endPoint->GetlngTop(false) : 0;
     const int32_t left = endPoint ? endPoint->GetlngLeft(false) : 0;
     const int32_t orientation = endPoint ? endPoint->enuOrientation() : 0;
@@ -483,7 +478,7 @@ bool CForeignKeyDrawing::SaveEndPointDisplayProperties(pugi::xml_node displayNod
         pugi::xml_node endPointsNode =
             AppendNode(displayNode, QStringLiteral("EndPoints"), QString(), childIndent, true);
         if (!endPointsNode)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         SaveEndPoint(endPointsNode, QStringLiteral("ChildTableEndPoint"), m_clsChildEndPoint.get(), childIndent);
         SaveEndPoint(endPointsNode, QStringLiteral("ParentTableEndPoint"), m_clsParentEndPoint.get(), childIndent);
         AppendText(endPointsNode, childIndent + CRLF + childIndent);
@@ -502,7 +497,7 @@ bool CForeignKeyDrawing::SaveLineDisplayProperties(pugi::xml_node displayNode, c
         pugi::xml_node lineSegmentsNode =
             AppendNode(displayNode, QStringLiteral("LineSegments"), QString(), childIndent, true);
         if (!lineSegmentsNode)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t count = lngForeignKeyLineCount();
         for (int32_t i = 1; i <= count; ++i) {
             const ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(i)];
@@ -510,7 +505,7 @@ bool CForeignKeyDrawing::SaveLineDisplayProperties(pugi::xml_node displayNode, c
             pugi::xml_node element =
                 AppendNode(lineSegmentsNode, QStringLiteral("LineSegment"), QString(), childIndent + TAB, false);
             if (!element)
-                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+                RaiseObjectNotSet();
             SetAttribute(element, QStringLiteral("lngTop"), QString::number(line.lngTop));
             SetAttribute(element, QStringLiteral("lngLeft"), QString::number(line.lngLeft));
             SetAttribute(element, QStringLiteral("lngLength"), QString::number(line.lngLength));
@@ -538,9 +533,7 @@ QString CForeignKeyDrawing::ForeignKeyNameForLog() const
 
 void CForeignKeyDrawing::LogUnknownNode(const QString& procedure, const pugi::xml_node& node) const
 {
-    WriteLog(QStringLiteral("CForeignKeyDrawing::") + procedure + QStringLiteral("( ") + ForeignKeyNameForLog() +
-                 QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node),
-             true);
+    ReportUnknownNode(QStringLiteral("CForeignKeyDrawing::") + procedure, ForeignKeyNameForLog(), node);
 }
 
 bool CForeignKeyDrawing::LoadFromXMLNode(pugi::xml_node displayNode)
@@ -607,9 +600,9 @@ bool CForeignKeyDrawing::LoadEndPointProperties(const pugi::xml_node& endPointsN
             }
             std::unique_ptr<CForeignKeyEndPoint>& slot = parent ? m_clsParentEndPoint : m_clsChildEndPoint;
             slot = std::make_unique<CForeignKeyEndPoint>();
-            const int32_t top = ReadIntegerAttribute(child, QStringLiteral("lngTop"));
-            const int32_t left = ReadIntegerAttribute(child, QStringLiteral("lngLeft"));
-            const int32_t orientation = ReadIntegerAttribute(child, QStringLiteral("lngOrientation"));
+            const int32_t top = ReadInt32Attribute(child, QStringLiteral("lngTop"), QStringLiteral("0"));
+            const int32_t left = ReadInt32Attribute(child, QStringLiteral("lngLeft"), QStringLiteral("0"));
+            const int32_t orientation = ReadInt32Attribute(child, QStringLiteral("lngOrientation"), QStringLiteral("0"));
             if (!IsValidOrientation(orientation)) {
                 if (!m_blnInvalidLayout)
                     m_strInvalidLayout = QString::number(orientation);
@@ -645,10 +638,10 @@ bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSeg
             m_udtForeignKeyLines.resize(size_t(count) + 1);
             ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(count)];
             line = ::udtForeignKeyLine();
-            line.lngTop = ReadIntegerAttribute(child, QStringLiteral("lngTop"));
-            line.lngLeft = ReadIntegerAttribute(child, QStringLiteral("lngLeft"));
-            line.lngLength = ReadIntegerAttribute(child, QStringLiteral("lngLength"));
-            line.enuLineType = ReadIntegerAttribute(child, QStringLiteral("enuLineType"));
+            line.lngTop = ReadInt32Attribute(child, QStringLiteral("lngTop"), QStringLiteral("0"));
+            line.lngLeft = ReadInt32Attribute(child, QStringLiteral("lngLeft"), QStringLiteral("0"));
+            line.lngLength = ReadInt32Attribute(child, QStringLiteral("lngLength"), QStringLiteral("0"));
+            line.enuLineType = ReadInt32Attribute(child, QStringLiteral("enuLineType"), QStringLiteral("0"));
         }
         return true;
     } catch (...) {

@@ -11,18 +11,14 @@ CForeignKey* CForeignKeyDrawing::clsParentForeignKey() const
 {
     try {
         if (m_dbsParent == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t index = m_dbsParent->GetForeignKeyIndexFromID(m_lngForeignKeyID);
         if (index > 0)
             return m_dbsParent->clsForeignKey(index);
         return nullptr;
     } catch (...) {
-        int32_t number = 0;
-        QString description;
-        DescribeException(std::current_exception(), number, description);
-        WriteLog(QStringLiteral("CForeignKeyDrawing::clsParentForeignKey::Get(") + QString::number(m_lngForeignKeyID) +
-                     QStringLiteral(").  Error#") + QString::number(number) + QStringLiteral(": ") + description,
-                 true);
+        ReportFailureLine(QStringLiteral("CForeignKeyDrawing::clsParentForeignKey::Get(")
+                          + QString::number(m_lngForeignKeyID) + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -32,11 +28,11 @@ bool CForeignKeyDrawing::InitializeForeignKeyDisplayProperties()
     try {
         CForeignKey* key = clsParentForeignKey();
         if (key == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         CTable* child = key->tblChild();
         CTable* parent = key->tblParent();
         if (child == nullptr || parent == nullptr)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const udtRectangle childRectangle =
             TableRectangle(child->lngLeft(), child->lngTop(), child->lngWidth(), child->lngHeight());
         const udtRectangle parentRectangle =

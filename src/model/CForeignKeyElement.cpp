@@ -12,26 +12,13 @@
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
 using fkdetail::kForeignKeyConstraint;
-using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
-
-namespace {
-
-// Reads a flag attribute; a text that is no flag fails the caller.
-bool ReadFlag(const pugi::xml_node& element, const QString& name, const QString& defaultText)
-{
-    bool value = false;
-    if (!keyutil::ReadFlagAttribute(element, name, defaultText, value))
-        RaiseError(13, QStringLiteral("Type mismatch"));
-    return value;
-}
-
-} // namespace
+using textconstants::CRLF;
 
 // ---- document element -------------------------------------------------------
 
@@ -52,6 +39,9 @@ bool CForeignKey::LoadForeignKeyFromXMLNode(pugi::xml_node element)
 
 bool CForeignKey::LoadForeignKeyAttributes(const pugi::xml_node& element)
 {
+    const auto opening = [this] {
+        return QStringLiteral("CForeignKey::LoadForeignKeyAttributes(") + strForeignKeyName() + QStringLiteral(" ).  ");
+    };
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -65,8 +55,11 @@ bool CForeignKey::LoadForeignKeyAttributes(const pugi::xml_node& element)
             return false;
         }
         ::udtForeignKeyProperties record = m_udtProperties;
-        record.blnUseCustomName = ReadFlag(element, QStringLiteral("blnUseCustomName"),
-                                           blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"));
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"), FlagText(blnGlobalUseCustomNames()),
+                               record.blnUseCustomName)) {
+            ReportRefusedFlag(opening());
+            return false;
+        }
         if (record.blnUseCustomName) {
             record.udtNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
             record.strRootName = GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
@@ -84,14 +77,17 @@ bool CForeignKey::LoadForeignKeyAttributes(const pugi::xml_node& element)
             m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);
         record.strRootName = LimitForeignKeyRootNameLength(record.strRootName, record.blnUseCustomName,
                                                            record.udtNamingItem, record.lngReferenceCount);
-        record.blnUpdateCascade = ReadFlag(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("False"));
-        record.blnDeleteCascade = ReadFlag(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("False"));
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("False"), record.blnUpdateCascade)
+            || !ReadFlagAttribute(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("False"),
+                                  record.blnDeleteCascade)) {
+            ReportRefusedFlag(opening());
+            return false;
+        }
         m_udtProperties.strRootName.clear();
         setUdtForeignKeyProperties(ScrubProperties(record));
         return true;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::LoadForeignKeyAttributes(") + strForeignKeyName()
-                                    + QStringLiteral(" ).  "));
+        ReportFailureLine(opening());
         return false;
     }
 }
@@ -192,7 +188,7 @@ bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
             else if (IsNodeNamed(child, QStringLiteral("Display")))
                 result = LoadDisplayProperties(child);
             else
-                keyutil::ReportUnknownNode(procedure, strForeignKeyName(), child);
+                ReportUnknownNode(procedure, strForeignKeyName(), child);
             if (!result)
                 break;
         }
@@ -201,7 +197,7 @@ bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
         if (pasted)
             ReportFailure(procedure);
         else
-            keyutil::ReportNamedFailure(procedure + QStringLiteral("( ") + strForeignKeyName() + QStringLiteral(" ).  "));
+            ReportFailureLine(procedure + QStringLiteral("( ") + strForeignKeyName() + QStringLiteral(" ).  "));
         return false;
     }
 }
@@ -235,7 +231,7 @@ bool CForeignKey::LoadAllColumns(const pugi::xml_node& columnsElement)
                     GetAttribute(child, QStringLiteral("strParentTableColumnName"), QString(), true);
                 m_udtColumns.push_back(pair);
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllColumns"), strForeignKeyName(), child);
+                ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllColumns"), strForeignKeyName(), child);
             }
         }
         return ValidateLoadedForeignKeyColumns();
@@ -403,6 +399,9 @@ bool CForeignKey::LoadPastedForeignKeyFromXMLNode(pugi::xml_node element)
 bool CForeignKey::LoadPastedForeignKeyAttributes(const pugi::xml_node& element)
 {
     QString rootName;
+    const auto opening = [&rootName] {
+        return QStringLiteral("CForeignKey::LoadPastedForeignKeyAttributes(") + rootName + QStringLiteral(" ).  ");
+    };
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -416,7 +415,11 @@ bool CForeignKey::LoadPastedForeignKeyAttributes(const pugi::xml_node& element)
         }
         m_strLastConstraintRootName =
             GetAttribute(element, QStringLiteral("strConstraint"), PrimaryKeyConstraint, true);
-        m_udtProperties.blnUseCustomName = ReadFlag(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"));
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"),
+                               m_udtProperties.blnUseCustomName)) {
+            ReportRefusedFlag(opening());
+            return false;
+        }
         m_udtProperties.strRootName = rootName.left(objectnames::MaximumNameLength);
         if (m_udtProperties.blnUseCustomName) {
             // A pasted custom-named key keeps its own prefix and suffix.
@@ -426,14 +429,18 @@ bool CForeignKey::LoadPastedForeignKeyAttributes(const pugi::xml_node& element)
             if (CNamingConvention* convention = m_dbsParent->clsNamingConvention())
                 convention->EnsureItemIsValid(m_udtProperties.udtNamingItem);
         }
-        m_udtProperties.blnUpdateCascade = ReadFlag(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("False"));
-        m_udtProperties.blnDeleteCascade = ReadFlag(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("False"));
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("False"),
+                               m_udtProperties.blnUpdateCascade)
+            || !ReadFlagAttribute(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("False"),
+                                  m_udtProperties.blnDeleteCascade)) {
+            ReportRefusedFlag(opening());
+            return false;
+        }
         m_udtProperties.lngReferenceCount =
             m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);
         return true;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CForeignKey::LoadPastedForeignKeyAttributes(") + rootName
-                                    + QStringLiteral(" ).  "));
+        ReportFailureLine(opening());
         return false;
     }
 }
@@ -453,7 +460,7 @@ bool CForeignKey::LoadAllPastedColumns(const pugi::xml_node& columnsElement)
                 if (!LoadPastedColumn(child))
                     return false;
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllPastedColumns"), strForeignKeyName(), child);
+                ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllPastedColumns"), strForeignKeyName(), child);
             }
         }
         return true;

@@ -10,6 +10,4 @@ namespace fkdetail {
 
 inline const QString kForeignKeyConstraint = QStringLiteral("ForeignKeyConstraint");
 
-[[noreturn]] void RaiseObjectNotSet();
-
 } // namespace fkdetail

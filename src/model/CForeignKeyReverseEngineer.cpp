@@ -7,6 +7,7 @@
 #include "CForeignKeyDrawing.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
+#include "modElementValues.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -15,8 +16,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
+using textconstants::CRLF;
 using objectnames::NamePattern;
 
 bool CForeignKey::ReverseEngineerForeignKey(const QString& childTableName, const QString& parentTableName,
@@ -55,7 +55,7 @@ bool CForeignKey::ReverseEngineerForeignKey(const QString& childTableName, const
                 }
             }
             if (!errorText.isEmpty())
-                keyutil::ReportReverseEngineeringErrors(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"),
+                ReportReverseEngineeringErrors(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"),
                                                         catalogName, errorText);
         } catch (...) {
             ReportFailure(QStringLiteral("CForeignKey::ReverseEngineerForeignKey"));

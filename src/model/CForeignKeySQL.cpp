@@ -9,8 +9,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using fkdetail::RaiseObjectNotSet;
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 QString CForeignKey::GenerateSQL() const
 {

@@ -13,20 +13,7 @@
 
 #include <QScopeGuard>
 
-using indexdetail::FailureText;
 using objectnames::NamePattern;
-
-namespace indexdetail {
-
-QString FailureText(std::exception_ptr failure)
-{
-    int32_t number = 0;
-    QString description;
-    DescribeException(failure, number, description);
-    return QString::number(number) + QStringLiteral(": ") + description;
-}
-
-} // namespace indexdetail
 
 CIndex::CIndex()
 {
@@ -63,15 +50,22 @@ void CIndex::SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool 
         if (takeDocumentOption && document)
             m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
+        NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SetDatabaseSchema"));
     }
 }
 
+void CIndex::NoteChange() const
+{
+    if (m_dbsParent)
+        m_dbsParent->NoteIndexChange(this);
+}
+
 CNamingConvention* CIndex::NamingConvention() const
 {
     if (!m_dbsParent || !m_dbsParent->clsNamingConvention())
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     return m_dbsParent->clsNamingConvention();
 }
 
@@ -148,8 +142,11 @@ QString CIndex::LimitIndexRootNameLength(const QString& rootName, int32_t indexT
         // Name parts that add nothing leave the root its whole length.
         const auto result =
             objectnames::CutRootToLimit(rootName, std::max<qsizetype>(extra, 0), objectnames::MaximumNameLength);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"));
@@ -207,8 +204,11 @@ QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t in
         };
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::RepairDuplicateIndexRootName"));
@@ -234,6 +234,7 @@ void CIndex::UpdateIndexName(bool force)
                 m_properties.strRootName = RepairInvalidIndexRootName(
                     newRoot, m_properties.enuIndexType, false, m_properties.udtNamingConventionItem);
         }
+        NoteChange();
         if (m_dbsParent)
             m_dbsParent->SyncronizeObjectName(enuSchemaObjectIndex, m_lngIndexID, strIndexName(), QString(),
                                               m_blnBeingEdited);
@@ -251,7 +252,7 @@ void CIndex::UpdateIndexName(bool force)
                                      record.udtNamingConventionItem);
         record.strRootName = CleanString(record.strRootName, NamePattern());
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::ScrubProperties.  Error#") + FailureText(std::current_exception()), true);
+        ReportFailureLine(QStringLiteral("CIndex::ScrubProperties.  "));
     }
     return record;
 }
@@ -263,6 +264,7 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
         if (!SetIndexType(properties.enuIndexType, true, false))
             return;
         m_properties = ScrubProperties(properties);
+        NoteChange();
         const bool rename =
             objectnames::NamePartsDiffer(previous.blnUseCustomName, previous.strRootName,
                                          previous.udtNamingConventionItem, m_properties.blnUseCustomName,
@@ -278,11 +280,12 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
 
 bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName)
 {
+    const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         if (newIndexType == m_properties.enuIndexType)
             return true;
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         bool result = false;
         if (newIndexType == 0) {
             m_properties.enuIndexType = 0;
@@ -331,6 +334,7 @@ void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
         m_columns = source.m_columns;
         m_blnBeingEdited = source.m_blnBeingEdited;
         m_blnDirty = source.m_blnDirty;
+        NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::CopyIndex"));
     }
@@ -343,16 +347,15 @@ CTable* CIndex::tblParentTable() const
     try {
         const int32_t position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngParentTableID) : 0;
         if (position <= 0) {
-            WriteLog(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
-                         + QStringLiteral(").  Error#0: Table Not Found in the schema."),
-                     true);
+            WriteFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
+                                 + QStringLiteral(").  "),
+                             0, QStringLiteral("Table Not Found in the schema."));
             return nullptr;
         }
         return m_dbsParent->clsTable(position);
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
-                     + QStringLiteral(").  Error#") + FailureText(std::current_exception()),
-                 true);
+        ReportFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
+                          + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -411,6 +414,7 @@ bool CIndex::PasteIndex(const CIndex* source, CDatabaseSchema* targetDocument, i
         m_properties = source->m_properties;
         m_blnBeingEdited = false;
         m_blnDirty = true;
+        NoteChange();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::PasteIndex"));
@@ -426,7 +430,7 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (!m_dbsParent->IsValidTableID(tableID))
             tableID = 0;
         if (tableID > 0) {
@@ -436,6 +440,7 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
             m_lngParentTableID = 0;
         }
         m_properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
+        NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::AddIndex"));
         return false;
@@ -484,6 +489,7 @@ bool CIndex::AddIndexSilently(int32_t tableID)
             m_lngParentTableID = tableID;
             m_properties.blnUseCustomName = false;
             m_properties.enuIndexType = 1;
+            NoteChange();
             CTable* table = tblParentTable();
             const int32_t count = table ? table->lngColumnCount() : 0;
             for (int32_t i = 1; i <= count; ++i) {

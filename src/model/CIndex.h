@@ -142,6 +142,11 @@ private:
     QString ConventionPrefix(int32_t indexType, bool useCustomName,
                              const ::udtNamingConventionItem& item) const;
     CNamingConvention* NamingConvention() const;
+    // Tells the document that a part of the full name (root, type, custom
+    // flag or item), the ID or the table may have changed: the document
+    // keeps its indexes' full names and its indexes by table, and looks at
+    // this one again.
+    void NoteChange() const;
     // The storage type behind a column's data type (a user-defined type's
     // storage type, else the name itself).
     QString ColumnStorageType(const QString& dataType) const;

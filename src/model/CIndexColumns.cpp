@@ -9,13 +9,13 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using indexdetail::CRLF;
+using textconstants::CRLF;
 
 ::udtIndexColumn CIndex::udtIndexColumn(int32_t position) const
 {
     try {
-        if (position < 1 || position > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::udtIndexColumn::Get")))
+            return ::udtIndexColumn();
         return m_columns[size_t(position - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::udtIndexColumn::Get"));
@@ -26,8 +26,8 @@ using indexdetail::CRLF;
 bool CIndex::SetColumnProperties(int32_t position, const ::udtIndexColumn& column)
 {
     try {
-        if (position < 1 || position > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::SetColumnProperties")))
+            return false;
         m_columns[size_t(position - 1)] = column;
         m_blnDirty = true;
         return true;
@@ -196,11 +196,13 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
             return true;
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         CColumn* oldColumn = table->clsColumn(oldColumnIndex);
         CColumn* newColumn = table->clsColumn(newColumnIndex);
-        if (!oldColumn || !newColumn)
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!oldColumn || !newColumn) {
+            ReportSubscriptOutOfRange(QStringLiteral("CIndex::SubstituteColumn"));
+            return false;
+        }
         const QString oldName = oldColumn->strColumnName();
         const QString newName = newColumn->strColumnName();
         int32_t oldPosition = 0;

@@ -10,8 +10,9 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
-using indexdetail::CRLF;
-using indexdetail::FailureText;
+#include <QScopeGuard>
+
+using textconstants::CRLF;
 
 namespace {
 
@@ -114,13 +115,12 @@ void CIndex::LogReaderEntry(const QString& reader, const QString& close, const Q
 
 void CIndex::LogReaderFailure(const QString& reader, const QString& close)
 {
-    LogReaderEntry(reader, close, QStringLiteral(".  Error#") + FailureText(std::current_exception()));
+    ReportFailureLine(reader + strIndexName() + close + QStringLiteral(".  "));
 }
 
 void CIndex::LogUnknownNode(const QString& reader, const pugi::xml_node& node)
 {
-    LogReaderEntry(reader + QStringLiteral("( "), QStringLiteral(" )."),
-                   CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node));
+    ReportUnknownNode(reader, strIndexName(), node);
 }
 
 void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, const QString& outcome)
@@ -131,6 +131,7 @@ void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, co
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
+    const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         m_properties.strRootName =
             GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);
@@ -149,7 +150,7 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& element)
 {
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const QString parent = GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
         CTable* table = m_dbsParent->GetTableFromName(parent, false, 0);
         if (!table || table->lngTableID() <= 0) {
@@ -221,7 +222,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
         });
         return result;
     } catch (...) {
-        WriteLog(QStringLiteral("CIndex::LoadAllColumns().  Error#") + FailureText(std::current_exception()), true);
+        ReportFailureLine(QStringLiteral("CIndex::LoadAllColumns().  "));
         return result;
     }
 }
@@ -256,8 +257,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement)
         ::udtIndexColumn column;
         column.strColumnName = name;
         column.lngColumnIndex = position;
-        column.lngSortOrder =
-            ReadStrictInt32(GetAttribute(columnElement, QStringLiteral("lngSortOrder"), QStringLiteral("0"), false));
+        column.lngSortOrder = ReadInt32Attribute(columnElement, QStringLiteral("lngSortOrder"), QStringLiteral("0"));
         m_columns.push_back(column);
         return true;
     } catch (...) {

@@ -5,13 +5,14 @@
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "modElementValues.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
 
-using indexdetail::CRLF;
+using textconstants::CRLF;
 
 bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& properties,
                                   std::vector<::udtIndexColumn>& columns)
@@ -24,6 +25,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
     try {
         if (m_dbsParent && m_dbsParent->IsValidTableID(parentTableID)) {
             m_lngParentTableID = parentTableID;
+            NoteChange();
             properties.blnUseCustomName = true;
             if (ReverseEngineerIndexColumns(columns, errorText)) {
                 // The catalog's name is made safe like any root name: cleaned,
@@ -34,16 +36,14 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
                                                                 record.udtNamingConventionItem);
                 properties = record;
                 m_properties = record;
+                NoteChange();
                 result = true;
             }
         } else {
             errorText = QStringLiteral("Table ID not found: ") + QString::number(parentTableID);
         }
         if (!errorText.isEmpty())
-            WriteLog(QStringLiteral("CIndex::ReverseEngineerIndex().") + CRLF
-                         + QStringLiteral("The following error(s) were encountered while reverse engineering ")
-                         + rootName + CRLF + errorText,
-                     true);
+            ReportReverseEngineeringErrors(QStringLiteral("CIndex::ReverseEngineerIndex"), rootName, errorText);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::ReverseEngineerIndex"));
@@ -74,7 +74,7 @@ bool CIndex::ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& error
     try {
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         int32_t position = table->IsColumnInTable(column.strColumnName);
         if (position <= 0) {
             // The table stored its columns under cleaned names.

@@ -8,7 +8,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using indexdetail::CRLF;
+using textconstants::CRLF;
 
 QString CIndex::GenerateSQL()
 {
@@ -19,7 +19,7 @@ QString CIndex::GenerateSQL()
         sql += SQLIdentifier(strIndexName());
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         sql += CRLF + QStringLiteral("ON ") + table->SQLTableNameWithOwner() + QStringLiteral(" ( ");
         for (size_t i = 0; i < m_columns.size(); ++i) {
             sql += SQLIdentifier(m_columns[i].strColumnName) + QLatin1Char(' ')

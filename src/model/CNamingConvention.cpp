@@ -11,9 +11,10 @@
 
 #include <QLocale>
 #include <QScopeGuard>
+#include <atomic>
 #include <memory>
 
-using conventiondetail::kCrLf;
+using textconstants::CRLF;
 using conventiondetail::kExtension;
 using conventiondetail::MakeItem;
 
@@ -75,17 +76,25 @@ const QStringList& CNamingConvention::ReservedItemNames()
     return names;
 }
 
+void CNamingConvention::MarkItemsChanged()
+{
+    static std::atomic<uint64_t> lastStamp{0};
+    m_lngItemsStamp = ++lastStamp;
+}
+
 void CNamingConvention::Class_Initialize()
 {
     m_strFilename.clear();
     m_clsVersion = CVersion();
     m_items.clear();
+    MarkItemsChanged();
     SetDefaults();
 }
 
 void CNamingConvention::Class_Terminate()
 {
     m_items.clear();
+    MarkItemsChanged();
     m_strNamingConventionName.clear();
     m_strFilename.clear();
     m_strDescription.clear();
@@ -176,6 +185,7 @@ void CNamingConvention::Copy(const CNamingConvention& source)
         m_clsVersion.CopyVersion(source.m_clsVersion);
         m_blnDirty = source.m_blnDirty;
         m_items = source.m_items;
+        MarkItemsChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::Copy"));
     }
@@ -189,8 +199,9 @@ int32_t CNamingConvention::lngNamingConventionItemsCount() const
 udtNamingConventionItem CNamingConvention::udtNamingConventionItems(int32_t index) const
 {
     try {
-        if (index < 1 || index > lngNamingConventionItemsCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 1, lngNamingConventionItemsCount(),
+                                QStringLiteral("CNamingConvention::udtNamingConventionItems::Get")))
+            return udtNamingConventionItem();
         return m_items[static_cast<size_t>(index - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::udtNamingConventionItems::Get"));
@@ -213,6 +224,7 @@ bool CNamingConvention::UpdateNamingConventionItem(udtNamingConventionItem& item
         if (!EnsureItemIsValid(item))
             return false;
         m_items[static_cast<size_t>(index - 1)] = item;
+        MarkItemsChanged();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::UpdateNamingConventionItem"));
@@ -231,13 +243,14 @@ bool CNamingConvention::DeleteNamingConventionItem(int32_t index, bool askFirst)
             return false;
         }
         if (askFirst) {
-            const int answer = MsgBox(QStringLiteral("Delete: \"") + type + QStringLiteral("\"") + kCrLf
+            const int answer = MsgBox(QStringLiteral("Delete: \"") + type + QStringLiteral("\"") + CRLF
                                           + QStringLiteral("Are you sure?"),
                                       vbYesNo | vbDefaultButton2, QStringLiteral("Delete Naming Convention Item?"));
             if (answer != vbYes)
                 return false;
         }
         m_items.erase(m_items.begin() + (index - 1));
+        MarkItemsChanged();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::DeleteNamingConventionItem"));
@@ -304,7 +317,7 @@ int32_t CNamingConvention::AddItem(const QString& type, const QString& prefix, c
     try {
         QString message;
         if (!CanIAddAnotherItem(message)) {
-            WriteLog(QStringLiteral("CNamingConvention::AddItem().") + kCrLf + message, true);
+            WriteLog(QStringLiteral("CNamingConvention::AddItem().") + CRLF + message, true);
             return 0;
         }
         udtNamingConventionItem item = MakeItem(type, prefix, suffix, size, length, precision,
@@ -312,6 +325,7 @@ int32_t CNamingConvention::AddItem(const QString& type, const QString& prefix, c
         if (!EnsureItemIsValid(item))
             return 0;
         m_items.push_back(item);
+        MarkItemsChanged();
         m_blnDirty = true;
         return lngNamingConventionItemsCount();
     } catch (...) {

@@ -96,6 +96,10 @@ public:
     QString ParseNameForPrefix(const QString& name) const;
     bool blnDirty() const;
     void setBlnDirty(bool value);
+    // A number that changes whenever an item is added, changed or removed
+    // (no two states of any convention share one): caches of names built
+    // through the convention compare it.
+    uint64_t lngItemsStamp() const { return m_lngItemsStamp; }
     // The convention's own version object.
     CVersion& clsVersion();
     const CVersion& clsVersion() const;
@@ -204,6 +208,8 @@ private:
     QString m_strDescription;
     CVersion m_clsVersion;
     std::vector<udtNamingConventionItem> m_items;   // item n at m_items[n - 1]
+    uint64_t m_lngItemsStamp = 0;
+    void MarkItemsChanged();
 };
 
 // Writes a new convention with the built-in items as "Default Naming

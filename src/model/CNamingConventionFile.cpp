@@ -7,6 +7,7 @@
 #include "ICommonDialogs.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -16,13 +17,13 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
-using conventiondetail::kCrLf;
+using textconstants::CRLF;
 using conventiondetail::kExtension;
 using conventiondetail::MakeItem;
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
+using textconstants::TAB;
 const QString kDefaultFileName = QStringLiteral("Default Naming Convention.xnc");
 const QString kRootName = QStringLiteral("NamingConvention");
 const QString kFormat = QStringLiteral("1.0");
@@ -117,9 +118,7 @@ bool CNamingConvention::LoadNamingConventionFromXdoc(pugi::xml_node element)
             } else if (IsSameText(name, QStringLiteral("NamingConventionItems"), 1)) {
                 LoadNamingConventionItems(child);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc()") + kCrLf
-                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
+                ReportUnknownNode(QStringLiteral("CNamingConvention::LoadNamingConventionFromXdoc()"), child);
             }
         }
         m_blnDirty = false;
@@ -166,9 +165,7 @@ void CNamingConvention::LoadNamingConventionProperties(const pugi::xml_node& ele
             } else if (IsSameText(name, QStringLiteral("Version"), 1)) {
                 m_clsVersion.LoadFromString(NodeText(child), true);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionProperties( ).") + kCrLf
-                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
+                ReportUnknownNode(QStringLiteral("CNamingConvention::LoadNamingConventionProperties( )."), child);
             }
         }
     } catch (...) {
@@ -220,9 +217,7 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
                 LoadDataTypeItem(strType, strPrefix, size, length, precision, scale, nullable, identity, seed,
                                  increment);
             } else {
-                WriteLog(QStringLiteral("CNamingConvention::LoadNamingConventionItems( ).") + kCrLf
-                             + QStringLiteral("Error.  Unknown Node Type: ") + name,
-                         true);
+                ReportUnknownNode(QStringLiteral("CNamingConvention::LoadNamingConventionItems( )."), child);
             }
         }
     } catch (...) {
@@ -250,8 +245,13 @@ void CNamingConvention::LoadDataTypeItem(const QString& type, const QString& pre
                                          bool nullable, bool identity, int32_t seed, int32_t increment)
 {
     try {
+        // The prefix is looked up as the item repair stores it (cleaned and,
+        // for a data type, lower-cased): "Int" finds the item of "int".
+        udtNamingConventionItem stored = MakeItem(type, prefix, QString(), size, length, precision,
+                                                  scale, nullable, identity, seed, increment);
+        const QString storedPrefix = EnsureItemIsValid(stored) ? stored.strPrefix : prefix;
         int32_t index = 0;
-        if (FindPrefixDataType(prefix, index)) {
+        if (FindPrefixDataType(storedPrefix, index)) {
             udtNamingConventionItem item = MakeItem(type, prefix, QString(), size, length, precision,
                                                     scale, nullable, identity, seed, increment);
             UpdateNamingConventionItem(item, index);
@@ -312,7 +312,7 @@ QString CNamingConvention::SaveAsDialog(const QString& fileName)
             const QString answerFolder = QDir(QFileInfo(answer).absolutePath()).canonicalPath();
             if (canonicalFolder.isEmpty() || answerFolder != canonicalFolder) {
                 MakeNamingConventionDirectory(false);
-                MsgBox(QStringLiteral("You must save all Naming Conventions in the the 'NamingConventions'") + kCrLf
+                MsgBox(QStringLiteral("You must save all Naming Conventions in the the 'NamingConventions'") + CRLF
                            + QStringLiteral("folder located in this applications path."),
                        vbInformation | vbOKOnly, QStringLiteral("Invalid Naming Conventions Path"));
                 continue;
@@ -343,12 +343,18 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
             return false;
         if (!temporary) {
             const QString folder = GetNamingConventionDirectory();
-            if (folder.isEmpty())
-                RaiseError(76, QStringLiteral("Path not found"));
+            if (folder.isEmpty()) {
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      76, QStringLiteral("Path not found"));
+                return false;
+            }
             const QString path = App::JoinPath(folder, m_strFilename);
             // A read-only file is never replaced behind the user's back.
-            if (IsReadOnly(path, false))
-                RaiseError(75, QStringLiteral("Path/File access error: ") + path);
+            if (IsReadOnly(path, false)) {
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      75, QStringLiteral("Path/File access error: ") + path);
+                return false;
+            }
             WriteFileAtomically(path, bytes);
         } else {
             QString name = m_strFilename;
@@ -359,13 +365,18 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
                 name += QStringLiteral(".XXXXXX");
             QTemporaryFile file(App::JoinPath(QDir::tempPath(), name));
             file.setAutoRemove(false);
-            if (!file.open())
-                RaiseError(75, QStringLiteral("Path/File access error: ") + file.fileTemplate());
+            if (!file.open()) {
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      75, QStringLiteral("Path/File access error: ") + file.fileTemplate());
+                return false;
+            }
             const QString path = file.fileName();
             if (file.write(bytes) != bytes.size() || !file.flush()) {
                 file.close();
                 QFile::remove(path);
-                RaiseError(61, QStringLiteral("Disk full: ") + path);
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      61, QStringLiteral("Disk full: ") + path);
+                return false;
             }
             file.close();
             temporaryPath = path;
@@ -398,30 +409,30 @@ bool CNamingConvention::BuildNamingConventionFile(XMLDocument& document) const
 {
     pugi::xml_node top = document.doc();
     AppendXMLDeclaration(document);
-    AppendText(top, kCrLf);
+    AppendText(top, CRLF);
     AppendCommentNode(top, QStringLiteral("Tablewright Naming Convention File"), QString());
     pugi::xml_node root = top.append_child(ToUtf8(kRootName).c_str());
     if (!root)
         RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
     SetAttribute(root, QStringLiteral("strFormat"), kFormat);
     SetAttribute(root, QStringLiteral("strFilename"), m_strFilename);
-    AppendText(root, kCrLf + kCrLf);
+    AppendText(root, CRLF + CRLF);
     SaveNamingConventionProperties(root, QString());
     SaveNamingConventionItems(root, QString());
-    AppendText(top, kCrLf);
+    AppendText(top, CRLF);
     return true;
 }
 
 bool CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString inner = indentation + kTab;
+        const QString inner = indentation + TAB;
         pugi::xml_node element = AppendNode(parent, kRootName, QString(), inner, true);
         if (!element)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         SetAttribute(element, QStringLiteral("strFormat"), kFormat);
         SetAttribute(element, QStringLiteral("strFilename"), m_strFilename);
-        AppendText(element, kCrLf);
+        AppendText(element, CRLF);
         // Both steps run; the element is written whole only when neither failed.
         bool written = SaveNamingConventionProperties(element, inner);
         written = SaveNamingConventionItems(element, inner) && written;
@@ -436,11 +447,11 @@ bool CNamingConvention::SaveNamingConventionToDocument(pugi::xml_node parent, co
 bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString b1 = indentation + kTab;
-        const QString b2 = b1 + kTab;
+        const QString b1 = indentation + TAB;
+        const QString b2 = b1 + TAB;
         SetAttribute(parent, QStringLiteral("strFormat"), kFormat);
         pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionProperties"), QString(), b1, true);
-        AppendText(section, b2 + kCrLf);
+        AppendText(section, b2 + CRLF);
         const std::pair<QString, QString> properties[] = {
             {QStringLiteral("Name"), m_strNamingConventionName},
             {QStringLiteral("Description"), m_strDescription},
@@ -448,10 +459,10 @@ bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, co
         };
         for (const auto& [name, text] : properties) {
             AppendNode(section, name, text, b2, false);
-            AppendText(section, b2 + kCrLf);
+            AppendText(section, b2 + CRLF);
         }
         AppendText(section, b1);
-        AppendText(parent, b1 + kCrLf);
+        AppendText(parent, b1 + CRLF);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionProperties"));
@@ -462,10 +473,10 @@ bool CNamingConvention::SaveNamingConventionProperties(pugi::xml_node parent, co
 bool CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString b1 = indentation + kTab;
-        const QString b2 = b1 + kTab;
+        const QString b1 = indentation + TAB;
+        const QString b2 = b1 + TAB;
         pugi::xml_node section = AppendNode(parent, QStringLiteral("NamingConventionItems"), QString(), b1, true);
-        AppendText(section, b2 + kCrLf);
+        AppendText(section, b2 + CRLF);
         for (const udtNamingConventionItem& item : m_items) {
             if (IsReservedItemName(item.strType)) {
                 pugi::xml_node element = AppendNode(section, item.strType, QString(), b2, false);
@@ -493,10 +504,10 @@ bool CNamingConvention::SaveNamingConventionItems(pugi::xml_node parent, const Q
                     SetAttribute(element, QStringLiteral("lngIncrement"), QString::number(item.lngIncrement));
                 }
             }
-            AppendText(section, b2 + kCrLf);
+            AppendText(section, b2 + CRLF);
         }
         AppendText(section, b1);
-        AppendText(parent, b1 + kCrLf);
+        AppendText(parent, b1 + CRLF);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SaveNamingConventionItems"));

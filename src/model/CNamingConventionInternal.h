@@ -3,12 +3,13 @@
 
 #include "CNamingConvention.h"
 
+#include "modUtilities.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace conventiondetail {
 
-inline const QString kCrLf = QStringLiteral("\r\n");
 inline const QString kExtension = QStringLiteral(".xnc");
 
 udtNamingConventionItem MakeItem(const QString& type, const QString& prefix, const QString& suffix,

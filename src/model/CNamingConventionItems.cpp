@@ -9,7 +9,7 @@
 
 #include <limits>
 
-using conventiondetail::kCrLf;
+using textconstants::CRLF;
 
 namespace {
 
@@ -94,7 +94,7 @@ bool IsPositiveLength(const QString& length)
 
 void AppendLine(QString& message, const QString& line)
 {
-    message += line + kCrLf;
+    message += line + CRLF;
 }
 
 // A text that cleaning with the pattern would change (blanks at either end

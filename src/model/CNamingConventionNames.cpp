@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <memory>
 
-using conventiondetail::kCrLf;
+using textconstants::CRLF;
 
 namespace {
 
@@ -42,7 +42,7 @@ QString ReplaceFirst(const QString& text, const QString& pattern, const QString&
 // The report of a kind or data type that the convention has no item for.
 void ReportUnknownDataType(const char* procedure, const QString& kind)
 {
-    WriteLog(QStringLiteral("CNamingConvention::") + QLatin1String(procedure) + QStringLiteral("().  Error.") + kCrLf
+    WriteLog(QStringLiteral("CNamingConvention::") + QLatin1String(procedure) + QStringLiteral("().  Error.") + CRLF
                  + QStringLiteral("Unknown Data Type: ") + kind,
              true);
 }
@@ -232,7 +232,7 @@ bool CNamingConvention::GetDataTypeDefaultsFromPrefix(const QString& columnName,
             item = m_items[static_cast<size_t>(index - 1)];
             return true;
         }
-        MsgBox(QStringLiteral("Unknown Data Type Prefix: '") + prefix + QStringLiteral("'") + kCrLf
+        MsgBox(QStringLiteral("Unknown Data Type Prefix: '") + prefix + QStringLiteral("'") + CRLF
                    + QStringLiteral("Cannot get new Data Type defaults for this column: ") + columnName,
                vbInformation | vbOKOnly, QStringLiteral("Invalid Prefix"));
         return false;

@@ -139,23 +139,47 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return false;
         if (other.m_properties.blnDisplay != m_properties.blnDisplay)
             return false;
-        int32_t nameWidth = 0;
-        int32_t dataTypeWidth = 0;
-        const QString mine = CreateTableText(nameWidth, dataTypeWidth);
-        nameWidth = 0;
-        dataTypeWidth = 0;
-        if (mine != other.CreateTableText(nameWidth, dataTypeWidth))
-            return false;
+        // Equal records give equal CREATE TABLE texts; only when they differ
+        // are the texts built and compared.
+        if (!HasSameSQLRecords(other)) {
+            int32_t nameWidth = 0;
+            int32_t dataTypeWidth = 0;
+            const QString mine = CreateTableText(nameWidth, dataTypeWidth);
+            nameWidth = 0;
+            dataTypeWidth = 0;
+            if (mine != other.CreateTableText(nameWidth, dataTypeWidth))
+                return false;
+        }
         if (!m_dbsParent || !otherDocument)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t count = lngColumnCount();
-        if (other.lngColumnCount() < count)
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (other.lngColumnCount() < count) {
+            ReportSubscriptOutOfRange(QStringLiteral("CTable::CompareTableAppearanceProperties"));
+            return false;
+        }
+        // The unique constraints of each table, gathered once.
+        const auto constraintsOf = [](const CDatabaseSchema* document, int32_t tableID) {
+            std::vector<const CUniqueConstraint*> constraints;
+            for (const CUniqueConstraint* constraint : document->UniqueConstraints()) {
+                if (constraint->lngParentTableID() == tableID)
+                    constraints.push_back(constraint);
+            }
+            return constraints;
+        };
+        const auto isReferenced = [](const std::vector<const CUniqueConstraint*>& constraints, int32_t tableID,
+                                     const QString& columnName) {
+            int32_t position = 0;
+            return std::any_of(constraints.begin(), constraints.end(), [&](const CUniqueConstraint* constraint) {
+                return constraint->IsTableColumnReferenced(tableID, columnName, position);
+            });
+        };
+        const auto mineConstraints = constraintsOf(m_dbsParent, m_lngTableID);
+        const auto otherConstraints = constraintsOf(otherDocument, other.m_lngTableID);
         for (int32_t position = 1; position <= count; ++position) {
-            const bool mineReferenced = m_dbsParent->IsColumnReferencedByUniqueConstraint(
-                m_lngTableID, m_columns[position - 1]->strColumnName());
-            const bool otherReferenced = otherDocument->IsColumnReferencedByUniqueConstraint(
-                other.m_lngTableID, other.m_columns[position - 1]->strColumnName());
+            const bool mineReferenced =
+                isReferenced(mineConstraints, m_lngTableID, m_columns[position - 1]->strColumnName());
+            const bool otherReferenced =
+                isReferenced(otherConstraints, other.m_lngTableID, other.m_columns[position - 1]->strColumnName());
             if (mineReferenced != otherReferenced)
                 return false;
             CatchUp(position, 25);
@@ -167,13 +191,37 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
     }
 }
 
+bool CTable::HasSameSQLRecords(const CTable& other) const
+{
+    const ::udtTableProperties& mine = m_properties;
+    const ::udtTableProperties& theirs = other.m_properties;
+    if (mine.strOwner != theirs.strOwner || mine.strCreateOn != theirs.strCreateOn
+        || mine.strCreateTextImageOn != theirs.strCreateTextImageOn
+        || mine.udtPrimaryKey.enuIndexType != theirs.udtPrimaryKey.enuIndexType
+        || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
+        || m_columns.size() != other.m_columns.size())
+        return false;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const ::udtColumnProperties a = m_columns[i]->udtColumnProperties();
+        const ::udtColumnProperties b = other.m_columns[i]->udtColumnProperties();
+        if (a.strColumnName != b.strColumnName || a.strDataType != b.strDataType || a.blnPrimaryKey != b.blnPrimaryKey
+            || a.enuSize != b.enuSize || a.lngLength != b.lngLength || a.lngPrecision != b.lngPrecision
+            || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable || a.blnIdentity != b.blnIdentity
+            || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement || a.strDefault != b.strDefault
+            || a.strComputedValue != b.strComputedValue)
+            return false;
+    }
+    // The names last: they are built through each document's convention.
+    return strTableName() == other.strTableName() && strTablePrimaryKeyName() == other.strTablePrimaryKeyName();
+}
+
 // ---- Properties ---------------------------------------------------------------------------
 
 CColumn* CTable::clsColumn(int32_t position) const
 {
     try {
-        if (position < 1 || position > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CTable::clsColumn::Get")))
+            return nullptr;
         return m_columns[position - 1].get();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::clsColumn::Get"));
@@ -227,12 +275,7 @@ void CTable::setUdtTableProperties(::udtTableProperties& record)
         scrubbed.lngTop = std::max(scrubbed.lngTop, 0);
         scrubbed.lngLeft = std::max(scrubbed.lngLeft, 0);
     } catch (...) {
-        int32_t number = 0;
-        QString description;
-        DescribeException(std::current_exception(), number, description);
-        WriteLog(QStringLiteral("CTable::ScrubTableProperties.  Error#") + QString::number(number)
-                     + QStringLiteral(": ") + description,
-                 true);
+        ReportFailureLine(QStringLiteral("CTable::ScrubTableProperties.  "));
     }
     return scrubbed;
 }
@@ -247,12 +290,7 @@ void CTable::PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
                                      useNamingConvention != m_properties.blnUseNamingConvention && !useNamingConvention,
                                      customItem);
     } catch (...) {
-        int32_t number = 0;
-        QString description;
-        DescribeException(std::current_exception(), number, description);
-        WriteLog(QStringLiteral("CTable::PrepareCustomNamingConventionForUpdate.  Error#")
-                     + QString::number(number) + QStringLiteral(": ") + description,
-                 true);
+        ReportFailureLine(QStringLiteral("CTable::PrepareCustomNamingConventionForUpdate.  "));
     }
 }
 
@@ -268,7 +306,7 @@ void CTable::ProcessTableNameChange(const QString& oldTableName, const QString& 
         m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, true);
         m_dbsParent->UpdateTableReferencesPrefix(m_lngTableID, true);
         DeleteDisplayBuffer();
@@ -286,10 +324,10 @@ void CTable::setBlnDirty(bool value)
 CNamingConvention* CTable::NamingConvention() const
 {
     if (!m_dbsParent)
-        RaiseObjectVariableNotSet();
+        RaiseObjectNotSet();
     CNamingConvention* convention = m_dbsParent->clsNamingConvention();
     if (!convention)
-        RaiseObjectVariableNotSet();
+        RaiseObjectNotSet();
     return convention;
 }
 
@@ -362,7 +400,7 @@ void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
         m_properties.strRootName = RepairInvalidTableRootName(m_properties.strRootName);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->ProcessTableNameChange(m_lngTableID, oldRootName, false);
         setBlnDirty(true);
     } catch (...) {
@@ -382,7 +420,7 @@ void CTable::UpdateTableName(bool force)
             m_properties.strRootName = RepairInvalidTableRootName(kept);
             if (m_properties.strRootName != kept) {
                 if (!m_dbsParent)
-                    RaiseObjectVariableNotSet();
+                    RaiseObjectNotSet();
                 m_dbsParent->ProcessTableNameChange(m_lngTableID, kept, true);
                 setBlnDirty(true);
                 DeleteDisplayBuffer();
@@ -399,7 +437,7 @@ void CTable::setLngTop(int32_t value)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t limit = m_dbsParent->lngHeight() - m_properties.lngHeight;
         if (value < 0)
             value = 0;
@@ -417,7 +455,7 @@ void CTable::setLngLeft(int32_t value)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const int32_t limit = m_dbsParent->lngWidth() - m_properties.lngWidth;
         if (value < 0)
             value = 0;
@@ -510,7 +548,7 @@ bool CTable::IsValidTableRootName(const QString& rootName) const
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         return !m_dbsParent->IsDuplicateObjectName(fullName, m_lngTableID);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsValidTableRootName"));
@@ -551,7 +589,7 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         // An empty root needs a number unless a references prefix stands for it.
         const auto isTaken = [this](const QString& root, const QString& fullName) {
             if (m_dbsParent->IsDuplicateObjectName(fullName, m_lngTableID))
@@ -562,8 +600,11 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
         const auto candidate = objectnames::RepairDuplicateRootName(
             rootName, [this](const QString& root) { return FullTableNameOf(root); }, isTaken,
             objectnames::NumberedNameCeiling, &number);
-        if (!candidate)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!candidate) {
+            ReportExpectedFailure(QStringLiteral("CTable::RepairDuplicateTableRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         if (number > 0)
             m_strDuplicateSuffix = QStringLiteral("_") + QString::number(number);
         return *candidate;
@@ -581,7 +622,7 @@ bool CTable::IsDuplicateColumnName(const QString& columnName, int32_t positionTo
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (position == positionToIgnore)
                 continue;
-            if (IsSameText(m_columns[position - 1]->strColumnName(), columnName, 1))
+            if (m_columns[position - 1]->IsNamed(columnName))
                 return true;
         }
         return false;
@@ -610,8 +651,17 @@ QString CTable::RepairDuplicateColumnName(const QString& columnName, int32_t pos
 void CTable::ResetColumnReferenceCounts()
 {
     try {
-        for (auto& column : m_columns)
-            column->ResetReferenceCount();
+        // The uses of every column are counted in one pass over the table's
+        // indexes.
+        const QHash<QString, int32_t> counts =
+            m_dbsParent ? m_dbsParent->GetColumnIndexReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
+        QString key;
+        for (auto& column : m_columns) {
+            if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
+                column->ResetReferenceCount(counts, key);
+            else
+                column->ResetReferenceCount();
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ResetColumnReferenceCounts"));
     }
@@ -633,7 +683,7 @@ bool CTable::SetPrimaryKeyIndexType(int32_t indexType, bool ask, bool snapshot)
         if (indexType == m_properties.udtPrimaryKey.enuIndexType)
             return true;
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         if (indexType == enuIndexTypeClustered) {
             m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
             if (m_dbsParent->MakeTableIndexesNonClustered(m_lngTableID, ask, false, false, false, snapshot)) {

@@ -70,6 +70,9 @@ public:
     // when its appearance is unchanged.
     void RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument);
     bool CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument);
+    // True when everything the CREATE TABLE text is made of is equal: the
+    // names, owner, file groups, primary key and every column's record.
+    bool HasSameSQLRecords(const CTable& other) const;
 
     // ---- Properties ---------------------------------------------------------
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }

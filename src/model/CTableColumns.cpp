@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Drops a before-image the document did not take over.
 void DiscardBeforeImage(std::unique_ptr<CTable>& beforeImage)
@@ -44,7 +44,7 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
     int32_t found = 0;
     try {
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
-            if (IsSameText(columnName, m_columns[position - 1]->strColumnName(), 1)) {
+            if (m_columns[position - 1]->IsNamed(columnName)) {
                 found = position;
                 break;
             }
@@ -87,7 +87,7 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         }
         QString message;
         if (!CanIAddAnotherColumn(message)) {
-            WriteLog(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(").") + kCrLf
+            WriteLog(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(").") + CRLF
                          + message,
                      true);
             return false;
@@ -102,11 +102,11 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         setBlnDirty(true);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::AddColumnSilently(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -116,7 +116,7 @@ bool CTable::AddColumn(bool addToEnd)
     try {
         QString message;
         if (!CanIAddAnotherColumn(message)) {
-            WriteLog(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(").") + kCrLf + message,
+            WriteLog(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(").") + CRLF + message,
                      true);
             return false;
         }
@@ -138,11 +138,11 @@ bool CTable::AddColumn(bool addToEnd)
         setBlnDirty(true);
         DeleteDisplayBuffer();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         m_dbsParent->RepairTableEndPointLocation(m_lngTableID);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::AddColumn(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -163,7 +163,7 @@ bool CTable::MoveColumn(int32_t fromPosition, int32_t toPosition)
         m_columns[toPosition - 1]->PrepareColumnForEdit();
         setBlnDirty(true);
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const bool accepted =
             m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, toPosition, beforeImage, true);
         if (accepted)
@@ -209,7 +209,7 @@ bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& reco
         column->setUdtColumnProperties(stored);
 
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const bool accepted = m_dbsParent->ProcessChangedTableColumnReferences(m_lngTableID, position,
                                                                                beforeImage, beforeImageFlag);
         if (accepted) {
@@ -241,7 +241,7 @@ bool CTable::DeleteColumn(int32_t position)
     try {
         beforeImage = MakeBeforeImage();
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         const bool removed = m_dbsParent->RemoveTableColumnReferencesBeforeDelete(m_lngTableID, position);
         if (removed) {
             std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);
@@ -329,8 +329,10 @@ int32_t CTable::RunColumnEditor(::udtColumnProperties& record, bool add, int32_t
 bool CTable::EditColumn(int32_t position)
 {
     try {
-        if (!IsValidColumnIndex(position))
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsValidColumnIndex(position)) {
+            ReportSubscriptOutOfRange(QStringLiteral("CTable::EditColumn"));
+            return false;
+        }
         CColumn* column = m_columns[position - 1].get();
         ::udtColumnProperties record = column->udtColumnProperties();
         const int32_t answer = RunColumnEditor(record, false, position);

@@ -12,18 +12,8 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
-QString FlagText(bool value)
-{
-    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-
-QString UnknownNodeText(const QString& reader, const QString& objectName, const pugi::xml_node& node)
-{
-    return reader + QStringLiteral("( ") + objectName + QStringLiteral(" ).") + kCrLf
-           + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node);
-}
 
 } // namespace
 
@@ -33,14 +23,14 @@ bool CTable::SaveTable(pugi::xml_node parent, const QString& indentation)
 {
     try {
         const QString i1 = indentation + QLatin1Char('\t');
-        AppendText(parent, i1 + kCrLf);
+        AppendText(parent, i1 + CRLF);
         AppendCommentNode(parent, strTableName(), i1);
         pugi::xml_node table = AppendNode(parent, QStringLiteral("Table"), QString(), i1, true);
         // Every step runs; the table is written whole only when none failed.
         bool written = SaveTableProperties(table, i1);
         written = SaveAllColumns(table, i1) && written;
         written = SaveDisplayProperties(table, i1) && written;
-        AppendText(table, i1 + kCrLf);
+        AppendText(table, i1 + CRLF);
         AppendText(table, i1);
         setBlnDirty(false);
         return written;
@@ -55,18 +45,18 @@ bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
     try {
         const QString i2 = indentation + QLatin1Char('\t');
         const QString i3 = i2 + QLatin1Char('\t');
-        AppendText(tableElement, i2 + kCrLf);
+        AppendText(tableElement, i2 + CRLF);
         pugi::xml_node properties = AppendNode(tableElement, QStringLiteral("TableProperties"), QString(), i2, true);
-        AppendText(properties, i3 + kCrLf);
+        AppendText(properties, i3 + CRLF);
         auto write = [&](const QString& name, const QString& value) {
             AppendNode(properties, name, value, i3, false);
-            AppendText(properties, i3 + kCrLf);
+            AppendText(properties, i3 + CRLF);
         };
         write(QStringLiteral("strRootName"), m_properties.strRootName);
         write(QStringLiteral("blnUsePrimaryKeyReferencesPrefix"),
-              FlagText(m_properties.blnUsePrimaryKeyReferencesPrefix));
+              FlagText(m_properties.blnUsePrimaryKeyReferencesPrefix, FlagLetterCase::Upper));
         write(QStringLiteral("strPrimaryKeyReferencesPrefix"), m_strPrimaryKeyReferencesPrefix);
-        write(QStringLiteral("blnUseNamingConvention"), FlagText(m_properties.blnUseNamingConvention));
+        write(QStringLiteral("blnUseNamingConvention"), FlagText(m_properties.blnUseNamingConvention, FlagLetterCase::Upper));
         if (!m_properties.blnUseNamingConvention) {
             write(QStringLiteral("strCustomPrefix"), m_properties.udtCustomNamingConventionItem.strPrefix);
             write(QStringLiteral("strCustomSuffix"), m_properties.udtCustomNamingConventionItem.strSuffix);
@@ -91,12 +81,12 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
 {
     try {
         const QString i2 = indentation + QLatin1Char('\t');
-        AppendText(tableElement, i2 + kCrLf);
+        AppendText(tableElement, i2 + CRLF);
         pugi::xml_node columns = AppendNode(tableElement, QStringLiteral("Columns"), QString(), i2, true);
         bool written = true;
         for (const auto& column : m_columns)
             written = column->SaveColumn(columns, i2) && written;
-        AppendText(columns, i2 + kCrLf);
+        AppendText(columns, i2 + CRLF);
         AppendText(columns, i2);
         return written;
     } catch (...) {
@@ -109,7 +99,7 @@ bool CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& i
 {
     try {
         const QString i2 = indentation + QLatin1Char('\t');
-        AppendText(tableElement, i2 + kCrLf);
+        AppendText(tableElement, i2 + CRLF);
         pugi::xml_node display = AppendNode(tableElement, QStringLiteral("Display"), QString(), i2, false);
         SetAttribute(display, QStringLiteral("lngTop"), QString::number(m_properties.lngTop));
         SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
@@ -143,14 +133,14 @@ bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
             else if (name == QStringLiteral("DISPLAY"))
                 read = LoadDisplayProperties(child) && read;
             else
-                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadTableFromXMLNode"), strTableName(), child), true);
+                ReportUnknownNode(QStringLiteral("CTable::LoadTableFromXMLNode"), strTableName(), child);
         }
         m_blnDirty = false;
         m_blnBeingEdited = false;
         PrepareColumnsForEdit();
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -192,13 +182,13 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
             } else if (name == QStringLiteral("STRDESCRIPTION")) {
                 m_properties.strDescription = RepairSingleLineFeedCharacters(text);
             } else {
-                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child), true);
+                ReportUnknownNode(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child);
             }
         }
         m_properties = ScrubTableProperties(m_properties);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(").  "));
         // What was read before the failure is held to the same rules.
         m_properties = ScrubTableProperties(m_properties);
         return false;
@@ -208,14 +198,13 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
 bool CTable::LoadDisplayProperties(const pugi::xml_node& element)
 {
     try {
-        m_properties.lngTop = ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
-        m_properties.lngLeft =
-            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
+        m_properties.lngTop = ReadInt32Attribute(element, QStringLiteral("lngTop"), QStringLiteral("0"));
+        m_properties.lngLeft = ReadInt32Attribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"));
         if (!ReadElementFlag(GetAttribute(element, QStringLiteral("blnDisplay"), QStringLiteral("True"), true)))
             m_properties.blnDisplay = false;
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadDisplayProperties(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadDisplayProperties(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -230,20 +219,20 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
-                                 + kCrLf + kCrLf + QStringLiteral("Error. ") + message + kCrLf
+                                 + CRLF + CRLF + QStringLiteral("Error. ") + message + CRLF
                                  + QStringLiteral("The rest of this Tables columns will not be loaded."),
                              true);
                     break;
                 }
                 LoadColumn(child);
             } else {
-                WriteLog(UnknownNodeText(QStringLiteral("CTable::LoadAllColumns"), strTableName(), child), true);
+                ReportUnknownNode(QStringLiteral("CTable::LoadAllColumns"), strTableName(), child);
             }
         }
         ValidatePrimaryKeyColumnsAfterLoad();
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::LoadAllColumns(") + strTableName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::LoadAllColumns(") + strTableName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -270,8 +259,8 @@ void CTable::LoadColumn(const pugi::xml_node& element)
             if (!IsSkippedNode(child) && NodeName(child).toUpper() == QStringLiteral("STRCOLUMNNAME"))
                 nameAsRead = NodeText(child).trimmed();
         }
-        WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + kCrLf
-                     + QStringLiteral("Column name not valid or already loaded: ") + nameAsRead + kCrLf
+        WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + CRLF
+                     + QStringLiteral("Column name not valid or already loaded: ") + nameAsRead + CRLF
                      + QStringLiteral("Column will be dropped."),
                  true);
         column->Clear();
@@ -298,13 +287,13 @@ void CTable::ValidatePrimaryKeyColumnsAfterLoad()
         }
         if (removed)
             WriteLog(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
-                         + QStringLiteral(").") + kCrLf
+                         + QStringLiteral(").") + CRLF
                          + QStringLiteral("A Table's Primary Key can contain a maximum of ")
-                         + QString::number(MaximumPrimaryKeyColumns) + QStringLiteral(" columns.") + kCrLf
+                         + QString::number(MaximumPrimaryKeyColumns) + QStringLiteral(" columns.") + CRLF
                          + QStringLiteral("One or more columns were removed from the Primary Key."),
                      true);
     } catch (...) {
-        ReportFailureText(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(") + strTableName()
+                          + QStringLiteral(").  "));
     }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // The numeric value of a length text as the catalog gives it; 0 when it is no number.
 qint64 LengthValue(const QString& text)
@@ -49,10 +49,7 @@ bool CTable::ReverseEngineerTable(::udtTableProperties& record, std::vector<::ud
             result = true;
         }
         if (!errorText.isEmpty())
-            WriteLog(QStringLiteral("CTable::ReverseEngineerTable().") + kCrLf
-                         + QStringLiteral("The following error(s) were encountered while reverse engineering ")
-                         + rootName + kCrLf + errorText,
-                     true);
+            ReportReverseEngineeringErrors(QStringLiteral("CTable::ReverseEngineerTable"), rootName, errorText);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ReverseEngineerTable"));
         result = false;
@@ -64,13 +61,13 @@ bool CTable::ReverseEngineerTableColumns(std::vector<::udtColumnProperties>& col
 {
     try {
         if (columnRecords.size() <= 1) {
-            errorText += QStringLiteral(" - No columns found.") + kCrLf;
+            errorText += QStringLiteral(" - No columns found.") + CRLF;
             return false;
         }
         for (size_t i = 1; i < columnRecords.size(); ++i) {
             QString message;
             if (!CanIAddAnotherColumn(message)) {
-                errorText += message + kCrLf;
+                errorText += message + CRLF;
                 return true;
             }
             if (!ReverseEngineerTableColumn(columnRecords[i], errorText))
@@ -109,7 +106,7 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
+            RaiseObjectNotSet();
         // The catalog's type name reaches the convention and SQL text: letters, digits and "_" only.
         record.strDataType = CleanString(record.strDataType, objectnames::NamePattern());
         if (record.strDataType == QStringLiteral("int") || record.strDataType == QStringLiteral("id"))
@@ -127,10 +124,10 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
         if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
             errorText += QStringLiteral(" - Datatype '") + record.strDataType
                          + QStringLiteral("' not found for column: ") + record.strColumnName
-                         + QStringLiteral(".  Datatype added to Naming Convention.") + kCrLf;
+                         + QStringLiteral(".  Datatype added to Naming Convention.") + CRLF;
             CNamingConvention* convention = m_dbsParent->clsNamingConvention();
             if (!convention)
-                RaiseObjectVariableNotSet();
+                RaiseObjectNotSet();
             convention->AddItem(record.strDataType, QString(), QString(), record.enuSize, record.lngLength,
                                 record.lngPrecision, record.lngScale, record.blnNullable, record.blnIdentity,
                                 record.lngSeed, record.lngIncrement);

@@ -7,7 +7,7 @@
 #include "modWriteLogUtilities.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 QString CTable::SQLTableNameWithOwner() const
@@ -38,7 +38,7 @@ QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
         // SQL Server refuses a table without columns, and one refused
         // statement would undo a whole generation into a database.
         if (m_columns.empty()) {
-            WriteLog(QStringLiteral("CTable::GenerateSQL( ") + strTableName() + QStringLiteral(" ).") + kCrLf
+            WriteLog(QStringLiteral("CTable::GenerateSQL( ") + strTableName() + QStringLiteral(" ).") + CRLF
                          + QStringLiteral("Error.  A Table must have at least one Column."),
                      true);
             return QString();
@@ -55,7 +55,7 @@ QString CTable::CreateTableText(int32_t& nameWidth, int32_t& dataTypeWidth) cons
     QString sql;
     try {
         sql = QStringLiteral("CREATE TABLE ") + SQLTableNameWithOwner();
-        sql += kCrLf + QStringLiteral("(") + kCrLf;
+        sql += CRLF + QStringLiteral("(") + CRLF;
 
         int32_t tableNameWidth = 0;
         int32_t tableDataTypeWidth = 0;
@@ -81,7 +81,7 @@ QString CTable::CreateTableText(int32_t& nameWidth, int32_t& dataTypeWidth) cons
             const int32_t fillFactor = m_properties.udtPrimaryKey.lngFillFactor;
             if (fillFactor >= 1 && fillFactor <= 100)
                 sql += QStringLiteral(" WITH FILLFACTOR = ") + QString::number(fillFactor);
-            sql += kCrLf;
+            sql += CRLF;
         }
         sql += QStringLiteral(")");
         if (!m_properties.strCreateOn.isEmpty())
@@ -100,7 +100,7 @@ QString CTable::GenerateInsertStatment(bool comment) const
         const QString tableName = strTableName();
         QString sql;
         if (comment)
-            sql = QStringLiteral("-- ") + tableName + kCrLf;
+            sql = QStringLiteral("-- ") + tableName + CRLF;
         // A table of another owner than dbo is named with its owner, so that
         // a user whose default owner differs still finds it.
         const QString& owner = m_properties.strOwner;
@@ -119,7 +119,7 @@ QString CTable::GenerateInsertStatment(bool comment) const
                 continue;
             names.append(SQLIdentifier(record.strColumnName));
         }
-        sql += names.join(QStringLiteral(", ")) + QStringLiteral(" )") + kCrLf + QStringLiteral("VALUES(");
+        sql += names.join(QStringLiteral(", ")) + QStringLiteral(" )") + CRLF + QStringLiteral("VALUES(");
         for (qsizetype i = 1; i < names.size(); ++i) {
             CatchUp(static_cast<int32_t>(i), 25);
             sql += QStringLiteral(" ,");

@@ -6,6 +6,7 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "IKeyDialogs.h"
+#include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
@@ -16,7 +17,7 @@
 #include <memory>
 
 using ucdetail::kUniqueConstraint;
-using keyutil::CRLF;
+using textconstants::CRLF;
 using objectnames::NamePattern;
 
 // ---- model ---------------------------------------------------------------
@@ -125,8 +126,9 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
 ::udtUniqueConstraintColumn CUniqueConstraint::udtUniqueConstraintColumn(int32_t index) const
 {
     try {
-        if (index < 0 || index > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 0, lngColumnCount(),
+                                QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get")))
+            return ::udtUniqueConstraintColumn();
         return m_udtColumns[size_t(index)];
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintColumn::Get"));
@@ -159,8 +161,8 @@ CTable* CUniqueConstraint::tblParentTable() const
         const int32_t index = m_dbsParent->GetTableIndexFromID(m_lngParentTableID);
         return index > 0 ? m_dbsParent->clsTable(index) : nullptr;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::tblParentTable::Get(") + RootNameForLog()
-                                    + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CUniqueConstraint::tblParentTable::Get(") + RootNameForLog()
+                          + QStringLiteral(").  "));
         return nullptr;
     }
 }
@@ -235,7 +237,7 @@ QString CUniqueConstraint::BuildUniqueConstraintName(const QString& rootName, bo
         QString fullName;
         if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
                                         kUniqueConstraint, rootName, useCustomName, namingItem, 1, fullName))
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::BuildUniqueConstraintName"));
@@ -292,8 +294,11 @@ QString CUniqueConstraint::LimitUniqueConstraintRootNameLength(const QString& ro
         udtNamingConventionItem item = namingItem;
         const QString fullName = BuildUniqueConstraintName(rootName, useCustomName, item);
         const auto result = objectnames::CutRootToLimit(rootName, fullName.size() - rootName.size(), objectnames::MaximumNameLength);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::LimitUniqueConstraintRootNameLength"));
@@ -316,8 +321,11 @@ QString CUniqueConstraint::RepairDuplicateUniqueConstraintRootName(const QString
         };
         const auto result =
             objectnames::RepairDuplicateRootName(rootName, fullNameOf, isTaken, objectnames::NumberedNameCeiling);
-        if (!result)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!result) {
+            ReportExpectedFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"),
+                                  5, QStringLiteral("Invalid procedure call or argument"));
+            return rootName;
+        }
         return *result;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::RepairDuplicateUniqueConstraintRootName"));
@@ -383,7 +391,7 @@ bool CUniqueConstraint::SetIndexType(int32_t indexType, bool confirm, bool rebui
         if (indexType == m_udtProperties.enuIndexType)
             return true;
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (indexType == 0) {
             m_udtProperties.enuIndexType = 0;
             // The constraint being made clustered is the one the demotion
@@ -429,7 +437,7 @@ bool CUniqueConstraint::AddUniqueConstraint(int32_t tableID, bool& changed)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (tableID <= 0) {
             m_lngParentTableID = 0;
         } else {
@@ -460,7 +468,7 @@ int32_t CUniqueConstraint::RunEditor(bool add, bool& changed)
             return 2;
         editor->SetFormValues(add, m_dbsParent, m_lngUniqueConstraintID);
         editor->ShowModal();
-        keyutil::LetPendingEventsRun();
+        UserInterface().ProcessEvents();
         changed = editor->blnDirty();
         return editor->GetResult();
     } catch (...) {
@@ -493,7 +501,7 @@ bool CUniqueConstraint::AddUniqueConstraintSilently(int32_t tableID)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t index = m_dbsParent->GetTableIndexFromID(tableID);
         if (index > 0) {
             CTable* table = m_dbsParent->clsTable(index);

@@ -9,7 +9,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 // ---- column maintenance ---------------------------------------------------
 
@@ -73,8 +73,10 @@ bool CUniqueConstraint::SubstituteColumn(int32_t tableID, int32_t replacedPositi
             return true;
         CColumn* replaced = table->clsColumn(replacedPosition);
         CColumn* substitute = table->clsColumn(substitutePosition);
-        if (!replaced || !substitute)
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!replaced || !substitute) {
+            ReportSubscriptOutOfRange(QStringLiteral("CUniqueConstraint::SubstituteColumn"));
+            return false;
+        }
         const QString replacedName = replaced->strColumnName();
         const QString substituteName = substitute->strColumnName();
         int32_t replacedPlace = 0;

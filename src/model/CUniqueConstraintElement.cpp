@@ -7,12 +7,13 @@
 #include "CTable.h"
 #include "modApplicationSettings.h"
 #include "modKeyUtilities.h"
+#include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
 using ucdetail::kUniqueConstraint;
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(pugi::xml_node element)
 {
@@ -25,8 +26,8 @@ bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(pugi::xml_node element)
         UpdateUniqueConstraintName(false);
         return true;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode(")
-                                    + strUniqueConstraintName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode(")
+                          + strUniqueConstraintName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -35,7 +36,7 @@ bool CUniqueConstraint::LoadUniqueConstraintAttributes(const pugi::xml_node& ele
 {
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         m_udtProperties.strRootName =
             GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
         const QString tableRootName = GetAttribute(element, QStringLiteral("strParentTableRootName"), QString(), true);
@@ -60,8 +61,8 @@ bool CUniqueConstraint::LoadUniqueConstraintAttributes(const pugi::xml_node& ele
         setUdtUniqueConstraintProperties(work);
         return true;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintAttributes(")
-                                    + strUniqueConstraintName() + QStringLiteral(" ).  "));
+        ReportFailureLine(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintAttributes(")
+                          + strUniqueConstraintName() + QStringLiteral(" ).  "));
         return false;
     }
 }
@@ -69,12 +70,17 @@ bool CUniqueConstraint::LoadUniqueConstraintAttributes(const pugi::xml_node& ele
 bool CUniqueConstraint::LoadUniqueConstraintName(const pugi::xml_node& element,
                                                  ::udtUniqueConstraintProperties& properties)
 {
+    const auto opening = [this] {
+        return QStringLiteral("CUniqueConstraint::LoadUniqueConstraintName(") + strUniqueConstraintName()
+               + QStringLiteral(" ).  ");
+    };
     try {
         bool useCustomName = false;
-        if (!keyutil::ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"),
-                                        blnGlobalUseCustomNames() ? QStringLiteral("True") : QStringLiteral("False"),
-                                        useCustomName))
-            RaiseError(13, QStringLiteral("Type mismatch"));
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomName"), FlagText(blnGlobalUseCustomNames()),
+                               useCustomName)) {
+            ReportRefusedFlag(opening());
+            return false;
+        }
         properties.blnUseCustomName = useCustomName;
         if (useCustomName) {
             properties.udtNamingItem.strType = kUniqueConstraint;
@@ -84,8 +90,7 @@ bool CUniqueConstraint::LoadUniqueConstraintName(const pugi::xml_node& element,
         properties.strRootName = GetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName, true);
         return true;
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintName(")
-                                    + strUniqueConstraintName() + QStringLiteral(" ).  "));
+        ReportFailureLine(opening());
         return false;
     }
 }
@@ -100,14 +105,14 @@ bool CUniqueConstraint::LoadUniqueConstraintProperties(const pugi::xml_node& ele
             if (IsNodeNamed(child, QStringLiteral("Columns"))) {
                 result = LoadAllColumns(child);
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
+                ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
             }
             if (!result)
                 break;
         }
     } catch (...) {
-        keyutil::ReportNamedFailure(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintProperties(")
-                                    + strUniqueConstraintName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintProperties(")
+                          + strUniqueConstraintName() + QStringLiteral(").  "));
     }
     return result;
 }
@@ -130,7 +135,7 @@ bool CUniqueConstraint::LoadAllColumns(const pugi::xml_node& columnsElement)
                 }
                 result = LoadColumn(child);
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadAllColumns"), strUniqueConstraintName(), child);
+                ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadAllColumns"), strUniqueConstraintName(), child);
             }
             if (!result)
                 break;
@@ -148,7 +153,7 @@ bool CUniqueConstraint::LoadColumn(const pugi::xml_node& columnElement)
         const QString columnName = GetAttribute(columnElement, QStringLiteral("strColumnName"), QString(), true);
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         const int32_t position = table->IsColumnInTable(columnName);
         const QString head = QStringLiteral("CUniqueConstraint::LoadColumn(") + m_udtProperties.strRootName;
         if (position == 0) {
@@ -193,7 +198,7 @@ bool CUniqueConstraint::SaveUniqueConstraint(pugi::xml_node parent, const QStrin
         AppendCommentNode(parent, strUniqueConstraintName(), level1);
         pugi::xml_node element = AppendNode(parent, QStringLiteral("UniqueConstraint"), QString(), level1, true);
         if (!element)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         // Every step runs; the constraint is written whole only when none failed.
         bool written = SaveUniqueConstraintAttributes(element);
         written = SaveAllColumns(element, level1) && written;
@@ -235,7 +240,7 @@ bool CUniqueConstraint::SaveAllColumns(pugi::xml_node element, const QString& in
         AppendText(element, level2 + CRLF);
         pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), level2, true);
         if (!columns)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         AppendText(columns, level3 + CRLF);
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
             pugi::xml_node column = AppendNode(columns, QStringLiteral("Column"), QString(), level3, false);

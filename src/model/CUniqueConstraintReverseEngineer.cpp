@@ -4,13 +4,14 @@
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "modElementValues.h"
 #include "modKeyUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
 
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUniqueConstraintProperties& properties,
                                                         std::vector<::udtUniqueConstraintColumn>& columns)
@@ -23,7 +24,7 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUn
         const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
         try {
             if (!m_dbsParent)
-                RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+                RaiseObjectNotSet();
             int32_t index = 0;
             if (!m_dbsParent->IsValidTableID(tableID, index)) {
                 errorText = QStringLiteral("Table ID not found: ") + QString::number(tableID);
@@ -36,7 +37,7 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUn
                 }
             }
             if (!errorText.isEmpty())
-                keyutil::ReportReverseEngineeringErrors(
+                ReportReverseEngineeringErrors(
                     QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"), catalogName, errorText);
         } catch (...) {
             ReportFailure(QStringLiteral("CUniqueConstraint::ReverseEngineerUniqueConstraint"));
@@ -76,7 +77,7 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraintColumn(::udtUniqueConstra
     try {
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         column.lngColumnIndex = table->IsColumnInTable(column.strColumnName);
         if (column.lngColumnIndex > 0) {
             column.strDataType = table->clsColumn(column.lngColumnIndex)->strDataType();

@@ -8,14 +8,14 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-using keyutil::CRLF;
+using textconstants::CRLF;
 
 QString CUniqueConstraint::GenerateSQL() const
 {
     try {
         CTable* table = tblParentTable();
         if (!table)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         QStringList names;
         for (int32_t i = 1; i <= lngColumnCount(); ++i)
             names.append(SQLIdentifier(m_udtColumns[size_t(i)].strColumnName));

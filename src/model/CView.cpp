@@ -16,25 +16,6 @@
 
 using viewdetail::ViewKind;
 
-namespace viewdetail {
-
-bool IsReservedWord(const QString& /*word*/)
-{
-    return false;
-}
-
-QString NameFromCreateViewSQL(const QString& createSQL, QString& owner)
-{
-    return ExtractNameFromCreateSQL(createSQL, CreateSQLView, owner);
-}
-
-QString WithCreateViewSQLName(const QString& newName, const QString& createSQL)
-{
-    return SyncronizeCreateViewSQLName(newName, createSQL);
-}
-
-} // namespace viewdetail
-
 CView::CView()
 {
     Clear();
@@ -216,7 +197,7 @@ void CView::RestoreView(const CView& snapshot)
         if (record.blnManualEdit) {
             record.blnUseCustomName = false;
             QString owner;
-            record.strRootName = viewdetail::NameFromCreateViewSQL(record.strViewSQL, owner);
+            record.strRootName = ExtractNameFromCreateSQL(record.strViewSQL, CreateSQLView, owner);
             record.strOwner = owner;
             record.strUserSQL.clear();
         } else {
@@ -268,8 +249,8 @@ void CView::setUdtViewProperties(::udtViewProperties& properties)
 CViewColumn* CView::clsColumn(int32_t index) const
 {
     try {
-        if (index < 1 || index > lngColumnCount())
-            RaiseError(9, QStringLiteral("Subscript out of range"));
+        if (!IsSubscriptInRange(index, 1, lngColumnCount(), QStringLiteral("CView::clsColumn::Get")))
+            return nullptr;
         return m_columns[size_t(index - 1)].get();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::clsColumn::Get"));

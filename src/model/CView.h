@@ -29,6 +29,7 @@
 #include <vector>
 
 class CDatabaseSchema;
+class CForeignKey;
 
 // How a from-object joins its parent.
 enum enuJoinType : int32_t {
@@ -284,6 +285,70 @@ public:
     // errorText is set, else an empty text.
     static QString DisplayColumBuildParsedColumnNameStringnNames(const QStringList& names, bool errorText);
     bool IsValidColumnIndex(int32_t index) const;
+
+    // ---- CREATE VIEW text (CViewSQL.cpp) and joins (CViewJoins.cpp) ---------------------
+    // The statement: in manual-edit mode the stored one without blanks at its
+    // ends; otherwise generated from the columns, from-objects and joins, with
+    // the user SQL after it when asked. Every name in it goes through the
+    // identifier writer. A WHERE-clause view with a full outer join is written
+    // with ANSI joins, with a warning in the log (shown).
+    QString GenerateSQL(bool appendUserSQL) const;
+    // Owner and name as SQL writes them: each through SQLIdentifier.
+    QString SQLViewNameWithOwner() const;
+    // The comparisons of the view's joins, built as the WHERE form writes
+    // them (whereClause and operators set) or as the ANSI form does (both
+    // clear); rank (1-based, by from-object position) orders the result, the
+    // from-object positions themselves when it is empty.
+    void GenerateJoinArray(std::vector<udtViewJoin>& joins, int32_t width, bool whereClause, bool operators,
+                           const std::vector<int32_t>& rank = {}) const;
+    QString GenerateWhereClauseSQL(int32_t width) const;
+
+private:
+    // The layout width: the longest picked select text; with the joins in
+    // the WHERE clause at least the longest source name plus 4.
+    int32_t CalculateLongestObjectDefinition(bool skipComputed, int32_t joinLocation) const;
+    int32_t CalculateLongestColumnDefinition(bool skipComputed) const;
+    int32_t CalculateLongestFromObjectDefinition() const;
+    void GenerateColumnSQL(QString& text, int32_t width) const;
+    void GenerateFromObjectSQL(QString& text, int32_t width, int32_t joinLocation) const;
+    void GenerateFromObjectSQLWithoutJoin(QString& text, int32_t width) const;
+    void GenerateFromObjectSQLWithJoin(QString& text, int32_t width) const;
+    void GenerateUnreferencedFromObjectSQL(QString& text, const std::vector<udtViewJoin>& joins, int32_t width,
+                                           const std::vector<int32_t>& order) const;
+    // A column's select text as written: a picked alias.column through the
+    // identifier writer, an expression as typed.
+    QString SQLSelectText(const CViewColumn& column) const;
+    // The source of a from-object as written: owner and name of its table or
+    // view through the identifier writer; empty when it no longer exists.
+    QString SQLFromObjectName(int32_t index) const;
+    QString GenerateFromObjectDefinition(int32_t index, int32_t width) const;
+    bool HasFullOuterWhereClauseJoin() const;
+
+    // Joins (CViewJoins.cpp)
+    bool AreFromObjectsRelatives(int32_t a, int32_t b, bool& aIsParent) const;
+    // The from-object positions, parents before their children, otherwise in
+    // list order; a from-object whose parent chain leads back to itself
+    // counts as a root.
+    std::vector<int32_t> ParentFirstFromObjectOrder() const;
+    void GenerateRelatedFromObjectsJoinArray(std::vector<udtViewJoin>& joins, int32_t parent, int32_t child,
+                                             int32_t& width, bool operators) const;
+    void JoinTables(std::vector<udtViewJoin>& joins, const CForeignKey* key, int32_t parent, int32_t child,
+                    int32_t& width, bool operators) const;
+    QString GenerateJoinHint(int32_t parent, int32_t child, bool operators) const;
+    void AlignJoinArray(std::vector<udtViewJoin>& joins, int32_t width) const;
+    void GenerateColumnWhereClauseSQL(std::vector<udtViewJoin>& joins, const std::vector<int32_t>& rank) const;
+    bool IsFromObjectReferencedInJoinArray(int32_t index, const std::vector<udtViewJoin>& joins, bool skipParent,
+                                           bool skipChild, int32_t& element) const;
+    void DeleteFromJoinArrayByIndex(int32_t element, std::vector<udtViewJoin>& joins) const;
+    void CombineAndExtractSimilarJoins(int32_t a, int32_t b, std::vector<udtViewJoin>& joins,
+                                       QStringList& conditions) const;
+    void GenerateFromObjectJoinSQL(QString& text, std::vector<udtViewJoin>& joins, int32_t width) const;
+    QString GenerateJoinSQL(int32_t index, std::vector<udtViewJoin>& joins, std::vector<int32_t>& written,
+                            int32_t depth, int32_t width, bool first) const;
+    QString ExtractJoinSQLFromArray(int32_t element, std::vector<udtViewJoin>& joins, std::vector<int32_t>& written,
+                                    int32_t depth, int32_t width, bool first) const;
+    QString GenerateJoinParentObjectDefinition(int32_t index, int32_t depth, int32_t width, bool first) const;
+    QString BuildOnStatement(const QStringList& conditions, int32_t depth) const;
 
 private:
     CNamingConvention* NamingConvention() const;

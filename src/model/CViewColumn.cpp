@@ -80,7 +80,7 @@ CView& CViewColumn::ParentViewOrFailure() const
 {
     CView* view = clsParentView();
     if (!view)
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     return *view;
 }
 
@@ -107,7 +107,7 @@ bool CViewColumn::UpdateColumn(const ::udtViewColumnProperties& record,
 {
     try {
         if (!m_dbsParent)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         // The document may restore a snapshot while it carries the rename;
         // this column is refilled in place then, never released.
         if (!m_dbsParent->ProcessViewColumnNameChange(m_lngViewID, strColumnName(), record.strColumnName))

@@ -12,7 +12,7 @@
 #include "modWriteLogUtilities.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 bool CView::CanIAddAnotherColumn(QString& message) const

@@ -4,11 +4,11 @@
 
 #include "CView.h"
 #include "CViewColumn.h"
+#include "CViewInternal.h"
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "modElementValues.h"
-#include "modKeyUtilities.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -19,15 +19,10 @@
 #include <limits>
 #include <vector>
 
+using textconstants::CRLF;
+using textconstants::TAB;
+
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-const QChar kTab = QLatin1Char('\t');
-
-QString FlagText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 // A text of the element as the reader stores it: blanks trimmed at both ends
 // and every line break made CR LF.
@@ -57,8 +52,8 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 bool CView::SaveView(pugi::xml_node parent, const QString& indentation, int32_t zOrder)
 {
     try {
-        const QString i1 = indentation + kTab;
-        AppendText(parent, i1 + kCrLf);
+        const QString i1 = indentation + TAB;
+        AppendText(parent, i1 + CRLF);
         AppendCommentNode(parent, strViewName(), i1);
         pugi::xml_node view = AppendNode(parent, QStringLiteral("View"), QString(), i1, true);
         // Every step runs; the view counts as saved only when none failed.
@@ -67,7 +62,7 @@ bool CView::SaveView(pugi::xml_node parent, const QString& indentation, int32_t 
             written = SaveAllFromObjects(view, i1) && written;
             written = SaveAllColumns(view, i1) && written;
         }
-        AppendText(view, i1 + kCrLf);
+        AppendText(view, i1 + CRLF);
         AppendText(view, i1);
         if (written)
             setBlnDirty(false);
@@ -81,12 +76,12 @@ bool CView::SaveView(pugi::xml_node parent, const QString& indentation, int32_t 
 bool CView::SaveViewProperties(pugi::xml_node viewElement, const QString& indentation, int32_t zOrder)
 {
     try {
-        const QString i2 = indentation + kTab;
-        const QString i3 = i2 + kTab;
-        AppendText(viewElement, i2 + kCrLf);
+        const QString i2 = indentation + TAB;
+        const QString i3 = i2 + TAB;
+        AppendText(viewElement, i2 + CRLF);
         pugi::xml_node properties = AppendNode(viewElement, QStringLiteral("ViewProperties"), QString(), i2, true);
         auto write = [&](const QString& separator, const QString& name, const QString& value) {
-            AppendText(properties, separator + kCrLf);
+            AppendText(properties, separator + CRLF);
             return AppendNode(properties, name, value, i3, false);
         };
         write(i3, QStringLiteral("strRootName"), m_properties.strRootName);
@@ -99,7 +94,7 @@ bool CView::SaveViewProperties(pugi::xml_node viewElement, const QString& indent
         write(i3, QStringLiteral("strJoinLocation"),
               m_properties.enuJoinLocation == enuJoinLocationFromClause ? QStringLiteral("FromClause")
                                                                          : QStringLiteral("WhereClause"));
-        AppendText(properties, kCrLf);
+        AppendText(properties, CRLF);
         bool written = SaveDisplayProperties(properties, i2, zOrder);
         write(QString(), QStringLiteral("strDescription"), m_properties.strDescription);
         if (m_properties.blnManualEdit) {
@@ -108,7 +103,7 @@ bool CView::SaveViewProperties(pugi::xml_node viewElement, const QString& indent
             write(i3, QStringLiteral("strUserSQL"), TrimBlanks(m_properties.strUserSQL));
             write(i3, QStringLiteral("strOwner"), TrimBlanks(m_properties.strOwner));
         }
-        AppendText(properties, i3 + kCrLf);
+        AppendText(properties, i3 + CRLF);
         AppendText(properties, i2);
         return written;
     } catch (...) {
@@ -120,7 +115,7 @@ bool CView::SaveViewProperties(pugi::xml_node viewElement, const QString& indent
 bool CView::SaveDisplayProperties(pugi::xml_node propertiesElement, const QString& indentation, int32_t zOrder)
 {
     try {
-        const QString i3 = indentation + kTab;
+        const QString i3 = indentation + TAB;
         pugi::xml_node display = AppendNode(propertiesElement, QStringLiteral("Display"), QString(), i3, false);
         SetAttribute(display, QStringLiteral("lngTop"), QString::number(m_properties.lngTop));
         SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
@@ -138,12 +133,12 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
 {
     try {
         if (!m_dbsParent)
-            RaiseObjectVariableNotSet();
-        const QString i2 = indentation + kTab;
-        const QString i3 = i2 + kTab;
-        AppendText(viewElement, i2 + kCrLf);
+            RaiseObjectNotSet();
+        const QString i2 = indentation + TAB;
+        const QString i3 = i2 + TAB;
+        AppendText(viewElement, i2 + CRLF);
         pugi::xml_node list = AppendNode(viewElement, QStringLiteral("FromObjects"), QString(), i2, true);
-        AppendText(list, i2 + kCrLf);
+        AppendText(list, i2 + CRLF);
         for (const ::udtFromObject& source : m_fromObjects) {
             // A source whose table or view is gone is left out.
             const bool isTable = source.enuFromObjectType == 11;
@@ -173,7 +168,7 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
             if (source.enuJoinType != enuJoinInner)
                 SetAttribute(element, QStringLiteral("enuJoinType"), QString::number(source.enuJoinType));
         }
-        AppendText(list, i2 + kCrLf);
+        AppendText(list, i2 + CRLF);
         AppendText(list, i2);
         return true;
     } catch (...) {
@@ -185,13 +180,13 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
 bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentation)
 {
     try {
-        const QString i2 = indentation + kTab;
-        AppendText(viewElement, i2 + kCrLf);
+        const QString i2 = indentation + TAB;
+        AppendText(viewElement, i2 + CRLF);
         pugi::xml_node list = AppendNode(viewElement, QStringLiteral("Columns"), QString(), i2, true);
         bool written = true;
         for (const auto& column : m_columns)
             written = column->SaveColumn(list, i2) && written;
-        AppendText(list, i2 + kCrLf);
+        AppendText(list, i2 + CRLF);
         AppendText(list, i2);
         return written;
     } catch (...) {
@@ -203,16 +198,16 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
 bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString i3 = indentation + kTab;
-        const QString i4 = i3 + kTab;
-        AppendText(parent, i3 + kCrLf);
+        const QString i3 = indentation + TAB;
+        const QString i4 = i3 + TAB;
+        AppendText(parent, i3 + CRLF);
         pugi::xml_node column = AppendNode(parent, QStringLiteral("Column"), QString(), i3, true);
         SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName);
         SetAttribute(column, QStringLiteral("blnUseCustomName"), FlagText(m_properties.blnUseCustomName));
         SetAttribute(column, QStringLiteral("blnComputedColumn"), FlagText(m_properties.blnComputedColumn));
-        AppendText(column, i3 + kCrLf);
+        AppendText(column, i3 + CRLF);
         AppendNode(column, QStringLiteral("strComputedValue"), m_properties.strComputedValue, i4, false);
-        AppendText(column, i3 + kCrLf);
+        AppendText(column, i3 + CRLF);
         AppendText(column, i3);
         return true;
     } catch (...) {
@@ -257,7 +252,7 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
             else if (name == QStringLiteral("COLUMNS"))
                 columns.push_back(child);
             else
-                keyutil::ReportUnknownNode(QStringLiteral("CView::LoadViewFromXMLNode"), strViewName(), child);
+                ReportUnknownNode(QStringLiteral("CView::LoadViewFromXMLNode"), strViewName(), child);
             return true;
         });
         for (const pugi::xml_node& child : sources)
@@ -266,7 +261,7 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
             read = LoadAllColumns(child) && read;
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CView::LoadViewFromXMLNode(") + strViewName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CView::LoadViewFromXMLNode(") + strViewName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -284,7 +279,7 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
                     udtNamingConventionItem& item = m_properties.udtCustomNamingItem;
                     item.strPrefix = GetAttribute(child, QStringLiteral("strPrefix"), QString(), false);
                     item.strSuffix = GetAttribute(child, QStringLiteral("strSuffix"), QString(), false);
-                    item.strType = QStringLiteral("View");
+                    item.strType = viewdetail::ViewKind;
                     if (CNamingConvention* convention = NamingConvention())
                         convention->EnsureItemIsValid(item);
                 }
@@ -308,13 +303,13 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
                 m_properties.strOwner =
                     CleanString(NodeText(child), objectnames::NamePattern()).left(objectnames::MaximumNameLength);
             } else {
-                keyutil::ReportUnknownNode(QStringLiteral("CView::LoadViewProperties"), strViewName(), child);
+                ReportUnknownNode(QStringLiteral("CView::LoadViewProperties"), strViewName(), child);
             }
             return true;
         });
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CView::LoadViewProperties(") + strViewName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CView::LoadViewProperties(") + strViewName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -322,12 +317,9 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
 bool CView::LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder)
 {
     try {
-        m_properties.lngTop =
-            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
-        m_properties.lngLeft =
-            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
-        const int32_t order =
-            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngZOrder"), QStringLiteral("0"), false));
+        m_properties.lngTop = ReadInt32Attribute(element, QStringLiteral("lngTop"), QStringLiteral("0"));
+        m_properties.lngLeft = ReadInt32Attribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"));
+        const int32_t order = ReadInt32Attribute(element, QStringLiteral("lngZOrder"), QStringLiteral("0"));
         if (order == std::numeric_limits<int32_t>::min())
             RaiseError(6, QStringLiteral("Overflow"));
         zOrder = order < 0 ? -order : order;
@@ -335,7 +327,7 @@ bool CView::LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder
             ReadElementFlag(GetAttribute(element, QStringLiteral("blnDisplay"), QStringLiteral("True"), true));
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CView::LoadDisplayProperties(") + strViewName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CView::LoadDisplayProperties(") + strViewName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -348,13 +340,13 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
             return true;
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (name != QStringLiteral("FROMOBJECT")) {
-                keyutil::ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
+                ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
                 return true;
             }
             QString message;
             if (!CanIAddAnotherFromObject(message)) {
-                WriteLog(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(").") + kCrLf
-                             + QStringLiteral("Error.  ") + message + kCrLf
+                WriteLog(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(").") + CRLF
+                             + QStringLiteral("Error.  ") + message + CRLF
                              + QStringLiteral("The rest of the From Objects will not be loaded."),
                          true);
                 return false;
@@ -364,7 +356,7 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
         });
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -381,26 +373,24 @@ bool CView::LoadFromObject(const pugi::xml_node& element)
         source.lngObjectID = 0;
         // Alias mode and join type: absent in older files (a generated alias,
         // an inner join); a value that cannot be read counts as absent.
-        try {
-            source.blnUseCustomAlias = ReadElementFlag(
-                GetAttribute(element, QStringLiteral("blnUseCustomAlias"), QStringLiteral("False"), true));
-        } catch (...) {
-            ReportFailureText(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")"));
+        const QString opening = QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(").  ");
+        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomAlias"), QStringLiteral("False"),
+                               source.blnUseCustomAlias)) {
+            ReportRefusedFlag(opening);
             source.blnUseCustomAlias = false;
         }
         try {
-            int32_t joinType =
-                ReadStrictInt32(GetAttribute(element, QStringLiteral("enuJoinType"), QStringLiteral("0"), false));
+            int32_t joinType = ReadInt32Attribute(element, QStringLiteral("enuJoinType"), QStringLiteral("0"));
             RangeCheck(joinType, enuJoinInner, enuJoinFullOuter, true, true, false);
             source.enuJoinType = joinType;
         } catch (...) {
-            ReportFailureText(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")"));
+            ReportFailureLine(opening);
             source.enuJoinType = enuJoinInner;
         }
         m_fromObjects.push_back(source);
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -415,13 +405,13 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
             if (name == QStringLiteral("SUBCOLUMNS"))
                 return true;   // an element of older files, rebuilt from the select text
             if (name != QStringLiteral("COLUMN")) {
-                keyutil::ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
+                ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
             QString message;
             if (!CanIAddAnotherColumn(message)) {
-                WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + kCrLf
-                             + QStringLiteral("Error.  ") + message + kCrLf
+                WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + CRLF
+                             + QStringLiteral("Error.  ") + message + CRLF
                              + QStringLiteral("The rest of the columns will not be loaded."),
                          true);
                 return false;
@@ -431,7 +421,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         });
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -445,7 +435,7 @@ bool CView::LoadViewColumn(const pugi::xml_node& element)
         m_columns.push_back(std::move(column));
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(").  "));
         return false;
     }
 }
@@ -460,7 +450,7 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
         const CView& view = ParentViewOrFailure();
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (name != QStringLiteral("STRCOMPUTEDVALUE")) {
-                keyutil::ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
+                ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
                                            child);
                 return true;
             }
@@ -490,8 +480,8 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
         }
         return read;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CViewColumn::LoadColumnFromXMLNode(") + strColumnName()
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnFromXMLNode(") + strColumnName()
+                          + QStringLiteral(").  "));
         return false;
     }
 }
@@ -508,8 +498,8 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
             m_properties.blnUseCustomName = true;
         return true;
     } catch (...) {
-        ReportFailureText(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()
-                          + QStringLiteral(")"));
+        ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()
+                          + QStringLiteral(").  "));
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Every whole reference alias.column of the old alias becomes newAlias.column
 // (compared ignoring case; a letter, digit or "_" on either side makes it no
@@ -92,7 +93,7 @@ bool CView::IsValidFromObjectAlias(const QString& alias) const
             return false;
         if (objectnames::BeginsWithDigit(alias) || !objectnames::IsCleanName(alias))
             return false;
-        if (viewdetail::IsReservedWord(alias))
+        if (IsSQLServer2000ReservedWord(alias))
             return false;
         return GetFromObjectIndexByAlias(alias) == 0;
     } catch (...) {
@@ -108,7 +109,7 @@ QString CView::RepairInvalidFromObjectAlias(const QString& candidate, const QStr
             return candidate;
         QString alias = CleanString(candidate, objectnames::NamePattern());
         alias = TrimLeadingNumbers(alias).left(objectnames::MaximumNameLength);
-        while (!alias.isEmpty() && viewdetail::IsReservedWord(alias))
+        while (!alias.isEmpty() && IsSQLServer2000ReservedWord(alias))
             alias += QLatin1Char('_');
         return RepairDuplicateFromObjectAlias(alias, currentAlias);
     } catch (...) {

@@ -4,8 +4,8 @@
 
 #include "CView.h"
 
+#include "IUserInterface.h"
 #include "IViewDialogs.h"
-#include "modKeyUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -22,7 +22,7 @@ bool CView::ConfirmManualEditRipple(bool& deleteReferences, bool ask)
                 ViewDialogs().NewConfirmSetViewManualEditOn()) {
             dialog->SetFormValues(strViewName(), deleteReferences);
             dialog->ShowModal();
-            keyutil::LetPendingEventsRun();
+            UserInterface().ProcessEvents();
             result = dialog->GetResult();
             ticked = dialog->GetFormValues();
         }

@@ -10,6 +10,7 @@
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -18,7 +19,7 @@
 using viewdetail::ViewKind;
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 }
 
 QString CView::BuildViewName(const QString& rootName, bool useCustomName, udtNamingConventionItem& item) const
@@ -66,7 +67,7 @@ void CView::UpdateViewName(bool force)
         const QString oldViewName = strViewName();
         if (m_properties.blnManualEdit) {
             QString owner;
-            const QString name = viewdetail::NameFromCreateViewSQL(m_properties.strViewSQL, owner);
+            const QString name = ExtractNameFromCreateSQL(m_properties.strViewSQL, CreateSQLView, owner);
             m_properties.strOwner = owner.left(objectnames::MaximumNameLength);
             m_properties.strRootName = name;
         } else if (m_properties.blnUseCustomName) {
@@ -189,14 +190,14 @@ void CView::SyncronizeCreateSQLName()
     try {
         if (!m_properties.blnManualEdit)
             return;
-        const QString newText = viewdetail::WithCreateViewSQLName(m_properties.strRootName, m_properties.strViewSQL);
+        const QString newText = SyncronizeCreateViewSQLName(m_properties.strRootName, m_properties.strViewSQL);
         if (IsSameText(newText, m_properties.strViewSQL, 0))
             return;
         const QString oldText = m_properties.strViewSQL;
         m_properties.strViewSQL = newText;
         if (m_dbsParent && m_dbsParent->blnSchemaDisplayApplicationWarnings()) {
             QString owner;
-            MsgBox(QStringLiteral("The View name: ") + viewdetail::NameFromCreateViewSQL(oldText, owner) + CRLF
+            MsgBox(QStringLiteral("The View name: ") + ExtractNameFromCreateSQL(oldText, CreateSQLView, owner) + CRLF
                        + QStringLiteral("is invalid and has been changed to : ") + m_properties.strRootName + CRLF
                        + QStringLiteral("for compatability with the schema."),
                    vbOKOnly | vbInformation, QStringLiteral("View Name Warning"));

@@ -1,32 +1,44 @@
 #include "modElementValues.h"
+
 #include "modUtilities.h"
-
 #include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
 
-#include <exception>
-#include <limits>
+using textconstants::CRLF;
 
-bool ReadElementFlag(const QString& text)
+int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, const QString& defaultText)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+    return ReadStrictInt32(GetAttribute(element, name, defaultText, false));
+}
+
+bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value)
+{
+    try {
+        return TryReadElementFlag(GetAttribute(element, name, defaultText, true), value);
+    } catch (...) {
         return false;
-    return ReadStrictInt32(trimmed) != 0;
+    }
 }
 
-void ReportFailureText(const QString& head)
+void ReportRefusedFlag(const QString& opening)
 {
-    int32_t number = 0;
-    QString description;
-    DescribeException(std::current_exception(), number, description);
-    WriteLog(head + QStringLiteral(".  Error#") + QString::number(number) + QStringLiteral(": ")
-                 + description,
+    WriteFailureLine(opening, 13, QStringLiteral("Type mismatch"));
+}
+
+void ReportUnknownNode(const QString& opening, const pugi::xml_node& node)
+{
+    WriteLog(opening + CRLF + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node), true);
+}
+
+void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
+{
+    ReportUnknownNode(procedure + QStringLiteral("( ") + name + QStringLiteral(" )."), node);
+}
+
+void ReportReverseEngineeringErrors(const QString& procedure, const QString& objectName, const QString& errorText)
+{
+    WriteLog(procedure + QStringLiteral("().") + CRLF
+                 + QStringLiteral("The following error(s) were encountered while reverse engineering ") + objectName
+                 + CRLF + errorText,
              true);
-}
-
-void RaiseObjectVariableNotSet()
-{
-    RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
 }

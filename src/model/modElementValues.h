@@ -1,19 +1,35 @@
 #pragma once
-// Helpers shared by the table and column code: reading values out of
-// document elements strictly, the failure report of procedures whose log
-// text names the object inside the parentheses, and the failure of a
-// missing document or table.
+// What reading and writing document elements share across the object
+// kinds: number and flag attributes, the report of an element a reader does
+// not know, and the report of a reverse-engineering read. Strict numbers and
+// flag texts are in modUtilities.h (ReadStrictInt32, ReadElementFlag,
+// FlagText), cleaned names in modObjectNames.h.
 
 #include "modUtilities.h"
 
 #include <QString>
 #include <cstdint>
+#include <pugixml.hpp>
 
-// "True" or "False" in any letter case, or a decimal number (0 false, any
-// other value true); anything else raises error 13 (Type mismatch).
-bool ReadElementFlag(const QString& text);
-// Called inside a catch block: writes head + ".  Error#" + number + ": " +
-// description with the show flag, e.g. head "CTable::LoadTableProperties(Orders)".
-void ReportFailureText(const QString& head);
-// Raises error 91 (Object variable or With block variable not set).
-[[noreturn]] void RaiseObjectVariableNotSet();
+// Reads a flag attribute (cleaned; the default text when absent) as
+// TryReadElementFlag does: false, and the value untouched, when its text is
+// no flag.
+// Reads a number attribute as ReadStrictInt32 does (the default text when
+// absent; the text as written, not cleaned). Raises as ReadStrictInt32.
+int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, const QString& defaultText);
+
+bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value);
+// Writes the failure line of a flag attribute ReadFlagAttribute refused:
+// the opening, then "Error#13: Type mismatch". The reader then returns.
+void ReportRefusedFlag(const QString& opening);
+
+// Shows the opening, CR LF, "Error.  Unknown Node Type: " and the node's
+// name as written.
+void ReportUnknownNode(const QString& opening, const pugi::xml_node& node);
+// The same with the opening "<procedure>( <name> ).", as the readers of the
+// object kinds write it.
+void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node);
+
+// Shows "<procedure>().", CR LF, "The following error(s) were encountered
+// while reverse engineering ", the object's name, CR LF and the error text.
+void ReportReverseEngineeringErrors(const QString& procedure, const QString& objectName, const QString& errorText);

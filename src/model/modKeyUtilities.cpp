@@ -1,58 +1,6 @@
 #include "modKeyUtilities.h"
 
-#include "modElementValues.h"
-
-#include "IUserInterface.h"
-#include "modUtilities.h"
-#include "modWriteLogUtilities.h"
-#include "modXMLUtilities.h"
-
-#include <exception>
-
 namespace keyutil {
-
-bool TextToBoolean(const QString& text, bool& value)
-{
-    try {
-        value = ReadElementFlag(text);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value)
-{
-    try {
-        return TextToBoolean(GetAttribute(element, name, defaultText, true), value);
-    } catch (...) {
-        return false;
-    }
-}
-
-void ReportNamedFailure(const QString& opening)
-{
-    int32_t number = 0;
-    QString description;
-    DescribeException(std::current_exception(), number, description);
-    WriteLog(opening + QStringLiteral("Error#") + QString::number(number) + QStringLiteral(": ") + description,
-             true);
-}
-
-void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node)
-{
-    WriteLog(procedure + QStringLiteral("( ") + name + QStringLiteral(" ).") + CRLF
-                 + QStringLiteral("Error.  Unknown Node Type: ") + NodeName(node),
-             true);
-}
-
-void ReportReverseEngineeringErrors(const QString& procedure, const QString& catalogName, const QString& errorText)
-{
-    WriteLog(procedure + QStringLiteral("().") + CRLF
-                 + QStringLiteral("The following error(s) were encountered while reverse engineering ") + catalogName
-                 + CRLF + errorText,
-             true);
-}
 
 udtColumnProperties ChildColumnFromParent(const udtColumnProperties& parent, const QString& childName)
 {
@@ -65,11 +13,6 @@ udtColumnProperties ChildColumnFromParent(const udtColumnProperties& parent, con
     child.lngScale = parent.lngScale;
     child.blnNullable = parent.blnNullable;
     return child;
-}
-
-void LetPendingEventsRun()
-{
-    UserInterface().ProcessEvents();
 }
 
 } // namespace keyutil

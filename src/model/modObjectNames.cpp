@@ -17,7 +17,13 @@ bool BeginsWithDigit(const QString& text)
 
 bool IsCleanName(const QString& name)
 {
-    return CleanString(name, NamePattern()) == name;
+    // A name of letters a to z (either case), digits and "_" alone is what
+    // cleaning leaves as it is; anything else is cleaned to find out.
+    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+    });
+    return plain || CleanString(name, NamePattern()) == name;
 }
 
 QString CleanRootName(const QString& rootName, bool withoutPrefix)

@@ -186,7 +186,7 @@ int32_t LeadingMatchLength(std::unique_ptr<CRegExp>& regExp, const QString& patt
 {
     InitializeRegularExpression(regExp, pattern, false, false, false, true, false);
     if (!regExp)
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     const std::vector<CRegExpMatch> matches = regExp->Execute(text);
     if (matches.empty() || matches.front().position != 0)
         return 0;
@@ -310,7 +310,7 @@ std::optional<CRegExpMatch> FindCreateHead(const QString& text, int32_t kind)
     std::unique_ptr<CRegExp> regExp;
     InitializeRegularExpression(regExp, CreateHeadPattern(kind), false, true, false, true, false);
     if (!regExp)
-        RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
     // After a passed-over head the search starts again right after its word
     // CREATE, so a head that overlaps it (a comment line ending in CREATE
     // VIEW, say) is still found.
@@ -467,7 +467,7 @@ QString StripSQLInLineComments(const QString& sqlText)
         std::unique_ptr<CRegExp> regExp;
         InitializeRegularExpression(regExp, InlineCommentRemovalPattern(), false, false, false, true, false);
         if (!regExp)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         bool inLiteral = false;
         // i is the 0-based scan position; pairs never reach the added LF.
         for (qsizetype i = 0; i < text.size() - 2;) {
@@ -539,7 +539,7 @@ QString StripSQLMultilineComment(const QString& sqlText)
         std::unique_ptr<CRegExp> regExp;
         InitializeRegularExpression(regExp, BlockCommentPattern(), false, false, false, true, false);
         if (!regExp)
-            RaiseError(91, QStringLiteral("Object variable or With block variable not set"));
+            RaiseObjectNotSet();
         if (regExp->Test(text))
             text = regExp->Replace(text, QString());
         else

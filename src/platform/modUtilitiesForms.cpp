@@ -27,13 +27,12 @@
 
 namespace {
 
-constexpr int32_t kObjectNotSet = 91;
 constexpr int32_t kDivisionByZero = 11;
 
 void RequireObject(const void* object)
 {
     if (!object)
-        RaiseError(kObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        RaiseObjectNotSet();
 }
 
 // Nearest whole number, a half to the even neighbour.
@@ -356,12 +355,7 @@ void TrimAllFormTextBoxes(QWidget* form)
             }
         }
     } catch (...) {
-        int32_t number = 0;
-        QString description;
-        DescribeException(std::current_exception(), number, description);
-        WriteLog(QStringLiteral("modUtilities::TrimAllFormTextBoxes(). Error#")
-                     + QString::number(number) + QStringLiteral(": ") + description,
-                 true);
+        ReportFailureLine(QStringLiteral("modUtilities::TrimAllFormTextBoxes(). "));
     }
 }
 

@@ -726,3 +726,32 @@ TEST_F(DocumentTest, TablesAndIndexesRoundTripThroughTheirContainers)
     EXPECT_EQ(save(loaded), first);
     EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
 }
+
+// A position outside a list is an expected failure: it is reported with the
+// accessor's own line and the accessor answers its empty value, nothing
+// thrown to the caller.
+TEST_F(DocumentTest, PositionsOutsideTheirListsAreReportedByTheAccessor)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("CustomerID"), QStringLiteral("Integer")}});
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID")});
+    const QString tail = QStringLiteral("().  Error#9: Subscript out of range");
+    struct Case { std::function<bool()> answersEmpty; QString procedure; };
+    const Case cases[] = {
+        {[&] { return orders->clsColumn(2) == nullptr; }, QStringLiteral("CTable::clsColumn::Get")},
+        {[&] { return orders->clsColumn(0) == nullptr; }, QStringLiteral("CTable::clsColumn::Get")},
+        {[&] { return dbs->clsTable(5) == nullptr; }, QStringLiteral("CDatabaseSchema::clsTable::Get")},
+        {[&] { return dbs->clsIndex(0) == nullptr; }, QStringLiteral("CDatabaseSchema::clsIndex::Get")},
+        {[&] { return index->udtIndexColumn(2) == udtIndexColumn(); }, QStringLiteral("CIndex::udtIndexColumn::Get")},
+        {[&] { return !index->SetColumnProperties(3, udtIndexColumn()); }, QStringLiteral("CIndex::SetColumnProperties")},
+    };
+    for (const Case& c : cases) {
+        ui().messageBoxes.clear();
+        EXPECT_TRUE(c.answersEmpty()) << c.procedure.toStdString();
+        ASSERT_EQ(ui().messageBoxes.size(), 1u) << c.procedure.toStdString();
+        EXPECT_EQ(ui().messageBoxes[0].prompt, c.procedure + tail);
+    }
+    // Position 0 of the tables is "none" and reports nothing.
+    ui().messageBoxes.clear();
+    EXPECT_EQ(dbs->clsTable(0), nullptr);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}

@@ -2,6 +2,7 @@
 // restores, the changed flag and name index, and what the document carries
 // when a view's name or one of its columns changes or goes.
 
+#include "support/FakeTableRenderer.h"
 #include "model/ViewTestFixture.h"
 
 #include "modApplicationSettings.h"

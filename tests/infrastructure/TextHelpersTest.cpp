@@ -1,6 +1,7 @@
 // Text and pattern helpers.
 
 #include "modUtilities.h"
+#include "modWriteLogUtilities.h"
 
 #include "TestSupport.h"
 
@@ -48,12 +49,17 @@ TEST_F(TextHelpers, SameTextKeysAreEqualExactlyWhenModeOneFindsTheTextsTheSame)
         QStringLiteral("order "), dottedI, iWithDot, QStringLiteral("I"), QStringLiteral("i"),
         QString(QChar(0x212A)), QStringLiteral("k"), QStringLiteral("\u00DF"), QStringLiteral("SS"),
         QStringLiteral("ss"), QString(QChar(0x03A3)), QString(QChar(0x03C2)), QString(QChar(0x03C3)),
-        QString(2, QChar(0)), QString(QChar(1)),
+        QString(2, QChar(0)), QString(QChar(1)), QStringLiteral("xA") + dottedI, QStringLiteral("Xa") + dottedI,
+        QStringLiteral("xK"), QStringLiteral("xk"), QStringLiteral("x") + QChar(0x212A), QStringLiteral("Column_12"),
     };
+    QString key = QStringLiteral("a longer text that leaves its buffer behind");
     for (const QString& a : texts) {
         for (const QString& b : texts)
             EXPECT_EQ(SameTextKey(a) == SameTextKey(b), IsSameText(a, b, 1))
                 << a.toStdString() << " / " << b.toStdString();
+        // The key written into a reused buffer is the same key.
+        SameTextKeyInto(a, key);
+        EXPECT_EQ(key, SameTextKey(a)) << a.toStdString();
     }
 }
 
@@ -343,6 +349,61 @@ TEST_F(TextHelpers, RangeCheckClampsAndReports)
     int16_t small = 400;
     EXPECT_TRUE(RangeCheck(small, 0, 255, true, true, false));
     EXPECT_EQ(small, 255);
+}
+
+// The strict reads of document elements: a failure carries the number the
+// reader's log line shows, and the non-raising flag read refuses exactly
+// what the raising one raises on.
+TEST_F(TextHelpers, StrictNumberAndFlagReadsAcceptTheirFormsAndNameEachFailure)
+{
+    struct NumberCase { const char* text; int32_t value; int32_t failure; };
+    const NumberCase numbers[] = {
+        {"050", 50, 0}, {" -7 ", -7, 0}, {"+3", 3, 0}, {"-2147483648", INT32_MIN, 0}, {"2147483647", INT32_MAX, 0},
+        {"2147483648", 0, 6}, {"99999999999", 0, 6}, {"", 0, 13}, {"-", 0, 13}, {"1.5", 0, 13}, {"\t1", 0, 13},
+    };
+    for (const NumberCase& c : numbers) {
+        int32_t failure = 0;
+        int32_t value = 0;
+        try {
+            value = ReadStrictInt32(QString::fromLatin1(c.text));
+        } catch (const TwError& error) {
+            failure = error.number();
+        }
+        EXPECT_EQ(failure, c.failure) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+
+    struct FlagCase { const char* text; bool value; int32_t failure; };
+    const FlagCase flags[] = {
+        {"True", true, 0}, {" fALSE\t", false, 0}, {"TRUE", true, 0}, {"0", false, 0}, {"-1", true, 0},
+        {" 12 ", true, 0}, {"Yes", false, 13}, {"2.5", false, 13}, {"", false, 13}, {"99999999999", false, 6},
+    };
+    for (const FlagCase& c : flags) {
+        const QString text = QString::fromLatin1(c.text);
+        int32_t failure = 0;
+        bool value = false;
+        try {
+            value = ReadElementFlag(text);
+        } catch (const TwError& error) {
+            failure = error.number();
+        }
+        EXPECT_EQ(failure, c.failure) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        bool held = !c.value;
+        EXPECT_EQ(TryReadElementFlag(text, held), c.failure == 0) << c.text;
+        EXPECT_EQ(held, c.failure == 0 ? c.value : !c.value) << c.text;
+    }
+}
+
+TEST_F(TextHelpers, FlagTextWritesTheLetterCaseItIsAskedFor)
+{
+    EXPECT_EQ(FlagText(true), QStringLiteral("True"));
+    EXPECT_EQ(FlagText(false), QStringLiteral("False"));
+    EXPECT_EQ(FlagText(true, FlagLetterCase::Upper), QStringLiteral("TRUE"));
+    EXPECT_EQ(FlagText(false, FlagLetterCase::Upper), QStringLiteral("FALSE"));
+    for (bool value : {true, false})
+        for (FlagLetterCase letterCase : {FlagLetterCase::Capitalized, FlagLetterCase::Upper})
+            EXPECT_EQ(ReadElementFlag(FlagText(value, letterCase)), value);
 }
 
 } // namespace

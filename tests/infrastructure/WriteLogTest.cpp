@@ -337,3 +337,29 @@ TEST_F(WriteLogTest, ReportFailureDescribesEachKindOfException)
     EXPECT_TRUE(ui().messageBoxes.empty());
     EXPECT_TRUE(LogText().contains(QStringLiteral("CColumn::strColumnName::Get().  Error#91: Object variable not set")));
 }
+
+// One writer serves every opening a procedure uses; an expected failure is
+// written with its own number and description, nothing raised.
+TEST_F(WriteLogTest, FailureLinesKeepTheirOpeningAndClosing)
+{
+    EXPECT_EQ(FailureLine(QStringLiteral("CTable::LoadTableProperties(Orders).  "), 13, QStringLiteral("Type mismatch")),
+              QStringLiteral("CTable::LoadTableProperties(Orders).  Error#13: Type mismatch"));
+    EXPECT_EQ(FailureLine(QStringLiteral("modUtilities::PreparePath().  "), 76, QStringLiteral("Path not found"),
+                          QStringLiteral("\r\n\r\nC:/x")),
+              QStringLiteral("modUtilities::PreparePath().  Error#76: Path not found\r\n\r\nC:/x"));
+
+    WriteFailureLine(QStringLiteral("CIndex::tblParentTable::Get(IX).  "), 0,
+                     QStringLiteral("Table Not Found in the schema."));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("CIndex::tblParentTable::Get(IX).  Error#0: Table Not Found in the schema."));
+
+    HeadlessUI().Clear();
+    try {
+        RaiseObjectNotSet();
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CForeignKey::tblParent::Get(FK_1 ).  "), false);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_TRUE(LogText().contains(
+        QStringLiteral("CForeignKey::tblParent::Get(FK_1 ).  Error#91: Object variable or With block variable not set")));
+}

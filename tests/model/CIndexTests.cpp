@@ -97,6 +97,50 @@ TEST_F(IndexTest, LongNamesAreCutAndDuplicatesNumberedAmongIndexes)
     EXPECT_TRUE(second->udtIndexProperties().strRootName.endsWith(QStringLiteral("_1")));
 }
 
+TEST_F(IndexTest, DuplicateTestFollowsRenamesRemovalsConventionChangesAndRestores)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID")});
+    const int32_t id = index->lngIndexID();
+    const QString name = QStringLiteral("ORDERS_customerid_ni");
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(name, id)) << "an index is no duplicate of itself";
+
+    // The convention's suffix changes every derived full name.
+    int32_t item = 0;
+    ASSERT_TRUE(dbs->clsNamingConvention()->FindDataType(QStringLiteral("NonClusteredIndex"), item));
+    udtNamingConventionItem suffix = dbs->clsNamingConvention()->udtNamingConventionItems(item);
+    suffix.strSuffix = QStringLiteral("_IX");
+    ASSERT_TRUE(dbs->clsNamingConvention()->UpdateNamingConventionItem(suffix, item));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(name, 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerID_IX"), 0));
+
+    // A snapshot holds the name; a new custom name frees the old one.
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    udtIndexProperties record = index->udtIndexProperties();
+    record.blnUseCustomName = true;
+    index->setUdtIndexProperties(record);
+    record = index->udtIndexProperties();
+    record.strRootName = QStringLiteral("ByCustomer");
+    record.udtNamingConventionItem.strPrefix = QStringLiteral("ix");
+    record.udtNamingConventionItem.strSuffix.clear();
+    index->setUdtIndexProperties(record);
+    EXPECT_EQ(index->strIndexName(), QStringLiteral("ixByCustomer"));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerID_IX"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("IXBYCUSTOMER"), 0));
+
+    // Deleting the index frees its name; the restore brings it back.
+    ASSERT_TRUE(dbs->DeleteIndex(id, false));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixByCustomer"), 0));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerID_IX"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixByCustomer"), 0));
+
+    // An index appended later takes the next number of a name in use.
+    CIndex* again = AddIndex(dbs->clsTable(1), {QStringLiteral("CustomerID")});
+    EXPECT_EQ(again->strIndexName(), QStringLiteral("Orders_CustomerID_1_IX"));
+}
+
 TEST_F(IndexTest, CustomRootsAreCleanedAndRepaired)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);

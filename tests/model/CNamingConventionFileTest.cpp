@@ -305,6 +305,37 @@ TEST_F(NamingConventionFile, ReaderAcceptsAnyCaseAndOverridesDefaultsByPrefix)
     EXPECT_TRUE(Bytes(nc).contains("<Table strPrefix=\"tbl\"/>"));
 }
 
+TEST_F(NamingConventionFile, PrefixDifferingOnlyInCaseReplacesTheItemAndRoundTrips)
+{
+    // "Int" is stored as "int": it replaces the built-in item of that prefix
+    // instead of adding a second "int" item that the next read would merge.
+    WriteConvention(QStringLiteral("Case.xnc"),
+                    ConventionFile("<DataType strPrefix=\"Int\" strType=\"BigInt\"/>"
+                                   "<DataType strPrefix=\"Z_ip\" strType=\"Char\" enuSize=\"1\" lngLength=\"5\"/>"
+                                   "<DataType strPrefix=\"zip\" strType=\"Char\" enuSize=\"1\" lngLength=\"9\"/>",
+                                   "NamingConvention strFormat=\"1.0\""));
+    CNamingConvention first;
+    ASSERT_TRUE(first.LoadNamingConventionFromFile(QStringLiteral("Case.xnc")));
+    CNamingConvention defaults;
+    ASSERT_EQ(first.lngNamingConventionItemsCount(), defaults.lngNamingConventionItemsCount() + 1);
+    EXPECT_EQ(first.udtNamingConventionItems(16).strPrefix, QStringLiteral("int"));
+    EXPECT_EQ(first.udtNamingConventionItems(16).strType, QStringLiteral("BigInt"));
+    const udtNamingConventionItem zip = first.udtNamingConventionItems(first.lngNamingConventionItemsCount());
+    EXPECT_EQ(zip.strPrefix, QStringLiteral("zip"));
+    EXPECT_EQ(zip.lngLength, QStringLiteral("9"));
+
+    // Save, read, save: the same bytes.
+    first.setStrFilename(QStringLiteral("Case Saved.xnc"));
+    ASSERT_TRUE(first.SaveNamingConvention(false));
+    const QByteArray saved = ReadFile(InFolder(QStringLiteral("Case Saved.xnc")));
+    CNamingConvention second;
+    ASSERT_TRUE(second.LoadNamingConventionFromFile(QStringLiteral("Case Saved.xnc")));
+    EXPECT_EQ(Items(second), Items(first));
+    ASSERT_TRUE(second.SaveNamingConvention(false));
+    EXPECT_EQ(ReadFile(InFolder(QStringLiteral("Case Saved.xnc"))), saved);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 TEST_F(NamingConventionFile, ReaderReportsAndSkipsUnknownNodes)
 {
     WriteConvention(QStringLiteral("Unknown Nodes.xnc"),

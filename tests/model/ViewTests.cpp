@@ -2,6 +2,7 @@
 // repairs, the box position, the column list and the column name rules.
 
 #include "ViewTestFixture.h"
+#include "support/FakeTableRenderer.h"
 
 #include "CNamingConvention.h"
 

@@ -1,0 +1,600 @@
+// Capacity benchmarks of the core: documents as large as a document may be
+// (300 tables of 150 columns, each with a primary key, a foreign key and a
+// unique constraint; and 300 tables of 50 indexes each), built in code, and
+// the same at 30 tables to see that the time per object stays flat.
+//
+// Each benchmark runs at 30 and at 300 tables; the summary printed at the end
+// gives the ratios the code is held to:
+//   - time per object at 300 tables against that at 30 (linear: within 1.5);
+//   - reading the elements of the 300-table document against a bare pugixml
+//     parse of the same bytes (within 5);
+//   - a snapshot restore against the snapshot copy (within 2);
+//   - adding 50 indexes to each of 300 tables (within 1 second).
+//
+// Like the tests, the program runs headless with its program folder in a
+// fresh temporary folder.
+
+#include "CColumn.h"
+#include "CDatabaseSchema.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "IUserInterface.h"
+#include "modApplicationSettings.h"
+#include "modXMLUtilities.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t ColumnsPerTable = 150;
+constexpr int32_t IndexesPerTable = 50;
+
+// What one benchmark run is about: its object count and its time per object.
+struct Measured {
+    double seconds = 0.0;    // real time of one iteration
+    double objects = 0.0;    // objects handled in one iteration
+};
+std::map<std::string, Measured>& Results()
+{
+    static std::map<std::string, Measured> results;
+    return results;
+}
+
+void Record(benchmark::State& state, double objects)
+{
+    state.counters["objects"] = objects;
+    state.SetItemsProcessed(int64_t(objects) * int64_t(state.iterations()));
+}
+
+QString Name(const char* stem, int32_t number)
+{
+    return QString::fromLatin1(stem) + QString::number(number);
+}
+
+// A table of the document with the given number of columns; the first is
+// its primary key.
+CTable* AddTable(CDatabaseSchema& document, int32_t number, int32_t columns)
+{
+    auto table = std::make_unique<CTable>();
+    CTable* added = table.get();
+    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+    document.AppendTable(std::move(table));
+    udtTableProperties record = added->udtTableProperties();
+    record.strRootName = Name("Table", number);
+    record.blnUseNamingConvention = true;
+    record.lngLeft = (number % 20) * 300;
+    record.lngTop = (number / 20) * 300;
+    added->setUdtTableProperties(record);
+    for (int32_t c = 1; c <= columns; ++c) {
+        udtColumnProperties column;
+        column.strColumnName = Name("Column", c) + QStringLiteral("_T") + QString::number(number);
+        column.strDataType = c % 3 == 0 ? QStringLiteral("VarChar") : QStringLiteral("Integer");
+        if (c % 3 == 0) {
+            column.enuSize = 1;
+            column.lngLength = QStringLiteral("40");
+        }
+        column.blnPrimaryKey = c == 1;
+        added->AddColumnSilently(column, QString(), false, false);
+    }
+    document.AddToNameLookup(added->lngTableID(), added->strTableName(), added->strTablePrimaryKeyName());
+    return added;
+}
+
+// A foreign key from the child table to the parent's primary key.
+void AddForeignKey(CDatabaseSchema& document, CTable* child, CTable* parent)
+{
+    auto key = std::make_unique<CForeignKey>();
+    CForeignKey* added = key.get();
+    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+    document.AppendForeignKey(std::move(key));
+    added->AddForeignKeySilently(child->lngTableID(), parent->lngTableID());
+}
+
+// A unique constraint of the table over its second column.
+void AddUniqueConstraint(CDatabaseSchema& document, CTable* table)
+{
+    auto constraint = std::make_unique<CUniqueConstraint>();
+    CUniqueConstraint* added = constraint.get();
+    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+    document.AppendUniqueConstraint(std::move(constraint));
+    added->SetParentTable(table->lngTableID());
+    added->AddColumn(table->lngTableID(), table->clsColumn(2)->strColumnName());
+    added->UpdateUniqueConstraintName(false);
+}
+
+// An index of the table over one of its columns.
+void AddIndex(CDatabaseSchema& document, CTable* table, int32_t columnIndex)
+{
+    auto index = std::make_unique<CIndex>();
+    CIndex* added = index.get();
+    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
+    document.AppendIndex(std::move(index));
+    added->SetParentTable(table->lngTableID());
+    added->AddColumn(table->lngTableID(), table->clsColumn(columnIndex)->strColumnName(), 0);
+}
+
+std::unique_ptr<CDatabaseSchema> NewDocument()
+{
+    setBlnGlobalUseCustomNames(false);
+    setBlnGlobalUsePrimaryKeyPrefix(false);
+    return std::make_unique<CDatabaseSchema>();
+}
+
+// Tables of 150 columns; a table that takes a foreign key gets its column
+// from the key (one column fewer here).
+std::vector<CTable*> AddTables(CDatabaseSchema& document, int32_t count, bool forKeys)
+{
+    std::vector<CTable*> tables;
+    for (int32_t t = 1; t <= count; ++t)
+        tables.push_back(AddTable(document, t, forKeys ? ColumnsPerTable - 1 : ColumnsPerTable));
+    return tables;
+}
+
+void AddForeignKeys(CDatabaseSchema& document, const std::vector<CTable*>& tables)
+{
+    // Every table refers to the one before it; the first to the last.
+    for (size_t t = 0; t < tables.size(); ++t)
+        AddForeignKey(document, tables[t], tables[(t + tables.size() - 1) % tables.size()]);
+}
+
+// The capacity document: tables with a primary key, a foreign key and a
+// unique constraint each.
+std::unique_ptr<CDatabaseSchema> KeyDocument(int32_t tableCount)
+{
+    auto document = NewDocument();
+    const std::vector<CTable*> tables = AddTables(*document, tableCount, true);
+    AddForeignKeys(*document, tables);
+    for (CTable* table : tables)
+        AddUniqueConstraint(*document, table);
+    return document;
+}
+
+// The index document: tables with 50 indexes each.
+std::unique_ptr<CDatabaseSchema> IndexDocument(int32_t tableCount)
+{
+    auto document = NewDocument();
+    const std::vector<CTable*> tables = AddTables(*document, tableCount, false);
+    for (CTable* table : tables) {
+        for (int32_t i = 1; i <= IndexesPerTable; ++i)
+            AddIndex(*document, table, i + 1);
+    }
+    return document;
+}
+
+// Every element of the document in its containers, as the file holds them.
+QByteArray SaveElements(CDatabaseSchema& document)
+{
+    XMLDocument xml;
+    pugi::xml_node root = xml.doc().append_child("DatabaseSchema");
+    const QString indentation = QStringLiteral("\t");
+    document.SaveAllTables(root, indentation, QStringLiteral("Saving Tables"));
+    document.SaveAllIndexes(root, indentation, QStringLiteral("Saving Indexes"));
+    pugi::xml_node keys = root.append_child("ForeignKeys");
+    for (CForeignKey* key : document.ForeignKeys())
+        key->SaveForeignKey(keys, indentation);
+    pugi::xml_node constraints = root.append_child("UniqueConstraints");
+    for (CUniqueConstraint* constraint : document.UniqueConstraints())
+        constraint->SaveUniqueConstraint(constraints, indentation);
+    return xml.ToBytes();
+}
+
+// Reads every element of the bytes into the (empty) document.
+void ReadElements(CDatabaseSchema& document, const QByteArray& bytes)
+{
+    XMLDocument xml;
+    xml.LoadBytes(bytes);
+    const pugi::xml_node root = xml.doc().child("DatabaseSchema");
+    document.setBlnLoadingSchema(true);
+    document.LoadAllTables(root.child("Tables"), QStringLiteral("Now Loading: Tables"));
+    document.LoadAllIndexes(root.child("Indexes"), QStringLiteral("Now Loading: Indexes"));
+    for (pugi::xml_node element : root.child("UniqueConstraints").children("UniqueConstraint")) {
+        auto constraint = std::make_unique<CUniqueConstraint>();
+        CUniqueConstraint* added = constraint.get();
+        added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+        document.AppendUniqueConstraint(std::move(constraint));
+        added->LoadUniqueConstraintFromXMLNode(element);
+    }
+    for (pugi::xml_node element : root.child("ForeignKeys").children("ForeignKey")) {
+        auto key = std::make_unique<CForeignKey>();
+        CForeignKey* added = key.get();
+        added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+        document.AppendForeignKey(std::move(key));
+        added->LoadForeignKeyFromXMLNode(element);
+    }
+    document.setBlnLoadingSchema(false);
+    document.BuildNameLookup();
+}
+
+int32_t Tables(const benchmark::State& state)
+{
+    return int32_t(state.range(0));
+}
+
+// Objects of the key document: tables, columns, keys and constraints.
+double KeyDocumentObjects(int32_t tables)
+{
+    return double(tables) * (1 + ColumnsPerTable + 2);
+}
+
+// The headless interface records every status text and message box: a long
+// run empties it between steps.
+size_t g_shownBoxes = 0;
+QString g_lastBox;
+void ForgetInterface()
+{
+    if (!HeadlessUI().messageBoxes.empty()) {
+        g_shownBoxes += HeadlessUI().messageBoxes.size();
+        g_lastBox = HeadlessUI().messageBoxes.back().prompt;
+    }
+    HeadlessUI().Clear();
+}
+
+// ---- Adding ---------------------------------------------------------------------
+
+void AddTablesAndColumns(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto document = NewDocument();
+        AddTables(*document, Tables(state), false);
+        state.PauseTiming();
+        document.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, double(Tables(state)) * (1 + ColumnsPerTable));
+}
+
+void AddForeignKeysAndConstraints(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = NewDocument();
+        const std::vector<CTable*> tables = AddTables(*document, Tables(state), true);
+        ForgetInterface();
+        state.ResumeTiming();
+        AddForeignKeys(*document, tables);
+        for (CTable* table : tables)
+            AddUniqueConstraint(*document, table);
+        state.PauseTiming();
+        document.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, double(Tables(state)) * 2);
+}
+
+void AddIndexes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = NewDocument();
+        const std::vector<CTable*> tables = AddTables(*document, Tables(state), false);
+        ForgetInterface();
+        state.ResumeTiming();
+        for (CTable* table : tables) {
+            for (int32_t i = 1; i <= IndexesPerTable; ++i)
+                AddIndex(*document, table, i + 1);
+        }
+        state.PauseTiming();
+        document.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, double(Tables(state)) * IndexesPerTable);
+}
+
+// ---- Elements ---------------------------------------------------------------------
+
+void SaveAllElements(benchmark::State& state)
+{
+    auto document = KeyDocument(Tables(state));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveElements(*document));
+        state.PauseTiming();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, KeyDocumentObjects(Tables(state)));
+}
+
+void ReadAllElements(benchmark::State& state)
+{
+    QByteArray bytes;
+    {
+        auto document = KeyDocument(Tables(state));
+        bytes = SaveElements(*document);
+    }
+    state.counters["bytes"] = double(bytes.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = NewDocument();
+        ForgetInterface();
+        state.ResumeTiming();
+        ReadElements(*document, bytes);
+        state.PauseTiming();
+        document.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, KeyDocumentObjects(Tables(state)));
+}
+
+void ParseOnly(benchmark::State& state)
+{
+    QByteArray bytes;
+    {
+        auto document = KeyDocument(Tables(state));
+        bytes = SaveElements(*document);
+    }
+    for (auto _ : state) {
+        pugi::xml_document xml;
+        benchmark::DoNotOptimize(xml.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                                 pugi::parse_default | pugi::parse_ws_pcdata_single));
+    }
+    Record(state, KeyDocumentObjects(Tables(state)));
+}
+
+void SaveIndexElements(benchmark::State& state)
+{
+    auto document = IndexDocument(Tables(state));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveElements(*document));
+        state.PauseTiming();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, double(Tables(state)) * (1 + ColumnsPerTable + IndexesPerTable));
+}
+
+void ReadIndexElements(benchmark::State& state)
+{
+    QByteArray bytes;
+    {
+        auto document = IndexDocument(Tables(state));
+        bytes = SaveElements(*document);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = NewDocument();
+        ForgetInterface();
+        state.ResumeTiming();
+        ReadElements(*document, bytes);
+        state.PauseTiming();
+        document.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, double(Tables(state)) * (1 + ColumnsPerTable + IndexesPerTable));
+}
+
+// ---- SQL ----------------------------------------------------------------------------
+
+void GenerateAllSQL(benchmark::State& state)
+{
+    auto document = KeyDocument(Tables(state));
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (CTable* table : document->Tables()) {
+            int32_t nameWidth = 0;
+            int32_t dataTypeWidth = 0;
+            length += table->GenerateSQL(nameWidth, dataTypeWidth).size();
+        }
+        for (CForeignKey* key : document->ForeignKeys())
+            length += key->GenerateSQL().size();
+        for (CUniqueConstraint* constraint : document->UniqueConstraints())
+            length += constraint->GenerateSQL().size();
+        benchmark::DoNotOptimize(length);
+    }
+    Record(state, KeyDocumentObjects(Tables(state)));
+}
+
+void GenerateIndexSQL(benchmark::State& state)
+{
+    auto document = IndexDocument(Tables(state));
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (CIndex* index : document->Indexes())
+            length += index->GenerateSQL().size();
+        benchmark::DoNotOptimize(length);
+    }
+    Record(state, double(Tables(state)) * IndexesPerTable);
+}
+
+// ---- Snapshots ------------------------------------------------------------------
+
+void SnapshotCopy(benchmark::State& state)
+{
+    auto document = KeyDocument(Tables(state));
+    for (auto _ : state) {
+        std::unique_ptr<CDatabaseSchema> snapshot = document->TakeSnapshot();
+        state.PauseTiming();
+        snapshot.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, KeyDocumentObjects(Tables(state)));
+}
+
+void SnapshotRestore(benchmark::State& state)
+{
+    auto document = KeyDocument(Tables(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CDatabaseSchema> snapshot = document->TakeSnapshot();
+        ForgetInterface();
+        state.ResumeTiming();
+        document->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+        state.PauseTiming();
+        snapshot.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, KeyDocumentObjects(Tables(state)));
+}
+
+// ---- Renaming -------------------------------------------------------------------
+
+void RenameTable(benchmark::State& state)
+{
+    auto document = IndexDocument(Tables(state));
+    CTable* table = document->clsTable(Tables(state) / 2);
+    int32_t round = 0;
+    for (auto _ : state) {
+        udtTableProperties record = table->udtTableProperties();
+        record.strRootName = Name("Renamed", ++round);
+        table->setUdtTableProperties(record);
+        state.PauseTiming();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, 1 + IndexesPerTable);
+}
+
+// The repair of a root already taken: every new table asks for the same name.
+void RepairTakenTableNames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = NewDocument();
+        ForgetInterface();
+        state.ResumeTiming();
+        for (int32_t t = 1; t <= Tables(state); ++t) {
+            auto table = std::make_unique<CTable>();
+            CTable* added = table.get();
+            added->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex(), true);
+            document->AppendTable(std::move(table));
+            udtTableProperties record = added->udtTableProperties();
+            record.strRootName = QStringLiteral("Same");
+            record.blnUseNamingConvention = true;
+            added->setUdtTableProperties(record);
+            document->AddToNameLookup(added->lngTableID(), added->strTableName(), added->strTablePrimaryKeyName());
+        }
+        state.PauseTiming();
+        document.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, double(Tables(state)));
+}
+
+#define CAPACITY_BENCHMARK(function) \
+    BENCHMARK(function)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
+
+CAPACITY_BENCHMARK(AddTablesAndColumns)->Iterations(3);
+CAPACITY_BENCHMARK(AddForeignKeysAndConstraints)->Iterations(3);
+CAPACITY_BENCHMARK(AddIndexes)->Iterations(1);
+CAPACITY_BENCHMARK(SaveAllElements)->Iterations(3);
+CAPACITY_BENCHMARK(ReadAllElements)->Iterations(3);
+CAPACITY_BENCHMARK(ParseOnly)->Iterations(10);
+CAPACITY_BENCHMARK(SaveIndexElements)->Iterations(3);
+CAPACITY_BENCHMARK(ReadIndexElements)->Iterations(1);
+CAPACITY_BENCHMARK(GenerateAllSQL)->Iterations(3);
+CAPACITY_BENCHMARK(GenerateIndexSQL)->Iterations(3);
+CAPACITY_BENCHMARK(SnapshotCopy)->Iterations(3);
+CAPACITY_BENCHMARK(SnapshotRestore)->Iterations(3);
+CAPACITY_BENCHMARK(RenameTable)->Iterations(4);
+CAPACITY_BENCHMARK(RepairTakenTableNames)->Iterations(1);
+
+// Keeps the console output and collects each run's time and object count
+// for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            Measured measured;
+            measured.seconds = run.real_accumulated_time / double(run.iterations);
+            const auto objects = run.counters.find("objects");
+            measured.objects = objects == run.counters.end() ? 1.0 : double(objects->second);
+            // Kept under "<benchmark>/<tables>": the options that follow in
+            // the run's name are the same for every run.
+            const std::string name = run.benchmark_name();
+            const auto first = name.find('/');
+            const auto second = first == std::string::npos ? first : name.find('/', first + 1);
+            Results()[name.substr(0, second)] = measured;
+        }
+    }
+};
+
+void PrintSummary()
+{
+    const auto& results = Results();
+    auto find = [&](const std::string& name) -> const Measured* {
+        const auto found = results.find(name);
+        return found == results.end() ? nullptr : &found->second;
+    };
+    std::printf("\n%-40s %14s %8s %s\n", "target", "measured", "limit", "");
+    auto line = [](const std::string& what, double value, double limit, const char* unit) {
+        std::printf("%-40s %12.2f%-2s %8.2f %s\n", what.c_str(), value, unit, limit,
+                    value <= limit ? "ok" : "ABOVE");
+    };
+    for (const auto& [name, measured] : results) {
+        const auto slash = name.find('/');
+        if (slash == std::string::npos || name.substr(slash + 1) != "30")
+            continue;
+        const std::string stem = name.substr(0, slash);
+        const Measured* large = find(stem + "/300");
+        if (!large || stem == "ParseOnly")
+            continue;
+        const double small = measured.seconds / measured.objects;
+        const double big = large->seconds / large->objects;
+        line(stem + " per object 300/30", small > 0 ? big / small : 0.0, 1.5, "x");
+    }
+    for (const char* tables : {"30", "300"}) {
+        const std::string suffix = std::string("/") + tables;
+        const Measured* read = find("ReadAllElements" + suffix);
+        const Measured* parse = find("ParseOnly" + suffix);
+        if (read && parse && parse->seconds > 0)
+            line(std::string("read / parse at ") + tables, read->seconds / parse->seconds, 5.0, "x");
+        const Measured* copy = find("SnapshotCopy" + suffix);
+        const Measured* restore = find("SnapshotRestore" + suffix);
+        if (copy && restore && copy->seconds > 0)
+            line(std::string("restore / copy at ") + tables, restore->seconds / copy->seconds, 2.0, "x");
+    }
+    if (const Measured* indexes = find("AddIndexes/300"))
+        line("50 indexes on 300 tables", indexes->seconds, 1.0, "s");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir root;
+    if (!root.isValid())
+        return 2;
+    const QString home = root.path() + QStringLiteral("/home");
+    QDir().mkpath(home);
+    QDir().mkpath(root.path() + QStringLiteral("/xdg-data"));
+    QDir().mkpath(root.path() + QStringLiteral("/xdg-config"));
+    qputenv("TABLEWRIGHT_HOME", home.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (root.path() + QStringLiteral("/xdg-data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (root.path() + QStringLiteral("/xdg-config")).toLocal8Bit());
+    QGuiApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintSummary();
+    ForgetInterface();
+    if (g_shownBoxes > 0)
+        std::printf("\n%zu message boxes were shown (the last: %s)\n", g_shownBoxes, qPrintable(g_lastBox));
+    return 0;
+}
