@@ -249,6 +249,19 @@ public:
     bool LoadViewFromXMLNode(pugi::xml_node element);
 
     // ---- Hand-written mode (CViewManualEdit.cpp) ------------------------------------------
+    // Switches the view to a hand-written statement (its generated one),
+    // asking first when confirm is set and the view is not in that mode yet.
+    // With deleteReferences (which the question may change) every use of the
+    // view's columns elsewhere is deleted too, inside a document snapshot
+    // that is put back when a deletion fails. True when the view is in
+    // manual-edit mode afterwards.
+    bool SetManualEditOn(bool confirm, bool& deleteReferences);
+    bool PrepareForManualEdit(bool deleteReferences);
+    // Stores the generated statement (with the user SQL after it) as the
+    // view's statement and the fields of the mode: no custom name, joins in
+    // the WHERE clause, no user SQL. A view already in the mode keeps its
+    // statement.
+    bool BuildAndSaveCreateSQLForManualEdit();
     // With ask, frmConfirmSetViewManualEditOn asks (IViewDialogs); OK gives
     // true and takes the check box into deleteReferences, anything else false
     // with the flag left alone. Without ask, true.

@@ -4,12 +4,89 @@
 
 #include "CView.h"
 
+#include "CDatabaseSchema.h"
 #include "IUserInterface.h"
 #include "IViewDialogs.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
+
+bool CView::SetManualEditOn(bool confirm, bool& deleteReferences)
+{
+    try {
+        // A view already in the mode is never asked about.
+        bool ok = m_properties.blnManualEdit || ConfirmManualEditRipple(deleteReferences, confirm);
+        if (ok) {
+            ok = PrepareForManualEdit(deleteReferences);
+            // The box is drawn again with the columns of the statement.
+            if (ok)
+                DeleteDisplayBuffer();
+        }
+        return ok;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::SetManualEditOn"));
+        return false;
+    }
+}
+
+bool CView::PrepareForManualEdit(bool deleteReferences)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool ok = false;
+    try {
+        if (deleteReferences && m_dbsParent)
+            snapshot = m_dbsParent->TakeSnapshot();
+        if (BuildAndSaveCreateSQLForManualEdit()) {
+            if (deleteReferences) {
+                ok = DeleteAllColumnsForManualEdit() && DeleteAllFromObjectsForManualEdit();
+            } else {
+                // Nothing outside the view is touched: uses of its columns stay.
+                ClearAllFromObjects();
+                ClearAllColumns();
+                ok = true;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::PrepareForManualEdit"));
+        ok = false;
+    }
+    // A failed deletion puts the whole document back, this view included;
+    // the view is refilled in place by that restore, never released.
+    if (snapshot && m_dbsParent)
+        m_dbsParent->RestoreDatabaseSchema(snapshot.get(), !ok, true, false, false);
+    return ok;
+}
+
+bool CView::BuildAndSaveCreateSQLForManualEdit()
+{
+    try {
+        ::udtViewProperties record = m_properties;
+        if (!record.blnManualEdit) {
+            // The header names the view by its current name and owner, so the
+            // name stays: the root name becomes the whole view name.
+            record.strViewSQL = GenerateSQL(true);
+            QString owner;
+            const QString name = ExtractNameFromCreateSQL(record.strViewSQL, CreateSQLView, owner);
+            if (!name.isEmpty())
+                record.strRootName = name;
+        }
+        record.blnUseCustomName = false;
+        record.enuJoinLocation = enuJoinLocationWhereClause;
+        record.strUserSQL.clear();
+        record.blnManualEdit = true;
+        const ::udtViewProperties& current = m_properties;
+        if (!IsSameText(record.strViewSQL, current.strViewSQL, 0) || record.blnUseCustomName != current.blnUseCustomName
+            || record.enuJoinLocation != current.enuJoinLocation || !IsSameText(record.strUserSQL, current.strUserSQL, 0)
+            || record.blnManualEdit != current.blnManualEdit)
+            setUdtViewProperties(record);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::BuildAndSaveCreateSQLForManualEdit"));
+        return false;
+    }
+}
 
 bool CView::ConfirmManualEditRipple(bool& deleteReferences, bool ask)
 {

@@ -187,3 +187,103 @@ TEST_F(ViewManualEditTest, ADeletedKeyBreaksTheJoinsThatRestedOnIt)
         EXPECT_EQ(k.view->strViewName(), name);
     }
 }
+
+class ViewSwitchTest : public ViewManualEditTest {
+protected:
+    // vw_Sales (custom root Sales, prefix vw_, owner sales) over Customers c
+    // and Orders o, four columns and user SQL; Keeps uses its column Code.
+    void SetUp() override
+    {
+        ViewManualEditTest::SetUp();
+        SilentKey(orders, customers);
+        view = AddView(QStringLiteral("Sales"));
+        udtViewProperties record = view->udtViewProperties();
+        record.udtCustomNamingItem.strPrefix = QStringLiteral("vw_");
+        record.strOwner = QStringLiteral("sales");
+        record.strUserSQL = QStringLiteral("  WHERE c.Code <> 'X'  ");
+        record.enuJoinLocation = enuJoinLocationFromClause;
+        view->setUdtViewProperties(record);
+        ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+        ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o"), QStringLiteral("c")));
+        ASSERT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Code")));
+        ASSERT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Notes")));
+        ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+        ASSERT_TRUE(Compute(view, QStringLiteral("o.OrderID * 2"), QStringLiteral("Doubled")));
+        keeps = AddView(QStringLiteral("Keeps"));
+        ASSERT_TRUE(AddSource(keeps, view, QStringLiteral("s")));
+        ASSERT_TRUE(Pick(keeps, QStringLiteral("s"), QStringLiteral("Code")));
+        ASSERT_TRUE(Pick(keeps, QStringLiteral("s"), QStringLiteral("Doubled")));
+        ASSERT_EQ(view->strViewName(), QStringLiteral("vw_Sales"));
+    }
+
+    CView* view = nullptr;
+    CView* keeps = nullptr;
+};
+
+TEST_F(ViewSwitchTest, WithoutTheQuestionTheGeneratedStatementIsKeptAndNothingElseIsTouched)
+{
+    const QString generated = view->GenerateSQL(false);
+    bool deleteReferences = false;
+    ASSERT_TRUE(view->SetManualEditOn(false, deleteReferences));
+    EXPECT_EQ(viewDialogs.confirmManualEdit.shown, 0);
+    const udtViewProperties record = view->udtViewProperties();
+    EXPECT_TRUE(record.blnManualEdit);
+    EXPECT_EQ(record.strViewSQL, generated + QStringLiteral("\r\nWHERE c.Code <> 'X'"));
+    EXPECT_TRUE(record.strUserSQL.isEmpty());
+    EXPECT_FALSE(record.blnUseCustomName);
+    EXPECT_EQ(record.enuJoinLocation, enuJoinLocationWhereClause);
+    EXPECT_EQ(record.strRootName, QStringLiteral("vw_Sales")) << "the prefix is now part of the root name";
+    EXPECT_EQ(view->strViewName(), QStringLiteral("vw_Sales"));
+    EXPECT_EQ(record.strOwner, QStringLiteral("sales"));
+    EXPECT_EQ(view->lngFromObjectCount(), 0);
+    EXPECT_EQ(view->lngColumnCount(), 0);
+    EXPECT_EQ(ViewColumnNames(keeps), (QStringList{QStringLiteral("Code"), QStringLiteral("Doubled")}));
+    EXPECT_EQ(view->GenerateSQL(true), record.strViewSQL);
+
+    // Passed through again (as the document does after loading), the view
+    // keeps its statement; a custom-name flag or join location 0 is undone.
+    udtViewProperties again = view->udtViewProperties();
+    again.enuJoinLocation = enuJoinLocationFromClause;
+    view->setUdtViewProperties(again);
+    viewDialogs.confirmManualEdit.result = 1;
+    ASSERT_TRUE(view->SetManualEditOn(true, deleteReferences));
+    EXPECT_EQ(viewDialogs.confirmManualEdit.shown, 0) << "a view already in the mode is not asked about";
+    EXPECT_EQ(view->udtViewProperties().strViewSQL, record.strViewSQL);
+    EXPECT_EQ(view->udtViewProperties().enuJoinLocation, enuJoinLocationWhereClause);
+}
+
+TEST_F(ViewSwitchTest, CancelLeavesTheViewAsItWas)
+{
+    const udtViewProperties before = view->udtViewProperties();
+    viewDialogs.confirmManualEdit.result = 2;
+    viewDialogs.confirmManualEdit.tickDeleteReferences = true;
+    bool deleteReferences = false;
+    EXPECT_FALSE(view->SetManualEditOn(true, deleteReferences));
+    EXPECT_EQ(viewDialogs.confirmManualEdit.shown, 1);
+    EXPECT_EQ(viewDialogs.confirmManualEdit.seenViewName, QStringLiteral("vw_Sales"));
+    EXPECT_FALSE(deleteReferences);
+    EXPECT_EQ(view->udtViewProperties(), before);
+    EXPECT_EQ(view->lngFromObjectCount(), 2);
+    EXPECT_EQ(view->lngColumnCount(), 4);
+}
+
+TEST_F(ViewSwitchTest, TickingTheBoxDeletesEveryUseOfTheColumns)
+{
+    CView* goes = AddView(QStringLiteral("Goes"));
+    ASSERT_TRUE(AddSource(goes, view, QStringLiteral("s")));
+    ASSERT_TRUE(Pick(goes, QStringLiteral("s"), QStringLiteral("Notes")));
+    const int32_t goesID = goes->lngViewID();
+    const int32_t keepsID = keeps->lngViewID();
+    const QString generated = view->GenerateSQL(true);
+    viewDialogs.confirmManualEdit.result = 1;
+    viewDialogs.confirmManualEdit.tickDeleteReferences = true;
+    bool deleteReferences = false;
+    ASSERT_TRUE(view->SetManualEditOn(true, deleteReferences));
+    EXPECT_TRUE(deleteReferences);
+    EXPECT_EQ(view->udtViewProperties().strViewSQL, generated);
+    EXPECT_EQ(view->lngFromObjectCount(), 0);
+    EXPECT_EQ(view->lngColumnCount(), 0);
+    EXPECT_FALSE(dbs->IsValidViewID(keepsID)) << "its last column went";
+    EXPECT_FALSE(dbs->IsValidViewID(goesID));
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
