@@ -287,3 +287,61 @@ TEST_F(ViewSwitchTest, TickingTheBoxDeletesEveryUseOfTheColumns)
     EXPECT_FALSE(dbs->IsValidViewID(goesID));
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// A window whose explorer, when a view node goes, deletes a column of
+// another view first: the deletion that removed the node then no longer
+// finds its column and fails.
+class ColumnTakingWindow : public coretest::StandInWindow {
+public:
+    void RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
+    {
+        if (kind == 15 && id == trigger && victim) {
+            CView* target = victim;
+            victim = nullptr;
+            target->DeleteColumn(column, false);
+        }
+        coretest::StandInWindow::RemoveSchemaExplorerObject(kind, id);
+    }
+    int32_t trigger = 0;
+    CView* victim = nullptr;
+    QString column;
+};
+
+} // namespace
+
+TEST_F(ViewSwitchTest, AFailedDeletionPutsTheWholeDocumentBack)
+{
+    // Uses of the first two columns, and a view that uses only the third.
+    CView* third = AddView(QStringLiteral("Third"));
+    ASSERT_TRUE(AddSource(third, view, QStringLiteral("s")));
+    ASSERT_TRUE(Pick(third, QStringLiteral("s"), QStringLiteral("OrderID")));
+    ASSERT_TRUE(Pick(keeps, QStringLiteral("s"), QStringLiteral("Notes")));
+    ASSERT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("Notes"),
+                                                  QStringLiteral("OrderID"), QStringLiteral("Doubled")}));
+    const udtViewProperties before = view->udtViewProperties();
+
+    ColumnTakingWindow taking;
+    taking.trigger = third->lngViewID();
+    taking.victim = view;
+    taking.column = QStringLiteral("OrderID");
+    dbs->setFrmTarget(&taking);
+    viewDialogs.confirmManualEdit.result = 1;
+    viewDialogs.confirmManualEdit.tickDeleteReferences = true;
+    bool deleteReferences = false;
+    EXPECT_FALSE(view->SetManualEditOn(true, deleteReferences));
+    dbs->setFrmTarget(&window);
+
+    EXPECT_EQ(taking.victim, nullptr) << "the failure was injected";
+    ASSERT_EQ(dbs->lngViewCount(), 3);
+    EXPECT_EQ(dbs->clsView(1), view) << "the same view object, refilled";
+    EXPECT_EQ(view->udtViewProperties(), before);
+    EXPECT_FALSE(view->udtViewProperties().blnManualEdit);
+    EXPECT_EQ(Aliases(view), (QStringList{QStringLiteral("c"), QStringLiteral("o")}));
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("Notes"),
+                                                  QStringLiteral("OrderID"), QStringLiteral("Doubled")}));
+    EXPECT_EQ(ViewColumnNames(keeps),
+              (QStringList{QStringLiteral("Code"), QStringLiteral("Doubled"), QStringLiteral("Notes")}));
+    EXPECT_EQ(ViewColumnNames(dbs->clsView(3)), QStringList{QStringLiteral("OrderID")});
+}
