@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <pugixml.hpp>
 #include <vector>
 
 class CDatabaseSchema;
@@ -233,6 +234,58 @@ public:
     bool UpdateFromObjectColumnName(int32_t objectID, const QString& oldColumnName, const QString& newColumnName);
     void UpdateFromObjectID(int32_t index, int32_t objectID);
 
+    // ---- Document element (CViewElement.cpp) ----------------------------------------------
+    // Appends the separator, the comment with the view name and the "View"
+    // element; zOrder is the view's place in the document's drawing order of
+    // views (1 for a view copied on its own). Clears blnDirty when the whole
+    // element was written.
+    bool SaveView(pugi::xml_node parent, const QString& indentation, int32_t zOrder = 1);
+    // Reads one "View" element into this new view (bound to its document with
+    // defaults); zOrder receives the absolute drawing-order number of its
+    // Display element (0 without one). Sources are read unresolved
+    // (lngObjectID 0); the document resolves them by root name. False when a
+    // step failed; what was read stays.
+    bool LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder);
+    bool LoadViewFromXMLNode(pugi::xml_node element);
+
+    // ---- Hand-written mode (CViewManualEdit.cpp) ------------------------------------------
+    // With ask, frmConfirmSetViewManualEditOn asks (IViewDialogs); OK gives
+    // true and takes the check box into deleteReferences, anything else false
+    // with the flag left alone. Without ask, true.
+    bool ConfirmManualEditRipple(bool& deleteReferences, bool ask);
+    // Deletes every column with every use of it; stops at the first failure.
+    bool DeleteAllColumnsForManualEdit();
+    // Deletes every source with the sources joined under it; stops at the
+    // first failure.
+    bool DeleteAllFromObjectsForManualEdit();
+    // Fills this new view from a live database's view: only strRootName and
+    // strViewSQL of the record are used; the view is named and owned as its
+    // statement says, shown, in manual-edit mode.
+    bool ReverseEngineerView(const ::udtViewProperties& catalogView);
+    // Clears the parent alias that joins a source of the one table to a
+    // source of the other (the key between them is gone). No rename, no
+    // change mark.
+    void BreakFromObjectRelationship(int32_t parentTableID, int32_t childTableID);
+
+    // ---- Column names of hand-written SQL (CViewManualEditColumns.cpp) ---------------------
+    // The column names of a CREATE VIEW statement, in statement order, read
+    // from its explicit column list or else its select list (a best-effort
+    // scan). With errorEntry, a statement from which nothing can be read gives
+    // the single name "**Error Parsing SQL Text**" and true.
+    static bool ParseColumnsNamesFromViewSQL(const QString& text, QStringList& names, bool errorEntry);
+    static bool ParseColumnsNamesFromViewColumnListSQL(const QString& text, QStringList& names);
+    static bool ParseColumnsNamesFromViewSelectSQL(const QString& text, QStringList& names, bool useAlias);
+    // Scanner steps over the flattened statement; positions are 1-based.
+    static int32_t FindColumnStart(const QString& text, int32_t position, bool& fromFound);
+    static int32_t FindColumnStop(const QString& text, int32_t position, bool& fromFound);
+    static bool CheckForStartOfFromClause(const QString& text, int32_t position, bool defaultResult);
+    static QString ExtractColumnName(const QString& text, int32_t start, int32_t stop, bool useAlias);
+    static QString GetAlias(const QString& columnText);
+    // The names joined by CR LF; an empty list gives the error entry when
+    // errorText is set, else an empty text.
+    static QString DisplayColumBuildParsedColumnNameStringnNames(const QStringList& names, bool errorText);
+    bool IsValidColumnIndex(int32_t index) const;
+
     // ---- CREATE VIEW text (CViewSQL.cpp) and joins (CViewJoins.cpp) ---------------------
     // The statement: in manual-edit mode the stored one without blanks at its
     // ends; otherwise generated from the columns, from-objects and joins, with
@@ -302,6 +355,18 @@ private:
     // The from-object at a 1-based position or a raised failure.
     ::udtFromObject& FromObjectOrFailure(int32_t index);
     void MarkChanged();
+
+    // Document element steps (CViewElement.cpp).
+    bool SaveViewProperties(pugi::xml_node viewElement, const QString& indentation, int32_t zOrder);
+    bool SaveDisplayProperties(pugi::xml_node propertiesElement, const QString& indentation, int32_t zOrder);
+    bool SaveAllFromObjects(pugi::xml_node viewElement, const QString& indentation);
+    bool SaveAllColumns(pugi::xml_node viewElement, const QString& indentation);
+    bool LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder);
+    bool LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder);
+    bool LoadAllFromObjects(const pugi::xml_node& element);
+    bool LoadFromObject(const pugi::xml_node& element);
+    bool LoadAllColumns(const pugi::xml_node& element);
+    bool LoadViewColumn(const pugi::xml_node& element);
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngViewID = 0;

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <pugixml.hpp>
 #include <vector>
 
 class CDatabaseSchema;
@@ -94,9 +95,22 @@ public:
     QString RepairInvalidViewColumnName(const QString& name) const;
     bool IsValidColumnName(const QString& name) const;
 
+    // ---- Document element (CViewElement.cpp) ----
+    // Appends a separator line and the "Column" element to the view's
+    // "Columns" element (indentation: that element's).
+    bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
+    // Reads one "Column" element into this new column, bound to its view
+    // (SetView) but not yet in the view's list: the name is repaired against
+    // the view's columns, the references are those of the select text whose
+    // alias names a from-object of the view, and the computed flag is made
+    // to agree with them. False when a step failed; what was read stays.
+    bool LoadColumnFromXMLNode(pugi::xml_node element);
+
 private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
+
+    bool LoadColumnAttributes(const pugi::xml_node& element);
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

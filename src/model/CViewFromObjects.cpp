@@ -359,9 +359,10 @@ bool CView::GetFromObjectColumnNames(int32_t index, QStringList& names) const
             if (!m_dbsParent->IsValidViewID(source.lngObjectID, position))
                 return false;
             const CView* view = m_dbsParent->clsView(position);
-            // The column names of a hand-written view come from its statement,
-            // which this view does not read.
-            if (!view->m_properties.blnManualEdit) {
+            // The column names of a hand-written view come from its statement.
+            if (view->m_properties.blnManualEdit) {
+                ParseColumnsNamesFromViewSQL(view->m_properties.strViewSQL, names, false);
+            } else {
                 for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
                     names.append(view->m_columns[size_t(i - 1)]->strColumnName());
             }

@@ -8,6 +8,7 @@
 #include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -27,8 +28,10 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
             const qsizetype dot = match.value.indexOf(QLatin1Char('.'));
             const QString alias = match.value.left(dot);
             const QString column = match.value.mid(dot + 1);
-            // A number such as 1.5 is no reference.
-            if (objectnames::BeginsWithDigit(alias))
+            // A number such as 1.5 is no reference, nor is a match inside a
+            // string literal or a comment.
+            if (objectnames::BeginsWithDigit(alias) || IsIndexInsideSQLStringLiteral(text, match.position + 1)
+                || IsIndexInsideSQLComment(text, match.position + 1))
                 continue;
             bool recognised = true;
             if (validate) {

@@ -3,9 +3,12 @@
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
 #include "CNamingConvention.h"
+#include "CTable.h"
 #include "CUniqueConstraint.h"
+#include "CView.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QDir>
@@ -189,6 +192,62 @@ ElementKind ForeignKeys()
                 pugi::xml_node container = root.append_child("ForeignKeys");
                 for (int32_t i = 1; i <= document.lngForeignKeyCount(); ++i)
                     document.clsForeignKey(i)->SaveForeignKey(container, QStringLiteral("\t"));
+            }};
+}
+
+// Views are read one element at a time; their sources are then resolved by
+// root name, as the document does after loading. A view with a source that
+// does not resolve is refused (the document would switch it to its
+// statement) and leaves nothing behind, which may leave others unresolved.
+ElementKind Views()
+{
+    return {"Views",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                for (pugi::xml_node element = container.child("View"); element;
+                     element = element.next_sibling("View")) {
+                    auto view = std::make_unique<CView>();
+                    CView* added = view.get();
+                    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+                    document.AppendView(std::move(view));
+                    added->LoadViewFromXMLNode(element);
+                }
+                const auto resolve = [&document](CView& view) {
+                    for (int32_t i = 1; i <= view.lngFromObjectCount(); ++i) {
+                        const udtFromObject source = view.udtFromObject(i);
+                        int32_t id = 0;
+                        const bool table = source.enuFromObjectType == 11;
+                        for (int32_t t = 1; table && t <= document.lngTableCount() && !id; ++t) {
+                            if (IsSameText(document.clsTable(t)->strRootName(), source.strObjectRootName, 1))
+                                id = document.clsTable(t)->lngTableID();
+                        }
+                        for (int32_t v = 1; !table && v <= document.lngViewCount() && !id; ++v) {
+                            const CView* other = document.clsView(v);
+                            if (other != &view
+                                && IsSameText(other->udtViewProperties().strRootName, source.strObjectRootName, 1))
+                                id = other->lngViewID();
+                        }
+                        if (!id)
+                            return false;
+                        view.UpdateFromObjectID(i, id);
+                    }
+                    return true;
+                };
+                for (bool removed = true; removed;) {
+                    removed = false;
+                    for (int32_t v = document.lngViewCount(); v >= 1; --v) {
+                        if (!resolve(*document.clsView(v))) {
+                            document.RemoveViewAt(v);
+                            removed = true;
+                        }
+                    }
+                }
+                for (int32_t v = 1; v <= document.lngViewCount(); ++v)
+                    document.clsView(v)->setBlnDirty(false);
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                pugi::xml_node container = root.append_child("Views");
+                for (int32_t i = 1; i <= document.lngViewCount(); ++i)
+                    document.clsView(i)->SaveView(container, QStringLiteral("\t"), i);
             }};
 }
 

@@ -41,6 +41,7 @@ ElementKind Tables();
 ElementKind Indexes();
 ElementKind UniqueConstraints();
 ElementKind ForeignKeys();
+ElementKind Views();
 
 // The input is a document element holding containers of the given kinds;
 // they are read into a new document in the order given and saved in it.

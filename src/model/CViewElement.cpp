@@ -1,0 +1,511 @@
+// The "View" element of the document file and of clipboard texts, with its
+// "FromObject" and "Column" children: the writer and the reader of the view
+// and of its columns.
+
+#include "CView.h"
+#include "CViewColumn.h"
+
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "modElementValues.h"
+#include "modKeyUtilities.h"
+#include "modObjectNames.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QScopeGuard>
+
+#include <limits>
+#include <vector>
+
+using textconstants::CRLF;
+using textconstants::TAB;
+
+namespace {
+
+
+// A text of the element as the reader stores it: blanks trimmed at both ends
+// and every line break made CR LF.
+QString TrimmedLines(const pugi::xml_node& node)
+{
+    return RepairSingleLineFeedCharacters(TrimBlanks(NodeText(node)));
+}
+
+// Walks the element children of a node in document order, with their names
+// upper-cased; text and comment nodes are skipped. The visit returns false
+// to end the walk.
+template <typename Visit>
+void WalkChildElements(const pugi::xml_node& parent, Visit visit)
+{
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (IsSkippedNode(child))
+            continue;
+        if (!visit(NodeName(child).toUpper(), child))
+            return;
+    }
+}
+
+} // namespace
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+bool CView::SaveView(pugi::xml_node parent, const QString& indentation, int32_t zOrder)
+{
+    try {
+        const QString i1 = indentation + TAB;
+        AppendText(parent, i1 + CRLF);
+        AppendCommentNode(parent, strViewName(), i1);
+        pugi::xml_node view = AppendNode(parent, QStringLiteral("View"), QString(), i1, true);
+        // Every step runs; the view counts as saved only when none failed.
+        bool written = SaveViewProperties(view, i1, zOrder);
+        if (!m_properties.blnManualEdit) {
+            written = SaveAllFromObjects(view, i1) && written;
+            written = SaveAllColumns(view, i1) && written;
+        }
+        AppendText(view, i1 + CRLF);
+        AppendText(view, i1);
+        if (written)
+            setBlnDirty(false);
+        return written;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::SaveView"));
+        return false;
+    }
+}
+
+bool CView::SaveViewProperties(pugi::xml_node viewElement, const QString& indentation, int32_t zOrder)
+{
+    try {
+        const QString i2 = indentation + TAB;
+        const QString i3 = i2 + TAB;
+        AppendText(viewElement, i2 + CRLF);
+        pugi::xml_node properties = AppendNode(viewElement, QStringLiteral("ViewProperties"), QString(), i2, true);
+        auto write = [&](const QString& separator, const QString& name, const QString& value) {
+            AppendText(properties, separator + CRLF);
+            return AppendNode(properties, name, value, i3, false);
+        };
+        write(i3, QStringLiteral("strRootName"), m_properties.strRootName);
+        pugi::xml_node custom =
+            write(i3, QStringLiteral("blnUseCustomName"), FlagText(m_properties.blnUseCustomName));
+        if (m_properties.blnUseCustomName) {
+            SetAttribute(custom, QStringLiteral("strPrefix"), m_properties.udtCustomNamingItem.strPrefix);
+            SetAttribute(custom, QStringLiteral("strSuffix"), m_properties.udtCustomNamingItem.strSuffix);
+        }
+        write(i3, QStringLiteral("strJoinLocation"),
+              m_properties.enuJoinLocation == enuJoinLocationFromClause ? QStringLiteral("FromClause")
+                                                                         : QStringLiteral("WhereClause"));
+        AppendText(properties, CRLF);
+        bool written = SaveDisplayProperties(properties, i2, zOrder);
+        write(QString(), QStringLiteral("strDescription"), m_properties.strDescription);
+        if (m_properties.blnManualEdit) {
+            write(i3, QStringLiteral("strViewSQL"), TrimBlanks(m_properties.strViewSQL));
+        } else {
+            write(i3, QStringLiteral("strUserSQL"), TrimBlanks(m_properties.strUserSQL));
+            write(i3, QStringLiteral("strOwner"), TrimBlanks(m_properties.strOwner));
+        }
+        AppendText(properties, i3 + CRLF);
+        AppendText(properties, i2);
+        return written;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::SaveViewProperties"));
+        return false;
+    }
+}
+
+bool CView::SaveDisplayProperties(pugi::xml_node propertiesElement, const QString& indentation, int32_t zOrder)
+{
+    try {
+        const QString i3 = indentation + TAB;
+        pugi::xml_node display = AppendNode(propertiesElement, QStringLiteral("Display"), QString(), i3, false);
+        SetAttribute(display, QStringLiteral("lngTop"), QString::number(m_properties.lngTop));
+        SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
+        SetAttribute(display, QStringLiteral("lngZOrder"), QString::number(zOrder));
+        if (!m_properties.blnDisplay)
+            SetAttribute(display, QStringLiteral("blnDisplay"), QStringLiteral("False"));
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::SaveDisplayProperties"));
+        return false;
+    }
+}
+
+bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indentation)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        const QString i2 = indentation + TAB;
+        const QString i3 = i2 + TAB;
+        AppendText(viewElement, i2 + CRLF);
+        pugi::xml_node list = AppendNode(viewElement, QStringLiteral("FromObjects"), QString(), i2, true);
+        AppendText(list, i2 + CRLF);
+        for (const ::udtFromObject& source : m_fromObjects) {
+            // A source whose table or view is gone is left out.
+            const bool isTable = source.enuFromObjectType == 11;
+            QString rootName;
+            if (isTable) {
+                const int32_t position = m_dbsParent->GetTableIndexFromID(source.lngObjectID);
+                if (position <= 0)
+                    continue;
+                rootName = TrimBlanks(m_dbsParent->clsTable(position)->strRootName());
+            } else {
+                const int32_t position = m_dbsParent->GetViewIndexFromID(source.lngObjectID);
+                if (position <= 0)
+                    continue;
+                rootName = m_dbsParent->clsView(position)->m_properties.strRootName;
+            }
+            pugi::xml_node element = AppendNode(list, QStringLiteral("FromObject"), QString(), i3, false);
+            SetAttribute(element, QStringLiteral("enuFromObjectType"),
+                         isTable ? QStringLiteral("TABLE") : QStringLiteral("VIEW"));
+            SetAttribute(element, QStringLiteral("strObjectRootName"), rootName);
+            if (isTable && !source.strParentTableAlias.isEmpty())
+                SetAttribute(element, QStringLiteral("strParentTableAlias"), source.strParentTableAlias);
+            SetAttribute(element, QStringLiteral("strAlias"), TrimBlanks(source.strAlias));
+            // Written only where they differ from what an older file means
+            // by their absence: a generated alias and an inner join.
+            if (source.blnUseCustomAlias)
+                SetAttribute(element, QStringLiteral("blnUseCustomAlias"), QStringLiteral("True"));
+            if (source.enuJoinType != enuJoinInner)
+                SetAttribute(element, QStringLiteral("enuJoinType"), QString::number(source.enuJoinType));
+        }
+        AppendText(list, i2 + CRLF);
+        AppendText(list, i2);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::SaveAllFromObjects"));
+        return false;
+    }
+}
+
+bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentation)
+{
+    try {
+        const QString i2 = indentation + TAB;
+        AppendText(viewElement, i2 + CRLF);
+        pugi::xml_node list = AppendNode(viewElement, QStringLiteral("Columns"), QString(), i2, true);
+        bool written = true;
+        for (const auto& column : m_columns)
+            written = column->SaveColumn(list, i2) && written;
+        AppendText(list, i2 + CRLF);
+        AppendText(list, i2);
+        return written;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::SaveAllColumns"));
+        return false;
+    }
+}
+
+bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
+{
+    try {
+        const QString i3 = indentation + TAB;
+        const QString i4 = i3 + TAB;
+        AppendText(parent, i3 + CRLF);
+        pugi::xml_node column = AppendNode(parent, QStringLiteral("Column"), QString(), i3, true);
+        SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName);
+        SetAttribute(column, QStringLiteral("blnUseCustomName"), FlagText(m_properties.blnUseCustomName));
+        SetAttribute(column, QStringLiteral("blnComputedColumn"), FlagText(m_properties.blnComputedColumn));
+        AppendText(column, i3 + CRLF);
+        AppendNode(column, QStringLiteral("strComputedValue"), m_properties.strComputedValue, i4, false);
+        AppendText(column, i3 + CRLF);
+        AppendText(column, i3);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::SaveColumn"));
+        return false;
+    }
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+bool CView::LoadViewFromXMLNode(pugi::xml_node element)
+{
+    int32_t zOrder = 0;
+    return LoadViewFromXMLNode(element, zOrder);
+}
+
+bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
+{
+    zOrder = 0;
+    // While the view is read its repairs neither mark it changed nor report
+    // renames; a view just read is unchanged.
+    m_blnLoading = true;
+    m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] {
+        m_blnDirty = false;
+        m_blnBeingEdited = false;
+        m_blnLoading = false;
+    });
+    try {
+        // The properties come first, then the sources, then the columns, in
+        // whatever order a file holds them: a hand-written statement makes
+        // the lists be skipped, and a column's references count only when
+        // they name a source already read.
+        bool read = true;
+        std::vector<pugi::xml_node> sources;
+        std::vector<pugi::xml_node> columns;
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (name == QStringLiteral("VIEWPROPERTIES"))
+                read = LoadViewProperties(child, zOrder) && read;
+            else if (name == QStringLiteral("FROMOBJECTS"))
+                sources.push_back(child);
+            else if (name == QStringLiteral("COLUMNS"))
+                columns.push_back(child);
+            else
+                ReportUnknownNode(QStringLiteral("CView::LoadViewFromXMLNode"), strViewName(), child);
+            return true;
+        });
+        for (const pugi::xml_node& child : sources)
+            read = LoadAllFromObjects(child) && read;
+        for (const pugi::xml_node& child : columns)
+            read = LoadAllColumns(child) && read;
+        return read;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CView::LoadViewFromXMLNode(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
+{
+    bool read = true;
+    try {
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (name == QStringLiteral("STRROOTNAME")) {
+                m_properties.strRootName = LimitViewRootNameLength(TrimBlanks(NodeText(child)));
+            } else if (name == QStringLiteral("BLNUSECUSTOMNAME")) {
+                m_properties.blnUseCustomName = ReadElementFlag(NodeText(child));
+                if (m_properties.blnUseCustomName) {
+                    udtNamingConventionItem& item = m_properties.udtCustomNamingItem;
+                    item.strPrefix = GetAttribute(child, QStringLiteral("strPrefix"), QString(), false);
+                    item.strSuffix = GetAttribute(child, QStringLiteral("strSuffix"), QString(), false);
+                    item.strType = QStringLiteral("View");
+                    if (CNamingConvention* convention = NamingConvention())
+                        convention->EnsureItemIsValid(item);
+                }
+            } else if (name == QStringLiteral("STRJOINLOCATION")) {
+                m_properties.enuJoinLocation = IsSameText(NodeText(child), QStringLiteral("FromClause"), 1)
+                                                   ? enuJoinLocationFromClause
+                                                   : enuJoinLocationWhereClause;
+            } else if (name == QStringLiteral("DISPLAY")) {
+                read = LoadDisplayProperties(child, zOrder) && read;
+            } else if (name == QStringLiteral("STRDESCRIPTION")) {
+                // Cut after the line breaks are made CR LF, so the description
+                // stays within its limit.
+                m_properties.strDescription = TrimmedLines(child).left(MaximumDescriptionLength);
+            } else if (name == QStringLiteral("STRVIEWSQL")) {
+                m_properties.strViewSQL = TrimmedLines(child);
+                m_properties.blnManualEdit = true;
+            } else if (name == QStringLiteral("STRUSERSQL") || name == QStringLiteral("STRADDITIONALWHERECLAUSE")) {
+                m_properties.strUserSQL = TrimmedLines(child);
+            } else if (name == QStringLiteral("STROWNER")) {
+                // Owners keep letters, digits and "_" on every way in.
+                m_properties.strOwner =
+                    CleanString(NodeText(child), objectnames::NamePattern()).left(objectnames::MaximumNameLength);
+            } else {
+                ReportUnknownNode(QStringLiteral("CView::LoadViewProperties"), strViewName(), child);
+            }
+            return true;
+        });
+        return read;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CView::LoadViewProperties(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CView::LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder)
+{
+    try {
+        m_properties.lngTop =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
+        m_properties.lngLeft =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
+        const int32_t order =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngZOrder"), QStringLiteral("0"), false));
+        if (order == std::numeric_limits<int32_t>::min())
+            RaiseError(6, QStringLiteral("Overflow"));
+        zOrder = order < 0 ? -order : order;
+        m_properties.blnDisplay =
+            ReadElementFlag(GetAttribute(element, QStringLiteral("blnDisplay"), QStringLiteral("True"), true));
+        return true;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CView::LoadDisplayProperties(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CView::LoadAllFromObjects(const pugi::xml_node& element)
+{
+    bool read = true;
+    try {
+        if (m_properties.blnManualEdit)
+            return true;
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (name != QStringLiteral("FROMOBJECT")) {
+                ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
+                return true;
+            }
+            QString message;
+            if (!CanIAddAnotherFromObject(message)) {
+                WriteLog(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(").") + CRLF
+                             + QStringLiteral("Error.  ") + message + CRLF
+                             + QStringLiteral("The rest of the From Objects will not be loaded."),
+                         true);
+                return false;
+            }
+            read = LoadFromObject(child) && read;
+            return true;
+        });
+        return read;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CView::LoadFromObject(const pugi::xml_node& element)
+{
+    try {
+        ::udtFromObject source;
+        const QString kind = GetAttribute(element, QStringLiteral("enuFromObjectType"), QStringLiteral("TABLE"), true);
+        source.enuFromObjectType = IsSameText(kind, QStringLiteral("TABLE"), 1) ? 11 : 15;
+        source.strObjectRootName = GetAttribute(element, QStringLiteral("strObjectRootName"), QString(), true);
+        source.strParentTableAlias = GetAttribute(element, QStringLiteral("strParentTableAlias"), QString(), true);
+        source.strAlias = GetAttribute(element, QStringLiteral("strAlias"), QString(), true);
+        source.lngObjectID = 0;
+        // Alias mode and join type: absent in older files (a generated alias,
+        // an inner join); a value that cannot be read counts as absent.
+        try {
+            source.blnUseCustomAlias = ReadElementFlag(
+                GetAttribute(element, QStringLiteral("blnUseCustomAlias"), QStringLiteral("False"), true));
+        } catch (...) {
+            ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+            source.blnUseCustomAlias = false;
+        }
+        try {
+            int32_t joinType =
+                ReadStrictInt32(GetAttribute(element, QStringLiteral("enuJoinType"), QStringLiteral("0"), false));
+            RangeCheck(joinType, enuJoinInner, enuJoinFullOuter, true, true, false);
+            source.enuJoinType = joinType;
+        } catch (...) {
+            ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+            source.enuJoinType = enuJoinInner;
+        }
+        m_fromObjects.push_back(source);
+        return true;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CView::LoadAllColumns(const pugi::xml_node& element)
+{
+    bool read = true;
+    try {
+        if (m_properties.blnManualEdit)
+            return true;
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (name == QStringLiteral("SUBCOLUMNS"))
+                return true;   // an element of older files, rebuilt from the select text
+            if (name != QStringLiteral("COLUMN")) {
+                ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
+                return true;
+            }
+            QString message;
+            if (!CanIAddAnotherColumn(message)) {
+                WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + CRLF
+                             + QStringLiteral("Error.  ") + message + CRLF
+                             + QStringLiteral("The rest of the columns will not be loaded."),
+                         true);
+                return false;
+            }
+            read = LoadViewColumn(child) && read;
+            return true;
+        });
+        return read;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CView::LoadViewColumn(const pugi::xml_node& element)
+{
+    try {
+        auto column = std::make_unique<CViewColumn>();
+        column->SetView(m_dbsParent, m_lngViewID);
+        const bool read = column->LoadColumnFromXMLNode(element);
+        m_columns.push_back(std::move(column));
+        return read;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
+{
+    try {
+        bool read = LoadColumnAttributes(element);
+        // The name is made valid and unique among the view's columns also
+        // when a flag after it could not be read.
+        m_properties.strColumnName = RepairInvalidViewColumnName(m_properties.strColumnName);
+        const CView& view = ParentViewOrFailure();
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (name != QStringLiteral("STRCOMPUTEDVALUE")) {
+                ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
+                                           child);
+                return true;
+            }
+            m_properties.strComputedValue = NodeText(child);
+            // Only references to a from-object of the view count.
+            std::vector<::udtSubColumn> references;
+            QStringList unrecognised;
+            view.ParseComputedColumnTextForSubColumns(m_properties.strComputedValue, references, unrecognised, true,
+                                                      false);
+            m_subColumns.clear();
+            for (const ::udtSubColumn& reference : references) {
+                if (view.GetFromObjectIndexByAlias(reference.strAlias) > 0)
+                    m_subColumns.push_back(reference);
+            }
+            return true;
+        });
+        // The computed flag agrees with the references: a text that is one
+        // reference and nothing else is a picked column; a text with none or
+        // several is computed and named by the user.
+        if (m_subColumns.size() == 1) {
+            const ::udtSubColumn& only = m_subColumns.front();
+            if (m_properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
+                m_properties.blnComputedColumn = false;
+        } else if (!m_properties.blnComputedColumn) {
+            m_properties.blnComputedColumn = true;
+            m_properties.blnUseCustomName = true;
+        }
+        return read;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnFromXMLNode(") + strColumnName()
+                          + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}
+
+bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
+{
+    try {
+        m_properties.strColumnName = GetAttribute(element, QStringLiteral("strColumnName"), QString(), true);
+        m_properties.blnUseCustomName =
+            ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
+        m_properties.blnComputedColumn =
+            ReadElementFlag(GetAttribute(element, QStringLiteral("blnComputedColumn"), QStringLiteral("False"), true));
+        if (m_properties.blnComputedColumn)
+            m_properties.blnUseCustomName = true;
+        return true;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()
+                          + QStringLiteral(")") + QStringLiteral(".  "));
+        return false;
+    }
+}

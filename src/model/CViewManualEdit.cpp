@@ -1,0 +1,120 @@
+// The hand-written mode of a view: the question asked before the switch,
+// the deletions of the switch that also removes what uses the view, views
+// read from a live database, and breaking joins when their foreign key goes.
+
+#include "CView.h"
+
+#include "IViewDialogs.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QScopeGuard>
+
+bool CView::ConfirmManualEditRipple(bool& deleteReferences, bool ask)
+{
+    try {
+        if (!ask)
+            return true;
+        int32_t result = 2;
+        bool ticked = deleteReferences;
+        if (std::unique_ptr<IConfirmSetViewManualEditOnDialog> dialog =
+                ViewDialogs().NewConfirmSetViewManualEditOn()) {
+            dialog->SetFormValues(strViewName(), deleteReferences);
+            dialog->ShowModal();
+            UserInterface().ProcessEvents();
+            result = dialog->GetResult();
+            ticked = dialog->GetFormValues();
+        }
+        if (result != 1)
+            return false;
+        deleteReferences = ticked;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::ConfirmManualEditRipple"));
+        return false;
+    }
+}
+
+bool CView::DeleteAllColumnsForManualEdit()
+{
+    try {
+        // Each deletion first removes every use of the column elsewhere.
+        bool ok = true;
+        while (ok && lngColumnCount() > 0)
+            ok = DeleteColumn(m_columns.front()->strColumnName(), false);
+        return ok;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::DeleteAllColumnsForManualEdit"));
+        return false;
+    }
+}
+
+bool CView::DeleteAllFromObjectsForManualEdit()
+{
+    try {
+        bool ok = true;
+        while (ok && lngFromObjectCount() > 0)
+            ok = DeleteFromObject(m_fromObjects.front().strAlias, true, false, false);
+        return ok;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::DeleteAllFromObjectsForManualEdit"));
+        return false;
+    }
+}
+
+bool CView::ReverseEngineerView(const ::udtViewProperties& catalogView)
+{
+    m_blnBeingEdited = true;
+    const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
+    try {
+        // The record write names the view as its statement's header names it
+        // (owner included); the catalog name does not survive it.
+        ::udtViewProperties record = m_properties;
+        record.strRootName = catalogView.strRootName;
+        record.blnManualEdit = true;
+        record.blnUseCustomName = true;
+        record.strViewSQL = catalogView.strViewSQL;
+        record.blnDisplay = true;
+        record.lngTop = m_properties.lngTop;
+        record.lngLeft = m_properties.lngLeft;
+        setUdtViewProperties(record);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::ReverseEngineerView"));
+        return false;
+    }
+}
+
+void CView::BreakFromObjectRelationship(int32_t parentTableID, int32_t childTableID)
+{
+    try {
+        // Every pair of a parent-table and a child-table source is tested
+        // once, whichever comes first; a key from a table to itself also tests
+        // each source against itself.
+        const auto breakPair = [this](size_t i, size_t j) {
+            ::udtFromObject& first = m_fromObjects[i];
+            ::udtFromObject& second = m_fromObjects[j];
+            if (IsSameText(first.strParentTableAlias, second.strAlias, 1))
+                first.strParentTableAlias.clear();
+            else if (IsSameText(first.strAlias, second.strParentTableAlias, 1))
+                second.strParentTableAlias.clear();
+        };
+        for (size_t i = 0; i < m_fromObjects.size(); ++i) {
+            const int32_t id = m_fromObjects[i].lngObjectID;
+            int32_t other = 0;
+            if (id == parentTableID)
+                other = childTableID;
+            else if (id == childTableID)
+                other = parentTableID;
+            else
+                continue;
+            for (size_t j = i; j < m_fromObjects.size(); ++j) {
+                if (m_fromObjects[j].lngObjectID == other)
+                    breakPair(i, j);
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::BreakFromObjectRelationship"));
+    }
+}

@@ -1,0 +1,542 @@
+// The "View" element: the writer's bytes for a generated and a hand-written
+// view, the round trip with outer joins and custom aliases, and the reader's
+// repairs, older names, messages, strict numbers and limits.
+
+#include "ViewTestFixture.h"
+#include "modUtilities.h"
+#include "modXMLUtilities.h"
+
+namespace {
+
+// Lines joined by CR LF; "|" stands for a tab so the layout stays readable.
+QString Lines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += QString(line).replace(QLatin1Char('|'), QLatin1Char('\t')) + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace
+
+class ViewElementTest : public ViewTest {
+protected:
+    // The view's element written into an empty "Views" container.
+    static QString Save(CView* view, int32_t zOrder)
+    {
+        XMLDocument document;
+        pugi::xml_node container = document.doc().append_child("Views");
+        EXPECT_TRUE(view->SaveView(container, QString(), zOrder));
+        return document.ToString();
+    }
+
+    // Reads one View element into a new view of the document, as the
+    // document does: a fresh ID, bound with defaults.
+    CView* Load(const QString& xml, int32_t* zOrder = nullptr, bool* read = nullptr)
+    {
+        XMLDocument document;
+        EXPECT_TRUE(document.LoadXML(xml)) << xml.toStdString();
+        pugi::xml_node element = document.doc().document_element();
+        if (IsNodeNamed(element, QStringLiteral("Views")))
+            element = element.child("View");
+        auto view = std::make_unique<CView>();
+        CView* added = view.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendView(std::move(view));
+        int32_t order = -1;
+        const bool ok = added->LoadViewFromXMLNode(element, order);
+        if (zOrder)
+            *zOrder = order;
+        if (read)
+            *read = ok;
+        return added;
+    }
+
+    // Resolves the sources by root name, as the document does after loading.
+    void Resolve(CView* view)
+    {
+        for (int32_t i = 1; i <= view->lngFromObjectCount(); ++i) {
+            const udtFromObject source = view->udtFromObject(i);
+            for (int32_t t = 1; source.enuFromObjectType == 11 && t <= dbs->lngTableCount(); ++t) {
+                if (IsSameText(dbs->clsTable(t)->strRootName(), source.strObjectRootName, 1))
+                    view->UpdateFromObjectID(i, dbs->clsTable(t)->lngTableID());
+            }
+            for (int32_t v = 1; source.enuFromObjectType != 11 && v <= dbs->lngViewCount(); ++v) {
+                CView* other = dbs->clsView(v);
+                if (other != view && IsSameText(other->udtViewProperties().strRootName, source.strObjectRootName, 1))
+                    view->UpdateFromObjectID(i, other->lngViewID());
+            }
+        }
+    }
+
+    static QString ViewXml(const QString& properties, const QString& fromObjects = QString(),
+                           const QString& columns = QString())
+    {
+        return QStringLiteral("<View><ViewProperties>") + properties + QStringLiteral("</ViewProperties><FromObjects>")
+               + fromObjects + QStringLiteral("</FromObjects><Columns>") + columns
+               + QStringLiteral("</Columns></View>");
+    }
+    static QString ColumnXml(const QString& attributes, const QString& value)
+    {
+        return QStringLiteral("<Column ") + attributes + QStringLiteral("><strComputedValue>") + value
+               + QStringLiteral("</strComputedValue></Column>");
+    }
+    // Customers as c and Orders as o.
+    static QString TwoSources()
+    {
+        return QStringLiteral("<FromObject strObjectRootName=\"Customers\" strAlias=\"c\"/>"
+                              "<FromObject strObjectRootName=\"Orders\" strParentTableAlias=\"c\" strAlias=\"o\"/>");
+    }
+
+    // vw_Sales over Customers c and Orders o (left outer join, custom alias)
+    // with a picked and a computed column.
+    CView* SalesView()
+    {
+        SilentKey(orders, customers);
+        CView* view = AddView(QStringLiteral("Sales"));
+        udtViewProperties record = view->udtViewProperties();
+        record.udtCustomNamingItem.strPrefix = QStringLiteral("vw_");
+        record.strOwner = QStringLiteral("dbo");
+        record.strDescription = QStringLiteral("Sales by customer");
+        record.strUserSQL = QStringLiteral(" WHERE c.Code <> 'X' ");
+        record.enuJoinLocation = enuJoinLocationFromClause;
+        view->setUdtViewProperties(record);
+        view->setLngTop(10);
+        view->setLngLeft(20);
+        EXPECT_TRUE(AddSource(view, customers));   // a generated alias
+        EXPECT_TRUE(AddSource(view, orders, QStringLiteral("o"), Aliases(view).value(0)));
+        EXPECT_TRUE(view->UpdateFromObjectUseCustomAliasFlag(2, true));
+        EXPECT_TRUE(view->UpdateFromObjectJoinType(2, enuJoinLeftOuter));
+        EXPECT_TRUE(Pick(view, QStringLiteral("C"), QStringLiteral("Code")));
+        EXPECT_TRUE(Compute(view, QStringLiteral("o.OrderID * 2"), QStringLiteral("Doubled")));
+        return view;
+    }
+};
+
+TEST_F(ViewElementTest, GeneratedViewIsWrittenAsLaidOutAndReadsBackToTheSameText)
+{
+    CView* view = SalesView();
+    const QString golden = Lines({
+        "<Views>|",
+        "|<!-- vw_Sales -->",
+        "|<View>",
+        "||",
+        "||<ViewProperties>",
+        "|||",
+        "|||<strRootName>Sales</strRootName>",
+        "|||",
+        "|||<blnUseCustomName strPrefix=\"vw_\" strSuffix=\"\">True</blnUseCustomName>",
+        "|||",
+        "|||<strJoinLocation>FromClause</strJoinLocation>",
+        "",
+        "|||<Display lngTop=\"10\" lngLeft=\"20\" lngZOrder=\"2\"/>",
+        "",
+        "|||<strDescription>Sales by customer</strDescription>",
+        "|||",
+        "|||<strUserSQL>WHERE c.Code &lt;&gt; 'X'</strUserSQL>",
+        "|||",
+        "|||<strOwner>dbo</strOwner>",
+        "|||",
+        "||</ViewProperties>",
+        "||",
+        "||<FromObjects>",
+        "||",
+        "|||<FromObject enuFromObjectType=\"TABLE\" strObjectRootName=\"Customers\" strAlias=\"C\"/>",
+        "|||<FromObject enuFromObjectType=\"TABLE\" strObjectRootName=\"Orders\" strParentTableAlias=\"C\" "
+        "strAlias=\"o\" blnUseCustomAlias=\"True\" enuJoinType=\"1\"/>",
+        "||",
+        "||</FromObjects>",
+        "||",
+        "||<Columns>",
+        "|||",
+        "|||<Column strColumnName=\"Code\" blnUseCustomName=\"False\" blnComputedColumn=\"False\">",
+        "|||",
+        "||||<strComputedValue>C.Code</strComputedValue>",
+        "|||",
+        "|||</Column>",
+        "|||",
+        "|||<Column strColumnName=\"Doubled\" blnUseCustomName=\"True\" blnComputedColumn=\"True\">",
+        "|||",
+        "||||<strComputedValue>o.OrderID * 2</strComputedValue>",
+        "|||",
+        "|||</Column>",
+        "||",
+        "||</Columns>",
+        "|",
+        "|</View>",
+    }) + QStringLiteral("</Views>");
+    ASSERT_TRUE(view->blnDirty());
+    EXPECT_EQ(Save(view, 2), golden);
+    EXPECT_FALSE(view->blnDirty());
+
+    // Read into a fresh view of the same document, sources resolved by root
+    // name: the same text, outer join and custom alias included.
+    int32_t zOrder = 0;
+    bool read = false;
+    CView* copy = Load(golden, &zOrder, &read);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(zOrder, 2);
+    EXPECT_FALSE(copy->blnDirty());
+    EXPECT_FALSE(copy->blnBeingEdited());
+    EXPECT_EQ(copy->udtFromObject(2).enuJoinType, enuJoinLeftOuter);
+    EXPECT_TRUE(copy->udtFromObject(2).blnUseCustomAlias);
+    EXPECT_EQ(copy->udtFromObject(1).lngObjectID, 0) << "read unresolved";
+    Resolve(copy);
+    EXPECT_EQ(References(copy->clsColumn(2)), QStringLiteral("o.OrderID"));
+    EXPECT_EQ(Save(copy, 2), golden);
+}
+
+TEST_F(ViewElementTest, HandWrittenViewKeepsItsStatementAndNothingElse)
+{
+    const QString golden = Lines({
+        "<Views>|",
+        "|<!-- vTotals -->",
+        "|<View>",
+        "||",
+        "||<ViewProperties>",
+        "|||",
+        "|||<strRootName>vTotals</strRootName>",
+        "|||",
+        "|||<blnUseCustomName>False</blnUseCustomName>",
+        "|||",
+        "|||<strJoinLocation>WhereClause</strJoinLocation>",
+        "",
+        "|||<Display lngTop=\"5\" lngLeft=\"7\" lngZOrder=\"1\" blnDisplay=\"False\"/>",
+        "",
+        "|||<strDescription/>",
+        "|||",
+        "|||<strViewSQL>CREATE VIEW dbo.vTotals",
+        "AS SELECT COUNT(*) AS n FROM Orders</strViewSQL>",
+        "|||",
+        "||</ViewProperties>",
+        "|",
+        "|</View>",
+    }) + QStringLiteral("</Views>");
+    // An element written by an older version still carries sources and
+    // columns after the statement: they are not read.
+    QString older = golden;
+    older.replace(QStringLiteral("||</ViewProperties>\r\n"),
+                  QStringLiteral("||</ViewProperties>\r\n<FromObjects>") + TwoSources()
+                      + QStringLiteral("</FromObjects><Columns>")
+                      + ColumnXml(QStringLiteral("strColumnName=\"Code\""), QStringLiteral("c.Code"))
+                      + QStringLiteral("</Columns>"));
+    // Bare line feeds in the statement are read as CR LF.
+    older.replace(QStringLiteral("vTotals\r\nAS"), QStringLiteral("vTotals\nAS"));
+    int32_t zOrder = 0;
+    CView* view = Load(older, &zOrder);
+    const udtViewProperties record = view->udtViewProperties();
+    EXPECT_TRUE(record.blnManualEdit);
+    EXPECT_EQ(record.strViewSQL, QStringLiteral("CREATE VIEW dbo.vTotals\r\nAS SELECT COUNT(*) AS n FROM Orders"));
+    EXPECT_EQ(view->lngFromObjectCount(), 0);
+    EXPECT_EQ(view->lngColumnCount(), 0);
+    EXPECT_FALSE(view->blnDisplay());
+    EXPECT_EQ(zOrder, 1);
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Save(view, 1), golden);
+}
+
+TEST_F(ViewElementTest, EmptyGeneratedViewWritesEmptyListsAndMissingSourcesAreLeftOut)
+{
+    CView* view = AddView(QStringLiteral("Empty"));
+    QString text = Save(view, 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("||<FromObjects>\r\n||\r\n||\r\n||</FromObjects>\r\n")
+                                  .replace(QLatin1Char('|'), QLatin1Char('\t'))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("||<Columns>\r\n||\r\n||</Columns>\r\n").replace(QLatin1Char('|'), QLatin1Char('\t'))))
+        << text.toStdString();
+
+    CView* over = AddView(QStringLiteral("Over"));
+    ASSERT_TRUE(AddSource(over, customers, QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(over, view, QStringLiteral("e")));
+    text = Save(over, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("<FromObject enuFromObjectType=\"VIEW\" strObjectRootName=\"Empty\" "
+                                             "strAlias=\"e\" blnUseCustomAlias=\"True\"/>")))
+        << text.toStdString();
+    dbs->RemoveViewAt(dbs->GetViewIndexFromID(view->lngViewID()));
+    text = Save(over, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("strAlias=\"c\"")));
+    EXPECT_FALSE(text.contains(QStringLiteral("strAlias=\"e\""))) << "a source whose view is gone";
+}
+
+TEST_F(ViewElementTest, SourceAttributesOfOlderAndDamagedFiles)
+{
+    struct Case {
+        QString attributes;
+        int32_t kind;
+        QString alias;
+        bool useCustomAlias;
+        int32_t joinType;
+        QString shown;   // the start of the one message shown, if any
+    };
+    const std::vector<Case> cases = {
+        {QString(), 11, QStringLiteral("o"), false, 0, QString()},
+        {QStringLiteral("enuFromObjectType=\"view\""), 15, QStringLiteral("o"), false, 0, QString()},
+        {QStringLiteral("enuFromObjectType=\" table \" blnUseCustomAlias=\"true\" enuJoinType=\"2\""), 11,
+         QStringLiteral("o"), true, 2, QString()},
+        {QStringLiteral("blnUseCustomAlias=\"1\" enuJoinType=\" 3 \""), 11, QStringLiteral("o"), true, 3, QString()},
+        {QStringLiteral("enuJoinType=\"7\""), 11, QStringLiteral("o"), false, 3, QString()},
+        {QStringLiteral("enuJoinType=\"-4\""), 11, QStringLiteral("o"), false, 0, QString()},
+        {QStringLiteral("blnUseCustomAlias=\"yes\" enuJoinType=\"1\""), 11, QStringLiteral("o"), false, 1,
+         QStringLiteral("CView::LoadFromObject(Orders).  Error#13: Type mismatch")},
+        {QStringLiteral("blnUseCustomAlias=\"True\" enuJoinType=\"1.5\""), 11, QStringLiteral("o"), true, 0,
+         QStringLiteral("CView::LoadFromObject(Orders).  Error#13: Type mismatch")},
+        {QStringLiteral("enuJoinType=\"99999999999\""), 11, QStringLiteral("o"), false, 0,
+         QStringLiteral("CView::LoadFromObject(Orders).  Error#6: Overflow")},
+    };
+    for (const Case& c : cases) {
+        HeadlessUI().Clear();
+        QString sources = QStringLiteral("<FromObject strObjectRootName=\"Orders\" strAlias=\"o-\" ") + c.attributes
+                          + QStringLiteral("/>");
+        CView* view = Load(ViewXml(
+            QStringLiteral("<strRootName>Orders</strRootName><blnUseCustomName>1</blnUseCustomName>"), sources));
+        ASSERT_EQ(view->lngFromObjectCount(), 1) << c.attributes.toStdString();
+        const udtFromObject source = view->udtFromObject(1);
+        EXPECT_EQ(source.enuFromObjectType, c.kind) << c.attributes.toStdString();
+        EXPECT_EQ(source.strAlias, c.alias) << "cleaned";
+        EXPECT_EQ(source.blnUseCustomAlias, c.useCustomAlias) << c.attributes.toStdString();
+        EXPECT_EQ(source.enuJoinType, c.joinType) << c.attributes.toStdString();
+        EXPECT_EQ(source.lngObjectID, 0);
+        EXPECT_EQ(ShownMessages(), c.shown.isEmpty() ? QStringList() : QStringList{c.shown})
+            << c.attributes.toStdString();
+    }
+}
+
+TEST_F(ViewElementTest, PropertiesAreReadWithTheirRepairsAndOlderNames)
+{
+    const QString description = QString(1499, QLatin1Char('d')) + QStringLiteral("\n");
+    const QString longOwner = QString(200, QLatin1Char('o'));
+    CView* view = Load(ViewXml(
+        QStringLiteral("<strRootName>  Sales  </strRootName>"
+                       "<blnUseCustomName strPrefix=\"x_\" strSuffix=\"_y\">False</blnUseCustomName>"
+                       "<strJoinLocation>fromclause</strJoinLocation>"
+                       "<strDescription>")
+            + description
+            + QStringLiteral("</strDescription>"
+                             "<STRADDITIONALWHEREclause> WHERE 1 = 1\nAND 2 = 2 </STRADDITIONALWHEREclause>"
+                             "<strOwner> d-b o </strOwner>"),
+        TwoSources()));
+    udtViewProperties record = view->udtViewProperties();
+    EXPECT_EQ(record.strRootName, QStringLiteral("Sales"));
+    EXPECT_FALSE(record.blnUseCustomName);
+    EXPECT_TRUE(record.udtCustomNamingItem.strPrefix.isEmpty()) << "attributes of a clear flag are not read";
+    EXPECT_EQ(record.enuJoinLocation, enuJoinLocationFromClause);
+    EXPECT_EQ(record.strDescription, QString(1024, QLatin1Char('d')));
+    EXPECT_EQ(record.strUserSQL, QStringLiteral("WHERE 1 = 1\r\nAND 2 = 2"));
+    EXPECT_EQ(record.strOwner, QStringLiteral("dbo")) << "cleaned as the record write cleans owners";
+    EXPECT_FALSE(view->blnDirty());
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+
+    // Line feeds made CR LF never take the description past its limit.
+    view = Load(ViewXml(QStringLiteral("<strOwner>") + longOwner + QStringLiteral("</strOwner><strDescription>")
+                        + QStringLiteral("line\n").repeated(300) + QStringLiteral("</strDescription>")));
+    EXPECT_EQ(view->udtViewProperties().strOwner, longOwner.left(128));
+    EXPECT_EQ(view->udtViewProperties().strDescription, QStringLiteral("line\r\n").repeated(300).left(1024));
+
+    // The join location: only FromClause, in any case and untrimmed, is 0.
+    const std::vector<std::pair<QString, int32_t>> locations = {
+        {QStringLiteral("FROMCLAUSE"), 0}, {QStringLiteral("WhereClause"), 1}, {QStringLiteral("Where"), 1},
+        {QString(), 1}, {QStringLiteral(" FromClause"), 1}};
+    for (const auto& [text, expected] : locations) {
+        view = Load(ViewXml(QStringLiteral("<strJoinLocation>") + text + QStringLiteral("</strJoinLocation>")));
+        EXPECT_EQ(view->udtViewProperties().enuJoinLocation, expected) << text.toStdString();
+    }
+
+    // A custom name takes its prefix and suffix, and the later of strUserSQL
+    // and its older name wins.
+    view = Load(ViewXml(QStringLiteral("<strRootName>Totals</strRootName>"
+                                       "<blnUseCustomName strPrefix=\"vw_\" strSuffix=\"_v\">true</blnUseCustomName>"
+                                       "<strUserSQL>first</strUserSQL>"
+                                       "<strAdditionalWhereClause>second</strAdditionalWhereClause>")));
+    record = view->udtViewProperties();
+    EXPECT_TRUE(record.blnUseCustomName);
+    EXPECT_EQ(record.udtCustomNamingItem.strType, QStringLiteral("View"));
+    EXPECT_EQ(view->strViewName(), QStringLiteral("vw_Totals_v"));
+    EXPECT_EQ(record.strUserSQL, QStringLiteral("second"));
+}
+
+TEST_F(ViewElementTest, DisplayNumbersAreReadStrictly)
+{
+    struct Case {
+        QString display;   // the Display element, or none
+        int32_t top;
+        int32_t left;
+        int32_t zOrder;
+        bool shown;
+        QString message;   // the start of the one message shown, if any
+    };
+    const std::vector<Case> cases = {
+        {QString(), 0, 0, 0, true, QString()},
+        {QStringLiteral("<Display/>"), 0, 0, 0, true, QString()},
+        {QStringLiteral("<Display lngTop=\" 30 \" lngLeft=\"-12\" lngZOrder=\"-3\" blnDisplay=\"False\"/>"), 30, -12, 3,
+         false, QString()},
+        {QStringLiteral("<Display lngTop=\"5\" lngLeft=\"7\" blnDisplay=\"0\"/>"), 5, 7, 0, false, QString()},
+        {QStringLiteral("<Display lngTop=\"12abc\" lngLeft=\"7\"/>"), 0, 0, 0, true,
+         QStringLiteral("CView::LoadDisplayProperties(Box).  Error#13: Type mismatch")},
+        {QStringLiteral("<Display lngTop=\"5\" lngLeft=\"1.5\" lngZOrder=\"4\"/>"), 5, 0, 0, true,
+         QStringLiteral("CView::LoadDisplayProperties(Box).  Error#13: Type mismatch")},
+        {QStringLiteral("<Display lngTop=\"5\" lngLeft=\"7\" lngZOrder=\"4294967296\" blnDisplay=\"False\"/>"), 5, 7,
+         0, true, QStringLiteral("CView::LoadDisplayProperties(Box).  Error#6: Overflow")},
+        {QStringLiteral("<Display lngZOrder=\"-2147483648\"/>"), 0, 0, 0, true,
+         QStringLiteral("CView::LoadDisplayProperties(Box).  Error#6: Overflow")},
+    };
+    for (const Case& c : cases) {
+        HeadlessUI().Clear();
+        int32_t zOrder = -1;
+        bool read = false;
+        CView* view = Load(ViewXml(QStringLiteral("<strRootName>Box</strRootName>"
+                                                  "<blnUseCustomName>True</blnUseCustomName>")
+                                   + c.display + QStringLiteral("<strDescription>after</strDescription>")),
+                           &zOrder, &read);
+        EXPECT_EQ(view->lngTop(), c.top) << c.display.toStdString();
+        EXPECT_EQ(view->lngLeft(), c.left) << c.display.toStdString();
+        EXPECT_EQ(zOrder, c.zOrder) << c.display.toStdString();
+        EXPECT_EQ(view->blnDisplay(), c.shown) << c.display.toStdString();
+        EXPECT_EQ(read, c.message.isEmpty()) << c.display.toStdString();
+        EXPECT_EQ(view->udtViewProperties().strDescription, QStringLiteral("after")) << "the properties go on";
+        EXPECT_EQ(ShownMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.display.toStdString();
+    }
+
+    // A flag that is no flag ends the properties; the sources are still read.
+    HeadlessUI().Clear();
+    bool read = true;
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Broken</strRootName>"
+                                              "<blnUseCustomName>maybe</blnUseCustomName><strOwner>never</strOwner>"),
+                               TwoSources()),
+                       nullptr, &read);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("Broken"));
+    EXPECT_TRUE(view->udtViewProperties().strOwner.isEmpty());
+    EXPECT_EQ(view->lngFromObjectCount(), 2);
+    ASSERT_EQ(ShownMessages().size(), 1);
+    EXPECT_TRUE(ShownMessages().at(0).startsWith(QStringLiteral("CView::LoadViewProperties(")))
+        << ShownMessages().at(0).toStdString();
+    EXPECT_TRUE(ShownMessages().at(0).endsWith(QStringLiteral(").  Error#13: Type mismatch")));
+    EXPECT_FALSE(view->blnDirty());
+    EXPECT_FALSE(view->blnBeingEdited());
+}
+
+TEST_F(ViewElementTest, UnknownElementsAreReportedAtEachLevelAndSkipped)
+{
+    CView* view = Load(QStringLiteral(
+        "<View><!-- note --><ViewProperties><strRootName>Odd</strRootName>"
+        "<blnUseCustomName>True</blnUseCustomName><strColour>red</strColour></ViewProperties>"
+        "<FromObjects><FromObject strObjectRootName=\"Customers\" strAlias=\"c\"/><Join/></FromObjects>"
+        "<Columns><SubColumns><SubColumn/></SubColumns>"
+        "<Column strColumnName=\"Code\"><strComputedValue>c.Code</strComputedValue><strNote/></Column>"
+        "<Extra/></Columns><Trailer/></View>"));
+    EXPECT_EQ(view->lngFromObjectCount(), 1);
+    EXPECT_EQ(ViewColumnNames(view), QStringList{QStringLiteral("Code")});
+    EXPECT_EQ(ShownMessages(),
+              (QStringList{
+                  QStringLiteral("CView::LoadViewProperties( Odd ).\r\nError.  Unknown Node Type: strColour"),
+                  QStringLiteral("CView::LoadViewFromXMLNode( Odd ).\r\nError.  Unknown Node Type: Trailer"),
+                  QStringLiteral("CView::LoadAllFromObjects( Odd ).\r\nError.  Unknown Node Type: Join"),
+                  QStringLiteral("CViewColumn::LoadColumnFromXMLNode( Code ).\r\nError.  Unknown Node Type: strNote"),
+                  QStringLiteral("CView::LoadAllColumns( Odd ).\r\nError.  Unknown Node Type: Extra"),
+              }));
+}
+
+TEST_F(ViewElementTest, ColumnsAgreeWithTheirReferencesToTheViewsSources)
+{
+    struct Case {
+        QString attributes;
+        QString value;
+        QString name;
+        bool custom;
+        bool computed;
+        QString references;
+    };
+    const std::vector<Case> cases = {
+        // One reference and nothing else is a picked column, whatever its flag said.
+        {QStringLiteral("strColumnName=\"OrderID\" blnComputedColumn=\"True\""), QStringLiteral("o.OrderID"),
+         QStringLiteral("OrderID"), true, false, QStringLiteral("o.OrderID")},
+        {QStringLiteral("strColumnName=\"Code\""), QStringLiteral("c.Code"), QStringLiteral("Code"), false, false,
+         QStringLiteral("c.Code")},
+        // Several references or none: computed with a custom name.
+        {QStringLiteral("strColumnName=\"Product\""), QStringLiteral("o.Code * c.Code"), QStringLiteral("Product"),
+         true, true, QStringLiteral("o.Code,c.Code")},
+        {QStringLiteral("strColumnName=\"Fixed\" blnUseCustomName=\"0\""), QStringLiteral("42"),
+         QStringLiteral("Fixed"), true, true, QString()},
+        // One reference with text around it keeps the flag it was written with.
+        {QStringLiteral("strColumnName=\"Wrapped\" blnUseCustomName=\"True\""), QStringLiteral("(o.OrderID)"),
+         QStringLiteral("Wrapped"), true, false, QStringLiteral("o.OrderID")},
+        {QStringLiteral("strColumnName=\"Scaled\" blnComputedColumn=\"True\""), QStringLiteral("o.OrderID * 1.5"),
+         QStringLiteral("Scaled"), true, true, QStringLiteral("o.OrderID")},
+        // Numbers, literals, comments and aliases of no source are no references.
+        {QStringLiteral("strColumnName=\"Rate\" blnComputedColumn=\"True\""),
+         QStringLiteral("c.Code + 'x.y' + 2.5 /* o.Code */"), QStringLiteral("Rate"), true, true,
+         QStringLiteral("c.Code")},
+        {QStringLiteral("strColumnName=\"Other\""), QStringLiteral("z.Code"), QStringLiteral("Other"), true, true,
+         QString()},
+        // Names are repaired: cleaned, and made unique among the columns read before.
+        {QStringLiteral("strColumnName=\"orderid\""), QStringLiteral("o.OrderID"), QStringLiteral("orderid_1"), false,
+         false, QStringLiteral("o.OrderID")},
+        {QStringLiteral("strColumnName=\" Order-Code 2 \""), QStringLiteral("o.Code"), QStringLiteral("OrderCode2"),
+         false, false, QStringLiteral("o.Code")},
+    };
+    QString columns;
+    for (const Case& c : cases)
+        columns += ColumnXml(c.attributes, c.value);
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Cols</strRootName>"), TwoSources(), columns));
+    ASSERT_EQ(view->lngColumnCount(), int32_t(cases.size()));
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i) {
+        const Case& c = cases[size_t(i - 1)];
+        const CViewColumn* column = view->clsColumn(i);
+        const udtViewColumnProperties record = column->udtColumnProperties();
+        EXPECT_EQ(record.strColumnName, c.name) << c.value.toStdString();
+        EXPECT_EQ(record.blnUseCustomName, c.custom) << c.value.toStdString();
+        EXPECT_EQ(record.blnComputedColumn, c.computed) << c.value.toStdString();
+        EXPECT_EQ(record.strComputedValue, c.value);
+        EXPECT_EQ(References(column), c.references) << c.value.toStdString();
+    }
+    EXPECT_FALSE(view->blnDirty()) << "repairs made while reading leave the view unchanged";
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
+{
+    QString sources;
+    QString columns;
+    for (int i = 1; i <= 152; ++i) {
+        const QString n = QString::number(i);
+        sources += QStringLiteral("<FromObject strObjectRootName=\"Orders\" strAlias=\"o") + n + QStringLiteral("\"/>");
+        columns += ColumnXml(QStringLiteral("strColumnName=\"c") + n + QStringLiteral("\""),
+                             QStringLiteral("o1.Code"));
+    }
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Big</strRootName>"
+                                              "<blnUseCustomName>True</blnUseCustomName>"),
+                               sources, columns));
+    EXPECT_EQ(view->lngFromObjectCount(), 150);
+    EXPECT_EQ(view->udtFromObject(150).strAlias, QStringLiteral("o150"));
+    EXPECT_EQ(view->lngColumnCount(), 150);
+    EXPECT_EQ(view->clsColumn(150)->strColumnName(), QStringLiteral("c150"));
+    EXPECT_EQ(ShownMessages(),
+              (QStringList{QStringLiteral("CView::LoadAllFromObjects(Big).\r\nError.  A View can contain a maximum of "
+                                          "150 From Objects.\r\nThe rest of the From Objects will not be loaded."),
+                           QStringLiteral("CView::LoadAllColumns(Big).\r\nError.  A View can contain a maximum of 150 "
+                                          "columns.\r\nThe rest of the columns will not be loaded.")}));
+    EXPECT_FALSE(view->blnDirty());
+}
+
+TEST_F(ViewElementTest, TheOrderOfTheListsInTheFileDoesNotMatter)
+{
+    // Columns before sources before properties: read as if in their order.
+    CView* view = Load(QStringLiteral("<View><Columns>")
+                       + ColumnXml(QStringLiteral("strColumnName=\"OrderID\""), QStringLiteral("o.OrderID"))
+                       + QStringLiteral("</Columns><FromObjects>") + TwoSources()
+                       + QStringLiteral("</FromObjects><ViewProperties><strRootName>Late</strRootName>"
+                                        "</ViewProperties></View>"));
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("Late"));
+    ASSERT_EQ(view->lngColumnCount(), 1);
+    EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("o.OrderID"));
+    EXPECT_FALSE(view->clsColumn(1)->IsComputed());
+
+    // A statement read after the lists still makes them be skipped.
+    view = Load(QStringLiteral("<View><FromObjects>") + TwoSources()
+                + QStringLiteral("</FromObjects><ViewProperties><strViewSQL>CREATE VIEW v AS SELECT 1 AS One"
+                                 "</strViewSQL></ViewProperties></View>"));
+    EXPECT_TRUE(view->udtViewProperties().blnManualEdit);
+    EXPECT_EQ(view->lngFromObjectCount(), 0);
+}
