@@ -294,7 +294,7 @@ QString CView::DisplayColumBuildParsedColumnNameStringnNames(const QStringList& 
 {
     if (names.isEmpty())
         return errorText ? kErrorEntry : QString();
-    return names.join(QStringLiteral("\r\n"));
+    return names.join(textconstants::CRLF);
 }
 
 bool CView::IsValidColumnIndex(int32_t index) const
