@@ -4,11 +4,11 @@
 
 #include "CView.h"
 #include "CViewColumn.h"
-#include "CViewInternal.h"
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "modElementValues.h"
+#include "modKeyUtilities.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -23,6 +23,7 @@ using textconstants::CRLF;
 using textconstants::TAB;
 
 namespace {
+
 
 // A text of the element as the reader stores it: blanks trimmed at both ends
 // and every line break made CR LF.
@@ -261,7 +262,7 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
             read = LoadAllColumns(child) && read;
         return read;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CView::LoadViewFromXMLNode(") + strViewName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CView::LoadViewFromXMLNode(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -279,7 +280,7 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
                     udtNamingConventionItem& item = m_properties.udtCustomNamingItem;
                     item.strPrefix = GetAttribute(child, QStringLiteral("strPrefix"), QString(), false);
                     item.strSuffix = GetAttribute(child, QStringLiteral("strSuffix"), QString(), false);
-                    item.strType = viewdetail::ViewKind;
+                    item.strType = QStringLiteral("View");
                     if (CNamingConvention* convention = NamingConvention())
                         convention->EnsureItemIsValid(item);
                 }
@@ -309,7 +310,7 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
         });
         return read;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CView::LoadViewProperties(") + strViewName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CView::LoadViewProperties(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -317,9 +318,12 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
 bool CView::LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder)
 {
     try {
-        m_properties.lngTop = ReadInt32Attribute(element, QStringLiteral("lngTop"), QStringLiteral("0"));
-        m_properties.lngLeft = ReadInt32Attribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"));
-        const int32_t order = ReadInt32Attribute(element, QStringLiteral("lngZOrder"), QStringLiteral("0"));
+        m_properties.lngTop =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngTop"), QStringLiteral("0"), false));
+        m_properties.lngLeft =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngLeft"), QStringLiteral("0"), false));
+        const int32_t order =
+            ReadStrictInt32(GetAttribute(element, QStringLiteral("lngZOrder"), QStringLiteral("0"), false));
         if (order == std::numeric_limits<int32_t>::min())
             RaiseError(6, QStringLiteral("Overflow"));
         zOrder = order < 0 ? -order : order;
@@ -327,7 +331,7 @@ bool CView::LoadDisplayProperties(const pugi::xml_node& element, int32_t& zOrder
             ReadElementFlag(GetAttribute(element, QStringLiteral("blnDisplay"), QStringLiteral("True"), true));
         return true;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CView::LoadDisplayProperties(") + strViewName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CView::LoadDisplayProperties(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -356,7 +360,7 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
         });
         return read;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CView::LoadAllFromObjects(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -373,24 +377,26 @@ bool CView::LoadFromObject(const pugi::xml_node& element)
         source.lngObjectID = 0;
         // Alias mode and join type: absent in older files (a generated alias,
         // an inner join); a value that cannot be read counts as absent.
-        const QString opening = QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(").  ");
-        if (!ReadFlagAttribute(element, QStringLiteral("blnUseCustomAlias"), QStringLiteral("False"),
-                               source.blnUseCustomAlias)) {
-            ReportRefusedFlag(opening);
+        try {
+            source.blnUseCustomAlias = ReadElementFlag(
+                GetAttribute(element, QStringLiteral("blnUseCustomAlias"), QStringLiteral("False"), true));
+        } catch (...) {
+            ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
             source.blnUseCustomAlias = false;
         }
         try {
-            int32_t joinType = ReadInt32Attribute(element, QStringLiteral("enuJoinType"), QStringLiteral("0"));
+            int32_t joinType =
+                ReadStrictInt32(GetAttribute(element, QStringLiteral("enuJoinType"), QStringLiteral("0"), false));
             RangeCheck(joinType, enuJoinInner, enuJoinFullOuter, true, true, false);
             source.enuJoinType = joinType;
         } catch (...) {
-            ReportFailureLine(opening);
+            ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
             source.enuJoinType = enuJoinInner;
         }
         m_fromObjects.push_back(source);
         return true;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CView::LoadFromObject(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -421,7 +427,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         });
         return read;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -435,7 +441,7 @@ bool CView::LoadViewColumn(const pugi::xml_node& element)
         m_columns.push_back(std::move(column));
         return read;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(").  "));
+        ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -481,7 +487,7 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
         return read;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnFromXMLNode(") + strColumnName()
-                          + QStringLiteral(").  "));
+                          + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
@@ -499,7 +505,7 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()
-                          + QStringLiteral(").  "));
+                          + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }

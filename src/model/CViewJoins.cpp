@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+using textconstants::CRLF;
 
-const QString CRLF = QStringLiteral("\r\n");
+namespace {
 
 // One side of a comparison: alias.column, each through the identifier writer.
 QString JoinOperand(const QString& alias, const QString& column)

@@ -16,9 +16,9 @@
 
 #include <algorithm>
 
-namespace {
+using textconstants::CRLF;
 
-const QString CRLF = QStringLiteral("\r\n");
+namespace {
 
 // The text followed by blanks up to the width; a longer text stays as it is.
 QString PadTo(const QString& text, int32_t width)
