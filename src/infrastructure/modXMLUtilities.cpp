@@ -66,6 +66,39 @@ bool IsAttributeNamed(const pugi::xml_attribute& attribute, const QString& name)
     return false;
 }
 
+// The text as UTF-8 (exactly ToUtf8) in the buffer, whose room is kept from
+// call to call: the writers hand pugixml, which copies it, one text after
+// another. A text of ASCII characters alone is copied over directly.
+const char* Utf8Into(const QString& text, std::string& buffer)
+{
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    buffer.resize(size_t(size));
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x80) {
+            buffer = ToUtf8(text);
+            return buffer.c_str();
+        }
+        buffer[size_t(i)] = char(c);
+    }
+    return buffer.c_str();
+}
+
+// The writers' two buffers: an attribute's name is held while its value is
+// converted.
+std::string& TextBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
+
+std::string& NameBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
+
 bool IsWhiteSpaceOnly(const char* text)
 {
     for (const char* c = text; *c; ++c) {
@@ -392,7 +425,7 @@ void AppendText(pugi::xml_node node, const QString& text)
         pugi::xml_node child = node.append_child(pugi::node_pcdata);
         if (!child)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        child.set_value(ToUtf8(text).c_str());
+        child.set_value(Utf8Into(text, TextBuffer()));
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
     }
@@ -408,11 +441,11 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
         if (elementName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         AppendText(parent, indentation);
-        element = parent.append_child(ToUtf8(elementName).c_str());
+        element = parent.append_child(Utf8Into(elementName, TextBuffer()));
         if (!element)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         if (!text.isEmpty())
-            element.append_child(pugi::node_pcdata).set_value(ToUtf8(text).c_str());
+            element.append_child(pugi::node_pcdata).set_value(Utf8Into(text, TextBuffer()));
         if (innerLineEnd)
             AppendText(element, CRLF);
         AppendText(parent, CRLF);
@@ -465,13 +498,13 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
             RaiseObjectNotSet();
         if (attributeName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        const std::string name = ToUtf8(attributeName);
-        pugi::xml_attribute attribute = element.attribute(name.c_str());
+        const char* name = Utf8Into(attributeName, NameBuffer());
+        pugi::xml_attribute attribute = element.attribute(name);
         if (!attribute)
-            attribute = element.append_attribute(name.c_str());
+            attribute = element.append_attribute(name);
         if (!attribute)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        attribute.set_value(ToUtf8(value).c_str());
+        attribute.set_value(Utf8Into(value, TextBuffer()));
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
     }
