@@ -50,7 +50,9 @@ void CColumn::Clear()
 {
     m_dbsParent = nullptr;
     m_lngTableID = 0;
-    StoreProperties(::udtColumnProperties());
+    if (m_tblHolder && !m_properties.strColumnName.isEmpty())
+        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, QString());
+    m_properties = ::udtColumnProperties();
 }
 
 void CColumn::StoreProperties(const ::udtColumnProperties& record)

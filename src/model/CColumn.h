@@ -96,8 +96,9 @@ private:
     void ValidateColumnPropertiesNullable(::udtColumnProperties& record);
     void ValidateColumnPropertiesComputed(::udtColumnProperties& record);
 
-    // Every change of the stored record goes through these two, so that the
-    // table holding the column keeps its name index in step.
+    // Every change of the stored record goes through these two (Clear tells
+    // the holder itself), so that the table holding the column keeps its
+    // name counts in step.
     void StoreProperties(const ::udtColumnProperties& record);
     void StoreColumnName(const QString& name);
 

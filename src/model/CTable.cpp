@@ -104,8 +104,12 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         for (const auto& sourceColumn : source.m_columns) {
             auto column = std::make_unique<CColumn>();
             column->Copy(*sourceColumn, document, m_lngTableID);
-            AppendColumn(std::move(column));
+            column->m_tblHolder = this;
+            m_columns.push_back(std::move(column));
         }
+        // The same names as the source's: its counts are taken over whole
+        // (shared until either table changes its columns).
+        m_columnNameCounts = source.m_columnNameCounts;
         m_strDuplicateSuffix = source.m_strDuplicateSuffix;
         m_blnDirty = source.m_blnDirty;
         setBlnBeingEdited(source.m_blnBeingEdited);
