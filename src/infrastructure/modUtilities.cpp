@@ -174,17 +174,29 @@ bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
     }
 }
 
+namespace {
+
+// SameTextKey of a text holding a character beyond ASCII.
+QString FullSameTextKey(const QString& text)
+{
+    // Mode 1 compares the lower-cased texts of two texts of equal length.
+    // Lower-casing may change the length, so the text's own length follows
+    // the lower-cased text in two fixed characters: two keys are equal only
+    // when both parts are.
+    QString key = text.toLower();
+    const auto size = uint32_t(text.size());
+    key.append(QChar(char16_t(size & 0xFFFFu)));
+    key.append(QChar(char16_t(size >> 16)));
+    return key;
+}
+
+} // namespace
+
 QString SameTextKey(const QString& text)
 {
     try {
-        // Mode 1 compares the lower-cased texts of two texts of equal length.
-        // Lower-casing may change the length, so the text's own length follows
-        // the lower-cased text in two fixed characters: two keys are equal only
-        // when both parts are.
-        QString key = text.toLower();
-        const auto size = uint32_t(text.size());
-        key.append(QChar(char16_t(size & 0xFFFFu)));
-        key.append(QChar(char16_t(size >> 16)));
+        QString key;
+        SameTextKeyInto(text, key);
         return key;
     } catch (...) {
         ReportFailure(QStringLiteral("modUtilities::SameTextKey"));
@@ -198,7 +210,7 @@ void SameTextKeyInto(const QString& text, QString& key)
     const QChar* data = text.constData();
     for (qsizetype i = 0; i < size; ++i) {
         if (data[i].unicode() >= 0x80) {
-            key = SameTextKey(text);
+            key = FullSameTextKey(text);
             return;
         }
     }
@@ -215,11 +227,51 @@ void SameTextKeyInto(const QString& text, QString& key)
     out[size + 1] = QChar(char16_t(uint32_t(size) >> 16));
 }
 
+namespace {
+
+// True when the pattern is a negated class of ASCII characters and ranges
+// alone ("[^a-zA-Z_0-9]") and every character of the text is ASCII and in
+// the class: the pattern then matches nothing in the text. Anything else
+// (another pattern form, a character outside the class, a non-ASCII
+// character) answers false, and the engine decides.
+bool IsUntouchedByNegatedClass(const QString& text, const QString& pattern)
+{
+    const qsizetype length = pattern.size();
+    if (length < 4 || pattern.at(0) != QLatin1Char('[') || pattern.at(1) != QLatin1Char('^')
+        || pattern.at(length - 1) != QLatin1Char(']'))
+        return false;
+    bool member[128] = {};
+    for (qsizetype i = 2; i < length - 1; ++i) {
+        const char16_t first = pattern.at(i).unicode();
+        if (first >= 0x80 || first == u'\\' || first == u'[' || first == u']' || first == u'^' || first == u'-')
+            return false;
+        char16_t last = first;
+        if (i + 2 < length - 1 && pattern.at(i + 1) == QLatin1Char('-')) {
+            last = pattern.at(i + 2).unicode();
+            if (last >= 0x80 || last < first || last == u'\\' || last == u'[' || last == u']')
+                return false;
+            i += 2;
+        }
+        for (char16_t c = first; c <= last; ++c)
+            member[c] = true;
+    }
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 || !member[c.unicode()])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString CleanString(const QString& text, const QString& pattern)
 {
     QString trimmed;
     try {
         trimmed = TrimBlanks(text);
+        // Clean text (as every stored name is) needs no engine.
+        if (IsUntouchedByNegatedClass(trimmed, pattern))
+            return trimmed;
         std::unique_ptr<CRegExp> regExp;
         InitializeRegularExpression(regExp, pattern, true, true, false, true, false);
         return regExp->Replace(trimmed, QString());

@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +35,69 @@ public:
     }
     QByteArray bytes;
 };
+
+// IsSameText mode 1 of the attribute's name and the name; names of ASCII
+// characters alone are compared in place.
+bool IsAttributeNamed(const pugi::xml_attribute& attribute, const QString& name)
+{
+    const char* text = attribute.name();
+    const qsizetype size = name.size();
+    const QChar* other = name.constData();
+    qsizetype i = 0;
+    for (; text[i] && i < size; ++i) {
+        auto x = static_cast<unsigned char>(text[i]);
+        char16_t y = other[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return IsSameText(ToQString(text), name, 1);
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    if (text[i] == 0 && i == size)
+        return true;
+    // One text is longer: beyond ASCII, lengths decide after the conversion.
+    for (qsizetype j = i; text[j]; ++j) {
+        if (static_cast<unsigned char>(text[j]) >= 0x80)
+            return IsSameText(ToQString(text), name, 1);
+    }
+    return false;
+}
+
+// The text as UTF-8 (exactly ToUtf8) in the buffer, whose room is kept from
+// call to call: the writers hand pugixml, which copies it, one text after
+// another. A text of ASCII characters alone is copied over directly.
+const char* Utf8Into(const QString& text, std::string& buffer)
+{
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    buffer.resize(size_t(size));
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x80) {
+            buffer = ToUtf8(text);
+            return buffer.c_str();
+        }
+        buffer[size_t(i)] = char(c);
+    }
+    return buffer.c_str();
+}
+
+// The writers' two buffers: an attribute's name is held while its value is
+// converted.
+std::string& TextBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
+
+std::string& NameBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
 
 bool IsWhiteSpaceOnly(const char* text)
 {
@@ -94,6 +159,28 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
     return pugi::xml_node();
 }
 
+// False when no comment of the UTF-8 bytes can hold "--" or end with "-",
+// so that the walk of FindBadComment over the whole tree is spared: every
+// comment is the text between a "<!--" and the first "-->" after it. A
+// stretch skipped over that holds another "<!--" holds "--" and answers
+// true, as does anything unclosed.
+bool MayHoldBadComment(const QByteArray& bytes)
+{
+    const std::string_view text(bytes.constData(), size_t(bytes.size()));
+    size_t from = 0;
+    while ((from = text.find("<!--", from)) != std::string_view::npos) {
+        const size_t start = from + 4;
+        const size_t end = text.find("-->", start);
+        if (end == std::string_view::npos)
+            return true;
+        const std::string_view content = text.substr(start, end - start);
+        if (content.find("--") != std::string_view::npos || (!content.empty() && content.back() == '-'))
+            return true;
+        from = end + 3;
+    }
+    return false;
+}
+
 // Parses bytes into a document; fills the error record and returns false
 // when they are not one well-formed document.
 bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error,
@@ -152,7 +239,8 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
             break;
         }
     }
-    if (const pugi::xml_node comment = FindBadComment(doc)) {
+    const bool mayHoldBadComment = result.encoding != pugi::encoding_utf8 || MayHoldBadComment(bytes);
+    if (const pugi::xml_node comment = mayHoldBadComment ? FindBadComment(doc) : pugi::xml_node()) {
         SetError(error, bytes, pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
                  static_cast<qsizetype>(comment.offset_debug()));
         doc.reset();
@@ -255,6 +343,22 @@ QString NodeName(const pugi::xml_node& node)
     return ToQString(node.name());
 }
 
+QString NodeNameUpper(const pugi::xml_node& node)
+{
+    const char* name = node.name();
+    const size_t length = std::strlen(name);
+    QString upper(qsizetype(length), Qt::Uninitialized);
+    QChar* out = upper.data();
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        // Beyond ASCII, upper-casing may change lengths and letters alike.
+        if (c >= 0x80)
+            return NodeName(node).toUpper();
+        out[i] = QChar(char16_t(c >= 'a' && c <= 'z' ? c - 32 : c));
+    }
+    return upper;
+}
+
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)
 {
     return node.type() == pugi::node_element && NodeName(node).compare(name, Qt::CaseInsensitive) == 0;
@@ -279,6 +383,10 @@ QString NodeText(const pugi::xml_node& node)
 {
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
         return ToQString(node.value());
+    // The common element: one text child alone.
+    const pugi::xml_node only = node.first_child();
+    if (only && !only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata))
+        return ToQString(only.value());
     // Walked without recursion: a damaged file may nest elements deeper than
     // the stack allows.
     QString text;
@@ -317,7 +425,7 @@ void AppendText(pugi::xml_node node, const QString& text)
         pugi::xml_node child = node.append_child(pugi::node_pcdata);
         if (!child)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        child.set_value(ToUtf8(text).c_str());
+        child.set_value(Utf8Into(text, TextBuffer()));
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
     }
@@ -333,11 +441,11 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
         if (elementName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         AppendText(parent, indentation);
-        element = parent.append_child(ToUtf8(elementName).c_str());
+        element = parent.append_child(Utf8Into(elementName, TextBuffer()));
         if (!element)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         if (!text.isEmpty())
-            element.append_child(pugi::node_pcdata).set_value(ToUtf8(text).c_str());
+            element.append_child(pugi::node_pcdata).set_value(Utf8Into(text, TextBuffer()));
         if (innerLineEnd)
             AppendText(element, CRLF);
         AppendText(parent, CRLF);
@@ -390,13 +498,13 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
             RaiseObjectNotSet();
         if (attributeName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        const std::string name = ToUtf8(attributeName);
-        pugi::xml_attribute attribute = element.attribute(name.c_str());
+        const char* name = Utf8Into(attributeName, NameBuffer());
+        pugi::xml_attribute attribute = element.attribute(name);
         if (!attribute)
-            attribute = element.append_attribute(name.c_str());
+            attribute = element.append_attribute(name);
         if (!attribute)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        attribute.set_value(ToUtf8(value).c_str());
+        attribute.set_value(Utf8Into(value, TextBuffer()));
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
     }
@@ -413,7 +521,7 @@ QString GetAttribute(const pugi::xml_node& element, const QString& attributeName
             return result;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            if (!IsSameText(ToQString(attribute.name()), attributeName, 1))
+            if (!IsAttributeNamed(attribute, attributeName))
                 continue;
             result = ToQString(attribute.value());
             if (clean)

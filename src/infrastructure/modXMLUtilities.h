@@ -60,6 +60,8 @@ std::string ToUtf8(const QString& text);
 // The node's name, and whether it equals a name ignoring case.
 QString NodeName(const pugi::xml_node& node);
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name);
+// The node's name upper-cased, exactly NodeName(node).toUpper().
+QString NodeNameUpper(const pugi::xml_node& node);
 // True for the nodes readers skip without a word: text, comments,
 // processing instructions, declarations.
 bool IsSkippedNode(const pugi::xml_node& node);

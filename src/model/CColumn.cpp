@@ -17,6 +17,19 @@ namespace {
 
 using textconstants::CRLF;
 
+// text.toUpper(); a text of ASCII characters alone is upper-cased in place.
+QString UpperCased(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return text.toUpper();
+        if (u >= u'a' && u <= u'z')
+            c = QChar(char16_t(u - 32));
+    }
+    return text;
+}
+
 } // namespace
 
 // ---- Construction and binding -----------------------------------------------
@@ -29,6 +42,7 @@ CColumn::CColumn()
 
 CColumn::~CColumn()
 {
+    m_tblHolder = nullptr;
     Clear();
 }
 
@@ -36,7 +50,23 @@ void CColumn::Clear()
 {
     m_dbsParent = nullptr;
     m_lngTableID = 0;
+    if (m_tblHolder && !m_properties.strColumnName.isEmpty())
+        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, QString());
     m_properties = ::udtColumnProperties();
+}
+
+void CColumn::StoreProperties(const ::udtColumnProperties& record)
+{
+    if (m_tblHolder && record.strColumnName != m_properties.strColumnName)
+        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, record.strColumnName);
+    m_properties = record;
+}
+
+void CColumn::StoreColumnName(const QString& name)
+{
+    if (m_tblHolder && name != m_properties.strColumnName)
+        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, name);
+    m_properties.strColumnName = name;
 }
 
 void CColumn::SetTable(CDatabaseSchema* document, int32_t tableID)
@@ -49,7 +79,7 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
 {
     try {
         SetTable(document, tableID);
-        m_properties = source.m_properties;
+        StoreProperties(source.m_properties);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::Copy"));
     }
@@ -66,7 +96,7 @@ void CColumn::setUdtColumnProperties(::udtColumnProperties& record)
 {
     try {
         ValidateColumnProperties(record);
-        m_properties = record;
+        StoreProperties(record);
         if (CTable* table = tblParentTable())
             table->setBlnDirty(true);
     } catch (...) {
@@ -241,8 +271,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString storageType =
-            m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
+        const QString storageType = UpperCased(m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType));
         bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
                        || storageType == QStringLiteral("TINYINT") || storageType == QStringLiteral("SMALLINT")
                        || storageType == QStringLiteral("BIGINT") || storageType == QStringLiteral("DECIMAL")
@@ -437,12 +466,12 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
 bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
     try {
-        m_properties.strColumnName = GetAttribute(element, QStringLiteral("strColumnName"), QString(), true);
+        StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
         ::udtColumnProperties record;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeName(child).toUpper();
+            const QString name = NodeNameUpper(child);
             if (name == QStringLiteral("STRCOLUMNNAME")) {
                 record.strColumnName = NodeText(child).trimmed();
             } else if (name == QStringLiteral("STRDATATYPE")) {
@@ -480,7 +509,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                 ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), m_properties.strColumnName, child);
             }
         }
-        m_properties.strColumnName.clear();
+        StoreColumnName(QString());
         setUdtColumnProperties(record);
         return true;
     } catch (...) {
@@ -506,7 +535,7 @@ void CColumn::RepairNameKeptAfterFailedRead()
             RaiseObjectNotSet();
         if (table->IsColumnInTable(kept) > 0)
             return;
-        m_properties.strColumnName = RepairInvalidColumnName(kept);
+        StoreColumnName(RepairInvalidColumnName(kept));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::RepairNameKeptAfterFailedRead"));
     }

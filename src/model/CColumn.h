@@ -96,7 +96,16 @@ private:
     void ValidateColumnPropertiesNullable(::udtColumnProperties& record);
     void ValidateColumnPropertiesComputed(::udtColumnProperties& record);
 
+    // Every change of the stored record goes through these two (Clear tells
+    // the holder itself), so that the table holding the column keeps its
+    // name counts in step.
+    void StoreProperties(const ::udtColumnProperties& record);
+    void StoreColumnName(const QString& name);
+
+    friend class CTable;   // sets and clears m_tblHolder as it takes and drops the column
+
     int32_t m_lngTableID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
+    CTable* m_tblHolder = nullptr;            // the table whose list holds the column; not owned
     ::udtColumnProperties m_properties;
 };

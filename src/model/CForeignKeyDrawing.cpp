@@ -545,7 +545,7 @@ bool CForeignKeyDrawing::LoadFromXMLNode(pugi::xml_node displayNode)
         for (pugi::xml_node child = displayNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeName(child).toUpper();
+            const QString name = NodeNameUpper(child);
             if (name == QLatin1String("ENDPOINTS"))
                 result = LoadEndPointProperties(child);
             else if (name == QLatin1String("LINESEGMENTS"))
@@ -591,7 +591,7 @@ bool CForeignKeyDrawing::LoadEndPointProperties(const pugi::xml_node& endPointsN
         for (pugi::xml_node child = endPointsNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeName(child).toUpper();
+            const QString name = NodeNameUpper(child);
             const bool parent = name == QLatin1String("PARENTTABLEENDPOINT");
             const bool childEnd = name == QLatin1String("CHILDTABLEENDPOINT");
             if (!parent && !childEnd) {

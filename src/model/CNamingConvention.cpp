@@ -82,6 +82,23 @@ void CNamingConvention::MarkItemsChanged()
     m_lngItemsStamp = ++lastStamp;
 }
 
+int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
+{
+    if (!m_blnDataTypePositionsBuilt || m_lngDataTypePositionsStamp != m_lngItemsStamp) {
+        m_dataTypePositions.clear();
+        for (int32_t i = ReservedItemCount + 1; i <= lngNamingConventionItemsCount(); ++i) {
+            const QString key = SameTextKey(m_items[static_cast<size_t>(i - 1)].strType);
+            if (!m_dataTypePositions.contains(key))
+                m_dataTypePositions.insert(key, i);
+        }
+        m_lngDataTypePositionsStamp = m_lngItemsStamp;
+        m_blnDataTypePositionsBuilt = true;
+    }
+    thread_local QString key;
+    SameTextKeyInto(type, key);
+    return m_dataTypePositions.value(key, 0);
+}
+
 void CNamingConvention::Class_Initialize()
 {
     m_strFilename.clear();
@@ -366,15 +383,21 @@ bool CNamingConvention::IsIntegerDatatype(const QString& name) const
 bool CNamingConvention::IsReservedItemName(const QString& name, int32_t& index) const
 {
     try {
-        const QString trimmed = TrimBlanks(name);
-        const QStringList& names = ReservedItemNames();
-        for (int32_t i = 0; i < names.size(); ++i) {
-            if (IsSameText(trimmed, names.at(i), 1)) {
-                index = i + 1;
-                return true;
-            }
-        }
-        return false;
+        // The reserved names by SameTextKey, each with its position.
+        static const QHash<QString, int32_t> positions = [] {
+            QHash<QString, int32_t> byKey;
+            const QStringList& names = ReservedItemNames();
+            for (int32_t i = 0; i < names.size(); ++i)
+                byKey.insert(SameTextKey(names.at(i)), i + 1);
+            return byKey;
+        }();
+        thread_local QString key;
+        SameTextKeyInto(TrimBlanks(name), key);
+        const int32_t position = positions.value(key, 0);
+        if (position == 0)
+            return false;
+        index = position;
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::IsReservedItemName"));
         return false;
@@ -392,13 +415,11 @@ bool CNamingConvention::FindDataType(const QString& name, int32_t& index) const
     try {
         if (IsReservedItemName(name, index))
             return true;
-        for (int32_t i = ReservedItemCount + 1; i <= lngNamingConventionItemsCount(); ++i) {
-            if (IsSameText(name, m_items[static_cast<size_t>(i - 1)].strType, 1)) {
-                index = i;
-                return true;
-            }
-        }
-        return false;
+        const int32_t position = DataTypeItemPosition(name);
+        if (position == 0)
+            return false;
+        index = position;
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::FindDataType"));
         return false;

@@ -15,6 +15,7 @@
 #include "modXMLUtilities.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -210,6 +211,12 @@ private:
     std::vector<udtNamingConventionItem> m_items;   // item n at m_items[n - 1]
     uint64_t m_lngItemsStamp = 0;
     void MarkItemsChanged();
+    // The position of the first data-type item (after the reserved ones) of
+    // each type, by SameTextKey; built again once the items' stamp moves.
+    int32_t DataTypeItemPosition(const QString& type) const;
+    mutable QHash<QString, int32_t> m_dataTypePositions;
+    mutable uint64_t m_lngDataTypePositionsStamp = 0;
+    mutable bool m_blnDataTypePositionsBuilt = false;
 };
 
 // Writes a new convention with the built-in items as "Default Naming

@@ -7,6 +7,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <memory>
 
@@ -24,13 +25,22 @@ std::unique_ptr<CRegExp> MakePattern(const QString& pattern)
     return regExp;
 }
 
+// MakePattern of one of the plural patterns below, compiled once.
+const QRegularExpression& PluralPattern(const QString& pattern)
+{
+    thread_local QHash<QString, std::shared_ptr<const CRegExp>> compiled;
+    auto found = compiled.constFind(pattern);
+    if (found == compiled.constEnd())
+        found = compiled.insert(pattern, std::shared_ptr<const CRegExp>(MakePattern(pattern)));
+    return found.value()->expression;
+}
+
 // Replaces the first match of the pattern by the captured group 1 (when
 // asked) followed by the replacement text.
 QString ReplaceFirst(const QString& text, const QString& pattern, const QString& replacement,
                      bool keepCapture)
 {
-    const std::unique_ptr<CRegExp> regExp = MakePattern(pattern);
-    const QRegularExpressionMatch match = regExp->expression.match(text);
+    const QRegularExpressionMatch match = PluralPattern(pattern).match(text);
     if (!match.hasMatch())
         return text;
     QString middle = replacement;
@@ -110,13 +120,21 @@ QString CNamingConvention::Pluralize(const QString& name) const
     try {
         if (result.size() < 2 || !IsSameText(result.right(2), QStringLiteral("%s"), 1))
             return result;
-        if (MakePattern(QStringLiteral("[AEIOUY]%s$"))->expression.match(result).hasMatch()) {
+        // The plural depends on the name alone: names built again and again
+        // (every table's, on every restore) are looked up.
+        thread_local QHash<QString, QString> plurals;
+        if (const auto known = plurals.constFind(name); known != plurals.constEnd())
+            return known.value();
+        if (PluralPattern(QStringLiteral("[AEIOUY]%s$")).match(result).hasMatch()) {
             result = Pluralize_EndsWithVowel(result);
         } else {
             result = ReplaceFirst(result, QStringLiteral("h%s$"), QStringLiteral("hes"), false);
             result = ReplaceFirst(result, QStringLiteral("s%s$"), QStringLiteral("ses"), false);
         }
         result = ReplaceFirst(result, QStringLiteral("%s$"), QStringLiteral("s"), false);
+        if (plurals.size() >= 65536)
+            plurals.clear();
+        plurals.insert(name, result);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::Pluralize"));

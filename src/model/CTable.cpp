@@ -62,10 +62,13 @@ void CTable::ClearAllColumns()
 {
     try {
         for (auto& column : m_columns) {
-            if (column)
+            if (column) {
+                column->m_tblHolder = nullptr;
                 column->Clear();
+            }
         }
         m_columns.clear();
+        m_columnNameCounts.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ClearAllColumns"));
     }
@@ -101,8 +104,12 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         for (const auto& sourceColumn : source.m_columns) {
             auto column = std::make_unique<CColumn>();
             column->Copy(*sourceColumn, document, m_lngTableID);
+            column->m_tblHolder = this;
             m_columns.push_back(std::move(column));
         }
+        // The same names as the source's: its counts are taken over whole
+        // (shared until either table changes its columns).
+        m_columnNameCounts = source.m_columnNameCounts;
         m_strDuplicateSuffix = source.m_strDuplicateSuffix;
         m_blnDirty = source.m_blnDirty;
         setBlnBeingEdited(source.m_blnBeingEdited);
@@ -619,13 +626,13 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
 bool CTable::IsDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const
 {
     try {
-        for (int32_t position = 1; position <= lngColumnCount(); ++position) {
-            if (position == positionToIgnore)
-                continue;
-            if (m_columns[position - 1]->IsNamed(columnName))
-                return true;
-        }
-        return false;
+        const int32_t count = CountOfColumnName(columnName);
+        if (count == 0)
+            return false;
+        if (!IsValidColumnIndex(positionToIgnore) || count > 1)
+            return true;
+        // The one column of that name is the one left out, or another.
+        return !m_columns[positionToIgnore - 1]->IsNamed(columnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsDuplicateColumnName"));
         return true;

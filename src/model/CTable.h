@@ -9,6 +9,7 @@
 #include "CNamingConvention.h"
 #include "ITableRenderer.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -212,7 +213,20 @@ private:
     // The full name a root would give with this table's references prefix and naming.
     QString FullTableNameOf(const QString& rootName) const;
     std::unique_ptr<CTable> MakeBeforeImage() const;
+    // Every column enters the list through AppendColumn or InsertColumnAt
+    // and leaves it through TakeColumnAt or ClearAllColumns: the name index
+    // follows the list.
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
+    void AppendColumn(std::unique_ptr<CColumn> column);
+    std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
+    // Called by a column of the list whose name changes.
+    friend class CColumn;
+    void NoteColumnRenamed(const QString& oldName, const QString& newName);
+    void CountColumnName(const QString& name, int32_t change);
+    int32_t CountOfColumnName(const QString& columnName) const;
+    // The number of columns of each name, by SameTextKey: a name absent
+    // here is in no column, so most look-ups never scan the list.
+    QHash<QString, int32_t> m_columnNameCounts;
     CNamingConvention* NamingConvention() const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

@@ -36,13 +36,62 @@ std::unique_ptr<CTable> CTable::MakeBeforeImage() const
 
 void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
 {
+    CColumn* held = column.get();
     m_columns.insert(m_columns.begin() + (position - 1), std::move(column));
+    held->m_tblHolder = this;
+    CountColumnName(held->m_properties.strColumnName, 1);
+}
+
+void CTable::AppendColumn(std::unique_ptr<CColumn> column)
+{
+    InsertColumnAt(lngColumnCount() + 1, std::move(column));
+}
+
+std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
+{
+    std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);
+    m_columns.erase(m_columns.begin() + (position - 1));
+    column->m_tblHolder = nullptr;
+    CountColumnName(column->m_properties.strColumnName, -1);
+    return column;
+}
+
+void CTable::CountColumnName(const QString& name, int32_t change)
+{
+    const QString key = SameTextKey(name);
+    auto found = m_columnNameCounts.find(key);
+    if (found == m_columnNameCounts.end()) {
+        if (change > 0)
+            m_columnNameCounts.insert(key, change);
+        return;
+    }
+    found.value() += change;
+    if (found.value() <= 0)
+        m_columnNameCounts.erase(found);
+}
+
+int32_t CTable::CountOfColumnName(const QString& columnName) const
+{
+    // Look-ups key into one buffer, kept from call to call.
+    thread_local QString key;
+    SameTextKeyInto(columnName, key);
+    return m_columnNameCounts.value(key, 0);
+}
+
+void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)
+{
+    if (IsSameText(oldName, newName, 1))
+        return;
+    CountColumnName(oldName, -1);
+    CountColumnName(newName, 1);
 }
 
 int32_t CTable::IsColumnInTable(const QString& columnName) const
 {
     int32_t found = 0;
     try {
+        if (CountOfColumnName(columnName) == 0)
+            return 0;
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (m_columns[position - 1]->IsNamed(columnName)) {
                 found = position;
@@ -131,7 +180,7 @@ bool CTable::AddColumn(bool addToEnd)
         auto column = std::make_unique<CColumn>();
         CColumn* added = column.get();
         added->SetTable(m_dbsParent, m_lngTableID);
-        m_columns.push_back(std::move(column));
+        AppendColumn(std::move(column));
         added->setUdtColumnProperties(record);
         if (!addToEnd)
             MoveColumn(position, 1);
@@ -244,8 +293,7 @@ bool CTable::DeleteColumn(int32_t position)
             RaiseObjectNotSet();
         const bool removed = m_dbsParent->RemoveTableColumnReferencesBeforeDelete(m_lngTableID, position);
         if (removed) {
-            std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);
-            m_columns.erase(m_columns.begin() + (position - 1));
+            std::unique_ptr<CColumn> column = TakeColumnAt(position);
             column->Clear();
             ResetColumnReferenceCounts();
             setBlnDirty(true);

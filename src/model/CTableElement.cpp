@@ -125,7 +125,7 @@ bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeName(child).toUpper();
+            const QString name = NodeNameUpper(child);
             if (name == QStringLiteral("TABLEPROPERTIES"))
                 read = LoadTableProperties(child) && read;
             else if (name == QStringLiteral("COLUMNS"))
@@ -152,7 +152,7 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeName(child).toUpper();
+            const QString name = NodeNameUpper(child);
             const QString text = NodeText(child);
             if (name == QStringLiteral("BLNUSEPRIMARYKEYREFERENCESPREFIX")) {
                 m_properties.blnUsePrimaryKeyReferencesPrefix = ReadElementFlag(text);
@@ -215,7 +215,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (NodeName(child).toUpper() == QStringLiteral("COLUMN")) {
+            if (NodeNameUpper(child) == QStringLiteral("COLUMN")) {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
@@ -250,13 +250,13 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         const bool usable = !name.isEmpty() && !objectnames::BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;
         if (usable) {
-            m_columns.push_back(std::move(column));
+            AppendColumn(std::move(column));
             return;
         }
         // The name as the element gives it: its strColumnName child, else its attribute.
         QString nameAsRead = GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (!IsSkippedNode(child) && NodeName(child).toUpper() == QStringLiteral("STRCOLUMNNAME"))
+            if (!IsSkippedNode(child) && NodeNameUpper(child) == QStringLiteral("STRCOLUMNNAME"))
                 nameAsRead = NodeText(child).trimmed();
         }
         WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + CRLF

@@ -91,7 +91,7 @@ bool CTable::ReverseEngineerTableColumn(::udtColumnProperties& record, QString& 
             record.strColumnName = RepairDuplicateColumnName(record.strColumnName, 0);
         auto column = std::make_unique<CColumn>();
         CColumn* added = column.get();
-        m_columns.push_back(std::move(column));
+        AppendColumn(std::move(column));
         added->SetTable(m_dbsParent, m_lngTableID);
         ::udtColumnProperties copy = record;
         added->setUdtColumnProperties(copy);

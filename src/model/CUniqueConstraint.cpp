@@ -190,12 +190,7 @@ bool CUniqueConstraint::HasValidParentTable() const
     try {
         if (m_lngParentTableID <= 0 || !m_dbsParent)
             return false;
-        for (int32_t i = 1; i <= m_dbsParent->lngTableCount(); ++i) {
-            CTable* table = m_dbsParent->clsTable(i);
-            if (table && table->lngTableID() == m_lngParentTableID)
-                return true;
-        }
-        return false;
+        return m_dbsParent->IsValidTableID(m_lngParentTableID);
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::HasValidParentTable"));
         return false;

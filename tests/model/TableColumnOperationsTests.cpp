@@ -299,3 +299,48 @@ TEST_F(TableTest, AddColumnThroughTheEditor)
     EXPECT_FALSE(table->AddColumn(true));
     EXPECT_EQ(table->lngColumnCount(), 4);
 }
+
+// The table finds its columns by name through an index it keeps in step
+// with every change of its columns: each look-up below must agree with the
+// columns as they stand.
+TEST_F(TableTest, ColumnLookupsFollowRenamesDeletesMovesCopiesAndClears)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"Alpha", "Beta", "Gamma"});
+    const auto expectFound = [&](const CTable* t, const QStringList& names) {
+        for (int32_t position = 1; position <= names.size(); ++position) {
+            SCOPED_TRACE(names[position - 1].toStdString());
+            EXPECT_EQ(t->IsColumnInTable(names[position - 1].toUpper()), position);
+            EXPECT_TRUE(t->IsDuplicateColumnName(names[position - 1].toLower(), 0));
+            EXPECT_FALSE(t->IsDuplicateColumnName(names[position - 1], position));
+        }
+        EXPECT_EQ(ColumnNames(t), names);
+    };
+
+    // A rename frees the old name and takes the new one in any letter case.
+    udtColumnProperties record = table->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Renamed");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("beta"), record, true));
+    expectFound(table, {"Alpha", "Renamed", "Gamma"});
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("Beta")), 0);
+    EXPECT_TRUE(Append(table, Column(QStringLiteral("beta"), QStringLiteral("Integer"))));
+    // A name taken in another letter case is refused: the column keeps its
+    // placeholder name.
+    EXPECT_TRUE(Append(table, Column(QStringLiteral("GAMMA"), QStringLiteral("Integer"))));
+    expectFound(table, {"Alpha", "Renamed", "Gamma", "beta", "NewColumn"});
+
+    // Deleting frees the name; moving keeps every name at its new position.
+    ASSERT_TRUE(table->DeleteColumn(1));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("alpha")), 0);
+    ASSERT_TRUE(table->MoveColumn(4, 1));
+    expectFound(table, {"NewColumn", "Renamed", "Gamma", "beta"});
+    EXPECT_TRUE(Append(table, Column(QStringLiteral("Alpha"), QStringLiteral("Integer"))));
+
+    // A copy answers for its own columns; changing it leaves the original as it is.
+    CTable copy;
+    copy.CopyTable(*table, dbs.get());
+    expectFound(&copy, {"NewColumn", "Renamed", "Gamma", "beta", "Alpha"});
+    copy.ClearAllColumns();
+    EXPECT_EQ(copy.IsColumnInTable(QStringLiteral("Alpha")), 0);
+    EXPECT_FALSE(copy.IsDuplicateColumnName(QStringLiteral("Alpha"), 0));
+    expectFound(table, {"NewColumn", "Renamed", "Gamma", "beta", "Alpha"});
+}
