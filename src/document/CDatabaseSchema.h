@@ -302,6 +302,9 @@ public:
     bool DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
                           bool updatePrefix);
     bool ConfirmDeleteForeignKey(bool confirm, const QString& name);
+    // Breaks the view joins between the two tables once no foreign key joins
+    // them in either direction. False only after a failure.
+    bool RemoveForeignKeyViewReferences(int32_t parentTableID, int32_t childTableID);
 
     int32_t lngUniqueConstraintCount() const { return m_clsUniqueConstraints.Count(); }
     const CSchemaObjectList<CUniqueConstraint>& UniqueConstraints() const { return m_clsUniqueConstraints; }

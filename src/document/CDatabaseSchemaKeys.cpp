@@ -12,6 +12,7 @@
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
+#include "CView.h"
 #include "IKeyDialogs.h"
 #include "IUserInterface.h"
 #include "ISchemaExplorer.h"
@@ -78,6 +79,24 @@ bool CDatabaseSchema::ConfirmDeleteForeignKey(bool confirm, const QString& name)
            == vbYes;
 }
 
+bool CDatabaseSchema::RemoveForeignKeyViewReferences(int32_t parentTableID, int32_t childTableID)
+{
+    try {
+        if (AreTablesReferencedByForeignKey(parentTableID, childTableID))
+            return true;
+        for (CView* view : Views()) {
+            int32_t position = 0;
+            if (view->IsFromObjectIDReferenced(parentTableID, position)
+                && view->IsFromObjectIDReferenced(childTableID, position))
+                view->BreakFromObjectRelationship(parentTableID, childTableID);
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RemoveForeignKeyViewReferences"));
+        return false;
+    }
+}
+
 bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
                                        bool updatePrefix)
 {
@@ -109,16 +128,20 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
         }
         if (updatePrefix)
             UpdateTableReferencesPrefix(childTableID, true);
-        int32_t tableIndex = 0;
-        if (IsValidTableID(parentTableID, tableIndex))
-            clsTable(tableIndex)->ResetColumnReferenceCounts();
-        if (IsValidTableID(childTableID, tableIndex))
-            clsTable(tableIndex)->ResetColumnReferenceCounts();
-        ISchemaExplorer* explorer = nullptr;
-        if (GetTargetFormSchemaExplorer(explorer) && explorer)
-            explorer->RemoveSchemaExplorerObject(enuSchemaObjectForeignKey, foreignKeyID);
-        setBlnDirty(true);
-        result = true;
+        // Views lose the join that rested on the last key between the two
+        // tables; when that fails the snapshot puts the key back.
+        if (RemoveForeignKeyViewReferences(parentTableID, childTableID)) {
+            int32_t tableIndex = 0;
+            if (IsValidTableID(parentTableID, tableIndex))
+                clsTable(tableIndex)->ResetColumnReferenceCounts();
+            if (IsValidTableID(childTableID, tableIndex))
+                clsTable(tableIndex)->ResetColumnReferenceCounts();
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer) && explorer)
+                explorer->RemoveSchemaExplorerObject(enuSchemaObjectForeignKey, foreignKeyID);
+            setBlnDirty(true);
+            result = true;
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteForeignKey"));
         result = false;
