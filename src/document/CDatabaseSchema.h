@@ -426,6 +426,10 @@ private:
     const CObjectNameMap& TableNames(bool fullNames) const;
     void UpdateTableNames(const CTable& table) const;
     void MarkTableNamesStale() const;
+    // The same for views.
+    const CObjectNameMap& ViewNames(bool fullNames) const;
+    void UpdateViewNames(const CView& view) const;
+    void MarkViewNamesStale() const;
     // The index name map brought up to date: rebuilt from the indexes when
     // stale or when the naming convention's items changed, else the indexes
     // that reported a change are named again.
@@ -455,6 +459,11 @@ private:
     mutable CObjectNameMap m_tableRootNames;
     mutable bool m_blnTableFullNamesStale = true;
     mutable bool m_blnTableRootNamesStale = true;
+    // Views by full name and by root name for GetViewFromName, kept alike.
+    mutable CObjectNameMap m_viewFullNames;
+    mutable CObjectNameMap m_viewRootNames;
+    mutable bool m_blnViewFullNamesStale = true;
+    mutable bool m_blnViewRootNamesStale = true;
     QString m_strNewTableName;
     int32_t m_lngNewTableID = 0;
     std::vector<int32_t> m_lngSelectedTableIDs;

@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaNameLookup.h"
+#include "CView.h"
 #include "ISchemaExplorer.h"
 #include "modWriteLogUtilities.h"
 
@@ -14,6 +15,7 @@ void CDatabaseSchema::BuildNameLookup()
             m_clsNameLookup = std::make_unique<CDatabaseSchemaNameLookup>();
         m_clsNameLookup->BuildNameLookup(*this);
         MarkTableNamesStale();
+        MarkViewNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BuildNameLookup"));
     }
@@ -37,9 +39,12 @@ bool CDatabaseSchema::IsDuplicateObjectName(const QString& name, int32_t objectI
 bool CDatabaseSchema::AddToNameLookup(int32_t objectID, const QString& name, const QString& secondName)
 {
     try {
-        // A table's report of its names also reaches the table name maps.
+        // A table's or view's report of its names also reaches its kind's
+        // name maps.
         if (const CTable* table = m_clsTables.Item(m_clsTables.IndexFromID(objectID)))
             UpdateTableNames(*table);
+        else if (const CView* view = m_clsViews.Item(m_clsViews.IndexFromID(objectID)))
+            UpdateViewNames(*view);
         if (!m_clsNameLookup)
             return false;
         return m_clsNameLookup->AddToNameLookup(objectID, name, secondName);

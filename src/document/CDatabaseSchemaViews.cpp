@@ -9,6 +9,8 @@
 #include "CIndex.h"
 #include "CView.h"
 #include "ISchemaExplorer.h"
+#include "IUserInterface.h"
+#include "IViewDialogs.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -45,34 +47,84 @@ bool CDatabaseSchema::IsValidViewID(int32_t viewID) const
 
 int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
 {
+    // The names are read when next asked for: the caller may not have
+    // named the view yet.
+    MarkViewNamesStale();
     return m_clsViews.Append(std::move(view));
 }
 
 std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
 {
+    MarkViewNamesStale();
     return m_clsViews.RemoveAt(index);
 }
 
 CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
 {
     try {
-        // A document holds few views; they are asked for their present names.
-        for (CView* view : m_clsViews) {
-            if (view->lngViewID() == excludeViewID)
+        auto nameOf = [compareFullNames](const CView& view) {
+            return compareFullNames ? view.strViewName() : view.udtViewProperties().strRootName;
+        };
+        // The first view in collection order among those the map gives, each
+        // checked against its present name.
+        CView* found = nullptr;
+        int32_t foundPosition = 0;
+        for (const int32_t id : ViewNames(compareFullNames).IDsCarrying(name)) {
+            const int32_t position = id == excludeViewID ? 0 : m_clsViews.IndexFromID(id);
+            if (position <= 0 || (found && position > foundPosition))
                 continue;
-            const QString viewName = compareFullNames ? view->strViewName() : view->udtViewProperties().strRootName;
-            if (IsSameText(viewName, name, 1))
-                return view;
+            CView* view = m_clsViews.Item(position);
+            if (IsSameText(nameOf(*view), name, 1)) {
+                found = view;
+                foundPosition = position;
+            }
         }
-        if (!m_blnLoadingSchema)
+        if (!found) {
+            // A name may have changed without a report (a view being edited,
+            // a new naming convention): the views themselves are asked.
+            for (CView* view : m_clsViews) {
+                if (view->lngViewID() != excludeViewID && IsSameText(nameOf(*view), name, 1)) {
+                    found = view;
+                    break;
+                }
+            }
+        }
+        if (!found && !m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetViewFromName().  Error.") + CRLF
                          + QStringLiteral("View Not Found: ") + name,
                      true);
-        return nullptr;
+        return found;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetViewFromName"));
         return nullptr;
     }
+}
+
+const CObjectNameMap& CDatabaseSchema::ViewNames(bool fullNames) const
+{
+    CObjectNameMap& names = fullNames ? m_viewFullNames : m_viewRootNames;
+    bool& stale = fullNames ? m_blnViewFullNamesStale : m_blnViewRootNamesStale;
+    if (stale) {
+        names.Clear();
+        for (const CView* view : m_clsViews)
+            names.Set(view->lngViewID(), fullNames ? view->strViewName() : view->udtViewProperties().strRootName);
+        stale = false;
+    }
+    return names;
+}
+
+void CDatabaseSchema::UpdateViewNames(const CView& view) const
+{
+    if (!m_blnViewFullNamesStale)
+        m_viewFullNames.Set(view.lngViewID(), view.strViewName());
+    if (!m_blnViewRootNamesStale)
+        m_viewRootNames.Set(view.lngViewID(), view.udtViewProperties().strRootName);
+}
+
+void CDatabaseSchema::MarkViewNamesStale() const
+{
+    m_blnViewFullNamesStale = true;
+    m_blnViewRootNamesStale = true;
 }
 
 bool CDatabaseSchema::IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName)
@@ -94,6 +146,7 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
+        MarkViewNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
     }
@@ -104,6 +157,7 @@ void CDatabaseSchema::CopyViews(const CDatabaseSchema& source)
     try {
         ClearViews();
         AppendSchemaObjectCopies(m_clsViews, source.m_clsViews, this);
+        MarkViewNamesStale();
         m_lngSelectedViewIDs = source.m_lngSelectedViewIDs;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyViews"));
@@ -126,6 +180,7 @@ void CDatabaseSchema::RestoreViews(const CDatabaseSchema& snapshot, bool keepBox
             },
             [&](const CView& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUp(position, 25); });
+        MarkViewNamesStale();
         m_lngSelectedViewIDs = snapshot.m_lngSelectedViewIDs;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreViews"));
@@ -239,15 +294,24 @@ void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRo
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString& alias, bool /*deleteChildren*/)
+bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString& alias, bool deleteChildren)
 {
     try {
         int32_t position = 0;
-        if (!IsValidViewID(viewID, position) || clsView(position)->GetFromObjectIndexByAlias(alias) == 0)
+        if (!IsValidViewID(viewID, position))
             return false;
-        // The confirmation lists what the deletion removes; until its dialog is
-        // installed the answer is No, as a cancelled dialog's is.
-        return false;
+        const int32_t index = clsView(position)->GetFromObjectIndexByAlias(alias);
+        if (index == 0)
+            return false;
+        // A dialog that is not built answers as a cancelled one: No.
+        int32_t answer = 2;
+        if (std::unique_ptr<IConfirmDeleteViewFromObjectDialog> dialog = ViewDialogs().NewConfirmDeleteViewFromObject()) {
+            dialog->SetFormValues(this, viewID, index, deleteChildren);
+            dialog->ShowModal();
+            answer = dialog->GetResult();
+        }
+        UserInterface().ProcessEvents();
+        return answer == 1;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteViewFromObject"));
         return false;
@@ -256,11 +320,22 @@ bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString&
 
 bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnIndex)
 {
-    // The confirmation lists where the column is used; until its dialog is
-    // installed the answer is No, as a cancelled dialog's is.
-    (void)viewID;
-    (void)columnIndex;
-    return false;
+    try {
+        int32_t position = 0;
+        if (!IsValidViewID(viewID, position) || columnIndex < 1 || columnIndex > clsView(position)->lngColumnCount())
+            return false;
+        int32_t answer = 2;
+        if (std::unique_ptr<IConfirmDeleteViewColumnDialog> dialog = ViewDialogs().NewConfirmDeleteViewColumn()) {
+            dialog->SetFormValues(this, viewID, columnIndex);
+            dialog->ShowModal();
+            answer = dialog->GetResult();
+        }
+        UserInterface().ProcessEvents();
+        return answer == 1;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteViewColumn"));
+        return false;
+    }
 }
 
 bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm)

@@ -161,6 +161,17 @@ public:
     void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
     void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
 
+    // ---- Through the dialogs (CViewEditors.cpp) ------------------------------------
+    // True when the view editor ended with OK; changed receives whether
+    // anything was changed in it, whatever the result.
+    bool AddView();
+    bool EditView(bool& changed);
+    // Builds the view over the table's columns plus "strAllColumns".
+    bool AddViewSilently(int32_t tableID);
+    bool AddColumn();
+    bool EditColumn(int32_t position);
+    bool AddFromObject(const QString& parentAlias);
+
     // ---- Names (CViewNames.cpp) -----------------------------------------------------
     QString strViewName() const;
     QString strViewNameWithOwner() const;
@@ -368,6 +379,7 @@ private:
     // The from-object at a 1-based position or a raised failure.
     ::udtFromObject& FromObjectOrFailure(int32_t index);
     void MarkChanged();
+    bool RunViewEditor(bool add, bool& changed);
 
     // Document element steps (CViewElement.cpp).
     bool SaveViewProperties(pugi::xml_node viewElement, const QString& indentation, int32_t zOrder);

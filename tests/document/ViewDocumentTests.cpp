@@ -44,6 +44,38 @@ TEST_F(ViewDocumentTest, LookupsByPositionIdAndNameReportOnlyOutsideLoading)
     EXPECT_TRUE(ShownMessages().isEmpty());
 }
 
+TEST_F(ViewDocumentTest, LookupByNameFollowsRenamesRemovalsAndRestores)
+{
+    CView* sales = AddView(QStringLiteral("Sales"));
+    CView* other = AddView(QStringLiteral("Other"));
+    ASSERT_EQ(dbs->GetViewFromName(QStringLiteral("Sales"), true, 0), sales);   // the maps are built here
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+
+    udtViewProperties record = sales->udtViewProperties();
+    record.strRootName = QStringLiteral("Revenue");
+    sales->setUdtViewProperties(record);
+    dbs->AddToNameLookup(sales->lngViewID(), sales->strViewName(), QString());
+    ui().messageBoxes.clear();
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("revenue"), true, 0), sales);
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Revenue"), false, 0), sales);
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Sales"), true, 0), nullptr);
+
+    // A rename the document was not told of is still found.
+    record = other->udtViewProperties();
+    record.strRootName = QStringLiteral("Quiet");
+    other->setUdtViewProperties(record);
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Quiet"), true, 0), other);
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Sales"), true, 0), dbs->clsView(1));
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Other"), false, 0), dbs->clsView(2));
+    const std::unique_ptr<CView> removed = dbs->RemoveViewAt(1);
+    ui().messageBoxes.clear();
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Sales"), true, 0), nullptr);
+    EXPECT_EQ(ShownMessages().size(), 1);
+    ui().messageBoxes.clear();
+}
+
 TEST_F(ViewDocumentTest, ViewNameTestAsATable)
 {
     AddView(QStringLiteral("Taken"));
