@@ -320,3 +320,39 @@ TEST_F(ViewDocumentTest, PastedViewsFollowSourcesThatHadToTakeAnotherName)
     EXPECT_EQ(view->udtFromObject(1).lngObjectID, ordersID);
     EXPECT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Renamed"));
 }
+
+TEST_F(ViewDocumentTest, DeletingTheLastKeyBetweenTwoTablesBreaksTheirJoinInEveryView)
+{
+    CForeignKey* first = SilentKey(orders, customers);
+    CForeignKey* second = SilentKey(orders, customers);
+    CTable* lonely = AddTable(QStringLiteral("Lonely"));
+    const auto parentAliases = [](const CView* view) {
+        QStringList parents;
+        for (int32_t i = 1; i <= view->lngFromObjectCount(); ++i)
+            parents.append(view->udtFromObject(i).strParentTableAlias);
+        return parents;
+    };
+    CView* joined = AddView(QStringLiteral("Joined"));
+    ASSERT_TRUE(AddSource(joined, customers, QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(joined, orders, QStringLiteral("o"), QStringLiteral("c")));
+    CView* twice = AddView(QStringLiteral("Twice"));
+    ASSERT_TRUE(AddSource(twice, customers, QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(twice, orders, QStringLiteral("o1"), QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(twice, orders, QStringLiteral("o2"), QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(twice, lonely, QStringLiteral("l")));
+
+    // One of two keys between the tables goes: every join still rests on the other.
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(second->lngForeignKeyID(), confirm, true, true));
+    EXPECT_EQ(parentAliases(joined), (QStringList{"", "c"}));
+    EXPECT_EQ(parentAliases(twice), (QStringList{"", "c", "c", ""}));
+
+    // The last one goes: both views lose the join, nothing else changes.
+    confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(first->lngForeignKeyID(), confirm, true, true));
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 0);
+    EXPECT_EQ(parentAliases(joined), (QStringList{"", ""}));
+    EXPECT_EQ(parentAliases(twice), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(joined->lngFromObjectCount(), 2);
+    EXPECT_EQ(twice->lngFromObjectCount(), 4);
+}
