@@ -14,6 +14,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using viewdetail::ViewKind;
 
 CView::CView()
@@ -357,6 +359,22 @@ void CView::IsRenderNeeded(bool force)
 
 void CView::RenderView()
 {
-    // The diagram layer's renderer draws view boxes once it has an entry for
-    // them; until then the stored size stands and no buffer is held.
+    try {
+        m_displayBuffer.reset();
+        if (m_dbsParent && m_dbsParent->blnCopy())
+            return;
+        if (!m_properties.blnDisplay)
+            return;
+        int32_t height = m_properties.lngHeight;
+        int32_t width = m_properties.lngWidth;
+        // Without a renderer (headless) nothing is drawn and the stored size stands.
+        std::unique_ptr<ITableSurface> buffer = TableRenderer().RenderView(*this, height, width);
+        if (!buffer)
+            return;
+        m_properties.lngHeight = std::max(height, 0);
+        m_properties.lngWidth = std::max(width, 0);
+        m_displayBuffer = std::move(buffer);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::RenderView"));
+    }
 }

@@ -11,6 +11,12 @@ std::unique_ptr<ITableSurface> HeadlessTableRenderer::RenderTable(const CTable&,
     return nullptr;
 }
 
+std::unique_ptr<ITableSurface> HeadlessTableRenderer::RenderView(const CView&, int32_t&, int32_t&)
+{
+    ++renderRequests;
+    return nullptr;
+}
+
 ITableRenderer& TableRenderer()
 {
     return g_installed ? *g_installed : g_default;

@@ -1,16 +1,17 @@
 #pragma once
-// The drawing side of a table box, installed by the application from the
-// diagram layer. A table owns two drawing surfaces (its rendered box and its
-// drag image) as opaque handles; the renderer makes them. Until a renderer
-// is installed the headless default renders nothing and a table keeps its
-// stored height and width.
+// The drawing side of table and view boxes, installed by the application
+// from the diagram layer. A table or view owns two drawing surfaces (its
+// rendered box and its drag image) as opaque handles; the renderer makes
+// them. Until a renderer is installed the headless default renders nothing
+// and a box keeps its stored height and width.
 
 #include <cstdint>
 #include <memory>
 
 class CTable;
+class CView;
 
-// An off-screen drawing surface owned by a table.
+// An off-screen drawing surface owned by a table or view.
 class ITableSurface {
 public:
     virtual ~ITableSurface() = default;
@@ -26,12 +27,15 @@ public:
     // no buffer (null) means nothing was rendered and the size stays.
     virtual std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& height,
                                                        int32_t& width) = 0;
+    // The same for a view box.
+    virtual std::unique_ptr<ITableSurface> RenderView(const CView& view, int32_t& height, int32_t& width) = 0;
 };
 
 // The default: renders nothing and counts the requests.
 class HeadlessTableRenderer : public ITableRenderer {
 public:
     std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& height, int32_t& width) override;
+    std::unique_ptr<ITableSurface> RenderView(const CView& view, int32_t& height, int32_t& width) override;
 
     int renderRequests = 0;
 };

@@ -6,6 +6,8 @@
 
 #include "CNamingConvention.h"
 
+#include <QScopeGuard>
+
 #include <functional>
 
 namespace {
@@ -414,4 +416,38 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
         EXPECT_EQ(restored.displayBuffer() != nullptr, c.alike) << c.change;
         EXPECT_EQ(restored.udtViewProperties(), changed.udtViewProperties()) << c.change;
     }
+}
+
+TEST_F(ViewTest, BoxesRenderThroughTheRendererAndKeepTheirSizeWithoutOne)
+{
+    CView* view = AddView(QStringLiteral("Boxed"));
+    udtViewProperties record = view->udtViewProperties();
+    record.lngHeight = 40;
+    record.lngWidth = 60;
+    view->setUdtViewProperties(record);
+
+    // Headless: nothing is drawn, no buffer is held, the stored size stands.
+    EXPECT_EQ(view->lngHeight(), 40);
+    EXPECT_EQ(view->lngWidth(), 60);
+    EXPECT_EQ(view->displayBuffer(), nullptr);
+
+    testsupport::FakeTableRenderer renderer;
+    InstallTableRenderer(&renderer);
+    const auto restore = qScopeGuard([] { InstallTableRenderer(nullptr); });
+    EXPECT_EQ(view->lngHeight(), renderer.boxHeight);
+    EXPECT_EQ(view->lngWidth(), renderer.boxWidth);
+    EXPECT_NE(view->displayBuffer(), nullptr);
+    EXPECT_EQ(renderer.viewRenders, 1) << "a held buffer is not rendered again";
+    view->IsRenderNeeded(true);
+    EXPECT_EQ(renderer.viewRenders, 2);
+    view->DeleteDisplayBuffer();
+    EXPECT_EQ(view->displayBuffer(), nullptr);
+
+    // A hidden box renders nothing.
+    record = view->udtViewProperties();
+    record.blnDisplay = false;
+    view->setUdtViewProperties(record);
+    view->RenderView();
+    EXPECT_EQ(view->displayBuffer(), nullptr);
+    EXPECT_EQ(renderer.viewRenders, 2);
 }

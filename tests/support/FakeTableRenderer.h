@@ -1,6 +1,6 @@
 #pragma once
-// A table renderer that measures every box at a fixed size, hands back an
-// empty surface and counts the renders.
+// A renderer that measures every table and view box at a fixed size, hands
+// back an empty surface and counts the renders.
 
 #include "ITableRenderer.h"
 
@@ -19,6 +19,14 @@ public:
         width = boxWidth;
         return std::make_unique<FakeTableSurface>();
     }
+    std::unique_ptr<ITableSurface> RenderView(const CView&, int32_t& height, int32_t& width) override
+    {
+        ++viewRenders;
+        height = boxHeight;
+        width = boxWidth;
+        return std::make_unique<FakeTableSurface>();
+    }
+    int viewRenders = 0;
     int32_t boxHeight = 100;
     int32_t boxWidth = 200;
     int renders = 0;
