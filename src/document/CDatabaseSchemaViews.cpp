@@ -197,62 +197,6 @@ bool CDatabaseSchema::AreAnyViewsDirty() const
     }
 }
 
-// ---- Selection -------------------------------------------------------------------------------
-
-void CDatabaseSchema::SetSelectedView(int32_t viewID, bool select, bool deselectAllFirst, bool configureMenus,
-                                      bool smartRedraw)
-{
-    try {
-        if (deselectAllFirst)
-            DeselectAllObjects(false, false, smartRedraw);
-        const int32_t position = GetViewIndexFromID(viewID);
-        if (select) {
-            if (position == 0 || !CanISelectAnotherObject())
-                return;
-            CView* view = clsView(position);
-            if (!view->blnDisplay()) {
-                SetSelectedView(viewID, false, false, false, smartRedraw);
-                return;
-            }
-            view->setBlnSelected(true);
-            if (!IsViewSelected(viewID))
-                m_lngSelectedViewIDs.push_back(viewID);
-        } else {
-            m_lngSelectedViewIDs.erase(std::remove(m_lngSelectedViewIDs.begin(), m_lngSelectedViewIDs.end(), viewID),
-                                       m_lngSelectedViewIDs.end());
-            if (position > 0)
-                clsView(position)->setBlnSelected(false);
-        }
-        // The menus and the redraw belong to the window.
-        (void)configureMenus;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SetSelectedView"));
-    }
-}
-
-bool CDatabaseSchema::IsViewSelected(int32_t viewID) const
-{
-    return std::find(m_lngSelectedViewIDs.begin(), m_lngSelectedViewIDs.end(), viewID) != m_lngSelectedViewIDs.end();
-}
-
-int32_t CDatabaseSchema::lngSelectedViewID(int32_t position) const
-{
-    if (position < 1 || position > lngSelectedViewCount())
-        return 0;
-    return m_lngSelectedViewIDs[size_t(position - 1)];
-}
-
-void CDatabaseSchema::DeselectAllViews()
-{
-    try {
-        for (CView* view : m_clsViews)
-            view->setBlnSelected(false);
-        m_lngSelectedViewIDs.clear();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllViews"));
-    }
-}
-
 // ---- Keys between tables -------------------------------------------------------------------------
 
 bool CDatabaseSchema::AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const
