@@ -209,8 +209,8 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         || m_columns.size() != other.m_columns.size())
         return false;
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        const ::udtColumnProperties a = m_columns[i]->udtColumnProperties();
-        const ::udtColumnProperties b = other.m_columns[i]->udtColumnProperties();
+        const ::udtColumnProperties& a = m_columns[i]->m_properties;
+        const ::udtColumnProperties& b = other.m_columns[i]->m_properties;
         if (a.strColumnName != b.strColumnName || a.strDataType != b.strDataType || a.blnPrimaryKey != b.blnPrimaryKey
             || a.enuSize != b.enuSize || a.lngLength != b.lngLength || a.lngPrecision != b.lngPrecision
             || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable || a.blnIdentity != b.blnIdentity
@@ -218,8 +218,11 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
             || a.strComputedValue != b.strComputedValue)
             return false;
     }
-    // The names last: they are built through each document's convention.
-    return strTableName() == other.strTableName() && strTablePrimaryKeyName() == other.strTablePrimaryKeyName();
+    // The names last: they are built through each document's convention,
+    // each table name once.
+    const QString mineName = strTableName();
+    const QString theirName = other.strTableName();
+    return mineName == theirName && PrimaryKeyNameOf(mineName) == other.PrimaryKeyNameOf(theirName);
 }
 
 // ---- Properties ---------------------------------------------------------------------------
@@ -384,7 +387,18 @@ QString CTable::strTablePrimaryKeyName() const
     try {
         if (!HasPrimaryKeyColumns())
             return QString();
-        const QString tableName = strTableName();
+        return PrimaryKeyNameOf(strTableName());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        return QString();
+    }
+}
+
+QString CTable::PrimaryKeyNameOf(const QString& tableName) const
+{
+    try {
+        if (!HasPrimaryKeyColumns())
+            return QString();
         QString name = NamingConvention()->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
         if (name == tableName)
             name += QStringLiteral("_PK");

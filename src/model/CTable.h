@@ -212,6 +212,8 @@ private:
     QString EffectivePrefix() const;
     // The full name a root would give with this table's references prefix and naming.
     QString FullTableNameOf(const QString& rootName) const;
+    // The primary-key name for this table's full name (empty without key columns).
+    QString PrimaryKeyNameOf(const QString& tableName) const;
     std::unique_ptr<CTable> MakeBeforeImage() const;
     // Every column enters the list through AppendColumn or InsertColumnAt
     // and leaves it through TakeColumnAt or ClearAllColumns: the name index
