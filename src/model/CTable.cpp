@@ -517,7 +517,7 @@ void CTable::TerminateDrag()
 void CTable::IsRenderNeeded(bool force)
 {
     try {
-        if (force || !m_displayBuffer || !m_displayBuffer->HasDeviceContext())
+        if (IsBoxRenderNeeded(force, m_displayBuffer.get()))
             RenderTable();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsRenderNeeded"));
@@ -527,18 +527,9 @@ void CTable::IsRenderNeeded(bool force)
 void CTable::RenderTable()
 {
     try {
-        m_displayBuffer.reset();
-        if (m_dbsParent && m_dbsParent->blnCopy())
-            return;
-        if (!m_properties.blnDisplay)
-            return;
-        int32_t height = m_properties.lngHeight;
-        int32_t width = m_properties.lngWidth;
-        std::unique_ptr<ITableSurface> buffer = TableRenderer().RenderTable(*this, height, width);
-        if (!buffer)
-            return;
-        SetTableSize(height, width);
-        m_displayBuffer = std::move(buffer);
+        const bool skip = (m_dbsParent && m_dbsParent->blnCopy()) || !m_properties.blnDisplay;
+        RenderBox(skip, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
+                  [this](int32_t& height, int32_t& width) { return TableRenderer().RenderTable(*this, height, width); });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RenderTable"));
     }

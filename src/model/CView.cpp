@@ -14,8 +14,6 @@
 
 #include <QScopeGuard>
 
-#include <algorithm>
-
 using viewdetail::ViewKind;
 
 CView::CView()
@@ -350,7 +348,7 @@ void CView::TerminateDrag()
 void CView::IsRenderNeeded(bool force)
 {
     try {
-        if (force || !m_displayBuffer || !m_displayBuffer->HasDeviceContext())
+        if (IsBoxRenderNeeded(force, m_displayBuffer.get()))
             RenderView();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::IsRenderNeeded"));
@@ -360,20 +358,9 @@ void CView::IsRenderNeeded(bool force)
 void CView::RenderView()
 {
     try {
-        m_displayBuffer.reset();
-        if (m_dbsParent && m_dbsParent->blnCopy())
-            return;
-        if (!m_properties.blnDisplay)
-            return;
-        int32_t height = m_properties.lngHeight;
-        int32_t width = m_properties.lngWidth;
-        // Without a renderer (headless) nothing is drawn and the stored size stands.
-        std::unique_ptr<ITableSurface> buffer = TableRenderer().RenderView(*this, height, width);
-        if (!buffer)
-            return;
-        m_properties.lngHeight = std::max(height, 0);
-        m_properties.lngWidth = std::max(width, 0);
-        m_displayBuffer = std::move(buffer);
+        const bool skip = (m_dbsParent && m_dbsParent->blnCopy()) || !m_properties.blnDisplay;
+        RenderBox(skip, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
+                  [this](int32_t& height, int32_t& width) { return TableRenderer().RenderView(*this, height, width); });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RenderView"));
     }

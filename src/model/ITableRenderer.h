@@ -5,6 +5,7 @@
 // them. Until a renderer is installed the headless default renders nothing
 // and a box keeps its stored height and width.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -46,3 +47,30 @@ public:
 ITableRenderer& TableRenderer();
 void InstallTableRenderer(ITableRenderer* renderer);
 HeadlessTableRenderer& DefaultTableRenderer();
+
+// True when a box must be rendered: when forced, without a buffer, or when
+// the buffer lost its device context.
+inline bool IsBoxRenderNeeded(bool force, const ITableSurface* buffer)
+{
+    return force || !buffer || !buffer->HasDeviceContext();
+}
+
+// The render step every box shares: the old buffer goes; unless skipped (a
+// box of a document copy, or a hidden box) render(height, width) may hand
+// back a new one, and then the box takes its size (never below 0) and keeps
+// it. Without a buffer (headless) the stored size stands.
+template <typename Render>
+void RenderBox(bool skip, int32_t& height, int32_t& width, std::unique_ptr<ITableSurface>& buffer, Render&& render)
+{
+    buffer.reset();
+    if (skip)
+        return;
+    int32_t renderedHeight = height;
+    int32_t renderedWidth = width;
+    std::unique_ptr<ITableSurface> rendered = render(renderedHeight, renderedWidth);
+    if (!rendered)
+        return;
+    height = std::max(renderedHeight, 0);
+    width = std::max(renderedWidth, 0);
+    buffer = std::move(rendered);
+}
