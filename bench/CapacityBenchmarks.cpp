@@ -23,8 +23,8 @@
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modXMLUtilities.h"
+#include "TestEnvironment.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -310,11 +310,7 @@ void SaveAllElements(benchmark::State& state)
 
 void ReadAllElements(benchmark::State& state)
 {
-    QByteArray bytes;
-    {
-        auto document = KeyDocument(Tables(state));
-        bytes = SaveElements(*document);
-    }
+    const QByteArray bytes = SaveElements(*KeyDocument(Tables(state)));
     state.counters["bytes"] = double(bytes.size());
     for (auto _ : state) {
         state.PauseTiming();
@@ -332,11 +328,7 @@ void ReadAllElements(benchmark::State& state)
 
 void ParseOnly(benchmark::State& state)
 {
-    QByteArray bytes;
-    {
-        auto document = KeyDocument(Tables(state));
-        bytes = SaveElements(*document);
-    }
+    const QByteArray bytes = SaveElements(*KeyDocument(Tables(state)));
     for (auto _ : state) {
         pugi::xml_document xml;
         benchmark::DoNotOptimize(xml.load_buffer(bytes.constData(), size_t(bytes.size()),
@@ -359,11 +351,7 @@ void SaveIndexElements(benchmark::State& state)
 
 void ReadIndexElements(benchmark::State& state)
 {
-    QByteArray bytes;
-    {
-        auto document = IndexDocument(Tables(state));
-        bytes = SaveElements(*document);
-    }
+    const QByteArray bytes = SaveElements(*IndexDocument(Tables(state)));
     for (auto _ : state) {
         state.PauseTiming();
         auto document = NewDocument();
@@ -573,17 +561,9 @@ void PrintSummary()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
-    if (!root.isValid())
+    if (!testsupport::PrepareTestEnvironment(root))
         return 2;
-    const QString home = root.path() + QStringLiteral("/home");
-    QDir().mkpath(home);
-    QDir().mkpath(root.path() + QStringLiteral("/xdg-data"));
-    QDir().mkpath(root.path() + QStringLiteral("/xdg-config"));
-    qputenv("TABLEWRIGHT_HOME", home.toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root.path() + QStringLiteral("/xdg-data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root.path() + QStringLiteral("/xdg-config")).toLocal8Bit());
     QGuiApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);

@@ -375,6 +375,11 @@ private:
     QString BuildOnStatement(const QStringList& conditions, int32_t depth) const;
 
 private:
+    // Dialog steps (CViewEditors.cpp): the shown log line of a refused add at
+    // a capacity limit, and the column dialog run to OK.
+    void ReportLimitReached(const QString& procedure, const QString& message) const;
+    bool RunColumnDialog(bool add, int32_t position, ::udtViewColumnProperties& record,
+                         std::vector<::udtSubColumn>& subColumns);
     CNamingConvention* NamingConvention() const;
     // The from-object at a 1-based position or a raised failure.
     ::udtFromObject& FromObjectOrFailure(int32_t index);

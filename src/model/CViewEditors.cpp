@@ -105,27 +105,41 @@ bool CView::AddViewSilently(int32_t tableID)
     return result;
 }
 
+void CView::ReportLimitReached(const QString& procedure, const QString& message) const
+{
+    WriteLog(procedure + QStringLiteral("(") + m_properties.strRootName + QStringLiteral(").") + CRLF + message, true);
+}
+
+// Opens the column dialog for a new column (add) or the column at position;
+// true with its record when it ended with OK. A dialog that is not built
+// ends as cancelled.
+bool CView::RunColumnDialog(bool add, int32_t position, udtViewColumnProperties& record,
+                            std::vector<udtSubColumn>& subColumns)
+{
+    std::unique_ptr<IAddEditViewColumnDialog> dialog = ViewDialogs().NewAddEditViewColumn();
+    if (!dialog)
+        return false;
+    dialog->SetFormValues(add, m_dbsParent, m_lngViewID, position);
+    dialog->ShowModal();
+    if (dialog->GetResult() != 1)
+        return false;
+    dialog->GetFormValues(record, subColumns);
+    return true;
+}
+
 bool CView::AddColumn()
 {
     try {
         QString message;
         if (!CanIAddAnotherColumn(message)) {
             // Logged and shown alike, as the from-object limit is.
-            WriteLog(QStringLiteral("CView::AddColumn(") + m_properties.strRootName + QStringLiteral(").") + CRLF
-                         + message,
-                     true);
+            ReportLimitReached(QStringLiteral("CView::AddColumn"), message);
             return false;
         }
-        std::unique_ptr<IAddEditViewColumnDialog> dialog = ViewDialogs().NewAddEditViewColumn();
-        if (!dialog)
-            return false;
-        dialog->SetFormValues(true, m_dbsParent, m_lngViewID, lngColumnCount() + 1);
-        dialog->ShowModal();
-        if (dialog->GetResult() != 1)
-            return false;
         udtViewColumnProperties record;
         std::vector<udtSubColumn> subColumns;
-        dialog->GetFormValues(record, subColumns);
+        if (!RunColumnDialog(true, lngColumnCount() + 1, record, subColumns))
+            return false;
         if (!AddColumnSilently(record, subColumns))
             return false;
         MarkChanged();
@@ -139,16 +153,10 @@ bool CView::AddColumn()
 bool CView::EditColumn(int32_t position)
 {
     try {
-        std::unique_ptr<IAddEditViewColumnDialog> dialog = ViewDialogs().NewAddEditViewColumn();
-        if (!dialog)
-            return false;
-        dialog->SetFormValues(false, m_dbsParent, m_lngViewID, position);
-        dialog->ShowModal();
-        if (dialog->GetResult() != 1)
-            return false;
         udtViewColumnProperties record;
         std::vector<udtSubColumn> subColumns;
-        dialog->GetFormValues(record, subColumns);
+        if (!RunColumnDialog(false, position, record, subColumns))
+            return false;
         CViewColumn* column = clsColumn(position);
         if (!column || !column->UpdateColumn(record, subColumns))
             return false;
@@ -165,9 +173,7 @@ bool CView::AddFromObject(const QString& parentAlias)
     try {
         QString message;
         if (!CanIAddAnotherFromObject(message)) {
-            WriteLog(QStringLiteral("CView::AddFromObject(") + m_properties.strRootName + QStringLiteral(").") + CRLF
-                         + message,
-                     true);
+            ReportLimitReached(QStringLiteral("CView::AddFromObject"), message);
             return false;
         }
         std::unique_ptr<IAddEditViewFromObjectDialog> dialog = ViewDialogs().NewAddEditViewFromObject();
