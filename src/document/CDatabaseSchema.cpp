@@ -16,6 +16,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -274,6 +275,30 @@ void CDatabaseSchema::setLngWidthInPages(int32_t value)
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::lngWidthInPages::Let"));
     }
+}
+
+float MaximumPageMargin(const udtPageSetup& setup)
+{
+    const float limit = (std::min(setup.sngPageHeight, setup.sngPageWidth) - 0.1f) / 2.0f;
+    return limit > 0.0f ? limit : 0.0f;
+}
+
+void HoldPageSetupLimits(udtPageSetup& setup)
+{
+    const auto holdInches = [](float& inches) {
+        if (std::isnan(inches) || inches < 1.0f)
+            inches = 1.0f;
+        else if (inches > 24.0f)
+            inches = 24.0f;
+    };
+    holdInches(setup.sngPageHeight);
+    holdInches(setup.sngPageWidth);
+    if (std::isnan(setup.sngMargin) || setup.sngMargin < 0.0f)
+        setup.sngMargin = 0.0f;
+    else if (setup.sngMargin > MaximumPageMargin(setup))
+        setup.sngMargin = MaximumPageMargin(setup);
+    if (setup.lngPageOrientation != 2)
+        setup.lngPageOrientation = 1;
 }
 
 int32_t CDatabaseSchema::lngPageCount() const

@@ -55,6 +55,15 @@ struct udtPageSetup {
     int32_t lngPageOrientation = 0;
 };
 
+// The largest margin a page of this size allows: half of (the smaller of its
+// height and width less a tenth of an inch), never below 0.
+float MaximumPageMargin(const udtPageSetup& setup);
+// Holds the page size to 1..24 inches (a value that is not a number becomes
+// 1), the margin to 0..MaximumPageMargin and the orientation to 1 portrait or
+// 2 landscape (anything but 2 becomes 1). Pages down and across are held by
+// the document's own setters.
+void HoldPageSetupLimits(udtPageSetup& setup);
+
 class CDatabaseSchema {
 public:
     CDatabaseSchema();

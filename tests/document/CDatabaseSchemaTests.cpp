@@ -755,3 +755,33 @@ TEST_F(DocumentTest, PositionsOutsideTheirListsAreReportedByTheAccessor)
     EXPECT_EQ(dbs->clsTable(0), nullptr);
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
+
+TEST(PageSetupLimits, HoldSizeMarginAndOrientation)
+{
+    struct Case {
+        float height, width, margin;
+        int32_t orientation;
+        float wantHeight, wantWidth, wantMargin;
+        int32_t wantOrientation;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {11.0f, 8.5f, 0.5f, 1, 11.0f, 8.5f, 0.5f, 1},       // ordinary letter page
+        {11.0f, 8.5f, 9.0f, 2, 11.0f, 8.5f, 4.2f, 2},       // margin held to (8.5 - 0.1) / 2
+        {0.5f, 30.0f, -1.0f, 0, 1.0f, 24.0f, 0.0f, 1},      // sizes held to 1..24, margin to 0
+        {nan, 8.5f, nan, 3, 1.0f, 8.5f, 0.0f, 1},           // not a number becomes 1 (size) or 0 (margin)
+        {1.0f, 1.0f, 0.45f, 2, 1.0f, 1.0f, 0.45f, 2},       // the smallest page keeps its largest margin
+    };
+    for (const Case& c : cases) {
+        udtPageSetup setup;
+        setup.sngPageHeight = c.height;
+        setup.sngPageWidth = c.width;
+        setup.sngMargin = c.margin;
+        setup.lngPageOrientation = c.orientation;
+        HoldPageSetupLimits(setup);
+        EXPECT_FLOAT_EQ(setup.sngPageHeight, c.wantHeight);
+        EXPECT_FLOAT_EQ(setup.sngPageWidth, c.wantWidth);
+        EXPECT_NEAR(setup.sngMargin, c.wantMargin, 1e-6);
+        EXPECT_EQ(setup.lngPageOrientation, c.wantOrientation);
+    }
+}
