@@ -62,14 +62,6 @@ protected:
         dbs->RemoveTriggerAt(dbs->GetTriggerIndexFromID(id));
         dbs->DeleteNameLookupObject(id);
     }
-
-    QStringList Prompts() const
-    {
-        QStringList prompts;
-        for (const auto& box : HeadlessUI().messageBoxes)
-            prompts.append(box.prompt);
-        return prompts;
-    }
 };
 
 TEST_F(TriggerElementTest, WriterLayoutIsExact)
@@ -173,7 +165,7 @@ TEST_F(TriggerElementTest, ElementRoundTripsForEachKindOfParentAndName)
         EXPECT_EQ(back, record) << c.what;
         EXPECT_FALSE(loaded->blnDirty()) << c.what;
         EXPECT_EQ(Save(loaded), first) << c.what;
-        EXPECT_TRUE(Prompts().isEmpty()) << c.what << Prompts().join(QStringLiteral("|")).toStdString();
+        EXPECT_TRUE(ShownMessages().isEmpty()) << c.what << ShownMessages().join(QStringLiteral("|")).toStdString();
         Drop(loaded);
     }
 }
@@ -230,7 +222,7 @@ TEST_F(TriggerElementTest, ReaderMessages)
     EXPECT_EQ(Load(QStringLiteral("<Trigger strParentObjectRootName=\"Nope\" strRootName=\"Audit\"/>"), &read),
               nullptr);
     EXPECT_FALSE(read);
-    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CTrigger::LoadTriggerAttributes( Audit_TR1 ).") + CRLF
+    EXPECT_EQ(ShownMessages(), QStringList{QStringLiteral("CTrigger::LoadTriggerAttributes( Audit_TR1 ).") + CRLF
                                      + QStringLiteral("TABLE Not Found: Nope") + CRLF + CRLF
                                      + QStringLiteral("Trigger will be dropped.")});
     // Any type but TABLE looks for a view.
@@ -238,13 +230,13 @@ TEST_F(TriggerElementTest, ReaderMessages)
     EXPECT_EQ(Load(QStringLiteral("<Trigger strParentObjectRootName=\"Customers\" strParentObjectType=\"Thing\" "
                                   "strRootName=\"Audit\"/>")),
               nullptr);
-    EXPECT_TRUE(Prompts().value(0).contains(QStringLiteral("Thing Not Found: Customers")));
+    EXPECT_TRUE(ShownMessages().value(0).contains(QStringLiteral("Thing Not Found: Customers")));
 
     ui().messageBoxes.clear();
     CTrigger* trigger = Load(QStringLiteral("<Trigger strParentObjectRootName=\"Customers\" strRootName=\"Customers\">"
                                             "<strBogus/><blnUpdate>True</blnUpdate></Trigger>"));
     ASSERT_NE(trigger, nullptr);
-    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CTrigger::LoadTriggerProperties( Customers_TR1 ).") + CRLF
+    EXPECT_EQ(ShownMessages(), QStringList{QStringLiteral("CTrigger::LoadTriggerProperties( Customers_TR1 ).") + CRLF
                                      + QStringLiteral("Error.  Unknown Node Type: strBogus")});
     EXPECT_EQ(Actions(trigger), QStringLiteral("IU-"));
 
@@ -254,9 +246,9 @@ TEST_F(TriggerElementTest, ReaderMessages)
                    &read),
               nullptr);
     EXPECT_FALSE(read);
-    ASSERT_EQ(Prompts().size(), 1);
-    EXPECT_TRUE(Prompts().front().startsWith(QStringLiteral("CTrigger::LoadTriggerProperties(Customers_TR1 ).  Error#")))
-        << Prompts().front().toStdString();
+    ASSERT_EQ(ShownMessages().size(), 1);
+    EXPECT_TRUE(ShownMessages().front().startsWith(QStringLiteral("CTrigger::LoadTriggerProperties(Customers_TR1 ).  Error#")))
+        << ShownMessages().front().toStdString();
     dbs->setBlnLoadingSchema(false);
 }
 
