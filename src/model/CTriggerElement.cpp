@@ -101,9 +101,8 @@ bool CTrigger::LoadTriggerFromXMLNode(pugi::xml_node element)
         // Named first, so that messages during the load name the trigger.
         m_properties.strRootName =
             GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);
+        // An empty record: empty texts, false flags, zero numbers.
         ::udtTriggerProperties record;
-        record.blnInsert = false;
-        record.lngReferenceCount = 0;
         if (!LoadTriggerAttributes(element, record))
             return false;
         if (!LoadTriggerProperties(element, record))
