@@ -250,3 +250,26 @@ TEST_F(TriggerTest, ClearAndCopyKeepWhatTheyShould)
     EXPECT_EQ(cleared.udtCustomNamingItem.strPrefix, QStringLiteral("p"));
     EXPECT_TRUE(copy.blnBeingEdited());
 }
+
+TEST_F(TriggerTest, ARenameReportedBackToTheTriggerWhileItRebuildsItsNameDoesNothing)
+{
+    // An explorer that asks the trigger to rebuild its name again from
+    // inside the report of the first rebuild.
+    struct ReenteringWindow : coretest::StandInWindow {
+        CTrigger* trigger = nullptr;
+        bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool redraw) override
+        {
+            StandInWindow::UpdateSchemaExplorerObjectName(kind, id, name, redraw);
+            if (trigger && kind == enuSchemaObjectTrigger)
+                trigger->UpdateTriggerName(true);
+            return true;
+        }
+    } reentering;
+    CTrigger* trigger = SilentTrigger(customers->lngTableID());
+    reentering.trigger = trigger;
+    dbs->setFrmTarget(&reentering);
+    trigger->UpdateTriggerName(true);
+    dbs->setFrmTarget(&window);
+    EXPECT_EQ(ExplorerUpdates(reentering.calls, trigger->lngTriggerID()), 1);
+    EXPECT_EQ(trigger->strTriggerName(), QStringLiteral("Customers_TR1"));
+}
