@@ -12,6 +12,7 @@
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
+#include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -177,6 +178,19 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
             view->DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteDisplayBuffer"));
+    }
+}
+
+void CDatabaseSchema::RefreshTarget()
+{
+    try {
+        // The repaint of the document window and of the status bar join here
+        // with the windows that draw them.
+        IUserInterface& ui = UserInterface();
+        ui.ProcessEvents();
+        ui.SetMousePointer(ui.MousePointer());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RefreshTarget"));
     }
 }
 

@@ -35,6 +35,7 @@ class CForeignKey;
 class CIndex;
 class CNamingConvention;
 class CTable;
+class CTrigger;
 class CUniqueConstraint;
 class CView;
 class IDatabaseSchemaWindow;
@@ -124,6 +125,9 @@ public:
     bool AreAnyIndexesDirty() const;
 
     void DeleteDisplayBuffer(bool freeForeignKeyGlyphs);
+    // After a message box: pending user-interface events run and the current
+    // mouse pointer is applied again.
+    void RefreshTarget();
 
     // ---- Page setup geometry (CDatabaseSchema.cpp) -------------------------
     udtPageSetup GetPageSetup() const { return m_udtPageSetup; }
@@ -383,7 +387,7 @@ public:
     // True when a foreign key joins the two tables, either way round.
     bool AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const;
     // A view reports its new name: the name index and explorer, then the
-    // sources of the other views follow.
+    // sources of the other views and the triggers on the view follow.
     void ProcessViewNameChange(int32_t viewID, const QString& oldRootName);
     // Before a view column is deleted: removes its uses by other views and
     // by indexes; true when the column may go.
@@ -395,6 +399,39 @@ public:
     // Carries a view column's rename to the views built on the view and to
     // its indexes; true when the new name may be stored.
     bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
+
+    // ---- Code objects (CDatabaseSchemaCodeObjects.cpp) ----------------------
+    // Triggers: creation order, 1-based.
+    int32_t lngTriggerCount() const { return m_clsTriggers.Count(); }
+    const CSchemaObjectList<CTrigger>& Triggers() const { return m_clsTriggers; }
+    // The trigger at a 1-based position; null for 0, a logged failure outside.
+    CTrigger* clsTrigger(int32_t index) const;
+    int32_t GetTriggerIndexFromID(int32_t triggerID) const;
+    bool IsValidTriggerID(int32_t triggerID, int32_t& triggerIndex) const;
+    bool IsValidTriggerID(int32_t triggerID) const;
+    // Appends a trigger the caller made; returns its 1-based position.
+    int32_t AppendTrigger(std::unique_ptr<CTrigger> trigger);
+    // Removes and returns the trigger at a position (later triggers move up).
+    std::unique_ptr<CTrigger> RemoveTriggerAt(int32_t index);
+    void ClearTriggers();
+    void CopyTriggers(const CDatabaseSchema& source);
+    // Puts the triggers back from a snapshot, refilling the trigger objects
+    // at the positions both hold in place.
+    void RestoreTriggers(const CDatabaseSchema& snapshot);
+    bool AreAnyTriggersDirty() const;
+    // 1 plus the number of triggers on the table or view (a trigger already
+    // in the collection counts itself).
+    int32_t GetTriggerReferenceCount(int32_t parentObjectID) const;
+    // Which actions the INSTEAD OF triggers of the parent, other than the
+    // asking one, take; true when any.
+    bool FindInsteadOfTriggers(int32_t parentObjectID, int32_t triggerID, bool& insert, bool& update,
+                               bool& remove) const;
+    // True when a foreign key with this child table cascades updates (deletes).
+    bool DoesChildTableHaveForeignKeyWithUpdateCascade(int32_t tableID) const;
+    bool DoesChildTableHaveForeignKeyWithDeleteCascade(int32_t tableID) const;
+    // Numbers the triggers of every table and view 1, 2, 3 in collection
+    // order (every other trigger 1), keeping their changed flags.
+    void ResetTriggerReferences();
 
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& source);
@@ -509,6 +546,10 @@ private:
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
+
+    // Code objects.
+    // Triggers
+    CSchemaObjectList<CTrigger> m_clsTriggers;
 
     // Tables whose references prefix the current top-level update has done.
     std::vector<int32_t> m_lngReferencesPrefixTableIDs;

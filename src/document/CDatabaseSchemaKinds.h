@@ -33,6 +33,7 @@
 #include "CIndex.h"
 #include "CSchemaObjectList.h"
 #include "CTable.h"
+#include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "modWriteLogUtilities.h"
@@ -181,6 +182,35 @@ struct SchemaObjectKind<CView> {
     }
 };
 
+template <>
+struct SchemaObjectKind<CTrigger> {
+    using Object = CTrigger;
+    static int32_t ID(const CTrigger& trigger) { return trigger.lngTriggerID(); }
+    static void CopyInto(CTrigger& copy, const CTrigger& source, CDatabaseSchema* document)
+    {
+        copy.CopyTrigger(source, document);
+    }
+    static const CSchemaObjectList<CTrigger>& Objects(const CDatabaseSchema& document)
+    {
+        return document.Triggers();
+    }
+    static void Clear(CDatabaseSchema& document) { document.ClearTriggers(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTriggers(source); }
+    // Triggers are always refilled in place (one may be running an operation).
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreTriggers(snapshot);
+    }
+    // The triggers' step shows no status text of its own (yet).
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 72;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTriggersDirty(); }
+    static udtNameObject NameEntry(const CTrigger& trigger)
+    {
+        return udtNameObject{trigger.lngTriggerID(), trigger.strTriggerName(), QString()};
+    }
+};
+
 // ---- The list of kinds --------------------------------------------------------------
 
 template <typename Kind>
@@ -228,7 +258,8 @@ using SchemaObjectKinds = SchemaObjectKindList<
     CView,
     CIndex,
     CUniqueConstraint,
-    CForeignKey>;
+    CForeignKey,
+    CTrigger>;
 
 // ---- Collection steps shared by the kinds ----------------------------------------
 

@@ -7,6 +7,7 @@
 
 #include "CDatabaseSchemaKinds.h"
 #include "CIndex.h"
+#include "CTrigger.h"
 #include "CView.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -225,13 +226,19 @@ void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRo
         CView* view = clsView(position);
         SyncronizeObjectName(enuSchemaObjectView, viewID, view->strViewName(), QString(), view->blnBeingEdited());
         const ::udtViewProperties properties = view->udtViewProperties();
-        if (properties.blnManualEdit)
-            return;
-        // The other views' sources follow; each may rename its view in turn.
-        for (int32_t i = 1; i <= lngViewCount(); ++i) {
-            CView* other = m_clsViews.Item(i);
-            if (other && other->lngViewID() != viewID)
-                other->UpdateFromObjectRootName(viewID, properties.strRootName, oldRootName, enuSchemaObjectView);
+        if (!properties.blnManualEdit) {
+            // The other views' sources follow; each may rename its view in turn.
+            for (int32_t i = 1; i <= lngViewCount(); ++i) {
+                CView* other = m_clsViews.Item(i);
+                if (other && other->lngViewID() != viewID)
+                    other->UpdateFromObjectRootName(viewID, properties.strRootName, oldRootName,
+                                                    enuSchemaObjectView);
+            }
+        }
+        // The triggers on the view take its new name.
+        for (CTrigger* trigger : m_clsTriggers) {
+            if (trigger->lngParentTableID() == viewID)
+                trigger->UpdateTriggerName(false);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewNameChange"));

@@ -132,17 +132,10 @@ QString SQLQualifiedIdentifier(const QString& owner, const QString& name)
 namespace {
 
 // Comment patterns: the whole inline comment with the run of line breaks
-// after it (removal), the inline comment with at most one line break
-// (position tests), and one block comment.
+// after it (removal) and one block comment.
 const QString& InlineCommentRemovalPattern()
 {
     static const QString pattern = QStringLiteral("--([^\\f\\n\\r])*[\\f\\n\\r]+");
-    return pattern;
-}
-
-const QString& InlineCommentExtentPattern()
-{
-    static const QString pattern = QStringLiteral("--([^\\f\\n\\r])*[\\f\\n\\r]?");
     return pattern;
 }
 
@@ -178,67 +171,110 @@ QString JoinAroundRemovedComment(const QString& head, const QString& tail)
 
 // ---- Regions of a SQL text ----
 
-enum class SQLRegion { Code, Literal, InlineComment, BlockComment };
+// QuotedName (a name in square brackets or double quotes) is told apart only
+// by the word scanner; the comment and literal tests read brackets and
+// double quotes as ordinary text.
+enum class SQLRegion { Code, Literal, InlineComment, BlockComment, QuotedName };
 
-// The length of the first match of the pattern in the text, which must begin
-// at its start; 0 when there is none there.
-int32_t LeadingMatchLength(std::unique_ptr<CRegExp>& regExp, const QString& pattern, const QString& text)
+// A literal, comment or quoted name that begins at a 0-based index, with the
+// number of characters it takes; closed is false for one that runs to the
+// end of the text without its closing mark.
+struct SQLSpan {
+    SQLRegion region = SQLRegion::Code;
+    qsizetype length = 0;
+    bool closed = true;
+};
+
+// The one reading of the marks that open a literal or a comment, and, with
+// quotedNames, a quoted name: a literal runs from an apostrophe to the next
+// one (a doubled apostrophe closes and reopens it); a block comment from "/*"
+// to the first "*/" after it; an inline comment from "--" through its first
+// line-break character (CR, LF or form feed), when there is one; a quoted
+// name from "[" to the "]" that is not doubled, or from a double quote to the
+// one that is not doubled. Nothing when an ordinary character stands there.
+std::optional<SQLSpan> SpanAt(const QString& text, qsizetype i, bool quotedNames)
 {
-    InitializeRegularExpression(regExp, pattern, false, false, false, true, false);
-    if (!regExp)
-        RaiseObjectNotSet();
-    const std::vector<CRegExpMatch> matches = regExp->Execute(text);
-    if (matches.empty() || matches.front().position != 0)
-        return 0;
-    return matches.front().length;
+    const qsizetype n = text.size();
+    const QChar c = text.at(i);
+    const QChar next = i + 1 < n ? text.at(i + 1) : QChar();
+    if (c == QLatin1Char('\'')) {
+        const qsizetype close = text.indexOf(QLatin1Char('\''), i + 1);
+        if (close < 0)
+            return SQLSpan{SQLRegion::Literal, n - i, false};
+        return SQLSpan{SQLRegion::Literal, close - i + 1, true};
+    }
+    if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+        const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
+        if (close < 0)
+            return SQLSpan{SQLRegion::BlockComment, n - i, false};
+        return SQLSpan{SQLRegion::BlockComment, close + 2 - i, true};
+    }
+    if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+        qsizetype end = i + 2;
+        while (end < n && !IsLineBreakCharacter(text.at(end)))
+            ++end;
+        if (end < n)
+            ++end;
+        return SQLSpan{SQLRegion::InlineComment, end - i, true};
+    }
+    if (quotedNames && (c == QLatin1Char('[') || c == QLatin1Char('"'))) {
+        const QChar closing = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
+        for (qsizetype j = i + 1; j < n; ++j) {
+            if (text.at(j) != closing)
+                continue;
+            if (j + 1 < n && text.at(j + 1) == closing) {
+                ++j;
+                continue;
+            }
+            return SQLSpan{SQLRegion::QuotedName, j - i + 1, true};
+        }
+        return SQLSpan{SQLRegion::QuotedName, n - i, false};
+    }
+    return std::nullopt;
 }
 
 // What the character at the 0-based index belongs to. Literals, inline
 // comments and block comments are read from the start of the text, each
 // skipped whole, so that an apostrophe in a comment starts no literal and a
 // comment mark in a literal starts no comment. A block comment covers its
-// "/*" through the "*" of its "*/"; an inline comment (matched with at most
-// one line break) stops two characters before its match ends. An
-// unterminated "/*" is read as ordinary text, or, with openCommentRunsToEnd,
-// as a block comment that takes the rest of the text (as comment removal
-// reads it).
+// "/*" through the "*" of its "*/"; an inline comment (taken with at most
+// one line break) stops two characters before its end. An unterminated "/*"
+// is read as ordinary text, or, with openCommentRunsToEnd, as a block
+// comment that takes the rest of the text (as comment removal reads it).
 SQLRegion RegionAt(const QString& text, qsizetype index, bool openCommentRunsToEnd = false)
 {
-    std::unique_ptr<CRegExp> inlineRegExp;
-    std::unique_ptr<CRegExp> blockRegExp;
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i <= index && i < n) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\'')) {
-            const qsizetype close = text.indexOf(QLatin1Char('\''), i + 1);
-            const qsizetype end = close < 0 ? n - 1 : close;
-            if (index <= end)
-                return SQLRegion::Literal;
-            i = end + 1;
-            continue;
-        }
-        if (i + 1 < n && c == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
-            const int32_t length = LeadingMatchLength(blockRegExp, BlockCommentPattern(), text.mid(i));
-            if (length > 0) {
-                if (index < i + length - 1)
+        if (const std::optional<SQLSpan> span = SpanAt(text, i, false)) {
+            const qsizetype end = i + span->length;
+            switch (span->region) {
+            case SQLRegion::Literal:
+                if (index < end)
+                    return SQLRegion::Literal;
+                i = end;
+                continue;
+            case SQLRegion::BlockComment:
+                if (span->closed) {
+                    if (index < end - 1)
+                        return SQLRegion::BlockComment;
+                    if (index < end)
+                        return SQLRegion::Code;
+                    i = end;
+                    continue;
+                }
+                if (openCommentRunsToEnd)
                     return SQLRegion::BlockComment;
-                if (index < i + length)
-                    return SQLRegion::Code;
-                i += length;
-                continue;
-            }
-            if (openCommentRunsToEnd)
-                return SQLRegion::BlockComment;
-        } else if (i + 1 < n && c == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
-            const int32_t length = LeadingMatchLength(inlineRegExp, InlineCommentExtentPattern(), text.mid(i));
-            if (length > 0) {
-                if (index < i + length - 2)
+                break;
+            case SQLRegion::InlineComment:
+                if (index < end - 2)
                     return SQLRegion::InlineComment;
-                if (index < i + length)
+                if (index < end)
                     return SQLRegion::Code;
-                i += length;
+                i = end;
                 continue;
+            default:
+                break;
             }
         }
         if (i == index)
@@ -246,6 +282,14 @@ SQLRegion RegionAt(const QString& text, qsizetype index, bool openCommentRunsToE
         ++i;
     }
     return SQLRegion::Code;
+}
+
+// True for the characters that make a word go on: letters, digits, "_",
+// "@", "#" and "$".
+bool IsWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('@') || c == QLatin1Char('#')
+        || c == QLatin1Char('$');
 }
 
 // The region at a 1-based position; nullopt when the text is shorter than
@@ -589,6 +633,32 @@ bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position)
     } catch (...) {
         ReportFailure(QStringLiteral("modSQLUtilities::IsIndexInsideSQLStringLiteral"));
         return false;
+    }
+}
+
+int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word)
+{
+    try {
+        const qsizetype n = sqlText.size();
+        const qsizetype length = word.size();
+        if (length == 0)
+            return 0;
+        qsizetype i = 0;
+        while (i < n) {
+            if (const std::optional<SQLSpan> span = SpanAt(sqlText, i, true)) {
+                i += span->length;
+                continue;
+            }
+            if (i + length <= n && (i == 0 || !IsWordCharacter(sqlText.at(i - 1)))
+                && (i + length == n || !IsWordCharacter(sqlText.at(i + length)))
+                && QStringView(sqlText).mid(i, length).compare(word, Qt::CaseInsensitive) == 0)
+                return int32_t(i + 1);
+            ++i;
+        }
+        return 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::FindStandaloneSQLWord"));
+        return 0;
     }
 }
 

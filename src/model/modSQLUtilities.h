@@ -44,7 +44,8 @@ QString SQLQualifiedIdentifier(const QString& owner, const QString& name);
 //
 // - A string literal runs from one apostrophe to the next (a doubled
 //   apostrophe closes and reopens it). Double-quoted identifiers and square
-//   brackets are not recognised by the comment scans.
+//   brackets are not recognised by the comment scans (the word scanner
+//   FindStandaloneSQLWord passes over them).
 // - An inline comment runs from "--" outside a literal to the end of its line;
 //   a block comment from "/*" outside a literal to the first "*/" after it
 //   (block comments do not nest).
@@ -107,6 +108,15 @@ bool IsIndexInsideSQLInLineComment(const QString& sqlText, int32_t position);
 // apostrophes included (an unterminated literal runs to the end), read with
 // the same rules as the comment tests.
 bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position);
+
+// The 1-based position of the first place where the word stands on its own
+// (compared ignoring letter case, no letter, digit, "_", "@", "#" or "$" right
+// before or after it) outside comments, string literals and quoted names; 0
+// when there is none. This scan also passes over names in square brackets
+// ("]]" inside) and in double quotes ('""' inside); an unclosed literal,
+// block comment or quoted name runs to the end of the text. The word itself
+// holds no marks (a keyword such as "AS").
+int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word);
 
 // The name of the first statement of the kind in the flattened text (CleanSQL)
 // whose head lies outside string literals; its owner is written into owner

@@ -4,6 +4,7 @@
 #include "CForeignKey.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
+#include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "IUserInterface.h"
@@ -248,6 +249,30 @@ ElementKind Views()
                 pugi::xml_node container = root.append_child("Views");
                 for (int32_t i = 1; i <= document.lngViewCount(); ++i)
                     document.clsView(i)->SaveView(container, QStringLiteral("\t"), i);
+            }};
+}
+
+ElementKind Triggers()
+{
+    return {"Triggers",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                // As the document loads them: a trigger joins the collection
+                // only after it was read.
+                for (pugi::xml_node element = container.child("Trigger"); element;
+                     element = element.next_sibling("Trigger")) {
+                    auto trigger = std::make_unique<CTrigger>();
+                    trigger->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+                    if (!trigger->LoadTriggerFromXMLNode(element))
+                        continue;
+                    CTrigger* added = trigger.get();
+                    document.AppendTrigger(std::move(trigger));
+                    document.AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());
+                }
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                pugi::xml_node container = root.append_child("Triggers");
+                for (int32_t i = 1; i <= document.lngTriggerCount(); ++i)
+                    document.clsTrigger(i)->SaveTrigger(container, QStringLiteral("\t"));
             }};
 }
 

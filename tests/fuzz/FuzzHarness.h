@@ -42,6 +42,7 @@ ElementKind Indexes();
 ElementKind UniqueConstraints();
 ElementKind ForeignKeys();
 ElementKind Views();
+ElementKind Triggers();
 
 // The input is a document element holding containers of the given kinds;
 // they are read into a new document in the order given and saved in it.

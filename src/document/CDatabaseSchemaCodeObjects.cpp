@@ -1,0 +1,186 @@
+// The document's code objects: the trigger, stored-procedure and function
+// collections with their lookups, clearing, copies and in-place restores,
+// and what the code objects ask of the document.
+
+#include "CDatabaseSchema.h"
+
+#include "CDatabaseSchemaKinds.h"
+#include "CForeignKey.h"
+#include "CTable.h"
+#include "CTrigger.h"
+#include "CView.h"
+#include "modWriteLogUtilities.h"
+
+// ---- Triggers ----
+
+CTrigger* CDatabaseSchema::clsTrigger(int32_t index) const
+{
+    return ItemOrFailure(m_clsTriggers, index, QStringLiteral("CDatabaseSchema::clsTrigger::Get"), true);
+}
+
+int32_t CDatabaseSchema::GetTriggerIndexFromID(int32_t triggerID) const
+{
+    return IndexFromIDOrReport(m_clsTriggers, triggerID, QStringLiteral("CDatabaseSchema::GetTriggerIndexFromID"),
+                               QStringLiteral("Trigger"));
+}
+
+bool CDatabaseSchema::IsValidTriggerID(int32_t triggerID, int32_t& triggerIndex) const
+{
+    return triggerID > 0 && m_clsTriggers.IsValidID(triggerID, triggerIndex);
+}
+
+bool CDatabaseSchema::IsValidTriggerID(int32_t triggerID) const
+{
+    int32_t position = 0;
+    return IsValidTriggerID(triggerID, position);
+}
+
+int32_t CDatabaseSchema::AppendTrigger(std::unique_ptr<CTrigger> trigger)
+{
+    return m_clsTriggers.Append(std::move(trigger));
+}
+
+std::unique_ptr<CTrigger> CDatabaseSchema::RemoveTriggerAt(int32_t index)
+{
+    return m_clsTriggers.RemoveAt(index);
+}
+
+void CDatabaseSchema::ClearTriggers()
+{
+    try {
+        m_clsTriggers.Clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearTriggers"));
+    }
+}
+
+void CDatabaseSchema::CopyTriggers(const CDatabaseSchema& source)
+{
+    try {
+        ClearTriggers();
+        AppendSchemaObjectCopies(m_clsTriggers, source.m_clsTriggers, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopyTriggers"));
+    }
+}
+
+void CDatabaseSchema::RestoreTriggers(const CDatabaseSchema& snapshot)
+{
+    try {
+        // A trigger may be running one of its own operations (a refused
+        // rule inside a snapshot) when the document is put back.
+        RefillSchemaObjects(m_clsTriggers, snapshot.m_clsTriggers, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTriggers"));
+    }
+}
+
+bool CDatabaseSchema::AreAnyTriggersDirty() const
+{
+    try {
+        return m_clsTriggers.AnyChanged();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTriggersDirty"));
+        return true;
+    }
+}
+
+int32_t CDatabaseSchema::GetTriggerReferenceCount(int32_t parentObjectID) const
+{
+    try {
+        int32_t count = 1;
+        for (const CTrigger* trigger : m_clsTriggers) {
+            if (trigger->lngParentTableID() == parentObjectID)
+                ++count;
+        }
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTriggerReferenceCount"));
+        return 1;
+    }
+}
+
+bool CDatabaseSchema::FindInsteadOfTriggers(int32_t parentObjectID, int32_t triggerID, bool& insert, bool& update,
+                                            bool& remove) const
+{
+    insert = false;
+    update = false;
+    remove = false;
+    try {
+        for (const CTrigger* trigger : m_clsTriggers) {
+            if (trigger->lngTriggerID() == triggerID || trigger->lngParentTableID() != parentObjectID)
+                continue;
+            const udtTriggerProperties properties = trigger->udtTriggerProperties();
+            if (properties.enuActivationType != enuActivationInsteadOf)
+                continue;
+            insert = insert || properties.blnInsert;
+            update = update || properties.blnUpdate;
+            remove = remove || properties.blnDelete;
+            if (insert && update && remove)
+                break;
+        }
+        return insert || update || remove;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::FindInsteadOfTriggers"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DoesChildTableHaveForeignKeyWithUpdateCascade(int32_t tableID) const
+{
+    try {
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngChildTableID() == tableID && key->udtForeignKeyProperties().blnUpdateCascade)
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DoesChildTableHaveForeignKeyWithUpdateCascade"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DoesChildTableHaveForeignKeyWithDeleteCascade(int32_t tableID) const
+{
+    try {
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngChildTableID() == tableID && key->udtForeignKeyProperties().blnDeleteCascade)
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DoesChildTableHaveForeignKeyWithDeleteCascade"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::ResetTriggerReferences()
+{
+    try {
+        // Every renumbering keeps the trigger's changed flag as it was.
+        const auto number = [](CTrigger* trigger, int32_t ordinal) {
+            const bool dirty = trigger->blnDirty();
+            trigger->setLngReferenceCount(ordinal);
+            trigger->setBlnDirty(dirty);
+        };
+        for (CTrigger* trigger : m_clsTriggers)
+            number(trigger, 1);
+        // From the last trigger of each parent down; its first keeps 1.
+        const auto renumber = [&](int32_t parentID) {
+            int32_t ordinal = GetTriggerReferenceCount(parentID) - 1;
+            for (int32_t i = lngTriggerCount(); i >= 1 && ordinal > 1; --i) {
+                CTrigger* trigger = m_clsTriggers.Item(i);
+                if (trigger->lngParentTableID() != parentID)
+                    continue;
+                number(trigger, ordinal);
+                --ordinal;
+            }
+        };
+        for (const CTable* table : m_clsTables)
+            renumber(table->lngTableID());
+        for (const CView* view : m_clsViews)
+            renumber(view->lngViewID());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ResetTriggerReferences"));
+    }
+}

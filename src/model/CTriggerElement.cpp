@@ -1,0 +1,201 @@
+// The "Trigger" element of the document file and of clipboard texts: the
+// parent by root name and kind and the naming in attributes, owner,
+// activation, actions and body in six children.
+
+#include "CTrigger.h"
+#include "CTriggerInternal.h"
+
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "CView.h"
+#include "modApplicationSettings.h"
+#include "modElementValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+using textconstants::CRLF;
+using textconstants::TAB;
+using triggerdetail::TriggerKind;
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+bool CTrigger::SaveTrigger(pugi::xml_node parent, const QString& indentation)
+{
+    try {
+        // A trigger whose table or view is gone is left out.
+        bool isTable = false;
+        if (!HasValidParentTable(isTable))
+            return true;
+        const QString i1 = indentation + TAB;
+        AppendText(parent, i1 + CRLF);
+        AppendCommentNode(parent, strTriggerName(), i1);
+        pugi::xml_node element = AppendNode(parent, QStringLiteral("Trigger"), QString(), i1, true);
+        bool written = SaveTriggerAttributes(element, isTable);
+        written = SaveTriggerProperties(element, i1) && written;
+        AppendText(element, i1 + CRLF);
+        AppendText(element, i1);
+        if (written)
+            m_blnDirty = false;
+        return written;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTrigger::SaveTrigger"));
+        return false;
+    }
+}
+
+bool CTrigger::SaveTriggerAttributes(pugi::xml_node element, bool parentIsTable)
+{
+    try {
+        QString parentRootName;
+        if (parentIsTable) {
+            if (const CTable* table = tblParentTable())
+                parentRootName = table->strRootName();
+        } else if (const CView* view = clsParentView()) {
+            parentRootName = view->udtViewProperties().strRootName;
+        }
+        SetAttribute(element, QStringLiteral("strParentObjectRootName"), parentRootName);
+        SetAttribute(element, QStringLiteral("strParentObjectType"),
+                     parentIsTable ? QStringLiteral("TABLE") : QStringLiteral("VIEW"));
+        SetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName);
+        if (m_properties.blnUseCustomName) {
+            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
+            SetAttribute(element, QStringLiteral("strPrefix"), m_properties.udtCustomNamingItem.strPrefix);
+            SetAttribute(element, QStringLiteral("strSuffix"), m_properties.udtCustomNamingItem.strSuffix);
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTrigger::SaveTriggerAttributes"));
+        return false;
+    }
+}
+
+bool CTrigger::SaveTriggerProperties(pugi::xml_node element, const QString& indentation)
+{
+    try {
+        const QString i2 = indentation + TAB;
+        const auto write = [&](const QString& name, const QString& text) {
+            AppendText(element, i2 + CRLF);
+            AppendNode(element, name, text, i2, false);
+        };
+        write(QStringLiteral("strOwner"), TrimBlanks(m_properties.strOwner));
+        write(QStringLiteral("strActivationType"), m_properties.enuActivationType == enuActivationAfter
+                                                       ? QStringLiteral("AFTER")
+                                                       : QStringLiteral("INSTEAD OF"));
+        write(QStringLiteral("blnInsert"), FlagText(m_properties.blnInsert));
+        write(QStringLiteral("blnUpdate"), FlagText(m_properties.blnUpdate));
+        write(QStringLiteral("blnDelete"), FlagText(m_properties.blnDelete));
+        write(QStringLiteral("strTriggerSQL"), m_properties.strTriggerSQL);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTrigger::SaveTriggerProperties"));
+        return false;
+    }
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+bool CTrigger::LoadTriggerFromXMLNode(pugi::xml_node element)
+{
+    try {
+        // Named first, so that messages during the load name the trigger.
+        m_properties.strRootName =
+            GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);
+        // An empty record: empty texts, false flags, zero numbers.
+        ::udtTriggerProperties record;
+        if (!LoadTriggerAttributes(element, record))
+            return false;
+        if (!LoadTriggerProperties(element, record))
+            return false;
+        WriteWholeRecord(record);
+        int32_t ordinal = m_dbsParent ? m_dbsParent->GetTriggerReferenceCount(m_lngParentTableID) : 1;
+        setLngReferenceCount(ordinal);
+        m_blnDirty = false;
+        return true;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CTrigger::LoadTriggerFromXMLNode(") + strTriggerName()
+                          + QStringLiteral(").  "));
+        return false;
+    }
+}
+
+bool CTrigger::LoadTriggerAttributes(const pugi::xml_node& element, ::udtTriggerProperties& record)
+{
+    try {
+        if (!m_dbsParent)
+            RaiseObjectNotSet();
+        m_properties.strRootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
+        const QString parentRootName =
+            GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
+        const QString parentType =
+            GetAttribute(element, QStringLiteral("strParentObjectType"), QStringLiteral("TABLE"), true);
+        int32_t parentID = 0;
+        if (IsSameText(parentType, QStringLiteral("TABLE"), 1)) {
+            if (const CTable* table = m_dbsParent->GetTableFromName(parentRootName, false, 0))
+                parentID = table->lngTableID();
+        } else if (const CView* view = m_dbsParent->GetViewFromName(parentRootName, false, 0)) {
+            parentID = view->lngViewID();
+        }
+        if (parentID <= 0) {
+            WriteLog(QStringLiteral("CTrigger::LoadTriggerAttributes( ") + strTriggerName() + QStringLiteral(" ).")
+                         + CRLF + parentType + QStringLiteral(" Not Found: ") + parentRootName + CRLF + CRLF
+                         + QStringLiteral("Trigger will be dropped."),
+                     true);
+            return false;
+        }
+        m_lngParentTableID = parentID;
+        record.blnUseCustomName = ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"),
+                                                               FlagText(blnGlobalUseCustomNames()), true));
+        if (record.blnUseCustomName) {
+            record.udtCustomNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
+            record.udtCustomNamingItem.strSuffix = GetAttribute(element, QStringLiteral("strSuffix"), QString(), false);
+            record.udtCustomNamingItem.strType = TriggerKind;
+            m_properties.blnUseCustomName = true;
+        }
+        record.strRootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
+        return true;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CTrigger::LoadTriggerAttributes(") + strTriggerName()
+                          + QStringLiteral(" ).  "));
+        return false;
+    }
+}
+
+bool CTrigger::LoadTriggerProperties(const pugi::xml_node& element, ::udtTriggerProperties& record)
+{
+    try {
+        QString activation = QStringLiteral("AFTER");
+        bool insert = true;
+        bool update = false;
+        bool remove = false;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeNameUpper(child);
+            if (name == QStringLiteral("STROWNER"))
+                record.strOwner = TrimBlanks(NodeText(child));
+            else if (name == QStringLiteral("STRACTIVATIONTYPE"))
+                activation = NodeText(child);
+            else if (name == QStringLiteral("BLNINSERT"))
+                insert = ReadElementFlag(NodeText(child));
+            else if (name == QStringLiteral("BLNUPDATE"))
+                update = ReadElementFlag(NodeText(child));
+            else if (name == QStringLiteral("BLNDELETE"))
+                remove = ReadElementFlag(NodeText(child));
+            else if (name == QStringLiteral("STRTRIGGERSQL"))
+                record.strTriggerSQL = RepairSingleLineFeedCharacters(NodeText(child));
+            else
+                ReportUnknownNode(QStringLiteral("CTrigger::LoadTriggerProperties"), strTriggerName(), child);
+        }
+        record.enuActivationType = IsSameText(activation, QStringLiteral("INSTEAD OF"), 1) ? enuActivationInsteadOf
+                                                                                          : enuActivationAfter;
+        record.blnInsert = insert;
+        record.blnUpdate = update;
+        record.blnDelete = remove;
+        return true;
+    } catch (...) {
+        ReportFailureLine(QStringLiteral("CTrigger::LoadTriggerProperties(") + strTriggerName()
+                          + QStringLiteral(" ).  "));
+        return false;
+    }
+}
