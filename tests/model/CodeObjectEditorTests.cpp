@@ -64,15 +64,15 @@ TEST_F(CodeObjectTest, OnlyTheFunctionsHeadRewriteMarksItChanged)
     CStoredProcedure* procedure = StoredProcedureTraits::New(*dbs);
     function->setBlnDirty(false);
     procedure->setBlnDirty(false);
-    EXPECT_EQ(function->SyncronizeCreateSQLName(QStringLiteral("Free"), QStringLiteral("CREATE FUNCTION Taken")),
-              QStringLiteral("CREATE FUNCTION Free"));
-    EXPECT_EQ(procedure->SyncronizeCreateSQLName(QStringLiteral("Free"), QStringLiteral("CREATE PROC Taken")),
-              QStringLiteral("CREATE PROC Free"));
+    EXPECT_EQ(function->SyncronizeCreateSQLName(QStringLiteral("Spare"), QStringLiteral("CREATE FUNCTION Taken")),
+              QStringLiteral("CREATE FUNCTION Spare"));
+    EXPECT_EQ(procedure->SyncronizeCreateSQLName(QStringLiteral("Spare"), QStringLiteral("CREATE PROC Taken")),
+              QStringLiteral("CREATE PROC Spare"));
     EXPECT_TRUE(function->blnDirty());
     EXPECT_FALSE(procedure->blnDirty());
     // Nothing to rewrite: the text as given, the flag left alone.
     function->setBlnDirty(false);
-    EXPECT_EQ(function->SyncronizeCreateSQLName(QStringLiteral("Free"), QStringLiteral("SELECT 1")),
+    EXPECT_EQ(function->SyncronizeCreateSQLName(QStringLiteral("Spare"), QStringLiteral("SELECT 1")),
               QStringLiteral("SELECT 1"));
     EXPECT_FALSE(function->blnDirty());
 }

@@ -166,6 +166,7 @@ protected:
     {
         TableTest::SetUp();
         InstallCodeObjectDialogs(&codeDialogs);
+        dbs->setBlnSchemaDisplayApplicationWarnings(true);
         dbs->BuildNameLookup();
         ui().messageBoxes.clear();
     }

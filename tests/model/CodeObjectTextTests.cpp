@@ -92,9 +92,10 @@ TYPED_TEST(CodeObjectKindTest, NameAndOwnerComeFromTheTextAndARepairedNameIsWrit
         EXPECT_TRUE(this->dbs->IsDuplicateObjectName(c.root, 0));
         EXPECT_FALSE(this->dbs->IsDuplicateObjectName(c.root, K::ID(*object)));
     }
-    // "_1" was taken by the text without a head: an empty text takes "_2".
+    // "_1" was taken by the text without a head: a text emptied takes "_2".
     auto* empty = K::New(*this->dbs);
-    K::Write(*empty, QString());
+    K::Write(*empty, QStringLiteral("CREATE ") + K::Keyword() + QStringLiteral(" Emptied"));
+    K::Write(*empty, QString(), K::Name(*empty));
     EXPECT_EQ(K::Name(*empty), QStringLiteral("_2"));
     EXPECT_TRUE(K::Text(*empty).isEmpty());
 }
@@ -285,7 +286,10 @@ TYPED_TEST(CodeObjectKindTest, TheReaderTakesTheNameFromTheTextAndReportsWhatItC
         {QString(), false, QStringLiteral("Label"), QString(), QString(), {K::RefusedMessage(QStringLiteral("Label"))}},
     };
     for (const Case& c : cases) {
-        const QString children = QString(c.children).arg(kw, tx, tx.toUpper());
+        const QString children = QString(c.children)
+                                     .replace(QStringLiteral("%1"), kw)
+                                     .replace(QStringLiteral("%2"), tx)
+                                     .replace(QStringLiteral("%3"), tx.toUpper());
         SCOPED_TRACE(children.toStdString());
         HeadlessUI().Clear();
         XMLDocument document;
@@ -295,7 +299,7 @@ TYPED_TEST(CodeObjectKindTest, TheReaderTakesTheNameFromTheTextAndReportsWhatItC
         EXPECT_EQ(K::Load(*object, document.doc().document_element()), c.loaded);
         EXPECT_EQ(K::Name(*object), c.root);
         EXPECT_EQ(K::Owner(*object), c.owner);
-        EXPECT_EQ(K::Text(*object), QString(c.text).arg(kw));
+        EXPECT_EQ(K::Text(*object), QString(c.text).replace(QStringLiteral("%1"), kw));
         EXPECT_FALSE(object->blnDirty());
         QStringList shown;
         for (const auto& box : HeadlessUI().messageBoxes)
