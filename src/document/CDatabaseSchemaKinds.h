@@ -206,7 +206,9 @@ struct SchemaObjectKind<CStoredProcedure> {
     {
         document.RestoreStoredProcedures(snapshot);
     }
-    static QString RestoreStatus() { return QStringLiteral("Restoring Stored Procedures..."); }
+    // No status text of its own, as for views: the restore's status texts
+    // stay those the document has always shown.
+    static QString RestoreStatus() { return QString(); }
     static constexpr int32_t RestoreProgress = 60;
     static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyStoredProceduresDirty(); }
     static udtNameObject NameEntry(const CStoredProcedure& procedure)
@@ -233,7 +235,7 @@ struct SchemaObjectKind<CFunction> {
     {
         document.RestoreFunctions(snapshot);
     }
-    static QString RestoreStatus() { return QStringLiteral("Restoring Functions..."); }
+    static QString RestoreStatus() { return QString(); }
     static constexpr int32_t RestoreProgress = 66;
     static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyFunctionsDirty(); }
     static udtNameObject NameEntry(const CFunction& function)
