@@ -14,6 +14,7 @@
 struct StoredProcedureTraits {
     using Object = CStoredProcedure;
     using Record = udtStoredProcedureProperties;
+    static constexpr int32_t Code = 10;   // enuSchemaObjectType
     static QString Keyword() { return QStringLiteral("PROCEDURE"); }
     static QString Display() { return QStringLiteral("Stored Procedure"); }
     static QString NamingKind() { return QStringLiteral("StoredProcedure"); }
@@ -91,6 +92,7 @@ struct StoredProcedureTraits {
 struct FunctionTraits {
     using Object = CFunction;
     using Record = udtFunctionProperties;
+    static constexpr int32_t Code = 6;
     static QString Keyword() { return QStringLiteral("FUNCTION"); }
     static QString Display() { return QStringLiteral("Function"); }
     static QString NamingKind() { return QStringLiteral("Function"); }

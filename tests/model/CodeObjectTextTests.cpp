@@ -177,9 +177,16 @@ TYPED_TEST(CodeObjectKindTest, TheRecordWriteKeepsTheTextsOwnerAndReportsOnlyOut
     K::Write(*object, QStringLiteral("CREATE ") + K::Keyword() + QStringLiteral(" Renamed AS RETURN 1"));
     EXPECT_EQ(K::Name(*object), QStringLiteral("Renamed"));
     EXPECT_FALSE(this->dbs->IsDuplicateObjectName(QStringLiteral("Renamed"), 0));
+    EXPECT_TRUE(this->window.calls.empty());
     object->setBlnBeingEdited(false);
     K::Write(*object, QStringLiteral("CREATE ") + K::Keyword() + QStringLiteral(" Renamed AS RETURN 2"));
     EXPECT_TRUE(this->dbs->IsDuplicateObjectName(QStringLiteral("Renamed"), 0));
+    // Reported under the kind's code; the explorer renames its node.
+    ASSERT_EQ(this->window.calls.size(), 1u);
+    EXPECT_EQ(this->window.calls.front().what, QStringLiteral("update"));
+    EXPECT_EQ(this->window.calls.front().kind, K::Code);
+    EXPECT_EQ(this->window.calls.front().id, K::ID(*object));
+    EXPECT_EQ(this->window.calls.front().name, QStringLiteral("Renamed"));
     EXPECT_EQ(K::Item(*this->dbs, 1), object);
 }
 
