@@ -8,7 +8,8 @@
 // The implementation is split by area: CDatabaseSchema.cpp (core, changed
 // flag, page setup), CDatabaseSchemaNames.cpp (name index), *Tables.cpp,
 // *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp
-// (renames, column changes, column deletion, clustering), *DataTypes.cpp and
+// (renames, column changes, column deletion, clustering), *DataTypes.cpp,
+// *CodeObjects.cpp (triggers, stored procedures, functions) and
 // *Snapshots.cpp.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
@@ -32,8 +33,10 @@
 
 class CDatabaseSchemaNameLookup;
 class CForeignKey;
+class CFunction;
 class CIndex;
 class CNamingConvention;
+class CStoredProcedure;
 class CTable;
 class CTrigger;
 class CUniqueConstraint;
@@ -433,6 +436,39 @@ public:
     // order (every other trigger 1), keeping their changed flags.
     void ResetTriggerReferences();
 
+    // Stored procedures: creation order, 1-based.
+    int32_t lngStoredProcedureCount() const { return m_clsStoredProcedures.Count(); }
+    const CSchemaObjectList<CStoredProcedure>& StoredProcedures() const { return m_clsStoredProcedures; }
+    // The procedure at a 1-based position; null for 0, a logged failure outside.
+    CStoredProcedure* clsStoredProcedure(int32_t index) const;
+    int32_t GetStoredProcedureIndexFromID(int32_t storedProcedureID) const;
+    bool IsValidStoredProcedureID(int32_t storedProcedureID, int32_t& storedProcedureIndex) const;
+    bool IsValidStoredProcedureID(int32_t storedProcedureID) const;
+    // Appends a procedure the caller made; returns its 1-based position.
+    int32_t AppendStoredProcedure(std::unique_ptr<CStoredProcedure> storedProcedure);
+    // Removes and returns the procedure at a position (later ones move up).
+    std::unique_ptr<CStoredProcedure> RemoveStoredProcedureAt(int32_t index);
+    void ClearStoredProcedures();
+    void CopyStoredProcedures(const CDatabaseSchema& source);
+    // Puts the procedures back from a snapshot, refilling the objects at the
+    // positions both hold in place.
+    void RestoreStoredProcedures(const CDatabaseSchema& snapshot);
+    bool AreAnyStoredProceduresDirty() const;
+
+    // Functions: the same.
+    int32_t lngFunctionCount() const { return m_clsFunctions.Count(); }
+    const CSchemaObjectList<CFunction>& Functions() const { return m_clsFunctions; }
+    CFunction* clsFunction(int32_t index) const;
+    int32_t GetFunctionIndexFromID(int32_t functionID) const;
+    bool IsValidFunctionID(int32_t functionID, int32_t& functionIndex) const;
+    bool IsValidFunctionID(int32_t functionID) const;
+    int32_t AppendFunction(std::unique_ptr<CFunction> function);
+    std::unique_ptr<CFunction> RemoveFunctionAt(int32_t index);
+    void ClearFunctions();
+    void CopyFunctions(const CDatabaseSchema& source);
+    void RestoreFunctions(const CDatabaseSchema& snapshot);
+    bool AreAnyFunctionsDirty() const;
+
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& source);
     void CopyDatabaseSchemaProperties(CDatabaseSchema& source);
@@ -542,6 +578,12 @@ private:
     CSchemaObjectList<CView> m_clsViews;
     std::vector<int32_t> m_lngSelectedViewIDs;
     bool m_blnDisplayApplicationWarnings = true;
+
+    // ---- Code objects ----
+    // Stored procedures
+    CSchemaObjectList<CStoredProcedure> m_clsStoredProcedures;
+    // Functions
+    CSchemaObjectList<CFunction> m_clsFunctions;
 
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;

@@ -30,8 +30,10 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CForeignKey.h"
+#include "CFunction.h"
 #include "CIndex.h"
 #include "CSchemaObjectList.h"
+#include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTrigger.h"
 #include "CUniqueConstraint.h"
@@ -211,6 +213,67 @@ struct SchemaObjectKind<CTrigger> {
     }
 };
 
+// Stored procedures and functions: restores refill the objects in place
+// (one may be inside its editor when the document is put back).
+template <>
+struct SchemaObjectKind<CStoredProcedure> {
+    using Object = CStoredProcedure;
+    static int32_t ID(const CStoredProcedure& procedure) { return procedure.lngStoredProcedureID(); }
+    static void CopyInto(CStoredProcedure& copy, const CStoredProcedure& source, CDatabaseSchema* document)
+    {
+        copy.CopyStoredProcedure(source, document);
+    }
+    static const CSchemaObjectList<CStoredProcedure>& Objects(const CDatabaseSchema& document)
+    {
+        return document.StoredProcedures();
+    }
+    static void Clear(CDatabaseSchema& document) { document.ClearStoredProcedures(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        document.CopyStoredProcedures(source);
+    }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreStoredProcedures(snapshot);
+    }
+    // No status text of its own, as for views: the restore's status texts
+    // stay those the document has always shown.
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 60;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyStoredProceduresDirty(); }
+    static udtNameObject NameEntry(const CStoredProcedure& procedure)
+    {
+        return udtNameObject{procedure.lngStoredProcedureID(), procedure.strStoredProcedureName(), QString()};
+    }
+};
+
+template <>
+struct SchemaObjectKind<CFunction> {
+    using Object = CFunction;
+    static int32_t ID(const CFunction& function) { return function.lngFunctionID(); }
+    static void CopyInto(CFunction& copy, const CFunction& source, CDatabaseSchema* document)
+    {
+        copy.CopyFunction(source, document);
+    }
+    static const CSchemaObjectList<CFunction>& Objects(const CDatabaseSchema& document)
+    {
+        return document.Functions();
+    }
+    static void Clear(CDatabaseSchema& document) { document.ClearFunctions(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyFunctions(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreFunctions(snapshot);
+    }
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 66;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyFunctionsDirty(); }
+    static udtNameObject NameEntry(const CFunction& function)
+    {
+        return udtNameObject{function.lngFunctionID(), function.strFunctionName(), QString()};
+    }
+};
+
 // ---- The list of kinds --------------------------------------------------------------
 
 template <typename Kind>
@@ -259,7 +322,9 @@ using SchemaObjectKinds = SchemaObjectKindList<
     CIndex,
     CUniqueConstraint,
     CForeignKey,
-    CTrigger>;
+    CTrigger,
+    CStoredProcedure,
+    CFunction>;
 
 // ---- Collection steps shared by the kinds ----------------------------------------
 

@@ -2,7 +2,9 @@
 
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
+#include "CFunction.h"
 #include "CNamingConvention.h"
+#include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTrigger.h"
 #include "CUniqueConstraint.h"
@@ -273,6 +275,49 @@ ElementKind Triggers()
                 pugi::xml_node container = root.append_child("Triggers");
                 for (int32_t i = 1; i <= document.lngTriggerCount(); ++i)
                     document.clsTrigger(i)->SaveTrigger(container, QStringLiteral("\t"));
+            }};
+}
+
+ElementKind StoredProcedures()
+{
+    return {"StoredProcedures",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                for (pugi::xml_node element = container.child("StoredProcedure"); element;
+                     element = element.next_sibling("StoredProcedure")) {
+                    auto procedure = std::make_unique<CStoredProcedure>();
+                    procedure->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
+                    if (!procedure->LoadStoredProcedureFromXMLNode(element))
+                        continue;
+                    document.AddToNameLookup(procedure->lngStoredProcedureID(), procedure->strStoredProcedureName(),
+                                             QString());
+                    document.AppendStoredProcedure(std::move(procedure));
+                }
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                pugi::xml_node container = root.append_child("StoredProcedures");
+                for (CStoredProcedure* procedure : document.StoredProcedures())
+                    procedure->SaveStoredProcedure(container, QStringLiteral("\t"));
+            }};
+}
+
+ElementKind Functions()
+{
+    return {"Functions",
+            [](CDatabaseSchema& document, const pugi::xml_node& container) {
+                for (pugi::xml_node element = container.child("Function"); element;
+                     element = element.next_sibling("Function")) {
+                    auto function = std::make_unique<CFunction>();
+                    function->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
+                    if (!function->LoadFunctionFromXMLNode(element))
+                        continue;
+                    document.AddToNameLookup(function->lngFunctionID(), function->strFunctionName(), QString());
+                    document.AppendFunction(std::move(function));
+                }
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                pugi::xml_node container = root.append_child("Functions");
+                for (CFunction* function : document.Functions())
+                    function->SaveFunction(container, QStringLiteral("\t"));
             }};
 }
 

@@ -43,6 +43,8 @@ ElementKind UniqueConstraints();
 ElementKind ForeignKeys();
 ElementKind Views();
 ElementKind Triggers();
+ElementKind StoredProcedures();
+ElementKind Functions();
 
 // The input is a document element holding containers of the given kinds;
 // they are read into a new document in the order given and saved in it.

@@ -160,6 +160,10 @@ TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
         {"Create Procedure dbo.p AS", CreateSQLProcedure, "p", "dbo"},
         {"CREATE PROCEDURES p AS", CreateSQLProcedure, "", ""},
         {"CREATE FUNCTION dbo.f() RETURNS int", CreateSQLFunction, "f", "dbo"},
+        {"create proc [Sales Team].[Get Orders] AS", CreateSQLProcedure, "Get Orders", "Sales Team"},
+        {"CREATE PROCEDURE\r\n\t[a]]b].[p]]]\r\nAS", CreateSQLProcedure, "p]", "a]b"},
+        {"CREATE FUNCTION [Get Total](@a int) RETURNS int", CreateSQLFunction, "Get Total", ""},
+        {"/* CREATE FUNCTION x */ CREATE FUNCTION [my owner].[f g] ()", CreateSQLFunction, "f g", "my owner"},
         {"CREATE RULE r AS @x > 0", CreateSQLRule, "r", ""},
         {"CREATE VIEW v AS SELECT 1", CreateSQLProcedure, "", ""},
         {"CREATE TABLE t (a int)", CreateSQLView, "", ""},
@@ -245,6 +249,10 @@ TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
         {SyncronizeCreateFunctionSQLName, "function name", "g", "CREATE FUNCTION [dbo].[f] (@a int) RETURNS int",
          "CREATE FUNCTION [dbo].g (@a int) RETURNS int"},
         {SyncronizeCreateFunctionSQLName, "function name", "g", "CREATE VIEW f AS", "CREATE VIEW f AS"},
+        {SyncronizeCreateFunctionSQLName, "function name", "fg", "CREATE FUNCTION [my owner].[f g]() RETURNS int",
+         "CREATE FUNCTION [my owner].fg() RETURNS int"},
+        {SyncronizeCreateStoredProcedureSQLName, "procedure name", "[Order]", "CREATE PROC [Order ] AS",
+         "CREATE PROC [Order] AS"},
         // Owners are cleaned; the old owner part goes, the name loses its
         // brackets unless it needs them (a reserved word or not a plain word).
         {SyncronizeCreateViewSQLOwner, "view owner", "sales", "CREATE VIEW [dbo].[v] AS SELECT 1",
@@ -270,6 +278,10 @@ TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
         {SyncronizeCreateFunctionSQLOwner, "function owner", "", "CREATE FUNCTION dbo.f() RETURNS int",
          "CREATE FUNCTION f() RETURNS int"},
         {SyncronizeCreateFunctionSQLOwner, "function owner", "x", "SELECT 1", "SELECT 1"},
+        {SyncronizeCreateStoredProcedureSQLOwner, "procedure owner", "SalesTeam",
+         "CREATE PROC [Sales Team].[Get Orders] AS", "CREATE PROC SalesTeam.[Get Orders] AS"},
+        {SyncronizeCreateFunctionSQLOwner, "function owner", "SalesTeam", "CREATE FUNCTION [Sales Team].[f]()",
+         "CREATE FUNCTION SalesTeam.f()"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rewrite(Q(c.value), Q(c.text)), Q(c.expected)) << c.name << ": " << c.text;

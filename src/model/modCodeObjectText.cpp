@@ -1,0 +1,312 @@
+// Names, owners, the CREATE text and the document element of the code
+// objects held as their whole CREATE text (see modCodeObjectText.h).
+
+#include "modCodeObjectText.h"
+
+#include "CDatabaseSchema.h"
+#include "CNamingConvention.h"
+#include "modElementValues.h"
+#include "modObjectNames.h"
+#include "modSQLUtilities.h"
+#include "modUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QScopeGuard>
+#include <algorithm>
+
+namespace codeobjecttext {
+
+namespace {
+
+using textconstants::CRLF;
+using textconstants::TAB;
+
+QString Member(const udtCodeObjectKind& kind, const QString& member)
+{
+    return kind.strClassName + QStringLiteral("::") + member;
+}
+
+// The opening of a failure line of the reader and its record check.
+QString ReadFailureOpening(const udtCodeObjectKind& kind, const QString& member, const QString& name)
+{
+    if (kind.blnReadFailureNamesObject)
+        return Member(kind, member) + QLatin1Char('(') + name + QStringLiteral(").  ");
+    return Member(kind, member) + QStringLiteral("().  ");
+}
+
+bool IsTaken(CDatabaseSchema* document, const QString& name, int32_t objectID)
+{
+    // Without a document only the empty name counts as taken.
+    return document ? document->IsDuplicateObjectName(name, objectID) : name.isEmpty();
+}
+
+} // namespace
+
+// ---- names -----------------------------------------------------------------------------------
+
+bool IsValidRootName(const udtCodeObjectKind& kind, CDatabaseSchema* document, int32_t objectID,
+                     const QString& rootName)
+{
+    try {
+        if (rootName.isEmpty() || rootName.size() > objectnames::MaximumNameLength)
+            return false;
+        if (objectnames::BeginsWithDigit(rootName))
+            return false;
+        if (!objectnames::IsCleanName(rootName))
+            return false;
+        return !IsTaken(document, rootName, objectID);
+    } catch (...) {
+        ReportFailure(Member(kind, QStringLiteral("IsValid") + kind.strMemberWord + QStringLiteral("RootName")));
+        return false;
+    }
+}
+
+QString RepairInvalidRootName(const udtCodeObjectKind& kind, CDatabaseSchema* document, int32_t objectID,
+                              const QString& rootName)
+{
+    try {
+        if (IsValidRootName(kind, document, objectID, rootName))
+            return rootName;
+        QString root = objectnames::CleanRootName(rootName, true);
+        root = LimitRootNameLength(kind, document, root);
+        return RepairDuplicateRootName(kind, document, objectID, root);
+    } catch (...) {
+        ReportFailure(Member(kind, QStringLiteral("RepairInvalid") + kind.strMemberWord + QStringLiteral("RootName")));
+        return QString();
+    }
+}
+
+QString LimitRootNameLength(const udtCodeObjectKind& kind, CDatabaseSchema* document, const QString& rootName)
+{
+    try {
+        // The stored name never carries the convention's prefix or suffix;
+        // the convention only reserves their room.
+        qsizetype overhead = 0;
+        if (document && document->clsNamingConvention())
+            overhead = document->clsNamingConvention()->Namize(kind.strNamingKind, rootName, 1).size()
+                       - rootName.size();
+        return objectnames::CutRootToLimit(rootName, std::max<qsizetype>(overhead, 0),
+                                           objectnames::MaximumNameLength)
+            .value_or(QString());
+    } catch (...) {
+        ReportFailure(Member(kind, QStringLiteral("Limit") + kind.strMemberWord + QStringLiteral("RootNameLength")));
+        return rootName;
+    }
+}
+
+QString RepairDuplicateRootName(const udtCodeObjectKind& kind, CDatabaseSchema* document, int32_t objectID,
+                                const QString& rootName)
+{
+    try {
+        return objectnames::RepairDuplicateRootName(
+                   rootName, [](const QString& root) { return root; },
+                   [&](const QString& candidate, const QString&) { return IsTaken(document, candidate, objectID); },
+                   objectnames::MaximumNameLength)
+            .value_or(rootName);
+    } catch (...) {
+        ReportFailure(
+            Member(kind, QStringLiteral("RepairDuplicate") + kind.strMemberWord + QStringLiteral("RootName")));
+        return rootName;
+    }
+}
+
+// ---- the CREATE text -------------------------------------------------------------------------
+
+QString SyncronizeCreateSQLName(const udtCodeObjectKind& kind, CDatabaseSchema* document, const QString& newName,
+                                const QString& createSQL, bool* rewritten)
+{
+    if (rewritten)
+        *rewritten = false;
+    try {
+        if (newName.isEmpty())
+            return createSQL;
+        QString owner;
+        const QString nameFound = ExtractNameFromCreateSQL(createSQL, kind.enuCreateKind, owner);
+        if (nameFound == newName)
+            return createSQL;
+        // Written bare, bracketed only when it is a reserved word.
+        const QString candidate = kind.SyncronizeHeaderName(SQLIdentifier(newName), createSQL);
+        if (candidate == createSQL)
+            return createSQL;
+        if (rewritten)
+            *rewritten = true;
+        if (document && document->blnSchemaDisplayApplicationWarnings())
+            MsgBox(QStringLiteral("The ") + kind.strDisplayName + QStringLiteral(" name: ") + nameFound + CRLF
+                       + QStringLiteral("is invalid and has been changed to : ") + newName + CRLF
+                       + QStringLiteral("for compatability with the schema."),
+                   vbOKOnly | vbInformation, kind.strDisplayName + QStringLiteral(" Name Warning"));
+        return candidate;
+    } catch (...) {
+        ReportFailure(Member(kind, QStringLiteral("SyncronizeCreateSQLName")));
+        return createSQL;
+    }
+}
+
+QString KeepOwnerInStep(const udtCodeObjectKind& kind, const QString& ownerFound, int32_t maximumLength,
+                        QString& sqlText)
+{
+    const QString kept =
+        CleanString(maximumLength > 0 ? ownerFound.left(maximumLength) : ownerFound, objectnames::NamePattern());
+    if (kept != ownerFound)
+        sqlText = kind.SyncronizeHeaderOwner(kept, sqlText);
+    return kept;
+}
+
+void WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record)
+{
+    try {
+        const udtCodeObjectText old{parts.rootName, parts.owner, parts.sqlText};
+        parts.rootName = record.strRootName;
+        parts.owner = record.strOwner;
+        parts.sqlText = record.strSQL;
+        if (old.strSQL != parts.sqlText || old.strRootName != parts.rootName || old.strOwner != parts.owner)
+            UpdateName(parts);
+        parts.dirty = true;
+    } catch (...) {
+        ReportFailure(Member(parts.kind, QStringLiteral("udt") + parts.kind.strMemberWord
+                                             + QStringLiteral("Properties::Let")));
+    }
+}
+
+void UpdateName(CodeObjectParts parts)
+{
+    if (parts.updatingName)
+        return;
+    parts.updatingName = true;
+    bool& guard = parts.updatingName;
+    const auto release = qScopeGuard([&guard] { guard = false; });
+    try {
+        const udtCodeObjectKind& kind = parts.kind;
+        QString ownerFound;
+        const QString nameFound = ExtractNameFromCreateSQL(parts.sqlText, kind.enuCreateKind, ownerFound);
+        QString text = parts.sqlText;
+        const QString owner = KeepOwnerInStep(kind, ownerFound, objectnames::MaximumNameLength, text);
+        const QString root = RepairInvalidRootName(kind, parts.document, parts.objectID, nameFound);
+        parts.owner = owner;
+        if (text != parts.sqlText) {
+            parts.sqlText = text;
+            parts.dirty = true;
+        }
+        if (root != parts.rootName) {
+            parts.rootName = root;
+            parts.dirty = true;
+        }
+        if (root != nameFound) {
+            parts.sqlText = SyncronizeCreateSQLName(kind, parts.document, root, parts.sqlText);
+            parts.dirty = true;
+        }
+        if (parts.document)
+            parts.document->SyncronizeObjectName(kind.enuObjectType, parts.objectID, parts.rootName, QString(),
+                                                 parts.beingEdited);
+    } catch (...) {
+        ReportFailure(Member(parts.kind, QStringLiteral("Update") + parts.kind.strMemberWord + QStringLiteral("Name")));
+    }
+}
+
+// ---- the document element --------------------------------------------------------------------
+
+bool SaveAttributes(CodeObjectParts parts, pugi::xml_node element, const QString& indentation)
+{
+    try {
+        const QString inner = indentation + TAB;
+        SetAttribute(element, QStringLiteral("strRootName"), parts.rootName);
+        AppendText(element, inner + CRLF);
+        AppendNode(element, parts.kind.strSQLElementName, parts.sqlText, inner, false);
+        return true;
+    } catch (...) {
+        ReportFailure(Member(parts.kind, QStringLiteral("Save") + parts.kind.strMemberWord
+                                             + QStringLiteral("Attributes")));
+        return false;
+    }
+}
+
+bool SaveElement(CodeObjectParts parts, pugi::xml_node parent, const QString& indentation)
+{
+    try {
+        const QString own = indentation + TAB;
+        AppendText(parent, own + CRLF);
+        AppendCommentNode(parent, parts.rootName, own);
+        pugi::xml_node element = AppendNode(parent, parts.kind.strElementName, QString(), own, true);
+        const bool written = SaveAttributes(parts, element, own);
+        AppendText(element, own + CRLF);
+        AppendText(element, own);
+        parts.dirty = false;
+        return written;
+    } catch (...) {
+        ReportFailure(Member(parts.kind, QStringLiteral("Save") + parts.kind.strMemberWord));
+        return false;
+    }
+}
+
+bool LoadElement(CodeObjectParts parts, const pugi::xml_node& element)
+{
+    const udtCodeObjectKind& kind = parts.kind;
+    bool& dirty = parts.dirty;
+    const auto clearDirty = qScopeGuard([&dirty] { dirty = false; });
+    try {
+        // The attribute only names the object in the messages below; the
+        // name is then taken from the text.
+        parts.rootName = GetAttribute(element, QStringLiteral("strRootName"), parts.rootName, true);
+        const QString textElement = kind.strSQLElementName.toUpper();
+        udtCodeObjectText record;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (NodeNameUpper(child) == textElement) {
+                record.strSQL = NodeText(child);
+            } else if (kind.blnUnknownNodeAfterError) {
+                WriteLog(kind.strLoadMessageProcedure + QStringLiteral("( ") + parts.rootName
+                             + QStringLiteral(" ).  Error.") + CRLF + QStringLiteral("Unknown Node Type: ")
+                             + NodeName(child),
+                         true);
+            } else {
+                ReportUnknownNode(kind.strLoadMessageProcedure, parts.rootName, child);
+            }
+        }
+        QString problems;
+        if (!ValidateLoadedProperties(parts, record, problems)) {
+            WriteLog(kind.strLoadMessageProcedure + QStringLiteral("( ") + parts.rootName
+                         + QStringLiteral(" ).  Error.") + CRLF
+                         + QStringLiteral("The following error(s) were encountered while loading:") + CRLF + problems,
+                     true);
+            return false;
+        }
+        parts.owner = record.strOwner;
+        parts.rootName = record.strRootName;
+        parts.sqlText = record.strSQL;
+        return true;
+    } catch (...) {
+        ReportFailureLine(ReadFailureOpening(kind, QStringLiteral("Load") + kind.strMemberWord
+                                                       + QStringLiteral("FromXMLNode"),
+                                             parts.rootName));
+        return false;
+    }
+}
+
+bool ValidateLoadedProperties(CodeObjectParts parts, udtCodeObjectText& record, QString& problems)
+{
+    const udtCodeObjectKind& kind = parts.kind;
+    try {
+        record.strOwner = SuperTrim(CleanString(record.strOwner, objectnames::NamePattern()));
+        record.strRootName = SuperTrim(CleanString(record.strRootName, objectnames::NamePattern()));
+        // The XML reader hands back bare line feeds.
+        record.strSQL = SuperTrim(RepairSingleLineFeedCharacters(record.strSQL));
+        QString ownerFound;
+        const QString nameFound = ExtractNameFromCreateSQL(record.strSQL, kind.enuCreateKind, ownerFound);
+        // The owner is cleaned, not cut, and the head names the owner kept.
+        record.strOwner = KeepOwnerInStep(kind, ownerFound, 0, record.strSQL);
+        record.strRootName = RepairInvalidRootName(kind, parts.document, parts.objectID, nameFound);
+        if (nameFound != record.strRootName)
+            record.strSQL = SyncronizeCreateSQLName(kind, parts.document, record.strRootName, record.strSQL);
+        if (record.strSQL.isEmpty()) {
+            problems += QStringLiteral(" - Missing ") + kind.strDisplayName + QStringLiteral(" SQL") + CRLF;
+            return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailureLine(ReadFailureOpening(kind, QStringLiteral("ValidateLoadedProperties"), parts.rootName));
+        return false;
+    }
+}
+
+} // namespace codeobjecttext
