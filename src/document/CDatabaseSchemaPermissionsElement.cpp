@@ -32,10 +32,6 @@ QString SpelledNodeName(const pugi::xml_node& node)
     switch (node.type()) {
     case pugi::node_cdata:
         return QStringLiteral("#cdata-section");
-    case pugi::node_pcdata:
-        return QStringLiteral("#text");
-    case pugi::node_comment:
-        return QStringLiteral("#comment");
     default:
         return NodeName(node);
     }

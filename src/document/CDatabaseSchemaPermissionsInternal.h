@@ -28,8 +28,8 @@ struct KindTexts {
 
 const KindTexts& Texts(PermissionKind kind);
 
-// The text of a kind's word with a fixed ending, such as "Function" +
-// " Permissions".
+// The kind's word ("Function", "Procedure", "Table", "View") and a text of
+// the table above as a QString.
 inline QString Word(PermissionKind kind) { return QString::fromUtf16(Texts(kind).word); }
 inline QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 
