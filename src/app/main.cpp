@@ -8,6 +8,7 @@
 // headless default, whose dialogs answer Cancel.
 
 #include "App.h"
+#include "CDatabaseSchemaPermissions.h"
 #include "CKeyDialogs.h"
 #include "CNamingConvention.h"
 #include "CWidgetUserInterface.h"
@@ -88,14 +89,20 @@ int main(int argc, char** argv)
     InstallMainWindowSettings(&windowSettings);
     window.show();
 
+    // The settings loader creates the application's permission templates and
+    // loads them; every new document copies them.
+    SetPermissionTemplatesFactory([] { return std::make_unique<CDatabaseSchemaPermissions>(); });
     std::unique_ptr<IPermissionTemplatesINI> permissions;
     LoadApplicationSettings(permissions);
+    InstallApplicationPermissions(dynamic_cast<CDatabaseSchemaPermissions*>(permissions.get()));
     WriteApplicationInformationToRegistry();
     CreateFileAssociation(blnGlobalCheckOpensWith());
 
     const int result = QApplication::exec();
 
     SaveApplicationSettings(permissions.get());
+    InstallApplicationPermissions(nullptr);
+    SetPermissionTemplatesFactory(nullptr);
     InstallMainWindowSettings(nullptr);
     InstallKeyDialogs(nullptr);
     InstallDesktopLauncher(nullptr);

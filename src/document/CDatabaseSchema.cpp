@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaPermissions.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
@@ -46,6 +47,10 @@ void CDatabaseSchema::Clear(bool applyDefaults)
         m_blnLoadingSchema = false;
         m_blnDeletingObjects = false;
         m_clsNamingConvention.reset();
+        if (m_clsDatabaseSchemaPermissions) {
+            m_clsDatabaseSchemaPermissions->Clear();
+            m_clsDatabaseSchemaPermissions.reset();
+        }
         m_blnDirty = false;
         m_lngReferencesPrefixTableIDs.clear();
         if (m_clsNameLookup) {
@@ -76,8 +81,11 @@ void CDatabaseSchema::SetDatabaseSchemaDefaults()
         m_udtPageSetup.sngMargin = 0.5f;
         m_udtPageSetup.sngPageHeight = 11.0f;
         m_udtPageSetup.sngPageWidth = 8.5f;
+        if (!m_clsDatabaseSchemaPermissions)
+            m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
         if (!m_clsNamingConvention)
             m_clsNamingConvention = std::make_unique<CNamingConvention>();
+        InitializePermissions(*m_clsDatabaseSchemaPermissions);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SetDatabaseSchemaDefaults"));
     }

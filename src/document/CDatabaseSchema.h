@@ -10,7 +10,8 @@
 // *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp
 // (renames, column changes, column deletion, clustering), *DataTypes.cpp,
 // *CodeObjects.cpp (triggers, stored procedures, functions) and
-// *Snapshots.cpp.
+// *Snapshots.cpp. The permission templates are their own class
+// (CDatabaseSchemaPermissions*.cpp); the document holds one set.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -32,6 +33,7 @@
 #include <vector>
 
 class CDatabaseSchemaNameLookup;
+class CDatabaseSchemaPermissions;
 class CForeignKey;
 class CFunction;
 class CIndex;
@@ -488,6 +490,12 @@ public:
     // A new snapshot of this document, or null after a logged failure.
     std::unique_ptr<CDatabaseSchema> TakeSnapshot();
 
+    // ---- Permission templates (CDatabaseSchemaPermissions.cpp) ---------------
+    // The document's own set, not a copy (null only after Clear(false)). A
+    // new document's set is a copy of the application's (InitializePermissions);
+    // Clear clears and drops it, the defaults make a fresh one.
+    CDatabaseSchemaPermissions* clsDatabaseSchemaPermissions() const { return m_clsDatabaseSchemaPermissions.get(); }
+
 private:
     void ClearDatabaseSchemaProperties();
     int32_t PixelsFromInches(double inches, bool vertical, const QString& caller);
@@ -526,6 +534,7 @@ private:
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
     std::unique_ptr<CDatabaseSchemaNameLookup> m_clsNameLookup;
+    std::unique_ptr<CDatabaseSchemaPermissions> m_clsDatabaseSchemaPermissions;
     IDatabaseSchemaWindow* m_frmTarget = nullptr;
 
     int32_t m_lngNewSchemaObjectIndex = 0;
