@@ -10,6 +10,7 @@
 #include "App.h"
 #include "CKeyDialogs.h"
 #include "CNamingConvention.h"
+#include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
 #include "IDesktopLauncher.h"
 #include "IMainWindowSettings.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPrinter>
 
 namespace {
 
@@ -77,6 +79,10 @@ int main(int argc, char** argv)
     InstallDesktopLauncher(&desktopLauncher);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
+    // The application's printer: the page geometry keeps its margins.
+    QPrinter printer;
+    CPrinterMetrics printerMetrics(printer);
+    InstallPrinterMetrics(&printerMetrics);
 
     App::Path();
     App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("TBWR.chm")));
@@ -97,6 +103,7 @@ int main(int argc, char** argv)
 
     SaveApplicationSettings(permissions.get());
     InstallMainWindowSettings(nullptr);
+    InstallPrinterMetrics(nullptr);
     InstallKeyDialogs(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
