@@ -87,7 +87,7 @@ void CDatabaseSchema::ClearDatabaseSchemaProperties()
 {
     m_udtPageSetup = udtPageSetup();
     m_strPathAndFileName.clear();
-    m_clsVersion.Clear();
+    m_strVersion.Clear();
 }
 
 void CDatabaseSchema::ClearSchemaObjects()

@@ -171,12 +171,12 @@ public:
     QString GetFooterForPrint(int32_t pageNumber);
     QString ParsePrintHints(int32_t pageNumber, const QString& printText);
     // The document's file path (empty until it is saved or loaded) and its
-    // version, as the hints print them. Held here until the properties
-    // record holds both.
+    // version (1.0.0 for a new document), as the hints print them. Held
+    // here until the properties record holds both.
     QString strPathAndFileName() const { return m_strPathAndFileName; }
     void setStrPathAndFileName(const QString& value) { m_strPathAndFileName = value; }
-    CVersion& clsVersion() { return m_clsVersion; }
-    const CVersion& clsVersion() const { return m_clsVersion; }
+    const CVersion& strVersion() const { return m_strVersion; }
+    CVersion& strVersion() { return m_strVersion; }
 
     // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------
     void BuildNameLookup();
@@ -497,7 +497,7 @@ private:
     int32_t m_lngPrinterMarginErrorCount = 0;
     std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
     QString m_strPathAndFileName;
-    CVersion m_clsVersion;
+    CVersion m_strVersion;
 
     CSchemaObjectList<CTable> m_clsTables;
     // Tables by full name and by root name for GetTableFromName, kept in step

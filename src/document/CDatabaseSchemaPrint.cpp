@@ -46,8 +46,8 @@ QString CDatabaseSchema::ParsePrintHints(int32_t pageNumber, const QString& prin
             std::function<QString()> value;
         };
         const Hint hints[] = {
-            {QStringLiteral("<Filename>"), [this] { return GetFileName(m_strPathAndFileName, false); }},
-            {QStringLiteral("<Version>"), [this] { return m_clsVersion.GetVersionString(); }},
+            {QStringLiteral("<Filename>"), [this] { return GetFileName(strPathAndFileName(), false); }},
+            {QStringLiteral("<Version>"), [this] { return strVersion().GetVersionString(); }},
             {QStringLiteral("<PrintDate>"),
              [] { return QLocale().toString(Clock().Now().date(), QStringLiteral("MMM dd, yyyy")); }},
             {QStringLiteral("<PageNumber>"), [pageNumber] { return QString::number(pageNumber); }},

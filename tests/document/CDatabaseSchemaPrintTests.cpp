@@ -67,7 +67,7 @@ TEST_F(PrintHintsTest, HintsAreReplacedForThePage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dbs->setStrPathAndFileName(c.path);
-        dbs->clsVersion().LoadFromString(c.version, false);
+        dbs->strVersion().LoadFromString(c.version, false);
         EXPECT_EQ(dbs->ParsePrintHints(c.page, c.text), c.expected);
     }
     EXPECT_TRUE(ui().messageBoxes.empty());
