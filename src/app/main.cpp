@@ -11,6 +11,7 @@
 #include "CDatabaseSchemaPermissions.h"
 #include "CKeyDialogs.h"
 #include "CNamingConvention.h"
+#include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
 #include "IDesktopLauncher.h"
 #include "IMainWindowSettings.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPrinter>
 
 namespace {
 
@@ -78,6 +80,10 @@ int main(int argc, char** argv)
     InstallDesktopLauncher(&desktopLauncher);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
+    // The application's printer: the page geometry keeps its margins.
+    QPrinter printer;
+    CPrinterMetrics printerMetrics(printer);
+    InstallPrinterMetrics(&printerMetrics);
 
     App::Path();
     App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("TBWR.chm")));
@@ -104,6 +110,7 @@ int main(int argc, char** argv)
     InstallApplicationPermissions(nullptr);
     SetPermissionTemplatesFactory(nullptr);
     InstallMainWindowSettings(nullptr);
+    InstallPrinterMetrics(nullptr);
     InstallKeyDialogs(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);

@@ -1,5 +1,5 @@
-// The document's core: lifecycle and defaults, the object ID counter, the
-// changed flag, and the page setup geometry that gives the canvas size.
+// The document's core: lifecycle and defaults, the object ID counter and the
+// changed flag.
 
 #include "CDatabaseSchema.h"
 
@@ -52,6 +52,7 @@ void CDatabaseSchema::Clear(bool applyDefaults)
             m_clsDatabaseSchemaPermissions.reset();
         }
         m_blnDirty = false;
+        m_clsPrinterDialog.reset();
         m_lngReferencesPrefixTableIDs.clear();
         if (m_clsNameLookup) {
             m_clsNameLookup->Clear();
@@ -94,6 +95,8 @@ void CDatabaseSchema::SetDatabaseSchemaDefaults()
 void CDatabaseSchema::ClearDatabaseSchemaProperties()
 {
     m_udtPageSetup = udtPageSetup();
+    m_strPathAndFileName.clear();
+    m_strVersion.Clear();
 }
 
 void CDatabaseSchema::ClearSchemaObjects()
@@ -275,158 +278,4 @@ bool CDatabaseSchema::AreAnyIndexesDirty() const
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyIndexesDirty"));
         return true;
     }
-}
-
-// ---- Page setup geometry ---------------------------------------------------------
-
-void CDatabaseSchema::setLngHeightInPages(int32_t value)
-{
-    try {
-        RangeCheck(value, 1, 12, true, true, false);
-        m_udtPageSetup.lngHeightInPages = value;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::lngHeightInPages::Let"));
-    }
-}
-
-void CDatabaseSchema::setLngWidthInPages(int32_t value)
-{
-    try {
-        RangeCheck(value, 1, 12, true, true, false);
-        m_udtPageSetup.lngWidthInPages = value;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::lngWidthInPages::Let"));
-    }
-}
-
-float MaximumPageMargin(const udtPageSetup& setup)
-{
-    const float limit = (std::min(setup.sngPageHeight, setup.sngPageWidth) - 0.1f) / 2.0f;
-    return limit > 0.0f ? limit : 0.0f;
-}
-
-void HoldPageSetupLimits(udtPageSetup& setup)
-{
-    const auto holdInches = [](float& inches) {
-        if (std::isnan(inches) || inches < 1.0f)
-            inches = 1.0f;
-        else if (inches > 24.0f)
-            inches = 24.0f;
-    };
-    holdInches(setup.sngPageHeight);
-    holdInches(setup.sngPageWidth);
-    if (std::isnan(setup.sngMargin) || setup.sngMargin < 0.0f)
-        setup.sngMargin = 0.0f;
-    else if (setup.sngMargin > MaximumPageMargin(setup))
-        setup.sngMargin = MaximumPageMargin(setup);
-    if (setup.lngPageOrientation != 2)
-        setup.lngPageOrientation = 1;
-}
-
-int32_t CDatabaseSchema::lngPageCount() const
-{
-    return m_udtPageSetup.lngHeightInPages * m_udtPageSetup.lngWidthInPages;
-}
-
-// No printer is attached to a document in this build, so the printer's
-// non-printable margins are 0 and the page setup's own margin applies.
-float CDatabaseSchema::CalculatePrinterTopMargin()
-{
-    return 0.0f;
-}
-
-float CDatabaseSchema::CalculatePrinterLeftMargin()
-{
-    return 0.0f;
-}
-
-int32_t CDatabaseSchema::PixelsFromInches(double inches, bool vertical, const QString& /*caller*/)
-{
-    if (!m_frmTarget)
-        RaiseObjectNotSet();
-    const double pixels = vertical ? m_frmTarget->ScaleInchesToPixelsY(inches)
-                                      : m_frmTarget->ScaleInchesToPixelsX(inches);
-    // Nearest whole pixel, a half to the even neighbour.
-    return int32_t(std::nearbyint(pixels));
-}
-
-int32_t CDatabaseSchema::GetPageSetupHeight(udtPageSetup& setup, bool applyOrientation)
-{
-    try {
-        float length = 0.0f;
-        if (applyOrientation && setup.lngPageOrientation == 2) {
-            const float margin = CalculatePrinterLeftMargin();
-            if (setup.sngMargin < margin)
-                setup.sngMargin = margin;
-            length = (setup.sngPageWidth - 2.0f * setup.sngMargin) * float(setup.lngHeightInPages);
-        } else {
-            const float margin = CalculatePrinterTopMargin();
-            if (setup.sngMargin < margin)
-                setup.sngMargin = margin;
-            length = (setup.sngPageHeight - 2.0f * setup.sngMargin) * float(setup.lngHeightInPages);
-        }
-        return PixelsFromInches(length, true, QStringLiteral("GetPageSetupHeight"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupHeight"));
-        return 0;
-    }
-}
-
-int32_t CDatabaseSchema::GetPageSetupWidth(udtPageSetup& setup, bool applyOrientation)
-{
-    try {
-        float length = 0.0f;
-        if (applyOrientation && setup.lngPageOrientation == 2) {
-            const float margin = CalculatePrinterTopMargin();
-            if (setup.sngMargin < margin)
-                setup.sngMargin = margin;
-            length = (setup.sngPageHeight - 2.0f * setup.sngMargin) * float(setup.lngWidthInPages);
-        } else {
-            const float margin = CalculatePrinterLeftMargin();
-            if (setup.sngMargin < margin)
-                setup.sngMargin = margin;
-            length = (setup.sngPageWidth - 2.0f * setup.sngMargin) * float(setup.lngWidthInPages);
-        }
-        return PixelsFromInches(length, false, QStringLiteral("GetPageSetupWidth"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupWidth"));
-        return 0;
-    }
-}
-
-int32_t CDatabaseSchema::lngHeight()
-{
-    udtPageSetup setup = m_udtPageSetup;
-    return GetPageSetupHeight(setup, true);
-}
-
-int32_t CDatabaseSchema::lngWidth()
-{
-    udtPageSetup setup = m_udtPageSetup;
-    return GetPageSetupWidth(setup, true);
-}
-
-udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer)
-{
-    udtRectangle rect;
-    try {
-        rect.bottom = GetPageSetupHeight(setup, true);
-        rect.right = GetPageSetupWidth(setup, true);
-        if (applyBorderBuffer) {
-            const int32_t border = bytBorderBuffer();
-            rect.left = border;
-            rect.top = border;
-            rect.right -= border;
-            rect.bottom -= border;
-        }
-        return rect;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupRectangle"));
-        return udtRectangle();
-    }
-}
-
-udtRectangle CDatabaseSchema::GetSchemaRectangle(bool applyBorderBuffer)
-{
-    return GetPageSetupRectangle(m_udtPageSetup, applyBorderBuffer);
 }

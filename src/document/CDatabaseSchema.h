@@ -6,12 +6,14 @@
 // their tables, data type names, and snapshot copies for undo and rollback.
 //
 // The implementation is split by area: CDatabaseSchema.cpp (core, changed
-// flag, page setup), CDatabaseSchemaNames.cpp (name index), *Tables.cpp,
-// *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp
-// (renames, column changes, column deletion, clustering), *DataTypes.cpp,
-// *CodeObjects.cpp (triggers, stored procedures, functions) and
-// *Snapshots.cpp. The permission templates are their own class
-// (CDatabaseSchemaPermissions*.cpp); the document holds one set.
+// flag), CDatabaseSchemaPageSetup.cpp (page setup geometry and the printer's
+// margins), CDatabaseSchemaPrint.cpp (print header and footer),
+// CDatabaseSchemaNames.cpp (name index), *Tables.cpp, *Selection.cpp,
+// *Views.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp (renames, column
+// changes, column deletion, clustering), *DataTypes.cpp, *CodeObjects.cpp
+// (triggers, stored procedures, functions) and *Snapshots.cpp. The
+// permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
+// the document holds one set.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -21,6 +23,8 @@
 #include "CObjectNameMap.h"
 #include "CSchemaObjectList.h"
 #include "CUniqueConstraint.h"
+#include "CVersion.h"
+#include "IPrinterDialog.h"
 #include "enuSchemaObjectType.h"
 #include "udtRectangle.h"
 
@@ -134,7 +138,14 @@ public:
     // mouse pointer is applied again.
     void RefreshTarget();
 
-    // ---- Page setup geometry (CDatabaseSchema.cpp) -------------------------
+    // ---- Page setup geometry (CDatabaseSchemaPageSetup.cpp) ----------------
+    // The canvas is the grid of pages the page setup gives, each page less
+    // its margin on every side, in pixels of the window's display. The margin
+    // a page is laid out with is the page setup's own, raised to the
+    // printer's non-printable margin (PrinterMetrics()) and held to
+    // 0..MaximumPageMargin; GetPageSetupHeight/Width write it into the record
+    // they are handed, and every caller here hands them a copy, so the
+    // document's stored margin never changes.
     udtPageSetup GetPageSetup() const { return m_udtPageSetup; }
     void SetPageSetup(const udtPageSetup& value) { m_udtPageSetup = value; }
     int32_t lngHeightInPages() const { return m_udtPageSetup.lngHeightInPages; }
@@ -147,11 +158,35 @@ public:
     int32_t lngWidth();
     int32_t GetPageSetupHeight(udtPageSetup& setup, bool applyOrientation);
     int32_t GetPageSetupWidth(udtPageSetup& setup, bool applyOrientation);
+    // The printer's mean non-printable margin of the top and bottom (left
+    // and right) edges in inches; 0 without a printer. A printer that cannot
+    // be read gives 0, and the document logs the first two such failures of
+    // its life.
     float CalculatePrinterTopMargin();
     float CalculatePrinterLeftMargin();
     udtRectangle GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer);
     udtRectangle GetSchemaRectangle(bool applyBorderBuffer);
     static uint8_t bytBorderBuffer() { return 14; }
+    // The printer dialog the print commands keep with the document, or null.
+    // The document owns it; Clear releases it, and snapshots never hold one.
+    IPrinterDialog* clsPrinterDialog() const { return m_clsPrinterDialog.get(); }
+    void setClsPrinterDialog(std::unique_ptr<IPrinterDialog> dialog);
+
+    // ---- Print header and footer (CDatabaseSchemaPrint.cpp) ----------------
+    // The header or footer of the page setup with its print hints replaced
+    // for a page: <Filename>, <Version>, <PrintDate>, <PageNumber> and
+    // <PageCount>, in any letter case; other text stays as typed and the
+    // values go in as they are.
+    QString GetHeaderForPrint(int32_t pageNumber);
+    QString GetFooterForPrint(int32_t pageNumber);
+    QString ParsePrintHints(int32_t pageNumber, const QString& printText);
+    // The document's file path (empty until it is saved or loaded) and its
+    // version (1.0.0 for a new document), as the hints print them. Held
+    // here until the properties record holds both.
+    QString strPathAndFileName() const { return m_strPathAndFileName; }
+    void setStrPathAndFileName(const QString& value) { m_strPathAndFileName = value; }
+    const CVersion& strVersion() const { return m_strVersion; }
+    CVersion& strVersion() { return m_strVersion; }
 
     // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------
     void BuildNameLookup();
@@ -499,6 +534,7 @@ public:
 private:
     void ClearDatabaseSchemaProperties();
     int32_t PixelsFromInches(double inches, bool vertical, const QString& caller);
+    float CalculatePrinterMargin(bool top, const QString& procedure);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
     // The object at a position, or null and a logged failure under the
     // procedure's name outside 1 to the count (position 0 gives null without
@@ -542,6 +578,9 @@ private:
     bool m_blnUseCustomNames = false;
     bool m_blnUsePrimaryKeyPrefix = false;
     int32_t m_lngPrinterMarginErrorCount = 0;
+    std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
+    QString m_strPathAndFileName;
+    CVersion m_strVersion;
 
     CSchemaObjectList<CTable> m_clsTables;
     // Tables by full name and by root name for GetTableFromName, kept in step

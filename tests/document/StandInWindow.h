@@ -1,6 +1,7 @@
 #pragma once
 // The document window the core tests put behind a document: 96 pixels per
-// inch and a schema explorer that records every call.
+// inch (a test may set other resolutions for each direction) and a schema
+// explorer that records every call.
 
 #include "IDatabaseSchemaWindow.h"
 #include "ISchemaExplorer.h"
@@ -20,8 +21,8 @@ struct ExplorerCall {
 
 class StandInWindow : public IDatabaseSchemaWindow, public ISchemaExplorer {
 public:
-    double ScaleInchesToPixelsX(double inches) const override { return inches * 96.0; }
-    double ScaleInchesToPixelsY(double inches) const override { return inches * 96.0; }
+    double ScaleInchesToPixelsX(double inches) const override { return inches * pixelsPerInchX; }
+    double ScaleInchesToPixelsY(double inches) const override { return inches * pixelsPerInchY; }
     ISchemaExplorer* SchemaExplorer() override { return this; }
     bool AddSchemaExplorerObjectName(int32_t kind, int32_t id, const QString& name, bool) override
     {
@@ -40,6 +41,8 @@ public:
     void LoadSchemaExplorer(bool) override { calls.push_back({QStringLiteral("load"), 0, 0, QString()}); }
 
     std::vector<ExplorerCall> calls;
+    double pixelsPerInchX = 96.0;
+    double pixelsPerInchY = 96.0;
 };
 
 } // namespace coretest

@@ -1,0 +1,68 @@
+// The print header and footer: the page setup's texts with their print hints
+// replaced by the file name, the version, the date of printing, the page
+// number and the page count.
+
+#include "CDatabaseSchema.h"
+
+#include "IClock.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QLocale>
+#include <functional>
+#include <memory>
+
+QString CDatabaseSchema::GetHeaderForPrint(int32_t pageNumber)
+{
+    try {
+        const udtPageSetup setup = m_udtPageSetup;
+        return ParsePrintHints(pageNumber, setup.strPrintHeader);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetHeaderForPrint"));
+        return QString();
+    }
+}
+
+QString CDatabaseSchema::GetFooterForPrint(int32_t pageNumber)
+{
+    try {
+        const udtPageSetup setup = m_udtPageSetup;
+        return ParsePrintHints(pageNumber, setup.strPrintFooter);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetFooterForPrint"));
+        return QString();
+    }
+}
+
+// Each hint is replaced in turn, in any letter case, by its value taken at
+// this moment. A value goes in exactly as it is: a "$1" or "\1" in a file
+// name is text, not a back reference.
+QString CDatabaseSchema::ParsePrintHints(int32_t pageNumber, const QString& printText)
+{
+    QString text = printText;
+    try {
+        struct Hint {
+            QString pattern;
+            std::function<QString()> value;
+        };
+        const Hint hints[] = {
+            {QStringLiteral("<Filename>"), [this] { return GetFileName(strPathAndFileName(), false); }},
+            {QStringLiteral("<Version>"), [this] { return strVersion().GetVersionString(); }},
+            {QStringLiteral("<PrintDate>"),
+             [] { return QLocale().toString(Clock().Now().date(), QStringLiteral("MMM dd, yyyy")); }},
+            {QStringLiteral("<PageNumber>"), [pageNumber] { return QString::number(pageNumber); }},
+            {QStringLiteral("<PageCount>"), [this] { return QString::number(lngPageCount()); }},
+        };
+        std::unique_ptr<CRegExp> regExp;
+        for (const Hint& hint : hints) {
+            InitializeRegularExpression(regExp, hint.pattern, true, true, false, true, false);
+            if (!regExp)
+                RaiseObjectNotSet();
+            text = regExp->Replace(text, hint.value());
+        }
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ParsePrintHints"));
+        return text;
+    }
+}
