@@ -444,7 +444,16 @@ QString RewriteCreateHead(const QString& createSQL, int32_t kind, HeadRewrite re
         break;
     }
     }
-    return createSQL.left(match->position) + head + createSQL.mid(match->position + match->length);
+    // A bracketed name may stand right against what follows it ("[a b]int");
+    // a bare name written in its place must not run into that text.
+    const QString rest = createSQL.mid(match->position + match->length);
+    const auto isWordCharacter = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('@') || c == QLatin1Char('#')
+            || c == QLatin1Char('$');
+    };
+    if (!head.isEmpty() && !rest.isEmpty() && isWordCharacter(head.back()) && isWordCharacter(rest.front()))
+        head += QLatin1Char(' ');
+    return createSQL.left(match->position) + head + rest;
 }
 
 QString RewriteCreateHeadReporting(const QString& createSQL, int32_t kind, HeadRewrite rewrite,

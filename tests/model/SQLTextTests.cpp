@@ -253,6 +253,12 @@ TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
          "CREATE FUNCTION [my owner].fg() RETURNS int"},
         {SyncronizeCreateStoredProcedureSQLName, "procedure name", "[Order]", "CREATE PROC [Order ] AS",
          "CREATE PROC [Order] AS"},
+        // A bare name never runs into a word that stood right after the
+        // brackets (read back, the name must be the one written).
+        {SyncronizeCreateFunctionSQLName, "function name", "udfTotal", "CREATE FUNCTION [udf Total]int)",
+         "CREATE FUNCTION udfTotal int)"},
+        {SyncronizeCreateStoredProcedureSQLName, "procedure name", "p", "CREATE PROC [a b]@x int AS",
+         "CREATE PROC p @x int AS"},
         // Owners are cleaned; the old owner part goes, the name loses its
         // brackets unless it needs them (a reserved word or not a plain word).
         {SyncronizeCreateViewSQLOwner, "view owner", "sales", "CREATE VIEW [dbo].[v] AS SELECT 1",
