@@ -110,6 +110,8 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         // The same names as the source's: its counts are taken over whole
         // (shared until either table changes its columns).
         m_columnNameCounts = source.m_columnNameCounts;
+        m_tableNameMemo = source.m_tableNameMemo;
+        m_primaryKeyNameMemo = source.m_primaryKeyNameMemo;
         m_strDuplicateSuffix = source.m_strDuplicateSuffix;
         m_blnDirty = source.m_blnDirty;
         setBlnBeingEdited(source.m_blnBeingEdited);
@@ -123,21 +125,73 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
 void CTable::RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument)
 {
     try {
-        if (CompareTableAppearanceProperties(snapshot, snapshotDocument)) {
-            m_properties = snapshot.m_properties;
-            m_strPrimaryKeyReferencesPrefix = snapshot.m_strPrimaryKeyReferencesPrefix;
-            m_strDuplicateSuffix = snapshot.m_strDuplicateSuffix;
-            m_blnDirty = snapshot.m_blnDirty;
-            setBlnBeingEdited(snapshot.m_blnBeingEdited);
-        } else {
-            CopyTable(snapshot, m_dbsParent);
-        }
+        const auto mine = UniqueConstraintsOfTable(m_dbsParent, m_lngTableID);
+        const auto theirs = UniqueConstraintsOfTable(snapshotDocument, snapshot.m_lngTableID);
+        RestoreTableWith(snapshot, snapshotDocument, mine, theirs);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RestoreTable"));
     }
 }
 
+void CTable::RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
+                          const UniqueConstraintsByTable& ownConstraints,
+                          const UniqueConstraintsByTable& snapshotConstraints)
+{
+    try {
+        static const std::vector<const CUniqueConstraint*> none;
+        const auto mine = ownConstraints.constFind(m_lngTableID);
+        const auto theirs = snapshotConstraints.constFind(snapshot.m_lngTableID);
+        RestoreTableWith(snapshot, snapshotDocument, mine == ownConstraints.constEnd() ? none : mine.value(),
+                         theirs == snapshotConstraints.constEnd() ? none : theirs.value());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RestoreTable"));
+    }
+}
+
+void CTable::RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
+                              const std::vector<const CUniqueConstraint*>& ownConstraints,
+                              const std::vector<const CUniqueConstraint*>& snapshotConstraints)
+{
+    if (CompareTableAppearanceProperties(snapshot, snapshotDocument, ownConstraints, snapshotConstraints)) {
+        m_properties = snapshot.m_properties;
+        m_strPrimaryKeyReferencesPrefix = snapshot.m_strPrimaryKeyReferencesPrefix;
+        m_strDuplicateSuffix = snapshot.m_strDuplicateSuffix;
+        m_tableNameMemo = snapshot.m_tableNameMemo;
+        m_primaryKeyNameMemo = snapshot.m_primaryKeyNameMemo;
+        m_blnDirty = snapshot.m_blnDirty;
+        setBlnBeingEdited(snapshot.m_blnBeingEdited);
+    } else {
+        CopyTable(snapshot, m_dbsParent);
+    }
+}
+
+std::vector<const CUniqueConstraint*> CTable::UniqueConstraintsOfTable(const CDatabaseSchema* document,
+                                                                       int32_t tableID)
+{
+    std::vector<const CUniqueConstraint*> constraints;
+    if (!document)
+        return constraints;
+    for (const CUniqueConstraint* constraint : document->UniqueConstraints()) {
+        if (constraint->lngParentTableID() == tableID)
+            constraints.push_back(constraint);
+    }
+    return constraints;
+}
+
 bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument)
+{
+    try {
+        return CompareTableAppearanceProperties(other, otherDocument, UniqueConstraintsOfTable(m_dbsParent, m_lngTableID),
+                                                UniqueConstraintsOfTable(otherDocument, other.m_lngTableID));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::CompareTableAppearanceProperties"));
+        return false;
+    }
+}
+
+bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument,
+                                              const std::vector<const CUniqueConstraint*>& ownConstraints,
+                                              const std::vector<const CUniqueConstraint*>& otherConstraints)
 {
     try {
         if (lngHeight() != other.m_properties.lngHeight)
@@ -164,15 +218,6 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             ReportSubscriptOutOfRange(QStringLiteral("CTable::CompareTableAppearanceProperties"));
             return false;
         }
-        // The unique constraints of each table, gathered once.
-        const auto constraintsOf = [](const CDatabaseSchema* document, int32_t tableID) {
-            std::vector<const CUniqueConstraint*> constraints;
-            for (const CUniqueConstraint* constraint : document->UniqueConstraints()) {
-                if (constraint->lngParentTableID() == tableID)
-                    constraints.push_back(constraint);
-            }
-            return constraints;
-        };
         const auto isReferenced = [](const std::vector<const CUniqueConstraint*>& constraints, int32_t tableID,
                                      const QString& columnName) {
             int32_t position = 0;
@@ -180,15 +225,17 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
                 return constraint->IsTableColumnReferenced(tableID, columnName, position);
             });
         };
-        const auto mineConstraints = constraintsOf(m_dbsParent, m_lngTableID);
-        const auto otherConstraints = constraintsOf(otherDocument, other.m_lngTableID);
+        // Without unique constraints on either side no column is referenced.
+        const bool anyConstraints = !ownConstraints.empty() || !otherConstraints.empty();
         for (int32_t position = 1; position <= count; ++position) {
-            const bool mineReferenced =
-                isReferenced(mineConstraints, m_lngTableID, m_columns[position - 1]->strColumnName());
-            const bool otherReferenced =
-                isReferenced(otherConstraints, other.m_lngTableID, other.m_columns[position - 1]->strColumnName());
-            if (mineReferenced != otherReferenced)
-                return false;
+            if (anyConstraints) {
+                const bool mineReferenced =
+                    isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->m_properties.strColumnName);
+                const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
+                                                          other.m_columns[position - 1]->m_properties.strColumnName);
+                if (mineReferenced != otherReferenced)
+                    return false;
+            }
             CatchUp(position, 25);
         }
         return true;
@@ -208,6 +255,7 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
         || m_columns.size() != other.m_columns.size())
         return false;
+    bool hasPrimaryKeyColumns = false;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const ::udtColumnProperties& a = m_columns[i]->m_properties;
         const ::udtColumnProperties& b = other.m_columns[i]->m_properties;
@@ -217,12 +265,14 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
             || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement || a.strDefault != b.strDefault
             || a.strComputedValue != b.strComputedValue)
             return false;
+        hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
     }
     // The names last: they are built through each document's convention,
     // each table name once.
     const QString mineName = strTableName();
     const QString theirName = other.strTableName();
-    return mineName == theirName && PrimaryKeyNameOf(mineName) == other.PrimaryKeyNameOf(theirName);
+    return mineName == theirName
+           && PrimaryKeyNameOf(mineName, hasPrimaryKeyColumns) == other.PrimaryKeyNameOf(theirName, hasPrimaryKeyColumns);
 }
 
 // ---- Properties ---------------------------------------------------------------------------
@@ -354,9 +404,24 @@ QString CTable::BuildTableName(const QString& rootName, const QString& reference
                                bool useNamingConvention, const udtNamingConventionItem& customItem) const
 {
     try {
+        const CNamingConvention* convention = NamingConvention();
+        const uint64_t stamp = convention->lngItemsStamp();
+        TableNameMemo& memo = m_tableNameMemo;
+        if (memo.blnBuilt && memo.lngStamp == stamp && memo.blnUseNamingConvention == useNamingConvention
+            && memo.strRootName == rootName && memo.strReferencesPrefix == referencesPrefix
+            && (useNamingConvention || memo.udtCustomItem == customItem))
+            return memo.strFullName;
         QString fullName;
-        objectnames::BuildFullName(NamingConvention(), kTableKind, referencesPrefix + rootName,
-                                   useNamingConvention ? nullptr : &customItem, 1, fullName);
+        if (!objectnames::BuildFullName(convention, kTableKind, referencesPrefix + rootName,
+                                        useNamingConvention ? nullptr : &customItem, 1, fullName))
+            return fullName;
+        memo.blnBuilt = true;
+        memo.lngStamp = stamp;
+        memo.strRootName = rootName;
+        memo.strReferencesPrefix = referencesPrefix;
+        memo.blnUseNamingConvention = useNamingConvention;
+        memo.udtCustomItem = useNamingConvention ? udtNamingConventionItem() : customItem;
+        memo.strFullName = fullName;
         return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::BuildTableName"));
@@ -397,11 +462,30 @@ QString CTable::strTablePrimaryKeyName() const
 QString CTable::PrimaryKeyNameOf(const QString& tableName) const
 {
     try {
-        if (!HasPrimaryKeyColumns())
+        return PrimaryKeyNameOf(tableName, HasPrimaryKeyColumns());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        return QString();
+    }
+}
+
+QString CTable::PrimaryKeyNameOf(const QString& tableName, bool hasPrimaryKeyColumns) const
+{
+    try {
+        if (!hasPrimaryKeyColumns)
             return QString();
-        QString name = NamingConvention()->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
+        const CNamingConvention* convention = NamingConvention();
+        const uint64_t stamp = convention->lngItemsStamp();
+        PrimaryKeyNameMemo& memo = m_primaryKeyNameMemo;
+        if (memo.blnBuilt && memo.lngStamp == stamp && memo.strTableName == tableName)
+            return memo.strName;
+        QString name = convention->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
         if (name == tableName)
             name += QStringLiteral("_PK");
+        memo.blnBuilt = true;
+        memo.lngStamp = stamp;
+        memo.strTableName = tableName;
+        memo.strName = name;
         return name;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
