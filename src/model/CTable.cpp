@@ -18,6 +18,26 @@ namespace {
 // The naming-convention kind of tables.
 const QString kTableKind = QStringLiteral("Table");
 
+// True when both lists hold as many constraints and each constraint has the
+// same column names, in order and letter for letter, as its counterpart.
+bool HaveSameColumnNames(const std::vector<const CUniqueConstraint*>& first,
+                         const std::vector<const CUniqueConstraint*>& second)
+{
+    if (first.size() != second.size())
+        return false;
+    for (size_t i = 0; i < first.size(); ++i) {
+        const int32_t count = first[i]->lngColumnCount();
+        if (second[i]->lngColumnCount() != count)
+            return false;
+        for (int32_t column = 1; column <= count; ++column) {
+            if (first[i]->udtUniqueConstraintColumn(column).strColumnName
+                != second[i]->udtUniqueConstraintColumn(column).strColumnName)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Construction and clearing ---------------------------------------------------
@@ -202,7 +222,8 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return false;
         // Equal records give equal CREATE TABLE texts; only when they differ
         // are the texts built and compared.
-        if (!HasSameSQLRecords(other)) {
+        const bool sameRecords = HasSameSQLRecords(other);
+        if (!sameRecords) {
             int32_t nameWidth = 0;
             int32_t dataTypeWidth = 0;
             const QString mine = CreateTableText(nameWidth, dataTypeWidth);
@@ -225,10 +246,13 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
                 return constraint->IsTableColumnReferenced(tableID, columnName, position);
             });
         };
-        // Without unique constraints on either side no column is referenced.
-        const bool anyConstraints = !ownConstraints.empty() || !otherConstraints.empty();
+        // Without unique constraints on either side no column is referenced;
+        // with the same column names and constraints over the same column
+        // names on both sides, every column gets the same answer on both.
+        const bool answersMayDiffer = (!ownConstraints.empty() || !otherConstraints.empty())
+                                      && !(sameRecords && HaveSameColumnNames(ownConstraints, otherConstraints));
         for (int32_t position = 1; position <= count; ++position) {
-            if (anyConstraints) {
+            if (answersMayDiffer) {
                 const bool mineReferenced =
                     isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->m_properties.strColumnName);
                 const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
