@@ -204,7 +204,7 @@ private:
     bool LoadTableProperties(const pugi::xml_node& element);
     bool LoadDisplayProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& element);
-    void LoadColumn(const pugi::xml_node& element);
+    void LoadColumn(const pugi::xml_node& element, ColumnReadContext& context);
     void ValidatePrimaryKeyColumnsAfterLoad();
     bool SaveTableProperties(pugi::xml_node tableElement, const QString& indentation);
     bool SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);
@@ -230,6 +230,9 @@ private:
     // follows the list.
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
     void AppendColumn(std::unique_ptr<CColumn> column);
+    // AppendColumn of a column whose name no column of the list has, given
+    // the SameTextKey of its name.
+    void AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey);
     std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
     // Called by a column of the list whose name changes.
     friend class CColumn;
