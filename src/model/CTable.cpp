@@ -428,24 +428,9 @@ QString CTable::BuildTableName(const QString& rootName, const QString& reference
                                bool useNamingConvention, const udtNamingConventionItem& customItem) const
 {
     try {
-        const CNamingConvention* convention = NamingConvention();
-        const uint64_t stamp = convention->lngItemsStamp();
-        TableNameMemo& memo = m_tableNameMemo;
-        if (memo.blnBuilt && memo.lngStamp == stamp && memo.blnUseNamingConvention == useNamingConvention
-            && memo.strRootName == rootName && memo.strReferencesPrefix == referencesPrefix
-            && (useNamingConvention || memo.udtCustomItem == customItem))
-            return memo.strFullName;
         QString fullName;
-        if (!objectnames::BuildFullName(convention, kTableKind, referencesPrefix + rootName,
-                                        useNamingConvention ? nullptr : &customItem, 1, fullName))
-            return fullName;
-        memo.blnBuilt = true;
-        memo.lngStamp = stamp;
-        memo.strRootName = rootName;
-        memo.strReferencesPrefix = referencesPrefix;
-        memo.blnUseNamingConvention = useNamingConvention;
-        memo.udtCustomItem = useNamingConvention ? udtNamingConventionItem() : customItem;
-        memo.strFullName = fullName;
+        objectnames::BuildFullName(NamingConvention(), kTableKind, referencesPrefix + rootName,
+                                   useNamingConvention ? nullptr : &customItem, 1, fullName);
         return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::BuildTableName"));
@@ -461,7 +446,33 @@ QString CTable::FullTableNameOf(const QString& rootName) const
 
 QString CTable::strTableName() const
 {
-    return FullTableNameOf(m_properties.strRootName);
+    // The table's own name is remembered with what it was built from; names
+    // of other roots (the repairs try many) are built each time.
+    const CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
+    if (!convention)
+        return FullTableNameOf(m_properties.strRootName);
+    const uint64_t stamp = convention->lngItemsStamp();
+    const bool useNamingConvention = m_properties.blnUseNamingConvention;
+    const udtNamingConventionItem& customItem = m_properties.udtCustomNamingConventionItem;
+    TableNameMemo& memo = m_tableNameMemo;
+    if (memo.blnBuilt && memo.lngStamp == stamp && memo.blnUseNamingConvention == useNamingConvention
+        && memo.strRootName == m_properties.strRootName && memo.strReferencesPrefix == m_strPrimaryKeyReferencesPrefix
+        && (useNamingConvention || memo.udtCustomItem == customItem))
+        return memo.strFullName;
+    const QString fullName = FullTableNameOf(m_properties.strRootName);
+    try {
+        memo.blnBuilt = true;
+        memo.lngStamp = stamp;
+        memo.strRootName = m_properties.strRootName;
+        memo.strReferencesPrefix = m_strPrimaryKeyReferencesPrefix;
+        memo.blnUseNamingConvention = useNamingConvention;
+        memo.udtCustomItem = useNamingConvention ? udtNamingConventionItem() : customItem;
+        memo.strFullName = fullName;
+    } catch (...) {
+        memo.blnBuilt = false;
+        ReportFailure(QStringLiteral("CTable::strTableName::Get"));
+    }
+    return fullName;
 }
 
 QString CTable::strTableNameWithOwner() const
