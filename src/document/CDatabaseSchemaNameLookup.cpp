@@ -17,6 +17,20 @@ bool SortsBefore(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
+// True when both lists hold the same entries in the same order.
+bool HaveSameEntries(const std::vector<udtNameObject>& first, const std::vector<udtNameObject>& second)
+{
+    if (first.size() != second.size())
+        return false;
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (first[i].lngSchemaObjectID != second[i].lngSchemaObjectID
+            || first[i].strSchemaObjectName != second[i].strSchemaObjectName
+            || first[i].strSecondaryName != second[i].strSecondaryName)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CDatabaseSchemaNameLookup::CDatabaseSchemaNameLookup()
@@ -73,19 +87,27 @@ udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t position) const
 void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& document)
 {
     try {
-        m_udtNameObjects.assign(1, udtNameObject());
+        std::vector<udtNameObject> entries(1);
+        entries.reserve(m_udtNameObjects.size());
         // Kind by kind in the order of the document's list of kinds, each in
         // collection order; reading by position gives the sorted order.
         SchemaObjectKinds::ForEach([&](auto kind) {
             if constexpr (InNameIndex<decltype(kind)>) {
                 for (const auto* object : kind.Objects(document)) {
-                    m_udtNameObjects.push_back(kind.NameEntry(*object));
-                    CatchUp(lngObjectNameCount(), 25);
+                    entries.push_back(kind.NameEntry(*object));
+                    CatchUp(int32_t(entries.size()) - 1, 25);
                 }
             }
         });
+        // The maps always answer as RebuildMaps would from the entries held;
+        // with every ID held once, the same entries in the same order give
+        // the same maps (a restore of an unchanged document).
+        const bool sameMaps = m_positionOfID.size() == qsizetype(lngObjectNameCount())
+                              && HaveSameEntries(entries, m_udtNameObjects);
+        m_udtNameObjects = std::move(entries);
         m_blnSorted = lngObjectNameCount() < 2;
-        RebuildMaps();
+        if (!sameMaps)
+            RebuildMaps();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::BuildNameLookup"));
     }

@@ -14,6 +14,19 @@
 
 #include <functional>
 
+namespace {
+
+// The unique constraints of each table of the document, in one pass.
+UniqueConstraintsByTable GatherUniqueConstraintsByTable(const CDatabaseSchema& document)
+{
+    UniqueConstraintsByTable byTable;
+    for (const CUniqueConstraint* constraint : document.UniqueConstraints())
+        byTable[constraint->lngParentTableID()].push_back(constraint);
+    return byTable;
+}
+
+} // namespace
+
 std::unique_ptr<CDatabaseSchema> CDatabaseSchema::TakeSnapshot()
 {
     try {
@@ -184,10 +197,15 @@ void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot)
 {
     try {
         // A table keeps its object (and its rendered box, when it would be
-        // drawn alike) at every position both documents hold.
+        // drawn alike) at every position both documents hold. Restoring
+        // tables changes no unique constraint: they are gathered once.
+        const UniqueConstraintsByTable ownConstraints = GatherUniqueConstraintsByTable(*this);
+        const UniqueConstraintsByTable snapshotConstraints = GatherUniqueConstraintsByTable(snapshot);
         m_clsTables.RefillFrom(
             snapshot.m_clsTables,
-            [&](CTable& table, const CTable& source) { table.RestoreTable(source, &snapshot); },
+            [&](CTable& table, const CTable& source) {
+                table.RestoreTable(source, &snapshot, ownConstraints, snapshotConstraints);
+            },
             [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUp(position, 25); });
         MarkTableNamesStale();

@@ -214,8 +214,12 @@ void SameTextKeyInto(const QString& text, QString& key)
             return;
         }
     }
-    // ASCII only: lower-casing changes A to Z alone, one for one.
-    key.resize(size + 2);
+    // ASCII only: lower-casing changes A to Z alone, one for one. A buffer
+    // the key has room in is filled again; else the key is made to size.
+    if (key.isDetached() && key.capacity() >= size + 2)
+        key.resize(size + 2);
+    else
+        key = QString(size + 2, Qt::Uninitialized);
     QChar* out = key.data();
     for (qsizetype i = 0; i < size; ++i) {
         char16_t c = data[i].unicode();

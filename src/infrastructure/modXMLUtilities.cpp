@@ -330,7 +330,17 @@ void XMLDocument::Clear()
 
 QString ToQString(const char* utf8)
 {
-    return utf8 ? QString::fromUtf8(utf8) : QString();
+    if (!utf8)
+        return QString();
+    // ASCII text, the common case, is widened as it is.
+    size_t length = 0;
+    for (; utf8[length]; ++length) {
+        if (static_cast<unsigned char>(utf8[length]) >= 0x80)
+            return QString::fromUtf8(utf8);
+    }
+    if (length == 0)
+        return QString::fromUtf8(utf8);
+    return QString::fromLatin1(utf8, qsizetype(length));
 }
 
 std::string ToUtf8(const QString& text)
@@ -357,6 +367,60 @@ QString NodeNameUpper(const pugi::xml_node& node)
         out[i] = QChar(char16_t(c >= 'a' && c <= 'z' ? c - 32 : c));
     }
     return upper;
+}
+
+const char* NodeSingleText(const pugi::xml_node& node)
+{
+    if (node.type() != pugi::node_element)
+        return nullptr;
+    const pugi::xml_node only = node.first_child();
+    if (only && !only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata))
+        return only.value();
+    return nullptr;
+}
+
+bool IsAsciiSameText(const char* text, const char* name)
+{
+    size_t i = 0;
+    for (; text[i] && name[i]; ++i) {
+        auto x = static_cast<unsigned char>(text[i]);
+        auto y = static_cast<unsigned char>(name[i]);
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y + 32);
+        if (x != y)
+            return false;
+    }
+    return text[i] == name[i];
+}
+
+bool HasNonAscii(const char* text)
+{
+    for (; *text; ++text) {
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+NodeNameUpperKey::NodeNameUpperKey(const pugi::xml_node& node)
+{
+    const char* name = node.name();
+    size_t i = 0;
+    for (; name[i] && i + 1 < AsciiCapacity; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        // Beyond ASCII, upper-casing may change lengths and letters alike.
+        if (c >= 0x80)
+            break;
+        m_ascii[i] = char(c >= 'a' && c <= 'z' ? c - 32 : c);
+    }
+    if (name[i] == '\0') {
+        m_length = i;
+        m_blnAscii = true;
+    } else {
+        m_strUpper = NodeNameUpper(node);
+    }
 }
 
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)

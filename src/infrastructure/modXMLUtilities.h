@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstring>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
@@ -62,6 +63,36 @@ QString NodeName(const pugi::xml_node& node);
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name);
 // The node's name upper-cased, exactly NodeName(node).toUpper().
 QString NodeNameUpper(const pugi::xml_node& node);
+// The text of an element whose only child is one text node: NodeText(node)
+// is then ToQString of it. Null for any other node.
+const char* NodeSingleText(const pugi::xml_node& node);
+// True when an ASCII text equals an ASCII name, letter case ignored: for
+// ASCII texts, IsSameText(ToQString(text), name, 1).
+bool IsAsciiSameText(const char* text, const char* name);
+// True when the text holds characters beyond ASCII.
+bool HasNonAscii(const char* text);
+
+// A node's name upper-cased once, to be compared with several ASCII
+// upper-case names: key == "COLUMN" is NodeNameUpper(node) == "COLUMN".
+// A short ASCII name is held without building a text.
+class NodeNameUpperKey {
+public:
+    explicit NodeNameUpperKey(const pugi::xml_node& node);
+    bool operator==(const char* upperName) const
+    {
+        if (!m_blnAscii)
+            return m_strUpper == QLatin1String(upperName);
+        const size_t length = std::strlen(upperName);
+        return length == m_length && std::memcmp(m_ascii, upperName, length) == 0;
+    }
+
+private:
+    static constexpr size_t AsciiCapacity = 48;
+    bool m_blnAscii = false;
+    size_t m_length = 0;
+    char m_ascii[AsciiCapacity];
+    QString m_strUpper;   // beyond ASCII or longer than the buffer
+};
 // True for the nodes readers skip without a word: text, comments,
 // processing instructions, declarations.
 bool IsSkippedNode(const pugi::xml_node& node);

@@ -12,6 +12,7 @@
 #include "modXMLUtilities.h"
 
 #include <QRegularExpression>
+#include <cstring>
 
 namespace {
 
@@ -28,6 +29,17 @@ QString UpperCased(QString text)
             c = QChar(char16_t(u - 32));
     }
     return text;
+}
+
+// The name the context found for a data type's text as read; null when it
+// has not met the text yet.
+const QString* KnownDataType(const ColumnReadContext& context, const char* raw)
+{
+    for (const auto& [text, dataType] : context.validDataTypes) {
+        if (std::strcmp(text.constData(), raw) == 0)
+            return &dataType;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -60,6 +72,13 @@ void CColumn::StoreProperties(const ::udtColumnProperties& record)
     if (m_tblHolder && record.strColumnName != m_properties.strColumnName)
         m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, record.strColumnName);
     m_properties = record;
+}
+
+void CColumn::StoreProperties(::udtColumnProperties&& record)
+{
+    if (m_tblHolder && record.strColumnName != m_properties.strColumnName)
+        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, record.strColumnName);
+    m_properties = std::move(record);
 }
 
 void CColumn::StoreColumnName(const QString& name)
@@ -465,57 +484,145 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
 
 bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    try {
+    return LoadColumnFromXMLNode(element, nullptr);
+}
+
+bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* context)
+{
+    CTable* parent = context ? context->table : nullptr;
+    if (context)
+        context->lastReadClean = false;
+    // The column holds the attribute's name while the element is read; a
+    // column of no list, read for a known table, takes it only when a
+    // message needs it.
+    enum class NameState { NotRead, Held, Cleared };
+    NameState nameState = NameState::NotRead;
+    const auto holdAttributeName = [&] {
+        if (nameState != NameState::NotRead)
+            return;
         StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
+        nameState = NameState::Held;
+    };
+    try {
+        if (!parent || m_tblHolder)
+            holdAttributeName();
         ::udtColumnProperties record;
+        // The data type's text as read, and whether the context knows it.
+        const char* rawDataType = nullptr;
+        bool dataTypeKnown = false;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
-            if (name == QStringLiteral("STRCOLUMNNAME")) {
+            const NodeNameUpperKey name(child);
+            if (name == "STRCOLUMNNAME") {
                 record.strColumnName = NodeText(child).trimmed();
-            } else if (name == QStringLiteral("STRDATATYPE")) {
-                record.strDataType = NodeText(child).trimmed();
-            } else if (name == QStringLiteral("STRDEFAULT")) {
+            } else if (name == "STRDATATYPE") {
+                rawDataType = context ? NodeSingleText(child) : nullptr;
+                const QString* known = rawDataType ? KnownDataType(*context, rawDataType) : nullptr;
+                dataTypeKnown = known != nullptr;
+                record.strDataType = known ? *known : NodeText(child).trimmed();
+            } else if (name == "STRDEFAULT") {
                 record.strDefault = NodeText(child).trimmed();
-            } else if (name == QStringLiteral("STRCOMPUTEDVALUE")) {
+            } else if (name == "STRCOMPUTEDVALUE") {
                 record.strComputedValue = NodeText(child).trimmed();
-            } else if (name == QStringLiteral("BLNPRIMARYKEY")) {
+            } else if (name == "BLNPRIMARYKEY") {
                 record.blnPrimaryKey = ReadElementFlag(NodeText(child));
-            } else if (name == QStringLiteral("BLNNULLABLE")) {
+            } else if (name == "BLNNULLABLE") {
                 record.blnNullable = ReadElementFlag(NodeText(child));
-            } else if (name == QStringLiteral("STRSIZE")) {
-                const QString text = NodeText(child);
-                if (IsSameText(text, QStringLiteral("UseLength"), 1)) {
+            } else if (name == "STRSIZE") {
+                // An ASCII text alone is compared as it stands.
+                const char* raw = NodeSingleText(child);
+                bool useLength = false;
+                bool usePrecision = false;
+                if (raw && !HasNonAscii(raw)) {
+                    useLength = IsAsciiSameText(raw, "UseLength");
+                    usePrecision = !useLength && IsAsciiSameText(raw, "UsePrecision");
+                } else {
+                    const QString text = NodeText(child);
+                    useLength = IsSameText(text, QStringLiteral("UseLength"), 1);
+                    usePrecision = !useLength && IsSameText(text, QStringLiteral("UsePrecision"), 1);
+                }
+                if (useLength) {
                     record.enuSize = UseLength;
                     const QString length =
                         GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
-                    if (length == QStringLiteral("MAX"))
+                    if (length == QStringLiteral("MAX")) {
                         record.lngLength = length;
-                    else
+                    } else if (context && !context->lastLengthText.isNull() && length == context->lastLengthText) {
+                        record.lngLength = context->lastLength;
+                    } else {
                         record.lngLength = QString::number(ReadStrictInt32(length));
-                } else if (IsSameText(text, QStringLiteral("UsePrecision"), 1)) {
+                        if (context) {
+                            context->lastLengthText = length;
+                            context->lastLength = record.lngLength;
+                        }
+                    }
+                } else if (usePrecision) {
                     record.enuSize = UsePrecision;
                     record.lngPrecision = ReadInt32Attribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"));
                     record.lngScale = ReadInt32Attribute(child, QStringLiteral("lngScale"), QStringLiteral("0"));
                 } else {
                     record.enuSize = NotApplicable;
                 }
-            } else if (name == QStringLiteral("IDENTITY")) {
+            } else if (name == "IDENTITY") {
                 record.blnIdentity = true;
                 record.lngSeed = ReadInt32Attribute(child, QStringLiteral("lngSeed"), QStringLiteral("0"));
                 record.lngIncrement = ReadInt32Attribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"));
             } else {
+                holdAttributeName();
                 ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), m_properties.strColumnName, child);
             }
         }
         StoreColumnName(QString());
-        setUdtColumnProperties(record);
+        nameState = NameState::Cleared;
+        if (parent && StoreReadRecord(record, *context, rawDataType, dataTypeKnown))
+            context->lastReadClean = true;
+        else
+            setUdtColumnProperties(record);
         return true;
     } catch (...) {
+        try {
+            holdAttributeName();
+        } catch (...) {
+        }
         ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
                           + QStringLiteral(").  "));
         RepairNameKeptAfterFailedRead();
+        return false;
+    }
+}
+
+bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
+                              bool dataTypeKnown)
+{
+    try {
+        if (!context.table || !m_dbsParent || m_tblHolder || !m_properties.strColumnName.isEmpty() || m_properties.blnPrimaryKey)
+            return false;
+        if (record.blnPrimaryKey || record.blnIdentity || record.lngSeed != 0 || record.lngIncrement != 0
+            || !record.strComputedValue.isEmpty() || record.lngPrecision < record.lngScale)
+            return false;
+        // The name passes every test of the validating write unchanged.
+        const QString& name = record.strColumnName;
+        if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
+            || !objectnames::IsCleanName(name))
+            return false;
+        QString key = SameTextKey(name);
+        if (context.table->m_columnNameCounts.contains(key))
+            return false;
+        if (!dataTypeKnown) {
+            QString dataType = record.strDataType;
+            if (!m_dbsParent->IsValidDatatype(dataType))
+                return false;
+            if (rawDataType)
+                context.validDataTypes.emplace_back(QByteArray(rawDataType), dataType);
+            record.strDataType = dataType;
+        }
+        context.lastNameKey = std::move(key);
+        StoreProperties(std::move(record));
+        context.table->setBlnDirty(true);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
         return false;
     }
 }

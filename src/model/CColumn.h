@@ -4,13 +4,31 @@
 
 #include "enuSize.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
+#include <utility>
+#include <vector>
 
 class CDatabaseSchema;
 class CTable;
+
+// What a table's reader knows while it reads its columns: itself (the table
+// tblParentTable() finds), the data types found valid so far by their text
+// as read, each with the name CDatabaseSchema::IsValidDatatype gives it (the
+// convention does not change while the columns are read), and whether the
+// last column was read clean, with the SameTextKey of its name.
+struct ColumnReadContext {
+    CTable* table = nullptr;
+    std::vector<std::pair<QByteArray, QString>> validDataTypes;
+    bool lastReadClean = false;
+    QString lastNameKey;
+    // The last length text read and the length it gave.
+    QString lastLengthText;
+    QString lastLength;
+};
 
 struct udtColumnProperties {
     QString strColumnName;
@@ -86,6 +104,21 @@ public:
     static QString BuildDefaultClause(const QString& defaultText);
 
 private:
+    // The reader with the column's table when the caller knows it: the table
+    // tblParentTable() finds. The name the element's attribute gives is then
+    // taken only when a message needs it, and a record read clean is stored
+    // without the validating write's look-ups.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* context);
+    // Stores a record just read into a new column of the table (no name yet,
+    // in no table's list) when the validating write would store it as it
+    // is: a clean name the table does not hold, a known data type, no
+    // primary key, identity or computed value, scale within precision.
+    // False, nothing stored, when the record needs the validating write.
+    // rawDataType: the data type's text as read when the element holds it
+    // alone (null otherwise); dataTypeKnown: the record holds the name the
+    // context found for it.
+    bool StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
+                         bool dataTypeKnown);
     void ValidateColumnProperties(::udtColumnProperties& record);
     QString RepairInvalidColumnName(const QString& name);
     bool IsValidColumnName(const QString& name);
@@ -100,6 +133,7 @@ private:
     // the holder itself), so that the table holding the column keeps its
     // name counts in step.
     void StoreProperties(const ::udtColumnProperties& record);
+    void StoreProperties(::udtColumnProperties&& record);
     void StoreColumnName(const QString& name);
 
     friend class CTable;   // sets and clears m_tblHolder as it takes and drops the column

@@ -201,8 +201,10 @@ void CNamingConvention::Copy(const CNamingConvention& source)
         m_strDescription = source.m_strDescription;
         m_clsVersion.CopyVersion(source.m_clsVersion);
         m_blnDirty = source.m_blnDirty;
+        // The same items: the same stamp, so names built through the source
+        // stay good for the copy.
         m_items = source.m_items;
-        MarkItemsChanged();
+        m_lngItemsStamp = source.m_lngItemsStamp;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::Copy"));
     }

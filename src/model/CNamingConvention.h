@@ -97,9 +97,10 @@ public:
     QString ParseNameForPrefix(const QString& name) const;
     bool blnDirty() const;
     void setBlnDirty(bool value);
-    // A number that changes whenever an item is added, changed or removed
-    // (no two states of any convention share one): caches of names built
-    // through the convention compare it.
+    // A number that changes whenever an item is added, changed or removed;
+    // two conventions share one only while they hold the same items (a copy
+    // takes the source's): caches of names built through a convention
+    // compare it.
     uint64_t lngItemsStamp() const { return m_lngItemsStamp; }
     // The convention's own version object.
     CVersion& clsVersion();

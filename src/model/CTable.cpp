@@ -18,6 +18,26 @@ namespace {
 // The naming-convention kind of tables.
 const QString kTableKind = QStringLiteral("Table");
 
+// True when both lists hold as many constraints and each constraint has the
+// same column names, in order and letter for letter, as its counterpart.
+bool HaveSameColumnNames(const std::vector<const CUniqueConstraint*>& first,
+                         const std::vector<const CUniqueConstraint*>& second)
+{
+    if (first.size() != second.size())
+        return false;
+    for (size_t i = 0; i < first.size(); ++i) {
+        const int32_t count = first[i]->lngColumnCount();
+        if (second[i]->lngColumnCount() != count)
+            return false;
+        for (int32_t column = 1; column <= count; ++column) {
+            if (first[i]->udtUniqueConstraintColumn(column).strColumnName
+                != second[i]->udtUniqueConstraintColumn(column).strColumnName)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Construction and clearing ---------------------------------------------------
@@ -110,6 +130,8 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         // The same names as the source's: its counts are taken over whole
         // (shared until either table changes its columns).
         m_columnNameCounts = source.m_columnNameCounts;
+        m_tableNameMemo = source.m_tableNameMemo;
+        m_primaryKeyNameMemo = source.m_primaryKeyNameMemo;
         m_strDuplicateSuffix = source.m_strDuplicateSuffix;
         m_blnDirty = source.m_blnDirty;
         setBlnBeingEdited(source.m_blnBeingEdited);
@@ -123,21 +145,73 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
 void CTable::RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument)
 {
     try {
-        if (CompareTableAppearanceProperties(snapshot, snapshotDocument)) {
-            m_properties = snapshot.m_properties;
-            m_strPrimaryKeyReferencesPrefix = snapshot.m_strPrimaryKeyReferencesPrefix;
-            m_strDuplicateSuffix = snapshot.m_strDuplicateSuffix;
-            m_blnDirty = snapshot.m_blnDirty;
-            setBlnBeingEdited(snapshot.m_blnBeingEdited);
-        } else {
-            CopyTable(snapshot, m_dbsParent);
-        }
+        const auto mine = UniqueConstraintsOfTable(m_dbsParent, m_lngTableID);
+        const auto theirs = UniqueConstraintsOfTable(snapshotDocument, snapshot.m_lngTableID);
+        RestoreTableWith(snapshot, snapshotDocument, mine, theirs);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RestoreTable"));
     }
 }
 
+void CTable::RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
+                          const UniqueConstraintsByTable& ownConstraints,
+                          const UniqueConstraintsByTable& snapshotConstraints)
+{
+    try {
+        static const std::vector<const CUniqueConstraint*> none;
+        const auto mine = ownConstraints.constFind(m_lngTableID);
+        const auto theirs = snapshotConstraints.constFind(snapshot.m_lngTableID);
+        RestoreTableWith(snapshot, snapshotDocument, mine == ownConstraints.constEnd() ? none : mine.value(),
+                         theirs == snapshotConstraints.constEnd() ? none : theirs.value());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RestoreTable"));
+    }
+}
+
+void CTable::RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
+                              const std::vector<const CUniqueConstraint*>& ownConstraints,
+                              const std::vector<const CUniqueConstraint*>& snapshotConstraints)
+{
+    if (CompareTableAppearanceProperties(snapshot, snapshotDocument, ownConstraints, snapshotConstraints)) {
+        m_properties = snapshot.m_properties;
+        m_strPrimaryKeyReferencesPrefix = snapshot.m_strPrimaryKeyReferencesPrefix;
+        m_strDuplicateSuffix = snapshot.m_strDuplicateSuffix;
+        m_tableNameMemo = snapshot.m_tableNameMemo;
+        m_primaryKeyNameMemo = snapshot.m_primaryKeyNameMemo;
+        m_blnDirty = snapshot.m_blnDirty;
+        setBlnBeingEdited(snapshot.m_blnBeingEdited);
+    } else {
+        CopyTable(snapshot, m_dbsParent);
+    }
+}
+
+std::vector<const CUniqueConstraint*> CTable::UniqueConstraintsOfTable(const CDatabaseSchema* document,
+                                                                       int32_t tableID)
+{
+    std::vector<const CUniqueConstraint*> constraints;
+    if (!document)
+        return constraints;
+    for (const CUniqueConstraint* constraint : document->UniqueConstraints()) {
+        if (constraint->lngParentTableID() == tableID)
+            constraints.push_back(constraint);
+    }
+    return constraints;
+}
+
 bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument)
+{
+    try {
+        return CompareTableAppearanceProperties(other, otherDocument, UniqueConstraintsOfTable(m_dbsParent, m_lngTableID),
+                                                UniqueConstraintsOfTable(otherDocument, other.m_lngTableID));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::CompareTableAppearanceProperties"));
+        return false;
+    }
+}
+
+bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument,
+                                              const std::vector<const CUniqueConstraint*>& ownConstraints,
+                                              const std::vector<const CUniqueConstraint*>& otherConstraints)
 {
     try {
         if (lngHeight() != other.m_properties.lngHeight)
@@ -148,7 +222,8 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return false;
         // Equal records give equal CREATE TABLE texts; only when they differ
         // are the texts built and compared.
-        if (!HasSameSQLRecords(other)) {
+        const bool sameRecords = HasSameSQLRecords(other);
+        if (!sameRecords) {
             int32_t nameWidth = 0;
             int32_t dataTypeWidth = 0;
             const QString mine = CreateTableText(nameWidth, dataTypeWidth);
@@ -164,15 +239,6 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             ReportSubscriptOutOfRange(QStringLiteral("CTable::CompareTableAppearanceProperties"));
             return false;
         }
-        // The unique constraints of each table, gathered once.
-        const auto constraintsOf = [](const CDatabaseSchema* document, int32_t tableID) {
-            std::vector<const CUniqueConstraint*> constraints;
-            for (const CUniqueConstraint* constraint : document->UniqueConstraints()) {
-                if (constraint->lngParentTableID() == tableID)
-                    constraints.push_back(constraint);
-            }
-            return constraints;
-        };
         const auto isReferenced = [](const std::vector<const CUniqueConstraint*>& constraints, int32_t tableID,
                                      const QString& columnName) {
             int32_t position = 0;
@@ -180,15 +246,20 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
                 return constraint->IsTableColumnReferenced(tableID, columnName, position);
             });
         };
-        const auto mineConstraints = constraintsOf(m_dbsParent, m_lngTableID);
-        const auto otherConstraints = constraintsOf(otherDocument, other.m_lngTableID);
+        // Without unique constraints on either side no column is referenced;
+        // with the same column names and constraints over the same column
+        // names on both sides, every column gets the same answer on both.
+        const bool answersMayDiffer = (!ownConstraints.empty() || !otherConstraints.empty())
+                                      && !(sameRecords && HaveSameColumnNames(ownConstraints, otherConstraints));
         for (int32_t position = 1; position <= count; ++position) {
-            const bool mineReferenced =
-                isReferenced(mineConstraints, m_lngTableID, m_columns[position - 1]->strColumnName());
-            const bool otherReferenced =
-                isReferenced(otherConstraints, other.m_lngTableID, other.m_columns[position - 1]->strColumnName());
-            if (mineReferenced != otherReferenced)
-                return false;
+            if (answersMayDiffer) {
+                const bool mineReferenced =
+                    isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->m_properties.strColumnName);
+                const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
+                                                          other.m_columns[position - 1]->m_properties.strColumnName);
+                if (mineReferenced != otherReferenced)
+                    return false;
+            }
             CatchUp(position, 25);
         }
         return true;
@@ -208,6 +279,7 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
         || m_columns.size() != other.m_columns.size())
         return false;
+    bool hasPrimaryKeyColumns = false;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const ::udtColumnProperties& a = m_columns[i]->m_properties;
         const ::udtColumnProperties& b = other.m_columns[i]->m_properties;
@@ -217,12 +289,14 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
             || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement || a.strDefault != b.strDefault
             || a.strComputedValue != b.strComputedValue)
             return false;
+        hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
     }
     // The names last: they are built through each document's convention,
     // each table name once.
     const QString mineName = strTableName();
     const QString theirName = other.strTableName();
-    return mineName == theirName && PrimaryKeyNameOf(mineName) == other.PrimaryKeyNameOf(theirName);
+    return mineName == theirName
+           && PrimaryKeyNameOf(mineName, hasPrimaryKeyColumns) == other.PrimaryKeyNameOf(theirName, hasPrimaryKeyColumns);
 }
 
 // ---- Properties ---------------------------------------------------------------------------
@@ -372,7 +446,33 @@ QString CTable::FullTableNameOf(const QString& rootName) const
 
 QString CTable::strTableName() const
 {
-    return FullTableNameOf(m_properties.strRootName);
+    // The table's own name is remembered with what it was built from; names
+    // of other roots (the repairs try many) are built each time.
+    const CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
+    if (!convention)
+        return FullTableNameOf(m_properties.strRootName);
+    const uint64_t stamp = convention->lngItemsStamp();
+    const bool useNamingConvention = m_properties.blnUseNamingConvention;
+    const udtNamingConventionItem& customItem = m_properties.udtCustomNamingConventionItem;
+    TableNameMemo& memo = m_tableNameMemo;
+    if (memo.blnBuilt && memo.lngStamp == stamp && memo.blnUseNamingConvention == useNamingConvention
+        && memo.strRootName == m_properties.strRootName && memo.strReferencesPrefix == m_strPrimaryKeyReferencesPrefix
+        && (useNamingConvention || memo.udtCustomItem == customItem))
+        return memo.strFullName;
+    const QString fullName = FullTableNameOf(m_properties.strRootName);
+    try {
+        memo.blnBuilt = true;
+        memo.lngStamp = stamp;
+        memo.strRootName = m_properties.strRootName;
+        memo.strReferencesPrefix = m_strPrimaryKeyReferencesPrefix;
+        memo.blnUseNamingConvention = useNamingConvention;
+        memo.udtCustomItem = useNamingConvention ? udtNamingConventionItem() : customItem;
+        memo.strFullName = fullName;
+    } catch (...) {
+        memo.blnBuilt = false;
+        ReportFailure(QStringLiteral("CTable::strTableName::Get"));
+    }
+    return fullName;
 }
 
 QString CTable::strTableNameWithOwner() const
@@ -397,11 +497,30 @@ QString CTable::strTablePrimaryKeyName() const
 QString CTable::PrimaryKeyNameOf(const QString& tableName) const
 {
     try {
-        if (!HasPrimaryKeyColumns())
+        return PrimaryKeyNameOf(tableName, HasPrimaryKeyColumns());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        return QString();
+    }
+}
+
+QString CTable::PrimaryKeyNameOf(const QString& tableName, bool hasPrimaryKeyColumns) const
+{
+    try {
+        if (!hasPrimaryKeyColumns)
             return QString();
-        QString name = NamingConvention()->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
+        const CNamingConvention* convention = NamingConvention();
+        const uint64_t stamp = convention->lngItemsStamp();
+        PrimaryKeyNameMemo& memo = m_primaryKeyNameMemo;
+        if (memo.blnBuilt && memo.lngStamp == stamp && memo.strTableName == tableName)
+            return memo.strName;
+        QString name = convention->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
         if (name == tableName)
             name += QStringLiteral("_PK");
+        memo.blnBuilt = true;
+        memo.lngStamp = stamp;
+        memo.strTableName = tableName;
+        memo.strName = name;
         return name;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));

@@ -17,6 +17,11 @@
 #include <vector>
 
 class CDatabaseSchema;
+class CUniqueConstraint;
+
+// The unique constraints of each table of a document by table ID, in
+// collection order (CDatabaseSchema::UniqueConstraintsByTable).
+using UniqueConstraintsByTable = QHash<int32_t, std::vector<const CUniqueConstraint*>>;
 
 // Primary-key index types (a table's primary key, indexes, unique constraints).
 constexpr int32_t enuIndexTypeClustered = 0;
@@ -70,6 +75,11 @@ public:
     // Puts this table back from a snapshot table, keeping the rendered box
     // when its appearance is unchanged.
     void RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument);
+    // The same with the unique constraints of both documents gathered by
+    // table once for all tables (a whole-document restore).
+    void RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
+                      const UniqueConstraintsByTable& ownConstraints,
+                      const UniqueConstraintsByTable& snapshotConstraints);
     bool CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument);
     // True when everything the CREATE TABLE text is made of is equal: the
     // names, owner, file groups, primary key and every column's record.
@@ -194,7 +204,7 @@ private:
     bool LoadTableProperties(const pugi::xml_node& element);
     bool LoadDisplayProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& element);
-    void LoadColumn(const pugi::xml_node& element);
+    void LoadColumn(const pugi::xml_node& element, ColumnReadContext& context);
     void ValidatePrimaryKeyColumnsAfterLoad();
     bool SaveTableProperties(pugi::xml_node tableElement, const QString& indentation);
     bool SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);
@@ -220,6 +230,9 @@ private:
     // follows the list.
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
     void AppendColumn(std::unique_ptr<CColumn> column);
+    // AppendColumn of a column whose name no column of the list has, given
+    // the SameTextKey of its name.
+    void AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey);
     std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
     // Called by a column of the list whose name changes.
     friend class CColumn;
@@ -230,6 +243,42 @@ private:
     // here is in no column, so most look-ups never scan the list.
     QHash<QString, int32_t> m_columnNameCounts;
     CNamingConvention* NamingConvention() const;
+    // The primary-key name for the table's full name, the table known to
+    // have primary-key columns or not.
+    QString PrimaryKeyNameOf(const QString& tableName, bool hasPrimaryKeyColumns) const;
+    void RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
+                          const std::vector<const CUniqueConstraint*>& ownConstraints,
+                          const std::vector<const CUniqueConstraint*>& snapshotConstraints);
+    static std::vector<const CUniqueConstraint*> UniqueConstraintsOfTable(const CDatabaseSchema* document,
+                                                                          int32_t tableID);
+    // CompareTableAppearanceProperties with the unique constraints of each
+    // table given.
+    bool CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument,
+                                          const std::vector<const CUniqueConstraint*>& ownConstraints,
+                                          const std::vector<const CUniqueConstraint*>& otherConstraints);
+
+    // The last name built through the convention, with what it was built
+    // from: the convention's lngItemsStamp (one stamp stands for one list of
+    // items) and the name's parts. A name is built again only when one of
+    // them differs, so the memo needs no telling when a part changes; a copy
+    // of the table takes it over.
+    struct TableNameMemo {
+        bool blnBuilt = false;
+        uint64_t lngStamp = 0;
+        QString strRootName;
+        QString strReferencesPrefix;
+        bool blnUseNamingConvention = false;
+        udtNamingConventionItem udtCustomItem;
+        QString strFullName;
+    };
+    struct PrimaryKeyNameMemo {
+        bool blnBuilt = false;
+        uint64_t lngStamp = 0;
+        QString strTableName;
+        QString strName;
+    };
+    mutable TableNameMemo m_tableNameMemo;
+    mutable PrimaryKeyNameMemo m_primaryKeyNameMemo;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngTableID = 0;

@@ -47,6 +47,14 @@ void CTable::AppendColumn(std::unique_ptr<CColumn> column)
     InsertColumnAt(lngColumnCount() + 1, std::move(column));
 }
 
+void CTable::AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey)
+{
+    CColumn* held = column.get();
+    m_columns.push_back(std::move(column));
+    held->m_tblHolder = this;
+    m_columnNameCounts.insert(std::move(nameKey), 1);
+}
+
 std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
 {
     std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);

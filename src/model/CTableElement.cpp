@@ -2,6 +2,7 @@
 
 #include "CTable.h"
 
+#include "CDatabaseSchema.h"
 #include "modElementValues.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -9,6 +10,7 @@
 #include "modXMLUtilities.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -212,10 +214,22 @@ bool CTable::LoadDisplayProperties(const pugi::xml_node& element)
 bool CTable::LoadAllColumns(const pugi::xml_node& element)
 {
     try {
+        // The table the columns find through the document: when it is this
+        // one, they are read knowing it.
+        int32_t position = 0;
+        ColumnReadContext context;
+        if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngTableID, position)
+            && m_dbsParent->Tables().Item(position) == this)
+            context.table = this;
+        // Room for the names of the columns to come.
+        qsizetype columns = 0;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            columns += child.type() == pugi::node_element ? 1 : 0;
+        m_columnNameCounts.reserve(m_columnNameCounts.size() + std::min<qsizetype>(columns, MaximumColumns));
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (NodeNameUpper(child) == QStringLiteral("COLUMN")) {
+            if (NodeNameUpperKey(child) == "COLUMN") {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
@@ -224,7 +238,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
                              true);
                     break;
                 }
-                LoadColumn(child);
+                LoadColumn(child, context);
             } else {
                 ReportUnknownNode(QStringLiteral("CTable::LoadAllColumns"), strTableName(), child);
             }
@@ -237,12 +251,17 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
     }
 }
 
-void CTable::LoadColumn(const pugi::xml_node& element)
+void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& context)
 {
     try {
         auto column = std::make_unique<CColumn>();
         column->SetTable(m_dbsParent, m_lngTableID);
-        column->LoadColumnFromXMLNode(element);
+        column->LoadColumnFromXMLNode(element, &context);
+        // A column read clean has a usable name no earlier column has.
+        if (context.lastReadClean) {
+            AppendColumnNamed(std::move(column), std::move(context.lastNameKey));
+            return;
+        }
         // A column whose reading failed keeps its attribute name, repaired as
         // far as it can be: it must still be a usable name that no earlier
         // column has.

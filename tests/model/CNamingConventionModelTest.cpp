@@ -388,6 +388,40 @@ TEST_F(NamingConventionModel, CopyTakesEverythingAndTheSourcesChangedFlag)
     EXPECT_EQ(target.udtNamingConventionItems(36).strPrefix, QStringLiteral("cash"));
 }
 
+TEST_F(NamingConventionModel, ItemsStampIsSharedByCopiesUntilEitherChanges)
+{
+    CNamingConvention source;
+    CNamingConvention other;
+    EXPECT_NE(source.lngItemsStamp(), other.lngItemsStamp());
+
+    // A copy holds the same items: names built through either stay good for both.
+    CNamingConvention copy;
+    copy.Copy(source);
+    EXPECT_EQ(copy.lngItemsStamp(), source.lngItemsStamp());
+    EXPECT_EQ(copy.Namize(QStringLiteral("Table"), QStringLiteral("Order"), 1),
+              source.Namize(QStringLiteral("Table"), QStringLiteral("Order"), 1));
+
+    // Any item change of either moves its own stamp to one no convention had.
+    const uint64_t shared = source.lngItemsStamp();
+    int32_t tableItem = 0;
+    ASSERT_TRUE(copy.FindDataType(QStringLiteral("Table"), tableItem));
+    udtNamingConventionItem item = copy.udtNamingConventionItems(tableItem);
+    item.strPrefix = QStringLiteral("X");
+    ASSERT_TRUE(copy.UpdateNamingConventionItem(item, tableItem));
+    EXPECT_NE(copy.lngItemsStamp(), shared);
+    EXPECT_NE(copy.lngItemsStamp(), other.lngItemsStamp());
+    EXPECT_EQ(source.lngItemsStamp(), shared);
+    AddDataType(source, QStringLiteral("cash"));
+    EXPECT_NE(source.lngItemsStamp(), shared);
+    EXPECT_NE(source.lngItemsStamp(), copy.lngItemsStamp());
+
+    // Copying back brings the copy's stamp and names along.
+    source.Copy(copy);
+    EXPECT_EQ(source.lngItemsStamp(), copy.lngItemsStamp());
+    EXPECT_EQ(source.Namize(QStringLiteral("Table"), QStringLiteral("Order"), 1),
+              QStringLiteral("XOrders"));
+}
+
 namespace {
 
 class NamingConventionEditor : public UiTest {

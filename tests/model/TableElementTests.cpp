@@ -538,3 +538,56 @@ TEST_F(TableElementTest, UnknownNodesAreReportedAndReadingGoesOn)
                            QStringLiteral("CTable::LoadAllColumns( Unk ).\r\nError.  Unknown Node Type: Colum"),
                            QStringLiteral("CColumn::LoadColumnFromXMLNode( A ).\r\nError.  Unknown Node Type: Bogus")}));
 }
+
+TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
+{
+    // Clean elements are stored as read; the rest go through the validating
+    // write. Either way a table's reader keeps what a column read on its own
+    // (the validating write on a new column of the table) keeps.
+    const QString longName = QString(150, QLatin1Char('n'));
+    const struct {
+        const char* label;
+        QString column;
+    } cases[] = {
+        {"clean", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"data type in other letter case", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType> integer </strDataType>"))},
+        {"unknown data type", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Foo</strDataType><blnPrimaryKey>True</blnPrimaryKey>"))},
+        {"name taken", ColumnXml(QStringLiteral("TAKEN"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name to clean", ColumnXml(QStringLiteral("Order Date"), QStringLiteral("<strDataType>DateTime</strDataType>"))},
+        {"long name", ColumnXml(longName, QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"primary key", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType><blnPrimaryKey>True</blnPrimaryKey><blnNullable>True</blnNullable>"))},
+        {"identity on text", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>VarChar</strDataType><strSize lngLength=\"5\">UseLength</strSize><Identity lngSeed=\"2\"/>"))},
+        {"identity", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>BigInt</strDataType><blnNullable>True</blnNullable><Identity lngSeed=\"2\"/>"))},
+        {"computed with a size", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>VarChar</strDataType><strSize lngLength=\"007\">uselength</strSize><strComputedValue>a+b</strComputedValue>"))},
+        {"computed", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType><strComputedValue>a+b</strComputedValue>"))},
+        {"scale above precision", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Decimal</strDataType><strSize lngPrecision=\"2\" lngScale=\"5\">USEPRECISION</strSize>"))},
+        {"size beyond ASCII", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>VarChar</strDataType><strSize>Use\u0130ength</strSize>"))},
+        {"default and nullable", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Money</strDataType><blnNullable>True</blnNullable><strDefault> 0 </strDefault>"))},
+    };
+    const QString taken = ColumnXml(QStringLiteral("Taken"), QStringLiteral("<strDataType>Integer</strDataType>"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        dbs = std::make_unique<CDatabaseSchema>();
+        dbs->setFrmTarget(&window);
+        CTable* table = Load(TableXml(QStringLiteral("<strRootName>Read</strRootName>"), taken + c.column));
+        CTable* alone = Load(TableXml(QStringLiteral("<strRootName>Alone</strRootName>"), taken));
+        XMLDocument element;
+        ASSERT_TRUE(element.LoadXML(c.column));
+        CColumn column;
+        column.SetTable(dbs.get(), alone->lngTableID());
+        column.LoadColumnFromXMLNode(element.doc().first_child());
+        const udtColumnProperties expected = column.udtColumnProperties();
+        const QString name = expected.strColumnName;
+        if (name.isEmpty() || alone->IsColumnInTable(name) > 0) {
+            EXPECT_EQ(table->lngColumnCount(), 1);
+            continue;
+        }
+        ASSERT_EQ(table->lngColumnCount(), 2);
+        udtColumnProperties read = table->clsColumn(2)->udtColumnProperties();
+        read.strColumnNameBeforeEdit.clear();
+        read.strDataTypeBeforeEdit.clear();
+        read.blnPrimaryKeyBeforeEdit = false;
+        read.lngColumnReferenceCount = 0;
+        EXPECT_EQ(read, expected);
+    }
+}

@@ -466,3 +466,111 @@ TEST_F(TableTest, PrimaryKeyTypeFollowsTheClusteringRules)
     ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
     EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.endsWith(QStringLiteral("Action Canceled.")));
 }
+
+TEST_F(TableTest, RestoredDocumentsCompareUniqueConstraintMarkingsTableByTable)
+{
+    testsupport::FakeTableRenderer renderer;
+    InstallTableRenderer(&renderer);
+    CTable* table = AddTable(QStringLiteral("Customer"));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
+    ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10"))));
+    ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Name"), QStringLiteral("VarChar"), QStringLiteral("10"))));
+    CTable* other = AddTable(QStringLiteral("Supplier"));
+    ASSERT_TRUE(Append(other, Column(QStringLiteral("Code"), QStringLiteral("Integer"), true)));
+    auto constrain = [&](CTable* onTable, const QString& column) {
+        auto constraint = std::make_unique<CUniqueConstraint>();
+        CUniqueConstraint* added = constraint.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendUniqueConstraint(std::move(constraint));
+        EXPECT_TRUE(added->SetParentTable(onTable->lngTableID()));
+        EXPECT_TRUE(added->AddColumn(onTable->lngTableID(), column));
+    };
+    constrain(table, QStringLiteral("Code"));
+    constrain(other, QStringLiteral("Code"));
+    table->IsRenderNeeded(false);
+    other->IsRenderNeeded(false);
+
+    // Unchanged: every box stays.
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ITableSurface* box = table->displayBuffer();
+    ASSERT_NE(box, nullptr);
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    EXPECT_EQ(table->displayBuffer(), box);
+
+    // The same records, and as many constraints over as many columns, but
+    // over Name instead of Code: the table is copied whole, the other kept.
+    snapshot = dbs->TakeSnapshot();
+    std::unique_ptr<CUniqueConstraint> removed = dbs->RemoveUniqueConstraintAt(1);
+    ASSERT_TRUE(removed);
+    constrain(table, QStringLiteral("Name"));
+    box = table->displayBuffer();
+    ITableSurface* otherBox = other->displayBuffer();
+    ASSERT_NE(otherBox, nullptr);
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    EXPECT_EQ(dbs->clsTable(1)->displayBuffer(), nullptr);
+    EXPECT_EQ(dbs->clsTable(2)->displayBuffer(), otherBox);
+    EXPECT_TRUE(dbs->IsColumnReferencedByUniqueConstraint(table->lngTableID(), QStringLiteral("Code")));
+    EXPECT_FALSE(dbs->IsColumnReferencedByUniqueConstraint(table->lngTableID(), QStringLiteral("Name")));
+}
+
+TEST_F(TableTest, TableNamesFollowRenamesTheConventionAndRestores)
+{
+    CTable* table = AddTable(QStringLiteral("Order"), true);
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true)));
+    CNamingConvention* convention = dbs->clsNamingConvention();
+    ASSERT_NE(convention, nullptr);
+    int32_t tableItem = 0;
+    int32_t keyItem = 0;
+    ASSERT_TRUE(convention->FindDataType(QStringLiteral("Table"), tableItem));
+    ASSERT_TRUE(convention->FindDataType(QStringLiteral("PrimaryKeyConstraint"), keyItem));
+    auto setPrefix = [&](int32_t index, const QString& prefix, const QString& suffix) {
+        udtNamingConventionItem item = convention->udtNamingConventionItems(index);
+        item.strPrefix = prefix;
+        item.strSuffix = suffix;
+        ASSERT_TRUE(convention->UpdateNamingConventionItem(item, index));
+    };
+    setPrefix(tableItem, QStringLiteral("T"), QStringLiteral("%s"));
+    setPrefix(keyItem, QString(), QStringLiteral("_PK"));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("TOrders"));
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QStringLiteral("TOrders_PK"));
+
+    // A changed convention item gives new names at once.
+    setPrefix(tableItem, QStringLiteral("X"), QString());
+    EXPECT_EQ(table->strTableName(), QStringLiteral("XOrder"));
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QStringLiteral("XOrder_PK"));
+    setPrefix(keyItem, QStringLiteral("pk"), QString());
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QStringLiteral("pkXOrder"));
+
+    // A renamed table gets its name back, in the name index too.
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    EXPECT_EQ(snapshot->clsTable(1)->strTableName(), QStringLiteral("XOrder"));
+    udtTableProperties record = table->udtTableProperties();
+    record.strRootName = QStringLiteral("Invoice");
+    table->setUdtTableProperties(record);
+    EXPECT_EQ(table->strTableName(), QStringLiteral("XInvoice"));
+    EXPECT_FALSE(table->CompareTableAppearanceProperties(*snapshot->clsTable(1), snapshot.get()));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    table = dbs->clsTable(1);
+    EXPECT_EQ(table->strTableName(), QStringLiteral("XOrder"));
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("XOrder"), true, 0), table);
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("XInvoice"), true, 0), nullptr);
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("XORDER"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("pkXOrder"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("XInvoice"), 0));
+
+    // The snapshot's convention comes back with it: so do the names built
+    // through it, after the document's own convention changed.
+    snapshot = dbs->TakeSnapshot();
+    setPrefix(tableItem, QStringLiteral("Y"), QString());
+    EXPECT_EQ(table->strTableName(), QStringLiteral("YOrder"));
+    EXPECT_FALSE(table->CompareTableAppearanceProperties(*snapshot->clsTable(1), snapshot.get()));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    table = dbs->clsTable(1);
+    EXPECT_EQ(table->strTableName(), QStringLiteral("XOrder"));
+    EXPECT_EQ(table->strTablePrimaryKeyName(), QStringLiteral("pkXOrder"));
+
+    // A convention change after the restore still reaches the names.
+    setPrefix(tableItem, QStringLiteral("Z"), QString());
+    EXPECT_EQ(table->strTableName(), QStringLiteral("ZOrder"));
+    EXPECT_TRUE(table->CompareTableAppearanceProperties(*table, dbs.get()));
+}
