@@ -632,31 +632,31 @@ public:
 
     // Appearances (copies both ways), the undo limit (held to 0..50) and the
     // options. No write marks the document changed or draws anything.
-    udtObjectAppearance udtSchemaTableAppearance() const { return m_udtDatabaseSchemaProperties.udtSchemaTableAppearance; }
-    void setUdtSchemaTableAppearance(const udtObjectAppearance& value) { m_udtDatabaseSchemaProperties.udtSchemaTableAppearance = value; }
-    udtObjectAppearance udtSchemaViewAppearance() const { return m_udtDatabaseSchemaProperties.udtSchemaViewAppearance; }
-    void setUdtSchemaViewAppearance(const udtObjectAppearance& value) { m_udtDatabaseSchemaProperties.udtSchemaViewAppearance = value; }
-    udtObjectAppearance udtCommentAppearance() const { return m_udtDatabaseSchemaProperties.udtCommentAppearance; }
-    void setUdtCommentAppearance(const udtObjectAppearance& value) { m_udtDatabaseSchemaProperties.udtCommentAppearance = value; }
-    udtObjectAppearance udtSchemaForeignKeyAppearance() const { return m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance; }
-    void setUdtSchemaForeignKeyAppearance(const udtObjectAppearance& value) { m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance = value; }
+    udtObjectAppearance udtSchemaTableAppearance() const;
+    void setUdtSchemaTableAppearance(const udtObjectAppearance& value);
+    udtObjectAppearance udtSchemaViewAppearance() const;
+    void setUdtSchemaViewAppearance(const udtObjectAppearance& value);
+    udtObjectAppearance udtCommentAppearance() const;
+    void setUdtCommentAppearance(const udtObjectAppearance& value);
+    udtObjectAppearance udtSchemaForeignKeyAppearance() const;
+    void setUdtSchemaForeignKeyAppearance(const udtObjectAppearance& value);
     int32_t lngSchemaUndoRedoLimit() const { return m_udtDatabaseSchemaProperties.lngUndoRedoLimit; }
     void setLngSchemaUndoRedoLimit(int32_t value);
     // Editors show their warnings (off: each such question counts as Yes).
-    bool blnSchemaDisplayApplicationWarnings() const { return m_udtDatabaseSchemaProperties.blnDisplayApplicationWarnings; }
-    void setBlnSchemaDisplayApplicationWarnings(bool value) { m_udtDatabaseSchemaProperties.blnDisplayApplicationWarnings = value; }
-    bool blnSchemaUseCustomNames() const { return m_udtDatabaseSchemaProperties.blnUseCustomNames; }
-    void setBlnSchemaUseCustomNames(bool value) { m_udtDatabaseSchemaProperties.blnUseCustomNames = value; }
-    bool blnSchemaUsePrimaryKeyPrefix() const { return m_udtDatabaseSchemaProperties.blnUsePrimaryKeyPrefix; }
-    void setBlnSchemaUsePrimaryKeyPrefix(bool value) { m_udtDatabaseSchemaProperties.blnUsePrimaryKeyPrefix = value; }
-    bool blnSchemaAutoAddPrimaryKeyColumn() const { return m_udtDatabaseSchemaProperties.blnAutoAddPrimaryKeyColumn; }
-    void setBlnSchemaAutoAddPrimaryKeyColumn(bool value) { m_udtDatabaseSchemaProperties.blnAutoAddPrimaryKeyColumn = value; }
-    bool blnSchemaMakeIdentityColumn() const { return m_udtDatabaseSchemaProperties.blnMakeIdentityColumn; }
-    void setBlnSchemaMakeIdentityColumn(bool value) { m_udtDatabaseSchemaProperties.blnMakeIdentityColumn = value; }
-    bool blnSchemaAutoAddStringColumn() const { return m_udtDatabaseSchemaProperties.blnAutoAddStringColumn; }
-    void setBlnSchemaAutoAddStringColumn(bool value) { m_udtDatabaseSchemaProperties.blnAutoAddStringColumn = value; }
-    bool blnSchemaResetForeignKeysOnTableDrag() const { return m_udtDatabaseSchemaProperties.blnSchemaResetForeignKeysOnTableDrag; }
-    void setBlnSchemaResetForeignKeysOnTableDrag(bool value) { m_udtDatabaseSchemaProperties.blnSchemaResetForeignKeysOnTableDrag = value; }
+    bool blnSchemaDisplayApplicationWarnings() const;
+    void setBlnSchemaDisplayApplicationWarnings(bool value);
+    bool blnSchemaUseCustomNames() const;
+    void setBlnSchemaUseCustomNames(bool value);
+    bool blnSchemaUsePrimaryKeyPrefix() const;
+    void setBlnSchemaUsePrimaryKeyPrefix(bool value);
+    bool blnSchemaAutoAddPrimaryKeyColumn() const;
+    void setBlnSchemaAutoAddPrimaryKeyColumn(bool value);
+    bool blnSchemaMakeIdentityColumn() const;
+    void setBlnSchemaMakeIdentityColumn(bool value);
+    bool blnSchemaAutoAddStringColumn() const;
+    void setBlnSchemaAutoAddStringColumn(bool value);
+    bool blnSchemaResetForeignKeysOnTableDrag() const;
+    void setBlnSchemaResetForeignKeysOnTableDrag(bool value);
 
     // The target database. Replacing it leaves the remembered password
     // alone: it is only ever offered for the target it was stored for.

@@ -369,6 +369,117 @@ bool CDatabaseSchema::AreAfterScriptsEmpty() const
                                QStringLiteral("CDatabaseSchema::AreAfterScriptsEmpty"));
 }
 
+// ---- Appearances and options ------------------------------------------------------
+
+udtObjectAppearance CDatabaseSchema::udtSchemaTableAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtSchemaTableAppearance;
+}
+
+void CDatabaseSchema::setUdtSchemaTableAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtSchemaTableAppearance = value;
+}
+
+udtObjectAppearance CDatabaseSchema::udtSchemaViewAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtSchemaViewAppearance;
+}
+
+void CDatabaseSchema::setUdtSchemaViewAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtSchemaViewAppearance = value;
+}
+
+udtObjectAppearance CDatabaseSchema::udtCommentAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtCommentAppearance;
+}
+
+void CDatabaseSchema::setUdtCommentAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtCommentAppearance = value;
+}
+
+udtObjectAppearance CDatabaseSchema::udtSchemaForeignKeyAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance;
+}
+
+void CDatabaseSchema::setUdtSchemaForeignKeyAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance = value;
+}
+
+bool CDatabaseSchema::blnSchemaDisplayApplicationWarnings() const
+{
+    return m_udtDatabaseSchemaProperties.blnDisplayApplicationWarnings;
+}
+
+void CDatabaseSchema::setBlnSchemaDisplayApplicationWarnings(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnDisplayApplicationWarnings = value;
+}
+
+bool CDatabaseSchema::blnSchemaUseCustomNames() const
+{
+    return m_udtDatabaseSchemaProperties.blnUseCustomNames;
+}
+
+void CDatabaseSchema::setBlnSchemaUseCustomNames(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnUseCustomNames = value;
+}
+
+bool CDatabaseSchema::blnSchemaUsePrimaryKeyPrefix() const
+{
+    return m_udtDatabaseSchemaProperties.blnUsePrimaryKeyPrefix;
+}
+
+void CDatabaseSchema::setBlnSchemaUsePrimaryKeyPrefix(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnUsePrimaryKeyPrefix = value;
+}
+
+bool CDatabaseSchema::blnSchemaAutoAddPrimaryKeyColumn() const
+{
+    return m_udtDatabaseSchemaProperties.blnAutoAddPrimaryKeyColumn;
+}
+
+void CDatabaseSchema::setBlnSchemaAutoAddPrimaryKeyColumn(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnAutoAddPrimaryKeyColumn = value;
+}
+
+bool CDatabaseSchema::blnSchemaMakeIdentityColumn() const
+{
+    return m_udtDatabaseSchemaProperties.blnMakeIdentityColumn;
+}
+
+void CDatabaseSchema::setBlnSchemaMakeIdentityColumn(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnMakeIdentityColumn = value;
+}
+
+bool CDatabaseSchema::blnSchemaAutoAddStringColumn() const
+{
+    return m_udtDatabaseSchemaProperties.blnAutoAddStringColumn;
+}
+
+void CDatabaseSchema::setBlnSchemaAutoAddStringColumn(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnAutoAddStringColumn = value;
+}
+
+bool CDatabaseSchema::blnSchemaResetForeignKeysOnTableDrag() const
+{
+    return m_udtDatabaseSchemaProperties.blnSchemaResetForeignKeysOnTableDrag;
+}
+
+void CDatabaseSchema::setBlnSchemaResetForeignKeysOnTableDrag(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnSchemaResetForeignKeysOnTableDrag = value;
+}
 // ---- Undo limit -------------------------------------------------------------------
 
 void CDatabaseSchema::setLngSchemaUndoRedoLimit(int32_t value)

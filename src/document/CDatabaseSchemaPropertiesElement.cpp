@@ -418,15 +418,16 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
 bool CDatabaseSchema::LoadDatabaseTarget(const pugi::xml_node& element)
 {
     try {
-    udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
-    target.lngType = ReadLeadingWholeNumber(GetAttribute(element, QStringLiteral("lngType"), QStringLiteral("0"), true));
-    target.strServer = GetAttribute(element, QStringLiteral("strServer"), QString(), false);
-    target.strName = CleanString(GetAttribute(element, QStringLiteral("strName"), QString(), false),
-                                 QStringLiteral("[^a-zA-Z_0-9 ]"));
-    target.strLogin = GetAttribute(element, QStringLiteral("strLogin"), QString(), false);
-    target.blnUseWindowsAuthentication = ReadElementFlag(
-        GetAttribute(element, QStringLiteral("blnUseWindowsAuthentication"), QStringLiteral("FALSE"), true));
-    return true;
+        udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
+        target.lngType =
+            ReadLeadingWholeNumber(GetAttribute(element, QStringLiteral("lngType"), QStringLiteral("0"), true));
+        target.strServer = GetAttribute(element, QStringLiteral("strServer"), QString(), false);
+        target.strName = CleanString(GetAttribute(element, QStringLiteral("strName"), QString(), false),
+                                     QStringLiteral("[^a-zA-Z_0-9 ]"));
+        target.strLogin = GetAttribute(element, QStringLiteral("strLogin"), QString(), false);
+        target.blnUseWindowsAuthentication = ReadElementFlag(
+            GetAttribute(element, QStringLiteral("blnUseWindowsAuthentication"), QStringLiteral("FALSE"), true));
+        return true;
     } catch (...) {
         ReportFailure(kLoadProcedure);
         return false;
@@ -474,6 +475,9 @@ void CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node
         m_blnLockSchemaFormatting = ReadElementFlag(attribute("blnLockFormatting", FlagText(false), true));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties"));
+        // What was read before the failure is kept, but never outside the
+        // page limits.
+        HoldPageSetupLimits(m_udtDatabaseSchemaProperties.udtPageSetup);
     }
 }
 

@@ -77,8 +77,11 @@ QString DocumentDateText(const QDateTime& moment)
 
 QDateTime ReadDocumentDate(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^\\s*(\\d{4})([/.-])(\\d{1,2})\\2(\\d{1,2})\\s+(\\d{1,2})([:.])(\\d{1,2})\\6(\\d{1,2})(?:\\s*(\\S.*?))?\\s*$"));
+    // Year, month and day with one separator; hours, minutes and seconds
+    // with one separator; an optional designator.
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{4})([/.-])(\\d{1,2})\\2(\\d{1,2})"
+                                                        "\\s+(\\d{1,2})([:.])(\\d{1,2})\\6(\\d{1,2})"
+                                                        "(?:\\s*(\\S.*?))?\\s*$"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         RaiseTypeMismatch();

@@ -331,7 +331,8 @@ TEST_F(PropertiesTest, ScriptPageWritesClampTrimAndCompareExactly)
     HeadlessUI().Clear();
     EXPECT_EQ(dbs->strAfterScript(11), QString());
     ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
-    EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.startsWith(QStringLiteral("CDatabaseSchema::strAfterScript::Get().  Error#9")));
+    EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.startsWith(
+        QStringLiteral("CDatabaseSchema::strAfterScript::Get().  Error#9")));
 
     // Without a window no explorer folder is reloaded.
     CDatabaseSchema windowless;
@@ -526,7 +527,8 @@ TEST_F(PropertiesTest, SectionReadingCases)
         QString report;     // the start of the one shown report, or empty for none
         bool read = true;
     };
-    const QString unknown = QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaProperties( ).\r\nError.  Unknown Node Type: ");
+    const QString unknown =
+        QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaProperties( ).\r\nError.  Unknown Node Type: ");
     const Case cases[] = {
         {"page height below and above the limits",
          QStringLiteral("<PageSetup sngPageHeight=\"0.5\" sngPageWidth=\"30\"/>"),
@@ -545,7 +547,7 @@ TEST_F(PropertiesTest, SectionReadingCases)
          [&](CDatabaseSchema& d) {
              EXPECT_EQ(setup(d).lngHeightInPages, 5);
              EXPECT_EQ(setup(d).lngPageOrientation, 2);
-             EXPECT_FLOAT_EQ(setup(d).sngPageHeight, 30.0f);   // not yet held
+             EXPECT_FLOAT_EQ(setup(d).sngPageHeight, 24.0f);   // held though the rest was not read
              EXPECT_FLOAT_EQ(setup(d).sngMargin, 0.5f);
              EXPECT_TRUE(setup(d).blnShowPageLines);
              EXPECT_FALSE(d.blnLockSchemaFormatting());
