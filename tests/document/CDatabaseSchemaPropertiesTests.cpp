@@ -78,6 +78,7 @@ protected:
     std::unique_ptr<CDatabaseSchema> Read(const QString& children, bool expectRead = true)
     {
         auto document = std::make_unique<CDatabaseSchema>();
+        document->setBlnDirty(false);
         XMLDocument source;
         EXPECT_TRUE(source.LoadXML(QStringLiteral("<DatabaseSchema><DatabaseSchemaProperties>") + children
                                    + QStringLiteral("</DatabaseSchemaProperties></DatabaseSchema>")));
@@ -712,7 +713,7 @@ TEST_F(PropertiesTest, SectionReadingCases)
             EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.startsWith(c.report))
                 << HeadlessUI().messageBoxes[0].prompt.toStdString();
         }
-        EXPECT_TRUE(document->blnDirty());   // a new document; reading changed nothing of the flag
+        EXPECT_FALSE(document->blnDirty());   // reading marks nothing changed
     }
 }
 
