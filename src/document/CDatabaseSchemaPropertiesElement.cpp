@@ -422,8 +422,10 @@ bool CDatabaseSchema::LoadDatabaseTarget(const pugi::xml_node& element)
         target.lngType =
             ReadLeadingWholeNumber(GetAttribute(element, QStringLiteral("lngType"), QStringLiteral("0"), true));
         target.strServer = GetAttribute(element, QStringLiteral("strServer"), QString(), false);
-        target.strName = CleanString(GetAttribute(element, QStringLiteral("strName"), QString(), false),
-                                     QStringLiteral("[^a-zA-Z_0-9 ]"));
+        // Trimmed again after cleaning, so that a character dropped at an
+        // end leaves no blank there.
+        target.strName = TrimBlanks(CleanString(GetAttribute(element, QStringLiteral("strName"), QString(), false),
+                                                QStringLiteral("[^a-zA-Z_0-9 ]")));
         target.strLogin = GetAttribute(element, QStringLiteral("strLogin"), QString(), false);
         target.blnUseWindowsAuthentication = ReadElementFlag(
             GetAttribute(element, QStringLiteral("blnUseWindowsAuthentication"), QStringLiteral("FALSE"), true));
@@ -467,11 +469,13 @@ void CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node
         setup.blnShowPageNumbers = ReadElementFlag(attribute("blnShowPageNumbers", FlagText(true), true));
         setup.blnShowPageLines = ReadElementFlag(attribute("blnShowPageLines", FlagText(true), true));
         setup.blnPrintHeaderAndFooter = ReadElementFlag(attribute("blnPrintHeaderAndFooter", FlagText(true), true));
+        // Header and footer trimmed, cut to 50 characters and trimmed again,
+        // so that what is written reads back the same.
+        const auto headerText = [](const QString& text) { return TrimBlanks(TrimBlanks(text).left(50)); };
         setup.strPrintHeader =
-            TrimBlanks(attribute("strPrintHeader", QStringLiteral("<Filename>     <Version>     <PrintDate>"), false))
-                .left(50);
+            headerText(attribute("strPrintHeader", QStringLiteral("<Filename>     <Version>     <PrintDate>"), false));
         setup.strPrintFooter =
-            TrimBlanks(attribute("strPrintFooter", QStringLiteral("<PageNumber> of <PageCount>"), false)).left(50);
+            headerText(attribute("strPrintFooter", QStringLiteral("<PageNumber> of <PageCount>"), false));
         m_blnLockSchemaFormatting = ReadElementFlag(attribute("blnLockFormatting", FlagText(false), true));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties"));

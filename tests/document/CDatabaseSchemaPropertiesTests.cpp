@@ -566,12 +566,12 @@ TEST_F(PropertiesTest, SectionReadingCases)
          [&](CDatabaseSchema& d) { EXPECT_EQ(setup(d).lngPageOrientation, 1); }},
         {"landscape", QStringLiteral("<PageSetup lngPageOrientation=\"2\"/>"),
          [&](CDatabaseSchema& d) { EXPECT_EQ(setup(d).lngPageOrientation, 2); }},
-        {"header present but empty, footer of 60 characters",
-         QStringLiteral("<PageSetup strPrintHeader=\"\" strPrintFooter=\"  ") + QString(60, QLatin1Char('f'))
-             + QStringLiteral("\"/>"),
+        {"header present but empty, a long footer cut to 50 characters before a blank",
+         QStringLiteral("<PageSetup strPrintHeader=\"\" strPrintFooter=\"  ") + QString(49, QLatin1Char('f'))
+             + QStringLiteral(" and more text\"/>"),
          [&](CDatabaseSchema& d) {
              EXPECT_EQ(setup(d).strPrintHeader, QString());
-             EXPECT_EQ(setup(d).strPrintFooter, QString(50, QLatin1Char('f')));
+             EXPECT_EQ(setup(d).strPrintFooter, QString(49, QLatin1Char('f')));
          }},
         {"header and footer absent", QStringLiteral("<PageSetup/>"),
          [&](CDatabaseSchema& d) {
@@ -685,7 +685,7 @@ TEST_F(PropertiesTest, SectionReadingCases)
              EXPECT_EQ(d.GetDatabaseTarget(), (udtServerConnection{0, true, {}, {}, {}, false}));
          }},
         {"login and server as written, database name cleaned",
-         QStringLiteral("<Database lngType=\"1\" strServer=\"srv-1.corp\\INST,1433\" strName=\"My-Db x\" "
+         QStringLiteral("<Database lngType=\"1\" strServer=\"srv-1.corp\\INST,1433\" strName=\"-My-Db x.\" "
                         "strLogin=\"DOM\\a.b-c@d\"/>"),
          [](CDatabaseSchema& d) {
              EXPECT_EQ(d.GetDatabaseTarget().strServer, QStringLiteral("srv-1.corp\\INST,1433"));
