@@ -1,5 +1,6 @@
-// The document's core: lifecycle and defaults, the object ID counter and the
-// changed flag.
+// The document's core: lifecycle, the object ID counter and the changed
+// flag. The properties record with its defaults is in
+// CDatabaseSchemaProperties.cpp.
 
 #include "CDatabaseSchema.h"
 
@@ -53,50 +54,24 @@ void CDatabaseSchema::Clear(bool applyDefaults)
         }
         m_blnDirty = false;
         m_clsPrinterDialog.reset();
+        m_enuGotoObjectType = 0;
+        m_lngGotoObjectID = 0;
+        m_strGenerateToFilePath.clear();
+        m_strGenerateToFileFilename.clear();
+        m_enuGenerateTo = GenerateToDatabase;
+        m_blnDropAllDatabaseObjects = false;
         m_lngReferencesPrefixTableIDs.clear();
         if (m_clsNameLookup) {
             m_clsNameLookup->Clear();
             m_clsNameLookup.reset();
         }
+        m_lngPasteCount = 0;
+        m_udtDragRectangle = udtRectangle();
         if (applyDefaults)
             SetDatabaseSchemaDefaults();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Clear"));
     }
-}
-
-void CDatabaseSchema::SetDatabaseSchemaDefaults()
-{
-    try {
-        m_blnUseCustomNames = blnGlobalUseCustomNames();
-        m_blnDisplayApplicationWarnings = blnGlobalDisplayApplicationWarnings();
-        m_blnUsePrimaryKeyPrefix = blnGlobalUsePrimaryKeyPrefix();
-        m_udtPageSetup.blnShowPageLines = true;
-        m_udtPageSetup.blnShowPageNumbers = true;
-        m_udtPageSetup.blnPrintHeaderAndFooter = true;
-        m_udtPageSetup.strPrintHeader = QStringLiteral("<Filename>     <Version>     <PrintDate>");
-        m_udtPageSetup.strPrintFooter = QStringLiteral("<PageNumber> of <PageCount>");
-        m_udtPageSetup.lngPageOrientation = 1;
-        m_udtPageSetup.lngHeightInPages = 2;
-        m_udtPageSetup.lngWidthInPages = 2;
-        m_udtPageSetup.sngMargin = 0.5f;
-        m_udtPageSetup.sngPageHeight = 11.0f;
-        m_udtPageSetup.sngPageWidth = 8.5f;
-        if (!m_clsDatabaseSchemaPermissions)
-            m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
-        if (!m_clsNamingConvention)
-            m_clsNamingConvention = std::make_unique<CNamingConvention>();
-        InitializePermissions(*m_clsDatabaseSchemaPermissions);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SetDatabaseSchemaDefaults"));
-    }
-}
-
-void CDatabaseSchema::ClearDatabaseSchemaProperties()
-{
-    m_udtPageSetup = udtPageSetup();
-    m_strPathAndFileName.clear();
-    m_strVersion.Clear();
 }
 
 void CDatabaseSchema::ClearSchemaObjects()

@@ -8,12 +8,15 @@
 // The implementation is split by area: CDatabaseSchema.cpp (core, changed
 // flag), CDatabaseSchemaPageSetup.cpp (page setup geometry and the printer's
 // margins), CDatabaseSchemaPrint.cpp (print header and footer),
-// CDatabaseSchemaNames.cpp (name index), *Tables.cpp, *Selection.cpp,
-// *Views.cpp, *Indexes.cpp, *Keys.cpp, *Propagation.cpp (renames, column
-// changes, column deletion, clustering), *DataTypes.cpp, *CodeObjects.cpp
-// (triggers, stored procedures, functions) and *Snapshots.cpp. The
-// permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
-// the document holds one set.
+// CDatabaseSchemaProperties.cpp (the properties record, defaults and
+// clearing, generation target, script pages, appearances and options, the
+// remembered login), CDatabaseSchemaPropertiesElement.cpp (the schema
+// properties section of the document file), CDatabaseSchemaNames.cpp (name
+// index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
+// *Propagation.cpp (renames, column changes, column deletion, clustering),
+// *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions)
+// and *Snapshots.cpp. The permission templates are their own class
+// (CDatabaseSchemaPermissions*.cpp); the document holds one set.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -26,11 +29,14 @@
 #include "CVersion.h"
 #include "IPrinterDialog.h"
 #include "enuSchemaObjectType.h"
+#include "udtObjectAppearance.h"
 #include "udtRectangle.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
@@ -74,6 +80,63 @@ float MaximumPageMargin(const udtPageSetup& setup);
 // the document's own setters.
 void HoldPageSetupLimits(udtPageSetup& setup);
 
+// ---- Document properties records (CDatabaseSchemaProperties.cpp) --------------
+
+// The server that the document's SQL goes to. The password of a login is
+// not part of it: the document remembers it apart (see
+// StoreDatabaseLoginPassword), so no copy of this record ever holds one.
+struct udtServerConnection {
+    int32_t lngType = 0;                     // 1 SQL Server; 0 none chosen
+    bool blnUseWindowsAuthentication = false;
+    QString strServer;
+    QString strName;                         // the database
+    QString strLogin;
+    bool blnLoginStored = false;             // a login succeeded while the document is open
+
+    bool operator==(const udtServerConnection&) const = default;
+};
+
+// Where generated SQL goes.
+enum enuGenerateToType : int32_t { GenerateToDatabase = 0, GenerateToFile = 1, GenerateToNotepad = 2 };
+
+// The number of before-script and after-script pages; each page list holds
+// element 0 (never used) and pages 1 to this.
+constexpr int32_t ScriptPageCount = 10;
+
+// The document's properties, copied whole wherever they are handed out or
+// taken back (the version is a value of the copy's own).
+struct udtDatabaseSchemaProperties {
+    QString strPathAndFileName;               // never written to the file
+    QString strName;
+    QString strDescription;
+    QString strAuthor;
+    QDateTime dtmCreated;
+    QDateTime dtmLastModified;
+    CVersion strVersion;
+    udtServerConnection udtDatabase;          // the target database
+    ::udtPageSetup udtPageSetup;
+    QStringList strBeforeScripts = QStringList(ScriptPageCount + 1);
+    QStringList strAfterScripts = QStringList(ScriptPageCount + 1);
+    udtObjectAppearance udtCommentAppearance;
+    udtObjectAppearance udtSchemaForeignKeyAppearance;
+    udtObjectAppearance udtSchemaTableAppearance;
+    udtObjectAppearance udtSchemaViewAppearance;
+    int32_t lngUndoRedoLimit = 0;
+    bool blnDisplayApplicationWarnings = false;
+    bool blnUseCustomNames = false;
+    bool blnUsePrimaryKeyPrefix = false;
+    bool blnAutoAddPrimaryKeyColumn = false;
+    bool blnMakeIdentityColumn = false;
+    bool blnAutoAddStringColumn = false;
+    bool blnSchemaResetForeignKeysOnTableDrag = false;
+
+    // Every field equal, the version by its text.
+    bool operator==(const udtDatabaseSchemaProperties& other) const;
+};
+
+// The "zero date" of a cleared document: 30 December 1899, midnight.
+QDateTime ZeroDate();
+
 class CDatabaseSchema {
 public:
     CDatabaseSchema();
@@ -92,19 +155,14 @@ public:
     // log entry when the counter is at its maximum).
     int32_t lngNewSchemaObjectIndex();
     int32_t GetCurrentNewSchemaObjectIndex() const { return m_lngNewSchemaObjectIndex; }
+    // Puts the counter at a value, as a snapshot restore puts back the
+    // snapshot's: the next ID is one more.
+    void SetCurrentNewSchemaObjectIndex(int32_t value) { m_lngNewSchemaObjectIndex = value; }
     // Lowers the counter by one: an add that kept no object gives its ID back.
     void ReleaseLastSchemaObjectIndex();
 
     CNamingConvention* clsNamingConvention() const { return m_clsNamingConvention.get(); }
 
-    bool blnSchemaUseCustomNames() const { return m_blnUseCustomNames; }
-    void setBlnSchemaUseCustomNames(bool value) { m_blnUseCustomNames = value; }
-    // Shows application warning messages (a new document takes the
-    // application setting; snapshots copy it).
-    bool blnSchemaDisplayApplicationWarnings() const { return m_blnDisplayApplicationWarnings; }
-    void setBlnSchemaDisplayApplicationWarnings(bool value) { m_blnDisplayApplicationWarnings = value; }
-    bool blnSchemaUsePrimaryKeyPrefix() const { return m_blnUsePrimaryKeyPrefix; }
-    void setBlnSchemaUsePrimaryKeyPrefix(bool value) { m_blnUsePrimaryKeyPrefix = value; }
 
     bool blnLoadingSchema() const { return m_blnLoadingSchema; }
     void setBlnLoadingSchema(bool value) { m_blnLoadingSchema = value; }
@@ -180,13 +238,8 @@ public:
     QString GetHeaderForPrint(int32_t pageNumber);
     QString GetFooterForPrint(int32_t pageNumber);
     QString ParsePrintHints(int32_t pageNumber, const QString& printText);
-    // The document's file path (empty until it is saved or loaded) and its
-    // version (1.0.0 for a new document), as the hints print them. Held
-    // here until the properties record holds both.
-    QString strPathAndFileName() const { return m_strPathAndFileName; }
-    void setStrPathAndFileName(const QString& value) { m_strPathAndFileName = value; }
-    const CVersion& strVersion() const { return m_strVersion; }
-    CVersion& strVersion() { return m_strVersion; }
+    // The hints print the document's file path and version
+    // (strPathAndFileName, strVersion: CDatabaseSchemaProperties.cpp).
 
     // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------
     void BuildNameLookup();
@@ -506,6 +559,134 @@ public:
     void RestoreFunctions(const CDatabaseSchema& snapshot);
     bool AreAnyFunctionsDirty() const;
 
+    // ---- Properties, generation target, script pages, appearances, options
+    //      and the remembered login (CDatabaseSchemaProperties.cpp) ----------
+    // A copy of the whole properties record (changing it changes nothing
+    // here). It never holds a password.
+    ::udtDatabaseSchemaProperties udtDatabaseSchemaProperties() const;
+    // Pages 1 to 10 of the before-script and after-script pages empty.
+    void ClearBeforeAfterScripts();
+
+    QString strPathAndFileName() const { return m_udtDatabaseSchemaProperties.strPathAndFileName; }
+    void setStrPathAndFileName(const QString& value) { m_udtDatabaseSchemaProperties.strPathAndFileName = value; }
+    // Name and description: every write marks the document changed.
+    QString strDatabaseSchemaName() const { return m_udtDatabaseSchemaProperties.strName; }
+    void setStrDatabaseSchemaName(const QString& value);
+    QString strDatabaseSchemaDescription() const { return m_udtDatabaseSchemaProperties.strDescription; }
+    void setStrDatabaseSchemaDescription(const QString& value);
+    QString strAuthor() const { return m_udtDatabaseSchemaProperties.strAuthor; }
+    QDateTime dtmCreated() const { return m_udtDatabaseSchemaProperties.dtmCreated; }
+    QDateTime dtmLastModified() const { return m_udtDatabaseSchemaProperties.dtmLastModified; }
+    // The document's version (1.0.0 for a new document).
+    const CVersion& strVersion() const { return m_udtDatabaseSchemaProperties.strVersion; }
+    CVersion& strVersion() { return m_udtDatabaseSchemaProperties.strVersion; }
+
+    // Where generated SQL goes, and the folder and file name of generated
+    // scripts. Stored as given (the file holds them unchanged; nothing here
+    // uses them as a path); a write that changes the value marks the
+    // document changed (texts compared exactly).
+    int32_t enuGenerateTo() const { return m_enuGenerateTo; }
+    void setEnuGenerateTo(int32_t value);
+    QString strGenerateToFilePath() const { return m_strGenerateToFilePath; }
+    void setStrGenerateToFilePath(const QString& value);
+    QString strGenerateToFileFilename() const { return m_strGenerateToFileFilename; }
+    void setStrGenerateToFileFilename(const QString& value);
+    // The generation dialog's "Drop All Database Objects" choice; memory only.
+    bool blnDropAllDatabaseObjects() const { return m_blnDropAllDatabaseObjects; }
+    void setBlnDropAllDatabaseObjects(bool value) { m_blnDropAllDatabaseObjects = value; }
+
+    // The diagram's formatting lock (kept in the file beside the page setup).
+    bool blnLockSchemaFormatting() const { return m_blnLockSchemaFormatting; }
+    void setBlnLockSchemaFormatting(bool value) { m_blnLockSchemaFormatting = value; }
+
+    // Last go-to target, bounding rectangle of a drag, pastes since the last copy.
+    int32_t lngGotoObjectID() const { return m_lngGotoObjectID; }
+    void setLngGotoObjectID(int32_t value) { m_lngGotoObjectID = value; }
+    int32_t enuGotoObjectType() const { return m_enuGotoObjectType; }
+    void setEnuGotoObjectType(int32_t value) { m_enuGotoObjectType = value; }
+    udtRectangle udtDragRectangle() const { return m_udtDragRectangle; }
+    void setUdtDragRectangle(const udtRectangle& value) { m_udtDragRectangle = value; }
+    int32_t lngPasteCount() const { return m_lngPasteCount; }
+    void setLngPasteCount(int32_t value) { m_lngPasteCount = value; }
+
+    // Script pages 1 to 10. Reading page 0 answers the empty text, a page
+    // above 10 a logged failure and the empty text. Writing brings the page
+    // number into 1..10 and, when the text differs exactly from the page,
+    // stores it trimmed, reloads the explorer's "Scripts" folder and marks
+    // the document changed.
+    QString strBeforeScript(int32_t page) const;
+    void setStrBeforeScript(int32_t page, const QString& text);
+    QString strAfterScript(int32_t page) const;
+    void setStrAfterScript(int32_t page, const QString& text);
+    // Trims every page and closes the gaps, keeping the order; marks the
+    // document changed.
+    void CompactBeforeScripts();
+    void CompactAfterScripts();
+    // The non-empty pages, trimmed, one blank line between them; with
+    // withGo each page is followed by a "GO" line. The pages stay as they are.
+    QString GetAllBeforeScriptPages(bool withGo) const;
+    QString GetAllAfterScriptPages(bool withGo) const;
+    // True when no page holds a character (blanks count).
+    bool AreBeforeScriptsEmpty() const;
+    bool AreAfterScriptsEmpty() const;
+
+    // Appearances (copies both ways), the undo limit (held to 0..50) and the
+    // options. No write marks the document changed or draws anything.
+    udtObjectAppearance udtSchemaTableAppearance() const;
+    void setUdtSchemaTableAppearance(const udtObjectAppearance& value);
+    udtObjectAppearance udtSchemaViewAppearance() const;
+    void setUdtSchemaViewAppearance(const udtObjectAppearance& value);
+    udtObjectAppearance udtCommentAppearance() const;
+    void setUdtCommentAppearance(const udtObjectAppearance& value);
+    udtObjectAppearance udtSchemaForeignKeyAppearance() const;
+    void setUdtSchemaForeignKeyAppearance(const udtObjectAppearance& value);
+    int32_t lngSchemaUndoRedoLimit() const { return m_udtDatabaseSchemaProperties.lngUndoRedoLimit; }
+    void setLngSchemaUndoRedoLimit(int32_t value);
+    // Editors show their warnings (off: each such question counts as Yes).
+    bool blnSchemaDisplayApplicationWarnings() const;
+    void setBlnSchemaDisplayApplicationWarnings(bool value);
+    bool blnSchemaUseCustomNames() const;
+    void setBlnSchemaUseCustomNames(bool value);
+    bool blnSchemaUsePrimaryKeyPrefix() const;
+    void setBlnSchemaUsePrimaryKeyPrefix(bool value);
+    bool blnSchemaAutoAddPrimaryKeyColumn() const;
+    void setBlnSchemaAutoAddPrimaryKeyColumn(bool value);
+    bool blnSchemaMakeIdentityColumn() const;
+    void setBlnSchemaMakeIdentityColumn(bool value);
+    bool blnSchemaAutoAddStringColumn() const;
+    void setBlnSchemaAutoAddStringColumn(bool value);
+    bool blnSchemaResetForeignKeysOnTableDrag() const;
+    void setBlnSchemaResetForeignKeysOnTableDrag(bool value);
+
+    // The target database. Replacing it leaves the remembered password
+    // alone: it is only ever offered for the target it was stored for.
+    udtServerConnection GetDatabaseTarget() const { return m_udtDatabaseSchemaProperties.udtDatabase; }
+    void SetDatabaseTarget(const udtServerConnection& value) { m_udtDatabaseSchemaProperties.udtDatabase = value; }
+    // A login has just succeeded: the target takes its server, server type,
+    // authentication and login (not the database), blnLoginStored becomes
+    // true and the document is marked changed. Under Windows authentication
+    // the login is emptied and no password is remembered; otherwise the
+    // password is remembered for this server, database and login. The
+    // password is never written anywhere and never copied into a snapshot.
+    void StoreDatabaseLoginPassword(const udtServerConnection& login, const QString& password);
+    // The remembered password, offered only while blnLoginStored is true and
+    // the target uses server authentication with exactly the server,
+    // database and login it was stored for; false otherwise (password empty).
+    bool GetRememberedLoginPassword(QString& password) const;
+    // Wipes the remembered password and sets blnLoginStored false.
+    void ForgetDatabaseLoginPassword();
+
+    // ---- The schema properties section of the document file
+    //      (CDatabaseSchemaPropertiesElement.cpp) -----------------------------
+    // Appends <DatabaseSchemaProperties> to the root; the last-modified time
+    // becomes the clock's current time first, and the script pages are
+    // compacted. False after a reported failure (the section is incomplete).
+    bool SaveDatabaseSchemaProperties(pugi::xml_node parent, const QString& indentation);
+    // Reads one <DatabaseSchemaProperties>. A value that cannot be converted
+    // ends the section (what was read stays) and gives false; a bad script
+    // container, page setup or appearance ends only that element.
+    bool LoadDatabaseSchemaProperties(pugi::xml_node element);
+
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& source);
     void CopyDatabaseSchemaProperties(CDatabaseSchema& source);
@@ -533,6 +714,24 @@ public:
 
 private:
     void ClearDatabaseSchemaProperties();
+    // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
+    bool SaveDatabaseSchemaPropertiesItems(pugi::xml_node section, const QString& indentation);
+    bool SaveBeforeAfterScripts(pugi::xml_node section, const QString& indentation);
+    bool SaveDatabaseSchemaDatabaseProperties(pugi::xml_node section, const QString& indentation);
+    bool SaveDatabaseSchemaPageProperties(pugi::xml_node section, const QString& indentation);
+    bool SaveDatabaseSchemaApplicationSettings(pugi::xml_node section, const QString& indentation);
+    bool SaveCommentAppearance(pugi::xml_node section, const QString& indentation);
+    bool SaveForeignKeyAppearance(pugi::xml_node section, const QString& indentation);
+    bool SaveTableAppearance(pugi::xml_node section, const QString& indentation);
+    bool SaveViewAppearance(pugi::xml_node section, const QString& indentation);
+    void LoadBeforeScriptPages(const pugi::xml_node& container);
+    void LoadAfterScriptPages(const pugi::xml_node& container);
+    void LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element);
+    void LoadCommentAppearance(const pugi::xml_node& element);
+    void LoadForeignKeyAppearance(const pugi::xml_node& element);
+    void LoadTableAppearance(const pugi::xml_node& element);
+    void LoadViewAppearance(const pugi::xml_node& element);
+    bool LoadDatabaseTarget(const pugi::xml_node& element);
     int32_t PixelsFromInches(double inches, bool vertical, const QString& caller);
     float CalculatePrinterMargin(bool top, const QString& procedure);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
@@ -574,13 +773,12 @@ private:
     IDatabaseSchemaWindow* m_frmTarget = nullptr;
 
     int32_t m_lngNewSchemaObjectIndex = 0;
-    udtPageSetup m_udtPageSetup;
-    bool m_blnUseCustomNames = false;
-    bool m_blnUsePrimaryKeyPrefix = false;
+    ::udtDatabaseSchemaProperties m_udtDatabaseSchemaProperties;
+    // The page setup of the properties record, under the name the geometry
+    // code uses.
+    ::udtPageSetup& m_udtPageSetup = m_udtDatabaseSchemaProperties.udtPageSetup;
     int32_t m_lngPrinterMarginErrorCount = 0;
     std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
-    QString m_strPathAndFileName;
-    CVersion m_strVersion;
 
     CSchemaObjectList<CTable> m_clsTables;
     // Tables by full name and by root name for GetTableFromName, kept in step
@@ -625,7 +823,6 @@ private:
 
     CSchemaObjectList<CView> m_clsViews;
     std::vector<int32_t> m_lngSelectedViewIDs;
-    bool m_blnDisplayApplicationWarnings = true;
 
     // ---- Code objects ----
     // Stored procedures
@@ -643,6 +840,27 @@ private:
 
     // Tables whose references prefix the current top-level update has done.
     std::vector<int32_t> m_lngReferencesPrefixTableIDs;
+
+    // Document state beside the properties record (CDatabaseSchemaProperties.cpp).
+    int32_t m_enuGenerateTo = GenerateToDatabase;
+    QString m_strGenerateToFilePath;
+    QString m_strGenerateToFileFilename;
+    bool m_blnDropAllDatabaseObjects = false;
+    bool m_blnLockSchemaFormatting = false;
+    int32_t m_lngGotoObjectID = 0;
+    int32_t m_enuGotoObjectType = 0;
+    udtRectangle m_udtDragRectangle;
+    int32_t m_lngPasteCount = 0;
+    // The password of the last login that succeeded, with the target it was
+    // given for. Memory only: never written, never copied.
+    struct RememberedLogin {
+        bool blnHeld = false;
+        QString strPassword;
+        QString strServer;
+        QString strName;
+        QString strLogin;
+    };
+    RememberedLogin m_rememberedLogin;
 
     bool m_blnDirty = false;
     bool m_blnCopy = false;

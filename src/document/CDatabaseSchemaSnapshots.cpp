@@ -61,10 +61,10 @@ void CDatabaseSchema::CopyDatabaseSchema(CDatabaseSchema& source)
 void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& source)
 {
     try {
-        m_udtPageSetup = source.m_udtPageSetup;
-        m_blnUseCustomNames = source.m_blnUseCustomNames;
-        m_blnDisplayApplicationWarnings = source.m_blnDisplayApplicationWarnings;
-        m_blnUsePrimaryKeyPrefix = source.m_blnUsePrimaryKeyPrefix;
+        // The record holds no password: the remembered login stays with the
+        // source.
+        m_udtDatabaseSchemaProperties = source.m_udtDatabaseSchemaProperties;
+        m_blnLockSchemaFormatting = source.m_blnLockSchemaFormatting;
         if (!m_clsNamingConvention)
             m_clsNamingConvention = std::make_unique<CNamingConvention>();
         if (source.m_clsNamingConvention)
@@ -230,17 +230,22 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
 void CDatabaseSchema::RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot, bool restoreTarget)
 {
     try {
-        m_udtPageSetup = snapshot.m_udtPageSetup;
-        m_blnUseCustomNames = snapshot.m_blnUseCustomNames;
-        m_blnDisplayApplicationWarnings = snapshot.m_blnDisplayApplicationWarnings;
-        m_blnUsePrimaryKeyPrefix = snapshot.m_blnUsePrimaryKeyPrefix;
-        m_lngNewSchemaObjectIndex = snapshot.GetCurrentNewSchemaObjectIndex();
+        // The file the document belongs to never changes, and the target
+        // stays unless the caller asks for the snapshot's. The remembered
+        // login is not part of the record: a restore leaves it alone, and it
+        // is offered only for the target it was stored for.
+        const udtServerConnection ownTarget = m_udtDatabaseSchemaProperties.udtDatabase;
+        const QString ownPath = m_udtDatabaseSchemaProperties.strPathAndFileName;
+        m_udtDatabaseSchemaProperties = snapshot.m_udtDatabaseSchemaProperties;
+        m_blnLockSchemaFormatting = snapshot.m_blnLockSchemaFormatting;
+        SetCurrentNewSchemaObjectIndex(snapshot.GetCurrentNewSchemaObjectIndex());
+        m_udtDatabaseSchemaProperties.strPathAndFileName = ownPath;
         if (!m_clsNamingConvention)
             m_clsNamingConvention = std::make_unique<CNamingConvention>();
         if (snapshot.m_clsNamingConvention)
             m_clsNamingConvention->Copy(*snapshot.m_clsNamingConvention);
-        // The database target is not held by this document yet.
-        (void)restoreTarget;
+        if (!restoreTarget)
+            m_udtDatabaseSchemaProperties.udtDatabase = ownTarget;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaProperties"));
     }

@@ -21,4 +21,8 @@ public:
     virtual void RemoveSchemaExplorerObject(int32_t kind, int32_t objectID) = 0;
     // Rebuilds the whole tree, with keepSelection selecting the same node again.
     virtual void LoadSchemaExplorer(bool keepSelection) = 0;
+    // Refills one visible top-level folder ("Scripts": the before-script and
+    // after-script pages), with keepSelection selecting the same item again;
+    // nothing when the tree has no such folder.
+    virtual void LoadSchemaExplorerNode(const QString& folderKey, bool keepSelection) = 0;
 };

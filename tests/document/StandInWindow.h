@@ -13,7 +13,7 @@
 namespace coretest {
 
 struct ExplorerCall {
-    QString what;   // "add", "update", "remove", "load"
+    QString what;   // "add", "update", "remove", "load", "loadnode" (name: the folder)
     int32_t kind = 0;
     int32_t id = 0;
     QString name;
@@ -39,6 +39,10 @@ public:
         calls.push_back({QStringLiteral("remove"), kind, id, QString()});
     }
     void LoadSchemaExplorer(bool) override { calls.push_back({QStringLiteral("load"), 0, 0, QString()}); }
+    void LoadSchemaExplorerNode(const QString& folderKey, bool) override
+    {
+        calls.push_back({QStringLiteral("loadnode"), 0, 0, folderKey});
+    }
 
     std::vector<ExplorerCall> calls;
     double pixelsPerInchX = 96.0;

@@ -9,6 +9,7 @@
 #include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
+#include "IClock.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"
@@ -46,6 +47,12 @@ private:
     int m_pointer = vbDefault;
 };
 
+// The clock of every run: saves write the same time.
+class FixedClock : public IClock {
+public:
+    QDateTime Now() const override { return QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26)); }
+};
+
 // The program folder in a fresh temporary folder, a Qt application on the
 // offscreen platform and the settings the application starts with. The
 // folder is in memory where the system offers one: every settings write
@@ -71,6 +78,8 @@ void EnsureEnvironment()
         static QGuiApplication application(argc, argv);
         static SilentUserInterface userInterface;
         InstallUserInterface(&userInterface);
+        static FixedClock clock;
+        InstallClock(&clock);
         SetDefaultNamingConventionWriter(WriteDefaultNamingConvention);
         std::unique_ptr<IPermissionTemplatesINI> permissions;
         LoadApplicationSettings(permissions);
@@ -318,6 +327,17 @@ ElementKind Functions()
                 pugi::xml_node container = root.append_child("Functions");
                 for (CFunction* function : document.Functions())
                     function->SaveFunction(container, QStringLiteral("\t"));
+            }};
+}
+
+ElementKind SchemaProperties()
+{
+    return {"DatabaseSchemaProperties",
+            [](CDatabaseSchema& document, const pugi::xml_node& section) {
+                document.LoadDatabaseSchemaProperties(section);
+            },
+            [](CDatabaseSchema& document, pugi::xml_node root) {
+                document.SaveDatabaseSchemaProperties(root, QString());
             }};
 }
 

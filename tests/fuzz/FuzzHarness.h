@@ -45,6 +45,9 @@ ElementKind Views();
 ElementKind Triggers();
 ElementKind StoredProcedures();
 ElementKind Functions();
+// The document's schema properties section (read and saved with a clock
+// that stands still, so the save time is the same in both saves).
+ElementKind SchemaProperties();
 
 // The input is a document element holding containers of the given kinds;
 // they are read into a new document in the order given and saved in it.

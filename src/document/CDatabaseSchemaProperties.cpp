@@ -1,0 +1,551 @@
+// The document's properties: the record with its defaults and its clearing,
+// name and description, the generation target, the before-script and
+// after-script pages, appearances and options, and the remembered login.
+
+#include "CDatabaseSchema.h"
+
+#include "CDatabaseSchemaPermissions.h"
+#include "CNamingConvention.h"
+#include "ISchemaExplorer.h"
+#include "modApplicationSettings.h"
+#include "modDocumentValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <algorithm>
+
+using textconstants::CRLF;
+
+namespace {
+
+// Overwrites a text's characters before letting it go.
+void WipeText(QString& text)
+{
+    if (!text.isEmpty())
+        text.fill(QChar(0));
+    text.clear();
+}
+
+bool SamePageSetup(const udtPageSetup& a, const udtPageSetup& b)
+{
+    return a.lngHeightInPages == b.lngHeightInPages && a.lngWidthInPages == b.lngWidthInPages
+           && a.sngPageHeight == b.sngPageHeight && a.sngPageWidth == b.sngPageWidth
+           && a.sngMargin == b.sngMargin && a.blnShowPageNumbers == b.blnShowPageNumbers
+           && a.blnShowPageLines == b.blnShowPageLines && a.blnPrintHeaderAndFooter == b.blnPrintHeaderAndFooter
+           && a.strPrintHeader == b.strPrintHeader && a.strPrintFooter == b.strPrintFooter
+           && a.lngPageOrientation == b.lngPageOrientation;
+}
+
+QString ReadScriptPage(const QStringList& pages, int32_t page, const QString& procedure)
+{
+    try {
+        if (page == 0)
+            return QString();
+        if (!IsSubscriptInRange(page, 1, ScriptPageCount, procedure))
+            return QString();
+        return pages.value(page);
+    } catch (...) {
+        ReportFailure(procedure);
+        return QString();
+    }
+}
+
+QString JoinScriptPages(const QStringList& pages, bool withGo, const QString& procedure)
+{
+    QString joined;
+    try {
+        QStringList copy = NewStringArray();
+        CopyStringArray(pages, copy);
+        CompactStringArray(copy);
+        for (int32_t page = 1; page <= ScriptPageCount && page < copy.size(); ++page) {
+            const QString text = copy.at(page);
+            if (text.isEmpty())
+                break;
+            if (page > 1)
+                joined += CRLF + CRLF;
+            joined += text;
+            if (withGo)
+                joined += CRLF + QStringLiteral("GO");
+        }
+        return joined;
+    } catch (...) {
+        ReportFailure(procedure);
+        return joined;
+    }
+}
+
+bool AreScriptPagesEmpty(const QStringList& pages, const QString& procedure)
+{
+    try {
+        for (int32_t page = 1; page <= ScriptPageCount; ++page) {
+            if (!pages.value(page).isEmpty())
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(procedure);
+        return true;
+    }
+}
+
+} // namespace
+
+QDateTime ZeroDate()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
+bool udtDatabaseSchemaProperties::operator==(const udtDatabaseSchemaProperties& other) const
+{
+    return strPathAndFileName == other.strPathAndFileName && strName == other.strName
+           && strDescription == other.strDescription && strAuthor == other.strAuthor
+           && dtmCreated == other.dtmCreated && dtmLastModified == other.dtmLastModified
+           && strVersion.GetVersionString() == other.strVersion.GetVersionString() && udtDatabase == other.udtDatabase
+           && SamePageSetup(udtPageSetup, other.udtPageSetup) && strBeforeScripts == other.strBeforeScripts
+           && strAfterScripts == other.strAfterScripts && udtCommentAppearance == other.udtCommentAppearance
+           && udtSchemaForeignKeyAppearance == other.udtSchemaForeignKeyAppearance
+           && udtSchemaTableAppearance == other.udtSchemaTableAppearance
+           && udtSchemaViewAppearance == other.udtSchemaViewAppearance
+           && lngUndoRedoLimit == other.lngUndoRedoLimit
+           && blnDisplayApplicationWarnings == other.blnDisplayApplicationWarnings
+           && blnUseCustomNames == other.blnUseCustomNames && blnUsePrimaryKeyPrefix == other.blnUsePrimaryKeyPrefix
+           && blnAutoAddPrimaryKeyColumn == other.blnAutoAddPrimaryKeyColumn
+           && blnMakeIdentityColumn == other.blnMakeIdentityColumn
+           && blnAutoAddStringColumn == other.blnAutoAddStringColumn
+           && blnSchemaResetForeignKeysOnTableDrag == other.blnSchemaResetForeignKeysOnTableDrag;
+}
+
+// ---- Defaults and clearing ------------------------------------------------------
+
+void CDatabaseSchema::SetDatabaseSchemaDefaults()
+{
+    try {
+        ::udtDatabaseSchemaProperties& properties = m_udtDatabaseSchemaProperties;
+        m_enuGotoObjectType = enuSchemaObjectTable;
+        m_enuGenerateTo = GenerateToDatabase;
+        GetApplicationAppearanceStructures(properties.udtCommentAppearance, properties.udtSchemaForeignKeyAppearance,
+                                           properties.udtSchemaTableAppearance, properties.udtSchemaViewAppearance);
+        properties.lngUndoRedoLimit = lngGlobalUndoRedoLimit();
+        properties.blnDisplayApplicationWarnings = blnGlobalDisplayApplicationWarnings();
+        properties.blnUseCustomNames = blnGlobalUseCustomNames();
+        properties.blnUsePrimaryKeyPrefix = blnGlobalUsePrimaryKeyPrefix();
+        properties.blnAutoAddPrimaryKeyColumn = blnGlobalAutoAddPrimaryKeyColumn();
+        properties.blnMakeIdentityColumn = blnGlobalMakeIdentityColumn();
+        properties.blnAutoAddStringColumn = blnGlobalAutoAddStringColumn();
+        properties.blnSchemaResetForeignKeysOnTableDrag = blnGlobalResetForeignKeysOnTableDrag();
+        properties.dtmCreated = CurrentDocumentTime();
+        properties.dtmLastModified = properties.dtmCreated;
+        properties.strName = QStringLiteral("New Database Schema");
+
+        udtServerConnection& target = properties.udtDatabase;
+        target.lngType = 0;
+        target.strName.clear();
+        target.strLogin.clear();
+        target.strServer.clear();
+        target.blnLoginStored = false;
+        target.blnUseWindowsAuthentication = true;
+
+        udtPageSetup& setup = properties.udtPageSetup;
+        setup.blnShowPageLines = true;
+        setup.blnShowPageNumbers = true;
+        setup.blnPrintHeaderAndFooter = true;
+        setup.strPrintHeader = QStringLiteral("<Filename>     <Version>     <PrintDate>");
+        setup.strPrintFooter = QStringLiteral("<PageNumber> of <PageCount>");
+        setup.lngPageOrientation = 1;
+        setup.lngHeightInPages = 2;
+        setup.lngWidthInPages = 2;
+        setup.sngMargin = 0.5f;
+        setup.sngPageHeight = 11.0f;
+        setup.sngPageWidth = 8.5f;
+        if (!m_clsDatabaseSchemaPermissions)
+            m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
+        if (!m_clsNamingConvention)
+            m_clsNamingConvention = std::make_unique<CNamingConvention>();
+        InitializePermissions(*m_clsDatabaseSchemaPermissions);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SetDatabaseSchemaDefaults"));
+    }
+}
+
+void CDatabaseSchema::ClearDatabaseSchemaProperties()
+{
+    try {
+        ::udtDatabaseSchemaProperties& properties = m_udtDatabaseSchemaProperties;
+        properties.strVersion.Clear();
+        properties.dtmCreated = ZeroDate();
+        properties.dtmLastModified = ZeroDate();
+        properties.strAuthor.clear();
+        properties.strName.clear();
+        properties.strDescription.clear();
+        properties.strPathAndFileName.clear();
+        ClearBeforeAfterScripts();
+        properties.udtDatabase = udtServerConnection();
+        properties.udtDatabase.lngType = 1;
+        properties.udtDatabase.blnUseWindowsAuthentication = true;
+        ForgetDatabaseLoginPassword();
+        properties.udtPageSetup = ::udtPageSetup();
+        properties.udtCommentAppearance = udtObjectAppearance();
+        properties.udtSchemaForeignKeyAppearance = udtObjectAppearance();
+        properties.udtSchemaTableAppearance = udtObjectAppearance();
+        properties.udtSchemaViewAppearance = udtObjectAppearance();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearDatabaseSchemaProperties"));
+    }
+}
+
+void CDatabaseSchema::ClearBeforeAfterScripts()
+{
+    try {
+        QStringList& before = m_udtDatabaseSchemaProperties.strBeforeScripts;
+        QStringList& after = m_udtDatabaseSchemaProperties.strAfterScripts;
+        before.resize(std::max<qsizetype>(before.size(), ScriptPageCount + 1));
+        after.resize(std::max<qsizetype>(after.size(), ScriptPageCount + 1));
+        for (int32_t page = 1; page <= ScriptPageCount; ++page) {
+            before[page].clear();
+            after[page].clear();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearBeforeAfterScripts"));
+    }
+}
+
+::udtDatabaseSchemaProperties CDatabaseSchema::udtDatabaseSchemaProperties() const
+{
+    try {
+        return m_udtDatabaseSchemaProperties;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::udtDatabaseSchemaProperties::Get"));
+        return ::udtDatabaseSchemaProperties();
+    }
+}
+
+// ---- Name, description and generation target --------------------------------------
+
+void CDatabaseSchema::setStrDatabaseSchemaName(const QString& value)
+{
+    try {
+        m_udtDatabaseSchemaProperties.strName = value;
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::strDatabaseSchemaName::Let"));
+    }
+}
+
+void CDatabaseSchema::setStrDatabaseSchemaDescription(const QString& value)
+{
+    try {
+        m_udtDatabaseSchemaProperties.strDescription = value;
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::strDatabaseSchemaDescription::Let"));
+    }
+}
+
+void CDatabaseSchema::setEnuGenerateTo(int32_t value)
+{
+    try {
+        if (value == m_enuGenerateTo)
+            return;
+        m_enuGenerateTo = value;
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::enuGenerateTo::Let"));
+    }
+}
+
+void CDatabaseSchema::setStrGenerateToFilePath(const QString& value)
+{
+    try {
+        if (IsSameText(value, m_strGenerateToFilePath, 0))
+            return;
+        m_strGenerateToFilePath = value;
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::strGenerateToFilePath::Let"));
+    }
+}
+
+void CDatabaseSchema::setStrGenerateToFileFilename(const QString& value)
+{
+    try {
+        if (IsSameText(value, m_strGenerateToFileFilename, 0))
+            return;
+        m_strGenerateToFileFilename = value;
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::strGenerateToFileFilename::Let"));
+    }
+}
+
+// ---- Script pages -----------------------------------------------------------------
+
+QString CDatabaseSchema::strBeforeScript(int32_t page) const
+{
+    return ReadScriptPage(m_udtDatabaseSchemaProperties.strBeforeScripts, page,
+                          QStringLiteral("CDatabaseSchema::strBeforeScript::Get"));
+}
+
+QString CDatabaseSchema::strAfterScript(int32_t page) const
+{
+    return ReadScriptPage(m_udtDatabaseSchemaProperties.strAfterScripts, page,
+                          QStringLiteral("CDatabaseSchema::strAfterScript::Get"));
+}
+
+void CDatabaseSchema::setStrBeforeScript(int32_t page, const QString& text)
+{
+    try {
+        const int32_t number = std::clamp(page, 1, ScriptPageCount);
+        QString& stored = m_udtDatabaseSchemaProperties.strBeforeScripts[number];
+        if (IsSameText(text, stored, 0))
+            return;
+        stored = SuperTrim(text);
+        ISchemaExplorer* explorer = nullptr;
+        if (GetTargetFormSchemaExplorer(explorer))
+            explorer->LoadSchemaExplorerNode(QStringLiteral("Scripts"), true);
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::strBeforeScript::Let"));
+    }
+}
+
+void CDatabaseSchema::setStrAfterScript(int32_t page, const QString& text)
+{
+    try {
+        const int32_t number = std::clamp(page, 1, ScriptPageCount);
+        QString& stored = m_udtDatabaseSchemaProperties.strAfterScripts[number];
+        if (IsSameText(text, stored, 0))
+            return;
+        stored = SuperTrim(text);
+        ISchemaExplorer* explorer = nullptr;
+        if (GetTargetFormSchemaExplorer(explorer))
+            explorer->LoadSchemaExplorerNode(QStringLiteral("Scripts"), true);
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::strAfterScript::Let"));
+    }
+}
+
+void CDatabaseSchema::CompactBeforeScripts()
+{
+    try {
+        CompactStringArray(m_udtDatabaseSchemaProperties.strBeforeScripts);
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CompactBeforeScripts"));
+    }
+}
+
+void CDatabaseSchema::CompactAfterScripts()
+{
+    try {
+        CompactStringArray(m_udtDatabaseSchemaProperties.strAfterScripts);
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CompactAfterScripts"));
+    }
+}
+
+QString CDatabaseSchema::GetAllBeforeScriptPages(bool withGo) const
+{
+    return JoinScriptPages(m_udtDatabaseSchemaProperties.strBeforeScripts, withGo,
+                           QStringLiteral("CDatabaseSchema::GetAllBeforeScriptPages"));
+}
+
+QString CDatabaseSchema::GetAllAfterScriptPages(bool withGo) const
+{
+    return JoinScriptPages(m_udtDatabaseSchemaProperties.strAfterScripts, withGo,
+                           QStringLiteral("CDatabaseSchema::GetAllAfterScriptPages"));
+}
+
+bool CDatabaseSchema::AreBeforeScriptsEmpty() const
+{
+    return AreScriptPagesEmpty(m_udtDatabaseSchemaProperties.strBeforeScripts,
+                               QStringLiteral("CDatabaseSchema::AreBeforeScriptsEmpty"));
+}
+
+bool CDatabaseSchema::AreAfterScriptsEmpty() const
+{
+    return AreScriptPagesEmpty(m_udtDatabaseSchemaProperties.strAfterScripts,
+                               QStringLiteral("CDatabaseSchema::AreAfterScriptsEmpty"));
+}
+
+// ---- Appearances and options ------------------------------------------------------
+
+udtObjectAppearance CDatabaseSchema::udtSchemaTableAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtSchemaTableAppearance;
+}
+
+void CDatabaseSchema::setUdtSchemaTableAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtSchemaTableAppearance = value;
+}
+
+udtObjectAppearance CDatabaseSchema::udtSchemaViewAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtSchemaViewAppearance;
+}
+
+void CDatabaseSchema::setUdtSchemaViewAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtSchemaViewAppearance = value;
+}
+
+udtObjectAppearance CDatabaseSchema::udtCommentAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtCommentAppearance;
+}
+
+void CDatabaseSchema::setUdtCommentAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtCommentAppearance = value;
+}
+
+udtObjectAppearance CDatabaseSchema::udtSchemaForeignKeyAppearance() const
+{
+    return m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance;
+}
+
+void CDatabaseSchema::setUdtSchemaForeignKeyAppearance(const udtObjectAppearance& value)
+{
+    m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance = value;
+}
+
+bool CDatabaseSchema::blnSchemaDisplayApplicationWarnings() const
+{
+    return m_udtDatabaseSchemaProperties.blnDisplayApplicationWarnings;
+}
+
+void CDatabaseSchema::setBlnSchemaDisplayApplicationWarnings(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnDisplayApplicationWarnings = value;
+}
+
+bool CDatabaseSchema::blnSchemaUseCustomNames() const
+{
+    return m_udtDatabaseSchemaProperties.blnUseCustomNames;
+}
+
+void CDatabaseSchema::setBlnSchemaUseCustomNames(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnUseCustomNames = value;
+}
+
+bool CDatabaseSchema::blnSchemaUsePrimaryKeyPrefix() const
+{
+    return m_udtDatabaseSchemaProperties.blnUsePrimaryKeyPrefix;
+}
+
+void CDatabaseSchema::setBlnSchemaUsePrimaryKeyPrefix(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnUsePrimaryKeyPrefix = value;
+}
+
+bool CDatabaseSchema::blnSchemaAutoAddPrimaryKeyColumn() const
+{
+    return m_udtDatabaseSchemaProperties.blnAutoAddPrimaryKeyColumn;
+}
+
+void CDatabaseSchema::setBlnSchemaAutoAddPrimaryKeyColumn(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnAutoAddPrimaryKeyColumn = value;
+}
+
+bool CDatabaseSchema::blnSchemaMakeIdentityColumn() const
+{
+    return m_udtDatabaseSchemaProperties.blnMakeIdentityColumn;
+}
+
+void CDatabaseSchema::setBlnSchemaMakeIdentityColumn(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnMakeIdentityColumn = value;
+}
+
+bool CDatabaseSchema::blnSchemaAutoAddStringColumn() const
+{
+    return m_udtDatabaseSchemaProperties.blnAutoAddStringColumn;
+}
+
+void CDatabaseSchema::setBlnSchemaAutoAddStringColumn(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnAutoAddStringColumn = value;
+}
+
+bool CDatabaseSchema::blnSchemaResetForeignKeysOnTableDrag() const
+{
+    return m_udtDatabaseSchemaProperties.blnSchemaResetForeignKeysOnTableDrag;
+}
+
+void CDatabaseSchema::setBlnSchemaResetForeignKeysOnTableDrag(bool value)
+{
+    m_udtDatabaseSchemaProperties.blnSchemaResetForeignKeysOnTableDrag = value;
+}
+// ---- Undo limit -------------------------------------------------------------------
+
+void CDatabaseSchema::setLngSchemaUndoRedoLimit(int32_t value)
+{
+    try {
+        RangeCheck(value, 0, 50, true, true, false);
+        m_udtDatabaseSchemaProperties.lngUndoRedoLimit = value;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::lngSchemaUndoRedoLimit::Let"));
+    }
+}
+
+// ---- The remembered login ---------------------------------------------------------
+
+void CDatabaseSchema::StoreDatabaseLoginPassword(const udtServerConnection& login, const QString& password)
+{
+    try {
+        udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
+        target.strServer = login.strServer;
+        target.lngType = login.lngType;
+        ForgetDatabaseLoginPassword();
+        if (login.blnUseWindowsAuthentication) {
+            target.blnUseWindowsAuthentication = true;
+            target.strLogin.clear();
+        } else {
+            target.blnUseWindowsAuthentication = false;
+            target.strLogin = login.strLogin;
+            m_rememberedLogin.blnHeld = true;
+            m_rememberedLogin.strPassword = password;
+            m_rememberedLogin.strServer = target.strServer;
+            m_rememberedLogin.strName = target.strName;
+            m_rememberedLogin.strLogin = target.strLogin;
+        }
+        target.blnLoginStored = true;
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::StoreDatabaseLoginPassword"));
+    }
+}
+
+bool CDatabaseSchema::GetRememberedLoginPassword(QString& password) const
+{
+    password.clear();
+    try {
+        const udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
+        if (!m_rememberedLogin.blnHeld || !target.blnLoginStored || target.blnUseWindowsAuthentication)
+            return false;
+        if (!IsSameText(target.strServer, m_rememberedLogin.strServer, 0)
+            || !IsSameText(target.strName, m_rememberedLogin.strName, 0)
+            || !IsSameText(target.strLogin, m_rememberedLogin.strLogin, 0))
+            return false;
+        password = m_rememberedLogin.strPassword;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetRememberedLoginPassword"));
+        password.clear();
+        return false;
+    }
+}
+
+void CDatabaseSchema::ForgetDatabaseLoginPassword()
+{
+    WipeText(m_rememberedLogin.strPassword);
+    m_rememberedLogin.strServer.clear();
+    m_rememberedLogin.strName.clear();
+    m_rememberedLogin.strLogin.clear();
+    m_rememberedLogin.blnHeld = false;
+    m_udtDatabaseSchemaProperties.udtDatabase.blnLoginStored = false;
+}

@@ -1,0 +1,510 @@
+// The schema properties section of the document file: everything about a
+// document that is not a schema object, written and read as the element
+// DatabaseSchemaProperties. Dates and decimals are written in one form
+// whatever the locale (modDocumentValues).
+
+#include "CDatabaseSchema.h"
+
+#include "IUserInterface.h"
+#include "modApplicationSettings.h"
+#include "modDocumentValues.h"
+#include "modElementValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <functional>
+
+using textconstants::CRLF;
+using textconstants::TAB;
+
+namespace {
+
+const QString kLoadProcedure = QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaProperties");
+
+// Appends an element at the item indentation (raising when it could not be
+// made), then, with blankLine, a line holding the item indentation only.
+pugi::xml_node AppendItem(pugi::xml_node parent, const QString& name, const QString& text,
+                          const QString& indentation, bool blankLine)
+{
+    pugi::xml_node element = AppendNode(parent, name, text, indentation, false);
+    if (!element)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    if (blankLine)
+        AppendText(parent, indentation + CRLF);
+    return element;
+}
+
+QString GenerateToText(int32_t target)
+{
+    switch (target) {
+    case GenerateToDatabase:
+        return QStringLiteral("DATABASE");
+    case GenerateToFile:
+        return QStringLiteral("FILE");
+    case GenerateToNotepad:
+        return QStringLiteral("NOTEPAD");
+    default:
+        return QString();
+    }
+}
+
+void SaveScriptContainer(pugi::xml_node section, const QString& name, const QStringList& pages,
+                         const QString& indentation)
+{
+    pugi::xml_node container = AppendItem(section, name, QString(), indentation, false);
+    AppendText(container, CRLF + CRLF);
+    for (int32_t page = 1; page <= ScriptPageCount && page < pages.size(); ++page) {
+        if (pages.at(page).isEmpty())
+            continue;
+        AppendItem(container, QStringLiteral("strPage"), pages.at(page), indentation + TAB, false);
+        AppendText(container, CRLF);
+    }
+    AppendText(container, indentation);
+    AppendText(section, CRLF);
+}
+
+void SaveAppearance(pugi::xml_node section, const QString& name, const udtObjectAppearance& appearance,
+                    const QString& indentation)
+{
+    pugi::xml_node element = AppendItem(section, name, QString(), indentation, true);
+    SetAttribute(element, QStringLiteral("strFontName"), appearance.strFontName);
+    SetAttribute(element, QStringLiteral("sngFontSize"), DocumentDecimalText(appearance.sngFontSize));
+    SetAttribute(element, QStringLiteral("lngFontColor"), QString::number(appearance.lngFontColor));
+    SetAttribute(element, QStringLiteral("lngBackColor"), QString::number(appearance.lngBackColor));
+    SetAttribute(element, QStringLiteral("blnDisplayIcon"), FlagText(appearance.blnDisplayIcon));
+    SetAttribute(element, QStringLiteral("blnDisplayOptional"), FlagText(appearance.blnDisplayOptional));
+}
+
+// Reads up to ten strPage children into pages 1 to 10, then closes the gaps.
+void LoadScriptPages(const pugi::xml_node& container, QStringList& pages, const QString& word,
+                     const QString& procedure, const QString& fileName)
+{
+    try {
+        SetStatus(QStringLiteral("Now Loading: ") + fileName + QStringLiteral(" - ") + word
+                  + QStringLiteral(" Scripts"));
+        const QString opening = procedure + QStringLiteral("( ).");
+        int32_t count = 0;
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            if (NodeNameUpper(child) != QStringLiteral("STRPAGE")) {
+                ReportUnknownNode(opening, child);
+                continue;
+            }
+            if (count == ScriptPageCount) {
+                WriteLog(opening + CRLF + QStringLiteral("Error.  There can only be ")
+                             + QString::number(ScriptPageCount) + QStringLiteral(" ") + word
+                             + QStringLiteral(" Script pages in a Schema.") + CRLF
+                             + QStringLiteral("The rest of the pages will not be loaded."),
+                         true);
+                break;
+            }
+            ++count;
+            pages[count] = RepairSingleLineFeedCharacters(NodeText(child));
+        }
+        CompactStringArray(pages);
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+}
+
+// Reads the six attributes of an appearance element into the record; each
+// absent attribute takes the application's current setting of that kind.
+void LoadAppearance(const pugi::xml_node& element, udtObjectAppearance& appearance,
+                    const std::function<udtObjectAppearance()>& applicationDefault, const QString& procedure)
+{
+    try {
+        appearance.strFontName =
+            GetAttribute(element, QStringLiteral("strFontName"), applicationDefault().strFontName, false);
+        appearance.sngFontSize = ReadDocumentDecimal(GetAttribute(
+            element, QStringLiteral("sngFontSize"), DocumentDecimalText(applicationDefault().sngFontSize), false));
+        appearance.lngFontColor = ReadDocumentWholeNumber(GetAttribute(
+            element, QStringLiteral("lngFontColor"), QString::number(applicationDefault().lngFontColor), true));
+        appearance.lngBackColor = ReadDocumentWholeNumber(GetAttribute(
+            element, QStringLiteral("lngBackColor"), QString::number(applicationDefault().lngBackColor), true));
+        appearance.blnDisplayIcon = ReadElementFlag(GetAttribute(
+            element, QStringLiteral("blnDisplayIcon"), FlagText(applicationDefault().blnDisplayIcon), true));
+        appearance.blnDisplayOptional = ReadElementFlag(GetAttribute(
+            element, QStringLiteral("blnDisplayOptional"), FlagText(applicationDefault().blnDisplayOptional), true));
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+}
+
+} // namespace
+
+// ---- Writing ------------------------------------------------------------------------
+
+bool CDatabaseSchema::SaveDatabaseSchemaProperties(pugi::xml_node parent, const QString& indentation)
+{
+    try {
+        SetStatus(QStringLiteral("Now Saving ") + m_udtDatabaseSchemaProperties.strPathAndFileName
+                      + QStringLiteral(" - Schema Properties"),
+                  true, 15);
+        m_udtDatabaseSchemaProperties.dtmLastModified = CurrentDocumentTime();
+        if (!parent)
+            RaiseObjectNotSet();
+        AppendText(parent, CRLF + CRLF);
+        pugi::xml_node section =
+            AppendNode(parent, QStringLiteral("DatabaseSchemaProperties"), QString(), indentation + TAB, true);
+        if (!section)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        const QString items = indentation + TAB + TAB;
+        const bool written = SaveDatabaseSchemaPropertiesItems(section, items)
+                             && SaveDatabaseSchemaDatabaseProperties(section, items)
+                             && SaveDatabaseSchemaPageProperties(section, items)
+                             && SaveDatabaseSchemaApplicationSettings(section, items);
+        if (!written)
+            return false;
+        AppendText(section, items + CRLF);
+        AppendText(section, indentation + TAB);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaProperties"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveDatabaseSchemaPropertiesItems(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        const ::udtDatabaseSchemaProperties& properties = m_udtDatabaseSchemaProperties;
+        AppendText(section, indentation + CRLF);
+        AppendItem(section, QStringLiteral("strName"), properties.strName, indentation, true);
+        AppendItem(section, QStringLiteral("strVersion"), properties.strVersion.GetVersionString(), indentation, true);
+        AppendItem(section, QStringLiteral("strAuthor"), properties.strAuthor, indentation, true);
+        AppendItem(section, QStringLiteral("dtmCreated"), DocumentDateText(properties.dtmCreated), indentation, true);
+        AppendItem(section, QStringLiteral("dtmLastModified"), DocumentDateText(properties.dtmLastModified),
+                   indentation, true);
+        AppendItem(section, QStringLiteral("strGenerateTo"), GenerateToText(m_enuGenerateTo), indentation, true);
+        AppendItem(section, QStringLiteral("strGenerateToFilePath"), m_strGenerateToFilePath, indentation, true);
+        AppendItem(section, QStringLiteral("strGenerateToFileFilename"), m_strGenerateToFileFilename, indentation,
+                   true);
+        AppendItem(section, QStringLiteral("strDescription"), TrimBlanks(properties.strDescription), indentation,
+                   true);
+        return SaveBeforeAfterScripts(section, indentation);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaPropertiesItems"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveBeforeAfterScripts(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        CompactAfterScripts();
+        CompactBeforeScripts();
+        SaveScriptContainer(section, QStringLiteral("strBeforeScripts"), m_udtDatabaseSchemaProperties.strBeforeScripts,
+                            indentation);
+        SaveScriptContainer(section, QStringLiteral("strAfterScripts"), m_udtDatabaseSchemaProperties.strAfterScripts,
+                            indentation);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveBeforeAfterScripts"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveDatabaseSchemaDatabaseProperties(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        const udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
+        pugi::xml_node element = AppendItem(section, QStringLiteral("Database"), QString(), indentation, true);
+        SetAttribute(element, QStringLiteral("lngType"), QString::number(target.lngType));
+        if (!target.strServer.isEmpty())
+            SetAttribute(element, QStringLiteral("strServer"), target.strServer);
+        if (!target.strName.isEmpty())
+            SetAttribute(element, QStringLiteral("strName"), target.strName);
+        if (target.blnUseWindowsAuthentication)
+            SetAttribute(element, QStringLiteral("blnUseWindowsAuthentication"), FlagText(true, FlagLetterCase::Upper));
+        else if (!target.strLogin.isEmpty())
+            SetAttribute(element, QStringLiteral("strLogin"), target.strLogin);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaDatabaseProperties"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveDatabaseSchemaPageProperties(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        const ::udtPageSetup& setup = m_udtDatabaseSchemaProperties.udtPageSetup;
+        pugi::xml_node element = AppendItem(section, QStringLiteral("PageSetup"), QString(), indentation, true);
+        SetAttribute(element, QStringLiteral("lngHeightInPages"), QString::number(setup.lngHeightInPages));
+        SetAttribute(element, QStringLiteral("lngWidthInPages"), QString::number(setup.lngWidthInPages));
+        SetAttribute(element, QStringLiteral("sngPageHeight"), DocumentDecimalText(setup.sngPageHeight));
+        SetAttribute(element, QStringLiteral("sngPageWidth"), DocumentDecimalText(setup.sngPageWidth));
+        SetAttribute(element, QStringLiteral("sngMargin"), DocumentDecimalText(setup.sngMargin));
+        SetAttribute(element, QStringLiteral("lngPageOrientation"), QString::number(setup.lngPageOrientation));
+        SetAttribute(element, QStringLiteral("blnShowPageNumbers"), FlagText(setup.blnShowPageNumbers));
+        SetAttribute(element, QStringLiteral("blnShowPageLines"), FlagText(setup.blnShowPageLines));
+        SetAttribute(element, QStringLiteral("blnPrintHeaderAndFooter"), FlagText(setup.blnPrintHeaderAndFooter));
+        SetAttribute(element, QStringLiteral("strPrintHeader"), setup.strPrintHeader);
+        SetAttribute(element, QStringLiteral("strPrintFooter"), setup.strPrintFooter);
+        SetAttribute(element, QStringLiteral("blnLockFormatting"), FlagText(m_blnLockSchemaFormatting));
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaPageProperties"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveCommentAppearance(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        SaveAppearance(section, QStringLiteral("CommentAppearance"), udtCommentAppearance(), indentation);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveCommentAppearance"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveForeignKeyAppearance(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        SaveAppearance(section, QStringLiteral("ForeignKeyAppearance"), udtSchemaForeignKeyAppearance(), indentation);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveForeignKeyAppearance"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveTableAppearance(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        SaveAppearance(section, QStringLiteral("TableAppearance"), udtSchemaTableAppearance(), indentation);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveTableAppearance"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveViewAppearance(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        SaveAppearance(section, QStringLiteral("ViewAppearance"), udtSchemaViewAppearance(), indentation);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveViewAppearance"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveDatabaseSchemaApplicationSettings(pugi::xml_node section, const QString& indentation)
+{
+    try {
+        if (!(SaveCommentAppearance(section, indentation) && SaveForeignKeyAppearance(section, indentation)
+              && SaveTableAppearance(section, indentation) && SaveViewAppearance(section, indentation)))
+            return false;
+        AppendItem(section, QStringLiteral("lngUndoRedoLimit"), QString::number(lngSchemaUndoRedoLimit()), indentation,
+                   true);
+        AppendItem(section, QStringLiteral("blnDisplayApplicationWarnings"),
+                   FlagText(blnSchemaDisplayApplicationWarnings()), indentation, true);
+        AppendItem(section, QStringLiteral("blnUseCustomNames"), FlagText(blnSchemaUseCustomNames()), indentation,
+                   true);
+        AppendItem(section, QStringLiteral("blnUsePrimaryKeyPrefix"), FlagText(blnSchemaUsePrimaryKeyPrefix()),
+                   indentation, true);
+        AppendItem(section, QStringLiteral("blnAutoAddPrimaryKeyColumn"), FlagText(blnSchemaAutoAddPrimaryKeyColumn()),
+                   indentation, true);
+        AppendItem(section, QStringLiteral("blnMakeIdentityColumn"), FlagText(blnSchemaMakeIdentityColumn()),
+                   indentation, true);
+        AppendItem(section, QStringLiteral("blnAutoAddStringColumn"), FlagText(blnSchemaAutoAddStringColumn()),
+                   indentation, true);
+        AppendItem(section, QStringLiteral("blnSchemaResetForeignKeysOnTableDrag"),
+                   FlagText(blnSchemaResetForeignKeysOnTableDrag()), indentation, false);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaApplicationSettings"));
+        return false;
+    }
+}
+
+// ---- Reading ------------------------------------------------------------------------
+
+bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
+{
+    try {
+        ::udtDatabaseSchemaProperties& properties = m_udtDatabaseSchemaProperties;
+        SetStatus(QStringLiteral("Now Loading: ") + GetFileName(properties.strPathAndFileName, false)
+                  + QStringLiteral(" - Schema Properties"));
+        const QString opening = kLoadProcedure + QStringLiteral("( ).");
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
+                continue;
+            const QString name = NodeNameUpper(child);
+            const auto text = [&child] { return NodeText(child); };
+            if (name == QStringLiteral("STRNAME")) {
+                properties.strName = text();
+            } else if (name == QStringLiteral("STRVERSION")) {
+                properties.strVersion.LoadFromString(text(), true);
+            } else if (name == QStringLiteral("STRAUTHOR")) {
+                properties.strAuthor = text();
+            } else if (name == QStringLiteral("DTMCREATED")) {
+                properties.dtmCreated = ReadDocumentDate(text());
+            } else if (name == QStringLiteral("DTMLASTMODIFIED")) {
+                properties.dtmLastModified = ReadDocumentDate(text());
+            } else if (name == QStringLiteral("STRGENERATETO")) {
+                const QString target = text().toUpper();
+                if (target == QStringLiteral("DATABASE"))
+                    m_enuGenerateTo = GenerateToDatabase;
+                else if (target == QStringLiteral("NOTEPAD"))
+                    m_enuGenerateTo = GenerateToNotepad;
+                else if (target == QStringLiteral("FILE"))
+                    m_enuGenerateTo = GenerateToFile;
+            } else if (name == QStringLiteral("STRGENERATETOFILEPATH")) {
+                m_strGenerateToFilePath = text();
+            } else if (name == QStringLiteral("STRGENERATETOFILEFILENAME")) {
+                m_strGenerateToFileFilename = text();
+            } else if (name == QStringLiteral("STRDESCRIPTION")) {
+                properties.strDescription = RepairSingleLineFeedCharacters(text());
+            } else if (name == QStringLiteral("STRBEFORESCRIPTS")) {
+                LoadBeforeScriptPages(child);
+            } else if (name == QStringLiteral("STRAFTERSCRIPTS")) {
+                LoadAfterScriptPages(child);
+            } else if (name == QStringLiteral("STRBEFORESCRIPT")) {
+                properties.strBeforeScripts[1] = RepairSingleLineFeedCharacters(text());
+            } else if (name == QStringLiteral("STRAFTERSCRIPT")) {
+                properties.strAfterScripts[1] = RepairSingleLineFeedCharacters(text());
+            } else if (name == QStringLiteral("DATABASE")) {
+                if (!LoadDatabaseTarget(child))
+                    return false;
+            } else if (name == QStringLiteral("PAGESETUP")) {
+                LoadDatabaseSchemaPageSetupProperties(child);
+            } else if (name == QStringLiteral("COMMENTAPPEARANCE")) {
+                LoadCommentAppearance(child);
+            } else if (name == QStringLiteral("FOREIGNKEYAPPEARANCE")) {
+                LoadForeignKeyAppearance(child);
+            } else if (name == QStringLiteral("TABLEAPPEARANCE")) {
+                LoadTableAppearance(child);
+            } else if (name == QStringLiteral("VIEWAPPEARANCE")) {
+                LoadViewAppearance(child);
+            } else if (name == QStringLiteral("LNGUNDOREDOLIMIT")) {
+                setLngSchemaUndoRedoLimit(ReadDocumentWholeNumber(text()));
+            } else if (name == QStringLiteral("BLNDISPLAYAPPLICATIONWARNINGS")) {
+                setBlnSchemaDisplayApplicationWarnings(ReadElementFlag(text()));
+            } else if (name == QStringLiteral("BLNUSECUSTOMNAMES")) {
+                setBlnSchemaUseCustomNames(ReadElementFlag(text()));
+            } else if (name == QStringLiteral("BLNUSEPRIMARYKEYPREFIX")) {
+                setBlnSchemaUsePrimaryKeyPrefix(ReadElementFlag(text()));
+            } else if (name == QStringLiteral("BLNAUTOADDPRIMARYKEYCOLUMN")) {
+                setBlnSchemaAutoAddPrimaryKeyColumn(ReadElementFlag(text()));
+            } else if (name == QStringLiteral("BLNMAKEIDENTITYCOLUMN")) {
+                setBlnSchemaMakeIdentityColumn(ReadElementFlag(text()));
+            } else if (name == QStringLiteral("BLNAUTOADDSTRINGCOLUMN")) {
+                setBlnSchemaAutoAddStringColumn(ReadElementFlag(text()));
+            } else if (name == QStringLiteral("BLNSCHEMARESETFOREIGNKEYSONTABLEDRAG")) {
+                setBlnSchemaResetForeignKeysOnTableDrag(ReadElementFlag(text()));
+            } else {
+                ReportUnknownNode(opening, child);
+            }
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(kLoadProcedure);
+        return false;
+    }
+}
+
+// The target database, attribute by attribute. A number outside the 32-bit
+// range or a refused flag is reported as the section's failure: the section
+// ends there. The login and the server are taken as written (a login may hold
+// ".", "-", "@" or "\"); only the database name is cleaned. The
+// Windows-authentication flag is taken as written, whatever the server type.
+bool CDatabaseSchema::LoadDatabaseTarget(const pugi::xml_node& element)
+{
+    try {
+        udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
+        target.lngType =
+            ReadLeadingWholeNumber(GetAttribute(element, QStringLiteral("lngType"), QStringLiteral("0"), true));
+        target.strServer = GetAttribute(element, QStringLiteral("strServer"), QString(), false);
+        // Trimmed again after cleaning, so that a character dropped at an
+        // end leaves no blank there.
+        target.strName = TrimBlanks(CleanString(GetAttribute(element, QStringLiteral("strName"), QString(), false),
+                                                QStringLiteral("[^a-zA-Z_0-9 ]")));
+        target.strLogin = GetAttribute(element, QStringLiteral("strLogin"), QString(), false);
+        target.blnUseWindowsAuthentication = ReadElementFlag(
+            GetAttribute(element, QStringLiteral("blnUseWindowsAuthentication"), QStringLiteral("FALSE"), true));
+        return true;
+    } catch (...) {
+        ReportFailure(kLoadProcedure);
+        return false;
+    }
+}
+
+void CDatabaseSchema::LoadBeforeScriptPages(const pugi::xml_node& container)
+{
+    LoadScriptPages(container, m_udtDatabaseSchemaProperties.strBeforeScripts, QStringLiteral("Before"),
+                    QStringLiteral("CDatabaseSchema::LoadBeforeScriptPages"),
+                    GetFileName(m_udtDatabaseSchemaProperties.strPathAndFileName, false));
+}
+
+void CDatabaseSchema::LoadAfterScriptPages(const pugi::xml_node& container)
+{
+    LoadScriptPages(container, m_udtDatabaseSchemaProperties.strAfterScripts, QStringLiteral("After"),
+                    QStringLiteral("CDatabaseSchema::LoadAfterScriptPages"),
+                    GetFileName(m_udtDatabaseSchemaProperties.strPathAndFileName, false));
+}
+
+void CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element)
+{
+    try {
+        ::udtPageSetup& setup = m_udtDatabaseSchemaProperties.udtPageSetup;
+        const auto attribute = [&element](const char* name, const QString& defaultText, bool clean) {
+            return GetAttribute(element, QString::fromLatin1(name), defaultText, clean);
+        };
+        setLngHeightInPages(ReadLeadingWholeNumber(attribute("lngHeightInPages", QStringLiteral("2"), true)));
+        setLngWidthInPages(ReadLeadingWholeNumber(attribute("lngWidthInPages", QStringLiteral("2"), true)));
+        setup.lngPageOrientation = ReadLeadingWholeNumber(attribute("lngPageOrientation", QStringLiteral("1"), true));
+        setup.sngPageHeight = ReadDocumentDecimal(attribute("sngPageHeight", DocumentDecimalText(11.0f), false));
+        setup.sngPageWidth = ReadDocumentDecimal(attribute("sngPageWidth", DocumentDecimalText(8.5f), false));
+        setup.sngMargin = ReadDocumentDecimal(attribute("sngMargin", DocumentDecimalText(0.5f), false));
+        // The page size, the margin and the orientation held as every page
+        // setup the document takes.
+        HoldPageSetupLimits(setup);
+        setup.blnShowPageNumbers = ReadElementFlag(attribute("blnShowPageNumbers", FlagText(true), true));
+        setup.blnShowPageLines = ReadElementFlag(attribute("blnShowPageLines", FlagText(true), true));
+        setup.blnPrintHeaderAndFooter = ReadElementFlag(attribute("blnPrintHeaderAndFooter", FlagText(true), true));
+        // Header and footer trimmed, cut to 50 characters and trimmed again,
+        // so that what is written reads back the same.
+        const auto headerText = [](const QString& text) { return TrimBlanks(TrimBlanks(text).left(50)); };
+        setup.strPrintHeader =
+            headerText(attribute("strPrintHeader", QStringLiteral("<Filename>     <Version>     <PrintDate>"), false));
+        setup.strPrintFooter =
+            headerText(attribute("strPrintFooter", QStringLiteral("<PageNumber> of <PageCount>"), false));
+        m_blnLockSchemaFormatting = ReadElementFlag(attribute("blnLockFormatting", FlagText(false), true));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties"));
+        // What was read before the failure is kept, but never outside the
+        // page limits.
+        HoldPageSetupLimits(m_udtDatabaseSchemaProperties.udtPageSetup);
+    }
+}
+
+void CDatabaseSchema::LoadCommentAppearance(const pugi::xml_node& element)
+{
+    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtCommentAppearance, udtGlobalCommentAppearance,
+                   QStringLiteral("CDatabaseSchema::LoadCommentAppearance"));
+}
+
+void CDatabaseSchema::LoadForeignKeyAppearance(const pugi::xml_node& element)
+{
+    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance,
+                   udtGlobalForeignKeyAppearance, QStringLiteral("CDatabaseSchema::LoadForeignKeyAppearance"));
+}
+
+void CDatabaseSchema::LoadTableAppearance(const pugi::xml_node& element)
+{
+    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaTableAppearance, udtGlobalTableAppearance,
+                   QStringLiteral("CDatabaseSchema::LoadTableAppearance"));
+}
+
+void CDatabaseSchema::LoadViewAppearance(const pugi::xml_node& element)
+{
+    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaViewAppearance, udtGlobalViewAppearance,
+                   QStringLiteral("CDatabaseSchema::LoadViewAppearance"));
+}
