@@ -341,3 +341,29 @@ TEST_F(ObjectContainerTest, TheViewStackFollowsStoredValuesDeletionsAndMoves)
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 3, 1}));
 }
+
+TEST_F(ObjectContainerTest, ViewJoinsWithoutAForeignKeyAreDroppedAfterTheKeysAreRead)
+{
+    CForeignKey* key = SilentKey(orders, customers);
+    CView* joined = AddView(QStringLiteral("Joined"));
+    ASSERT_TRUE(AddSource(joined, customers, QStringLiteral("C")));
+    ASSERT_TRUE(AddSource(joined, orders, QStringLiteral("O"), QStringLiteral("C")));
+    ASSERT_EQ(joined->udtFromObject(2).strParentTableAlias, QStringLiteral("C"));
+    ui().messageBoxes.clear();
+
+    // With a key between the tables the join stays.
+    dbs->ValidateAllViewForeignKeyFollows();
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    EXPECT_EQ(joined->udtFromObject(2).strParentTableAlias, QStringLiteral("C"));
+
+    // Reading keys with the check on: without the key the join goes.
+    dbs->RemoveForeignKeyAt(dbs->GetForeignKeyIndexFromID(key->lngForeignKeyID()));
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(QStringLiteral("<ForeignKeys>\r\n</ForeignKeys>")));
+    dbs->LoadAllForeignKeys(xml.doc().first_child(), true, QStringLiteral("Now Loading"));
+    EXPECT_EQ(ShownMessages(), QStringList{QStringLiteral("The following Views contain invalid JOINs.\r\n"
+                                                          "The JOIN reference will be dropped.\r\n - ")
+                                           + joined->strViewName() + QStringLiteral(".C\r\n")});
+    EXPECT_TRUE(joined->udtFromObject(2).strParentTableAlias.isEmpty());
+    EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Now Loading 100%"));
+}
