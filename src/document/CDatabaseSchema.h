@@ -14,9 +14,11 @@
 // properties section of the document file), CDatabaseSchemaNames.cpp (name
 // index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
-// *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions)
-// and *Snapshots.cpp. The permission templates are their own class
-// (CDatabaseSchemaPermissions*.cpp); the document holds one set.
+// *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
+// *MinimalKinds.cpp (check constraints, rules, user-defined types and
+// comments, held as their elements) and *Snapshots.cpp. The permission
+// templates are their own class (CDatabaseSchemaPermissions*.cpp); the
+// document holds one set.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -42,15 +44,19 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class CCheckConstraint;
+class CComment;
 class CDatabaseSchemaNameLookup;
 class CDatabaseSchemaPermissions;
 class CForeignKey;
 class CFunction;
 class CIndex;
 class CNamingConvention;
+class CRule;
 class CStoredProcedure;
 class CTable;
 class CTrigger;
+class CType;
 class CUniqueConstraint;
 class CView;
 class IDatabaseSchemaWindow;
@@ -448,6 +454,29 @@ public:
     void RestoreForeignKeys(const CDatabaseSchema& snapshot);
     void RestoreUniqueConstraints(const CDatabaseSchema& snapshot);
 
+    // The containers of both kinds in the document file. A table takes part
+    // in at most MaximumTableForeignKeyCount foreign keys (a key to its own
+    // table counts once); a loaded key over that limit, or a loaded unique
+    // constraint over the non-clustered index limit, is dropped with a
+    // logged message. With validateViews the view joins no foreign key
+    // supports are dropped once the keys are read.
+    static constexpr int32_t MaximumTableForeignKeyCount = 50;
+    int32_t GetTableForeignKeyCount(int32_t tableID) const;
+    bool IsTableForeignKeyCountAboveMaximum(int32_t tableID) const;
+    // True, with the message filled, when the key's parent or child table is
+    // over the limit (the key itself, already in the collection, counts).
+    bool AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const;
+    void LoadAllForeignKeys(const pugi::xml_node& container, bool validateViews, const QString& statusText);
+    void LoadForeignKey(const pugi::xml_node& element);
+    bool SaveAllForeignKeys(pugi::xml_node parent, QString indentation, const QString& statusText);
+    // Drops the joins of every view that no foreign key supports, with one
+    // message listing them.
+    void ValidateAllViewForeignKeyFollows();
+    void ValidateViewForeignKeyFollows(CView& view, QString& report);
+    void LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText);
+    void LoadUniqueConstraint(const pugi::xml_node& element);
+    bool SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
+
     // ---- Views (CDatabaseSchemaViews.cpp) -----------------------------------
     // Creation order, 1-based.
     int32_t lngViewCount() const { return m_clsViews.Count(); }
@@ -492,6 +521,27 @@ public:
     // Carries a view column's rename to the views built on the view and to
     // its indexes; true when the new name may be stored.
     bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
+
+    // Stacking of views: the view positions bottom first, each once (kept in
+    // step by AppendView, RemoveViewAt, clearing, copies and restores).
+    const std::vector<int32_t>& lngViewZOrderIndexes() const { return m_lngViewZOrderIndexes; }
+    // The 1-based place of a view position in the stack; 0 when missing.
+    int32_t GetViewZOrderPosition(int32_t viewIndex) const;
+    // After the view at viewIndex left the collection.
+    bool DeleteViewZOrder(int32_t viewIndex);
+    // Rebuilds the stack from the stored value of each view (by position;
+    // resized to the view count, negatives as 0): ascending values, equal
+    // values in creation order.
+    void SortAndSaveViewZOrders(std::vector<int32_t>& zOrders);
+    void BringViewToFront(int32_t viewID);
+    void SendViewToBack(int32_t viewID);
+    // The Views container: at most MaximumViewCount views; each view writes
+    // its place in the stack and the stack is rebuilt from them on reading.
+    static constexpr int32_t MaximumViewCount = 300;
+    bool CanIAddAnotherView(QString& message) const;
+    void LoadAllViews(const pugi::xml_node& container, const QString& statusText);
+    void LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop);
+    bool SaveAllViews(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Code objects (CDatabaseSchemaCodeObjects.cpp) ----------------------
     // Triggers: creation order, 1-based.
@@ -558,6 +608,90 @@ public:
     void CopyFunctions(const CDatabaseSchema& source);
     void RestoreFunctions(const CDatabaseSchema& snapshot);
     bool AreAnyFunctionsDirty() const;
+
+    // The code objects' containers in the document file: at most 300 of each
+    // kind; a loaded object beyond that is refused with a logged message and
+    // the rest of its container is not read.
+    static constexpr int32_t MaximumTriggerCount = 300;
+    bool CanIAddAnotherTrigger(QString& message) const;
+    void LoadAllTriggers(const pugi::xml_node& container, const QString& statusText);
+    void LoadTrigger(const pugi::xml_node& element, bool& stop);
+    bool SaveAllTriggers(pugi::xml_node parent, QString indentation, const QString& statusText);
+    static constexpr int32_t MaximumStoredProcedureCount = 300;
+    bool CanIAddAnotherStoredProcedure(QString& message) const;
+    void LoadAllStoredProcedures(const pugi::xml_node& container, const QString& statusText);
+    void LoadStoredProcedure(const pugi::xml_node& element, bool& stop);
+    bool SaveAllStoredProcedures(pugi::xml_node parent, QString indentation, const QString& statusText);
+    static constexpr int32_t MaximumFunctionCount = 300;
+    bool CanIAddAnotherFunction(QString& message) const;
+    void LoadAllFunctions(const pugi::xml_node& container, const QString& statusText);
+    void LoadFunction(const pugi::xml_node& element, bool& stop);
+    bool SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // ---- Kinds held as their elements (CDatabaseSchemaMinimalKinds.cpp) ----
+    // Check constraints, rules, user-defined types and comments: creation
+    // order, 1-based; each object keeps its item element as read and writes
+    // it back unchanged. Not in the name index or the changed flag; no
+    // capacity limit. Restores refill the objects in place.
+    int32_t lngCheckConstraintCount() const { return m_clsCheckConstraints.Count(); }
+    const CSchemaObjectList<CCheckConstraint>& CheckConstraints() const { return m_clsCheckConstraints; }
+    CCheckConstraint* clsCheckConstraint(int32_t index) const;
+    int32_t GetCheckConstraintIndexFromID(int32_t checkConstraintID) const;
+    bool IsValidCheckConstraintID(int32_t checkConstraintID, int32_t& position) const;
+    bool IsValidCheckConstraintID(int32_t checkConstraintID) const;
+    int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
+    std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
+    void ClearCheckConstraints();
+    void CopyCheckConstraints(const CDatabaseSchema& source);
+    void RestoreCheckConstraints(const CDatabaseSchema& snapshot);
+    void LoadAllCheckConstraints(const pugi::xml_node& container, const QString& statusText);
+    void LoadCheckConstraint(const pugi::xml_node& element);
+    bool SaveAllCheckConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    int32_t lngRuleCount() const { return m_clsRules.Count(); }
+    const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
+    CRule* clsRule(int32_t index) const;
+    int32_t GetRuleIndexFromID(int32_t ruleID) const;
+    bool IsValidRuleID(int32_t ruleID, int32_t& position) const;
+    bool IsValidRuleID(int32_t ruleID) const;
+    int32_t AppendRule(std::unique_ptr<CRule> object);
+    std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
+    void ClearRules();
+    void CopyRules(const CDatabaseSchema& source);
+    void RestoreRules(const CDatabaseSchema& snapshot);
+    void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
+    void LoadRule(const pugi::xml_node& element);
+    bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    int32_t lngTypeCount() const { return m_clsTypes.Count(); }
+    const CSchemaObjectList<CType>& Types() const { return m_clsTypes; }
+    CType* clsType(int32_t index) const;
+    int32_t GetTypeIndexFromID(int32_t typeID) const;
+    bool IsValidTypeID(int32_t typeID, int32_t& position) const;
+    bool IsValidTypeID(int32_t typeID) const;
+    int32_t AppendType(std::unique_ptr<CType> object);
+    std::unique_ptr<CType> RemoveTypeAt(int32_t index);
+    void ClearTypes();
+    void CopyTypes(const CDatabaseSchema& source);
+    void RestoreTypes(const CDatabaseSchema& snapshot);
+    void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
+    void LoadType(const pugi::xml_node& element);
+    bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    int32_t lngCommentCount() const { return m_clsComments.Count(); }
+    const CSchemaObjectList<CComment>& Comments() const { return m_clsComments; }
+    CComment* clsComment(int32_t index) const;
+    int32_t GetCommentIndexFromID(int32_t commentID) const;
+    bool IsValidCommentID(int32_t commentID, int32_t& position) const;
+    bool IsValidCommentID(int32_t commentID) const;
+    int32_t AppendComment(std::unique_ptr<CComment> object);
+    std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
+    void ClearComments();
+    void CopyComments(const CDatabaseSchema& source);
+    void RestoreComments(const CDatabaseSchema& snapshot);
+    void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
+    void LoadComment(const pugi::xml_node& element);
+    bool SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Properties, generation target, script pages, appearances, options
     //      and the remembered login (CDatabaseSchemaProperties.cpp) ----------
@@ -823,6 +957,7 @@ private:
 
     CSchemaObjectList<CView> m_clsViews;
     std::vector<int32_t> m_lngSelectedViewIDs;
+    std::vector<int32_t> m_lngViewZOrderIndexes;
 
     // ---- Code objects ----
     // Stored procedures
@@ -837,6 +972,12 @@ private:
     // Code objects.
     // Triggers
     CSchemaObjectList<CTrigger> m_clsTriggers;
+
+    // Kinds held as their elements.
+    CSchemaObjectList<CCheckConstraint> m_clsCheckConstraints;
+    CSchemaObjectList<CRule> m_clsRules;
+    CSchemaObjectList<CType> m_clsTypes;
+    CSchemaObjectList<CComment> m_clsComments;
 
     // Tables whose references prefix the current top-level update has done.
     std::vector<int32_t> m_lngReferencesPrefixTableIDs;

@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
@@ -325,5 +326,184 @@ bool CDatabaseSchema::AreAnyFunctionsDirty() const
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyFunctionsDirty"));
         return true;
+    }
+}
+
+// ---- Containers of the document file ----------------------------------------------
+// Each code object is read with a fresh ID, appended once its element is
+// read and entered in the name index; at a kind's capacity the rest of its
+// container is refused.
+
+bool CDatabaseSchema::CanIAddAnotherTrigger(QString& message) const
+{
+    return CanAddAnotherObject(lngTriggerCount(), MaximumTriggerCount, QStringLiteral("Triggers"), message);
+}
+
+void CDatabaseSchema::LoadAllTriggers(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Trigger"),
+                            QStringLiteral("CDatabaseSchema::LoadAllTriggers( )."), [&](const pugi::xml_node& element) {
+                                bool stop = false;
+                                LoadTrigger(element, stop);
+                                if (stop)
+                                    return false;
+                                CatchUp(lngTriggerCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllTriggers"));
+    }
+}
+
+void CDatabaseSchema::LoadTrigger(const pugi::xml_node& element, bool& stop)
+{
+    try {
+        QString message;
+        if (!CanIAddAnotherTrigger(message)) {
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadTrigger().  Errors"), message, QStringLiteral("Triggers"));
+            stop = true;
+            return;
+        }
+        stop = false;
+        auto trigger = std::make_unique<CTrigger>();
+        trigger->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        if (!trigger->LoadTriggerFromXMLNode(element)) {
+            trigger->Clear();
+            return;
+        }
+        CTrigger* loaded = trigger.get();
+        AppendTrigger(std::move(trigger));
+        AddToNameLookup(loaded->lngTriggerID(), loaded->strTriggerName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadTrigger"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllTriggers(pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(
+            parent, indentation, QStringLiteral("Triggers"), QStringLiteral("Triggers"), statusText, m_clsTriggers,
+            [](CTrigger& trigger, pugi::xml_node container, const QString& indent) { return trigger.SaveTrigger(container, indent); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllTriggers"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::CanIAddAnotherStoredProcedure(QString& message) const
+{
+    return CanAddAnotherObject(lngStoredProcedureCount(), MaximumStoredProcedureCount, QStringLiteral("Stored Procedures"), message);
+}
+
+void CDatabaseSchema::LoadAllStoredProcedures(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("StoredProcedure"),
+                            QStringLiteral("CDatabaseSchema::LoadAllStoredProcedures( )."), [&](const pugi::xml_node& element) {
+                                bool stop = false;
+                                LoadStoredProcedure(element, stop);
+                                if (stop)
+                                    return false;
+                                CatchUp(lngStoredProcedureCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllStoredProcedures"));
+    }
+}
+
+void CDatabaseSchema::LoadStoredProcedure(const pugi::xml_node& element, bool& stop)
+{
+    try {
+        QString message;
+        if (!CanIAddAnotherStoredProcedure(message)) {
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadStoredProcedure().  Error"), message, QStringLiteral("Stored Procedures"));
+            stop = true;
+            return;
+        }
+        stop = false;
+        auto storedProcedure = std::make_unique<CStoredProcedure>();
+        storedProcedure->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        if (!storedProcedure->LoadStoredProcedureFromXMLNode(element)) {
+            storedProcedure->Clear();
+            return;
+        }
+        CStoredProcedure* loaded = storedProcedure.get();
+        AppendStoredProcedure(std::move(storedProcedure));
+        AddToNameLookup(loaded->lngStoredProcedureID(), loaded->strStoredProcedureName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadStoredProcedure"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllStoredProcedures(pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(
+            parent, indentation, QStringLiteral("Stored Procedures"), QStringLiteral("StoredProcedures"), statusText, m_clsStoredProcedures,
+            [](CStoredProcedure& storedProcedure, pugi::xml_node container, const QString& indent) { return storedProcedure.SaveStoredProcedure(container, indent); }, false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllStoredProcedures"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::CanIAddAnotherFunction(QString& message) const
+{
+    return CanAddAnotherObject(lngFunctionCount(), MaximumFunctionCount, QStringLiteral("Functions"), message);
+}
+
+void CDatabaseSchema::LoadAllFunctions(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Function"),
+                            QStringLiteral("CDatabaseSchema::LoadAllFunctions( )."), [&](const pugi::xml_node& element) {
+                                bool stop = false;
+                                LoadFunction(element, stop);
+                                if (stop)
+                                    return false;
+                                CatchUp(lngFunctionCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllFunctions"));
+    }
+}
+
+void CDatabaseSchema::LoadFunction(const pugi::xml_node& element, bool& stop)
+{
+    try {
+        QString message;
+        if (!CanIAddAnotherFunction(message)) {
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadFunction().  Error."), message, QStringLiteral("Functions"));
+            stop = true;
+            return;
+        }
+        stop = false;
+        auto function = std::make_unique<CFunction>();
+        function->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        if (!function->LoadFunctionFromXMLNode(element)) {
+            function->Clear();
+            return;
+        }
+        CFunction* loaded = function.get();
+        AppendFunction(std::move(function));
+        AddToNameLookup(loaded->lngFunctionID(), loaded->strFunctionName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadFunction"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(
+            parent, indentation, QStringLiteral("Functions"), QStringLiteral("Functions"), statusText, m_clsFunctions,
+            [](CFunction& function, pugi::xml_node container, const QString& indent) { return function.SaveFunction(container, indent); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllFunctions"));
+        return false;
     }
 }

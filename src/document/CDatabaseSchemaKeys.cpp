@@ -8,6 +8,7 @@
 
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CForeignKey.h"
 #include "CTable.h"
@@ -617,5 +618,211 @@ void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& snapshot)
         RefillSchemaObjects(m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
+    }
+}
+
+// ---- Containers of the document file -----------------------------------------------
+
+int32_t CDatabaseSchema::GetTableForeignKeyCount(int32_t tableID) const
+{
+    try {
+        int32_t count = 0;
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)
+                ++count;
+        }
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTableForeignKeyCount"));
+        return 0;
+    }
+}
+
+bool CDatabaseSchema::IsTableForeignKeyCountAboveMaximum(int32_t tableID) const
+{
+    return GetTableForeignKeyCount(tableID) > MaximumTableForeignKeyCount;
+}
+
+bool CDatabaseSchema::AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const
+{
+    try {
+        QString tables;
+        if (IsTableForeignKeyCountAboveMaximum(key.lngParentTableID())) {
+            const CTable* parent = key.tblParent();
+            tables = QStringLiteral("    - ") + (parent ? parent->strTableName() : QString()) + CRLF;
+        }
+        if (IsTableForeignKeyCountAboveMaximum(key.lngChildTableID())) {
+            const CTable* child = key.tblChild();
+            tables += QStringLiteral("    - ") + (child ? child->strTableName() : QString()) + CRLF;
+        }
+        if (tables.isEmpty())
+            return false;
+        message = QStringLiteral("The following Table(s) exceed the ") + QString::number(MaximumTableForeignKeyCount)
+                  + QStringLiteral(" Foreign Key limit:") + CRLF + tables + CRLF + key.strForeignKeyName()
+                  + QStringLiteral(" will be deleted.");
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreForeignKeyTablesAboveMaximumForeignKeyLimit"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::LoadAllForeignKeys(const pugi::xml_node& container, bool validateViews,
+                                         const QString& statusText)
+{
+    try {
+        ReadObjectContainer(
+            container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("ForeignKey"),
+            QStringLiteral("CDatabaseSchema::LoadAllForeignKeys( )."),
+            [&](const pugi::xml_node& element) {
+                LoadForeignKey(element);
+                CatchUp(lngForeignKeyCount(), 25);
+                return true;
+            },
+            [&] {
+                if (validateViews)
+                    ValidateAllViewForeignKeyFollows();
+            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllForeignKeys"));
+    }
+}
+
+void CDatabaseSchema::LoadForeignKey(const pugi::xml_node& element)
+{
+    try {
+        auto key = std::make_unique<CForeignKey>();
+        key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        CForeignKey* loaded = key.get();
+        const int32_t position = AppendForeignKey(std::move(key));
+        bool keep = loaded->LoadForeignKeyFromXMLNode(element);
+        if (keep) {
+            QString message;
+            if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*loaded, message)) {
+                WriteLog(QStringLiteral("CDatabaseSchema::LoadForeignKey(") + loaded->strForeignKeyName()
+                             + QStringLiteral(").  Error.") + CRLF + message,
+                         true);
+                keep = false;
+            }
+        }
+        if (!keep) {
+            std::unique_ptr<CForeignKey> dropped = RemoveForeignKeyAt(position);
+            if (dropped)
+                dropped->Clear();
+            return;
+        }
+        loaded->setLngReferenceCount(
+            GetTableForeignKeyReferenceCount(loaded->lngChildTableID(), loaded->lngParentTableID(), 0));
+        loaded->setBlnDirty(false);
+        AddToNameLookup(loaded->lngForeignKeyID(), loaded->strForeignKeyName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadForeignKey"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllForeignKeys(pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Foreign Keys"), QStringLiteral("ForeignKeys"),
+                                    statusText, m_clsForeignKeys,
+                                    [](CForeignKey& key, pugi::xml_node container, const QString& indent) {
+                                        return key.SaveForeignKey(container, indent);
+                                    });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllForeignKeys"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::ValidateAllViewForeignKeyFollows()
+{
+    try {
+        QString report;
+        for (CView* view : m_clsViews)
+            ValidateViewForeignKeyFollows(*view, report);
+        if (!report.isEmpty())
+            MsgBox(QStringLiteral("The following Views contain invalid JOINs.") + CRLF
+                       + QStringLiteral("The JOIN reference will be dropped.") + CRLF + report,
+                   vbOKOnly);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateAllViewForeignKeyFollows"));
+    }
+}
+
+void CDatabaseSchema::ValidateViewForeignKeyFollows(CView& view, QString& report)
+{
+    try {
+        for (int32_t i = 1; i <= view.lngFromObjectCount(); ++i) {
+            const udtFromObject from = view.udtFromObject(i);
+            if (from.strParentTableAlias.isEmpty() || from.lngObjectID <= 0)
+                continue;
+            const int32_t parentPosition = view.GetFromObjectIndexByAlias(from.strParentTableAlias);
+            // Foreign keys join tables only: a join with a view, or with an
+            // alias that names no source, is never supported.
+            const bool supported = parentPosition > 0 && from.enuFromObjectType == int32_t(enuSchemaObjectTable)
+                                   && view.udtFromObject(parentPosition).enuFromObjectType == int32_t(enuSchemaObjectTable)
+                                   && AreTablesReferencedByForeignKey(
+                                       from.lngObjectID, view.udtFromObject(parentPosition).lngObjectID);
+            if (supported)
+                continue;
+            report += QStringLiteral(" - ") + view.strViewName() + QStringLiteral(".") + from.strParentTableAlias + CRLF;
+            view.UpdateFromObjectParentAlias(i, QString());
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewForeignKeyFollows"));
+    }
+}
+
+void CDatabaseSchema::LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"),
+                            QStringLiteral("UniqueConstraint"),
+                            QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints( )."),
+                            [&](const pugi::xml_node& element) {
+                                LoadUniqueConstraint(element);
+                                CatchUp(lngUniqueConstraintCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints"));
+    }
+}
+
+void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
+{
+    try {
+        auto constraint = std::make_unique<CUniqueConstraint>();
+        constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        if (!constraint->LoadUniqueConstraintFromXMLNode(element))
+            return;
+        CUniqueConstraint* loaded = constraint.get();
+        const int32_t position = AppendUniqueConstraint(std::move(constraint));
+        if (IsNonClusteredIndexCountAboveMaximum(
+                loaded->lngParentTableID(), true,
+                QStringLiteral("Unique Constraint will be dropped: ") + loaded->strUniqueConstraintName())) {
+            std::unique_ptr<CUniqueConstraint> dropped = RemoveUniqueConstraintAt(position);
+            if (dropped)
+                dropped->Clear();
+            return;
+        }
+        AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadUniqueConstraint"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation,
+                                               const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Unique Constraints"),
+                                    QStringLiteral("UniqueConstraints"), statusText, m_clsUniqueConstraints,
+                                    [](CUniqueConstraint& constraint, pugi::xml_node container, const QString& indent) {
+                                        return constraint.SaveUniqueConstraint(container, indent);
+                                    });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllUniqueConstraints"));
+        return false;
     }
 }

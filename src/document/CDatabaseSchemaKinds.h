@@ -27,15 +27,19 @@
 //   NameEntry               only for kinds in the name index: the entry of an
 //                           object (ID, full name, second name).
 
+#include "CCheckConstraint.h"
+#include "CComment.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
 #include "CIndex.h"
+#include "CRule.h"
 #include "CSchemaObjectList.h"
 #include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTrigger.h"
+#include "CType.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "modWriteLogUtilities.h"
@@ -274,6 +278,51 @@ struct SchemaObjectKind<CFunction> {
     }
 };
 
+// Kinds held as their elements (check constraints, rules, types, comments):
+// restores refill the objects in place and show no status text of their
+// own; the changed flag does not consult them and the name index leaves
+// them out.
+template <typename T, const CSchemaObjectList<T>& (CDatabaseSchema::*ObjectsOf)() const,
+          void (CDatabaseSchema::*ClearOf)(), void (CDatabaseSchema::*CopyOf)(const CDatabaseSchema&),
+          void (CDatabaseSchema::*RestoreOf)(const CDatabaseSchema&),
+          void (T::*ClassCopy)(const T&, CDatabaseSchema*), int32_t Progress>
+struct RetainedSchemaObjectKind {
+    using Object = T;
+    static int32_t ID(const T& object) { return object.lngObjectID(); }
+    static void CopyInto(T& copy, const T& source, CDatabaseSchema* document) { (copy.*ClassCopy)(source, document); }
+    static const CSchemaObjectList<T>& Objects(const CDatabaseSchema& document) { return (document.*ObjectsOf)(); }
+    static void Clear(CDatabaseSchema& document) { (document.*ClearOf)(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { (document.*CopyOf)(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        (document.*RestoreOf)(snapshot);
+    }
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = Progress;
+};
+
+template <>
+struct SchemaObjectKind<CRule>
+    : RetainedSchemaObjectKind<CRule, &CDatabaseSchema::Rules, &CDatabaseSchema::ClearRules,
+                               &CDatabaseSchema::CopyRules, &CDatabaseSchema::RestoreRules, &CRule::CopyRule, 6> {};
+
+template <>
+struct SchemaObjectKind<CType>
+    : RetainedSchemaObjectKind<CType, &CDatabaseSchema::Types, &CDatabaseSchema::ClearTypes,
+                               &CDatabaseSchema::CopyTypes, &CDatabaseSchema::RestoreTypes, &CType::CopyType, 12> {};
+
+template <>
+struct SchemaObjectKind<CCheckConstraint>
+    : RetainedSchemaObjectKind<CCheckConstraint, &CDatabaseSchema::CheckConstraints,
+                               &CDatabaseSchema::ClearCheckConstraints, &CDatabaseSchema::CopyCheckConstraints,
+                               &CDatabaseSchema::RestoreCheckConstraints, &CCheckConstraint::CopyCheckConstraint, 36> {};
+
+template <>
+struct SchemaObjectKind<CComment>
+    : RetainedSchemaObjectKind<CComment, &CDatabaseSchema::Comments, &CDatabaseSchema::ClearComments,
+                               &CDatabaseSchema::CopyComments, &CDatabaseSchema::RestoreComments,
+                               &CComment::CopyComment, 48> {};
+
 // ---- The list of kinds --------------------------------------------------------------
 
 template <typename Kind>
@@ -317,11 +366,15 @@ private:
 // after tables). Copies, restores, the changed flag and the name index go front to
 // back; clearing goes back to front.
 using SchemaObjectKinds = SchemaObjectKindList<
+    CRule,
+    CType,
     CTable,
     CView,
     CIndex,
     CUniqueConstraint,
+    CCheckConstraint,
     CForeignKey,
+    CComment,
     CTrigger,
     CStoredProcedure,
     CFunction>;

@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CIndex.h"
 #include "CTrigger.h"
@@ -51,13 +52,20 @@ int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
     // The names are read when next asked for: the caller may not have
     // named the view yet.
     MarkViewNamesStale();
-    return m_clsViews.Append(std::move(view));
+    const int32_t position = m_clsViews.Append(std::move(view));
+    // A new view starts on top of the stack.
+    if (position > 0)
+        m_lngViewZOrderIndexes.push_back(position);
+    return position;
 }
 
 std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
 {
     MarkViewNamesStale();
-    return m_clsViews.RemoveAt(index);
+    std::unique_ptr<CView> view = m_clsViews.RemoveAt(index);
+    if (view)
+        DeleteViewZOrder(index);
+    return view;
 }
 
 CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
@@ -147,6 +155,7 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
+        m_lngViewZOrderIndexes.clear();
         MarkViewNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
@@ -160,6 +169,7 @@ void CDatabaseSchema::CopyViews(const CDatabaseSchema& source)
         AppendSchemaObjectCopies(m_clsViews, source.m_clsViews, this);
         MarkViewNamesStale();
         m_lngSelectedViewIDs = source.m_lngSelectedViewIDs;
+        m_lngViewZOrderIndexes = source.m_lngViewZOrderIndexes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyViews"));
     }
@@ -183,6 +193,7 @@ void CDatabaseSchema::RestoreViews(const CDatabaseSchema& snapshot, bool keepBox
             [](int32_t position) { CatchUp(position, 25); });
         MarkViewNamesStale();
         m_lngSelectedViewIDs = snapshot.m_lngSelectedViewIDs;
+        m_lngViewZOrderIndexes = snapshot.m_lngViewZOrderIndexes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreViews"));
     }
@@ -405,4 +416,145 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
     if (snapshot)
         RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
     return result;
+}
+
+// ---- Stacking of views -----------------------------------------------------------------------
+// Views stay in creation order; their stacking is the list of their
+// positions, bottom first, holding every position once.
+
+int32_t CDatabaseSchema::GetViewZOrderPosition(int32_t viewIndex) const
+{
+    const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
+    return found == m_lngViewZOrderIndexes.end() ? 0 : int32_t(found - m_lngViewZOrderIndexes.begin()) + 1;
+}
+
+bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
+{
+    try {
+        std::erase(m_lngViewZOrderIndexes, viewIndex);
+        for (int32_t& entry : m_lngViewZOrderIndexes) {
+            if (entry > viewIndex)
+                --entry;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewZOrder"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::SortAndSaveViewZOrders(std::vector<int32_t>& zOrders)
+{
+    try {
+        zOrders.resize(size_t(lngViewCount()), 0);
+        std::vector<int32_t> indexes(zOrders.size());
+        for (size_t i = 0; i < indexes.size(); ++i) {
+            zOrders[i] = std::max(zOrders[i], 0);
+            indexes[i] = int32_t(i) + 1;
+        }
+        // Equal values keep their creation order: unstacked views go to the
+        // bottom in that order.
+        std::stable_sort(indexes.begin(), indexes.end(),
+                         [&](int32_t a, int32_t b) { return zOrders[size_t(a - 1)] < zOrders[size_t(b - 1)]; });
+        m_lngViewZOrderIndexes = std::move(indexes);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SortAndSaveViewZOrders"));
+    }
+}
+
+void CDatabaseSchema::BringViewToFront(int32_t viewID)
+{
+    try {
+        const int32_t viewIndex = GetViewIndexFromID(viewID);
+        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
+        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
+            return;
+        std::rotate(found, found + 1, m_lngViewZOrderIndexes.end());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BringViewToFront"));
+    }
+}
+
+void CDatabaseSchema::SendViewToBack(int32_t viewID)
+{
+    try {
+        const int32_t viewIndex = GetViewIndexFromID(viewID);
+        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
+        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
+            return;
+        std::rotate(m_lngViewZOrderIndexes.begin(), found, found + 1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SendViewToBack"));
+    }
+}
+
+// ---- Container of the document file --------------------------------------------------------
+
+bool CDatabaseSchema::CanIAddAnotherView(QString& message) const
+{
+    return CanAddAnotherObject(lngViewCount(), MaximumViewCount, QStringLiteral("Views"), message);
+}
+
+void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        // The stored stacking of each view read, by its position.
+        std::vector<int32_t> zOrders;
+        ReadObjectContainer(
+            container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("View"),
+            QStringLiteral("CDatabaseSchema::LoadAllViews( )."),
+            [&](const pugi::xml_node& element) {
+                bool stop = false;
+                LoadView(element, zOrders, stop);
+                if (stop)
+                    return false;
+                CatchUp(lngViewCount(), 25);
+                return true;
+            },
+            [&] { SortAndSaveViewZOrders(zOrders); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllViews"));
+    }
+}
+
+void CDatabaseSchema::LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop)
+{
+    try {
+        QString message;
+        if (!CanIAddAnotherView(message)) {
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadView().  Errors"), message,
+                                 QStringLiteral("Views"));
+            stop = true;
+            return;
+        }
+        stop = false;
+        auto view = std::make_unique<CView>();
+        view->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        CView* loaded = view.get();
+        const int32_t position = AppendView(std::move(view));
+        int32_t zOrder = 0;
+        loaded->LoadViewFromXMLNode(element, zOrder);
+        if (position > 0) {
+            if (zOrders.size() < size_t(position))
+                zOrders.resize(size_t(position), 0);
+            zOrders[size_t(position - 1)] = zOrder;
+        }
+        AddToNameLookup(loaded->lngViewID(), loaded->strViewName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadView"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllViews(pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    try {
+        int32_t position = 0;
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Views"), QStringLiteral("Views"), statusText,
+                                    m_clsViews, [&](CView& view, pugi::xml_node container, const QString& indent) {
+                                        return view.SaveView(container, indent, GetViewZOrderPosition(++position));
+                                    });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllViews"));
+        return false;
+    }
 }
