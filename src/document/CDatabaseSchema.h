@@ -16,9 +16,10 @@
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
 // *MinimalKinds.cpp (check constraints, rules, user-defined types and
-// comments, held as their elements) and *Snapshots.cpp. The permission
-// templates are their own class (CDatabaseSchemaPermissions*.cpp); the
-// document holds one set.
+// comments, held as their elements), *NamingConvention.cpp (the naming
+// convention embedded in the document file) and *Snapshots.cpp. The
+// permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
+// the document holds one set.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -840,6 +841,29 @@ public:
     // A new snapshot of this document, or null after a logged failure.
     std::unique_ptr<CDatabaseSchema> TakeSnapshot();
 
+    // ---- Embedded naming convention (CDatabaseSchemaNamingConvention.cpp) ----
+    // The NamingConvention section of the document file. Reading it settles
+    // the document's convention: the local ".xnc" file of the same name when
+    // it holds the same (white space ignored), else the embedded copy with
+    // an offer to save it, else the built-in default. File names from the
+    // document go only through the convention's own checks; a refused name
+    // counts as none and is logged. False only after a logged failure.
+    bool LoadDatabaseSchemaNamingConvention(pugi::xml_node element);
+    void LoadDatabaseSchemaNamingConvention_FilenamePresent(pugi::xml_node element);
+    void LoadDatabaseSchemaNamingConvention_FilenameAbsent(pugi::xml_node element);
+    void CompareAndSelectNamingConvention(const CNamingConvention& embedded, const CNamingConvention& local);
+    // The built-in default convention; with ask, offers to save it.
+    void LoadDefaultNamingConvention(bool ask);
+    // Writes the banner and the element one tab deeper than the parent's
+    // indentation, after saving the convention's own file (asking before a
+    // different local file is overwritten; that file's outcome does not
+    // stop the document's save). False when the element could not be written.
+    bool SaveDatabaseSchemaNamingConvention(pugi::xml_node parent, const QString& indentation);
+    bool SaveLocalNamingConventionFile();
+    // A convention file was edited: when it is this document's (case
+    // ignored), the convention reads it again and every name is rebuilt.
+    void ReloadOpenNamingConvention(const QString& fileName);
+
     // ---- Permission templates (CDatabaseSchemaPermissions.cpp) ---------------
     // The document's own set, not a copy (null only after Clear(false)). A
     // new document's set is a copy of the application's (InitializePermissions);
@@ -902,6 +926,8 @@ private:
     void DropIndexTable(const CIndex* index) const;
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
+    // The document's convention, made when a cleared document has none.
+    CNamingConvention& NamingConventionForLoading();
     std::unique_ptr<CDatabaseSchemaNameLookup> m_clsNameLookup;
     std::unique_ptr<CDatabaseSchemaPermissions> m_clsDatabaseSchemaPermissions;
     IDatabaseSchemaWindow* m_frmTarget = nullptr;

@@ -348,7 +348,14 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
                                       76, QStringLiteral("Path not found"));
                 return false;
             }
-            const QString path = App::JoinPath(folder, m_strFilename);
+            // Only a file that resolves inside the folder is written (a link
+            // in the folder that points elsewhere is refused).
+            const QString path = NamingConventionFilePath(m_strFilename);
+            if (path.isEmpty()) {
+                ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
+                                      52, QStringLiteral("Bad file name or number: ") + m_strFilename);
+                return false;
+            }
             // A read-only file is never replaced behind the user's back.
             if (IsReadOnly(path, false)) {
                 ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),

@@ -487,6 +487,18 @@ TEST_F(NamingConventionFile, NamesPointingOutsideTheFolderReadNothing)
     // The name is completed as a file name is: trimmed, ".xnc" added.
     EXPECT_EQ(CNamingConvention::NamingConventionFilePath(QStringLiteral(" Fine ")),
               App::JoinPath(folder, QStringLiteral("Fine.xnc")));
+
+    // Nothing is written through the link either.
+    CNamingConvention linked;
+    linked.setStrFilename(QStringLiteral("Link.xnc"));
+    QString unused;
+    EXPECT_FALSE(linked.SaveNamingConventionToFile(false, unused));
+    EXPECT_EQ(ReadFile(target), ConventionFile("<Table strPrefix=\"Evil\"/>"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("CNamingConvention::SaveNamingConventionToFile().  Error#52: Bad file name or number: "
+                             "Link.xnc"));
 }
 
 TEST_F(NamingConventionFile, EmbeddedElementIsIndentedAndReadsBackEqual)

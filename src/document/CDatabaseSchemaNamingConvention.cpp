@@ -1,0 +1,283 @@
+// The naming convention embedded in the document file: writing the section
+// (with the convention's own ".xnc" file), settling the document's convention
+// against the local file when the section is read, the default convention,
+// and taking up a convention file that was edited while the document is open.
+//
+// File names that come from a document never become paths here: they go
+// through the convention's own checks (its file name setter and
+// NamingConventionFilePath), which keep every file inside the conventions
+// folder. A name those checks refuse counts as no file name, and the refusal
+// is logged.
+
+#include "CDatabaseSchema.h"
+
+#include "CNamingConvention.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using textconstants::CRLF;
+using textconstants::TAB;
+
+namespace {
+
+const QString kQuestionTitle = QStringLiteral("Save Naming Convention?");
+constexpr int kQuestionButtons = vbYesNo | vbQuestion;
+
+// Logs a file name from the document that the convention's checks refuse.
+void ReportRefusedFileName(const QString& procedure, const QString& fileName)
+{
+    ReportExpectedFailure(procedure, 52, QStringLiteral("Bad file name or number: ") + fileName, false);
+}
+
+// The local file of a convention file name, or empty text when there is no
+// name or the convention's checks refuse it (the refusal is logged).
+QString LocalConventionPath(const QString& procedure, const QString& fileName)
+{
+    if (fileName.trimmed().isEmpty())
+        return QString();
+    const QString path = CNamingConvention::NamingConventionFilePath(fileName);
+    if (path.isEmpty())
+        ReportRefusedFileName(procedure, fileName);
+    return path;
+}
+
+// The bytes of an existing file; false when it cannot be read.
+bool ReadLocalFile(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+CNamingConvention& CDatabaseSchema::NamingConventionForLoading()
+{
+    if (!m_clsNamingConvention)
+        m_clsNamingConvention = std::make_unique<CNamingConvention>();
+    return *m_clsNamingConvention;
+}
+
+// ---- Reading the section ------------------------------------------------------------
+
+bool CDatabaseSchema::LoadDatabaseSchemaNamingConvention(pugi::xml_node element)
+{
+    const QString procedure = QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaNamingConvention");
+    try {
+        SetStatus(QStringLiteral("Now Loading: ") + GetFileName(strPathAndFileName(), false)
+                  + QStringLiteral(" - Naming Convention"));
+        // The cleaned attribute only tells whether a name is there at all; a
+        // name the convention refuses counts as none.
+        bool present = !GetAttribute(element, QStringLiteral("strFilename"), QString(), true).isEmpty();
+        if (present) {
+            const QString written = GetAttribute(element, QStringLiteral("strFilename"), QString(), false);
+            present = !LocalConventionPath(procedure, written).isEmpty();
+        }
+        if (present)
+            LoadDatabaseSchemaNamingConvention_FilenamePresent(element);
+        else
+            LoadDatabaseSchemaNamingConvention_FilenameAbsent(element);
+        return true;
+    } catch (...) {
+        ReportFailure(procedure);
+        return false;
+    }
+}
+
+void CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenamePresent(pugi::xml_node element)
+{
+    try {
+        CNamingConvention embedded;
+        if (embedded.LoadNamingConventionFromXdoc(element)) {
+            CNamingConvention local;
+            if (local.LoadNamingConventionFromFile(embedded.strFilename())) {
+                CompareAndSelectNamingConvention(embedded, local);
+            } else {
+                // The local file is gone (or unreadable): the embedded copy
+                // becomes the document's and is saved under a name at once.
+                CNamingConvention& convention = NamingConventionForLoading();
+                convention.Copy(embedded);
+                convention.SaveNamingConvention(true);
+            }
+            return;
+        }
+        // The element could not be read: the local file of the name as
+        // written, else the default.
+        if (!NamingConventionForLoading().LoadNamingConventionFromFile(
+                GetAttribute(element, QStringLiteral("strFilename"), QString(), false)))
+            LoadDefaultNamingConvention(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenamePresent"));
+    }
+}
+
+void CDatabaseSchema::CompareAndSelectNamingConvention(const CNamingConvention& embedded,
+                                                       const CNamingConvention& local)
+{
+    const QString procedure = QStringLiteral("CDatabaseSchema::CompareAndSelectNamingConvention");
+    try {
+        // The embedded copy as the convention's own writer would write it,
+        // against the local file's bytes, white space left out of both.
+        bool equal = false;
+        QByteArray embeddedBytes;
+        QByteArray localBytes;
+        const QString path = LocalConventionPath(procedure, local.strFilename());
+        if (!path.isEmpty() && embedded.GetNamingConventionFileBytes(embeddedBytes)
+            && ReadLocalFile(path, localBytes))
+            equal = CompareByteArrays(localBytes, embeddedBytes, true);
+
+        CNamingConvention& convention = NamingConventionForLoading();
+        if (equal) {
+            convention.Copy(local);
+            return;
+        }
+        convention.Copy(embedded);
+        convention.setStrFilename(strDatabaseSchemaName());
+        const int answer = MsgBox(QStringLiteral("The Naming Convention provided with this Schema") + CRLF
+                                      + QStringLiteral("does not match any local Naming Convention files.") + CRLF
+                                      + CRLF + QStringLiteral("Would you like to save a copy to disk now?"),
+                                  kQuestionButtons, kQuestionTitle);
+        UserInterface().ProcessEvents();
+        if (answer == vbYes) {
+            convention.SaveNamingConvention(true);
+            setBlnDirty(true);
+        }
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+}
+
+void CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenameAbsent(pugi::xml_node element)
+{
+    try {
+        CNamingConvention embedded;
+        if (!embedded.LoadNamingConventionFromXdoc(element)) {
+            LoadDefaultNamingConvention(true);
+            return;
+        }
+        CNamingConvention& convention = NamingConventionForLoading();
+        convention.Copy(embedded);
+        convention.setBlnDirty(true);
+        const int answer = MsgBox(QStringLiteral("This Schemas Naming Convention is not saved locally.") + CRLF
+                                      + QStringLiteral("Would you like to save now?"),
+                                  kQuestionButtons, kQuestionTitle);
+        RefreshTarget();
+        if (answer == vbYes) {
+            convention.SaveNamingConvention(true);
+            setBlnDirty(true);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenameAbsent"));
+    }
+}
+
+void CDatabaseSchema::LoadDefaultNamingConvention(bool ask)
+{
+    try {
+        // A fresh convention's state (built-in items, no file name, changed),
+        // refilled in place so that nobody holds a released convention.
+        const CNamingConvention fresh;
+        CNamingConvention& convention = NamingConventionForLoading();
+        convention.Copy(fresh);
+        if (!ask)
+            return;
+        const int answer = MsgBox(QStringLiteral("A Naming Convention could not be loaded.") + CRLF
+                                      + QStringLiteral("A default Naming Convention will be used.") + CRLF
+                                      + QStringLiteral("Do you want to save now?"),
+                                  kQuestionButtons, kQuestionTitle);
+        RefreshTarget();
+        if (answer == vbYes)
+            convention.SaveNamingConvention(false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadDefaultNamingConvention"));
+    }
+}
+
+// ---- Writing the section ------------------------------------------------------------
+
+bool CDatabaseSchema::SaveDatabaseSchemaNamingConvention(pugi::xml_node parent, const QString& indentation)
+{
+    try {
+        if (!parent)
+            RaiseObjectNotSet();
+        SetStatus(QStringLiteral("Now Saving ") + strPathAndFileName() + QStringLiteral(" - Naming Convention"),
+                  true, 25);
+        AppendText(parent, CRLF);
+        const QString rule(80, QLatin1Char('='));
+        AppendCommentNode(parent, rule, TAB);
+        AppendCommentNode(parent, QStringLiteral("Naming Convention"), TAB);
+        AppendCommentNode(parent, rule, TAB);
+        // The convention's own file first (its outcome does not stop the
+        // document's save), then its element with the name it ended with.
+        SaveLocalNamingConventionFile();
+        CNamingConvention* convention = clsNamingConvention();
+        if (!convention)
+            RaiseObjectNotSet();
+        return convention->SaveNamingConventionToDocument(parent, indentation);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaNamingConvention"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::SaveLocalNamingConventionFile()
+{
+    const QString procedure = QStringLiteral("CDatabaseSchema::SaveLocalNamingConventionFile");
+    try {
+        CNamingConvention* convention = clsNamingConvention();
+        if (!convention)
+            RaiseObjectNotSet();
+        const QString fileName = convention->strFilename();
+        if (fileName.isEmpty())
+            return convention->SaveNamingConvention(false);   // asks for a name
+        const QString path = LocalConventionPath(procedure, fileName);
+        if (path.isEmpty())
+            return convention->SaveNamingConvention(true);    // a refused name counts as none
+        // An existing, writable file whose content differs is replaced only
+        // when the user says so; No chooses another file instead.
+        if (QFileInfo(path).isFile() && !IsReadOnly(path, false)) {
+            QByteArray localBytes;
+            QByteArray conventionBytes;
+            if (!convention->GetNamingConventionFileBytes(conventionBytes))
+                return false;
+            const bool same = ReadLocalFile(path, localBytes) && CompareByteArrays(localBytes, conventionBytes, true);
+            if (!same) {
+                const int answer = MsgBox(QStringLiteral("The Naming Convention file ") + fileName + CRLF
+                                              + QStringLiteral("differs from the Naming Convention of this Schema.")
+                                              + CRLF + CRLF + QStringLiteral("Do you want to overwrite it?"),
+                                          vbYesNo | vbQuestion | vbDefaultButton2, kQuestionTitle);
+                if (answer != vbYes)
+                    return convention->SaveNamingConvention(true);
+            }
+        }
+        // A missing file is written, a read-only one warns and offers Save As.
+        return convention->SaveNamingConvention(false);
+    } catch (...) {
+        ReportFailure(procedure);
+        return false;
+    }
+}
+
+// ---- An edited convention file --------------------------------------------------------
+
+void CDatabaseSchema::ReloadOpenNamingConvention(const QString& fileName)
+{
+    try {
+        const QString name = fileName.trimmed();
+        CNamingConvention* convention = clsNamingConvention();
+        if (name.isEmpty() || !convention || !IsSameText(convention->strFilename(), name, 1))
+            return;
+        // Its own file again (the name given may differ in letter case).
+        convention->LoadNamingConventionFromFile(convention->strFilename());
+        UpdateAllReferenceNames(true, true, true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ReloadOpenNamingConvention"));
+    }
+}
