@@ -167,8 +167,17 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
 bool MayHoldBadComment(const QByteArray& bytes)
 {
     const std::string_view text(bytes.constData(), size_t(bytes.size()));
+    // Every tag begins with "<": the scan looks for the rare "!" and checks
+    // the characters around it, so that it does not stop at every tag.
+    const auto findCommentStart = [&text](size_t from) {
+        for (size_t mark = from + 1; (mark = text.find('!', mark)) != std::string_view::npos; ++mark) {
+            if (text[mark - 1] == '<' && text.compare(mark, 3, "!--") == 0)
+                return mark - 1;
+        }
+        return std::string_view::npos;
+    };
     size_t from = 0;
-    while ((from = text.find("<!--", from)) != std::string_view::npos) {
+    while ((from = findCommentStart(from)) != std::string_view::npos) {
         const size_t start = from + 4;
         const size_t end = text.find("-->", start);
         if (end == std::string_view::npos)
@@ -576,23 +585,35 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
 
 // ---- Reading ---------------------------------------------------------------
 
+const char* AttributeValue(const pugi::xml_node& element, const QString& attributeName)
+{
+    try {
+        if (element.type() != pugi::node_element)
+            return nullptr;
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            if (IsAttributeNamed(attribute, attributeName))
+                return attribute.value();
+        }
+        return nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AttributeValue"));
+        return nullptr;
+    }
+}
+
 QString GetAttribute(const pugi::xml_node& element, const QString& attributeName, const QString& defaultText,
                      bool clean)
 {
     QString result = defaultText;
     try {
-        if (element.type() != pugi::node_element)
+        const char* value = AttributeValue(element, attributeName);
+        if (!value)
             return result;
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-             attribute = attribute.next_attribute()) {
-            if (!IsAttributeNamed(attribute, attributeName))
-                continue;
-            result = ToQString(attribute.value());
-            if (clean)
-                result = CleanString(result, QStringLiteral("[^a-zA-Z_0-9]"));
-            result = result.left(256);
-            break;
-        }
+        result = ToQString(value);
+        if (clean)
+            result = CleanString(result, QStringLiteral("[^a-zA-Z_0-9]"));
+        result = result.left(256);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::GetAttribute"));

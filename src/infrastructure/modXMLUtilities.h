@@ -108,6 +108,9 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
 void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value);
 QString GetAttribute(const pugi::xml_node& element, const QString& attributeName,
                      const QString& defaultText, bool clean);
+// The bytes of the attribute GetAttribute reads (the first whose name is
+// the same text), or nullptr when the element has none.
+const char* AttributeValue(const pugi::xml_node& element, const QString& attributeName);
 // Deepens the caller's indentation by one TAB (also when a later step
 // fails), writes a line holding only that indentation, then the title
 // between two rules of 80 "=" as comments at that indentation.

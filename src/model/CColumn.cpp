@@ -544,17 +544,22 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 }
                 if (useLength) {
                     record.enuSize = UseLength;
-                    const QString length =
-                        GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
-                    if (length == QStringLiteral("MAX")) {
-                        record.lngLength = length;
-                    } else if (context && !context->lastLengthText.isNull() && length == context->lastLengthText) {
+                    // The same attribute bytes give the same length: the
+                    // text is built only when they differ from the last.
+                    const char* lengthBytes = context ? AttributeValue(child, QStringLiteral("lngLength")) : nullptr;
+                    if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
                         record.lngLength = context->lastLength;
                     } else {
-                        record.lngLength = QString::number(ReadStrictInt32(length));
-                        if (context) {
-                            context->lastLengthText = length;
+                        const QString length =
+                            GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
+                        if (length == QStringLiteral("MAX"))
+                            record.lngLength = length;
+                        else
+                            record.lngLength = QString::number(ReadStrictInt32(length));
+                        if (lengthBytes) {
+                            context->lastLengthBytes = lengthBytes;
                             context->lastLength = record.lngLength;
+                            context->hasLastLength = true;
                         }
                     }
                 } else if (usePrecision) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct ColumnReadContext {
     std::vector<std::pair<QByteArray, QString>> validDataTypes;
     bool lastReadClean = false;
     QString lastNameKey;
-    // The last length text read and the length it gave.
-    QString lastLengthText;
+    // The bytes of the last length attribute read and the length they gave.
+    bool hasLastLength = false;
+    std::string lastLengthBytes;
     QString lastLength;
 };
 

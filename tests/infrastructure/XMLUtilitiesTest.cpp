@@ -214,6 +214,26 @@ TEST_F(XMLUtilitiesTest, RefusesWhatIsNotOneSafeDocument)
     EXPECT_EQ(missing.parseError().url, QStringLiteral("/nonexistent/folder/file.xtwr"));
 }
 
+TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
+{
+    struct Case { const char* text; bool good; };
+    const Case cases[] = {
+        {"<!-- first --><a/>", true},
+        {"<!-- a -- b --><a/>", false},
+        {"<a>Hi! <!-- fine! --><b c=\"!--\"/>!--</a>", true},
+        {"<a>Hi! <!-- one --><!-- two - - --></a>", true},
+        {"<a>!<!-- one --><b/><!-- two -- --></a>", false},
+        {"<a><!-- ends with a dash ---></a>", false},
+        {"<a><!----></a>", true},
+        {"<a/><!-- after -- the element -->", false},
+    };
+    for (const Case& c : cases) {
+        XMLDocument document;
+        EXPECT_EQ(document.LoadBytes(QByteArray(c.text)), c.good) << c.text;
+        EXPECT_EQ(document.parseError().errorCode, c.good ? 0 : int32_t(pugi::status_bad_comment)) << c.text;
+    }
+}
+
 TEST_F(XMLUtilitiesTest, IsValidXMLDocumentChecksWhatWasBuilt)
 {
     XMLDocument good;

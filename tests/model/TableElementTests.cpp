@@ -486,6 +486,22 @@ TEST_F(TableElementTest, ColumnSizesAndIdentityAsRead)
     EXPECT_EQ(record(4).strDataTypeBeforeEdit, QStringLiteral("Decimal"));
 }
 
+TEST_F(TableElementTest, RepeatedLengthsReadAsEachAttributeSays)
+{
+    const char* lengths[] = {"7", "7", " 7", "9", "7", "MAX", "MAX", nullptr, "7", " MAX", "07"};
+    const char* expected[] = {"7", "7", "7", "9", "7", "MAX", "MAX", "0", "7", "MAX", "7"};
+    QString columns;
+    for (size_t i = 0; i < std::size(lengths); ++i) {
+        const QString size = lengths[i] ? QStringLiteral("<strSize lngLength=\"%1\">UseLength</strSize>").arg(QLatin1String(lengths[i]))
+                                        : QStringLiteral("<strSize>UseLength</strSize>");
+        columns += ColumnXml(QStringLiteral("C%1").arg(i), QStringLiteral("<strDataType>VarChar</strDataType>") + size);
+    }
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Lengths</strRootName>"), columns));
+    ASSERT_EQ(table->lngColumnCount(), int32_t(std::size(lengths)));
+    for (size_t i = 0; i < std::size(lengths); ++i)
+        EXPECT_EQ(table->clsColumn(int32_t(i) + 1)->udtColumnProperties().lngLength, QLatin1String(expected[i])) << i;
+}
+
 TEST_F(TableElementTest, UnusableColumnNamesAreDroppedWithAnEntry)
 {
     const QString columns = ColumnXml(QStringLiteral("Name"), QStringLiteral("<strDataType>Integer</strDataType>"))
