@@ -64,6 +64,8 @@ void HeadlessUserInterface::Clear()
     queuedAnswers.clear();
     statusTexts.clear();
     progressValues.clear();
+    // The status bar starts empty again, as a new headless session would.
+    g_lastStatus.clear();
     flashCount = 0;
     beepCount = 0;
     mousePointer = vbDefault;

@@ -92,6 +92,7 @@ public:
     // The answer a box gets without a queued answer: its default button.
     static int DefaultAnswer(int buttons);
 
+    // Forgets everything recorded, and the status text SetStatus remembers.
     void Clear();
 
     std::vector<RecordedMessageBox> messageBoxes;
