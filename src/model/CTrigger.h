@@ -178,6 +178,9 @@ public:
     bool ReverseEngineerTrigger(int32_t parentID, ::udtTriggerProperties& record);
 
 private:
+    enum class TriggerAction { Insert, Update, Delete };
+    bool CanISetActionOn(TriggerAction action, QString& message, const QString& procedure);
+
     CNamingConvention* NamingConvention() const;
     // The record write; false when the activation was refused.
     bool WriteProperties(::udtTriggerProperties& properties);

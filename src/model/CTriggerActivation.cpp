@@ -357,7 +357,10 @@ QString CascadeText(const QString& triggerName, const QString& action, const QSt
 
 } // namespace
 
-bool CTrigger::CanISetInsertOn(QString& message)
+// The one test behind the three switches: under INSTEAD OF, another INSTEAD
+// OF trigger of the parent may already take the action, and a cascading key
+// whose child is the parent forbids INSTEAD OF UPDATE and DELETE.
+bool CTrigger::CanISetActionOn(TriggerAction action, QString& message, const QString& procedure)
 {
     message.clear();
     try {
@@ -367,73 +370,45 @@ bool CTrigger::CanISetInsertOn(QString& message)
         bool update = false;
         bool remove = false;
         OtherInsteadOfActions(insert, update, remove);
-        if (!insert)
-            return true;
-        bool isTable = true;
-        HasValidParentTable(isTable);
-        message = TakenActionText(strTriggerName(), QStringLiteral("Insert"),
-                                  isTable ? QStringLiteral("Table") : QStringLiteral("View"), strParentTableName());
-        return false;
+        const bool taken = action == TriggerAction::Insert ? insert : action == TriggerAction::Update ? update : remove;
+        const QString actionName = action == TriggerAction::Insert ? QStringLiteral("Insert")
+            : action == TriggerAction::Update                      ? QStringLiteral("Update")
+                                                                   : QStringLiteral("Delete");
+        if (taken) {
+            bool isTable = true;
+            HasValidParentTable(isTable);
+            message = TakenActionText(strTriggerName(), actionName,
+                                      isTable ? QStringLiteral("Table") : QStringLiteral("View"),
+                                      strParentTableName());
+            return false;
+        }
+        const bool cascades = m_dbsParent
+            && ((action == TriggerAction::Update
+                 && m_dbsParent->DoesChildTableHaveForeignKeyWithUpdateCascade(m_lngParentTableID))
+                || (action == TriggerAction::Delete
+                    && m_dbsParent->DoesChildTableHaveForeignKeyWithDeleteCascade(m_lngParentTableID)));
+        if (cascades) {
+            message = CascadeText(strTriggerName(), actionName, strParentTableName());
+            return false;
+        }
+        return true;
     } catch (...) {
-        ReportFailure(QStringLiteral("CTrigger::CanISetInsertOn"));
+        ReportFailure(procedure);
         return false;
     }
+}
+
+bool CTrigger::CanISetInsertOn(QString& message)
+{
+    return CanISetActionOn(TriggerAction::Insert, message, QStringLiteral("CTrigger::CanISetInsertOn"));
 }
 
 bool CTrigger::CanISetUpdateOn(QString& message)
 {
-    message.clear();
-    try {
-        if (m_properties.enuActivationType != enuActivationInsteadOf)
-            return true;
-        bool insert = false;
-        bool update = false;
-        bool remove = false;
-        OtherInsteadOfActions(insert, update, remove);
-        if (update) {
-            bool isTable = true;
-            HasValidParentTable(isTable);
-            message = TakenActionText(strTriggerName(), QStringLiteral("Update"),
-                                      isTable ? QStringLiteral("Table") : QStringLiteral("View"),
-                                      strParentTableName());
-            return false;
-        }
-        if (m_dbsParent && m_dbsParent->DoesChildTableHaveForeignKeyWithUpdateCascade(m_lngParentTableID)) {
-            message = CascadeText(strTriggerName(), QStringLiteral("Update"), strParentTableName());
-            return false;
-        }
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CTrigger::CanISetUpdateOn"));
-        return false;
-    }
+    return CanISetActionOn(TriggerAction::Update, message, QStringLiteral("CTrigger::CanISetUpdateOn"));
 }
 
 bool CTrigger::CanISetDeleteOn(QString& message)
 {
-    message.clear();
-    try {
-        if (m_properties.enuActivationType != enuActivationInsteadOf)
-            return true;
-        bool insert = false;
-        bool update = false;
-        bool remove = false;
-        OtherInsteadOfActions(insert, update, remove);
-        if (remove) {
-            bool isTable = true;
-            HasValidParentTable(isTable);
-            message = TakenActionText(strTriggerName(), QStringLiteral("Delete"),
-                                      isTable ? QStringLiteral("Table") : QStringLiteral("View"),
-                                      strParentTableName());
-            return false;
-        }
-        if (m_dbsParent && m_dbsParent->DoesChildTableHaveForeignKeyWithDeleteCascade(m_lngParentTableID)) {
-            message = CascadeText(strTriggerName(), QStringLiteral("Delete"), strParentTableName());
-            return false;
-        }
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CTrigger::CanISetDeleteOn"));
-        return false;
-    }
+    return CanISetActionOn(TriggerAction::Delete, message, QStringLiteral("CTrigger::CanISetDeleteOn"));
 }
