@@ -49,6 +49,21 @@ const KindTexts& permissionkinds::Texts(PermissionKind kind)
     return kKinds[size_t(kind) & 3];
 }
 
+udtObjectPermission permissionkinds::FullRightsRow(PermissionKind kind)
+{
+    udtObjectPermission permission;
+    permission.lngObjectType = PermissionObjectType(kind);
+    if (Texts(kind).executeOnly) {
+        permission.blnExecute = true;
+    } else {
+        permission.blnDelete = true;
+        permission.blnInsert = true;
+        permission.blnSelect = true;
+        permission.blnUpdate = true;
+    }
+    return permission;
+}
+
 int32_t PermissionObjectType(PermissionKind kind)
 {
     return Texts(kind).objectType;

@@ -189,16 +189,7 @@ void CDatabaseSchemaPermissions::LoadAllPermissionsFromXMLNode(PermissionKind ki
 void CDatabaseSchemaPermissions::LoadPermissionFromXMLNode(PermissionKind kind, pugi::xml_node element)
 {
     try {
-        udtObjectPermission permission;
-        permission.lngObjectType = PermissionObjectType(kind);
-        if (Texts(kind).executeOnly) {
-            permission.blnExecute = true;
-        } else {
-            permission.blnDelete = true;
-            permission.blnInsert = true;
-            permission.blnSelect = true;
-            permission.blnUpdate = true;
-        }
+        udtObjectPermission permission = FullRightsRow(kind);
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsPassedOver(child))
                 continue;

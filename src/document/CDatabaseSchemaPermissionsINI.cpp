@@ -73,16 +73,7 @@ void CDatabaseSchemaPermissions::LoadDefaultKindPermissions(PermissionKind kind)
         std::vector<udtObjectPermission>& rows = Rows(kind);
         rows.clear();
         for (const QString& grantee : {QStringLiteral("dbo"), QStringLiteral("public")}) {
-            udtObjectPermission permission;
-            permission.lngObjectType = PermissionObjectType(kind);
-            if (Texts(kind).executeOnly) {
-                permission.blnExecute = true;
-            } else {
-                permission.blnDelete = true;
-                permission.blnInsert = true;
-                permission.blnSelect = true;
-                permission.blnUpdate = true;
-            }
+            udtObjectPermission permission = FullRightsRow(kind);
             permission.strTo = grantee;
             rows.push_back(permission);
         }

@@ -36,4 +36,9 @@ inline QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 // The opening of every log entry of the class.
 inline QString ClassName() { return QStringLiteral("CDatabaseSchemaPermissions::"); }
 
+// A row of the kind with every right the kind has: EXECUTE for functions and
+// procedures, DELETE, INSERT, SELECT and UPDATE for tables and views (the
+// built-in rows, and where a file row starts before its own values).
+udtObjectPermission FullRightsRow(PermissionKind kind);
+
 } // namespace permissionkinds
