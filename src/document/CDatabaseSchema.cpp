@@ -167,19 +167,6 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
     }
 }
 
-void CDatabaseSchema::RefreshTarget()
-{
-    try {
-        // The repaint of the document window and of the status bar join here
-        // with the windows that draw them.
-        IUserInterface& ui = UserInterface();
-        ui.ProcessEvents();
-        ui.SetMousePointer(ui.MousePointer());
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RefreshTarget"));
-    }
-}
-
 // ---- Changed flag ----------------------------------------------------------------
 
 bool CDatabaseSchema::blnDirty()

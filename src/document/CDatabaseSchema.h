@@ -17,7 +17,10 @@
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
 // *MinimalKinds.cpp (check constraints, rules, user-defined types and
 // comments, held as their elements), *NamingConvention.cpp (the naming
-// convention embedded in the document file) and *Snapshots.cpp. The
+// convention embedded in the document file), *Snapshots.cpp, *Editing.cpp
+// (the dialogs that edit the document itself, the editor of any object by
+// its kind code, the syntax check) and *Window.cpp (what the document reads
+// of its window, the repaint after a message box, the command refreshers). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set.
 //
@@ -62,6 +65,7 @@ class CUniqueConstraint;
 class CView;
 class IDatabaseSchemaWindow;
 class ISchemaExplorer;
+class QPaintDevice;
 
 // Pages and printing of a document.
 struct udtPageSetup {
@@ -199,8 +203,10 @@ public:
     bool AreAnyIndexesDirty() const;
 
     void DeleteDisplayBuffer(bool freeForeignKeyGlyphs);
-    // After a message box: pending user-interface events run and the current
-    // mouse pointer is applied again.
+    // After a message box (CDatabaseSchemaWindow.cpp): while the main window
+    // is enabled, its status bar and the document window (when enabled) are
+    // repainted at once and the mouse pointers of both windows and of the
+    // screen are applied again.
     void RefreshTarget();
 
     // ---- Page setup geometry (CDatabaseSchemaPageSetup.cpp) ----------------
@@ -869,6 +875,84 @@ public:
     // new document's set is a copy of the application's (InitializePermissions);
     // Clear clears and drops it, the defaults make a fresh one.
     CDatabaseSchemaPermissions* clsDatabaseSchemaPermissions() const { return m_clsDatabaseSchemaPermissions.get(); }
+
+    // ---- Editing the document (CDatabaseSchemaEditing.cpp) -------------------
+    // Each opens its dialog through DocumentDialogs() under the dialog
+    // protocol; a dialog that is not built ends as cancelled.
+    //
+    // The editor of any object by its kind code (enuSchemaObjectType) and ID:
+    // the kind's Edit operation below (scripts and properties ignore the ID).
+    // On an accepted change name receives the object's name after the edit
+    // (not for comments, scripts and properties). An unknown code opens
+    // nothing, shows and logs "Unknown Schema Object: " with the code and
+    // gives false.
+    bool EditSchemaObject(int32_t objectID, int32_t kind, QString& name);
+    // The target database. OK replaces the target, forgets the remembered
+    // login (also when nothing changed) and marks the document changed.
+    bool EditTargetDatabase();
+    // The properties dialog (add: for a document being created). OK stores
+    // what it hands back (SaveEditedSchemaProperties) and marks the document
+    // changed.
+    bool EditSchemaProperties(bool add);
+    // Takes an edited properties record: the target database and the
+    // remembered login stay as they are; the page setup is held to its
+    // limits, the undo limit to 0..50. A convention of another file name
+    // (case counts) is taken over, every name is built again from it and the
+    // name index rebuilt. A changed appearance or page setup drops the boxes'
+    // images and lays the window out again.
+    void SaveEditedSchemaProperties(const ::udtDatabaseSchemaProperties& properties,
+                                    const CNamingConvention& convention, bool appearanceChanged,
+                                    bool pageSetupChanged);
+    // The script pages (before: opens on the before-script pages). OK after
+    // a change takes both page sets back, closes their gaps, reloads the
+    // explorer's "Scripts" folder and marks the document changed.
+    bool EditBeforeAfterScripts(bool before);
+    // The name, owner and permission managers change the document (its
+    // permission templates) while open, inside a snapshot that is put back
+    // unless the dialog ends with OK after a change; that OK marks the
+    // document changed (names: the explorer is rebuilt too).
+    bool ManageObjectNames();
+    bool ManageObjectOwners();
+    bool ManageObjectPermissions();
+    // Checks SQL text on the target server (DatabaseSyntaxCheck()); when the
+    // server reports no error, says so in an information box. False without
+    // an installed check.
+    bool ValidateSyntax(const QString& sql);
+
+    // The editing operations of each kind, by ID; false for an ID that is not
+    // found. Tables, views, indexes and unique constraints are edited inside
+    // a whole-document snapshot that is put back unless the editor ends with
+    // OK; foreign keys, triggers, stored procedures and functions on a copy
+    // of the one object that is copied back on Cancel. OK hands back the
+    // object's name and marks the document changed.
+    bool EditTable(int32_t tableID, QString& name);
+    bool EditView(int32_t viewID, QString& name);
+    bool EditIndex(int32_t indexID, QString& name);
+    bool EditUniqueConstraint(int32_t uniqueConstraintID, QString& name);
+    bool EditForeignKey(int32_t foreignKeyID, QString& name);
+    bool EditTrigger(int32_t triggerID, QString& name);
+    bool EditStoredProcedure(int32_t storedProcedureID, QString& name);
+    bool EditFunction(int32_t functionID, QString& name);
+    // Check constraints, rules, user-defined types and comments are held as
+    // their elements and have no editor yet: these open nothing and give false.
+    bool EditCheckConstraint(int32_t checkConstraintID, QString& name);
+    bool EditRule(int32_t ruleID, QString& name);
+    bool EditType(int32_t typeID, QString& name);
+    bool EditComment(int32_t commentID);
+
+    // ---- The document's window (CDatabaseSchemaWindow.cpp) -------------------
+    // The window's canvas and its scroll position (pixels, to the nearest
+    // whole number, halves to the even one) and zoom; without a window no
+    // canvas, 0, 0 and 1.0.
+    QPaintDevice* ClientAreaPaintDevice() const;
+    int32_t lngClientAreaScaleLeft() const;
+    int32_t lngClientAreaScaleTop() const;
+    float sngClientAreaZoomPercentage() const;
+    // The main window's Cut, Copy and Paste commands, and its Format
+    // commands, for this document's selection and formatting lock (nothing
+    // for a snapshot).
+    void ConfigureCutCopyPastFunctionality();
+    void ConfigureFormatFunctionality();
 
 private:
     void ClearDatabaseSchemaProperties();

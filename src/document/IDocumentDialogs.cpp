@@ -1,6 +1,8 @@
 #include "IDocumentDialogs.h"
 
+#include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CNamingConvention.h"
 
 namespace {
 
@@ -30,6 +32,67 @@ public:
     void GetFormValues(udtObjectPermission& /*permission*/) const override {}
 };
 
+class HeadlessEditTargetDatabase : public HeadlessDialog<IEditTargetDatabaseDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(const udtServerConnection& target) override
+    {
+        Record(QStringLiteral("frmEditTargetDatabase"),
+               {DialogInput("lngType", target.lngType),
+                DialogInput("blnUseWindowsAuthentication", target.blnUseWindowsAuthentication),
+                DialogInput("strServer", target.strServer), DialogInput("strName", target.strName),
+                DialogInput("strLogin", target.strLogin)});
+    }
+    void GetFormValues(udtServerConnection& /*target*/) const override {}
+};
+
+class HeadlessAddEditDatabaseSchema : public HeadlessDialog<IAddEditDatabaseSchemaDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(bool add, const udtDatabaseSchemaProperties& properties,
+                       const CNamingConvention& convention) override
+    {
+        Record(QStringLiteral("frmAddEditDatabaseSchema"),
+               {DialogInput("add", add), DialogInput("strName", properties.strName),
+                DialogInput("strFilename", convention.strFilename())});
+    }
+    void GetFormValues(udtDatabaseSchemaProperties& /*properties*/, CNamingConvention& /*convention*/,
+                       bool& appearanceChanged, bool& pageSetupChanged) const override
+    {
+        appearanceChanged = false;
+        pageSetupChanged = false;
+    }
+};
+
+class HeadlessEditBeforeAfterScripts : public HeadlessDialog<IEditBeforeAfterScriptsDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(CDatabaseSchema* document, bool before) override
+    {
+        Record(QStringLiteral("frmEditBeforeAfterScripts"),
+               {DialogInput("document", document), DialogInput("before", before)});
+    }
+    void GetFormValues(QStringList& /*beforePages*/, QStringList& /*afterPages*/) const override {}
+};
+
+class HeadlessManageObjectNames : public HeadlessDialog<IManageObjectNamesDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(CDatabaseSchema* document) override
+    {
+        Record(QStringLiteral("frmManageObjectNames"), {DialogInput("document", document)});
+    }
+};
+
+class HeadlessManageObjectOwners : public HeadlessDialog<IManageObjectOwnersDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(CDatabaseSchema* document) override
+    {
+        Record(QStringLiteral("frmManageObjectOwners"), {DialogInput("document", document)});
+    }
+};
+
 } // namespace
 
 std::unique_ptr<IManagePermissionsDialog> HeadlessDocumentDialogs::NewManagePermissions()
@@ -40,6 +103,31 @@ std::unique_ptr<IManagePermissionsDialog> HeadlessDocumentDialogs::NewManagePerm
 std::unique_ptr<IEditObjectPermissionDialog> HeadlessDocumentDialogs::NewEditObjectPermission()
 {
     return std::make_unique<HeadlessEditObjectPermission>(log);
+}
+
+std::unique_ptr<IEditTargetDatabaseDialog> HeadlessDocumentDialogs::NewEditTargetDatabase()
+{
+    return std::make_unique<HeadlessEditTargetDatabase>(log);
+}
+
+std::unique_ptr<IAddEditDatabaseSchemaDialog> HeadlessDocumentDialogs::NewAddEditDatabaseSchema()
+{
+    return std::make_unique<HeadlessAddEditDatabaseSchema>(log);
+}
+
+std::unique_ptr<IEditBeforeAfterScriptsDialog> HeadlessDocumentDialogs::NewEditBeforeAfterScripts()
+{
+    return std::make_unique<HeadlessEditBeforeAfterScripts>(log);
+}
+
+std::unique_ptr<IManageObjectNamesDialog> HeadlessDocumentDialogs::NewManageObjectNames()
+{
+    return std::make_unique<HeadlessManageObjectNames>(log);
+}
+
+std::unique_ptr<IManageObjectOwnersDialog> HeadlessDocumentDialogs::NewManageObjectOwners()
+{
+    return std::make_unique<HeadlessManageObjectOwners>(log);
 }
 
 IDocumentDialogs& DocumentDialogs()

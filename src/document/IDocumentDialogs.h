@@ -6,11 +6,66 @@
 
 #include "IDialog.h"
 
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
+class CDatabaseSchema;
 class CDatabaseSchemaPermissions;
+class CNamingConvention;
+struct udtDatabaseSchemaProperties;
 struct udtObjectPermission;
+struct udtServerConnection;
+
+// frmEditTargetDatabase: the document's target database. It keeps a copy of
+// the record it is handed with lngType 1 (the only server type). After OK,
+// GetFormValues hands back the edited record; under Windows authentication
+// its login is empty.
+class IEditTargetDatabaseDialog : public IDialog {
+public:
+    virtual void SetFormValues(const udtServerConnection& target) = 0;
+    virtual void GetFormValues(udtServerConnection& target) const = 0;
+};
+
+// frmAddEditDatabaseSchema: the document's properties with page setup,
+// appearances and settings. It is handed whether a new document is being
+// created, a copy of the properties record and the document's naming
+// convention. After OK, GetFormValues hands back the edited record (texts
+// trimmed), fills the given convention with the one the dialog holds (the
+// document's, or another one chosen in the dialog), and tells whether the
+// appearances or the page setup were changed in the dialog.
+class IAddEditDatabaseSchemaDialog : public IDialog {
+public:
+    virtual void SetFormValues(bool add, const udtDatabaseSchemaProperties& properties,
+                               const CNamingConvention& convention) = 0;
+    virtual void GetFormValues(udtDatabaseSchemaProperties& properties, CNamingConvention& convention,
+                               bool& appearanceChanged, bool& pageSetupChanged) const = 0;
+};
+
+// frmEditBeforeAfterScripts: the ten before-script and ten after-script
+// pages of a document, read from the document when the dialog fills itself;
+// before opens it on the before-script pages. blnDirty is true when a page
+// was changed. GetFormValues hands back both page lists (11 texts each,
+// element 0 unused).
+class IEditBeforeAfterScriptsDialog : public IDialog {
+public:
+    virtual void SetFormValues(CDatabaseSchema* document, bool before) = 0;
+    virtual void GetFormValues(QStringList& beforePages, QStringList& afterPages) const = 0;
+};
+
+// frmManageObjectNames and frmManageObjectOwners: the names (owners) of all
+// the objects of the live document; every change in the dialog acts on the
+// document at once. GetResult is 1 only when OK ends a dialog in which
+// something was changed.
+class IManageObjectNamesDialog : public IDialog {
+public:
+    virtual void SetFormValues(CDatabaseSchema* document) = 0;
+};
+
+class IManageObjectOwnersDialog : public IDialog {
+public:
+    virtual void SetFormValues(CDatabaseSchema* document) = 0;
+};
 
 // frmManagePermissions: the list of one permission set. It works on the set
 // it is handed, never on a copy: Add, Edit and Delete change the set at once
@@ -41,6 +96,11 @@ public:
     virtual ~IDocumentDialogs() = default;
     virtual std::unique_ptr<IManagePermissionsDialog> NewManagePermissions() = 0;
     virtual std::unique_ptr<IEditObjectPermissionDialog> NewEditObjectPermission() = 0;
+    virtual std::unique_ptr<IEditTargetDatabaseDialog> NewEditTargetDatabase() = 0;
+    virtual std::unique_ptr<IAddEditDatabaseSchemaDialog> NewAddEditDatabaseSchema() = 0;
+    virtual std::unique_ptr<IEditBeforeAfterScriptsDialog> NewEditBeforeAfterScripts() = 0;
+    virtual std::unique_ptr<IManageObjectNamesDialog> NewManageObjectNames() = 0;
+    virtual std::unique_ptr<IManageObjectOwnersDialog> NewManageObjectOwners() = 0;
 };
 
 // The default: each dialog records its request in log and answers Cancel.
@@ -48,6 +108,11 @@ class HeadlessDocumentDialogs : public IDocumentDialogs {
 public:
     std::unique_ptr<IManagePermissionsDialog> NewManagePermissions() override;
     std::unique_ptr<IEditObjectPermissionDialog> NewEditObjectPermission() override;
+    std::unique_ptr<IEditTargetDatabaseDialog> NewEditTargetDatabase() override;
+    std::unique_ptr<IAddEditDatabaseSchemaDialog> NewAddEditDatabaseSchema() override;
+    std::unique_ptr<IEditBeforeAfterScriptsDialog> NewEditBeforeAfterScripts() override;
+    std::unique_ptr<IManageObjectNamesDialog> NewManageObjectNames() override;
+    std::unique_ptr<IManageObjectOwnersDialog> NewManageObjectOwners() override;
 
     DialogRequestLog log;
 };

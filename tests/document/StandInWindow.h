@@ -44,9 +44,35 @@ public:
         calls.push_back({QStringLiteral("loadnode"), 0, 0, folderKey});
     }
 
+    // The canvas: scroll position, zoom, enabled state and pointer as a test
+    // sets them; repaints and layouts are counted; no paint device unless a
+    // test gives one.
+    QPaintDevice* ClientAreaPaintDevice() override { return paintDevice; }
+    double ClientAreaScaleLeft() const override { return scaleLeft; }
+    double ClientAreaScaleTop() const override { return scaleTop; }
+    float sngZoomPercentage() const override { return zoom; }
+    void Form_Resize() override { ++resizes; }
+    void Refresh() override { ++refreshes; }
+    bool Enabled() const override { return enabled; }
+    int MousePointer() const override { return mousePointer; }
+    void SetMousePointer(int pointer) override
+    {
+        mousePointer = pointer;
+        ++mousePointerWrites;
+    }
+
     std::vector<ExplorerCall> calls;
     double pixelsPerInchX = 96.0;
     double pixelsPerInchY = 96.0;
+    QPaintDevice* paintDevice = nullptr;
+    double scaleLeft = 0.0;
+    double scaleTop = 0.0;
+    float zoom = 1.0f;
+    bool enabled = true;
+    int resizes = 0;
+    int refreshes = 0;
+    int mousePointer = 0;
+    int mousePointerWrites = 0;
 };
 
 } // namespace coretest
