@@ -347,6 +347,7 @@ TEST_F(DocumentEditingTest, PropertiesWithAnotherConventionFileRenameEveryObject
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        dbs->setStrDatabaseSchemaName(QStringLiteral("Schema"));
         dbs->setBlnDirty(false);
         documentDialogs.addEditDatabaseSchema = {};
         documentDialogs.addEditDatabaseSchema.result = c.result;
@@ -515,19 +516,22 @@ TEST_F(DocumentEditingTest, ManagersKeepTheirChangesAndMarkTheDocumentOnlyAfterO
             EXPECT_EQ(manager.run(), result == 1);
             EXPECT_EQ(manager.changed(), result == 1);
             EXPECT_EQ(dbs->blnDirty(), result == 1);
-            // The explorer is rebuilt: by the restore, or after names were kept.
-            EXPECT_TRUE(ExplorerCalls().contains(QStringLiteral("load:")));
+            // The explorer is rebuilt by the restore, and after names were kept.
+            if (result != 1 || manager.what == std::string("names"))
+                EXPECT_TRUE(ExplorerCalls().contains(QStringLiteral("load:")));
+            else
+                EXPECT_FALSE(ExplorerCalls().contains(QStringLiteral("load:")));
         }
     }
 }
 
-TEST_F(DocumentEditingTest, PermissionManagerOKMarksTheDocumentAndKeepsTheRows)
+TEST_F(DocumentEditingTest, PermissionManagerOKMarksTheDocumentAndKeepsTheRowsCancelLeavesItUnchanged)
 {
     CDatabaseSchemaPermissions* permissions = dbs->clsDatabaseSchemaPermissions();
     ASSERT_NE(permissions, nullptr);
     const int32_t rows = permissions->lngTablePermissionsCount();
     ASSERT_GT(rows, 0);
-    for (const int32_t result : {2, 1}) {
+    for (const int32_t result : {1, 2}) {
         SCOPED_TRACE(result);
         dbs->setBlnDirty(false);
         documentDialogs.managePermissions = {};
