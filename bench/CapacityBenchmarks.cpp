@@ -11,6 +11,16 @@
 //   - a snapshot restore against the snapshot copy (within 2);
 //   - adding 50 indexes to each of 300 tables (within 1 second).
 //
+// The whole document at its limits (the key document's tables with 50
+// indexes each, a view over every table, a trigger on every table and two
+// comments per table) is loaded from and saved to its file's bytes, and
+// copied and restored as a snapshot:
+//   - loading within 5 times a bare pugixml parse of the same bytes;
+//   - saving within 3 times a bare pugixml serialisation of the same
+//     document;
+//   - a snapshot restore within 2 times the copy, and copy plus restore
+//     within a third of the bare parse.
+//
 // Like the tests, the program runs headless with its program folder in a
 // fresh temporary folder.
 
@@ -19,7 +29,10 @@
 #include "CForeignKey.h"
 #include "CIndex.h"
 #include "CTable.h"
+#include "CComment.h"
+#include "CTrigger.h"
 #include "CUniqueConstraint.h"
+#include "CView.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modXMLUtilities.h"
@@ -171,6 +184,153 @@ std::unique_ptr<CDatabaseSchema> IndexDocument(int32_t tableCount)
     }
     return document;
 }
+
+// ---- The whole document ----------------------------------------------------------
+
+constexpr int32_t CommentsPerTable = 2;
+// A table holds at most 50 non-clustered indexes, its primary key and unique
+// constraint among them.
+constexpr int32_t WholeIndexesPerTable = IndexesPerTable - 2;
+
+// Comments are read from their elements: two per table, each with a title,
+// a place and a text.
+void AddComments(CDatabaseSchema& document, int32_t count)
+{
+    QByteArray text = "<Comments>";
+    for (int32_t c = 1; c <= count; ++c) {
+        const QByteArray number = QByteArray::number(c);
+        text += "\r\n\t\t\t<!-- Note" + number + " -->\r\n\t\t\t<Comment>\r\n\t\t\t\t<strCommentTitle>Note " + number
+                + "</strCommentTitle>\r\n\t\t\t\t<Display lngTop=\"" + QByteArray::number((c % 40) * 200)
+                + "\" lngLeft=\"" + QByteArray::number((c / 40) * 300)
+                + "\"/>\r\n\r\n\t\t\t\t<strCommentText>A note on the design, number " + number
+                + ", as long as a short paragraph a designer leaves on a diagram.</strCommentText>\r\n\r\n\t\t\t</Comment>";
+    }
+    text += "\r\n\t\t</Comments>";
+    XMLDocument xml;
+    xml.LoadBytes(text);
+    document.LoadAllComments(xml.doc().child("Comments"), QString());
+}
+
+// The document at its limits: the key document's tables with indexes, a view
+// over every table, a trigger on every table and comments.
+std::unique_ptr<CDatabaseSchema> WholeDocument(int32_t tableCount)
+{
+    auto document = NewDocument();
+    const std::vector<CTable*> tables = AddTables(*document, tableCount, true);
+    AddForeignKeys(*document, tables);
+    for (CTable* table : tables) {
+        AddUniqueConstraint(*document, table);
+        for (int32_t i = 1; i <= WholeIndexesPerTable; ++i)
+            AddIndex(*document, table, i + 2);
+    }
+    for (CTable* table : tables) {
+        auto view = std::make_unique<CView>();
+        CView* added = view.get();
+        added->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex(), true);
+        document->AppendView(std::move(view));
+        added->AddViewSilently(table->lngTableID());
+        document->AddToNameLookup(added->lngViewID(), added->strViewName(), QString());
+    }
+    for (CTable* table : tables) {
+        auto trigger = std::make_unique<CTrigger>();
+        CTrigger* added = trigger.get();
+        added->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex(), true);
+        document->AppendTrigger(std::move(trigger));
+        added->AddTriggerSilently(table->lngTableID());
+        document->AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());
+    }
+    AddComments(*document, tableCount * CommentsPerTable);
+    return document;
+}
+
+// Objects of the whole document: tables, columns, keys, constraints,
+// indexes, views, triggers and comments.
+double WholeDocumentObjects(int32_t tables)
+{
+    return double(tables) * (1 + ColumnsPerTable + 2 + WholeIndexesPerTable + 1 + 1 + CommentsPerTable);
+}
+
+// The document file's bytes, written and read through the document's
+// section writers and readers in the file's order. The document's own file
+// driver takes their place here once it is in: these two functions are then
+// one call each.
+QByteArray SaveDocumentFile(CDatabaseSchema& document)
+{
+    XMLDocument xml;
+    AppendXMLDeclaration(xml);
+    xml.doc().append_child(pugi::node_comment).set_value(" Tablewright File ");
+    pugi::xml_node root = xml.doc().append_child("DatabaseSchema");
+    root.append_attribute("strFormat") = "1.0";
+    document.SaveDatabaseSchemaProperties(root, QString());
+    AppendText(root, QStringLiteral("\t"));
+    pugi::xml_node objects =
+        AppendNode(root, QStringLiteral("DatabaseSchemaObjects"), QString(), QString(), true);
+    const QString indentation = QStringLiteral("\t");
+    const QString status = QStringLiteral("Saving");
+    document.SaveAllRules(objects, indentation, status);
+    document.SaveAllTypes(objects, indentation, status);
+    document.SaveAllTables(objects, indentation, status);
+    document.SaveAllUniqueConstraints(objects, indentation, status);
+    document.SaveAllForeignKeys(objects, indentation, status);
+    document.SaveAllCheckConstraints(objects, indentation, status);
+    document.SaveAllViews(objects, indentation, status);
+    document.SaveAllIndexes(objects, indentation, status);
+    document.SaveAllStoredProcedures(objects, indentation, status);
+    document.SaveAllFunctions(objects, indentation, status);
+    document.SaveAllTriggers(objects, indentation, status);
+    document.SaveAllComments(objects, indentation, status);
+    AppendText(objects, QStringLiteral("\t"));
+    return xml.ToBytes();
+}
+
+void LoadDocumentFile(CDatabaseSchema& document, const QByteArray& bytes)
+{
+    XMLDocument xml;
+    xml.LoadBytes(bytes);
+    const pugi::xml_node root = xml.doc().child("DatabaseSchema");
+    document.setBlnLoadingSchema(true);
+    document.LoadDatabaseSchemaProperties(root.child("DatabaseSchemaProperties"));
+    const pugi::xml_node objects = root.child("DatabaseSchemaObjects");
+    const QString status = QStringLiteral("Now Loading");
+    document.LoadAllRules(objects.child("Rules"), status);
+    document.LoadAllTypes(objects.child("Types"), status);
+    document.LoadAllTables(objects.child("Tables"), status);
+    document.LoadAllUniqueConstraints(objects.child("UniqueConstraints"), status);
+    document.LoadAllForeignKeys(objects.child("ForeignKeys"), true, status);
+    document.LoadAllCheckConstraints(objects.child("CheckConstraints"), status);
+    document.LoadAllViews(objects.child("Views"), status);
+    document.LoadAllIndexes(objects.child("Indexes"), status);
+    document.LoadAllStoredProcedures(objects.child("StoredProcedures"), status);
+    document.LoadAllFunctions(objects.child("Functions"), status);
+    document.LoadAllTriggers(objects.child("Triggers"), status);
+    document.LoadAllComments(objects.child("Comments"), status);
+    document.setBlnLoadingSchema(false);
+    document.BuildNameLookup();
+}
+
+// One whole document and its file's bytes per size, built once and shared
+// by the benchmarks of the whole document (none of them changes it).
+struct WholeFixture {
+    std::unique_ptr<CDatabaseSchema> document;
+    QByteArray bytes;
+};
+WholeFixture& Whole(int32_t tables)
+{
+    static std::map<int32_t, WholeFixture> built;
+    WholeFixture& fixture = built[tables];
+    if (!fixture.document) {
+        fixture.document = WholeDocument(tables);
+        fixture.bytes = SaveDocumentFile(*fixture.document);
+    }
+    return fixture;
+}
+
+// Collects pugixml's output as it comes.
+class StringWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    std::string text;
+};
 
 // Every element of the document in its containers, as the file holds them.
 QByteArray SaveElements(CDatabaseSchema& document)
@@ -476,6 +636,93 @@ void RepairTakenTableNames(benchmark::State& state)
     Record(state, double(Tables(state)));
 }
 
+// ---- The whole document -------------------------------------------------------
+
+void LoadDocument(benchmark::State& state)
+{
+    const QByteArray& bytes = Whole(Tables(state)).bytes;
+    state.counters["bytes"] = double(bytes.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = NewDocument();
+        ForgetInterface();
+        state.ResumeTiming();
+        LoadDocumentFile(*document, bytes);
+        state.PauseTiming();
+        document.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, WholeDocumentObjects(Tables(state)));
+}
+
+void ParseDocument(benchmark::State& state)
+{
+    const QByteArray& bytes = Whole(Tables(state)).bytes;
+    for (auto _ : state) {
+        pugi::xml_document xml;
+        benchmark::DoNotOptimize(xml.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                                 pugi::parse_default | pugi::parse_ws_pcdata_single));
+    }
+    Record(state, WholeDocumentObjects(Tables(state)));
+}
+
+void SaveDocument(benchmark::State& state)
+{
+    CDatabaseSchema& document = *Whole(Tables(state)).document;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveDocumentFile(document));
+        state.PauseTiming();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, WholeDocumentObjects(Tables(state)));
+}
+
+// The same document as a pugixml tree (every white-space text kept), written
+// out to bytes.
+void SerialiseDocument(benchmark::State& state)
+{
+    XMLDocument xml;
+    xml.LoadBytes(Whole(Tables(state)).bytes);
+    for (auto _ : state) {
+        StringWriter writer;
+        xml.doc().save(writer, "\t", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(writer.text);
+    }
+    Record(state, WholeDocumentObjects(Tables(state)));
+}
+
+void CopyDocument(benchmark::State& state)
+{
+    CDatabaseSchema& document = *Whole(Tables(state)).document;
+    for (auto _ : state) {
+        std::unique_ptr<CDatabaseSchema> snapshot = document.TakeSnapshot();
+        state.PauseTiming();
+        snapshot.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, WholeDocumentObjects(Tables(state)));
+}
+
+void RestoreDocument(benchmark::State& state)
+{
+    CDatabaseSchema& document = *Whole(Tables(state)).document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CDatabaseSchema> snapshot = document.TakeSnapshot();
+        ForgetInterface();
+        state.ResumeTiming();
+        document.RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+        state.PauseTiming();
+        snapshot.reset();
+        ForgetInterface();
+        state.ResumeTiming();
+    }
+    Record(state, WholeDocumentObjects(Tables(state)));
+}
+
 #define CAPACITY_BENCHMARK(function) \
     BENCHMARK(function)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
 
@@ -493,6 +740,12 @@ CAPACITY_BENCHMARK(SnapshotCopy)->Iterations(3);
 CAPACITY_BENCHMARK(SnapshotRestore)->Iterations(3);
 CAPACITY_BENCHMARK(RenameTable)->Iterations(4);
 CAPACITY_BENCHMARK(RepairTakenTableNames)->Iterations(1);
+CAPACITY_BENCHMARK(LoadDocument)->Iterations(3);
+CAPACITY_BENCHMARK(ParseDocument)->Iterations(10);
+CAPACITY_BENCHMARK(SaveDocument)->Iterations(3);
+CAPACITY_BENCHMARK(SerialiseDocument)->Iterations(10);
+CAPACITY_BENCHMARK(CopyDocument)->Iterations(3);
+CAPACITY_BENCHMARK(RestoreDocument)->Iterations(3);
 
 // Keeps the console output and collects each run's time and object count
 // for the summary.
@@ -536,7 +789,7 @@ void PrintSummary()
             continue;
         const std::string stem = name.substr(0, slash);
         const Measured* large = find(stem + "/300");
-        if (!large || stem == "ParseOnly")
+        if (!large || stem == "ParseOnly" || stem == "ParseDocument" || stem == "SerialiseDocument")
             continue;
         const double small = measured.seconds / measured.objects;
         const double big = large->seconds / large->objects;
@@ -552,6 +805,22 @@ void PrintSummary()
         const Measured* restore = find("SnapshotRestore" + suffix);
         if (copy && restore && copy->seconds > 0)
             line(std::string("restore / copy at ") + tables, restore->seconds / copy->seconds, 2.0, "x");
+        const Measured* load = find("LoadDocument" + suffix);
+        const Measured* documentParse = find("ParseDocument" + suffix);
+        if (load && documentParse && documentParse->seconds > 0)
+            line(std::string("document load / parse at ") + tables, load->seconds / documentParse->seconds, 5.0, "x");
+        const Measured* save = find("SaveDocument" + suffix);
+        const Measured* serialise = find("SerialiseDocument" + suffix);
+        if (save && serialise && serialise->seconds > 0)
+            line(std::string("document save / serialise at ") + tables, save->seconds / serialise->seconds, 3.0, "x");
+        const Measured* documentCopy = find("CopyDocument" + suffix);
+        const Measured* documentRestore = find("RestoreDocument" + suffix);
+        if (documentCopy && documentRestore && documentCopy->seconds > 0)
+            line(std::string("document restore / copy at ") + tables,
+                 documentRestore->seconds / documentCopy->seconds, 2.0, "x");
+        if (documentCopy && documentRestore && documentParse && documentParse->seconds > 0)
+            line(std::string("document copy+restore / parse at ") + tables,
+                 (documentCopy->seconds + documentRestore->seconds) / documentParse->seconds, 1.0 / 3.0, "x");
     }
     if (const Measured* indexes = find("AddIndexes/300"))
         line("50 indexes on 300 tables", indexes->seconds, 1.0, "s");
