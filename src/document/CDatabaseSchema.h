@@ -874,7 +874,7 @@ public:
     // The root of a document or clipboard text: named DatabaseSchema and
     // strFormat "1.0" (both letter case ignored); with report, what is wrong
     // is logged.
-    bool IsDatabaseSchemaNodeOK(const pugi::xml_node& element, bool report) const;
+    static bool IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report);
 
     // ---- Embedded naming convention (CDatabaseSchemaNamingConvention.cpp) ----
     // The NamingConvention section of the document file. Reading it settles

@@ -91,8 +91,9 @@ void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, c
 
 } // namespace
 
-bool CDatabaseSchema::IsDatabaseSchemaNodeOK(const pugi::xml_node& element, bool report) const
+bool CDatabaseSchema::IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report)
 {
+    const pugi::xml_node& element = root;
     try {
         if (!IsSameText(NodeName(element), QStringLiteral("DatabaseSchema"), 1)) {
             if (report)
