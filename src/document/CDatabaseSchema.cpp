@@ -1,6 +1,6 @@
-// The document's core: lifecycle, the object ID counter and the changed
-// flag. The properties record with its defaults is in
-// CDatabaseSchemaProperties.cpp.
+// The document's core: lifecycle and the object ID counter. The properties
+// record with its defaults is in CDatabaseSchemaProperties.cpp, the changed
+// flag in CDatabaseSchemaChanged.cpp.
 
 #include "CDatabaseSchema.h"
 
@@ -164,80 +164,5 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
             view->DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteDisplayBuffer"));
-    }
-}
-
-// ---- Changed flag ----------------------------------------------------------------
-
-bool CDatabaseSchema::blnDirty()
-{
-    try {
-        if (m_blnDirty)
-            return true;
-        // Stops at the first kind that holds a changed object.
-        m_blnDirty = SchemaObjectKinds::Any([this](auto kind) {
-            if constexpr (ConsultedForChanged<decltype(kind)>)
-                return kind.AnyChanged(*this);
-            else
-                return false;
-        }) || (m_clsNamingConvention && m_clsNamingConvention->blnDirty());
-        return m_blnDirty;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::blnDirty::Get"));
-        return m_blnDirty;
-    }
-}
-
-void CDatabaseSchema::setBlnDirty(bool value)
-{
-    try {
-        m_blnDirty = value;
-        if (value)
-            return;
-        SchemaObjectKinds::ForEach([this](auto kind) { kind.Objects(*this).ClearChanged(); });
-        if (m_clsNamingConvention)
-            m_clsNamingConvention->setBlnDirty(false);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::blnDirty::Let"));
-    }
-}
-
-bool CDatabaseSchema::AreAnyTablesDirty() const
-{
-    try {
-        return m_clsTables.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTablesDirty"));
-        return true;
-    }
-}
-
-bool CDatabaseSchema::AreAnyForeignKeysDirty() const
-{
-    try {
-        return m_clsForeignKeys.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyForeignKeysDirty"));
-        return true;
-    }
-}
-
-bool CDatabaseSchema::AreAnyUniqueConstraintsDirty() const
-{
-    try {
-        return m_clsUniqueConstraints.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyUniqueConstraintsDirty"));
-        return true;
-    }
-}
-
-bool CDatabaseSchema::AreAnyIndexesDirty() const
-{
-    try {
-        return m_clsIndexes.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyIndexesDirty"));
-        return true;
     }
 }

@@ -5,8 +5,8 @@
 // table selection, the change propagation that keeps indexes in step with
 // their tables, data type names, and snapshot copies for undo and rollback.
 //
-// The implementation is split by area: CDatabaseSchema.cpp (core, changed
-// flag), CDatabaseSchemaPageSetup.cpp (page setup geometry and the printer's
+// The implementation is split by area: CDatabaseSchema.cpp (core),
+// CDatabaseSchemaChanged.cpp (changed flag), CDatabaseSchemaPageSetup.cpp (page setup geometry and the printer's
 // margins), CDatabaseSchemaPrint.cpp (print header and footer),
 // CDatabaseSchemaProperties.cpp (the properties record, defaults and
 // clearing, generation target, script pages, appearances and options, the
@@ -17,10 +17,12 @@
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
 // *MinimalKinds.cpp (check constraints, rules, user-defined types and
 // comments, held as their elements), *NamingConvention.cpp (the naming
-// convention embedded in the document file), *Snapshots.cpp, *Editing.cpp
-// (the dialogs that edit the document itself, the editor of any object by
-// its kind code, the syntax check) and *Window.cpp (what the document reads
-// of its window, the repaint after a message box, the command refreshers). The
+// convention embedded in the document file), *Snapshots.cpp, *Changed.cpp
+// (the changed flag), *Clipboard.cpp (reading pasted objects from clipboard
+// text), *Editing.cpp (the dialogs that edit the document itself, the editor
+// of any object by its kind code, the syntax check) and *Window.cpp (what the
+// document reads of its window, the repaint after a message box, the command
+// refreshers). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set.
 //
@@ -192,9 +194,11 @@ public:
     // without a window or explorer.
     bool GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) const;
 
-    // Changed flag: the read also consults tables, foreign keys, unique
-    // constraints, indexes and the naming convention; writing false clears
-    // their flags.
+    // Changed flag (CDatabaseSchemaChanged.cpp): the read also consults the
+    // objects of every kind the list of kinds lets count (AnyChanged), the
+    // naming convention and the permission templates, and keeps what it
+    // found; writing false clears the flags of every object of every kind,
+    // of the permission templates and of the naming convention.
     bool blnDirty();
     void setBlnDirty(bool value);
     bool AreAnyTablesDirty() const;
@@ -840,12 +844,44 @@ public:
                                bool restoreTarget, bool showProgress);
     void RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bool showProgress);
     void RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot, bool restoreTarget);
-    void RestoreTables(CDatabaseSchema& snapshot);
+    // Puts the tables back from a snapshot, keeping the table objects at the
+    // positions both hold; with keepBoxes a table keeps its rendered box
+    // while it would be drawn alike, otherwise it becomes a full copy.
+    void RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes = true);
+    // True unless the appearance equals this document's table (view)
+    // appearance field for field (views: all but blnDisplayOptional).
+    bool AreTableDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const;
+    bool AreViewDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const;
     // Puts the indexes back from a snapshot, keeping the index objects at
     // the positions both hold.
     void RestoreIndexes(const CDatabaseSchema& snapshot);
     // A new snapshot of this document, or null after a logged failure.
     std::unique_ptr<CDatabaseSchema> TakeSnapshot();
+
+    // ---- Pasted objects from clipboard text (CDatabaseSchemaClipboard.cpp) ----
+    // Reads the objects of a clipboard text into this fresh document, which
+    // then holds them with IDs from its own counter, no file path, the
+    // default naming convention and the copy mark. Only the first
+    // DatabaseSchemaObjects section is read (containers matched ignoring
+    // case); a document's properties, convention and permissions are passed
+    // over. False when the text is not XML (nothing logged) or its root is
+    // refused (logged); a limit or a refused object is logged and the read
+    // goes on.
+    bool LoadDatabaseSchemaFromClipboardText(const QString& text);
+    void LoadPastedDatabaseSchemaObjects(const pugi::xml_node& element);
+    // Types keep a bound rule as its name; foreign keys whose parent table
+    // the text does not hold keep parent table ID 0 and the root names for
+    // the merge. Neither enters the name index.
+    void LoadAllPastedTypes(const pugi::xml_node& container);
+    void LoadPastedType(const pugi::xml_node& element);
+    void LoadAllPastedForeignKeys(const pugi::xml_node& container);
+    void LoadPastedForeignKey(const pugi::xml_node& element);
+    static constexpr int32_t MaximumTypeCount = 300;
+    bool CanIAddAnotherType(QString& message) const;
+    // The root of a document or clipboard text: named DatabaseSchema and
+    // strFormat "1.0" (both letter case ignored); with report, what is wrong
+    // is logged.
+    static bool IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report);
 
     // ---- Embedded naming convention (CDatabaseSchemaNamingConvention.cpp) ----
     // The NamingConvention section of the document file. Reading it settles
@@ -956,6 +992,10 @@ public:
 
 private:
     void ClearDatabaseSchemaProperties();
+    // Snapshot parts (CDatabaseSchemaSnapshots.cpp): this document's own
+    // convention and permission templates take the other document's.
+    void CopyNamingConventionOf(const CDatabaseSchema& source);
+    void CopyPermissionsOf(const CDatabaseSchema& source);
     // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
     bool SaveDatabaseSchemaPropertiesItems(pugi::xml_node section, const QString& indentation);
     bool SaveBeforeAfterScripts(pugi::xml_node section, const QString& indentation);

@@ -646,12 +646,14 @@ bool CDatabaseSchema::IsTableForeignKeyCountAboveMaximum(int32_t tableID) const
 bool CDatabaseSchema::AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const
 {
     try {
+        // A side whose table this document does not hold (a pasted key's
+        // parent table outside the text: ID 0) counts against no limit here.
         QString tables;
-        if (IsTableForeignKeyCountAboveMaximum(key.lngParentTableID())) {
+        if (key.lngParentTableID() > 0 && IsTableForeignKeyCountAboveMaximum(key.lngParentTableID())) {
             const CTable* parent = key.tblParent();
             tables = QStringLiteral("    - ") + (parent ? parent->strTableName() : QString()) + CRLF;
         }
-        if (IsTableForeignKeyCountAboveMaximum(key.lngChildTableID())) {
+        if (key.lngChildTableID() > 0 && IsTableForeignKeyCountAboveMaximum(key.lngChildTableID())) {
             const CTable* child = key.tblChild();
             tables += QStringLiteral("    - ") + (child ? child->strTableName() : QString()) + CRLF;
         }

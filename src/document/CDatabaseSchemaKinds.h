@@ -18,9 +18,13 @@
 //   Clear, Copy, Restore    the kind's steps of clearing, copying and
 //                           restoring the document (Restore is told whether
 //                           boxes on the diagram may be kept: same naming
-//                           convention file);
-//   RestoreStatus/Progress  the status text (empty: none shown) and progress
-//                           value of its restore step;
+//                           convention file and, for tables and views, the
+//                           same appearance of the kind; a restore refills
+//                           the objects at the positions both documents
+//                           hold, whichever it is told);
+//   RestoreStatus/Progress  the status text and progress value of its
+//                           restore step (shown when a restore shows its
+//                           progress);
 //   AnyChanged              only for kinds the read of the changed flag
 //                           consults (every kind's object flags are cleared
 //                           when False is written);
@@ -63,16 +67,15 @@ struct SchemaObjectKind<CTable> {
     static const CSchemaObjectList<CTable>& Objects(const CDatabaseSchema& document) { return document.Tables(); }
     static void Clear(CDatabaseSchema& document) { document.ClearTables(); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTables(source); }
-    // Boxes are kept in place only while they would be drawn alike; otherwise
-    // every table is a new copy and the name index follows at once.
+    // Table objects stay at the positions both documents hold (one may be
+    // running an operation); their boxes are kept only while they would be
+    // drawn alike. Otherwise every table becomes a full copy and the name
+    // index follows at once.
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool keepBoxes)
     {
-        if (keepBoxes) {
-            document.RestoreTables(snapshot);
-        } else {
-            document.CopyTables(snapshot);
+        document.RestoreTables(snapshot, keepBoxes);
+        if (!keepBoxes)
             document.BuildNameLookup();
-        }
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Tables..."); }
     static constexpr int32_t RestoreProgress = 18;
@@ -178,9 +181,8 @@ struct SchemaObjectKind<CView> {
     {
         document.RestoreViews(snapshot, keepBoxes);
     }
-    // The views' step shows no status text of its own.
-    static QString RestoreStatus() { return QString(); }
-    static constexpr int32_t RestoreProgress = 21;
+    static QString RestoreStatus() { return QStringLiteral("Restoring Views..."); }
+    static constexpr int32_t RestoreProgress = 54;
     static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyViewsDirty(); }
     static udtNameObject NameEntry(const CView& view)
     {
@@ -207,8 +209,7 @@ struct SchemaObjectKind<CTrigger> {
     {
         document.RestoreTriggers(snapshot);
     }
-    // The triggers' step shows no status text of its own (yet).
-    static QString RestoreStatus() { return QString(); }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Triggers..."); }
     static constexpr int32_t RestoreProgress = 72;
     static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTriggersDirty(); }
     static udtNameObject NameEntry(const CTrigger& trigger)
@@ -240,9 +241,7 @@ struct SchemaObjectKind<CStoredProcedure> {
     {
         document.RestoreStoredProcedures(snapshot);
     }
-    // No status text of its own, as for views: the restore's status texts
-    // stay those the document has always shown.
-    static QString RestoreStatus() { return QString(); }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Stored Procedures..."); }
     static constexpr int32_t RestoreProgress = 60;
     static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyStoredProceduresDirty(); }
     static udtNameObject NameEntry(const CStoredProcedure& procedure)
@@ -269,7 +268,7 @@ struct SchemaObjectKind<CFunction> {
     {
         document.RestoreFunctions(snapshot);
     }
-    static QString RestoreStatus() { return QString(); }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Functions..."); }
     static constexpr int32_t RestoreProgress = 66;
     static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyFunctionsDirty(); }
     static udtNameObject NameEntry(const CFunction& function)
@@ -278,10 +277,21 @@ struct SchemaObjectKind<CFunction> {
     }
 };
 
+// The status text of a restore step of a kind held as its elements.
+template <typename T>
+QString RetainedRestoreStatus();
+template <>
+inline QString RetainedRestoreStatus<CRule>() { return QStringLiteral("Restoring Rules..."); }
+template <>
+inline QString RetainedRestoreStatus<CType>() { return QStringLiteral("Restoring Types..."); }
+template <>
+inline QString RetainedRestoreStatus<CCheckConstraint>() { return QStringLiteral("Restoring Check Constraints..."); }
+template <>
+inline QString RetainedRestoreStatus<CComment>() { return QStringLiteral("Restoring Comments..."); }
+
 // Kinds held as their elements (check constraints, rules, types, comments):
-// restores refill the objects in place and show no status text of their
-// own; the changed flag does not consult them and the name index leaves
-// them out.
+// restores refill the objects in place; the changed flag does not consult
+// them and the name index leaves them out.
 template <typename T, const CSchemaObjectList<T>& (CDatabaseSchema::*ObjectsOf)() const,
           void (CDatabaseSchema::*ClearOf)(), void (CDatabaseSchema::*CopyOf)(const CDatabaseSchema&),
           void (CDatabaseSchema::*RestoreOf)(const CDatabaseSchema&),
@@ -297,7 +307,7 @@ struct RetainedSchemaObjectKind {
     {
         (document.*RestoreOf)(snapshot);
     }
-    static QString RestoreStatus() { return QString(); }
+    static QString RestoreStatus() { return RetainedRestoreStatus<T>(); }
     static constexpr int32_t RestoreProgress = Progress;
 };
 
@@ -362,22 +372,24 @@ private:
 };
 
 // The document's kinds, one line each, in the order a restore puts them back
-// (a kind stands after the kinds its objects refer to: views, indexes and keys
-// after tables). Copies, restores, the changed flag and the name index go front to
-// back; clearing goes back to front.
+// with its status texts (a kind stands after the kinds its objects refer to:
+// indexes, constraints and keys after tables, views after the keys that join
+// their tables, triggers after tables and views). Copies, restores, the
+// changed flag and the name index go front to back; clearing goes back to
+// front.
 using SchemaObjectKinds = SchemaObjectKindList<
     CRule,
     CType,
     CTable,
-    CView,
     CIndex,
     CUniqueConstraint,
     CCheckConstraint,
     CForeignKey,
     CComment,
-    CTrigger,
+    CView,
     CStoredProcedure,
-    CFunction>;
+    CFunction,
+    CTrigger>;
 
 // ---- Collection steps shared by the kinds ----------------------------------------
 

@@ -2,8 +2,10 @@
 // restore of this document from such a copy (undo, redo and rollbacks).
 
 #include "CDatabaseSchema.h"
+#include "IMainWindowServices.h"
 
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaPermissions.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
@@ -13,6 +15,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -62,17 +65,37 @@ void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& source)
 {
     try {
         // The record holds no password: the remembered login stays with the
-        // source.
+        // source. The version is a value of the record (its parts and its
+        // changed flag).
         m_udtDatabaseSchemaProperties = source.m_udtDatabaseSchemaProperties;
-        m_blnLockSchemaFormatting = source.m_blnLockSchemaFormatting;
-        if (!m_clsNamingConvention)
-            m_clsNamingConvention = std::make_unique<CNamingConvention>();
-        if (source.m_clsNamingConvention)
-            m_clsNamingConvention->Copy(*source.m_clsNamingConvention);
+        CopyNamingConventionOf(source);
+        // Stored as read, without what writing the flag does to the objects.
         m_blnDirty = source.blnDirty();
+        m_blnLockSchemaFormatting = source.m_blnLockSchemaFormatting;
+        CopyPermissionsOf(source);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyDatabaseSchemaProperties"));
     }
+}
+
+void CDatabaseSchema::CopyNamingConventionOf(const CDatabaseSchema& source)
+{
+    // The document's own convention object is refilled, never replaced:
+    // objects reach it through the document while they build their names.
+    if (!m_clsNamingConvention)
+        m_clsNamingConvention = std::make_unique<CNamingConvention>();
+    if (source.m_clsNamingConvention)
+        m_clsNamingConvention->Copy(*source.m_clsNamingConvention);
+}
+
+void CDatabaseSchema::CopyPermissionsOf(const CDatabaseSchema& source)
+{
+    if (!m_clsDatabaseSchemaPermissions)
+        m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
+    if (source.m_clsDatabaseSchemaPermissions)
+        m_clsDatabaseSchemaPermissions->CopyPermissions(*source.m_clsDatabaseSchemaPermissions);
+    else
+        m_clsDatabaseSchemaPermissions->Clear();
 }
 
 void CDatabaseSchema::CopyDatabaseSchemaObjects(CDatabaseSchema& source)
@@ -143,13 +166,17 @@ void CDatabaseSchema::RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool rest
     try {
         if (restore) {
             UserInterface().SetMousePointer(vbHourglass);
-            if (showProgress)
+            if (showProgress) {
                 SetStatus(QStringLiteral("Restoring Schema"), true, 0);
+                MainWindowServices().StartDisplayedTimer();
+            }
             RestoreDatabaseSchemaObjects(*snapshot, showProgress);
             if (showProgress)
                 SetStatus(QStringLiteral("Restoring Schema Properties and Naming Convention"), true, 90);
             RestoreDatabaseSchemaProperties(*snapshot, restoreTarget);
             setBlnDirty(snapshot->blnDirty());
+            ConfigureCutCopyPastFunctionality();
+            ConfigureFormatFunctionality();
             ISchemaExplorer* explorer = nullptr;
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->LoadSchemaExplorer(true);
@@ -169,12 +196,26 @@ void CDatabaseSchema::RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool rest
 void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bool showProgress)
 {
     try {
-        // The boxes are kept in place only while they would be drawn alike:
-        // same naming convention file.
+        // Boxes are kept only while they would be drawn alike: the same
+        // naming convention file (letter case counts) and the same
+        // appearance of the kind. Both are judged on this document's own
+        // convention and appearances: the properties follow the objects.
         const QString ownFile = m_clsNamingConvention ? m_clsNamingConvention->strFilename() : QString();
         const QString snapshotFile =
             snapshot.m_clsNamingConvention ? snapshot.m_clsNamingConvention->strFilename() : QString();
-        const bool keepBoxes = IsSameText(ownFile, snapshotFile, 0);
+        const bool sameConventionFile = IsSameText(ownFile, snapshotFile, 0);
+        const bool keepTableBoxes =
+            sameConventionFile && !AreTableDisplayPropertiesDifferent(snapshot.udtSchemaTableAppearance());
+        const bool keepViewBoxes =
+            sameConventionFile && !AreViewDisplayPropertiesDifferent(snapshot.udtSchemaViewAppearance());
+        // Names are built through the document's convention: the index must
+        // never be rebuilt before the snapshot's convention is in place. With
+        // another convention file every box is copied whole, so nothing is
+        // compared under the convention and it is taken at once; otherwise
+        // the boxes compare under this document's own and the convention is
+        // taken before the last step rebuilds the index.
+        if (!sameConventionFile)
+            CopyNamingConventionOf(snapshot);
 
         // One step per kind the document holds, each with its status text
         // and progress; pending events run after every step.
@@ -185,26 +226,69 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
             UserInterface().ProcessEvents();
         };
         SchemaObjectKinds::ForEach([&](auto kind) {
+            const bool keepBoxes =
+                std::is_same_v<typename decltype(kind)::Object, CView> ? keepViewBoxes : keepTableBoxes;
             step(kind.RestoreStatus(), kind.RestoreProgress, [&] { kind.Restore(*this, snapshot, keepBoxes); });
         });
-        step(QStringLiteral("Restoring..."), 80, [&] { BuildNameLookup(); });
+        step(QStringLiteral("Restoring..."), 80, [&] {
+            CopyNamingConventionOf(snapshot);
+            BuildNameLookup();
+        });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaObjects"));
     }
 }
 
-void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot)
+bool CDatabaseSchema::AreTableDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const
 {
     try {
-        // A table keeps its object (and its rendered box, when it would be
-        // drawn alike) at every position both documents hold. Restoring
-        // tables changes no unique constraint: they are gathered once.
-        const UniqueConstraintsByTable ownConstraints = GatherUniqueConstraintsByTable(*this);
-        const UniqueConstraintsByTable snapshotConstraints = GatherUniqueConstraintsByTable(snapshot);
+        const udtObjectAppearance& own = m_udtDatabaseSchemaProperties.udtSchemaTableAppearance;
+        return !(own.blnDisplayIcon == appearance.blnDisplayIcon
+                 && own.blnDisplayOptional == appearance.blnDisplayOptional
+                 && own.lngBackColor == appearance.lngBackColor && own.lngFontColor == appearance.lngFontColor
+                 && own.sngFontSize == appearance.sngFontSize && own.strFontName == appearance.strFontName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreTableDisplayPropertiesDifferent"));
+        return true;
+    }
+}
+
+bool CDatabaseSchema::AreViewDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const
+{
+    try {
+        // A view box shows no optional marks: that switch is not compared.
+        const udtObjectAppearance& own = m_udtDatabaseSchemaProperties.udtSchemaViewAppearance;
+        return !(own.blnDisplayIcon == appearance.blnDisplayIcon && own.lngBackColor == appearance.lngBackColor
+                 && own.lngFontColor == appearance.lngFontColor && own.sngFontSize == appearance.sngFontSize
+                 && own.strFontName == appearance.strFontName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreViewDisplayPropertiesDifferent"));
+        return true;
+    }
+}
+
+void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes)
+{
+    try {
+        // A table keeps its object at every position both documents hold: it
+        // may be running one of its own operations when the document is put
+        // back. With keepBoxes its rendered box stays too when it would be
+        // drawn alike; otherwise it becomes a full copy without a box.
+        // Restoring tables changes no unique constraint: they are gathered
+        // once.
+        UniqueConstraintsByTable ownConstraints;
+        UniqueConstraintsByTable snapshotConstraints;
+        if (keepBoxes) {
+            ownConstraints = GatherUniqueConstraintsByTable(*this);
+            snapshotConstraints = GatherUniqueConstraintsByTable(snapshot);
+        }
         m_clsTables.RefillFrom(
             snapshot.m_clsTables,
             [&](CTable& table, const CTable& source) {
-                table.RestoreTable(source, &snapshot, ownConstraints, snapshotConstraints);
+                if (keepBoxes)
+                    table.RestoreTable(source, &snapshot, ownConstraints, snapshotConstraints);
+                else
+                    table.CopyTable(source, this);
             },
             [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUp(position, 25); });
@@ -240,12 +324,11 @@ void CDatabaseSchema::RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot,
         m_blnLockSchemaFormatting = snapshot.m_blnLockSchemaFormatting;
         SetCurrentNewSchemaObjectIndex(snapshot.GetCurrentNewSchemaObjectIndex());
         m_udtDatabaseSchemaProperties.strPathAndFileName = ownPath;
-        if (!m_clsNamingConvention)
-            m_clsNamingConvention = std::make_unique<CNamingConvention>();
-        if (snapshot.m_clsNamingConvention)
-            m_clsNamingConvention->Copy(*snapshot.m_clsNamingConvention);
+        CopyNamingConventionOf(snapshot);
+        UserInterface().ProcessEvents();
         if (!restoreTarget)
             m_udtDatabaseSchemaProperties.udtDatabase = ownTarget;
+        CopyPermissionsOf(snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaProperties"));
     }

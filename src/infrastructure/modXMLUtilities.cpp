@@ -264,6 +264,35 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
     return true;
 }
 
+// The node after this one in document order, its descendants left out;
+// null past the last node under top.
+pugi::xml_node NextNodeAfterSubtree(pugi::xml_node node, const pugi::xml_node& top)
+{
+    while (node && node != top) {
+        if (pugi::xml_node sibling = node.next_sibling())
+            return sibling;
+        node = node.parent();
+    }
+    return pugi::xml_node();
+}
+
+// Removes every text node of white space alone under top.
+void DropWhiteSpaceTextNodes(const pugi::xml_node& top)
+{
+    pugi::xml_node node = top.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata && IsWhiteSpaceOnly(node.value())) {
+            const pugi::xml_node next = NextNodeAfterSubtree(node, top);
+            node.parent().remove_child(node);
+            node = next;
+        } else if (pugi::xml_node child = node.first_child()) {
+            node = child;
+        } else {
+            node = NextNodeAfterSubtree(node, top);
+        }
+    }
+}
+
 QByteArray Serialise(const pugi::xml_document& doc)
 {
     ByteWriter writer;
@@ -312,6 +341,14 @@ bool XMLDocument::LoadBytes(const QByteArray& bytes, const QString& url)
     if (ParseBytes(m_doc, bytes, m_parseError))
         return true;
     return false;
+}
+
+bool XMLDocument::LoadXMLWithoutWhiteSpace(const QString& text)
+{
+    if (!LoadXML(text))
+        return false;
+    DropWhiteSpaceTextNodes(m_doc);
+    return true;
 }
 
 QByteArray XMLDocument::ToBytes() const

@@ -39,6 +39,10 @@ public:
     bool Load(const QString& path);
     bool LoadXML(const QString& text);
     bool LoadBytes(const QByteArray& bytes, const QString& url = QString());
+    // Loads a text as LoadXML does, then drops every text node that holds
+    // white space alone (blanks, tabs, line ends), wherever it stands: the
+    // form pasted clipboard text is read in. Other text keeps its white space.
+    bool LoadXMLWithoutWhiteSpace(const QString& text);
 
     // The document exactly as built (no added whitespace), UTF-8.
     QByteArray ToBytes() const;

@@ -634,10 +634,16 @@ TEST_F(DocumentTest, RestoreWithProgressShowsEachStep)
     ui().Clear();
     dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, true);
     EXPECT_EQ(ui().statusTexts,
-              (QStringList{QStringLiteral("Restoring Schema"), QStringLiteral("Restoring Tables..."),
+              (QStringList{QStringLiteral("Restoring Schema"), QStringLiteral("Restoring Rules..."),
+                           QStringLiteral("Restoring Types..."), QStringLiteral("Restoring Tables..."),
                            QStringLiteral("Restoring Indexes..."), QStringLiteral("Restoring Unique Constraints..."),
-                           QStringLiteral("Restoring Foreign Key Constraints..."), QStringLiteral("Restoring..."),
+                           QStringLiteral("Restoring Check Constraints..."),
+                           QStringLiteral("Restoring Foreign Key Constraints..."), QStringLiteral("Restoring Comments..."),
+                           QStringLiteral("Restoring Views..."), QStringLiteral("Restoring Stored Procedures..."),
+                           QStringLiteral("Restoring Functions..."), QStringLiteral("Restoring Triggers..."),
+                           QStringLiteral("Restoring..."),
                            QStringLiteral("Restoring Schema Properties and Naming Convention")}));
+    EXPECT_EQ(ui().progressValues, (std::vector<int32_t>{0, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 80, 90}));
     EXPECT_EQ(ui().mousePointer, int(vbDefault)) << "the pointer is put back";
 }
 

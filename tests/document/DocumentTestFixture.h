@@ -4,11 +4,21 @@
 // dialogs whose answers the tests script (tests/support) (the index editor works on the live
 // index as the real dialog does), and helpers that build tables.
 
+#include "CCheckConstraint.h"
 #include "CColumn.h"
+#include "CComment.h"
 #include "CDatabaseSchema.h"
+#include "CForeignKey.h"
+#include "CFunction.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
+#include "CRule.h"
+#include "CStoredProcedure.h"
 #include "CTable.h"
+#include "CTrigger.h"
+#include "CType.h"
+#include "CUniqueConstraint.h"
+#include "CView.h"
 #include "IDatabaseSchemaWindow.h"
 #include "ISchemaExplorer.h"
 #include "TestSupport.h"
@@ -127,6 +137,132 @@ protected:
         for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
             names.append(index->udtIndexColumn(i).strColumnName);
         return names;
+    }
+
+    // ---- One object of every kind ----------------------------------------
+    // What AddEveryKind puts into a document.
+    struct EveryKind {
+        CTable* customers = nullptr;      // CustomerID (key), Code
+        CTable* orders = nullptr;         // OrderID (key), CustomerID
+        CIndex* index = nullptr;          // on Orders.CustomerID
+        CUniqueConstraint* constraint = nullptr;   // on Customers.Code
+        CForeignKey* key = nullptr;       // Orders to Customers
+        CView* view = nullptr;            // CustomerView over Customers
+        CTrigger* trigger = nullptr;      // on Customers
+        CStoredProcedure* procedure = nullptr;
+        CFunction* function = nullptr;
+        CRule* rule = nullptr;
+        CType* type = nullptr;
+        CCheckConstraint* check = nullptr;
+        CComment* comment = nullptr;
+    };
+
+    // The item elements of the kinds held as their elements, one object each.
+    static QString RetainedItems(const QString& kind)
+    {
+        if (kind == QLatin1String("Rules"))
+            return QStringLiteral("<!-- Positive --><Rule strRootName=\"Positive\"><strRootName>Positive</strRootName>"
+                                  "<strOwner>dbo</strOwner><strRuleSQL>@value &gt; 0</strRuleSQL></Rule>");
+        if (kind == QLatin1String("Types"))
+            return QStringLiteral("<!-- Money --><Type strRootName=\"Money\"><strRootName>Money</strRootName>"
+                                  "<strOwner>dbo</strOwner><strPhysicalStorageType>Money</strPhysicalStorageType>"
+                                  "<strBindToRule>Positive</strBindToRule><blnNullable>False</blnNullable></Type>");
+        if (kind == QLatin1String("CheckConstraints"))
+            return QStringLiteral("<!-- CK_Orders --><CheckConstraint strRootName=\"CK_Orders\">"
+                                  "<strRootName>CK_Orders</strRootName><strParentTable>Orders</strParentTable>"
+                                  "<strCheckSQL>OrderID &gt; 0</strCheckSQL></CheckConstraint>");
+        return QStringLiteral("<!-- Note --><Comment><strTitle>Note</strTitle><strText>Read me</strText></Comment>");
+    }
+
+    // Reads one object of each kind held as its element into the document.
+    static void LoadRetainedKinds(CDatabaseSchema& document)
+    {
+        for (const QString& kind : {QStringLiteral("Rules"), QStringLiteral("Types"), QStringLiteral("CheckConstraints"),
+                                   QStringLiteral("Comments")}) {
+            XMLDocument xml;
+            ASSERT_TRUE(xml.LoadXML(QStringLiteral("<") + kind + QStringLiteral(">") + RetainedItems(kind)
+                                    + QStringLiteral("</") + kind + QStringLiteral(">")));
+            const pugi::xml_node container = xml.doc().first_child();
+            if (kind == QLatin1String("Rules"))
+                document.LoadAllRules(container, QStringLiteral("Loading"));
+            else if (kind == QLatin1String("Types"))
+                document.LoadAllTypes(container, QStringLiteral("Loading"));
+            else if (kind == QLatin1String("CheckConstraints"))
+                document.LoadAllCheckConstraints(container, QStringLiteral("Loading"));
+            else
+                document.LoadAllComments(container, QStringLiteral("Loading"));
+        }
+    }
+
+    // One object of every kind, each changed flag as its making left it; the
+    // name index is built afterwards.
+    EveryKind AddEveryKind()
+    {
+        EveryKind made;
+        made.customers = AddTable(QStringLiteral("Customers"), {{QStringLiteral("Code"), QStringLiteral("Integer")}});
+        udtColumnProperties key = Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true);
+        made.customers->AddColumnSilently(key, QString(), false, false);
+        made.orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("CustomerID"), QStringLiteral("Integer")}});
+        key = Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true);
+        made.orders->AddColumnSilently(key, QString(), false, false);
+        made.index = AddIndex(made.orders, {QStringLiteral("CustomerID")});
+
+        auto constraint = std::make_unique<CUniqueConstraint>();
+        made.constraint = constraint.get();
+        made.constraint->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendUniqueConstraint(std::move(constraint));
+        EXPECT_TRUE(made.constraint->SetParentTable(made.customers->lngTableID()));
+        EXPECT_TRUE(made.constraint->AddColumn(made.customers->lngTableID(), QStringLiteral("Code")));
+        made.constraint->UpdateUniqueConstraintName(false);
+
+        auto foreignKey = std::make_unique<CForeignKey>();
+        made.key = foreignKey.get();
+        made.key->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendForeignKey(std::move(foreignKey));
+        EXPECT_TRUE(made.key->AddForeignKeySilently(made.orders->lngTableID(), made.customers->lngTableID()));
+
+        auto view = std::make_unique<CView>();
+        made.view = view.get();
+        made.view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendView(std::move(view));
+        udtViewProperties viewRecord = made.view->udtViewProperties();
+        viewRecord.blnUseCustomName = true;
+        made.view->setUdtViewProperties(viewRecord);
+        viewRecord = made.view->udtViewProperties();
+        viewRecord.strRootName = QStringLiteral("CustomerView");
+        viewRecord.udtCustomNamingItem.strPrefix.clear();
+        viewRecord.udtCustomNamingItem.strSuffix.clear();
+        made.view->setUdtViewProperties(viewRecord);
+        EXPECT_TRUE(made.view->AddFromObjectSilently(made.customers->lngTableID(), 11, QString(), QString()));
+
+        auto trigger = std::make_unique<CTrigger>();
+        made.trigger = trigger.get();
+        made.trigger->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendTrigger(std::move(trigger));
+        EXPECT_TRUE(made.trigger->AddTriggerSilently(made.customers->lngTableID()));
+
+        auto procedure = std::make_unique<CStoredProcedure>();
+        made.procedure = procedure.get();
+        made.procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        dbs->AppendStoredProcedure(std::move(procedure));
+        made.procedure->setUdtStoredProcedureProperties(
+            {QStringLiteral("GetOrders"), QString(), QStringLiteral("CREATE PROCEDURE GetOrders\r\nAS\r\nSELECT 1")});
+
+        auto function = std::make_unique<CFunction>();
+        made.function = function.get();
+        made.function->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        dbs->AppendFunction(std::move(function));
+        made.function->setUdtFunctionProperties(
+            {QStringLiteral("OrderCount"), QString(),
+             QStringLiteral("CREATE FUNCTION OrderCount()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 1 END")});
+
+        LoadRetainedKinds(*dbs);
+        made.rule = dbs->clsRule(dbs->lngRuleCount());
+        made.type = dbs->clsType(dbs->lngTypeCount());
+        made.check = dbs->clsCheckConstraint(dbs->lngCheckConstraintCount());
+        made.comment = dbs->clsComment(dbs->lngCommentCount());
+        dbs->BuildNameLookup();
+        return made;
     }
 
     doctest::StandInWindow window;

@@ -1,0 +1,279 @@
+// Reading pasted objects from clipboard text: the paste command creates a
+// fresh document and has it read the text; the objects it holds afterwards
+// are merged into the open document by the paste command. Nothing here looks
+// at the open document: the objects' own readers check names against this
+// document only.
+//
+// The text is document XML whose first DatabaseSchemaObjects section holds
+// the objects. Containers are matched ignoring case, their items by exact
+// name; every other container is read by the document file's own loader,
+// types and foreign keys by paste readers of their own that accept a rule or
+// a parent table the text does not hold.
+
+#include "CDatabaseSchema.h"
+
+#include "CDatabaseSchemaContainers.h"
+#include "CDatabaseSchemaKinds.h"
+#include "CForeignKey.h"
+#include "CType.h"
+#include "IUserInterface.h"
+#include "modElementValues.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+
+#include <QString>
+#include <cstring>
+
+namespace {
+
+using textconstants::CRLF;
+
+// The upper-cased container names of the objects section, each with its
+// loader's status text.
+struct PastedContainer {
+    const char* upperName;
+    void (*load)(CDatabaseSchema& document, const pugi::xml_node& container);
+};
+
+const PastedContainer kPastedContainers[] = {
+    {"CHECKCONSTRAINTS",
+     [](CDatabaseSchema& d, const pugi::xml_node& c) {
+         d.LoadAllCheckConstraints(c, QStringLiteral("Now Loading: Check Constraints"));
+     }},
+    {"RULES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllRules(c, QStringLiteral("Now Loading: Rules")); }},
+    {"TYPES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllPastedTypes(c); }},
+    {"TABLES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllTables(c, QStringLiteral("Now Loading: Tables")); }},
+    {"VIEWS", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllViews(c, QStringLiteral("Now Loading: Views")); }},
+    {"FOREIGNKEYS", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllPastedForeignKeys(c); }},
+    {"UNIQUECONSTRAINTS",
+     [](CDatabaseSchema& d, const pugi::xml_node& c) {
+         d.LoadAllUniqueConstraints(c, QStringLiteral("Now Loading: Unique Constraints"));
+     }},
+    {"STOREDPROCEDURES",
+     [](CDatabaseSchema& d, const pugi::xml_node& c) {
+         d.LoadAllStoredProcedures(c, QStringLiteral("Now Loading: Stored Procedures"));
+     }},
+    {"INDEXES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllIndexes(c, QStringLiteral("Now Loading: Indexes")); }},
+    {"TRIGGERS",
+     [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllTriggers(c, QStringLiteral("Now Loading: Triggers")); }},
+    {"FUNCTIONS",
+     [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllFunctions(c, QStringLiteral("Now Loading: Functions")); }},
+    {"COMMENTS",
+     [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllComments(c, QStringLiteral("Now Loading: Comments")); }},
+};
+
+// Walks a paste container: "<stem> 0%" first (also when it is empty), the
+// stem with each child's percentage, every element named itemName (exact
+// case) to readItem, which answers False to end the walk; text and comments
+// are passed over and any other node is logged under heading; "<stem> 100%"
+// last, also after a stop.
+template <typename ReadItem>
+void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, const char* itemName,
+                         const QString& heading, ReadItem&& readItem)
+{
+    SetStatus(stem + QStringLiteral(" 0%"));
+    int32_t total = 0;
+    for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling())
+        ++total;
+    int32_t position = 0;
+    for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+        SetStatusWithPercentage(stem, ++position, total);
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), itemName) == 0) {
+            if (!readItem(child))
+                break;
+        } else if (!IsSkippedNode(child)) {
+            ReportUnknownNode(heading, child);
+        }
+    }
+    SetStatus(stem + QStringLiteral(" 100%"));
+}
+
+} // namespace
+
+bool CDatabaseSchema::IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report)
+{
+    const pugi::xml_node& element = root;
+    try {
+        if (!IsSameText(NodeName(element), QStringLiteral("DatabaseSchema"), 1)) {
+            if (report)
+                WriteLog(QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK( ).  Error. Invalid/Missing Database "
+                                        "Schema Node: ")
+                             + NodeName(element),
+                         true);
+            return false;
+        }
+        if (!IsSameText(GetAttribute(element, QStringLiteral("strFormat"), QString(), false), QStringLiteral("1.0"), 1)) {
+            if (report)
+                WriteLog(QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK( ).  Error. Invalid Format: ")
+                             + GetAttribute(element, QStringLiteral("strFormat"), QString(), true),
+                         true);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text)
+{
+    bool result = false;
+    try {
+        m_blnLoadingSchema = true;
+        // White space between elements makes no text nodes here. A text that
+        // does not parse is the paste command's to report.
+        XMLDocument document;
+        if (document.LoadXMLWithoutWhiteSpace(text)) {
+            setStrPathAndFileName(QString());
+            const pugi::xml_node root = document.doc().document_element();
+            if (IsDatabaseSchemaNodeOK(root, true)) {
+                for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+                    if (IsSkippedNode(child))
+                        continue;
+                    // The properties and the naming convention of a whole
+                    // document's text are passed over.
+                    const NodeNameUpperKey name(child);
+                    if (name == "DATABASESCHEMAPROPERTIES" || name == "NAMINGCONVENTION")
+                        continue;
+                    if (name == "DATABASESCHEMAOBJECTS") {
+                        LoadPastedDatabaseSchemaObjects(child);
+                        break;
+                    }
+                    ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromClipboardText( )."), child);
+                }
+                LoadDefaultNamingConvention(false);
+                setBlnCopy(true);
+                result = true;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromClipboardText"));
+        result = false;
+    }
+    m_blnLoadingSchema = false;
+    return result;
+}
+
+void CDatabaseSchema::LoadPastedDatabaseSchemaObjects(const pugi::xml_node& element)
+{
+    try {
+        m_blnLoadingSchema = true;
+        int32_t progress = 2;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            SetProgress(progress);
+            if (IsSkippedNode(child))
+                continue;
+            const NodeNameUpperKey name(child);
+            const PastedContainer* found = nullptr;
+            for (const PastedContainer& container : kPastedContainers) {
+                if (name == container.upperName) {
+                    found = &container;
+                    break;
+                }
+            }
+            if (!found) {
+                ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadPastedDatabaseSchemaObjects( )."), child);
+                continue;
+            }
+            found->load(*this, child);
+            progress += 2;
+            UserInterface().ProcessEvents();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedDatabaseSchemaObjects"));
+    }
+    m_blnLoadingSchema = false;
+}
+
+bool CDatabaseSchema::CanIAddAnotherType(QString& message) const
+{
+    return CanAddAnotherObject(lngTypeCount(), MaximumTypeCount, QStringLiteral("Types"), message);
+}
+
+void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
+{
+    try {
+        ReadPastedContainer(container, QStringLiteral("Now Loading: Types"), "Type",
+                            QStringLiteral("CDatabaseSchema::LoadAllPastedTypes( )."),
+                            [&](const pugi::xml_node& item) {
+                                QString message;
+                                if (!CanIAddAnotherType(message)) {
+                                    ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadAllPastedTypes().  Error."),
+                                                         message, QStringLiteral("Types"));
+                                    return false;
+                                }
+                                LoadPastedType(item);
+                                CatchUp(lngTypeCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllPastedTypes"));
+    }
+}
+
+void CDatabaseSchema::LoadPastedType(const pugi::xml_node& element)
+{
+    try {
+        // The ID is taken before the element is read: a refused type still
+        // uses it up. The bound rule stays a name for the merge to find.
+        auto type = std::make_unique<CType>();
+        type->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        if (!type->LoadPastedTypeFromXMLNode(element)) {
+            type->Clear();
+            return;
+        }
+        AppendType(std::move(type));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedType"));
+    }
+}
+
+void CDatabaseSchema::LoadAllPastedForeignKeys(const pugi::xml_node& container)
+{
+    try {
+        ReadPastedContainer(container, QStringLiteral("Now Loading: Foreign Keys"), "ForeignKey",
+                            QStringLiteral("CDatabaseSchema::LoadAllPastedForeignKeys( )."),
+                            [&](const pugi::xml_node& item) {
+                                LoadPastedForeignKey(item);
+                                CatchUp(lngForeignKeyCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllPastedForeignKeys"));
+    }
+}
+
+void CDatabaseSchema::LoadPastedForeignKey(const pugi::xml_node& element)
+{
+    try {
+        // In the collection while it is read, so that the counts made then
+        // include it. A parent table the text does not hold leaves the
+        // parent ID 0 with the root names kept for the merge; the child
+        // table must have been read already.
+        auto key = std::make_unique<CForeignKey>();
+        key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        CForeignKey* loaded = key.get();
+        const int32_t position = AppendForeignKey(std::move(key));
+        bool keep = loaded->LoadPastedForeignKeyFromXMLNode(element);
+        if (keep) {
+            QString message;
+            if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*loaded, message)) {
+                WriteLog(QStringLiteral("CDatabaseSchema::LoadPastedForeignKey().  Error.") + CRLF + message, true);
+                keep = false;
+            }
+        }
+        if (!keep) {
+            if (std::unique_ptr<CForeignKey> dropped = RemoveForeignKeyAt(position))
+                dropped->Clear();
+            return;
+        }
+        // Not entered in the name index: the merge names the key anew.
+        loaded->setLngReferenceCount(
+            GetTableForeignKeyReferenceCount(loaded->lngChildTableID(), loaded->lngParentTableID(), 0));
+        loaded->setBlnDirty(false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedForeignKey"));
+    }
+}

@@ -1,0 +1,302 @@
+// Snapshots of the whole document: what a snapshot holds stays as taken
+// while the document changes, a restore brings every part back (objects of
+// every kind, properties, permission templates, naming convention, counter,
+// selections, target), the choice between keeping boxes in place and full
+// copies, the name index rebuilt under the restored convention, and the
+// remembered password that no copy ever holds.
+
+#include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaPermissions.h"
+#include "document/DocumentTestFixture.h"
+#include "support/FakeClock.h"
+#include "support/FakeTableRenderer.h"
+
+#include <functional>
+
+namespace {
+
+// Everything a snapshot holds, as text: every object container, the
+// properties section, the permission templates, the naming convention's
+// file form and the state beside them. It is written from a snapshot of the
+// document, because writers clear the changed flags of what they write.
+QString Digest(CDatabaseSchema& document)
+{
+    std::unique_ptr<CDatabaseSchema> copy = document.TakeSnapshot();
+    testsupport::ScopedFakeClock clock;
+    XMLDocument xml;
+    pugi::xml_node root = xml.doc().append_child("DatabaseSchema");
+    const QString status = QStringLiteral("Saving");
+    EXPECT_TRUE(copy->SaveDatabaseSchemaProperties(root, QString()));
+    copy->SaveAllTables(root, QString(), status);
+    copy->SaveAllIndexes(root, QString(), status);
+    EXPECT_TRUE(copy->SaveAllUniqueConstraints(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllForeignKeys(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllViews(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllTriggers(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllStoredProcedures(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllFunctions(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllRules(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllTypes(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllCheckConstraints(root, QString(), status));
+    EXPECT_TRUE(copy->SaveAllComments(root, QString(), status));
+    EXPECT_TRUE(copy->clsDatabaseSchemaPermissions()->SavePermissionsToXML(root, QString()));
+    QByteArray convention;
+    EXPECT_TRUE(copy->clsNamingConvention()->GetNamingConventionFileBytes(convention));
+    QStringList state{QStringLiteral("counter ") + QString::number(document.GetCurrentNewSchemaObjectIndex()),
+                      QStringLiteral("lock ") + QString::number(document.blnLockSchemaFormatting()),
+                      QStringLiteral("modified ") + document.dtmLastModified().toString(Qt::ISODate),
+                      QStringLiteral("last hit ") + QString::number(document.lngLastHitTableID())};
+    for (int32_t i = 1; i <= document.lngSelectedTableCount(); ++i)
+        state.append(QStringLiteral("table ") + QString::number(document.lngSelectedTableID(i)));
+    for (int32_t i = 1; i <= document.lngSelectedViewCount(); ++i)
+        state.append(QStringLiteral("view ") + QString::number(document.lngSelectedViewID(i)));
+    for (int32_t position : document.lngViewZOrderIndexes())
+        state.append(QStringLiteral("stack ") + QString::number(position));
+    return xml.ToString() + QString::fromUtf8(convention) + state.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TEST_F(DocumentTest, SnapshotStaysAsTakenAndARestoreBringsEveryPartBack)
+{
+    const EveryKind made = AddEveryKind();
+    dbs->setStrPathAndFileName(QStringLiteral("/docs/sales.xtwr"));
+    dbs->setStrDatabaseSchemaName(QStringLiteral("Sales"));
+    dbs->setStrDatabaseSchemaDescription(QStringLiteral("Orders\r\nand customers"));
+    dbs->setStrBeforeScript(1, QStringLiteral("PRINT 'before'"));
+    dbs->setStrAfterScript(2, QStringLiteral("PRINT 'after'"));
+    dbs->SetDatabaseTarget({1, false, QStringLiteral("srv"), QStringLiteral("sales"), QStringLiteral("sa"), false});
+    udtPageSetup page = dbs->GetPageSetup();
+    page.strPrintHeader = QStringLiteral("<Filename>");
+    dbs->SetPageSetup(page);
+    dbs->setLngWidthInPages(3);
+    dbs->setBlnSchemaMakeIdentityColumn(true);
+    dbs->setBlnLockSchemaFormatting(true);
+    dbs->clsNamingConvention()->setStrFilename(QStringLiteral("Sales.xnc"));
+    dbs->SetSelectedTable(made.orders->lngTableID(), true, true, false, false);
+    dbs->SetSelectedView(made.view->lngViewID(), true, false, false, false);
+    dbs->setLngLastHitTableID(made.orders->lngTableID());
+    dbs->setBlnDirty(false);
+
+    const QString before = Digest(*dbs);
+    const int32_t counter = dbs->GetCurrentNewSchemaObjectIndex();
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(Digest(*snapshot), before);
+    EXPECT_TRUE(snapshot->blnCopy());
+    EXPECT_EQ(snapshot->NameLookup()->lngObjectNameCount(), 0) << "a snapshot builds no name index";
+    EXPECT_FALSE(snapshot->blnDirty());
+
+    // A change to every kind, the properties, the permissions, the
+    // convention, the counter, the selection and the target.
+    udtTableProperties table = made.customers->udtTableProperties();
+    table.strRootName = QStringLiteral("Clients");
+    table.lngLeft = 500;
+    made.customers->setUdtTableProperties(table);
+    dbs->AddToNameLookup(made.customers->lngTableID(), made.customers->strTableName(),
+                         made.customers->strTablePrimaryKeyName());
+    AddTable(QStringLiteral("Extra"));
+    bool confirm = false;
+    EXPECT_TRUE(dbs->DeleteForeignKey(made.key->lngForeignKeyID(), confirm, false, false));
+    EXPECT_TRUE(dbs->DeleteUniqueConstraint(made.constraint->lngUniqueConstraintID(), false, false));
+    EXPECT_TRUE(dbs->DeleteIndex(made.index->lngIndexID(), false));
+    dbs->RemoveTriggerAt(1)->Clear();
+    dbs->RemoveRuleAt(1)->Clear();
+    dbs->RemoveTypeAt(1)->Clear();
+    dbs->RemoveCheckConstraintAt(1)->Clear();
+    dbs->RemoveCommentAt(1)->Clear();
+    udtViewProperties view = made.view->udtViewProperties();
+    view.strRootName = QStringLiteral("ClientView");
+    made.view->setUdtViewProperties(view);
+    made.procedure->setUdtStoredProcedureProperties(
+        {QStringLiteral("GetOrders"), QString(), QStringLiteral("CREATE PROCEDURE GetOrders\r\nAS\r\nSELECT 2")});
+    made.function->setUdtFunctionProperties(
+        {QStringLiteral("OrderCount"), QString(),
+         QStringLiteral("CREATE FUNCTION OrderCount()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 2 END")});
+    dbs->setStrDatabaseSchemaName(QStringLiteral("Other"));
+    dbs->setStrBeforeScript(1, QStringLiteral("PRINT 'changed'"));
+    udtObjectAppearance appearance = dbs->udtSchemaTableAppearance();
+    appearance.sngFontSize += 2;
+    dbs->setUdtSchemaTableAppearance(appearance);
+    page.strPrintFooter = QStringLiteral("changed");
+    dbs->SetPageSetup(page);
+    dbs->setBlnSchemaMakeIdentityColumn(false);
+    dbs->setBlnLockSchemaFormatting(false);
+    dbs->SetDatabaseTarget({1, true, QStringLiteral("other"), QString(), QString(), false});
+    dbs->clsDatabaseSchemaPermissions()->Clear();
+    dbs->clsDatabaseSchemaPermissions()->setBlnDirty(true);
+    dbs->clsNamingConvention()->setStrFilename(QStringLiteral("Other.xnc"));
+    dbs->strVersion().setStrMajor(QStringLiteral("7"));
+    dbs->DeselectAllTables(false);
+    dbs->SetSelectedTable(made.customers->lngTableID(), true, false, false, false);
+    dbs->DeselectAllViews();
+    dbs->lngNewSchemaObjectIndex();
+    dbs->setStrPathAndFileName(QStringLiteral("/docs/renamed.xtwr"));
+    EXPECT_EQ(Digest(*snapshot), before) << "the snapshot shares nothing with the document";
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    EXPECT_EQ(Digest(*dbs), before);
+    EXPECT_EQ(dbs->GetCurrentNewSchemaObjectIndex(), counter);
+    EXPECT_EQ(dbs->strPathAndFileName(), QStringLiteral("/docs/renamed.xtwr")) << "the file stays the document's";
+    EXPECT_EQ(dbs->strVersion().strMajor(), QStringLiteral("1"));
+    EXPECT_TRUE(dbs->IsTableSelected(made.orders->lngTableID()));
+    EXPECT_FALSE(dbs->IsTableSelected(made.customers->lngTableID()));
+    EXPECT_TRUE(dbs->IsViewSelected(made.view->lngViewID()));
+    EXPECT_FALSE(dbs->blnDirty()) << "the snapshot read unchanged";
+    EXPECT_FALSE(dbs->clsDatabaseSchemaPermissions()->blnDirty());
+    // The name index holds the restored names.
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("customers"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("CustomerView"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Clients"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Extra"), 0));
+    // The snapshot is emptied.
+    EXPECT_EQ(snapshot->lngTableCount(), 0);
+    EXPECT_FALSE(snapshot->blnCopy());
+    EXPECT_EQ(snapshot->clsDatabaseSchemaPermissions(), nullptr);
+}
+
+TEST_F(DocumentTest, RestoreKeepsBoxesInPlaceUnlessTheConventionFileOrTheKindsAppearanceChanged)
+{
+    testsupport::FakeTableRenderer renderer;
+    renderer.boxHeight = 80;
+    renderer.boxWidth = 160;
+    InstallTableRenderer(&renderer);
+    const EveryKind made = AddEveryKind();
+    dbs->clsNamingConvention()->setStrFilename(QStringLiteral("Sales.xnc"));
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool tableBoxKept;
+        bool viewBoxKept;
+    };
+    const std::vector<Case> cases = {
+        {"a table moved", [&] { made.customers->setLngLeft(made.customers->lngLeft() + 100); }, true, true},
+        {"table font size",
+         [&] {
+             udtObjectAppearance a = dbs->udtSchemaTableAppearance();
+             a.sngFontSize += 1;
+             dbs->setUdtSchemaTableAppearance(a);
+         },
+         false, true},
+        {"table optional marks",
+         [&] {
+             udtObjectAppearance a = dbs->udtSchemaTableAppearance();
+             a.blnDisplayOptional = !a.blnDisplayOptional;
+             dbs->setUdtSchemaTableAppearance(a);
+         },
+         false, true},
+        {"view optional marks only",
+         [&] {
+             udtObjectAppearance a = dbs->udtSchemaViewAppearance();
+             a.blnDisplayOptional = !a.blnDisplayOptional;
+             dbs->setUdtSchemaViewAppearance(a);
+         },
+         true, true},
+        {"view font name",
+         [&] {
+             udtObjectAppearance a = dbs->udtSchemaViewAppearance();
+             a.strFontName += QStringLiteral(" Bold");
+             dbs->setUdtSchemaViewAppearance(a);
+         },
+         true, false},
+        {"convention file in other letter case",
+         [&] { dbs->clsNamingConvention()->setStrFilename(QStringLiteral("SALES.xnc")); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        made.customers->IsRenderNeeded(true);
+        made.view->IsRenderNeeded(true);
+        ASSERT_NE(made.customers->displayBuffer(), nullptr);
+        ASSERT_NE(made.view->displayBuffer(), nullptr);
+        const ITableSurface* tableBox = made.customers->displayBuffer();
+        const ITableSurface* viewBox = made.view->displayBuffer();
+        const int32_t left = made.customers->lngLeft();
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        c.apply();
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        // The objects stay at their positions on either path.
+        EXPECT_EQ(dbs->clsTable(1), made.customers);
+        EXPECT_EQ(dbs->clsView(1), made.view);
+        EXPECT_EQ(made.customers->lngLeft(), left);
+        EXPECT_EQ(made.customers->displayBuffer() == tableBox && tableBox, c.tableBoxKept);
+        EXPECT_EQ(made.view->displayBuffer() == viewBox && viewBox, c.viewBoxKept);
+        EXPECT_EQ(dbs->clsNamingConvention()->strFilename(), QStringLiteral("Sales.xnc"));
+    }
+    InstallTableRenderer(nullptr);
+}
+
+TEST_F(DocumentTest, RestoreRebuildsTheNameIndexUnderTheSnapshotsConvention)
+{
+    // Tables named through the convention: their names follow its table
+    // item, so the index is right only when the convention is restored first.
+    auto tablePrefix = [this](const QString& prefix) {
+        CNamingConvention* convention = dbs->clsNamingConvention();
+        int32_t position = 0;
+        ASSERT_TRUE(convention->FindDataType(QStringLiteral("Table"), position));
+        udtNamingConventionItem item = convention->udtNamingConventionItems(position);
+        item.strPrefix = prefix;
+        ASSERT_TRUE(convention->UpdateNamingConventionItem(item, position));
+    };
+    for (const bool sameFile : {false, true}) {
+        SCOPED_TRACE(sameFile ? "same convention file" : "another convention file");
+        dbs->Clear(true);
+        dbs->clsNamingConvention()->setStrFilename(QStringLiteral("First.xnc"));
+        tablePrefix(QStringLiteral("tbl"));
+        CTable* customers = AddTable(QStringLiteral("Customers"));
+        udtTableProperties record = customers->udtTableProperties();
+        record.blnUseNamingConvention = true;
+        customers->setUdtTableProperties(record);
+        dbs->BuildNameLookup();
+        const QString restoredName = customers->strTableName();
+        ASSERT_TRUE(restoredName.startsWith(QStringLiteral("tbl"))) << restoredName.toStdString();
+
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        if (!sameFile)
+            dbs->clsNamingConvention()->setStrFilename(QStringLiteral("Second.xnc"));
+        tablePrefix(QStringLiteral("t_"));
+        dbs->BuildNameLookup();
+        const QString changedName = customers->strTableName();
+        ASSERT_TRUE(changedName.startsWith(QStringLiteral("t_"))) << changedName.toStdString();
+
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        EXPECT_EQ(dbs->clsTable(1)->strTableName(), restoredName);
+        EXPECT_TRUE(dbs->IsDuplicateObjectName(restoredName, 0));
+        EXPECT_FALSE(dbs->IsDuplicateObjectName(changedName, 0));
+    }
+}
+
+TEST_F(DocumentTest, NoSnapshotOrPropertiesCopyHoldsTheRememberedPassword)
+{
+    const udtServerConnection target{1, false, QStringLiteral("srv"), QStringLiteral("sales"), QStringLiteral("sa"),
+                                     false};
+    dbs->SetDatabaseTarget(target);
+    dbs->StoreDatabaseLoginPassword(target, QStringLiteral("secret"));
+    QString password;
+    ASSERT_TRUE(dbs->GetRememberedLoginPassword(password));
+    ASSERT_EQ(password, QStringLiteral("secret"));
+
+    for (const bool restoreTarget : {true, false}) {
+        SCOPED_TRACE(restoreTarget ? "target restored" : "target kept");
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        EXPECT_TRUE(snapshot->GetDatabaseTarget().blnLoginStored) << "the flag is part of the record";
+        EXPECT_FALSE(snapshot->GetRememberedLoginPassword(password));
+        EXPECT_TRUE(password.isEmpty());
+        // A copy of the snapshot's properties record into another document
+        // carries no password either.
+        CDatabaseSchema other;
+        other.CopyDatabaseSchemaProperties(*snapshot);
+        EXPECT_FALSE(other.GetRememberedLoginPassword(password));
+
+        dbs->SetDatabaseTarget({1, true, QStringLiteral("other"), QString(), QString(), false});
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, true, restoreTarget, false);
+        if (restoreTarget) {
+            // The restore never changes the credential: the target it was
+            // stored for is back, so it is offered again.
+            EXPECT_TRUE(dbs->GetRememberedLoginPassword(password));
+            EXPECT_EQ(password, QStringLiteral("secret"));
+        } else {
+            EXPECT_FALSE(dbs->GetRememberedLoginPassword(password)) << "another target than it was stored for";
+        }
+    }
+}
