@@ -278,7 +278,7 @@ struct SchemaObjectKind<CFunction> {
     }
 };
 
-// Kinds held as their elements (check constraints, rules, types, comments):
+// Kinds held as their elements (rules, types):
 // restores refill the objects in place and show no status text of their
 // own; the changed flag does not consult them and the name index leaves
 // them out.
@@ -311,17 +311,59 @@ struct SchemaObjectKind<CType>
     : RetainedSchemaObjectKind<CType, &CDatabaseSchema::Types, &CDatabaseSchema::ClearTypes,
                                &CDatabaseSchema::CopyTypes, &CDatabaseSchema::RestoreTypes, &CType::CopyType, 12> {};
 
+// Check constraints: restores refill the objects in place (one may be
+// inside its editor when the document is put back).
 template <>
-struct SchemaObjectKind<CCheckConstraint>
-    : RetainedSchemaObjectKind<CCheckConstraint, &CDatabaseSchema::CheckConstraints,
-                               &CDatabaseSchema::ClearCheckConstraints, &CDatabaseSchema::CopyCheckConstraints,
-                               &CDatabaseSchema::RestoreCheckConstraints, &CCheckConstraint::CopyCheckConstraint, 36> {};
+struct SchemaObjectKind<CCheckConstraint> {
+    using Object = CCheckConstraint;
+    static int32_t ID(const CCheckConstraint& constraint) { return constraint.lngCheckConstraintID(); }
+    static void CopyInto(CCheckConstraint& copy, const CCheckConstraint& source, CDatabaseSchema* document)
+    {
+        copy.CopyCheckConstraint(source, document);
+    }
+    static const CSchemaObjectList<CCheckConstraint>& Objects(const CDatabaseSchema& document)
+    {
+        return document.CheckConstraints();
+    }
+    static void Clear(CDatabaseSchema& document) { document.ClearCheckConstraints(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        document.CopyCheckConstraints(source);
+    }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreCheckConstraints(snapshot);
+    }
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 36;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyCheckConstraintsDirty(); }
+    static udtNameObject NameEntry(const CCheckConstraint& constraint)
+    {
+        return udtNameObject{constraint.lngCheckConstraintID(), constraint.strCheckConstraintName(), QString()};
+    }
+};
 
+// Comments: restores refill the objects in place; comments are not in the
+// name index.
 template <>
-struct SchemaObjectKind<CComment>
-    : RetainedSchemaObjectKind<CComment, &CDatabaseSchema::Comments, &CDatabaseSchema::ClearComments,
-                               &CDatabaseSchema::CopyComments, &CDatabaseSchema::RestoreComments,
-                               &CComment::CopyComment, 48> {};
+struct SchemaObjectKind<CComment> {
+    using Object = CComment;
+    static int32_t ID(const CComment& comment) { return comment.lngCommentID(); }
+    static void CopyInto(CComment& copy, const CComment& source, CDatabaseSchema* document)
+    {
+        copy.CopyComment(source, document);
+    }
+    static const CSchemaObjectList<CComment>& Objects(const CDatabaseSchema& document) { return document.Comments(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearComments(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyComments(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreComments(snapshot);
+    }
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 48;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyCommentsDirty(); }
+};
 
 // ---- The list of kinds --------------------------------------------------------------
 
