@@ -125,6 +125,13 @@ TEST_F(CheckConstraintTest, RootRepairs)
     EXPECT_EQ(second->strCheckConstraintName(), QStringLiteral("Customers_2"));
     first->UpdateCheckConstraintName(true);
     EXPECT_EQ(first->strCheckConstraintName(), QStringLiteral("Customers_1"));
+    // The same for a root shortened to make room for the ending.
+    CCheckConstraint* longFirst = SilentCheckConstraint(orders);
+    NameCheckConstraint(longFirst, taken128);
+    CCheckConstraint* longSecond = SilentCheckConstraint(orders);
+    NameCheckConstraint(longSecond, taken128);
+    EXPECT_EQ(longFirst->strCheckConstraintName(), QString(126, QLatin1Char('T')) + QStringLiteral("_1"));
+    EXPECT_EQ(longSecond->strCheckConstraintName(), QString(126, QLatin1Char('T')) + QStringLiteral("_2"));
 
     // While being edited a custom root is left alone unless forced.
     first->setBlnBeingEdited(true);
