@@ -638,8 +638,9 @@ public:
 
     // ---- Kinds held as their elements (CDatabaseSchemaMinimalKinds.cpp) ----
     // Rules and user-defined types: creation order, 1-based; each object
-    // keeps its item element as read and writes it back unchanged. Not in the name index or the changed flag; no
-    // capacity limit. Restores refill the objects in place.
+    // keeps its item element as read and writes it back unchanged. Not in the
+    // name index or the changed flag; no capacity limit. Restores refill the
+    // objects in place.
     int32_t lngRuleCount() const { return m_clsRules.Count(); }
     const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
     CRule* clsRule(int32_t index) const;
