@@ -162,6 +162,8 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
             table->DeleteDisplayBuffer();
         for (CView* view : m_clsViews)
             view->DeleteDisplayBuffer();
+        for (CComment* comment : m_clsComments)
+            comment->DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteDisplayBuffer"));
     }

@@ -15,12 +15,13 @@
 // index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
-// *MinimalKinds.cpp (check constraints, rules, user-defined types and
-// comments, held as their elements), *NamingConvention.cpp (the naming
-// convention embedded in the document file), *Snapshots.cpp, *Changed.cpp
-// (the changed flag), *Clipboard.cpp (reading pasted objects from clipboard
-// text), *Editing.cpp (the dialogs that edit the document itself, the editor
-// of any object by its kind code, the syntax check) and *Window.cpp (what the
+// *CheckConstraints.cpp, *Comments.cpp, *MinimalKinds.cpp (rules and
+// user-defined types, held as their elements), *NamingConvention.cpp (the
+// naming convention embedded in the document file), *Snapshots.cpp,
+// *Changed.cpp (the changed flag), *Clipboard.cpp (reading pasted objects
+// from clipboard text), *Editing.cpp (the dialogs that edit the document
+// itself, the editor of any object by its kind code, the syntax check) and
+// *Window.cpp (what the
 // document reads of its window, the repaint after a message box, the command
 // refreshers). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
@@ -640,25 +641,10 @@ public:
     bool SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Kinds held as their elements (CDatabaseSchemaMinimalKinds.cpp) ----
-    // Check constraints, rules, user-defined types and comments: creation
-    // order, 1-based; each object keeps its item element as read and writes
-    // it back unchanged. Not in the name index or the changed flag; no
-    // capacity limit. Restores refill the objects in place.
-    int32_t lngCheckConstraintCount() const { return m_clsCheckConstraints.Count(); }
-    const CSchemaObjectList<CCheckConstraint>& CheckConstraints() const { return m_clsCheckConstraints; }
-    CCheckConstraint* clsCheckConstraint(int32_t index) const;
-    int32_t GetCheckConstraintIndexFromID(int32_t checkConstraintID) const;
-    bool IsValidCheckConstraintID(int32_t checkConstraintID, int32_t& position) const;
-    bool IsValidCheckConstraintID(int32_t checkConstraintID) const;
-    int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
-    std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
-    void ClearCheckConstraints();
-    void CopyCheckConstraints(const CDatabaseSchema& source);
-    void RestoreCheckConstraints(const CDatabaseSchema& snapshot);
-    void LoadAllCheckConstraints(const pugi::xml_node& container, const QString& statusText);
-    void LoadCheckConstraint(const pugi::xml_node& element);
-    bool SaveAllCheckConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
-
+    // Rules and user-defined types: creation order, 1-based; each object
+    // keeps its item element as read and writes it back unchanged. Not in the
+    // name index or the changed flag; no capacity limit. Restores refill the
+    // objects in place.
     int32_t lngRuleCount() const { return m_clsRules.Count(); }
     const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
     CRule* clsRule(int32_t index) const;
@@ -689,6 +675,37 @@ public:
     void LoadType(const pugi::xml_node& element);
     bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
+    // ---- Check constraints (CDatabaseSchemaCheckConstraints.cpp) and comments
+    //      (CDatabaseSchemaComments.cpp) ----------------------------------------
+    // Check constraints: creation order, 1-based; in the name index and the
+    // changed flag. Restores refill the objects in place.
+    int32_t lngCheckConstraintCount() const { return m_clsCheckConstraints.Count(); }
+    const CSchemaObjectList<CCheckConstraint>& CheckConstraints() const { return m_clsCheckConstraints; }
+    // The constraint at a 1-based position; null for 0, a logged failure outside.
+    CCheckConstraint* clsCheckConstraint(int32_t index) const;
+    int32_t GetCheckConstraintIndexFromID(int32_t checkConstraintID) const;
+    bool IsValidCheckConstraintID(int32_t checkConstraintID, int32_t& position) const;
+    bool IsValidCheckConstraintID(int32_t checkConstraintID) const;
+    int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
+    std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
+    void ClearCheckConstraints();
+    void CopyCheckConstraints(const CDatabaseSchema& source);
+    void RestoreCheckConstraints(const CDatabaseSchema& snapshot);
+    bool AreAnyCheckConstraintsDirty() const;
+    // 1 plus the number of check constraints on the table (a constraint
+    // already in the collection counts itself).
+    int32_t GetCheckConstraintReferenceCount(int32_t tableID) const;
+    // Numbers the check constraints of every table 1, 2, 3 in collection
+    // order (every other constraint 1), keeping their changed flags.
+    void ResetCheckConstraintReferences();
+    // The container: each item read with a fresh ID, kept and entered in the
+    // name index when its reader accepts it, cleared otherwise.
+    void LoadAllCheckConstraints(const pugi::xml_node& container, const QString& statusText);
+    void LoadCheckConstraint(const pugi::xml_node& element);
+    bool SaveAllCheckConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // Comments: 1-based, the order is the z-order; in the changed flag, not
+    // in the name index. Restores refill the objects in place.
     int32_t lngCommentCount() const { return m_clsComments.Count(); }
     const CSchemaObjectList<CComment>& Comments() const { return m_clsComments; }
     CComment* clsComment(int32_t index) const;
@@ -700,6 +717,9 @@ public:
     void ClearComments();
     void CopyComments(const CDatabaseSchema& source);
     void RestoreComments(const CDatabaseSchema& snapshot);
+    bool AreAnyCommentsDirty() const;
+    // The container: each item read with a fresh ID, kept when its reader
+    // accepts it, cleared otherwise.
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
     void LoadComment(const pugi::xml_node& element);
     bool SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText);

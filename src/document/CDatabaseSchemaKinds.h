@@ -284,14 +284,10 @@ template <>
 inline QString RetainedRestoreStatus<CRule>() { return QStringLiteral("Restoring Rules..."); }
 template <>
 inline QString RetainedRestoreStatus<CType>() { return QStringLiteral("Restoring Types..."); }
-template <>
-inline QString RetainedRestoreStatus<CCheckConstraint>() { return QStringLiteral("Restoring Check Constraints..."); }
-template <>
-inline QString RetainedRestoreStatus<CComment>() { return QStringLiteral("Restoring Comments..."); }
 
-// Kinds held as their elements (check constraints, rules, types, comments):
-// restores refill the objects in place; the changed flag does not consult
-// them and the name index leaves them out.
+// Kinds held as their elements (rules, types): restores refill the objects
+// in place; the changed flag does not consult them and the name index leaves
+// them out.
 template <typename T, const CSchemaObjectList<T>& (CDatabaseSchema::*ObjectsOf)() const,
           void (CDatabaseSchema::*ClearOf)(), void (CDatabaseSchema::*CopyOf)(const CDatabaseSchema&),
           void (CDatabaseSchema::*RestoreOf)(const CDatabaseSchema&),
@@ -321,17 +317,59 @@ struct SchemaObjectKind<CType>
     : RetainedSchemaObjectKind<CType, &CDatabaseSchema::Types, &CDatabaseSchema::ClearTypes,
                                &CDatabaseSchema::CopyTypes, &CDatabaseSchema::RestoreTypes, &CType::CopyType, 12> {};
 
+// Check constraints: restores refill the objects in place (one may be
+// inside its editor when the document is put back).
 template <>
-struct SchemaObjectKind<CCheckConstraint>
-    : RetainedSchemaObjectKind<CCheckConstraint, &CDatabaseSchema::CheckConstraints,
-                               &CDatabaseSchema::ClearCheckConstraints, &CDatabaseSchema::CopyCheckConstraints,
-                               &CDatabaseSchema::RestoreCheckConstraints, &CCheckConstraint::CopyCheckConstraint, 36> {};
+struct SchemaObjectKind<CCheckConstraint> {
+    using Object = CCheckConstraint;
+    static int32_t ID(const CCheckConstraint& constraint) { return constraint.lngCheckConstraintID(); }
+    static void CopyInto(CCheckConstraint& copy, const CCheckConstraint& source, CDatabaseSchema* document)
+    {
+        copy.CopyCheckConstraint(source, document);
+    }
+    static const CSchemaObjectList<CCheckConstraint>& Objects(const CDatabaseSchema& document)
+    {
+        return document.CheckConstraints();
+    }
+    static void Clear(CDatabaseSchema& document) { document.ClearCheckConstraints(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        document.CopyCheckConstraints(source);
+    }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreCheckConstraints(snapshot);
+    }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Check Constraints..."); }
+    static constexpr int32_t RestoreProgress = 36;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyCheckConstraintsDirty(); }
+    static udtNameObject NameEntry(const CCheckConstraint& constraint)
+    {
+        return udtNameObject{constraint.lngCheckConstraintID(), constraint.strCheckConstraintName(), QString()};
+    }
+};
 
+// Comments: restores refill the objects in place; comments are not in the
+// name index.
 template <>
-struct SchemaObjectKind<CComment>
-    : RetainedSchemaObjectKind<CComment, &CDatabaseSchema::Comments, &CDatabaseSchema::ClearComments,
-                               &CDatabaseSchema::CopyComments, &CDatabaseSchema::RestoreComments,
-                               &CComment::CopyComment, 48> {};
+struct SchemaObjectKind<CComment> {
+    using Object = CComment;
+    static int32_t ID(const CComment& comment) { return comment.lngCommentID(); }
+    static void CopyInto(CComment& copy, const CComment& source, CDatabaseSchema* document)
+    {
+        copy.CopyComment(source, document);
+    }
+    static const CSchemaObjectList<CComment>& Objects(const CDatabaseSchema& document) { return document.Comments(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearComments(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyComments(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreComments(snapshot);
+    }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Comments..."); }
+    static constexpr int32_t RestoreProgress = 48;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyCommentsDirty(); }
+};
 
 // ---- The list of kinds --------------------------------------------------------------
 

@@ -1,16 +1,132 @@
 #pragma once
-// A comment of the document, held as its item element until its class is
-// built out (see CRetainedSchemaObject).
+// A free-text note on the diagram: an optional title, a body text, a
+// position, a display flag, and the box it is drawn as (a display buffer
+// and a drag image, made by the installed renderer). The document owns its
+// comments; their order in its collection is the z-order.
+//
+// The class is split by aspect: CComment.cpp (state, properties, names, the
+// box, the dialog) and CCommentElement.cpp (the "Comment" element).
 
-#include "CRetainedSchemaObject.h"
+#include "ITableRenderer.h"
 
-class CComment : public CRetainedSchemaObject {
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+
+class CDatabaseSchema;
+
+struct udtCommentProperties {
+    QString strCommentTitle;    // at most 100 characters
+    QString strCommentText;     // at most 1024 characters, CR LF line breaks
+    int32_t lngLeft = 0;
+    int32_t lngTop = 0;
+    int32_t lngWidth = 0;       // written by rendering
+    int32_t lngHeight = 0;      // written by rendering
+    bool blnDisplay = true;
+
+    bool operator==(const udtCommentProperties&) const = default;
+};
+
+class CComment {
 public:
-    CComment() : CRetainedSchemaObject(QStringLiteral("Comment"), QStringLiteral("CComment")) {}
+    static constexpr int32_t MaximumTitleLength = 100;
+    static constexpr int32_t MaximumTextLength = 1024;
 
-    int32_t lngCommentID() const { return lngObjectID(); }
-    QString strCommentName() const { return strObjectName(); }
-    void CopyComment(const CComment& source, CDatabaseSchema* document) { CopyRetainedObject(source, document); }
-    bool LoadCommentFromXMLNode(const pugi::xml_node& element) { return LoadFromXMLNode(element); }
-    bool SaveComment(pugi::xml_node parent, const QString& indentation) { return SaveToXMLNode(parent, indentation); }
+    CComment();
+    ~CComment();
+    CComment(const CComment&) = delete;
+    CComment& operator=(const CComment&) = delete;
+
+    // ---- State and properties (CComment.cpp) ---------------------------------------
+    // Back to an empty, displayed, unselected comment with no document, ID,
+    // buffer or drag image; not changed.
+    void Clear();
+    // A copy of the source inside the document: its ID, its properties (size
+    // included) and its changed flag; not its selection. The buffer goes.
+    void CopyComment(const CComment& source, CDatabaseSchema* document);
+    // The body text.
+    QString clsColumn() const { return m_properties.strCommentText; }
+    // Cut to 1024 characters; a new text renames the comment only when it has
+    // no title, and frees the buffer. Not marked changed.
+    void setClsColumn(const QString& value);
+    QString strCommentTitle() const { return m_properties.strCommentTitle; }
+    // Cut to 100 characters; a new title (letter case counts) renames the
+    // comment and frees the buffer. Not marked changed.
+    void setStrCommentTitle(const QString& value);
+    ::udtCommentProperties udtCommentProperties() const { return m_properties; }
+    bool blnDirty() const { return m_blnDirty; }
+    // Ignored while the comment reads its element.
+    void setBlnDirty(bool value);
+    bool blnBeingEdited() const { return m_blnBeingEdited; }
+    void setBlnBeingEdited(bool value) { m_blnBeingEdited = value; }
+    bool blnSelected() const { return m_blnSelected; }
+    void setBlnSelected(bool value) { m_blnSelected = value; }
+    void SetDatabaseSchema(CDatabaseSchema* document, int32_t commentID);
+    CDatabaseSchema* dbsParent() const { return m_dbsParent; }
+    int32_t lngCommentID() const { return m_lngCommentID; }
+    int32_t lngTop() const { return m_properties.lngTop; }
+    int32_t lngLeft() const { return m_properties.lngLeft; }
+    // Held to 0 .. the canvas size less the comment's size (that limit wins
+    // when the comment is the larger); marks the comment changed.
+    void setLngTop(int32_t value);
+    void setLngLeft(int32_t value);
+    // The size; renders first when needed.
+    int32_t lngHeight();
+    int32_t lngWidth();
+    bool blnDisplay() const { return m_properties.blnDisplay; }
+    // A new flag frees the buffer; not marked changed.
+    void setBlnDisplay(bool value);
+    // The text as lists show it: tabs as 16 blanks, then only letters,
+    // digits, "_" and white space (line breaks stay), trimmed.
+    QString GetFormattedCommentText() const;
+    // The title trimmed of blanks, or the formatted text without a title.
+    QString GetCommentName() const;
+
+    // ---- The box -------------------------------------------------------------------
+    // Frees the display buffer and the drag image.
+    void DeleteDisplayBuffer();
+    // Frees the drag image.
+    void TerminateDrag();
+    // Renders when forced, without a buffer or with one that lost its device.
+    void RenderIfNeeded(bool force);
+    // Measures and renders the box through the installed renderer, for a
+    // displayed comment of a document that is no snapshot and has a window;
+    // otherwise nothing changes. Without a renderer the size stays.
+    void RenderComment();
+    ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
+    ITableSurface* dragImage() const { return m_dragImage.get(); }
+    void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+
+    // ---- Through the comment dialog ------------------------------------------------
+    // True on OK: title, text and display flag set, marked changed, and (for
+    // an add) rendered at once.
+    bool AddComment();
+    bool EditComment();
+
+    // ---- Document element (CCommentElement.cpp) ------------------------------------
+    // Reads one "Comment" element into this new comment (bound to its
+    // document); False after a failure.
+    bool LoadCommentFromXMLNode(pugi::xml_node element);
+    void LoadDisplayProperties(const pugi::xml_node& element);
+    // Appends the separator, the comment with the name and the "Comment"
+    // element; clears blnDirty.
+    bool SaveComment(pugi::xml_node parent, const QString& indentation);
+    void SaveCommentTitle(pugi::xml_node element, const QString& indentation);
+    void SaveDisplayProperties(pugi::xml_node element, const QString& indentation);
+    void SaveCommentText(pugi::xml_node element, const QString& indentation);
+
+private:
+    void ReportName() const;
+    bool RunCommentDialog(bool add);
+
+    CDatabaseSchema* m_dbsParent = nullptr;   // not owned
+    int32_t m_lngCommentID = 0;
+    bool m_blnSelected = false;
+    std::unique_ptr<ITableSurface> m_displayBuffer;
+    std::unique_ptr<ITableSurface> m_dragImage;
+    bool m_blnDirty = false;
+    bool m_blnBeingEdited = false;
+    ::udtCommentProperties m_properties;
+    bool m_blnLoading = false;
 };

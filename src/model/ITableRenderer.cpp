@@ -17,6 +17,12 @@ std::unique_ptr<ITableSurface> HeadlessTableRenderer::RenderView(const CView&, i
     return nullptr;
 }
 
+std::unique_ptr<ITableSurface> HeadlessTableRenderer::RenderComment(const CComment&, int32_t&, int32_t&)
+{
+    ++renderRequests;
+    return nullptr;
+}
+
 ITableRenderer& TableRenderer()
 {
     return g_installed ? *g_installed : g_default;

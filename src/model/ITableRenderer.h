@@ -1,7 +1,8 @@
 #pragma once
-// The drawing side of table and view boxes, installed by the application
-// from the diagram layer. A table or view owns two drawing surfaces (its
-// rendered box and its drag image) as opaque handles; the renderer makes
+// The drawing side of table, view and comment boxes, installed by the
+// application from the diagram layer. A table, view or comment owns two
+// drawing surfaces (its rendered box and its drag image) as opaque handles;
+// the renderer makes
 // them. Until a renderer is installed the headless default renders nothing
 // and a box keeps its stored height and width.
 
@@ -9,10 +10,11 @@
 #include <cstdint>
 #include <memory>
 
+class CComment;
 class CTable;
 class CView;
 
-// An off-screen drawing surface owned by a table or view.
+// An off-screen drawing surface owned by a table, view or comment.
 class ITableSurface {
 public:
     virtual ~ITableSurface() = default;
@@ -30,6 +32,9 @@ public:
                                                        int32_t& width) = 0;
     // The same for a view box.
     virtual std::unique_ptr<ITableSurface> RenderView(const CView& view, int32_t& height, int32_t& width) = 0;
+    // The same for a comment box.
+    virtual std::unique_ptr<ITableSurface> RenderComment(const CComment& comment, int32_t& height,
+                                                         int32_t& width) = 0;
 };
 
 // The default: renders nothing and counts the requests.
@@ -37,6 +42,7 @@ class HeadlessTableRenderer : public ITableRenderer {
 public:
     std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& height, int32_t& width) override;
     std::unique_ptr<ITableSurface> RenderView(const CView& view, int32_t& height, int32_t& width) override;
+    std::unique_ptr<ITableSurface> RenderComment(const CComment& comment, int32_t& height, int32_t& width) override;
 
     int renderRequests = 0;
 };

@@ -1,9 +1,7 @@
-// Check constraints, rules, user-defined types and comments held as their
+// Rules and user-defined types held as their
 // item elements: containers written and read byte for byte, unknown children
 // logged, and snapshots that copy and put them back.
 
-#include "CCheckConstraint.h"
-#include "CComment.h"
 #include "CRule.h"
 #include "CType.h"
 #include "document/DocumentTestFixture.h"
@@ -30,11 +28,6 @@ std::vector<RetainedKind> Kinds()
 {
     const QString status = QStringLiteral("Saving");
     return {
-        {"CheckConstraints", "Check Constraints", "CheckConstraint",
-         [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllCheckConstraints(c, QStringLiteral("Loading")); },
-         [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllCheckConstraints(p, TAB, status); },
-         [](const CDatabaseSchema& d) { return d.lngCheckConstraintCount(); },
-         [](const CDatabaseSchema& d, int32_t i) { return d.clsCheckConstraint(i)->strCheckConstraintName(); }},
         {"Rules", "Rules", "Rule",
          [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllRules(c, QStringLiteral("Loading")); },
          [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllRules(p, TAB, status); },
@@ -45,11 +38,6 @@ std::vector<RetainedKind> Kinds()
          [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllTypes(p, TAB, status); },
          [](const CDatabaseSchema& d) { return d.lngTypeCount(); },
          [](const CDatabaseSchema& d, int32_t i) { return d.clsType(i)->strTypeName(); }},
-        {"Comments", "Comments", "Comment",
-         [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllComments(c, QStringLiteral("Loading")); },
-         [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllComments(p, TAB, status); },
-         [](const CDatabaseSchema& d) { return d.lngCommentCount(); },
-         [](const CDatabaseSchema& d, int32_t i) { return d.clsComment(i)->strCommentName(); }},
     };
 }
 
@@ -152,9 +140,9 @@ TEST_F(DocumentTest, RetainedKindsSurviveSnapshotsAndStayOutOfTheChangedFlag)
     ASSERT_TRUE(snapshot);
     CRule* keptRule = dbs->clsRule(1);
     const int32_t ruleID = keptRule->lngRuleID();
-    std::unique_ptr<CComment> removed = dbs->RemoveCommentAt(2);
+    std::unique_ptr<CRule> removed = dbs->RemoveRuleAt(2);
     dbs->ClearTypes();
-    EXPECT_EQ(snapshot->lngCommentCount(), 2);
+    EXPECT_EQ(snapshot->lngRuleCount(), 2);
     EXPECT_EQ(snapshot->lngTypeCount(), 2);
     EXPECT_EQ(snapshot->clsRule(1)->lngRuleID(), ruleID);
 

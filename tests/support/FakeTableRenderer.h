@@ -1,5 +1,5 @@
 #pragma once
-// A renderer that measures every table and view box at a fixed size, hands
+// A renderer that measures every table, view and comment box at a fixed size, hands
 // back an empty surface and counts the renders.
 
 #include "ITableRenderer.h"
@@ -26,7 +26,15 @@ public:
         width = boxWidth;
         return std::make_unique<FakeTableSurface>();
     }
+    std::unique_ptr<ITableSurface> RenderComment(const CComment&, int32_t& height, int32_t& width) override
+    {
+        ++commentRenders;
+        height = boxHeight;
+        width = boxWidth;
+        return std::make_unique<FakeTableSurface>();
+    }
     int viewRenders = 0;
+    int commentRenders = 0;
     int32_t boxHeight = 100;
     int32_t boxWidth = 200;
     int renders = 0;

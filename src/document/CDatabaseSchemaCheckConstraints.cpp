@@ -1,0 +1,176 @@
+// The document's check constraints: the collection with its lookups,
+// clearing, copies and in-place restores, the per-table ordinals, and the
+// container of the document file.
+
+#include "CDatabaseSchema.h"
+
+#include "CCheckConstraint.h"
+#include "CDatabaseSchemaContainers.h"
+#include "CDatabaseSchemaKinds.h"
+#include "CTable.h"
+#include "modWriteLogUtilities.h"
+
+CCheckConstraint* CDatabaseSchema::clsCheckConstraint(int32_t index) const
+{
+    return ItemOrFailure(m_clsCheckConstraints, index, QStringLiteral("CDatabaseSchema::clsCheckConstraint::Get"), true);
+}
+
+int32_t CDatabaseSchema::GetCheckConstraintIndexFromID(int32_t checkConstraintID) const
+{
+    return IndexFromIDOrReport(m_clsCheckConstraints, checkConstraintID, QStringLiteral("CDatabaseSchema::GetCheckConstraintIndexFromID"),
+                               QStringLiteral("Check Constraint"));
+}
+
+bool CDatabaseSchema::IsValidCheckConstraintID(int32_t checkConstraintID, int32_t& position) const
+{
+    return checkConstraintID > 0 && m_clsCheckConstraints.IsValidID(checkConstraintID, position);
+}
+
+bool CDatabaseSchema::IsValidCheckConstraintID(int32_t checkConstraintID) const
+{
+    int32_t position = 0;
+    return IsValidCheckConstraintID(checkConstraintID, position);
+}
+
+int32_t CDatabaseSchema::AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object)
+{
+    return m_clsCheckConstraints.Append(std::move(object));
+}
+
+std::unique_ptr<CCheckConstraint> CDatabaseSchema::RemoveCheckConstraintAt(int32_t index)
+{
+    return m_clsCheckConstraints.RemoveAt(index);
+}
+
+void CDatabaseSchema::ClearCheckConstraints()
+{
+    try {
+        m_clsCheckConstraints.Clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearCheckConstraints"));
+    }
+}
+
+void CDatabaseSchema::CopyCheckConstraints(const CDatabaseSchema& source)
+{
+    try {
+        ClearCheckConstraints();
+        AppendSchemaObjectCopies(m_clsCheckConstraints, source.m_clsCheckConstraints, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopyCheckConstraints"));
+    }
+}
+
+void CDatabaseSchema::RestoreCheckConstraints(const CDatabaseSchema& snapshot)
+{
+    try {
+        // A constraint may be inside its editor when the document is put back.
+        RefillSchemaObjects(m_clsCheckConstraints, snapshot.m_clsCheckConstraints, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreCheckConstraints"));
+    }
+}
+
+bool CDatabaseSchema::AreAnyCheckConstraintsDirty() const
+{
+    try {
+        return m_clsCheckConstraints.AnyChanged();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyCheckConstraintsDirty"));
+        return true;
+    }
+}
+
+// ---- Ordinals ------------------------------------------------------------------------
+
+int32_t CDatabaseSchema::GetCheckConstraintReferenceCount(int32_t tableID) const
+{
+    try {
+        int32_t count = 1;
+        for (const CCheckConstraint* constraint : m_clsCheckConstraints) {
+            if (constraint->lngParentTableID() == tableID)
+                ++count;
+        }
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetCheckConstraintReferenceCount"));
+        return 1;
+    }
+}
+
+void CDatabaseSchema::ResetCheckConstraintReferences()
+{
+    try {
+        // Every renumbering keeps the constraint's changed flag as it was.
+        const auto number = [](CCheckConstraint* constraint, int32_t ordinal) {
+            const bool dirty = constraint->blnDirty();
+            constraint->setLngReferenceCount(ordinal);
+            constraint->setBlnDirty(dirty);
+        };
+        for (CCheckConstraint* constraint : m_clsCheckConstraints)
+            number(constraint, 1);
+        // From the last constraint of each table down; its first keeps 1.
+        for (const CTable* table : m_clsTables) {
+            const int32_t tableID = table->lngTableID();
+            int32_t ordinal = GetCheckConstraintReferenceCount(tableID) - 1;
+            for (int32_t i = lngCheckConstraintCount(); i >= 1 && ordinal > 1; --i) {
+                CCheckConstraint* constraint = m_clsCheckConstraints.Item(i);
+                if (constraint->lngParentTableID() != tableID)
+                    continue;
+                number(constraint, ordinal);
+                --ordinal;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ResetCheckConstraintReferences"));
+    }
+}
+
+// ---- Container of the document file ------------------------------------------------------
+// Each constraint is read with a fresh ID, appended once its element is read
+// and entered in the name index; a refused one is cleared.
+
+void CDatabaseSchema::LoadAllCheckConstraints(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("CheckConstraint"),
+                            QStringLiteral("CDatabaseSchema::LoadAllCheckConstraints( )."), [&](const pugi::xml_node& element) {
+                                LoadCheckConstraint(element);
+                                CatchUp(lngCheckConstraintCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllCheckConstraints"));
+    }
+}
+
+void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element)
+{
+    try {
+        auto constraint = std::make_unique<CCheckConstraint>();
+        constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        if (!constraint->LoadCheckConstraintFromXMLNode(element)) {
+            constraint->Clear();
+            return;
+        }
+        CCheckConstraint* loaded = constraint.get();
+        AppendCheckConstraint(std::move(constraint));
+        AddToNameLookup(loaded->lngCheckConstraintID(), loaded->strCheckConstraintName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadCheckConstraint"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllCheckConstraints(pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Check Constraints"), QStringLiteral("CheckConstraints"),
+                                    statusText, m_clsCheckConstraints,
+                                    [](CCheckConstraint& constraint, pugi::xml_node container, const QString& indent) {
+                                        return constraint.SaveCheckConstraint(container, indent);
+                                    });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllCheckConstraints"));
+        return false;
+    }
+}

@@ -1,0 +1,127 @@
+// The document's comments: the collection (its order is the z-order) with
+// its lookups, clearing, copies and in-place restores, and the container of
+// the document file.
+
+#include "CDatabaseSchema.h"
+
+#include "CComment.h"
+#include "CDatabaseSchemaContainers.h"
+#include "CDatabaseSchemaKinds.h"
+#include "modWriteLogUtilities.h"
+
+CComment* CDatabaseSchema::clsComment(int32_t index) const
+{
+    return ItemOrFailure(m_clsComments, index, QStringLiteral("CDatabaseSchema::clsComment::Get"), true);
+}
+
+int32_t CDatabaseSchema::GetCommentIndexFromID(int32_t commentID) const
+{
+    return IndexFromIDOrReport(m_clsComments, commentID, QStringLiteral("CDatabaseSchema::GetCommentIndexFromID"),
+                               QStringLiteral("Comment"));
+}
+
+bool CDatabaseSchema::IsValidCommentID(int32_t commentID, int32_t& position) const
+{
+    return commentID > 0 && m_clsComments.IsValidID(commentID, position);
+}
+
+bool CDatabaseSchema::IsValidCommentID(int32_t commentID) const
+{
+    int32_t position = 0;
+    return IsValidCommentID(commentID, position);
+}
+
+int32_t CDatabaseSchema::AppendComment(std::unique_ptr<CComment> object)
+{
+    return m_clsComments.Append(std::move(object));
+}
+
+std::unique_ptr<CComment> CDatabaseSchema::RemoveCommentAt(int32_t index)
+{
+    return m_clsComments.RemoveAt(index);
+}
+
+void CDatabaseSchema::ClearComments()
+{
+    try {
+        m_clsComments.Clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
+    }
+}
+
+void CDatabaseSchema::CopyComments(const CDatabaseSchema& source)
+{
+    try {
+        ClearComments();
+        AppendSchemaObjectCopies(m_clsComments, source.m_clsComments, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopyComments"));
+    }
+}
+
+void CDatabaseSchema::RestoreComments(const CDatabaseSchema& snapshot)
+{
+    try {
+        // A comment may be inside its dialog when the document is put back.
+        RefillSchemaObjects(m_clsComments, snapshot.m_clsComments, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreComments"));
+    }
+}
+
+bool CDatabaseSchema::AreAnyCommentsDirty() const
+{
+    try {
+        return m_clsComments.AnyChanged();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyCommentsDirty"));
+        return true;
+    }
+}
+
+// ---- Container of the document file ------------------------------------------------------
+// Each comment is read with a fresh ID and appended once its element is
+// read; a refused one is cleared.
+
+void CDatabaseSchema::LoadAllComments(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Comment"),
+                            QStringLiteral("CDatabaseSchema::LoadAllComments( )."), [&](const pugi::xml_node& element) {
+                                LoadComment(element);
+                                CatchUp(lngCommentCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllComments"));
+    }
+}
+
+void CDatabaseSchema::LoadComment(const pugi::xml_node& element)
+{
+    try {
+        auto comment = std::make_unique<CComment>();
+        comment->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        if (!comment->LoadCommentFromXMLNode(element)) {
+            comment->Clear();
+            return;
+        }
+        AppendComment(std::move(comment));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadComment"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Comments"), QStringLiteral("Comments"), statusText,
+                                    m_clsComments, [](CComment& comment, pugi::xml_node container, const QString& indent) {
+                                        return comment.SaveComment(container, indent);
+                                    });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllComments"));
+        return false;
+    }
+}

@@ -1,0 +1,60 @@
+#include "IObjectDialogs.h"
+
+namespace {
+
+HeadlessObjectDialogs g_default;
+IObjectDialogs* g_installed = nullptr;
+
+// ---- Check constraints ----------------------------------------------------------
+class HeadlessAddEditCheckConstraint : public HeadlessDialog<IAddEditCheckConstraintDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(bool add, CDatabaseSchema* document, int32_t checkConstraintID) override
+    {
+        Record(QStringLiteral("frmAddEditCheckConstraint"),
+               {DialogInput("add", add), DialogInput("document", document),
+                DialogInput("checkConstraintID", checkConstraintID)});
+    }
+};
+
+// ---- Comments ---------------------------------------------------------------------
+class HeadlessAddEditComment : public HeadlessDialog<IAddEditCommentDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(bool add, const QString& title, const QString& text, bool display) override
+    {
+        Record(QStringLiteral("frmAddEditComment"), {DialogInput("add", add), DialogInput("strCommentTitle", title),
+                                                     DialogInput("strCommentText", text),
+                                                     DialogInput("blnDisplay", display)});
+    }
+    void GetFormValues(QString&, QString&, bool&) const override {}
+};
+
+} // namespace
+
+// ---- Check constraints ----------------------------------------------------------
+std::unique_ptr<IAddEditCheckConstraintDialog> HeadlessObjectDialogs::NewAddEditCheckConstraint()
+{
+    return std::make_unique<HeadlessAddEditCheckConstraint>(log);
+}
+
+// ---- Comments ---------------------------------------------------------------------
+std::unique_ptr<IAddEditCommentDialog> HeadlessObjectDialogs::NewAddEditComment()
+{
+    return std::make_unique<HeadlessAddEditComment>(log);
+}
+
+IObjectDialogs& ObjectDialogs()
+{
+    return g_installed ? *g_installed : g_default;
+}
+
+void InstallObjectDialogs(IObjectDialogs* dialogs)
+{
+    g_installed = dialogs;
+}
+
+HeadlessObjectDialogs& DefaultObjectDialogs()
+{
+    return g_default;
+}
