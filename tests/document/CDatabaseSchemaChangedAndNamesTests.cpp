@@ -126,7 +126,7 @@ TEST_F(DocumentTest, NameIndexIsOneNameSpaceOverEveryKindItCovers)
          made.check->strCheckConstraintName()},
         {"index", false, made.index->lngIndexID(), made.index->strIndexName()},
         {"user-defined type", false, made.type->lngTypeID(), made.type->strTypeName()},
-        {"comment", false, made.comment->lngCommentID(), made.comment->strCommentName()},
+        {"comment", false, made.comment->lngCommentID(), made.comment->GetCommentName()},
         {"column", false, 999999, QStringLiteral("CustomerID")},
     };
     const int32_t other = 999999;

@@ -168,10 +168,10 @@ protected:
                                   "<strOwner>dbo</strOwner><strPhysicalStorageType>Money</strPhysicalStorageType>"
                                   "<strBindToRule>Positive</strBindToRule><blnNullable>False</blnNullable></Type>");
         if (kind == QLatin1String("CheckConstraints"))
-            return QStringLiteral("<!-- CK_Orders --><CheckConstraint strRootName=\"CK_Orders\">"
-                                  "<strRootName>CK_Orders</strRootName><strParentTable>Orders</strParentTable>"
-                                  "<strCheckSQL>OrderID &gt; 0</strCheckSQL></CheckConstraint>");
-        return QStringLiteral("<!-- Note --><Comment><strTitle>Note</strTitle><strText>Read me</strText></Comment>");
+            return QStringLiteral("<!-- CK_Orders --><CheckConstraint strParentTableRootName=\"Orders\" strRootName=\"Orders\">"
+                                  "<strCheckConstraintSQL>OrderID &gt; 0</strCheckConstraintSQL></CheckConstraint>");
+        return QStringLiteral("<!-- Note --><Comment><strCommentTitle>Note</strCommentTitle>"
+                              "<Display lngTop=\"10\" lngLeft=\"10\"/><strCommentText>Read me</strCommentText></Comment>");
     }
 
     // Reads one object of each kind held as its element into the document.
