@@ -15,8 +15,8 @@
 // index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
-// *MinimalKinds.cpp (check constraints, rules, user-defined types and
-// comments, held as their elements), *NamingConvention.cpp (the naming
+// *MinimalKinds.cpp (check constraints and comments, held as their
+// elements), *Rules.cpp, *Types.cpp, *NamingConvention.cpp (the naming
 // convention embedded in the document file), *Snapshots.cpp, *Editing.cpp
 // (the dialogs that edit the document itself, the editor of any object by
 // its kind code, the syntax check) and *Window.cpp (what the document reads
@@ -401,8 +401,15 @@ public:
 
     // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
     bool IsValidDatatype(QString& dataType);
+    // True when checkPhysical and the name is a storage type, or when a type
+    // with another ID bears the name (letter case ignored).
     bool IsDuplicateTypeName(const QString& name, int32_t typeID, bool checkPhysical);
+    // A type's name gives its storage type; any other name comes back as is.
     QString GetDataTypePhysicalStorageType(const QString& dataType);
+    // A type was renamed: every column and naming-convention data-type item
+    // whose data type is the old name (letter case ignored) takes the new
+    // one. An empty old name renames nothing.
+    void ProcessTypeNameChange(const QString& oldName, const QString& newName);
 
     // ---- Foreign keys and unique constraints (CDatabaseSchemaKeys.cpp) -----
     // Both collections are 1-based in creation order.
@@ -636,7 +643,7 @@ public:
     bool SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Kinds held as their elements (CDatabaseSchemaMinimalKinds.cpp) ----
-    // Check constraints, rules, user-defined types and comments: creation
+    // Check constraints and comments: creation
     // order, 1-based; each object keeps its item element as read and writes
     // it back unchanged. Not in the name index or the changed flag; no
     // capacity limit. Restores refill the objects in place.
@@ -655,36 +662,6 @@ public:
     void LoadCheckConstraint(const pugi::xml_node& element);
     bool SaveAllCheckConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
 
-    int32_t lngRuleCount() const { return m_clsRules.Count(); }
-    const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
-    CRule* clsRule(int32_t index) const;
-    int32_t GetRuleIndexFromID(int32_t ruleID) const;
-    bool IsValidRuleID(int32_t ruleID, int32_t& position) const;
-    bool IsValidRuleID(int32_t ruleID) const;
-    int32_t AppendRule(std::unique_ptr<CRule> object);
-    std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
-    void ClearRules();
-    void CopyRules(const CDatabaseSchema& source);
-    void RestoreRules(const CDatabaseSchema& snapshot);
-    void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
-    void LoadRule(const pugi::xml_node& element);
-    bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
-
-    int32_t lngTypeCount() const { return m_clsTypes.Count(); }
-    const CSchemaObjectList<CType>& Types() const { return m_clsTypes; }
-    CType* clsType(int32_t index) const;
-    int32_t GetTypeIndexFromID(int32_t typeID) const;
-    bool IsValidTypeID(int32_t typeID, int32_t& position) const;
-    bool IsValidTypeID(int32_t typeID) const;
-    int32_t AppendType(std::unique_ptr<CType> object);
-    std::unique_ptr<CType> RemoveTypeAt(int32_t index);
-    void ClearTypes();
-    void CopyTypes(const CDatabaseSchema& source);
-    void RestoreTypes(const CDatabaseSchema& snapshot);
-    void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
-    void LoadType(const pugi::xml_node& element);
-    bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
-
     int32_t lngCommentCount() const { return m_clsComments.Count(); }
     const CSchemaObjectList<CComment>& Comments() const { return m_clsComments; }
     CComment* clsComment(int32_t index) const;
@@ -699,6 +676,53 @@ public:
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
     void LoadComment(const pugi::xml_node& element);
     bool SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // ---- Rules (CDatabaseSchemaRules.cpp) and user-defined types
+    //      (CDatabaseSchemaTypes.cpp) ------------------------------------------
+    // Creation order, 1-based. Every change of a rule or type marks the
+    // document changed (their flags count in blnDirty); restores refill the
+    // objects in place. Rules are in the name index, types are not. Loading
+    // keeps an element's object when its reader takes it (a refused one's ID
+    // stays used); no capacity limit refuses them yet.
+    int32_t lngRuleCount() const { return m_clsRules.Count(); }
+    const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
+    CRule* clsRule(int32_t index) const;
+    int32_t GetRuleIndexFromID(int32_t ruleID) const;
+    bool IsValidRuleID(int32_t ruleID, int32_t& position) const;
+    bool IsValidRuleID(int32_t ruleID) const;
+    int32_t AppendRule(std::unique_ptr<CRule> object);
+    std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
+    // The first rule in collection order with the name (letter case
+    // ignored) and another ID; null, and outside loading a logged "Rule Not
+    // Found", when there is none.
+    CRule* GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const;
+    void ClearRules();
+    void CopyRules(const CDatabaseSchema& source);
+    void RestoreRules(const CDatabaseSchema& snapshot);
+    bool AreAnyRulesDirty() const;
+    void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
+    void LoadRule(const pugi::xml_node& element);
+    bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    int32_t lngTypeCount() const { return m_clsTypes.Count(); }
+    const CSchemaObjectList<CType>& Types() const { return m_clsTypes; }
+    CType* clsType(int32_t index) const;
+    int32_t GetTypeIndexFromID(int32_t typeID) const;
+    bool IsValidTypeID(int32_t typeID, int32_t& position) const;
+    bool IsValidTypeID(int32_t typeID) const;
+    int32_t AppendType(std::unique_ptr<CType> object);
+    std::unique_ptr<CType> RemoveTypeAt(int32_t index);
+    // The first type in collection order with the name, letter case
+    // ignored; null, and outside loading a logged "Type Name Not Found",
+    // when there is none.
+    CType* GetTypeFromName(const QString& name) const;
+    void ClearTypes();
+    void CopyTypes(const CDatabaseSchema& source);
+    void RestoreTypes(const CDatabaseSchema& snapshot);
+    bool AreAnyTypesDirty() const;
+    void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
+    void LoadType(const pugi::xml_node& element);
+    bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Properties, generation target, script pages, appearances, options
     //      and the remembered login (CDatabaseSchemaProperties.cpp) ----------

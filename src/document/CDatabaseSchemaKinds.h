@@ -301,15 +301,53 @@ struct RetainedSchemaObjectKind {
     static constexpr int32_t RestoreProgress = Progress;
 };
 
+// Rules and user-defined types: restores refill the objects in place (one
+// may be inside its editor) and show no status text of their own; both
+// count in the changed flag; rules are in the name index, types are not.
 template <>
-struct SchemaObjectKind<CRule>
-    : RetainedSchemaObjectKind<CRule, &CDatabaseSchema::Rules, &CDatabaseSchema::ClearRules,
-                               &CDatabaseSchema::CopyRules, &CDatabaseSchema::RestoreRules, &CRule::CopyRule, 6> {};
+struct SchemaObjectKind<CRule> {
+    using Object = CRule;
+    static int32_t ID(const CRule& rule) { return rule.lngRuleID(); }
+    static void CopyInto(CRule& copy, const CRule& source, CDatabaseSchema* document)
+    {
+        copy.CopyRule(source, document);
+    }
+    static const CSchemaObjectList<CRule>& Objects(const CDatabaseSchema& document) { return document.Rules(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearRules(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyRules(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreRules(snapshot);
+    }
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 6;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyRulesDirty(); }
+    static udtNameObject NameEntry(const CRule& rule)
+    {
+        return udtNameObject{rule.lngRuleID(), rule.strRuleName(), QString()};
+    }
+};
 
 template <>
-struct SchemaObjectKind<CType>
-    : RetainedSchemaObjectKind<CType, &CDatabaseSchema::Types, &CDatabaseSchema::ClearTypes,
-                               &CDatabaseSchema::CopyTypes, &CDatabaseSchema::RestoreTypes, &CType::CopyType, 12> {};
+struct SchemaObjectKind<CType> {
+    using Object = CType;
+    static int32_t ID(const CType& type) { return type.lngTypeID(); }
+    static void CopyInto(CType& copy, const CType& source, CDatabaseSchema* document)
+    {
+        copy.CopyType(source, document);
+    }
+    static const CSchemaObjectList<CType>& Objects(const CDatabaseSchema& document) { return document.Types(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearTypes(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTypes(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreTypes(snapshot);
+    }
+    static QString RestoreStatus() { return QString(); }
+    static constexpr int32_t RestoreProgress = 12;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTypesDirty(); }
+    // A type's name is unique among the types and storage types only.
+};
 
 template <>
 struct SchemaObjectKind<CCheckConstraint>

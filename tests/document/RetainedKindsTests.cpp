@@ -4,8 +4,6 @@
 
 #include "CCheckConstraint.h"
 #include "CComment.h"
-#include "CRule.h"
-#include "CType.h"
 #include "document/DocumentTestFixture.h"
 
 #include <functional>
@@ -35,16 +33,6 @@ std::vector<RetainedKind> Kinds()
          [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllCheckConstraints(p, TAB, status); },
          [](const CDatabaseSchema& d) { return d.lngCheckConstraintCount(); },
          [](const CDatabaseSchema& d, int32_t i) { return d.clsCheckConstraint(i)->strCheckConstraintName(); }},
-        {"Rules", "Rules", "Rule",
-         [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllRules(c, QStringLiteral("Loading")); },
-         [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllRules(p, TAB, status); },
-         [](const CDatabaseSchema& d) { return d.lngRuleCount(); },
-         [](const CDatabaseSchema& d, int32_t i) { return d.clsRule(i)->strRuleName(); }},
-        {"Types", "Types", "Type",
-         [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllTypes(c, QStringLiteral("Loading")); },
-         [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllTypes(p, TAB, status); },
-         [](const CDatabaseSchema& d) { return d.lngTypeCount(); },
-         [](const CDatabaseSchema& d, int32_t i) { return d.clsType(i)->strTypeName(); }},
         {"Comments", "Comments", "Comment",
          [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllComments(c, QStringLiteral("Loading")); },
          [status](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllComments(p, TAB, status); },
@@ -145,22 +133,20 @@ TEST_F(DocumentTest, RetainedKindsSurviveSnapshotsAndStayOutOfTheChangedFlag)
     }
     dbs->setBlnDirty(false);
     EXPECT_FALSE(dbs->blnDirty());
-    dbs->clsRule(1)->setBlnDirty(true);
+    dbs->clsCheckConstraint(1)->setBlnDirty(true);
     EXPECT_FALSE(dbs->blnDirty());
 
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
     ASSERT_TRUE(snapshot);
-    CRule* keptRule = dbs->clsRule(1);
-    const int32_t ruleID = keptRule->lngRuleID();
+    CCheckConstraint* kept = dbs->clsCheckConstraint(1);
+    const int32_t keptID = kept->lngCheckConstraintID();
     std::unique_ptr<CComment> removed = dbs->RemoveCommentAt(2);
-    dbs->ClearTypes();
     EXPECT_EQ(snapshot->lngCommentCount(), 2);
-    EXPECT_EQ(snapshot->lngTypeCount(), 2);
-    EXPECT_EQ(snapshot->clsRule(1)->lngRuleID(), ruleID);
+    EXPECT_EQ(snapshot->clsCheckConstraint(1)->lngCheckConstraintID(), keptID);
 
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
-    EXPECT_EQ(dbs->clsRule(1), keptRule);
-    EXPECT_EQ(dbs->GetRuleIndexFromID(ruleID), 1);
+    EXPECT_EQ(dbs->clsCheckConstraint(1), kept);
+    EXPECT_EQ(dbs->GetCheckConstraintIndexFromID(keptID), 1);
     for (const RetainedKind& kind : kinds) {
         SCOPED_TRACE(kind.container.toStdString());
         EXPECT_EQ(kind.count(*dbs), 2);
