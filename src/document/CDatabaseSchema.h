@@ -716,6 +716,9 @@ public:
     // ignored; null, and outside loading a logged "Type Name Not Found",
     // when there is none.
     CType* GetTypeFromName(const QString& name) const;
+    // A type reports that its name may have changed (the setter and the
+    // class copy call it); the types by name are then gathered again.
+    void NoteTypeNameChange() const { m_blnTypeNamesStale = true; }
     void ClearTypes();
     void CopyTypes(const CDatabaseSchema& source);
     void RestoreTypes(const CDatabaseSchema& snapshot);
@@ -1142,4 +1145,12 @@ private:
     bool m_blnProcessingColumnReferences = false;
     bool m_blnLoadingSchema = false;
     bool m_blnDeletingObjects = false;
+
+    // ---- User-defined types by name (CDatabaseSchemaTypes.cpp) ----
+    // The types' names by SameTextKey, gathered from the types when stale:
+    // the collection's appends, removals, clearing, copies and restores and
+    // the types' own reports mark it so.
+    const CObjectNameMap& TypeNames() const;
+    mutable CObjectNameMap m_typeNames;
+    mutable bool m_blnTypeNamesStale = true;
 };

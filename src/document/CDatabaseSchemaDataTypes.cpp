@@ -34,8 +34,10 @@ bool CDatabaseSchema::IsDuplicateTypeName(const QString& name, int32_t typeID, b
     try {
         if (checkPhysical && CType::IsValidPhysicalStorageType(name))
             return true;
+        if (!name.isEmpty())
+            return TypeNames().IsCarriedByAnotherID(name, typeID);
         for (const CType* type : m_clsTypes) {
-            if (type->lngTypeID() != typeID && IsSameText(type->strTypeName(), name, 1))
+            if (type->lngTypeID() != typeID && type->strTypeName().isEmpty())
                 return true;
         }
         return false;

@@ -1,5 +1,5 @@
 // The document's user-defined types: their collection with lookups by ID and
-// by name, clearing, snapshot copies and in-place restores, the changed flag
+// by name (through a map of their names kept in step), clearing, snapshot copies and in-place restores, the changed flag
 // and their container in the document file. Types are not in the name index:
 // a type's name is unique among the types and the storage type names
 // (IsDuplicateTypeName, CDatabaseSchemaDataTypes.cpp).
@@ -37,21 +37,45 @@ bool CDatabaseSchema::IsValidTypeID(int32_t typeID) const
 
 int32_t CDatabaseSchema::AppendType(std::unique_ptr<CType> object)
 {
+    m_blnTypeNamesStale = true;
     return m_clsTypes.Append(std::move(object));
 }
 
 std::unique_ptr<CType> CDatabaseSchema::RemoveTypeAt(int32_t index)
 {
+    m_blnTypeNamesStale = true;
     return m_clsTypes.RemoveAt(index);
+}
+
+const CObjectNameMap& CDatabaseSchema::TypeNames() const
+{
+    if (m_blnTypeNamesStale) {
+        m_typeNames.Clear();
+        for (const CType* type : m_clsTypes)
+            m_typeNames.Set(type->lngTypeID(), type->strTypeName());
+        m_blnTypeNamesStale = false;
+    }
+    return m_typeNames;
 }
 
 CType* CDatabaseSchema::GetTypeFromName(const QString& name) const
 {
     try {
-        for (CType* type : m_clsTypes) {
-            if (IsSameText(type->strTypeName(), name, 1))
-                return type;
+        // The first of the types bearing the name, in collection order.
+        int32_t first = 0;
+        if (name.isEmpty()) {
+            for (int32_t i = 1; i <= lngTypeCount() && first == 0; ++i)
+                if (m_clsTypes.Item(i)->strTypeName().isEmpty())
+                    first = i;
+        } else {
+            for (const int32_t id : TypeNames().IDsCarrying(name)) {
+                const int32_t index = m_clsTypes.IndexFromID(id);
+                if (index > 0 && (first == 0 || index < first))
+                    first = index;
+            }
         }
+        if (first > 0)
+            return m_clsTypes.Item(first);
         if (!m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetTypeFromName().  Error.") + CRLF
                          + QStringLiteral("Type Name Not Found: ") + name,
@@ -67,6 +91,7 @@ void CDatabaseSchema::ClearTypes()
 {
     try {
         m_clsTypes.Clear();
+        m_blnTypeNamesStale = true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTypes"));
     }
@@ -77,6 +102,7 @@ void CDatabaseSchema::CopyTypes(const CDatabaseSchema& source)
     try {
         ClearTypes();
         AppendSchemaObjectCopies(m_clsTypes, source.m_clsTypes, this);
+        m_blnTypeNamesStale = true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyTypes"));
     }
@@ -86,6 +112,7 @@ void CDatabaseSchema::RestoreTypes(const CDatabaseSchema& snapshot)
 {
     try {
         RefillSchemaObjects(m_clsTypes, snapshot.m_clsTypes, this);
+        m_blnTypeNamesStale = true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTypes"));
     }

@@ -68,9 +68,13 @@ void CType::SetDatabaseSchema(CDatabaseSchema* document, int32_t typeID)
 void CType::CopyType(const CType& source, CDatabaseSchema* document)
 {
     try {
+        const bool renamed = m_properties.strRootName != source.m_properties.strRootName
+                             || m_lngTypeID != source.m_lngTypeID;
         m_dbsParent = document;
         m_lngTypeID = source.m_lngTypeID;
         m_properties = source.m_properties;
+        if (renamed && document)
+            document->NoteTypeNameChange();
         m_blnBeingEdited = source.m_blnBeingEdited;
         m_blnDirty = source.m_blnDirty;
     } catch (...) {
@@ -92,6 +96,7 @@ void CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
         m_properties = record;
         if (IsSameText(m_properties.strRootName, old.strRootName, 0) || !m_dbsParent)
             return;
+        m_dbsParent->NoteTypeNameChange();
         // The first naming of a type renames nothing: no column or item took
         // the empty name from it.
         if (!old.strRootName.isEmpty())

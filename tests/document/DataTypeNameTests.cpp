@@ -110,6 +110,10 @@ TEST_F(DataTypeNameTest, RenamesReachColumnsAndDataTypeItemsButTheFirstNamingDoe
     EXPECT_EQ(table->clsColumn(1)->strDataType(), QStringLiteral("Telephone"));
     EXPECT_EQ(convention->udtNamingConventionItems(item).strType, QStringLiteral("Telephone"));
     EXPECT_EQ(convention->udtNamingConventionItems(item).strPrefix, QStringLiteral("ph"));
+    // The answers follow the new name.
+    EXPECT_EQ(dbs->GetDataTypePhysicalStorageType(QStringLiteral("TELEPHONE")), QStringLiteral("VarChar"));
+    EXPECT_EQ(dbs->GetDataTypePhysicalStorageType(QStringLiteral("Phone")), QStringLiteral("Phone"));
+    EXPECT_FALSE(dbs->IsDuplicateTypeName(QStringLiteral("phone"), 0, false));
 
     // The reserved item of the same name stays.
     dbs->ProcessTypeNameChange(QStringLiteral("Table"), QStringLiteral("Board"));

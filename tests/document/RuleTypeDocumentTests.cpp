@@ -101,8 +101,10 @@ TEST_F(RuleTypeDocumentTest, SnapshotsHoldThemAndRestoresPutThemBackInPlace)
     rule->setStrRuleName(QStringLiteral("rulChanged"));
     rule->setStrRuleSQL(QStringLiteral("@v = 0"));
     Write(type, [](udtTypeProperties& p) { p.strPhysicalStorageType = QStringLiteral("Char"); });
+    Write(type, [](udtTypeProperties& p) { p.strRootName = QStringLiteral("Mobile"); });
     dbs->RemoveTypeAt(3);
     EXPECT_NE(Save(*dbs), before);
+    EXPECT_EQ(dbs->GetTypeFromName(QStringLiteral("mobile")), type);
 
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
     EXPECT_EQ(dbs->clsRule(1), rule);
@@ -111,6 +113,9 @@ TEST_F(RuleTypeDocumentTest, SnapshotsHoldThemAndRestoresPutThemBackInPlace)
     EXPECT_EQ(type->dbsParent(), dbs.get());
     EXPECT_EQ(Save(*dbs), before);
     EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("rulRange"), 0));
+    EXPECT_EQ(dbs->GetTypeFromName(QStringLiteral("PHONE")), type);
+    EXPECT_EQ(dbs->GetTypeFromName(QStringLiteral("Stamp")), dbs->clsType(3));
+    EXPECT_FALSE(dbs->IsDuplicateTypeName(QStringLiteral("Mobile"), 0, false));
 }
 
 TEST_F(RuleTypeDocumentTest, TheirChangesMakeTheDocumentChanged)

@@ -293,3 +293,28 @@ TEST_F(RuleTest, CopyTakesEveryValueAsItIs)
     EXPECT_TRUE(copy.blnBeingEdited());
     EXPECT_FALSE(copy.blnDirty());
 }
+
+TEST_F(RuleTest, WithoutInstalledEditorsTheDefaultsRecordAndCancel)
+{
+    InstallObjectDialogs(nullptr);
+    DefaultObjectDialogs().log.Clear();
+    EXPECT_EQ(&ObjectDialogs(), &DefaultObjectDialogs());
+    CRule* rule = NewRule(QStringLiteral("rulA"));
+    CType* type = NewType(QStringLiteral("Phone"));
+    const udtTypeProperties before = type->udtTypeProperties();
+    EXPECT_FALSE(rule->EditRule());
+    EXPECT_FALSE(type->AddType());
+    EXPECT_EQ(type->udtTypeProperties(), before);
+    ASSERT_EQ(DefaultObjectDialogs().log.requests.size(), 2u);
+    EXPECT_EQ(DefaultObjectDialogs().log.requests[0].formName, QStringLiteral("frmAddEditRule"));
+    EXPECT_EQ(DefaultObjectDialogs().log.requests[0].inputs,
+              (QStringList{QStringLiteral("add=False"), QStringLiteral("document=set"),
+                           QStringLiteral("ruleID=") + QString::number(rule->lngRuleID())}));
+    EXPECT_EQ(DefaultObjectDialogs().log.requests[1].formName, QStringLiteral("frmAddEditType"));
+    EXPECT_EQ(DefaultObjectDialogs().log.requests[1].inputs,
+              (QStringList{QStringLiteral("add=True"), QStringLiteral("document=set"),
+                           QStringLiteral("typeID=") + QString::number(type->lngTypeID())}));
+    DefaultObjectDialogs().log.Clear();
+    InstallObjectDialogs(&objectDialogs);
+    EXPECT_EQ(&ObjectDialogs(), &objectDialogs);
+}

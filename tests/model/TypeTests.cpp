@@ -337,6 +337,15 @@ TEST_F(TypeTest, ReaderReadsNumbersStrictlyAndRefusesWhatIsNone)
     EXPECT_EQ(signed_->udtTypeProperties().lngScale, 0);
     EXPECT_TRUE(signed_->udtTypeProperties().blnNullable);
 
+    // Names and owners are cleaned on the way in; exactly MAX stays a length.
+    CType* dirty = Load(TypeElement(QStringLiteral(
+        "<strRootName>ph;one--</strRootName><strOwner>d-b o</strOwner>"
+        "<strPhysicalStorageType>VarBinary</strPhysicalStorageType><strSize lngLength=\"MAX\">UseLength</strSize>")));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(dirty->strTypeName(), QStringLiteral("phone"));
+    EXPECT_EQ(dirty->udtTypeProperties().strOwner, QStringLiteral("dbo"));
+    EXPECT_EQ(dirty->udtTypeProperties().lngLength, QStringLiteral("MAX"));
+
     // Another letter case of the size kind is none: kind 0, then a length.
     CType* lower = Load(TypeElement(QStringLiteral(
         "<strRootName>Code</strRootName><strPhysicalStorageType>VarChar</strPhysicalStorageType>"
