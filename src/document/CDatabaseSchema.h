@@ -15,15 +15,13 @@
 // index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
-// *CheckConstraints.cpp, *Comments.cpp, *MinimalKinds.cpp (rules and
-// user-defined types, held as their elements), *NamingConvention.cpp (the
-// naming convention embedded in the document file), *Snapshots.cpp,
-// *Changed.cpp (the changed flag), *Clipboard.cpp (reading pasted objects
-// from clipboard text), *Editing.cpp (the dialogs that edit the document
-// itself, the editor of any object by its kind code, the syntax check) and
-// *Window.cpp (what the
-// document reads of its window, the repaint after a message box, the command
-// refreshers). The
+// *CheckConstraints.cpp, *Comments.cpp, *Rules.cpp, *Types.cpp,
+// *NamingConvention.cpp (the naming convention embedded in the document
+// file), *Snapshots.cpp, *Changed.cpp (the changed flag), *Clipboard.cpp
+// (reading pasted objects from clipboard text), *Editing.cpp (the dialogs
+// that edit the document itself, the editor of any object by its kind code,
+// the syntax check) and *Window.cpp (what the document reads of its window,
+// the repaint after a message box, the command refreshers). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set.
 //
@@ -406,8 +404,15 @@ public:
 
     // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
     bool IsValidDatatype(QString& dataType);
+    // True when checkPhysical and the name is a storage type, or when a type
+    // with another ID bears the name (letter case ignored).
     bool IsDuplicateTypeName(const QString& name, int32_t typeID, bool checkPhysical);
+    // A type's name gives its storage type; any other name comes back as is.
     QString GetDataTypePhysicalStorageType(const QString& dataType);
+    // A type was renamed: every column and naming-convention data-type item
+    // whose data type is the old name (letter case ignored) takes the new
+    // one. An empty old name renames nothing.
+    void ProcessTypeNameChange(const QString& oldName, const QString& newName);
 
     // ---- Foreign keys and unique constraints (CDatabaseSchemaKeys.cpp) -----
     // Both collections are 1-based in creation order.
@@ -640,41 +645,6 @@ public:
     void LoadFunction(const pugi::xml_node& element, bool& stop);
     bool SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText);
 
-    // ---- Kinds held as their elements (CDatabaseSchemaMinimalKinds.cpp) ----
-    // Rules and user-defined types: creation order, 1-based; each object
-    // keeps its item element as read and writes it back unchanged. Not in the
-    // name index or the changed flag; no capacity limit. Restores refill the
-    // objects in place.
-    int32_t lngRuleCount() const { return m_clsRules.Count(); }
-    const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
-    CRule* clsRule(int32_t index) const;
-    int32_t GetRuleIndexFromID(int32_t ruleID) const;
-    bool IsValidRuleID(int32_t ruleID, int32_t& position) const;
-    bool IsValidRuleID(int32_t ruleID) const;
-    int32_t AppendRule(std::unique_ptr<CRule> object);
-    std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
-    void ClearRules();
-    void CopyRules(const CDatabaseSchema& source);
-    void RestoreRules(const CDatabaseSchema& snapshot);
-    void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
-    void LoadRule(const pugi::xml_node& element);
-    bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
-
-    int32_t lngTypeCount() const { return m_clsTypes.Count(); }
-    const CSchemaObjectList<CType>& Types() const { return m_clsTypes; }
-    CType* clsType(int32_t index) const;
-    int32_t GetTypeIndexFromID(int32_t typeID) const;
-    bool IsValidTypeID(int32_t typeID, int32_t& position) const;
-    bool IsValidTypeID(int32_t typeID) const;
-    int32_t AppendType(std::unique_ptr<CType> object);
-    std::unique_ptr<CType> RemoveTypeAt(int32_t index);
-    void ClearTypes();
-    void CopyTypes(const CDatabaseSchema& source);
-    void RestoreTypes(const CDatabaseSchema& snapshot);
-    void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
-    void LoadType(const pugi::xml_node& element);
-    bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
-
     // ---- Check constraints (CDatabaseSchemaCheckConstraints.cpp) and comments
     //      (CDatabaseSchemaComments.cpp) ----------------------------------------
     // Check constraints: creation order, 1-based; in the name index and the
@@ -723,6 +693,56 @@ public:
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
     void LoadComment(const pugi::xml_node& element);
     bool SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // ---- Rules (CDatabaseSchemaRules.cpp) and user-defined types
+    //      (CDatabaseSchemaTypes.cpp) ------------------------------------------
+    // Creation order, 1-based. Every change of a rule or type marks the
+    // document changed (their flags count in blnDirty); restores refill the
+    // objects in place. Rules are in the name index, types are not. Loading
+    // keeps an element's object when its reader takes it (a refused one's ID
+    // stays used); no capacity limit refuses them yet.
+    int32_t lngRuleCount() const { return m_clsRules.Count(); }
+    const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
+    CRule* clsRule(int32_t index) const;
+    int32_t GetRuleIndexFromID(int32_t ruleID) const;
+    bool IsValidRuleID(int32_t ruleID, int32_t& position) const;
+    bool IsValidRuleID(int32_t ruleID) const;
+    int32_t AppendRule(std::unique_ptr<CRule> object);
+    std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
+    // The first rule in collection order with the name (letter case
+    // ignored) and another ID; null, and outside loading a logged "Rule Not
+    // Found", when there is none.
+    CRule* GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const;
+    void ClearRules();
+    void CopyRules(const CDatabaseSchema& source);
+    void RestoreRules(const CDatabaseSchema& snapshot);
+    bool AreAnyRulesDirty() const;
+    void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
+    void LoadRule(const pugi::xml_node& element);
+    bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    int32_t lngTypeCount() const { return m_clsTypes.Count(); }
+    const CSchemaObjectList<CType>& Types() const { return m_clsTypes; }
+    CType* clsType(int32_t index) const;
+    int32_t GetTypeIndexFromID(int32_t typeID) const;
+    bool IsValidTypeID(int32_t typeID, int32_t& position) const;
+    bool IsValidTypeID(int32_t typeID) const;
+    int32_t AppendType(std::unique_ptr<CType> object);
+    std::unique_ptr<CType> RemoveTypeAt(int32_t index);
+    // The first type in collection order with the name, letter case
+    // ignored; null, and outside loading a logged "Type Name Not Found",
+    // when there is none.
+    CType* GetTypeFromName(const QString& name) const;
+    // A type reports that its name may have changed (the setter and the
+    // class copy call it); the types by name are then gathered again.
+    void NoteTypeNameChange() const { m_blnTypeNamesStale = true; }
+    void ClearTypes();
+    void CopyTypes(const CDatabaseSchema& source);
+    void RestoreTypes(const CDatabaseSchema& snapshot);
+    bool AreAnyTypesDirty() const;
+    void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
+    void LoadType(const pugi::xml_node& element);
+    bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Properties, generation target, script pages, appearances, options
     //      and the remembered login (CDatabaseSchemaProperties.cpp) ----------
@@ -1143,7 +1163,7 @@ private:
     // Triggers
     CSchemaObjectList<CTrigger> m_clsTriggers;
 
-    // Kinds held as their elements.
+    // Check constraints, rules, user-defined types and comments.
     CSchemaObjectList<CCheckConstraint> m_clsCheckConstraints;
     CSchemaObjectList<CRule> m_clsRules;
     CSchemaObjectList<CType> m_clsTypes;
@@ -1178,4 +1198,12 @@ private:
     bool m_blnProcessingColumnReferences = false;
     bool m_blnLoadingSchema = false;
     bool m_blnDeletingObjects = false;
+
+    // ---- User-defined types by name (CDatabaseSchemaTypes.cpp) ----
+    // The types' names by SameTextKey, gathered from the types when stale:
+    // the collection's appends, removals, clearing, copies and restores and
+    // the types' own reports mark it so.
+    const CObjectNameMap& TypeNames() const;
+    mutable CObjectNameMap m_typeNames;
+    mutable bool m_blnTypeNamesStale = true;
 };

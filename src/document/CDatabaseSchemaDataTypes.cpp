@@ -3,8 +3,12 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CColumn.h"
 #include "CNamingConvention.h"
+#include "CTable.h"
+#include "CType.h"
 #include "modDataTypes.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 bool CDatabaseSchema::IsValidDatatype(QString& dataType)
@@ -28,10 +32,14 @@ bool CDatabaseSchema::IsValidDatatype(QString& dataType)
 bool CDatabaseSchema::IsDuplicateTypeName(const QString& name, int32_t typeID, bool checkPhysical)
 {
     try {
-        if (checkPhysical && IsPhysicalStorageType(name))
+        if (checkPhysical && CType::IsValidPhysicalStorageType(name))
             return true;
-        // User-defined types join the test once the document holds them.
-        (void)typeID;
+        if (!name.isEmpty())
+            return TypeNames().IsCarriedByAnotherID(name, typeID);
+        for (const CType* type : m_clsTypes) {
+            if (type->lngTypeID() != typeID && type->strTypeName().isEmpty())
+                return true;
+        }
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateTypeName"));
@@ -43,9 +51,46 @@ QString CDatabaseSchema::GetDataTypePhysicalStorageType(const QString& dataType)
 {
     try {
         // Only a user-defined type stands for another storage type.
-        return dataType;
+        if (!IsDuplicateTypeName(dataType, 0, false))
+            return dataType;
+        const CType* type = GetTypeFromName(dataType);
+        return type ? type->udtTypeProperties().strPhysicalStorageType : dataType;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetDataTypePhysicalStorageType"));
         return dataType;
+    }
+}
+
+void CDatabaseSchema::ProcessTypeNameChange(const QString& oldName, const QString& newName)
+{
+    try {
+        // No column or item took the empty name from a type.
+        if (oldName.isEmpty())
+            return;
+        for (int32_t t = 1; t <= lngTableCount(); ++t) {
+            CTable* table = clsTable(t);
+            const int32_t columnCount = table->lngColumnCount();
+            for (int32_t c = 1; c <= columnCount; ++c) {
+                const CColumn* column = table->clsColumn(c);
+                if (!column || !IsSameText(column->strDataType(), oldName, 1))
+                    continue;
+                udtColumnProperties record = column->udtColumnProperties();
+                record.strDataType = newName;
+                // The column keeps the new name whatever the propagation answers.
+                table->UpdateColumn(record.strColumnName, record, false);
+            }
+        }
+        CNamingConvention* convention = m_clsNamingConvention.get();
+        if (!convention)
+            return;
+        for (int32_t i = 1; i <= convention->lngNamingConventionItemsCount(); ++i) {
+            udtNamingConventionItem item = convention->udtNamingConventionItems(i);
+            if (convention->IsReservedItemName(item.strType) || !IsSameText(item.strType, oldName, 1))
+                continue;
+            item.strType = newName;
+            convention->UpdateNamingConventionItem(item, i);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTypeNameChange"));
     }
 }

@@ -277,45 +277,53 @@ struct SchemaObjectKind<CFunction> {
     }
 };
 
-// The status text of a restore step of a kind held as its elements.
-template <typename T>
-QString RetainedRestoreStatus();
+// Rules and user-defined types: restores refill the objects in place (one
+// may be inside its editor) and show no status text of their own; both
+// count in the changed flag; rules are in the name index, types are not.
 template <>
-inline QString RetainedRestoreStatus<CRule>() { return QStringLiteral("Restoring Rules..."); }
-template <>
-inline QString RetainedRestoreStatus<CType>() { return QStringLiteral("Restoring Types..."); }
-
-// Kinds held as their elements (rules, types): restores refill the objects
-// in place; the changed flag does not consult them and the name index leaves
-// them out.
-template <typename T, const CSchemaObjectList<T>& (CDatabaseSchema::*ObjectsOf)() const,
-          void (CDatabaseSchema::*ClearOf)(), void (CDatabaseSchema::*CopyOf)(const CDatabaseSchema&),
-          void (CDatabaseSchema::*RestoreOf)(const CDatabaseSchema&),
-          void (T::*ClassCopy)(const T&, CDatabaseSchema*), int32_t Progress>
-struct RetainedSchemaObjectKind {
-    using Object = T;
-    static int32_t ID(const T& object) { return object.lngObjectID(); }
-    static void CopyInto(T& copy, const T& source, CDatabaseSchema* document) { (copy.*ClassCopy)(source, document); }
-    static const CSchemaObjectList<T>& Objects(const CDatabaseSchema& document) { return (document.*ObjectsOf)(); }
-    static void Clear(CDatabaseSchema& document) { (document.*ClearOf)(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { (document.*CopyOf)(source); }
+struct SchemaObjectKind<CRule> {
+    using Object = CRule;
+    static int32_t ID(const CRule& rule) { return rule.lngRuleID(); }
+    static void CopyInto(CRule& copy, const CRule& source, CDatabaseSchema* document)
+    {
+        copy.CopyRule(source, document);
+    }
+    static const CSchemaObjectList<CRule>& Objects(const CDatabaseSchema& document) { return document.Rules(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearRules(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyRules(source); }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        (document.*RestoreOf)(snapshot);
+        document.RestoreRules(snapshot);
     }
-    static QString RestoreStatus() { return RetainedRestoreStatus<T>(); }
-    static constexpr int32_t RestoreProgress = Progress;
+    static QString RestoreStatus() { return QStringLiteral("Restoring Rules..."); }
+    static constexpr int32_t RestoreProgress = 6;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyRulesDirty(); }
+    static udtNameObject NameEntry(const CRule& rule)
+    {
+        return udtNameObject{rule.lngRuleID(), rule.strRuleName(), QString()};
+    }
 };
 
 template <>
-struct SchemaObjectKind<CRule>
-    : RetainedSchemaObjectKind<CRule, &CDatabaseSchema::Rules, &CDatabaseSchema::ClearRules,
-                               &CDatabaseSchema::CopyRules, &CDatabaseSchema::RestoreRules, &CRule::CopyRule, 6> {};
-
-template <>
-struct SchemaObjectKind<CType>
-    : RetainedSchemaObjectKind<CType, &CDatabaseSchema::Types, &CDatabaseSchema::ClearTypes,
-                               &CDatabaseSchema::CopyTypes, &CDatabaseSchema::RestoreTypes, &CType::CopyType, 12> {};
+struct SchemaObjectKind<CType> {
+    using Object = CType;
+    static int32_t ID(const CType& type) { return type.lngTypeID(); }
+    static void CopyInto(CType& copy, const CType& source, CDatabaseSchema* document)
+    {
+        copy.CopyType(source, document);
+    }
+    static const CSchemaObjectList<CType>& Objects(const CDatabaseSchema& document) { return document.Types(); }
+    static void Clear(CDatabaseSchema& document) { document.ClearTypes(); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTypes(source); }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        document.RestoreTypes(snapshot);
+    }
+    static QString RestoreStatus() { return QStringLiteral("Restoring Types..."); }
+    static constexpr int32_t RestoreProgress = 12;
+    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTypesDirty(); }
+    // A type's name is unique among the types and storage types only.
+};
 
 // Check constraints: restores refill the objects in place (one may be
 // inside its editor when the document is put back).

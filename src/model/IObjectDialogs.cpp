@@ -1,5 +1,7 @@
 #include "IObjectDialogs.h"
 
+#include "CType.h"
+
 namespace {
 
 HeadlessObjectDialogs g_default;
@@ -30,6 +32,29 @@ public:
     void GetFormValues(QString&, QString&, bool&) const override {}
 };
 
+// ---- Rules ------------------------------------------------------------------------
+class HeadlessAddEditRule : public HeadlessDialog<IAddEditRuleDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(bool add, CDatabaseSchema* document, int32_t ruleID) override
+    {
+        Record(QStringLiteral("frmAddEditRule"),
+               {DialogInput("add", add), DialogInput("document", document), DialogInput("ruleID", ruleID)});
+    }
+};
+
+// ---- Types ------------------------------------------------------------------------
+class HeadlessAddEditType : public HeadlessDialog<IAddEditTypeDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(bool add, CDatabaseSchema* document, int32_t typeID) override
+    {
+        Record(QStringLiteral("frmAddEditType"),
+               {DialogInput("add", add), DialogInput("document", document), DialogInput("typeID", typeID)});
+    }
+    udtTypeProperties GetFormValues() const override { return udtTypeProperties(); }
+};
+
 } // namespace
 
 // ---- Check constraints ----------------------------------------------------------
@@ -42,6 +67,18 @@ std::unique_ptr<IAddEditCheckConstraintDialog> HeadlessObjectDialogs::NewAddEdit
 std::unique_ptr<IAddEditCommentDialog> HeadlessObjectDialogs::NewAddEditComment()
 {
     return std::make_unique<HeadlessAddEditComment>(log);
+}
+
+// ---- Rules ------------------------------------------------------------------------
+std::unique_ptr<IAddEditRuleDialog> HeadlessObjectDialogs::NewAddEditRule()
+{
+    return std::make_unique<HeadlessAddEditRule>(log);
+}
+
+// ---- Types ------------------------------------------------------------------------
+std::unique_ptr<IAddEditTypeDialog> HeadlessObjectDialogs::NewAddEditType()
+{
+    return std::make_unique<HeadlessAddEditType>(log);
 }
 
 IObjectDialogs& ObjectDialogs()

@@ -1,6 +1,6 @@
 #pragma once
-// The editors of the small schema objects (check constraints, comments, and
-// the other kinds that join them), under the dialog protocol (IDialog.h).
+// The editors of the small schema objects (check constraints, comments, rules
+// and user-defined types), under the dialog protocol (IDialog.h).
 // The editors and dialogs layers implement them and the application installs
 // the factory; until then the headless default answers Cancel (result 2,
 // nothing changed) and records each request.
@@ -12,6 +12,7 @@
 #include <memory>
 
 class CDatabaseSchema;
+struct udtTypeProperties;
 
 // ---- Check constraints ----------------------------------------------------------
 // frmAddEditCheckConstraint: the check-constraint editor, a live-edit dialog.
@@ -36,6 +37,27 @@ public:
     virtual void GetFormValues(QString& title, QString& text, bool& display) const = 0;
 };
 
+// ---- Rules ------------------------------------------------------------------------
+// frmAddEditRule: the rule editor, a live-edit dialog. It finds the rule by
+// its ID in the document at every use and writes each change (name, owner,
+// condition) into it through the rule's setters while the user works; it
+// answers only OK or Cancel. Shown modally over the main window.
+class IAddEditRuleDialog : public IDialog {
+public:
+    virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t ruleID) = 0;
+};
+
+// ---- Types ------------------------------------------------------------------------
+// frmAddEditType: the user-defined type editor, a values dialog. It reads the
+// type by its ID; on OK GetFormValues hands back the edited properties (no
+// rule name, the chosen rule's ID or 0), which the opener stores through the
+// type's setter. An OK that follows no change answers 2.
+class IAddEditTypeDialog : public IDialog {
+public:
+    virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t typeID) = 0;
+    virtual udtTypeProperties GetFormValues() const = 0;
+};
+
 // The factory: New... loads the dialog, or gives null where it is not built
 // (the caller then ends as cancelled).
 class IObjectDialogs {
@@ -45,6 +67,10 @@ public:
     virtual std::unique_ptr<IAddEditCheckConstraintDialog> NewAddEditCheckConstraint() = 0;
     // ---- Comments ----
     virtual std::unique_ptr<IAddEditCommentDialog> NewAddEditComment() = 0;
+    // ---- Rules ----
+    virtual std::unique_ptr<IAddEditRuleDialog> NewAddEditRule() = 0;
+    // ---- Types ----
+    virtual std::unique_ptr<IAddEditTypeDialog> NewAddEditType() = 0;
 };
 
 // The default: each dialog records its request in log and answers Cancel.
@@ -54,6 +80,10 @@ public:
     std::unique_ptr<IAddEditCheckConstraintDialog> NewAddEditCheckConstraint() override;
     // ---- Comments ----
     std::unique_ptr<IAddEditCommentDialog> NewAddEditComment() override;
+    // ---- Rules ----
+    std::unique_ptr<IAddEditRuleDialog> NewAddEditRule() override;
+    // ---- Types ----
+    std::unique_ptr<IAddEditTypeDialog> NewAddEditType() override;
 
     DialogRequestLog log;
 };

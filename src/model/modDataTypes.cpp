@@ -36,6 +36,20 @@ bool IsPhysicalStorageType(const QString& name)
     return IsInList(PhysicalStorageTypes(), name);
 }
 
+bool IsValidNoSizePhysicalStorageType(const QString& name)
+{
+    static const QStringList types = {
+        QStringLiteral("BigInt"), QStringLiteral("Bit"), QStringLiteral("DateTime"),
+        QStringLiteral("Decimal"), QStringLiteral("Float"), QStringLiteral("Image"),
+        QStringLiteral("Int"), QStringLiteral("Integer"), QStringLiteral("Money"),
+        QStringLiteral("nText"), QStringLiteral("Numeric"), QStringLiteral("Real"),
+        QStringLiteral("SmallDateTime"), QStringLiteral("SmallInt"), QStringLiteral("SmallMoney"),
+        QStringLiteral("SQL_Variant"), QStringLiteral("Text"), QStringLiteral("TinyInt"),
+        QStringLiteral("UniqueIdentifier"),
+    };
+    return IsInList(types, name);
+}
+
 bool IsValidUseLengthPhysicalStorageType(const QString& name)
 {
     static const QStringList types = {

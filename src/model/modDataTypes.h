@@ -1,6 +1,6 @@
 #pragma once
-// The physical storage types of SQL Server columns and the two lists of
-// storage types that take a size, needing no document.
+// The physical storage types of SQL Server columns and the lists of storage
+// types by the size they take, needing no document.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,9 @@
 const QStringList& PhysicalStorageTypes();
 // True when the name is one of the physical storage types, case ignored.
 bool IsPhysicalStorageType(const QString& name);
+// Every storage type but Binary, Char, nChar, nVarChar, VarBinary and
+// VarChar, case ignored: the storage types that may go without a size.
+bool IsValidNoSizePhysicalStorageType(const QString& name);
 // Binary, Char, Decimal, Float, nChar, Numeric, nVarChar, VarBinary and
 // VarChar, case ignored: the storage types that take a length.
 bool IsValidUseLengthPhysicalStorageType(const QString& name);

@@ -164,9 +164,10 @@ protected:
             return QStringLiteral("<!-- Positive --><Rule strRootName=\"Positive\"><strRootName>Positive</strRootName>"
                                   "<strOwner>dbo</strOwner><strRuleSQL>@value &gt; 0</strRuleSQL></Rule>");
         if (kind == QLatin1String("Types"))
-            return QStringLiteral("<!-- Money --><Type strRootName=\"Money\"><strRootName>Money</strRootName>"
+            return QStringLiteral("<!-- Amount --><Type><strRootName>Amount</strRootName>"
                                   "<strOwner>dbo</strOwner><strPhysicalStorageType>Money</strPhysicalStorageType>"
-                                  "<strBindToRule>Positive</strBindToRule><blnNullable>False</blnNullable></Type>");
+                                  "<strSize>NotApplicable</strSize><strBindToRule>Positive</strBindToRule>"
+                                  "<blnNullable>False</blnNullable><blnFutureOnly>False</blnFutureOnly></Type>");
         if (kind == QLatin1String("CheckConstraints"))
             return QStringLiteral("<!-- CK_Orders --><CheckConstraint strParentTableRootName=\"Orders\" strRootName=\"Orders\">"
                                   "<strCheckConstraintSQL>OrderID &gt; 0</strCheckConstraintSQL></CheckConstraint>");

@@ -1,7 +1,9 @@
-// The combo-box adapter of the data-type list, filled by a naming convention.
+// The combo-box adapter of the data-type list, filled by a naming convention
+// and with the storage types of a user-defined type.
 
 #include "CComboBoxListTarget.h"
 #include "CNamingConvention.h"
+#include "CType.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -50,4 +52,19 @@ TEST_F(ComboBoxListTarget, ConventionFillsTheComboBoxQuietlyAndSelectsItsDataTyp
     EXPECT_FALSE(combo.updatesEnabled());
     target.EndUpdate();
     EXPECT_TRUE(combo.updatesEnabled());
+}
+
+TEST_F(ComboBoxListTarget, TypeFillsTheComboBoxWithTheStorageTypes)
+{
+    QComboBox combo;
+    combo.addItem(QStringLiteral("stale"));
+    QSignalSpy changes(&combo, &QComboBox::currentIndexChanged);
+    CComboBoxListTarget target(&combo);
+    CType::LoadComboBoxWithPhysicalStorageTypes(&target, QStringLiteral("sql_variant"));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(combo.updatesEnabled());
+    ASSERT_EQ(combo.count(), 25);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("BigInt"));
+    EXPECT_EQ(combo.itemData(24).toInt(), 25);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("SQL_Variant"));
 }
