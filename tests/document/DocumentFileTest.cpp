@@ -301,7 +301,17 @@ TEST_F(DocumentFile, AnEmptyNewDocumentIsWrittenInTheFileLayout)
     document->setBlnSchemaMakeIdentityColumn(false);
     document->setBlnSchemaAutoAddStringColumn(true);
     document->setBlnSchemaResetForeignKeysOnTableDrag(true);
+    ui().Clear();
     ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+    // Progress by section and by container, then the finish.
+    EXPECT_EQ(ui().progressValues,
+              (std::vector<int32_t>{0, 15, 25, 30, 33, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 100}));
+    const QStringList statuses = Statuses();
+    EXPECT_EQ(statuses.first(), QStringLiteral("Now Saving ") + path);
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Now Saving: ") + path + QStringLiteral(" - Stored Procedures 100%")));
+    EXPECT_EQ(statuses.mid(statuses.size() - 2),
+              (QStringList{QStringLiteral("Now Saving: ") + path + QStringLiteral(" - Permissions"),
+                           QStringLiteral("Save Complete: ") + path}));
 
     // The convention's own element, as its class writes it.
     XMLDocument scratch;
@@ -436,6 +446,8 @@ TEST_F(DocumentFile, ARichDocumentReadsBackAsItWasWritten)
     EXPECT_FALSE(third->clsNamingConvention()->blnDirty());
     EXPECT_TRUE(Statuses().contains(QStringLiteral("Save Complete: ") + Path(QStringLiteral("Third.xtwr"))));
     EXPECT_TRUE(Statuses().contains(QStringLiteral("Load Complete: Second.xtwr")));
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Now Loading: Second.xtwr - Tables 100%")));
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Now Loading: Second.xtwr - Views - Validating Views 100%")));
 }
 
 TEST_F(DocumentFile, TheRootIsCheckedBeforeAnythingIsRead)
