@@ -998,7 +998,8 @@ public:
 
     // ---- After loading (CDatabaseSchemaPostLoad.cpp) ------------------------------
     // After a file or a paste was read: column reference counts, every name
-    // regenerated, foreign-key end points and boxes put back onto the pages.
+    // regenerated, foreign-key end points and boxes put back onto the pages,
+    // then the Cut, Copy, Paste and Format commands for this document.
     void PerformPostLoadInitialization();
     // Puts the foreign-key end points of every table back onto its box.
     void RepairAllTableEndPointLocations(bool showStatus, const QString& statusText);

@@ -13,6 +13,7 @@
 
 #include "CDatabaseSchemaPermissions.h"
 #include "ICommonDialogs.h"
+#include "IMainWindowServices.h"
 #include "IUserInterface.h"
 #include "modDocumentValues.h"
 #include "modUtilities.h"
@@ -247,6 +248,7 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
     const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
     bool saved = false;
     bool writeFailed = false;
+    bool timerRunning = false;
     try {
         const QString path = strPathAndFileName();
         if (!PreparePath(GetPath(path))) {
@@ -254,6 +256,8 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
         } else if (IsReadOnly(path, true, QString(), QStringLiteral("Save Error"))) {
             saved = SaveAsDatabaseSchema();
         } else {
+            MainWindowServices().StartDisplayedTimer();
+            timerRunning = true;
             SetStatus(QStringLiteral("Now Saving ") + path, true, 0);
             // The document reads as changed afterwards unless the file is written.
             const bool wasChanged = blnDirty();
@@ -292,6 +296,8 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
             }
             if (!saved && wasChanged)
                 setBlnDirty(true);
+            MainWindowServices().StopDisplayedTimer();
+            timerRunning = false;
         }
         // A document that could not be built or written leaves the bar empty.
         if (writeFailed)
@@ -302,6 +308,8 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
         return saved;
     } catch (...) {
         ReportFailure(procedure);
+        if (timerRunning)
+            MainWindowServices().StopDisplayedTimer();
         SetProgress(0);
         SetScreenMousePointer(previousPointer);
         return false;

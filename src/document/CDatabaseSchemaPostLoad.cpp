@@ -40,6 +40,8 @@ void CDatabaseSchema::PerformPostLoadInitialization()
         SetProgress(85);
         RepairDisconnectedSchemaObjects(GetPageSetup(), true, QStringLiteral("Validating Schema Object Locations"));
         SetProgress(95);
+        ConfigureCutCopyPastFunctionality();
+        ConfigureFormatFunctionality();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PerformPostLoadInitialization"));
     }

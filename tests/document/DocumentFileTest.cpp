@@ -8,6 +8,7 @@
 #include "CFunction.h"
 #include "CStoredProcedure.h"
 #include "CViewColumn.h"
+#include "IMainWindowServices.h"
 #include "model/TriggerTestFixture.h"
 #include "modUtilities.h"
 #include "support/FakeClock.h"
@@ -135,6 +136,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         InstallCommonDialogs(&commonDialogs);
         testsupport::Launcher().Clear();
+        DefaultMainWindowServices().Clear();
     }
     void TearDown() override
     {
@@ -306,6 +308,8 @@ TEST_F(DocumentFile, AnEmptyNewDocumentIsWrittenInTheFileLayout)
     // Progress by section and by container, then the finish.
     EXPECT_EQ(ui().progressValues,
               (std::vector<int32_t>{0, 15, 25, 30, 33, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 100}));
+    EXPECT_EQ(DefaultMainWindowServices().timerStarts, 1);
+    EXPECT_EQ(DefaultMainWindowServices().timerStops, 1);
     const QStringList statuses = Statuses();
     EXPECT_EQ(statuses.first(), QStringLiteral("Now Saving ") + path);
     EXPECT_TRUE(statuses.contains(QStringLiteral("Now Saving: ") + path + QStringLiteral(" - Stored Procedures 100%")));
@@ -600,6 +604,9 @@ TEST_F(DocumentFile, ObjectsProgressMovesWithinTheFirstFifth)
     // Then the steps after loading, and the finish.
     const std::vector<int32_t> after(values.begin() + 25, values.end());
     EXPECT_EQ(after, (std::vector<int32_t>{50, 75, 85, 95, 100}));
+    // The menus follow the document that was read.
+    EXPECT_EQ(DefaultMainWindowServices().cutCopyPasteCalls.size(), 1u);
+    EXPECT_EQ(DefaultMainWindowServices().alignmentCalls.size(), 1u);
 }
 
 TEST_F(DocumentFile, SaveAndSaveAsAskForAPathAndCancelWritesNothing)
