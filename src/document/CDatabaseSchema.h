@@ -20,8 +20,10 @@
 // file), *Snapshots.cpp, *Changed.cpp (the changed flag), *Clipboard.cpp
 // (reading pasted objects from clipboard text), *Editing.cpp (the dialogs
 // that edit the document itself, the editor of any object by its kind code,
-// the syntax check) and *Window.cpp (what the document reads of its window,
-// the repaint after a message box, the command refreshers). The
+// the syntax check), *Window.cpp (what the document reads of its window, the
+// repaint after a message box, the command refreshers), *File.cpp (the
+// document file: load, Save, Save As and its sections) and *PostLoad.cpp (the
+// steps after a load, view validation). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set.
 //
@@ -67,6 +69,7 @@ class CView;
 class IDatabaseSchemaWindow;
 class ISchemaExplorer;
 class QPaintDevice;
+class XMLDocument;
 
 // Pages and printing of a document.
 struct udtPageSetup {
@@ -289,7 +292,7 @@ public:
     void SetNewTableInformation(const QString& name, int32_t tableID);
     void LoadAllTables(const pugi::xml_node& container, const QString& statusText);
     void LoadTable(const pugi::xml_node& element, bool& stop);
-    void SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText);
+    bool SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Selection of tables (CDatabaseSchemaSelection.cpp) ----------------
     void SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
@@ -335,7 +338,7 @@ public:
                                            int32_t substituteColumnIndex);
     void LoadAllIndexes(const pugi::xml_node& container, const QString& statusText);
     void LoadIndex(const pugi::xml_node& element);
-    void SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
+    bool SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------
     void ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
@@ -557,6 +560,10 @@ public:
     static constexpr int32_t MaximumViewCount = 300;
     bool CanIAddAnotherView(QString& message) const;
     void LoadAllViews(const pugi::xml_node& container, const QString& statusText);
+    // With validate, every view is validated once the container is read
+    // (ValidateAllViews, CDatabaseSchemaPostLoad.cpp), before the stack is
+    // rebuilt.
+    void LoadAllViews(const pugi::xml_node& container, bool validate, const QString& statusText);
     void LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop);
     bool SaveAllViews(pugi::xml_node parent, QString indentation, const QString& statusText);
 
@@ -918,10 +925,6 @@ public:
     void LoadPastedForeignKey(const pugi::xml_node& element);
     static constexpr int32_t MaximumTypeCount = 300;
     bool CanIAddAnotherType(QString& message) const;
-    // The root of a document or clipboard text: named DatabaseSchema and
-    // strFormat "1.0" (both letter case ignored); with report, what is wrong
-    // is logged.
-    static bool IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report);
 
     // ---- Embedded naming convention (CDatabaseSchemaNamingConvention.cpp) ----
     // The NamingConvention section of the document file. Reading it settles
@@ -1030,7 +1033,62 @@ public:
     void ConfigureCutCopyPastFunctionality();
     void ConfigureFormatFunctionality();
 
+    // ---- The document file (CDatabaseSchemaFile.cpp) ----------------------------
+    // Reads a ".xtwr" file into this document (new with its defaults, or
+    // cleared): the path is taken and the changed flag cleared once the file
+    // has parsed, the root is checked, and its sections are read in the
+    // order they stand (names in any letter case), then the post-load steps
+    // run. Messages shown meanwhile are collected and offered at the end.
+    // True when the file parsed and its root was accepted.
+    bool LoadDatabaseSchemaFromFile(const QString& path);
+    // True for a "DatabaseSchema" root (any letter case) of format "1.0";
+    // with report, a refusal is logged (shown).
+    static bool IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report);
+    // Reads the containers of the objects section in the order they stand
+    // (names in exact case). With validate the views are checked once read,
+    // and every view's joins once every container is read.
+    void LoadDatabaseSchemaObjects(const pugi::xml_node& element, bool validate);
+    // Save As asks for a path (Cancel: false, the path stays); Save asks only
+    // when the document has none. Both then write through
+    // SaveDatabaseSchemaToFile.
+    bool SaveAsDatabaseSchema();
+    bool SaveDatabaseSchema();
+    // Writes the whole document to strPathAndFileName. A folder that cannot
+    // be made or a read-only file goes to Save As. The document is built in
+    // memory first: when any section or object fails to be written, nothing
+    // is written, the failure is shown and the changed flag stays. The file
+    // is replaced in one step. True when the file was written.
+    bool SaveDatabaseSchemaToFile();
+    // The objects section (twelve containers, each with its banner, even
+    // when empty) and the permissions section, under the root. False when
+    // any part failed.
+    bool SaveDatabaseSchemaObjects(pugi::xml_node parent, const QString& indentation);
+    bool SaveDatabaseSchemaPermissions(pugi::xml_node parent, const QString& indentation);
+    // A new document of this program's file: the XML declaration, the
+    // program's comment and the DatabaseSchema root of format "1.0".
+    static void InitializeXMLDocumentForSchema(XMLDocument& document);
+
+    // ---- After loading (CDatabaseSchemaPostLoad.cpp) ------------------------------
+    // After a file or a paste was read: column reference counts, every name
+    // regenerated, foreign-key end points and boxes put back onto the pages,
+    // then the Cut, Copy, Paste and Format commands for this document.
+    void PerformPostLoadInitialization();
+    // Puts the foreign-key end points of every table back onto its box.
+    void RepairAllTableEndPointLocations(bool showStatus, const QString& statusText);
+    // Moves the tables and views that lie outside the page area of the page
+    // setup (less the border) back onto it. Nothing without a window.
+    void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
+    // Resolves the sources of every view by root name (tables and views read
+    // from a file or a paste hold names only) and checks its columns; a view
+    // that cannot be resolved is switched to its hand-written statement with
+    // a shown message.
+    void ValidateAllViews(const QString& statusText);
+    void ValidateView(CView& view);
+
 private:
+    // View validation steps (CDatabaseSchemaPostLoad.cpp).
+    bool ValidateViewFromObjects(CView& view, QString& errors);
+    bool ValidateViewColumns(CView& view, QString& errors);
     void ClearDatabaseSchemaProperties();
     // Snapshot parts (CDatabaseSchemaSnapshots.cpp): this document's own
     // convention and permission templates take the other document's.

@@ -91,32 +91,6 @@ void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, c
 
 } // namespace
 
-bool CDatabaseSchema::IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report)
-{
-    const pugi::xml_node& element = root;
-    try {
-        if (!IsSameText(NodeName(element), QStringLiteral("DatabaseSchema"), 1)) {
-            if (report)
-                WriteLog(QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK( ).  Error. Invalid/Missing Database "
-                                        "Schema Node: ")
-                             + NodeName(element),
-                         true);
-            return false;
-        }
-        if (!IsSameText(GetAttribute(element, QStringLiteral("strFormat"), QString(), false), QStringLiteral("1.0"), 1)) {
-            if (report)
-                WriteLog(QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK( ).  Error. Invalid Format: ")
-                             + GetAttribute(element, QStringLiteral("strFormat"), QString(), true),
-                         true);
-            return false;
-        }
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK"));
-        return false;
-    }
-}
-
 bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text)
 {
     bool result = false;

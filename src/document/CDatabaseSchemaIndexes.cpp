@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CColumn.h"
+#include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
@@ -362,23 +363,12 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
 void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
 {
     try {
-        int32_t total = 0;
-        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling())
-            ++total;
-        if (total == 0)
-            return;
-        SetStatus(statusText + QStringLiteral(" 0%"));
-        int32_t k = 0;
-        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
-            SetStatusWithPercentage(statusText, ++k, total);
-            if (child.type() == pugi::node_element && NodeName(child) == QStringLiteral("Index")) {
-                LoadIndex(child);
-                CatchUp(lngIndexCount(), 25);
-            } else if (!IsSkippedNode(child)) {
-                ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), child);
-            }
-        }
-        SetStatus(statusText + QStringLiteral(" 100%"));
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
+                            QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
+                                LoadIndex(element);
+                                CatchUp(lngIndexCount(), 25);
+                                return true;
+                            });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllIndexes"));
     }
@@ -404,23 +394,16 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
     }
 }
 
-void CDatabaseSchema::SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool CDatabaseSchema::SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        SetStatus(statusText + QStringLiteral(" 0%"));
-        CreateSectionHeader(parent, QStringLiteral("Indexes"), indentation);
-        pugi::xml_node container = AppendNode(parent, QStringLiteral("Indexes"), QString(), indentation, true);
-        const int32_t count = lngIndexCount();
-        int32_t i = 0;
-        for (CIndex* index : m_clsIndexes) {
-            SetStatusWithPercentage(statusText, ++i, count);
-            index->SaveIndex(container, indentation);
-            CatchUp(i, 25);
-        }
-        AppendText(container, indentation + CRLF);
-        AppendText(container, indentation);
-        SetStatus(statusText + QStringLiteral(" 100%"));
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"),
+                                    statusText, m_clsIndexes,
+                                    [](CIndex& index, pugi::xml_node container, const QString& indent) {
+                                        return index.SaveIndex(container, indent);
+                                    });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllIndexes"));
+        return false;
     }
 }

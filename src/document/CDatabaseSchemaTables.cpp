@@ -4,6 +4,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CColumn.h"
+#include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
 #include "IUserInterface.h"
@@ -170,26 +171,15 @@ void CDatabaseSchema::SetNewTableInformation(const QString& name, int32_t tableI
 void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QString& statusText)
 {
     try {
-        int32_t total = 0;
-        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling())
-            ++total;
-        if (total == 0)
-            return;
-        SetStatus(statusText + QStringLiteral(" 0%"));
-        int32_t k = 0;
-        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
-            SetStatusWithPercentage(statusText, ++k, total);
-            if (child.type() == pugi::node_element && NodeName(child) == QStringLiteral("Table")) {
-                bool stop = false;
-                LoadTable(child, stop);
-                if (stop)
-                    break;
-                CatchUp(lngTableCount(), 25);
-            } else if (!IsSkippedNode(child)) {
-                ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadAllTables( )."), child);
-            }
-        }
-        SetStatus(statusText + QStringLiteral(" 100%"));
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Table"),
+                            QStringLiteral("CDatabaseSchema::LoadAllTables( )."), [&](const pugi::xml_node& element) {
+                                bool stop = false;
+                                LoadTable(element, stop);
+                                if (stop)
+                                    return false;
+                                CatchUp(lngTableCount(), 25);
+                                return true;
+                            });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllTables"));
     }
@@ -218,23 +208,15 @@ void CDatabaseSchema::LoadTable(const pugi::xml_node& element, bool& stop)
     }
 }
 
-void CDatabaseSchema::SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool CDatabaseSchema::SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        SetStatus(statusText + QStringLiteral(" 0%"));
-        CreateSectionHeader(parent, QStringLiteral("Tables"), indentation);
-        pugi::xml_node container = AppendNode(parent, QStringLiteral("Tables"), QString(), indentation, true);
-        const int32_t count = lngTableCount();
-        int32_t i = 0;
-        for (CTable* table : m_clsTables) {
-            SetStatusWithPercentage(statusText, ++i, count);
-            table->SaveTable(container, indentation);
-            CatchUp(i, 25);
-        }
-        AppendText(container, indentation + CRLF);
-        AppendText(container, indentation);
-        SetStatus(statusText + QStringLiteral(" 100%"));
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Tables"), QStringLiteral("Tables"), statusText,
+                                    m_clsTables, [](CTable& table, pugi::xml_node container, const QString& indent) {
+                                        return table.SaveTable(container, indent);
+                                    });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllTables"));
+        return false;
     }
 }

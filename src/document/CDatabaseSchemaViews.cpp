@@ -497,6 +497,11 @@ bool CDatabaseSchema::CanIAddAnotherView(QString& message) const
 
 void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, const QString& statusText)
 {
+    LoadAllViews(container, false, statusText);
+}
+
+void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, bool validate, const QString& statusText)
+{
     try {
         // The stored stacking of each view read, by its position.
         std::vector<int32_t> zOrders;
@@ -511,7 +516,11 @@ void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, const QStrin
                 CatchUp(lngViewCount(), 25);
                 return true;
             },
-            [&] { SortAndSaveViewZOrders(zOrders); });
+            [&] {
+                if (validate)
+                    ValidateAllViews(statusText + QStringLiteral(" - Validating Views"));
+                SortAndSaveViewZOrders(zOrders);
+            });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllViews"));
     }

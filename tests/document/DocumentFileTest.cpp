@@ -1,0 +1,762 @@
+// The document file: the exact layout of an empty new document, a rich
+// document that reads back as it was written, the loader's refusals and
+// reports, the limits applied while reading, and Save, Save As and the
+// failed save that writes nothing.
+
+#include "App.h"
+#include "CDatabaseSchemaPermissions.h"
+#include "CFunction.h"
+#include "CStoredProcedure.h"
+#include "CViewColumn.h"
+#include "IMainWindowServices.h"
+#include "model/TriggerTestFixture.h"
+#include "modUtilities.h"
+#include "support/FakeClock.h"
+#include "support/FakeCommonDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+using textconstants::CRLF;
+
+namespace {
+
+const QString kRule(80, QLatin1Char('='));
+const QString kConventionFile = QStringLiteral("Document File Test.xnc");
+
+// A line of the file: its tabs, its text and CR LF.
+QString Line(int tabs, const QString& text = QString())
+{
+    return QString(tabs, QLatin1Char('\t')) + text + CRLF;
+}
+
+// A properties item and the line of tabs after it.
+QString Item(const QString& element)
+{
+    return Line(2, element) + Line(2);
+}
+
+// A container of the objects section without objects.
+QString EmptyContainer(const QString& title, const QString& name)
+{
+    return Line(2) + Line(2, QStringLiteral("<!-- ") + kRule + QStringLiteral(" -->"))
+           + Line(2, QStringLiteral("<!-- ") + title + QStringLiteral(" -->"))
+           + Line(2, QStringLiteral("<!-- ") + kRule + QStringLiteral(" -->")) + Line(2, QStringLiteral("<") + name + QStringLiteral(">"))
+           + Line(2) + Line(2, QStringLiteral("</") + name + QStringLiteral(">"));
+}
+
+// One permission row: the five rights in their order (delete, execute,
+// insert, select, update) and the grantee.
+QString PermissionRow(const QString& element, const QString& rights, const QString& grantee)
+{
+    const char* names[] = {"blnDelete", "blnExecute", "blnInsert", "blnSelect", "blnUpdate"};
+    QString text = Line(3) + Line(3, QStringLiteral("<") + element + QStringLiteral(">"));
+    for (int i = 0; i < 5; ++i) {
+        const QString flag = rights[i] == QLatin1Char('1') ? QStringLiteral("True") : QStringLiteral("False");
+        text += Line(4) + Line(4, QStringLiteral("<%1>%2</%1>").arg(QLatin1String(names[i]), flag));
+    }
+    text += Line(4) + Line(4, QStringLiteral("<strTo>") + grantee + QStringLiteral("</strTo>"));
+    return text + Line(3) + Line(3, QStringLiteral("</") + element + QStringLiteral(">"));
+}
+
+QString PermissionContainer(const QString& kind, const QString& rights)
+{
+    const QString container = kind + QStringLiteral("Permissions");
+    const QString row = kind + QStringLiteral("Permission");
+    return Line(2) + Line(2, QStringLiteral("<!-- ") + kind + QStringLiteral(" Permissions -->"))
+           + Line(2, QStringLiteral("<") + container + QStringLiteral(">")) + PermissionRow(row, rights, QStringLiteral("dbo"))
+           + PermissionRow(row, rights, QStringLiteral("public")) + Line(2)
+           + Line(2, QStringLiteral("</") + container + QStringLiteral(">"));
+}
+
+// Rules, user-defined types, check constraints and comments as a file holds
+// them, and permission rows of all four kinds.
+const char* const kHeldKinds =
+    "<DatabaseSchemaObjects>\r\n"
+    "\t\t<Rules>\r\n\t\t\t<!-- PositiveAmount -->\r\n"
+    "\t\t\t<Rule strRootName=\"PositiveAmount\"><strRootName>PositiveAmount</strRootName>"
+    "<strOwner>dbo</strOwner><strRuleSQL>@value &gt; 0</strRuleSQL></Rule>\r\n\t\t</Rules>\r\n"
+    "\t\t<Types>\r\n\t\t\t<!-- Amount -->\r\n"
+    "\t\t\t<Type><strRootName>Amount</strRootName><strOwner>dbo</strOwner>"
+    "<strPhysicalStorageType>Decimal</strPhysicalStorageType>"
+    "<strSize lngPrecision=\"19\" lngScale=\"4\">UsePrecision</strSize><strBindToRule>PositiveAmount</strBindToRule>"
+    "<blnNullable>False</blnNullable><blnFutureOnly>False</blnFutureOnly></Type>\r\n\t\t</Types>\r\n"
+    "\t\t<CheckConstraints>\r\n\t\t\t<!-- CK_Orders_Code -->\r\n"
+    "\t\t\t<CheckConstraint strParentTableRootName=\"Orders\" strRootName=\"Orders\">\r\n"
+    "\t\t\t\t<strCheckConstraintSQL>Code &lt;&gt; ''</strCheckConstraintSQL>\r\n\t\t\t</CheckConstraint>\r\n"
+    "\t\t</CheckConstraints>\r\n"
+    "\t\t<Comments>\r\n\t\t\t<!-- Note -->\r\n"
+    "\t\t\t<Comment><strCommentTitle>Note</strCommentTitle><Display lngTop=\"20\" lngLeft=\"20\"/>"
+    "<strCommentText>Keep the order codes short.</strCommentText></Comment>\r\n\t\t</Comments>\r\n"
+    "</DatabaseSchemaObjects>";
+
+const char* const kPermissionRows =
+    "<DatabaseSchemaPermissions>"
+    "<FunctionPermissions><FunctionPermission><blnExecute>True</blnExecute><strTo>reports</strTo>"
+    "</FunctionPermission></FunctionPermissions>"
+    "<ProcedurePermissions><ProcedurePermission><blnExecute>True</blnExecute><strTo>clerks</strTo>"
+    "</ProcedurePermission></ProcedurePermissions>"
+    "<TablePermissions><TablePermission><blnSelect>True</blnSelect><blnInsert>True</blnInsert>"
+    "<strTo>clerks</strTo></TablePermission></TablePermissions>"
+    "<ViewPermissions><ViewPermission><blnSelect>True</blnSelect><strTo>public</strTo></ViewPermission>"
+    "</ViewPermissions></DatabaseSchemaPermissions>";
+
+// Every row of the properties section set apart from a new document's.
+const char* const kRichProperties =
+    "<DatabaseSchemaProperties>"
+    "<strName>Order Entry</strName><strVersion>2.4.17</strVersion><strAuthor>M. Keller</strAuthor>"
+    "<dtmCreated>2025/11/02 09:15:00 AM</dtmCreated>"
+    "<strGenerateTo>FILE</strGenerateTo><strGenerateToFilePath>scripts</strGenerateToFilePath>"
+    "<strGenerateToFileFilename>orders.sql</strGenerateToFileFilename>"
+    "<strDescription>Orders and customers.\r\nSecond line.</strDescription>"
+    "<strBeforeScripts><strPage>PRINT 'one'</strPage><strPage>PRINT 'two'</strPage></strBeforeScripts>"
+    "<strAfterScripts><strPage>PRINT 'after'</strPage></strAfterScripts>"
+    "<Database lngType=\"1\" strServer=\"db-01\\sales\" strName=\"Orders\" strLogin=\"sales.app@corp\" />"
+    "<PageSetup lngHeightInPages=\"3\" lngWidthInPages=\"4\" sngPageHeight=\"14\" sngPageWidth=\"8.5\" "
+    "sngMargin=\"0.75\" lngPageOrientation=\"2\" blnShowPageNumbers=\"False\" blnShowPageLines=\"True\" "
+    "blnPrintHeaderAndFooter=\"False\" strPrintHeader=\"Orders\" strPrintFooter=\"Page &lt;PageNumber&gt;\" "
+    "blnLockFormatting=\"True\" />"
+    "<CommentAppearance strFontName=\"Arial\" sngFontSize=\"9\" lngFontColor=\"1\" lngBackColor=\"2\" "
+    "blnDisplayIcon=\"True\" blnDisplayOptional=\"False\" />"
+    "<ForeignKeyAppearance strFontName=\"Arial\" sngFontSize=\"8\" lngFontColor=\"3\" lngBackColor=\"4\" "
+    "blnDisplayIcon=\"False\" blnDisplayOptional=\"False\" />"
+    "<TableAppearance strFontName=\"Tahoma\" sngFontSize=\"10.5\" lngFontColor=\"5\" lngBackColor=\"16777215\" "
+    "blnDisplayIcon=\"True\" blnDisplayOptional=\"True\" />"
+    "<ViewAppearance strFontName=\"Verdana\" sngFontSize=\"11\" lngFontColor=\"7\" lngBackColor=\"8\" "
+    "blnDisplayIcon=\"False\" blnDisplayOptional=\"True\" />"
+    "<lngUndoRedoLimit>35</lngUndoRedoLimit><blnDisplayApplicationWarnings>False</blnDisplayApplicationWarnings>"
+    "<blnUseCustomNames>True</blnUseCustomNames><blnUsePrimaryKeyPrefix>True</blnUsePrimaryKeyPrefix>"
+    "<blnAutoAddPrimaryKeyColumn>False</blnAutoAddPrimaryKeyColumn><blnMakeIdentityColumn>True</blnMakeIdentityColumn>"
+    "<blnAutoAddStringColumn>False</blnAutoAddStringColumn>"
+    "<blnSchemaResetForeignKeysOnTableDrag>False</blnSchemaResetForeignKeysOnTableDrag>"
+    "</DatabaseSchemaProperties>";
+
+class DocumentFile : public TriggerTest {
+protected:
+    void SetUp() override
+    {
+        TriggerTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        InstallCommonDialogs(&commonDialogs);
+        testsupport::Launcher().Clear();
+        DefaultMainWindowServices().Clear();
+    }
+    void TearDown() override
+    {
+        InstallCommonDialogs(nullptr);
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QFile::remove(App::JoinPath(GetNamingConventionDirectory(), kConventionFile));
+        TriggerTest::TearDown();
+    }
+
+    QString Path(const QString& name) const { return App::JoinPath(folder.path(), name); }
+
+    // A document with a window, as the document window makes one to open a file.
+    std::unique_ptr<CDatabaseSchema> NewDocument()
+    {
+        auto document = std::make_unique<CDatabaseSchema>();
+        document->setFrmTarget(&window);
+        return document;
+    }
+
+    static void LoadSection(CDatabaseSchema& document, const char* text,
+                            const std::function<void(CDatabaseSchema&, pugi::xml_node)>& read)
+    {
+        XMLDocument xml;
+        ASSERT_TRUE(xml.LoadXML(QString::fromUtf8(text)));
+        read(document, xml.doc().document_element());
+    }
+
+    // The rich document: every row of the properties section, objects of
+    // every kind, permission rows of all four kinds.
+    void BuildRichDocument()
+    {
+        dbs->setStrPathAndFileName(Path(QStringLiteral("Rich.xtwr")));
+        LoadSection(*dbs, kRichProperties, [](CDatabaseSchema& d, pugi::xml_node e) { d.LoadDatabaseSchemaProperties(e); });
+        dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+        // Boxes on the pages, clear of their border.
+        customers->setLngLeft(40);
+        customers->setLngTop(30);
+        orders->setLngLeft(300);
+        orders->setLngTop(30);
+        CForeignKey* key = SilentKey(orders, customers);
+        ASSERT_TRUE(key);
+        Constraint(customers, {QStringLiteral("Code")});
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
+        dbs->AppendIndex(std::move(index));
+        added->SetParentTable(orders->lngTableID());
+        added->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0);
+        CView* summary = AddView();
+        ASSERT_TRUE(AddSource(summary, customers, QStringLiteral("c")));
+        ASSERT_TRUE(AddSource(summary, orders, QStringLiteral("o"), QStringLiteral("c")));
+        ASSERT_TRUE(Pick(summary, QStringLiteral("c"), QStringLiteral("Code")));
+        ASSERT_TRUE(Pick(summary, QStringLiteral("o"), QStringLiteral("OrderID")));
+        CView* onView = AddView(QStringLiteral("CustomerCodes"));
+        ASSERT_TRUE(AddSource(onView, summary, QStringLiteral("s")));
+        ASSERT_TRUE(Pick(onView, QStringLiteral("s"), summary->clsColumn(1)->strColumnName()));
+        summary->setLngLeft(40);
+        summary->setLngTop(400);
+        onView->setLngLeft(300);
+        onView->setLngTop(400);
+        SilentTrigger(orders->lngTableID());
+        auto procedure = std::make_unique<CStoredProcedure>();
+        procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        CStoredProcedure* p = procedure.get();
+        dbs->AppendStoredProcedure(std::move(procedure));
+        p->setUdtStoredProcedureProperties({QString(), QString(), QStringLiteral("CREATE PROC dbo.ListOrders AS\r\nSELECT 1")});
+        auto function = std::make_unique<CFunction>();
+        function->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        CFunction* f = function.get();
+        dbs->AppendFunction(std::move(function));
+        f->setUdtFunctionProperties({QString(), QString(),
+                                     QStringLiteral("CREATE FUNCTION dbo.OrderCount() RETURNS int AS BEGIN RETURN 1 END")});
+        LoadSection(*dbs, kHeldKinds, [](CDatabaseSchema& d, pugi::xml_node e) {
+            d.LoadAllRules(e.child("Rules"), QString());
+            d.LoadAllTypes(e.child("Types"), QString());
+            d.LoadAllCheckConstraints(e.child("CheckConstraints"), QString());
+            d.LoadAllComments(e.child("Comments"), QString());
+        });
+        LoadSection(*dbs, kPermissionRows, [](CDatabaseSchema& d, pugi::xml_node e) {
+            d.clsDatabaseSchemaPermissions()->LoadPermissionsFromXMLNode(e);
+        });
+    }
+
+    QStringList Statuses() const { return ui().statusTexts; }
+    HeadlessUserInterface& ui() const { return HeadlessUI(); }
+
+    QTemporaryDir folder;
+    testsupport::FakeCommonDialogs commonDialogs;
+};
+
+// The model of a document as a list of texts: every record of every kind,
+// with the IDs it holds, so two documents read from the same bytes compare.
+QStringList Model(const CDatabaseSchema& d)
+{
+    QStringList model;
+    udtDatabaseSchemaProperties properties = d.udtDatabaseSchemaProperties();
+    properties.strPathAndFileName.clear();
+    CDatabaseSchema& document = const_cast<CDatabaseSchema&>(d);
+    model << (properties == document.udtDatabaseSchemaProperties() ? QString() : QStringLiteral("properties"));
+    model << QString::number(d.enuGenerateTo()) + d.strGenerateToFilePath() + d.strGenerateToFileFilename()
+                 + (d.blnLockSchemaFormatting() ? QStringLiteral("locked") : QString());
+    for (const CTable* table : d.Tables()) {
+        model << QString::number(table->lngTableID()) + table->strTableName();
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+            const udtColumnProperties c = table->clsColumn(i)->udtColumnProperties();
+            model << c.strColumnName + c.strDataType + QString::number(c.enuSize) + (c.blnPrimaryKey ? "PK" : "");
+        }
+    }
+    for (CIndex* index : d.Indexes())
+        model << QString::number(index->lngIndexID()) + index->strIndexName() + QString::number(index->lngParentTableID());
+    for (const CUniqueConstraint* constraint : d.UniqueConstraints())
+        model << QString::number(constraint->lngUniqueConstraintID()) + constraint->strUniqueConstraintName();
+    for (const CForeignKey* key : d.ForeignKeys())
+        model << key->strForeignKeyName() + QString::number(key->lngParentTableID())
+                     + QString::number(key->lngChildTableID());
+    for (const CView* view : d.Views()) {
+        model << QString::number(view->lngViewID()) + view->strViewName();
+        for (int32_t i = 1; i <= view->lngFromObjectCount(); ++i) {
+            const udtFromObject source = view->udtFromObject(i);
+            model << source.strAlias + QString::number(source.lngObjectID) + source.strParentTableAlias;
+        }
+        for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
+            model << view->clsColumn(i)->strColumnName();
+    }
+    for (const CTrigger* trigger : d.Triggers())
+        model << trigger->strTriggerName() + QString::number(trigger->lngParentTableID());
+    for (const CStoredProcedure* procedure : d.StoredProcedures())
+        model << procedure->udtStoredProcedureProperties().strStoredProcedureSQL;
+    for (const CFunction* function : d.Functions())
+        model << function->udtFunctionProperties().strFunctionSQL;
+    model << QString::number(d.lngRuleCount()) + QString::number(d.lngTypeCount())
+                 + QString::number(d.lngCheckConstraintCount()) + QString::number(d.lngCommentCount());
+    const CDatabaseSchemaPermissions* permissions = d.clsDatabaseSchemaPermissions();
+    for (PermissionKind kind : AllPermissionKinds) {
+        for (int32_t i = 1; i <= permissions->lngPermissionsCount(kind); ++i) {
+            const udtObjectPermission row = permissions->udtPermission(kind, i);
+            model << QString::number(row.lngObjectType) + row.strTo + (row.blnSelect ? "S" : "")
+                         + (row.blnInsert ? "I" : "") + (row.blnExecute ? "X" : "");
+        }
+    }
+    return model;
+}
+
+} // namespace
+
+TEST_F(DocumentFile, AnEmptyNewDocumentIsWrittenInTheFileLayout)
+{
+    testsupport::ScopedFakeClock clock;
+    auto document = NewDocument();
+    const QString path = Path(QStringLiteral("Empty.xtwr"));
+    document->setStrPathAndFileName(path);
+    const udtObjectAppearance look{QStringLiteral("Arial"), 8.25f, 0, 16777215, true, false};
+    document->setUdtCommentAppearance(look);
+    document->setUdtSchemaForeignKeyAppearance(look);
+    document->setUdtSchemaTableAppearance(look);
+    document->setUdtSchemaViewAppearance(look);
+    document->setLngSchemaUndoRedoLimit(20);
+    document->setBlnSchemaDisplayApplicationWarnings(true);
+    document->setBlnSchemaUseCustomNames(false);
+    document->setBlnSchemaUsePrimaryKeyPrefix(true);
+    document->setBlnSchemaAutoAddPrimaryKeyColumn(true);
+    document->setBlnSchemaMakeIdentityColumn(false);
+    document->setBlnSchemaAutoAddStringColumn(true);
+    document->setBlnSchemaResetForeignKeysOnTableDrag(true);
+    ui().Clear();
+    ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+    // Progress by section and by container, then the finish.
+    EXPECT_EQ(ui().progressValues,
+              (std::vector<int32_t>{0, 15, 25, 30, 33, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 100}));
+    EXPECT_EQ(DefaultMainWindowServices().timerStarts, 1);
+    EXPECT_EQ(DefaultMainWindowServices().timerStops, 1);
+    const QStringList statuses = Statuses();
+    EXPECT_EQ(statuses.first(), QStringLiteral("Now Saving ") + path);
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Now Saving: ") + path + QStringLiteral(" - Stored Procedures 100%")));
+    EXPECT_EQ(statuses.mid(statuses.size() - 2),
+              (QStringList{QStringLiteral("Now Saving: ") + path + QStringLiteral(" - Permissions"),
+                           QStringLiteral("Save Complete: ") + path}));
+
+    // The convention's own element, as its class writes it.
+    XMLDocument scratch;
+    ASSERT_TRUE(scratch.LoadXML(QStringLiteral("<R/>")));
+    ASSERT_TRUE(document->clsNamingConvention()->SaveNamingConventionToDocument(scratch.doc().document_element(), QString()));
+    QString convention = QString::fromUtf8(scratch.ToBytes());
+    convention = convention.mid(3, convention.size() - 7);   // inside <R>...</R>
+
+    const QString appearance = QStringLiteral(
+        " strFontName=\"Arial\" sngFontSize=\"8.25\" lngFontColor=\"0\" lngBackColor=\"16777215\" "
+        "blnDisplayIcon=\"True\" blnDisplayOptional=\"False\"/>");
+    const QString expected =
+        QStringLiteral("<?xml version=\"1.0\"?>\r\n<!-- Tablewright File -->\r\n<DatabaseSchema strFormat=\"1.0\">")
+        + CRLF + CRLF + Line(1, QStringLiteral("<DatabaseSchemaProperties>")) + Line(2)
+        + Item(QStringLiteral("<strName>New Database Schema</strName>"))
+        + Item(QStringLiteral("<strVersion>1.0.0</strVersion>")) + Item(QStringLiteral("<strAuthor/>"))
+        + Item(QStringLiteral("<dtmCreated>2026/03/14 03:09:26 PM</dtmCreated>"))
+        + Item(QStringLiteral("<dtmLastModified>2026/03/14 03:09:26 PM</dtmLastModified>"))
+        + Item(QStringLiteral("<strGenerateTo>DATABASE</strGenerateTo>"))
+        + Item(QStringLiteral("<strGenerateToFilePath/>")) + Item(QStringLiteral("<strGenerateToFileFilename/>"))
+        + Item(QStringLiteral("<strDescription/>"))
+        + Line(2, QStringLiteral("<strBeforeScripts>")) + Line(0) + Line(2, QStringLiteral("</strBeforeScripts>")) + Line(0)
+        + Line(2, QStringLiteral("<strAfterScripts>")) + Line(0) + Line(2, QStringLiteral("</strAfterScripts>")) + Line(0)
+        + Item(QStringLiteral("<Database lngType=\"0\" blnUseWindowsAuthentication=\"TRUE\"/>"))
+        + Item(QStringLiteral("<PageSetup lngHeightInPages=\"2\" lngWidthInPages=\"2\" sngPageHeight=\"11\" "
+                              "sngPageWidth=\"8.5\" sngMargin=\"0.5\" lngPageOrientation=\"1\" "
+                              "blnShowPageNumbers=\"True\" blnShowPageLines=\"True\" blnPrintHeaderAndFooter=\"True\" "
+                              "strPrintHeader=\"&lt;Filename>     &lt;Version>     &lt;PrintDate>\" "
+                              "strPrintFooter=\"&lt;PageNumber> of &lt;PageCount>\" blnLockFormatting=\"False\"/>"))
+        + Item(QStringLiteral("<CommentAppearance") + appearance)
+        + Item(QStringLiteral("<ForeignKeyAppearance") + appearance)
+        + Item(QStringLiteral("<TableAppearance") + appearance) + Item(QStringLiteral("<ViewAppearance") + appearance)
+        + Item(QStringLiteral("<lngUndoRedoLimit>20</lngUndoRedoLimit>"))
+        + Item(QStringLiteral("<blnDisplayApplicationWarnings>True</blnDisplayApplicationWarnings>"))
+        + Item(QStringLiteral("<blnUseCustomNames>False</blnUseCustomNames>"))
+        + Item(QStringLiteral("<blnUsePrimaryKeyPrefix>True</blnUsePrimaryKeyPrefix>"))
+        + Item(QStringLiteral("<blnAutoAddPrimaryKeyColumn>True</blnAutoAddPrimaryKeyColumn>"))
+        + Item(QStringLiteral("<blnMakeIdentityColumn>False</blnMakeIdentityColumn>"))
+        + Item(QStringLiteral("<blnAutoAddStringColumn>True</blnAutoAddStringColumn>"))
+        + Item(QStringLiteral("<blnSchemaResetForeignKeysOnTableDrag>True</blnSchemaResetForeignKeysOnTableDrag>"))
+        + Line(1, QStringLiteral("</DatabaseSchemaProperties>"))
+        // The naming convention.
+        + Line(0) + Line(1, QStringLiteral("<!-- ") + kRule + QStringLiteral(" -->"))
+        + Line(1, QStringLiteral("<!-- Naming Convention -->")) + Line(1, QStringLiteral("<!-- ") + kRule + QStringLiteral(" -->"))
+        + convention
+        // The objects: twelve containers, each with its banner.
+        + Line(1) + Line(1, QStringLiteral("<DatabaseSchemaObjects>"))
+        + EmptyContainer(QStringLiteral("Rules"), QStringLiteral("Rules"))
+        + EmptyContainer(QStringLiteral("Types"), QStringLiteral("Types"))
+        + EmptyContainer(QStringLiteral("Tables"), QStringLiteral("Tables"))
+        + EmptyContainer(QStringLiteral("Unique Constraints"), QStringLiteral("UniqueConstraints"))
+        + EmptyContainer(QStringLiteral("Foreign Keys"), QStringLiteral("ForeignKeys"))
+        + EmptyContainer(QStringLiteral("Check Constraints"), QStringLiteral("CheckConstraints"))
+        + EmptyContainer(QStringLiteral("Views"), QStringLiteral("Views"))
+        + EmptyContainer(QStringLiteral("Indexes"), QStringLiteral("Indexes"))
+        + EmptyContainer(QStringLiteral("Stored Procedures"), QStringLiteral("StoredProcedures"))
+        + EmptyContainer(QStringLiteral("Functions"), QStringLiteral("Functions"))
+        + EmptyContainer(QStringLiteral("Triggers"), QStringLiteral("Triggers"))
+        + EmptyContainer(QStringLiteral("Comments"), QStringLiteral("Comments")) + Line(1)
+        + Line(1, QStringLiteral("</DatabaseSchemaObjects>")) + Line(0)
+        // The permission templates: the built-in rows of every kind.
+        + Line(1, QStringLiteral("<!-- Permissions -->")) + Line(1, QStringLiteral("<DatabaseSchemaPermissions>"))
+        + PermissionContainer(QStringLiteral("Function"), QStringLiteral("01000"))
+        + PermissionContainer(QStringLiteral("Procedure"), QStringLiteral("01000"))
+        + PermissionContainer(QStringLiteral("Table"), QStringLiteral("10111"))
+        + PermissionContainer(QStringLiteral("View"), QStringLiteral("10111")) + Line(1)
+        + Line(1, QStringLiteral("</DatabaseSchemaPermissions>")) + Line(0) + QStringLiteral("</DatabaseSchema>");
+    const QString written = QString::fromUtf8(ReadFile(path));
+    EXPECT_EQ(written, expected);
+}
+
+TEST_F(DocumentFile, ARichDocumentReadsBackAsItWasWritten)
+{
+    testsupport::ScopedFakeClock clock;
+    BuildRichDocument();
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    const QByteArray first = ReadFile(dbs->strPathAndFileName());
+
+    // Load, save, load, save: the same bytes, and the same model.
+    auto second = NewDocument();
+    ASSERT_TRUE(second->LoadDatabaseSchemaFromFile(Path(QStringLiteral("Rich.xtwr"))));
+    second->setStrPathAndFileName(Path(QStringLiteral("Second.xtwr")));
+    ASSERT_TRUE(second->SaveDatabaseSchemaToFile());
+    auto third = NewDocument();
+    ASSERT_TRUE(third->LoadDatabaseSchemaFromFile(Path(QStringLiteral("Second.xtwr"))));
+    third->setStrPathAndFileName(Path(QStringLiteral("Third.xtwr")));
+    ASSERT_TRUE(third->SaveDatabaseSchemaToFile());
+    const QByteArray secondBytes = ReadFile(Path(QStringLiteral("Second.xtwr")));
+    EXPECT_EQ(secondBytes, ReadFile(Path(QStringLiteral("Third.xtwr"))));
+    EXPECT_EQ(first, secondBytes);
+    EXPECT_EQ(Model(*second), Model(*third));
+
+    // What was written is what the original held.
+    const udtDatabaseSchemaProperties read = third->udtDatabaseSchemaProperties();
+    EXPECT_EQ(read.strName, QStringLiteral("Order Entry"));
+    EXPECT_EQ(read.strDescription, QStringLiteral("Orders and customers.\r\nSecond line."));
+    EXPECT_EQ(read.strBeforeScripts.mid(1, 3), (QStringList{QStringLiteral("PRINT 'one'"), QStringLiteral("PRINT 'two'"), QString()}));
+    EXPECT_EQ(read.udtDatabase.strLogin, QStringLiteral("sales.app@corp"));
+    EXPECT_FALSE(read.udtDatabase.blnUseWindowsAuthentication);
+    EXPECT_EQ(read.udtPageSetup.lngPageOrientation, 2);
+    EXPECT_FLOAT_EQ(read.udtSchemaTableAppearance.sngFontSize, 10.5f);
+    EXPECT_TRUE(third->blnLockSchemaFormatting());
+    EXPECT_EQ(third->strGenerateToFileFilename(), QStringLiteral("orders.sql"));
+    EXPECT_EQ(third->lngTableCount(), 2);
+    EXPECT_EQ(third->lngForeignKeyCount(), 1);
+    EXPECT_EQ(third->lngUniqueConstraintCount(), 1);
+    EXPECT_EQ(third->lngIndexCount(), 1);
+    EXPECT_EQ(third->lngTriggerCount(), 1);
+    EXPECT_EQ(third->lngStoredProcedureCount(), 1);
+    EXPECT_EQ(third->lngFunctionCount(), 1);
+    EXPECT_EQ(Model(*third).filter(QStringLiteral("1111")).size(), 1);   // one of each held kind
+    EXPECT_EQ(third->clsDatabaseSchemaPermissions()->lngTablePermissionsCount(), 1);
+    EXPECT_EQ(third->clsDatabaseSchemaPermissions()->lngFunctionPermissionsCount(), 1);
+
+    // The views' sources, which the file names by root name, are found again,
+    // so the second save still holds them.
+    ASSERT_EQ(third->lngViewCount(), 2);
+    for (CView* view : third->Views()) {
+        EXPECT_FALSE(view->udtViewProperties().blnManualEdit) << view->strViewName().toStdString();
+        for (int32_t i = 1; i <= view->lngFromObjectCount(); ++i)
+            EXPECT_GT(view->udtFromObject(i).lngObjectID, 0);
+    }
+    EXPECT_EQ(third->clsView(2)->udtFromObject(1).lngObjectID, third->clsView(1)->lngViewID());
+    EXPECT_EQ(QString::fromUtf8(secondBytes).count(QStringLiteral("<FromObject ")), 3);
+
+    // A successful save leaves nothing changed.
+    EXPECT_FALSE(third->blnDirty());
+    for (CTable* table : third->Tables())
+        EXPECT_FALSE(table->blnDirty());
+    for (CView* view : third->Views())
+        EXPECT_FALSE(view->blnDirty());
+    EXPECT_FALSE(third->clsNamingConvention()->blnDirty());
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Save Complete: ") + Path(QStringLiteral("Third.xtwr"))));
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Load Complete: Second.xtwr")));
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Now Loading: Second.xtwr - Tables 100%")));
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Now Loading: Second.xtwr - Views - Validating Views 100%")));
+}
+
+TEST_F(DocumentFile, TheRootIsCheckedBeforeAnythingIsRead)
+{
+    struct Case {
+        const char* what;
+        QString root;
+        bool accepted;
+        QString report;   // the collected message, empty when none
+    };
+    const QString format = QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK( ).  Error. Invalid Format: ");
+    const Case cases[] = {
+        {"the name in any letter case", QStringLiteral("<databaseschema strFormat=\"1.0\"/>"), true, QString()},
+        {"the attribute name in any letter case", QStringLiteral("<DatabaseSchema STRFORMAT=\"1.0\"/>"), true, QString()},
+        {"another format", QStringLiteral("<DatabaseSchema strFormat=\"1.00\"/>"), false, format + QStringLiteral("100")},
+        {"a format written with other characters", QStringLiteral("<DatabaseSchema strFormat=\"2.0\"/>"), false,
+         format + QStringLiteral("20")},
+        {"no format", QStringLiteral("<DatabaseSchema/>"), false, format},
+        {"another root", QStringLiteral("<NamingConvention strFormat=\"1.0\"/>"), false,
+         QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK( ).  Error. Invalid/Missing Database Schema Node: "
+                        "NamingConvention")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = Path(QStringLiteral("Root.xtwr"));
+        ASSERT_TRUE(WriteFile(path, c.root.toUtf8()));
+        ui().Clear();
+        testsupport::Launcher().Clear();
+        auto document = NewDocument();
+        document->setBlnDirty(true);
+        EXPECT_EQ(document->LoadDatabaseSchemaFromFile(path), c.accepted);
+        // The path is taken and the flag cleared once the file has parsed.
+        EXPECT_EQ(document->strPathAndFileName(), path);
+        EXPECT_EQ(Statuses().contains(QStringLiteral("Load Complete: Root.xtwr")), c.accepted);
+        EXPECT_EQ(Statuses().contains(QStringLiteral("Load Failed: Root.xtwr")), !c.accepted);
+        if (c.report.isEmpty()) {
+            EXPECT_TRUE(testsupport::Launcher().editorTexts.isEmpty());
+        } else {
+            ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+            EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(c.report + CRLF));
+            EXPECT_FALSE(document->blnDirty());
+        }
+        XMLDocument xml;
+        ASSERT_TRUE(xml.LoadXML(c.root));
+        EXPECT_EQ(CDatabaseSchema::IsDatabaseSchemaNodeOK(xml.doc().document_element(), false), c.accepted);
+    }
+}
+
+TEST_F(DocumentFile, SectionsMatchInAnyCaseAndContainersOnlyInExactCase)
+{
+    // The fixture's document, whose file is then rewritten by hand.
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Cases.xtwr")));
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    QString text = QString::fromUtf8(ReadFile(dbs->strPathAndFileName()));
+    text.replace(QStringLiteral("NamingConvention strFormat"), QStringLiteral("namingconvention strFormat"));
+    text.replace(QStringLiteral("</NamingConvention>\r\n\t\r\n\t<DatabaseSchemaObjects>"),
+                 QStringLiteral("</namingconvention>\r\n\t<Extra/>\r\n\t<DATABASESCHEMAOBJECTS>"));
+    text.replace(QStringLiteral("</DatabaseSchemaObjects>"), QStringLiteral("</DATABASESCHEMAOBJECTS>"));
+    text.replace(QStringLiteral("<Tables>"), QStringLiteral("<tables>"));
+    text.replace(QStringLiteral("</Tables>"), QStringLiteral("</tables>"));
+    text.replace(QStringLiteral("<Views>"), QStringLiteral("<Views>\r\n\t\t\t<Surprise/>"));
+    ASSERT_TRUE(WriteFile(dbs->strPathAndFileName(), text.toUtf8()));
+
+    auto document = NewDocument();
+    EXPECT_TRUE(document->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
+    // The lower-case convention section was read: no default was offered.
+    EXPECT_EQ(document->clsNamingConvention()->strFilename(), kConventionFile);
+    EXPECT_EQ(document->lngTableCount(), 0);
+    EXPECT_EQ(document->lngViewCount(), 0);
+    ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+    const QString collected = testsupport::Launcher().editorTexts.first();
+    for (const QString& report :
+         {QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromFile()\r\nError.  Unknown Node Type: Extra"),
+          QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaObjects( ).\r\nError.  Unknown Node Type: tables"),
+          QStringLiteral("CDatabaseSchema::LoadAllViews( ).\r\nError.  Unknown Node Type: Surprise")})
+        EXPECT_TRUE(collected.contains(report)) << report.toStdString();
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Load Complete: Cases.xtwr")));
+    EXPECT_FALSE(Statuses().contains(QStringLiteral("Load Failed: Cases.xtwr")));
+}
+
+TEST_F(DocumentFile, AFileThatIsNotXMLIsReportedAndNotRead)
+{
+    const QString path = Path(QStringLiteral("Broken.xtwr"));
+    ASSERT_TRUE(WriteFile(path, QByteArrayLiteral("<DatabaseSchema strFormat=\"1.0\">\r\n<Tables>\r\n</DatabaseSchema>")));
+    auto document = NewDocument();
+    document->setStrPathAndFileName(Path(QStringLiteral("Before.xtwr")));
+    EXPECT_FALSE(document->LoadDatabaseSchemaFromFile(path));
+    // The parse report is shown at once, before any collecting began.
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_TRUE(ui().messageBoxes.front().prompt.startsWith(
+        QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromFile(). Error.\r\n\r\n") + path + CRLF + QStringLiteral("Line: ")));
+    EXPECT_TRUE(testsupport::Launcher().editorTexts.isEmpty());
+    EXPECT_EQ(document->strPathAndFileName(), Path(QStringLiteral("Before.xtwr")));
+    EXPECT_TRUE(Statuses().contains(QStringLiteral("Load Failed: Broken.xtwr")));
+    for (const QString& status : Statuses())
+        EXPECT_FALSE(status.startsWith(QStringLiteral("Load Complete: "))) << status.toStdString();
+    EXPECT_FALSE(document->blnLoadingSchema());
+}
+
+TEST_F(DocumentFile, ObjectsOverTheirTableLimitsAreDroppedWithTheirTexts)
+{
+    CForeignKey* key = SilentKey(orders, customers);
+    ASSERT_TRUE(key);
+    Constraint(orders, {QStringLiteral("Code")});
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Limits.xtwr")));
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    // Fifty copies more of the key and of the constraint.
+    XMLDocument xml;
+    ASSERT_TRUE(xml.Load(dbs->strPathAndFileName()));
+    pugi::xml_node objects = xml.doc().document_element().child("DatabaseSchemaObjects");
+    for (const char* name : {"ForeignKeys", "UniqueConstraints"}) {
+        pugi::xml_node container = objects.child(name);
+        const pugi::xml_node item = container.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+        for (int i = 0; i < CDatabaseSchema::MaximumTableForeignKeyCount; ++i)
+            container.insert_copy_after(item, item);
+    }
+    ASSERT_TRUE(xml.Save(dbs->strPathAndFileName()));
+
+    auto document = NewDocument();
+    EXPECT_TRUE(document->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
+    EXPECT_EQ(document->lngForeignKeyCount(), CDatabaseSchema::MaximumTableForeignKeyCount);
+    EXPECT_EQ(document->lngUniqueConstraintCount(), CDatabaseSchema::MaximumNonClusteredIndexCount);
+    ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+    const QString collected = testsupport::Launcher().editorTexts.first();
+    EXPECT_TRUE(collected.contains(QStringLiteral("CDatabaseSchema::LoadForeignKey(")));
+    EXPECT_TRUE(collected.contains(QStringLiteral("The following Table(s) exceed the 50 Foreign Key limit:")));
+    EXPECT_TRUE(collected.contains(QStringLiteral("Unique Constraint will be dropped: ")));
+}
+
+TEST_F(DocumentFile, ObjectsProgressMovesWithinTheFirstFifth)
+{
+    QString children;
+    for (int i = 0; i < 25; ++i)
+        children += QStringLiteral("<!-- ") + QString::number(i) + QStringLiteral(" -->");
+    const QString path = Path(QStringLiteral("Progress.xtwr"));
+    ASSERT_TRUE(WriteFile(path, (QStringLiteral("<DatabaseSchema strFormat=\"1.0\">"
+                                                "<DatabaseSchemaObjects>") + children
+                                 + QStringLiteral("</DatabaseSchemaObjects></DatabaseSchema>")).toUtf8()));
+    auto document = NewDocument();
+    ui().Clear();
+    document->LoadDatabaseSchemaFromFile(path);
+    const std::vector<int32_t>& values = ui().progressValues;
+    ASSERT_GE(values.size(), 25u);
+    const std::vector<int32_t> reading(values.begin(), values.begin() + 25);
+    EXPECT_EQ(reading.front(), 0);
+    EXPECT_EQ(reading.back(), 5);
+    EXPECT_TRUE(std::is_sorted(reading.begin(), reading.end()));
+    // Then the steps after loading, and the finish.
+    const std::vector<int32_t> after(values.begin() + 25, values.end());
+    EXPECT_EQ(after, (std::vector<int32_t>{50, 75, 85, 95, 100}));
+    // The menus follow the document that was read.
+    EXPECT_EQ(DefaultMainWindowServices().cutCopyPasteCalls.size(), 1u);
+    EXPECT_EQ(DefaultMainWindowServices().alignmentCalls.size(), 1u);
+}
+
+TEST_F(DocumentFile, SaveAndSaveAsAskForAPathAndCancelWritesNothing)
+{
+    dbs->setStrDatabaseSchemaName(QStringLiteral("Sales"));
+    // Save without a path asks for one; Cancel writes nothing.
+    EXPECT_FALSE(dbs->SaveDatabaseSchema());
+    EXPECT_TRUE(dbs->strPathAndFileName().isEmpty());
+    // Save As offers the document's path; Cancel keeps it.
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Kept.xtwr")));
+    EXPECT_FALSE(dbs->SaveAsDatabaseSchema());
+    EXPECT_EQ(dbs->strPathAndFileName(), Path(QStringLiteral("Kept.xtwr")));
+    ASSERT_EQ(commonDialogs.calls.size(), 2u);
+    const testsupport::SaveAsCall& save = commonDialogs.calls[0];
+    EXPECT_EQ(save.title, QString());
+    EXPECT_EQ(save.folder, QString());
+    EXPECT_EQ(save.fileName, QStringLiteral("Sales"));
+    EXPECT_EQ(save.extension, QStringLiteral(".xtwr"));
+    EXPECT_EQ(save.description, QStringLiteral("Database Schema File"));
+    EXPECT_TRUE(save.force);
+    EXPECT_EQ(commonDialogs.calls[1].fileName, Path(QStringLiteral("Kept.xtwr")));
+    EXPECT_EQ(commonDialogs.calls[1].description, QStringLiteral("Database Schema Files"));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    // A chosen path into a folder not there yet: the folder is made.
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    commonDialogs.answers.push_back(Path(QStringLiteral("New/Sales.xtwr")));
+    EXPECT_TRUE(dbs->SaveAsDatabaseSchema());
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("New/Sales.xtwr"))));
+    EXPECT_EQ(Statuses().last(), QStringLiteral("Save Complete: ") + Path(QStringLiteral("New/Sales.xtwr")));
+}
+
+TEST_F(DocumentFile, AReadOnlyFileIsWarnedAboutAndSavedElsewhere)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString locked = Path(QStringLiteral("Locked.xtwr"));
+    const QString alsoLocked = Path(QStringLiteral("AlsoLocked.xtwr"));
+    for (const QString& path : {locked, alsoLocked}) {
+        ASSERT_TRUE(WriteFile(path, QByteArrayLiteral("old")));
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    }
+    dbs->setStrPathAndFileName(locked);
+    commonDialogs.answers = {alsoLocked, Path(QStringLiteral("Free.xtwr"))};
+    EXPECT_TRUE(dbs->SaveDatabaseSchema());
+    QStringList warnings;
+    for (const RecordedMessageBox& box : ui().messageBoxes) {
+        if (box.title == QStringLiteral("Save Error"))
+            warnings << box.prompt;
+    }
+    EXPECT_EQ(warnings, (QStringList{locked + CRLF + QStringLiteral("is a Read-Only file."),
+                                     alsoLocked + CRLF + QStringLiteral("is a Read-Only file.")}));
+    EXPECT_EQ(ReadFile(locked), QByteArrayLiteral("old"));
+    EXPECT_EQ(dbs->strPathAndFileName(), Path(QStringLiteral("Free.xtwr")));
+    EXPECT_TRUE(ReadFile(Path(QStringLiteral("Free.xtwr"))).startsWith("<?xml"));
+}
+
+TEST_F(DocumentFile, AFailedSaveWritesNothingAndLeavesTheDocumentChanged)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString path = Path(QStringLiteral("Kept.xtwr"));
+    dbs->setStrPathAndFileName(path);
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    const QByteArray before = ReadFile(path);
+
+    // A folder standing where the file would go, holding a file of its own.
+    const QString folderPath = Path(QStringLiteral("Folder.xtwr"));
+    ASSERT_TRUE(WriteFile(App::JoinPath(folderPath, QStringLiteral("Inner.txt")), QByteArrayLiteral("inner")));
+
+    struct Case {
+        const char* what;
+        QString target;
+        std::function<void()> arrange;
+        std::function<void()> undo;
+        QString shown;      // the start of a message the failure shows
+        int32_t progress;   // the progress bar at the end
+        size_t saveAsCalls;
+    };
+    const Case cases[] = {
+        {"an object that cannot write itself", path,
+         [&] { dbs->AppendView(std::make_unique<CView>()); },   // a view bound to no document
+         [&] { dbs->RemoveViewAt(dbs->lngViewCount()); },
+         QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error.\r\nThe Database Schema could not be "
+                        "written whole."),
+         0, 0},
+        {"a folder where the file would go", folderPath, [] {}, [] {},
+         QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error"), 0, 0},
+        {"a file where the folder would go, then Cancel", App::JoinPath(path, QStringLiteral("Inner.xtwr")), [] {},
+         [] {}, QStringLiteral("modUtilities::PreparePath().  Error#"), 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbs->setStrPathAndFileName(c.target);
+        c.arrange();
+        customers->setLngLeft(customers->lngLeft() + 5);   // a change
+        ASSERT_TRUE(dbs->blnDirty());
+        ui().Clear();
+        commonDialogs.calls.clear();
+        EXPECT_FALSE(dbs->SaveDatabaseSchemaToFile());
+        c.undo();
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(ReadFile(App::JoinPath(folderPath, QStringLiteral("Inner.txt"))), QByteArrayLiteral("inner"));
+        EXPECT_TRUE(dbs->blnDirty());
+        bool shown = false;
+        for (const RecordedMessageBox& box : ui().messageBoxes)
+            shown = shown || box.prompt.startsWith(c.shown);
+        EXPECT_TRUE(shown);
+        for (const QString& status : Statuses())
+            EXPECT_FALSE(status.startsWith(QStringLiteral("Save Complete: "))) << status.toStdString();
+        ASSERT_FALSE(ui().progressValues.empty());
+        EXPECT_EQ(ui().progressValues.back(), c.progress);
+        EXPECT_EQ(ui().mousePointer, vbDefault);
+        EXPECT_EQ(commonDialogs.calls.size(), c.saveAsCalls);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Kept.xtwr")});
+}
+
+TEST_F(DocumentFile, LoadingPutsBoxesBackOnThePagesAndSwitchesViewsThatCannotBeResolved)
+{
+    CView* view = AddView(QStringLiteral("Lost"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Boxes.xtwr")));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    QString text = QString::fromUtf8(ReadFile(dbs->strPathAndFileName()));
+    // The view's source names a table the file does not hold, and the first
+    // table stands far outside the pages.
+    text.replace(QStringLiteral("strObjectRootName=\"Orders\""), QStringLiteral("strObjectRootName=\"Gone\""));
+    const int top = text.indexOf(QStringLiteral("lngTop=\""));
+    ASSERT_GT(top, 0);
+    text.replace(top, text.indexOf(QLatin1Char('"'), top + 8) - top, QStringLiteral("lngTop=\"900000"));
+    ASSERT_TRUE(WriteFile(dbs->strPathAndFileName(), text.toUtf8()));
+
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
+    const udtRectangle page = document->GetSchemaRectangle(true);
+    CTable* moved = document->clsTable(1);
+    EXPECT_LE(moved->lngTop() + moved->lngHeight(), page.bottom);
+    EXPECT_GE(moved->lngTop(), page.top);
+    CView* lost = document->clsView(1);
+    EXPECT_TRUE(lost->udtViewProperties().blnManualEdit);
+    ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+    EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(
+        QStringLiteral("CDatabaseSchema::ValidateView().\r\nInvalid View: ") + lost->strViewName() + CRLF + CRLF
+        + QStringLiteral("The following error(s) were encountered:\r\n - Invalid From Object Table: Gone")));
+    EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(QStringLiteral("This View will be switched to manual edit mode.")));
+}
