@@ -41,7 +41,7 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeName(child).toUpper(), child))
+        if (!visit(NodeNameUpper(child), child))
             return;
     }
 }
