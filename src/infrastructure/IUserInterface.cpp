@@ -109,7 +109,18 @@ QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t to
     if (total <= 0)
         return text;
     const double percent = std::nearbyint(100.0 * double(done) / double(total));
-    return text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
+    // A loop over many objects asks for the same text and percentage many
+    // times in a row: the last text made is handed out again (shared, not
+    // copied).
+    thread_local QString lastText;
+    thread_local double lastPercent = -1.0;
+    thread_local QString lastResult;
+    if (percent == lastPercent && text == lastText)
+        return lastResult;
+    lastResult = text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
+    lastText = text;
+    lastPercent = percent;
+    return lastResult;
 }
 
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)

@@ -146,7 +146,6 @@ void CUniqueConstraint::setBlnDirty(bool value) { m_blnDirty = value; }
 bool CUniqueConstraint::blnBeingEdited() const { return m_blnBeingEdited; }
 void CUniqueConstraint::setBlnBeingEdited(bool value) { m_blnBeingEdited = value; }
 int32_t CUniqueConstraint::lngUniqueConstraintID() const { return m_lngUniqueConstraintID; }
-int32_t CUniqueConstraint::lngParentTableID() const { return m_lngParentTableID; }
 
 CDatabaseSchema* CUniqueConstraint::dbsParent() const
 {

@@ -66,7 +66,7 @@ public:
     int32_t lngUniqueConstraintID() const;
     CDatabaseSchema* dbsParent() const;
     CTable* tblParentTable() const;
-    int32_t lngParentTableID() const;
+    int32_t lngParentTableID() const { return m_lngParentTableID; }
     bool SetParentTable(int32_t tableID);
     bool HasValidParentTable() const;
     // True with the 1-based place in the constraint when the table is the

@@ -21,10 +21,12 @@
 #include "CViewColumn.h"
 #include "ITableRenderer.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -410,4 +412,9 @@ private:
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingViewName = false;
     bool m_blnLoading = false;
+    // While LoadAllColumns reads the column list: the SameTextKey of every
+    // listed column's trimmed name, so the duplicate test of each column read
+    // is one look-up rather than a walk over the columns read before it.
+    // Empty outside that read; the list only grows there.
+    std::optional<QSet<QString>> m_loadingColumnKeys;
 };

@@ -29,6 +29,8 @@ bool CView::CanIAddAnotherColumn(QString& message) const
 bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const
 {
     try {
+        if (m_loadingColumnKeys && indexToSkip == 0)
+            return m_loadingColumnKeys->contains(SameTextKey(name));
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
             if (i != indexToSkip && IsSameText(m_columns[size_t(i - 1)]->strColumnName(), name, 1))
                 return true;

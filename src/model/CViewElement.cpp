@@ -41,7 +41,7 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeName(child).toUpper(), child))
+        if (!visit(NodeNameUpper(child), child))
             return;
     }
 }
@@ -407,6 +407,11 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
+        // The name keys are kept for this read only, whichever way it ends.
+        const auto keysForThisRead = qScopeGuard([&] { m_loadingColumnKeys.reset(); });
+        m_loadingColumnKeys.emplace();
+        for (const auto& column : m_columns)
+            m_loadingColumnKeys->insert(SameTextKey(column->strColumnName()));
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (name == QStringLiteral("SUBCOLUMNS"))
                 return true;   // an element of older files, rebuilt from the select text
@@ -438,9 +443,15 @@ bool CView::LoadViewColumn(const pugi::xml_node& element)
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
         const bool read = column->LoadColumnFromXMLNode(element);
+        const QString name = column->strColumnName();
         m_columns.push_back(std::move(column));
+        if (m_loadingColumnKeys)
+            m_loadingColumnKeys->insert(SameTextKey(name));
         return read;
     } catch (...) {
+        // The keys may have fallen behind the list: the walk over the
+        // columns answers again.
+        m_loadingColumnKeys.reset();
         ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }

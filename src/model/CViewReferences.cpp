@@ -21,9 +21,13 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
     references.clear();
     unrecognised.clear();
     try {
-        std::unique_ptr<CRegExp> expression;
-        InitializeRegularExpression(expression, QStringLiteral("(\\b[\\w]+)[.]([\\w]+)\\b"), true, true, false, true,
-                                    false);
+        // One expression for every text, prepared on first use.
+        static const std::unique_ptr<CRegExp> expression = [] {
+            std::unique_ptr<CRegExp> prepared;
+            InitializeRegularExpression(prepared, QStringLiteral("(\\b[\\w]+)[.]([\\w]+)\\b"), true, true, false,
+                                        true, false);
+            return prepared;
+        }();
         for (const CRegExpMatch& match : expression->Execute(text)) {
             const qsizetype dot = match.value.indexOf(QLatin1Char('.'));
             const QString alias = match.value.left(dot);

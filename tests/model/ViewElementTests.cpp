@@ -495,6 +495,37 @@ TEST_F(ViewElementTest, ColumnsAgreeWithTheirReferencesToTheViewsSources)
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(ViewElementTest, ColumnNamesAreUniqueWhateverTheirLetterCaseAndBlanks)
+{
+    // Each name read is compared with every name read before it, letter case
+    // and blanks at the ends ignored; a taken name gets the first free number,
+    // numbered names read earlier counting as taken.
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Amount"), QStringLiteral("Amount")},
+        {QStringLiteral("AMOUNT"), QStringLiteral("AMOUNT_1")},
+        {QStringLiteral(" amount "), QStringLiteral("amount_2")},
+        {QStringLiteral("Amount_2"), QStringLiteral("Amount_2_1")},
+        {QStringLiteral("Total"), QStringLiteral("Total")},
+        {QStringLiteral("TOTAL "), QStringLiteral("TOTAL_1")},
+        {QStringLiteral("Amount_3"), QStringLiteral("Amount_3")},
+    };
+    QString columns;
+    for (const auto& [name, expected] : cases)
+        columns += ColumnXml(QStringLiteral("strColumnName=\"") + name + QStringLiteral("\" blnComputedColumn=\"True\""),
+                             QStringLiteral("42"));
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Names</strRootName>"), TwoSources(), columns));
+    ASSERT_EQ(view->lngColumnCount(), int32_t(cases.size()));
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
+        EXPECT_EQ(view->clsColumn(i)->udtColumnProperties().strColumnName, cases[size_t(i - 1)].second)
+            << cases[size_t(i - 1)].first.toStdString();
+    // After the read the column list answers the same questions.
+    EXPECT_TRUE(view->IsDuplicateColumnName(QStringLiteral("amount_1"), 0));
+    EXPECT_FALSE(view->IsDuplicateColumnName(QStringLiteral("amount_1"), 2));
+    EXPECT_FALSE(view->IsDuplicateColumnName(QStringLiteral("Amount_4"), 0));
+    EXPECT_FALSE(view->blnDirty());
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
 {
     QString sources;
