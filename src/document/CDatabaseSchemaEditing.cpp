@@ -10,14 +10,18 @@
 #include "CDatabaseSchema.h"
 
 #include "App.h"
+#include "CCheckConstraint.h"
+#include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
+#include "CRule.h"
 #include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTrigger.h"
+#include "CType.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
@@ -246,13 +250,14 @@ void CDatabaseSchema::SaveEditedSchemaProperties(const ::udtDatabaseSchemaProper
         }
 
         if (appearanceChanged || pageSetupChanged) {
-            // The boxes are drawn again in the new look, and the window lays
-            // out the new page grid and redraws the diagram. The foreign-key
-            // end points and the objects outside the pages are repaired here
-            // too once those repairs are in place.
+            // The boxes are drawn again in the new look, the window lays out
+            // the new page grid, and the foreign-key end points and the
+            // objects outside the pages are repaired.
             DeleteDisplayBuffer(true);
             if (m_frmTarget && !m_blnCopy)
                 m_frmTarget->Form_Resize();
+            RepairAllTableEndPointLocations(true, QStringLiteral("Validating Foreign Key Locations"));
+            RepairDisconnectedSchemaObjects(m_udtPageSetup, true, QStringLiteral("Validating Schema Object Locations"));
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveEditedSchemaProperties"));
@@ -570,28 +575,96 @@ bool CDatabaseSchema::EditFunction(int32_t functionID, QString& name)
     }
 }
 
-// Check constraints, rules, user-defined types and comments are held as the
-// elements they were read from and have no editor of their own yet. Their
-// editing operations open nothing and answer false; each becomes the copy,
-// edit and copy-back of its foreign-key sibling above once its class can be
-// edited.
-
-bool CDatabaseSchema::EditCheckConstraint(int32_t /*checkConstraintID*/, QString& /*name*/)
+bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& name)
 {
-    return false;
+    try {
+        int32_t position = 0;
+        if (!IsValidCheckConstraintID(checkConstraintID, position))
+            return false;
+        CCheckConstraint* object = clsCheckConstraint(position);
+        return EditOnBackupCopy(
+            *object, [this](CCheckConstraint& target, const CCheckConstraint& source) { target.CopyCheckConstraint(source, this); },
+            [&] {
+                const QString before = object->strCheckConstraintName();
+                if (!object->EditCheckConstraint())
+                    return false;
+                if (object->strCheckConstraintName() != before)
+                    UpdateAllReferenceNames(false, false, false);
+                name = object->strCheckConstraintName();
+                setBlnDirty(true);
+                return true;
+            },
+            QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
+        return false;
+    }
 }
 
-bool CDatabaseSchema::EditRule(int32_t /*ruleID*/, QString& /*name*/)
+bool CDatabaseSchema::EditRule(int32_t ruleID, QString& name)
 {
-    return false;
+    try {
+        int32_t position = 0;
+        if (!IsValidRuleID(ruleID, position))
+            return false;
+        CRule* object = clsRule(position);
+        return EditOnBackupCopy(
+            *object, [this](CRule& target, const CRule& source) { target.CopyRule(source, this); },
+            [&] {
+                if (!object->EditRule())
+                    return false;
+                name = object->strRuleName();
+                setBlnDirty(true);
+                return true;
+            },
+            QStringLiteral("CDatabaseSchema::EditRule"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::EditRule"));
+        return false;
+    }
 }
 
-bool CDatabaseSchema::EditType(int32_t /*typeID*/, QString& /*name*/)
+bool CDatabaseSchema::EditType(int32_t typeID, QString& name)
 {
-    return false;
+    try {
+        int32_t position = 0;
+        if (!IsValidTypeID(typeID, position))
+            return false;
+        CType* object = clsType(position);
+        return EditOnBackupCopy(
+            *object, [this](CType& target, const CType& source) { target.CopyType(source, this); },
+            [&] {
+                if (!object->EditType())
+                    return false;
+                name = object->strTypeName();
+                setBlnDirty(true);
+                return true;
+            },
+            QStringLiteral("CDatabaseSchema::EditType"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::EditType"));
+        return false;
+    }
 }
 
-bool CDatabaseSchema::EditComment(int32_t /*commentID*/)
+bool CDatabaseSchema::EditComment(int32_t commentID)
 {
-    return false;
+    try {
+        int32_t position = 0;
+        if (!IsValidCommentID(commentID, position))
+            return false;
+        CComment* comment = clsComment(position);
+        return EditOnBackupCopy(
+            *comment, [this](CComment& target, const CComment& source) { target.CopyComment(source, this); },
+            [&] {
+                if (!comment->EditComment())
+                    return false;
+                setBlnDirty(true);
+                return true;
+            },
+            QStringLiteral("CDatabaseSchema::EditComment"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::EditComment"));
+        return false;
+    }
 }

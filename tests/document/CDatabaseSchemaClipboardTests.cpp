@@ -235,7 +235,7 @@ TEST_F(ClipboardTest, LimitsDropTheObjectsBeyondThemAndTheReadGoesOn)
     // 301 types: the last is refused with the limit message, the loop ends,
     // and the status still closes.
     QString types = QStringLiteral("<Types>");
-    const QString type = RetainedItems(QStringLiteral("Types"));
+    const QString type = SmallKindItems(QStringLiteral("Types"));
     for (int i = 1; i <= 301; ++i)
         types += QString(type).replace(QStringLiteral("Money"), QStringLiteral("Money") + QString::number(i));
     types += QStringLiteral("</Types>");

@@ -5,15 +5,21 @@
 // and what the document reads of its window, the repaint after a message
 // box and the command refreshers.
 
+#include "CCheckConstraint.h"
+#include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CFunction.h"
+#include "CRule.h"
 #include "CStoredProcedure.h"
+#include "CType.h"
 #include "ICodeObjectDialogs.h"
 #include "IDatabaseSyntaxCheck.h"
 #include "IKeyDialogs.h"
 #include "IMainWindowServices.h"
+#include "IObjectDialogs.h"
 #include "ITableDialogs.h"
 #include "IViewDialogs.h"
+#include "document/DocumentTestFixture.h"
 #include "model/TriggerTestFixture.h"
 #include "modUtilities.h"
 #include "support/FakeDatabaseSyntaxCheck.h"
@@ -100,9 +106,16 @@ TEST_F(DocumentEditingTest, EveryKindCodeOpensItsOwnEditorWithTheObjectsID)
     CTrigger* trigger = SilentTrigger(customers->lngTableID());
     CStoredProcedure* procedure = AddProcedure(QStringLiteral("Audit"));
     CFunction* function = AddFunction(QStringLiteral("Total"));
+    LoadSmallKinds(*dbs);
+    ASSERT_EQ(dbs->lngCheckConstraintCount(), 1);
+    CCheckConstraint* check = dbs->clsCheckConstraint(1);
+    CComment* comment = dbs->clsComment(1);
+    CRule* rule = dbs->clsRule(1);
+    CType* type = dbs->clsType(1);
 
     // Every editor is the headless one: it records what it was opened for
     // and answers Cancel.
+    InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);
     InstallKeyDialogs(nullptr);
     InstallViewDialogs(nullptr);
@@ -110,7 +123,7 @@ TEST_F(DocumentEditingTest, EveryKindCodeOpensItsOwnEditorWithTheObjectsID)
     InstallDocumentDialogs(nullptr);
     std::vector<DialogRequestLog*> logs = {&DefaultTableDialogs().log, &DefaultKeyDialogs().log,
                                            &DefaultViewDialogs().log, &DefaultCodeObjectDialogs().log,
-                                           &DefaultDocumentDialogs().log};
+                                           &DefaultDocumentDialogs().log, &DefaultObjectDialogs().log};
     const auto opened = [&] {
         QStringList forms;
         for (DialogRequestLog* log : logs) {
@@ -122,7 +135,7 @@ TEST_F(DocumentEditingTest, EveryKindCodeOpensItsOwnEditorWithTheObjectsID)
     };
     opened();
 
-    const int32_t unused = 4321;   // kinds that take no ID, and kinds held as their elements
+    const int32_t unused = 4321;   // kinds that take no ID
     struct Case {
         int32_t kind;
         int32_t id;
@@ -133,14 +146,16 @@ TEST_F(DocumentEditingTest, EveryKindCodeOpensItsOwnEditorWithTheObjectsID)
     const std::vector<Case> cases = {
         {enuSchemaObjectAfterScript, unused, QStringLiteral("frmEditBeforeAfterScripts"), DialogInput("before", false)},
         {enuSchemaObjectBeforeScript, unused, QStringLiteral("frmEditBeforeAfterScripts"), DialogInput("before", true)},
-        {enuSchemaObjectCheckConstraint, unused, QString(), QString()},
-        {enuSchemaObjectComment, unused, QString(), QString()},
+        {enuSchemaObjectCheckConstraint, check->lngCheckConstraintID(), QStringLiteral("frmAddEditCheckConstraint"),
+         id("checkConstraintID", check->lngCheckConstraintID())},
+        {enuSchemaObjectComment, comment->lngCommentID(), QStringLiteral("frmAddEditComment"),
+         DialogInput("strCommentTitle", QStringLiteral("Note"))},
         {enuSchemaObjectForeignKey, key->lngForeignKeyID(), QStringLiteral("frmAddEditForeignKey"),
          id("foreignKeyID", key->lngForeignKeyID())},
         {enuSchemaObjectFunction, function->lngFunctionID(), QStringLiteral("frmAddEditFunction"),
          id("functionID", function->lngFunctionID())},
         {enuSchemaObjectIndex, index->lngIndexID(), QStringLiteral("frmAddEditIndex"), id("indexID", index->lngIndexID())},
-        {enuSchemaObjectRule, unused, QString(), QString()},
+        {enuSchemaObjectRule, rule->lngRuleID(), QStringLiteral("frmAddEditRule"), id("ruleID", rule->lngRuleID())},
         {enuSchemaObjectSchemaProperties, unused, QStringLiteral("frmAddEditDatabaseSchema"), DialogInput("add", false)},
         {enuSchemaObjectStoredProcedure, procedure->lngStoredProcedureID(), QStringLiteral("frmAddEditStoredProcedure"),
          id("storedProcedureID", procedure->lngStoredProcedureID())},
@@ -150,7 +165,7 @@ TEST_F(DocumentEditingTest, EveryKindCodeOpensItsOwnEditorWithTheObjectsID)
          id("triggerID", trigger->lngTriggerID())},
         {enuSchemaObjectUniqueConstraint, constraint->lngUniqueConstraintID(),
          QStringLiteral("frmAddEditUniqueConstraint"), id("uniqueConstraintID", constraint->lngUniqueConstraintID())},
-        {enuSchemaObjectType, unused, QString(), QString()},
+        {enuSchemaObjectType, type->lngTypeID(), QStringLiteral("frmAddEditType"), id("typeID", type->lngTypeID())},
         {enuSchemaObjectView, view->lngViewID(), QStringLiteral("frmAddEditView"), id("viewID", view->lngViewID())},
         // An object of another kind's ID opens nothing.
         {enuSchemaObjectTable, view->lngViewID(), QString(), QString()},
@@ -543,8 +558,8 @@ TEST_F(DocumentEditingTest, PermissionManagerOKMarksTheDocumentAndKeepsTheRowsCa
         ASSERT_EQ(documentDialogs.managePermissions.seenPermissions.size(), 1u);
         EXPECT_EQ(documentDialogs.managePermissions.seenPermissions.front(), dbs->clsDatabaseSchemaPermissions());
         EXPECT_EQ(dbs->blnDirty(), result == 1);
-        if (result == 1)
-            EXPECT_EQ(dbs->clsDatabaseSchemaPermissions()->lngTablePermissionsCount(), rows - 1);
+        // OK keeps the deleted row; Cancel puts back what was there before.
+        EXPECT_EQ(dbs->clsDatabaseSchemaPermissions()->lngTablePermissionsCount(), rows - 1);
     }
 }
 

@@ -40,6 +40,45 @@ using coretest::StandInWindow;
 
 } // namespace doctest
 
+// One item element each of rules, user-defined types, check constraints
+// (on a table named Orders) and comments, as a file holds them.
+inline QString SmallKindItems(const QString& kind)
+{
+    if (kind == QLatin1String("Rules"))
+        return QStringLiteral("<!-- Positive --><Rule strRootName=\"Positive\"><strRootName>Positive</strRootName>"
+                              "<strOwner>dbo</strOwner><strRuleSQL>@value &gt; 0</strRuleSQL></Rule>");
+    if (kind == QLatin1String("Types"))
+        return QStringLiteral("<!-- Amount --><Type><strRootName>Amount</strRootName>"
+                              "<strOwner>dbo</strOwner><strPhysicalStorageType>Money</strPhysicalStorageType>"
+                              "<strSize>NotApplicable</strSize><strBindToRule>Positive</strBindToRule>"
+                              "<blnNullable>False</blnNullable><blnFutureOnly>False</blnFutureOnly></Type>");
+    if (kind == QLatin1String("CheckConstraints"))
+        return QStringLiteral("<!-- CK_Orders --><CheckConstraint strParentTableRootName=\"Orders\" strRootName=\"Orders\">"
+                              "<strCheckConstraintSQL>OrderID &gt; 0</strCheckConstraintSQL></CheckConstraint>");
+    return QStringLiteral("<!-- Note --><Comment><strCommentTitle>Note</strCommentTitle>"
+                          "<Display lngTop=\"10\" lngLeft=\"10\"/><strCommentText>Read me</strCommentText></Comment>");
+}
+
+// Reads one rule, type, check constraint and comment into the document.
+inline void LoadSmallKinds(CDatabaseSchema& document)
+{
+    for (const QString& kind : {QStringLiteral("Rules"), QStringLiteral("Types"), QStringLiteral("CheckConstraints"),
+                               QStringLiteral("Comments")}) {
+        XMLDocument xml;
+        ASSERT_TRUE(xml.LoadXML(QStringLiteral("<") + kind + QStringLiteral(">") + SmallKindItems(kind)
+                                + QStringLiteral("</") + kind + QStringLiteral(">")));
+        const pugi::xml_node container = xml.doc().first_child();
+        if (kind == QLatin1String("Rules"))
+            document.LoadAllRules(container, QStringLiteral("Loading"));
+        else if (kind == QLatin1String("Types"))
+            document.LoadAllTypes(container, QStringLiteral("Loading"));
+        else if (kind == QLatin1String("CheckConstraints"))
+            document.LoadAllCheckConstraints(container, QStringLiteral("Loading"));
+        else
+            document.LoadAllComments(container, QStringLiteral("Loading"));
+    }
+}
+
 class DocumentTest : public UiTest {
 protected:
     void SetUp() override
@@ -157,44 +196,6 @@ protected:
         CComment* comment = nullptr;
     };
 
-    // The item elements of the kinds held as their elements, one object each.
-    static QString RetainedItems(const QString& kind)
-    {
-        if (kind == QLatin1String("Rules"))
-            return QStringLiteral("<!-- Positive --><Rule strRootName=\"Positive\"><strRootName>Positive</strRootName>"
-                                  "<strOwner>dbo</strOwner><strRuleSQL>@value &gt; 0</strRuleSQL></Rule>");
-        if (kind == QLatin1String("Types"))
-            return QStringLiteral("<!-- Amount --><Type><strRootName>Amount</strRootName>"
-                                  "<strOwner>dbo</strOwner><strPhysicalStorageType>Money</strPhysicalStorageType>"
-                                  "<strSize>NotApplicable</strSize><strBindToRule>Positive</strBindToRule>"
-                                  "<blnNullable>False</blnNullable><blnFutureOnly>False</blnFutureOnly></Type>");
-        if (kind == QLatin1String("CheckConstraints"))
-            return QStringLiteral("<!-- CK_Orders --><CheckConstraint strParentTableRootName=\"Orders\" strRootName=\"Orders\">"
-                                  "<strCheckConstraintSQL>OrderID &gt; 0</strCheckConstraintSQL></CheckConstraint>");
-        return QStringLiteral("<!-- Note --><Comment><strCommentTitle>Note</strCommentTitle>"
-                              "<Display lngTop=\"10\" lngLeft=\"10\"/><strCommentText>Read me</strCommentText></Comment>");
-    }
-
-    // Reads one object of each kind held as its element into the document.
-    static void LoadRetainedKinds(CDatabaseSchema& document)
-    {
-        for (const QString& kind : {QStringLiteral("Rules"), QStringLiteral("Types"), QStringLiteral("CheckConstraints"),
-                                   QStringLiteral("Comments")}) {
-            XMLDocument xml;
-            ASSERT_TRUE(xml.LoadXML(QStringLiteral("<") + kind + QStringLiteral(">") + RetainedItems(kind)
-                                    + QStringLiteral("</") + kind + QStringLiteral(">")));
-            const pugi::xml_node container = xml.doc().first_child();
-            if (kind == QLatin1String("Rules"))
-                document.LoadAllRules(container, QStringLiteral("Loading"));
-            else if (kind == QLatin1String("Types"))
-                document.LoadAllTypes(container, QStringLiteral("Loading"));
-            else if (kind == QLatin1String("CheckConstraints"))
-                document.LoadAllCheckConstraints(container, QStringLiteral("Loading"));
-            else
-                document.LoadAllComments(container, QStringLiteral("Loading"));
-        }
-    }
-
     // One object of every kind, each changed flag as its making left it; the
     // name index is built afterwards.
     EveryKind AddEveryKind()
@@ -257,7 +258,7 @@ protected:
             {QStringLiteral("OrderCount"), QString(),
              QStringLiteral("CREATE FUNCTION OrderCount()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 1 END")});
 
-        LoadRetainedKinds(*dbs);
+        LoadSmallKinds(*dbs);
         made.rule = dbs->clsRule(dbs->lngRuleCount());
         made.type = dbs->clsType(dbs->lngTypeCount());
         made.check = dbs->clsCheckConstraint(dbs->lngCheckConstraintCount());
