@@ -10,11 +10,13 @@
 // application installs the real dialogs: its dialogs record the request
 // (the form name and its inputs) and answer Cancel, changing nothing.
 
+#include "IUserInterface.h"
 #include "modUtilities.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class IDialog {
@@ -87,4 +89,26 @@ inline QString DialogInput(const char* name, bool value)
 inline QString DialogInput(const char* name, const void* object)
 {
     return DialogInput(name, object ? QStringLiteral("set") : QStringLiteral("none"));
+}
+
+// Runs the live editor of one object that a factory handed back (null: none
+// is built, which counts as Cancel): gives it add, the document and the
+// object's ID, shows it modally, reads its answer (and, when asked, its own
+// changed flag), unloads it and lets pending events run. Answers the
+// dialog's result, 2 without a dialog.
+template <typename Dialog, typename Document>
+int32_t RunLiveEditor(std::unique_ptr<Dialog> dialog, bool add, Document* document, int32_t objectID,
+                      bool* changed = nullptr)
+{
+    int32_t answer = 2;
+    if (dialog) {
+        dialog->SetFormValues(add, document, objectID);
+        dialog->ShowModal();
+        if (changed)
+            *changed = dialog->blnDirty();
+        answer = dialog->GetResult();
+        dialog.reset();
+    }
+    UserInterface().ProcessEvents();
+    return answer;
 }

@@ -23,16 +23,7 @@ using textconstants::TAB;
 
 bool CCheckConstraint::RunCheckConstraintEditor(bool add)
 {
-    int32_t answer = 2;
-    if (std::unique_ptr<IAddEditCheckConstraintDialog> dialog = ObjectDialogs().NewAddEditCheckConstraint()) {
-        dialog->SetFormValues(add, m_dbsParent, m_lngCheckConstraintID);
-        dialog->ShowModal();
-        UserInterface().ProcessEvents();
-        answer = dialog->GetResult();
-    } else {
-        UserInterface().ProcessEvents();
-    }
-    if (answer != 1)
+    if (RunLiveEditor(ObjectDialogs().NewAddEditCheckConstraint(), add, m_dbsParent, m_lngCheckConstraintID) != 1)
         return false;
     m_blnDirty = true;
     return true;

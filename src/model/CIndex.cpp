@@ -460,14 +460,7 @@ bool CIndex::RunIndexEditor(bool add, bool& dialogDirty, const QString& caller)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         bool changed = false;
-        int32_t result = 2;
-        if (std::unique_ptr<IAddEditIndexDialog> dialog = TableDialogs().NewAddEditIndex()) {
-            dialog->SetFormValues(add, m_dbsParent, m_lngIndexID);
-            dialog->ShowModal();
-            changed = dialog->blnDirty();
-            result = dialog->GetResult();
-        }
-        UserInterface().ProcessEvents();
+        const int32_t result = RunLiveEditor(TableDialogs().NewAddEditIndex(), add, m_dbsParent, m_lngIndexID, &changed);
         dialogDirty = changed;
         const bool ok = result == 1;
         if (ok)

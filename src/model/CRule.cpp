@@ -145,16 +145,7 @@ QString CRule::RepairDuplicateRuleName(const QString& name)
 
 bool CRule::RunRuleEditor(bool add)
 {
-    int32_t answer = 2;
-    if (std::unique_ptr<IAddEditRuleDialog> dialog = ObjectDialogs().NewAddEditRule()) {
-        dialog->SetFormValues(add, m_dbsParent, m_lngRuleID);
-        dialog->ShowModal();
-        UserInterface().ProcessEvents();
-        answer = dialog->GetResult();
-    } else {
-        UserInterface().ProcessEvents();
-    }
-    if (answer != 1)
+    if (RunLiveEditor(ObjectDialogs().NewAddEditRule(), add, m_dbsParent, m_lngRuleID) != 1)
         return false;
     m_blnDirty = true;
     return true;

@@ -346,14 +346,8 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
             record.strRootName.clear();
             setUdtTableProperties(record);
         }
-        int32_t answer = 2;
-        if (std::unique_ptr<IAddEditTableDialog> dialog = TableDialogs().NewAddEditTable()) {
-            dialog->SetFormValues(add, m_dbsParent, m_lngTableID);
-            dialog->ShowModal();
-            dialogChanged = dialog->blnDirty();
-            answer = dialog->GetResult();
-        }
-        UserInterface().ProcessEvents();
+        const int32_t answer =
+            RunLiveEditor(TableDialogs().NewAddEditTable(), add, m_dbsParent, m_lngTableID, &dialogChanged);
         if (answer == 1) {
             result = true;
             setBlnDirty(true);

@@ -35,16 +35,7 @@ bool IsTableOrView(const CDatabaseSchema* document, int32_t objectID, bool& isTa
 
 bool CTrigger::RunTriggerEditor(bool add)
 {
-    int32_t answer = 2;
-    if (std::unique_ptr<IAddEditTriggerDialog> dialog = CodeObjectDialogs().NewAddEditTrigger()) {
-        dialog->SetFormValues(add, m_dbsParent, m_lngTriggerID);
-        dialog->ShowModal();
-        UserInterface().ProcessEvents();
-        answer = dialog->GetResult();
-    } else {
-        UserInterface().ProcessEvents();
-    }
-    if (answer != 1)
+    if (RunLiveEditor(CodeObjectDialogs().NewAddEditTrigger(), add, m_dbsParent, m_lngTriggerID) != 1)
         return false;
     m_blnDirty = true;
     return true;

@@ -38,14 +38,7 @@ bool CView::RunViewEditor(bool add, bool& changed)
     try {
         if (add && m_dbsParent)
             m_properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
-        int32_t answer = 2;
-        if (std::unique_ptr<IAddEditViewDialog> dialog = ViewDialogs().NewAddEditView()) {
-            dialog->SetFormValues(add, m_dbsParent, m_lngViewID);
-            dialog->ShowModal();
-            changed = dialog->blnDirty();
-            answer = dialog->GetResult();
-        }
-        UserInterface().ProcessEvents();
+        const int32_t answer = RunLiveEditor(ViewDialogs().NewAddEditView(), add, m_dbsParent, m_lngViewID, &changed);
         if (answer == 1) {
             result = true;
             setBlnDirty(true);
