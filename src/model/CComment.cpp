@@ -10,6 +10,7 @@
 #include "enuSchemaObjectType.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
+#include "udtRectangle.h"
 
 #include <QScopeGuard>
 
@@ -114,14 +115,7 @@ void CComment::setBlnDisplay(bool value)
 void CComment::setLngTop(int32_t value)
 {
     try {
-        if (value < 0)
-            value = 0;
-        if (m_dbsParent) {
-            // A comment taller than the canvas goes above its top.
-            const int32_t highest = m_dbsParent->lngHeight() - m_properties.lngHeight;
-            if (value > highest)
-                value = highest;
-        }
+        value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngHeight() : -1, m_properties.lngHeight);
         m_properties.lngTop = value;
         setBlnDirty(true);
     } catch (...) {
@@ -132,13 +126,7 @@ void CComment::setLngTop(int32_t value)
 void CComment::setLngLeft(int32_t value)
 {
     try {
-        if (value < 0)
-            value = 0;
-        if (m_dbsParent) {
-            const int32_t highest = m_dbsParent->lngWidth() - m_properties.lngWidth;
-            if (value > highest)
-                value = highest;
-        }
+        value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngWidth() : -1, m_properties.lngWidth);
         m_properties.lngLeft = value;
         setBlnDirty(true);
     } catch (...) {

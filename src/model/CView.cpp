@@ -11,6 +11,7 @@
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
+#include "udtRectangle.h"
 
 #include <QScopeGuard>
 
@@ -291,13 +292,7 @@ int32_t CView::GetFromObjectIndexByAlias(const QString& alias) const
 void CView::setLngTop(int32_t value)
 {
     try {
-        if (value < 0)
-            value = 0;
-        if (m_dbsParent) {
-            const int32_t highest = m_dbsParent->lngHeight() - m_properties.lngHeight;
-            if (value > highest)
-                value = highest;
-        }
+        value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngHeight() : -1, m_properties.lngHeight);
         m_properties.lngTop = value;
         setBlnDirty(true);
     } catch (...) {
@@ -308,13 +303,7 @@ void CView::setLngTop(int32_t value)
 void CView::setLngLeft(int32_t value)
 {
     try {
-        if (value < 0)
-            value = 0;
-        if (m_dbsParent) {
-            const int32_t highest = m_dbsParent->lngWidth() - m_properties.lngWidth;
-            if (value > highest)
-                value = highest;
-        }
+        value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngWidth() : -1, m_properties.lngWidth);
         m_properties.lngLeft = value;
         setBlnDirty(true);
     } catch (...) {

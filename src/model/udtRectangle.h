@@ -14,3 +14,15 @@ struct udtRectangle {
     int32_t bottom = 0;
     friend bool operator==(const udtRectangle&, const udtRectangle&) = default;
 };
+
+// A box edge on the canvas: never before 0, and no further than leaves the
+// whole box on the canvas (a box larger than the canvas therefore starts
+// before 0). canvasExtent < 0: no canvas known, only the 0 holds.
+inline int32_t HoldBoxEdgeOnCanvas(int32_t edge, int32_t canvasExtent, int32_t boxExtent)
+{
+    if (edge < 0)
+        edge = 0;
+    if (canvasExtent >= 0 && edge > canvasExtent - boxExtent)
+        edge = canvasExtent - boxExtent;
+    return edge;
+}
