@@ -1,0 +1,86 @@
+#include "IManageDialogs.h"
+
+namespace {
+
+HeadlessManageDialogs g_default;
+IManageDialogs* g_installed = nullptr;
+
+class HeadlessManageDialog : public HeadlessDialog<IManageDialog> {
+public:
+    HeadlessManageDialog(DialogRequestLog& log, enuManageDialog kind) : HeadlessDialog(log), m_kind(kind) {}
+    void SetFormValues(CDatabaseSchema* document) override
+    {
+        Record(ManageDialogFormName(m_kind), {DialogInput("document", document)});
+    }
+
+private:
+    enuManageDialog m_kind;
+};
+
+class HeadlessDatabaseSchemaSearch : public HeadlessDialog<IDatabaseSchemaSearchDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(CDatabaseSchema* document) override
+    {
+        Record(QStringLiteral("frmDatabaseSchemaSearch"), {DialogInput("document", document)});
+    }
+};
+
+} // namespace
+
+QString ManageDialogFormName(enuManageDialog kind)
+{
+    switch (kind) {
+    case enuManageDialog::Tables: return QStringLiteral("frmManageTables");
+    case enuManageDialog::Views: return QStringLiteral("frmManageViews");
+    case enuManageDialog::Comments: return QStringLiteral("frmManageComments");
+    case enuManageDialog::ForeignKeys: return QStringLiteral("frmManageForeignKeys");
+    case enuManageDialog::Indexes: return QStringLiteral("frmManageIndexes");
+    case enuManageDialog::UniqueConstraints: return QStringLiteral("frmManageUniqueConstraints");
+    case enuManageDialog::CheckConstraints: return QStringLiteral("frmManageCheckConstraints");
+    case enuManageDialog::StoredProcedures: return QStringLiteral("frmManageStoredProcedures");
+    case enuManageDialog::Functions: return QStringLiteral("frmManageFunctions");
+    case enuManageDialog::Triggers: return QStringLiteral("frmManageTriggers");
+    case enuManageDialog::Rules: return QStringLiteral("frmManageRules");
+    case enuManageDialog::Types: return QStringLiteral("frmManageTypes");
+    }
+    return QString();
+}
+
+std::unique_ptr<IManageDialog> HeadlessManageDialogs::NewManageDialog(enuManageDialog kind)
+{
+    return std::make_unique<HeadlessManageDialog>(log, kind);
+}
+
+std::unique_ptr<IDatabaseSchemaSearchDialog> HeadlessManageDialogs::NewDatabaseSchemaSearch()
+{
+    return std::make_unique<HeadlessDatabaseSchemaSearch>(log);
+}
+
+IManageDialogs& ManageDialogs()
+{
+    return g_installed ? *g_installed : g_default;
+}
+
+void InstallManageDialogs(IManageDialogs* dialogs)
+{
+    g_installed = dialogs;
+}
+
+HeadlessManageDialogs& DefaultManageDialogs()
+{
+    return g_default;
+}
+
+int32_t RunManageDialog(enuManageDialog kind, CDatabaseSchema* document)
+{
+    int32_t answer = 2;
+    if (std::unique_ptr<IManageDialog> dialog = ManageDialogs().NewManageDialog(kind)) {
+        dialog->SetFormValues(document);
+        dialog->ShowModal();
+        answer = dialog->GetResult() == 1 ? 1 : 2;
+        dialog.reset();
+    }
+    UserInterface().ProcessEvents();
+    return answer;
+}
