@@ -22,8 +22,10 @@
 // that edit the document itself, the editor of any object by its kind code,
 // the syntax check), *Window.cpp (what the document reads of its window, the
 // repaint after a message box, the command refreshers), *File.cpp (the
-// document file: load, Save, Save As and its sections) and *PostLoad.cpp (the
-// steps after a load, view validation). The
+// document file: load, Save, Save As and its sections), *PostLoad.cpp (the
+// steps after a load), *Validation.cpp (view validation, column substitution
+// in views), *Pickers.cpp (object lists for dialogs, the search window) and
+// *ViewRenames.cpp (view source names after table and view renames). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set.
 //
@@ -67,9 +69,12 @@ class CType;
 class CUniqueConstraint;
 class CView;
 class IDatabaseSchemaWindow;
+class IObjectListBoxTarget;
+class IObjectListTarget;
 class ISchemaExplorer;
 class QPaintDevice;
 class XMLDocument;
+struct udtFromObject;
 
 // Pages and printing of a document.
 struct udtPageSetup {
@@ -528,9 +533,6 @@ public:
     void DeselectAllViews();
     // True when a foreign key joins the two tables, either way round.
     bool AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const;
-    // A view reports its new name: the name index and explorer, then the
-    // sources of the other views and the triggers on the view follow.
-    void ProcessViewNameChange(int32_t viewID, const QString& oldRootName);
     // Before a view column is deleted: removes its uses by other views and
     // by indexes; true when the column may go.
     bool RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm);
@@ -561,7 +563,7 @@ public:
     bool CanIAddAnotherView(QString& message) const;
     void LoadAllViews(const pugi::xml_node& container, const QString& statusText);
     // With validate, every view is validated once the container is read
-    // (ValidateAllViews, CDatabaseSchemaPostLoad.cpp), before the stack is
+    // (ValidateAllViews, CDatabaseSchemaValidation.cpp), before the stack is
     // rebuilt.
     void LoadAllViews(const pugi::xml_node& container, bool validate, const QString& statusText);
     void LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop);
@@ -1078,17 +1080,87 @@ public:
     // Moves the tables and views that lie outside the page area of the page
     // setup (less the border) back onto it. Nothing without a window.
     void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
-    // Resolves the sources of every view by root name (tables and views read
-    // from a file or a paste hold names only) and checks its columns; a view
-    // that cannot be resolved is switched to its hand-written statement with
-    // a shown message.
+
+    // ---- View validation (CDatabaseSchemaValidation.cpp), object pickers and
+    //      search (CDatabaseSchemaPickers.cpp), view source names after
+    //      renames (CDatabaseSchemaViewRenames.cpp) ---------------------------
+    // After the views of a file were read: every view name is built again,
+    // every view validated, then the source names of every view brought up
+    // to date from the tables and the views. Without tables and views no
+    // status is shown.
     void ValidateAllViews(const QString& statusText);
+    // Resolves a view's sources by root name (tables and views read from a
+    // file or a paste hold names only; a view never resolves to itself) and
+    // tests its column references. A view that does not hold together is
+    // switched to its hand-written statement with a shown (or, while errors
+    // are cached, collected) "Invalid View: " message. The message silencer
+    // is left as the caller had it.
     void ValidateView(CView& view);
+    // The steps: each appends its problems to errors, one " - ..." line
+    // ending in CR LF each; positions are 1-based.
+    bool ValidateViewFromObjects(CView& view, QString& errors);
+    int32_t GetFromObjectID(const udtFromObject& source, int32_t viewID);
+    bool ValidateViewColumns(CView& view, QString& errors);
+    bool ValidateViewColumn(CView& view, int32_t columnIndex, QString& errors);
+    bool ValidateViewSubColumn(CView& view, int32_t columnIndex, int32_t subColumnIndex, QString& errors);
+    bool ValidateViewSubColumn_Table(CView& view, int32_t columnIndex, int32_t subColumnIndex,
+                                     int32_t fromObjectIndex, QString& errors);
+    bool ValidateViewSubColumn_View(CView& view, int32_t columnIndex, int32_t subColumnIndex,
+                                    int32_t fromObjectIndex, QString& errors);
+    // Builds every view's name again (force as given), counting on done.
+    void UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText, bool force);
+    // A table column is replaced by another column of the same table
+    // (positions): every view using the old column takes the substitute,
+    // in collection order. A view that already uses the substitute stops
+    // the walk with the "Substitute Column Error" box; false then, and after
+    // a failure (views already changed keep the change).
+    bool SubstituteTableColumnInAllViews(int32_t tableIndex, int32_t columnIndex, int32_t substituteColumnIndex);
+
+    // Drop-down boxes of objects, each entry the object's name with its ID as
+    // item data, in the collection's stored order (the box may sort).
+    // leaveOutID is never listed; selectID (when above 0) is selected, and
+    // with displayedOnly it is the one hidden object still listed. The
+    // tables' and the comments' and the keys' fillers always clear the box
+    // first; the views' and the rules' only with clearFirst. A box without
+    // a preselected entry keeps the selection it had.
+    void LoadComboboxWithTables(IObjectListTarget* target, int32_t selectID, int32_t leaveOutID, bool displayedOnly);
+    void LoadComboBoxWithViews(IObjectListTarget* target, int32_t selectID, int32_t leaveOutID, bool displayedOnly,
+                               bool clearFirst);
+    // Every table, then every view, hidden ones included.
+    void LoadComboBoxWithTablesAndViews(IObjectListTarget* target, int32_t selectID, int32_t leaveOutID);
+    void LoadComboBoxWithRules(IObjectListTarget* target, int32_t selectID, int32_t leaveOutID, bool clearFirst);
+    void LoadComboBoxWithComments(IObjectListTarget* target, int32_t selectID, int32_t leaveOutID,
+                                  bool displayedOnly);
+    // A key is hidden when its parent or its child table is.
+    void LoadComboBoxWithForeignKeys(IObjectListTarget* target, int32_t selectID, int32_t leaveOutID,
+                                     bool displayedOnly);
+    // A table's constraint lists: its foreign keys as child table, its
+    // unique constraints, its check constraints. With keepSelection the
+    // selected object stays selected (the first entry when it is gone) and
+    // the list keeps its scroll position.
+    void LoadListBoxWithChildTableForeignKeys(IObjectListBoxTarget* target, int32_t tableID, bool keepSelection);
+    void LoadListBoxWithTableUniqueConstraints(IObjectListBoxTarget* target, int32_t tableID, bool keepSelection);
+    void LoadListBoxWithTableCheckConstraints(IObjectListBoxTarget* target, int32_t tableID, bool keepSelection);
+    // Runs the search and replace window (IManageDialogs) on the live
+    // document inside a snapshot that is put back unless it ends with OK.
+    // True only after OK with a change.
+    bool Search();
+
+    // A table (kind 11) or view (15) took a new root name: the sources of
+    // every other view that hold its ID follow, and unresolved sources of
+    // that kind named oldRootName (when given; letter case ignored) take the
+    // new name and the ID.
+    void UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName);
+    // A view reports its new name: the name index and explorer, then the
+    // sources of the other views (whatever the view's mode) and the triggers
+    // on the view follow.
+    void ProcessViewNameChange(int32_t viewID, const QString& oldRootName);
+    // In the transient copy pasted objects are read into: sources of the kind
+    // named oldRootName take newRootName. Nothing in a live document.
+    void UpdatePasteViewFromObjectNameReferences(const QString& oldRootName, const QString& newRootName,
+                                                 int32_t kind);
 
 private:
-    // View validation steps (CDatabaseSchemaPostLoad.cpp).
-    bool ValidateViewFromObjects(CView& view, QString& errors);
-    bool ValidateViewColumns(CView& view, QString& errors);
     void ClearDatabaseSchemaProperties();
     // Snapshot parts (CDatabaseSchemaSnapshots.cpp): this document's own
     // convention and permission templates take the other document's.

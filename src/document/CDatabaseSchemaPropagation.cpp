@@ -46,7 +46,7 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& pre
             explorer->UpdateSchemaExplorerObjectName(enuSchemaObjectTable, tableID, table->strTableName(), false);
         if (updateReferencesPrefix)
             UpdateTableReferencesPrefix(tableID, true);
-        (void)previousRootName;   // the views' source names follow it once views exist
+        UpdateViewFromObjectNameReferences(tableID, enuSchemaObjectTable, previousRootName);
         RepairTableEndPointLocation(tableID);
         for (CIndex* index : IndexesOfTable(tableID))
             index->UpdateIndexName(false);

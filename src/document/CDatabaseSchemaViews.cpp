@@ -1,7 +1,7 @@
 // The document's views: the collection with its lookups by position, ID and
 // name, the view name test, clearing, copies and in-place restores, the
-// selected views, and the document steps a view asks for when its name or
-// one of its columns changes or goes.
+// selected views, and the document steps a view asks for when one of its
+// columns changes or goes (its name: CDatabaseSchemaViewRenames.cpp).
 
 #include "CDatabaseSchema.h"
 
@@ -227,34 +227,6 @@ bool CDatabaseSchema::AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t 
 }
 
 // ---- What a view asks of the document ---------------------------------------------------------------
-
-void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRootName)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidViewID(viewID, position))
-            return;
-        CView* view = clsView(position);
-        SyncronizeObjectName(enuSchemaObjectView, viewID, view->strViewName(), QString(), view->blnBeingEdited());
-        const ::udtViewProperties properties = view->udtViewProperties();
-        if (!properties.blnManualEdit) {
-            // The other views' sources follow; each may rename its view in turn.
-            for (int32_t i = 1; i <= lngViewCount(); ++i) {
-                CView* other = m_clsViews.Item(i);
-                if (other && other->lngViewID() != viewID)
-                    other->UpdateFromObjectRootName(viewID, properties.strRootName, oldRootName,
-                                                    enuSchemaObjectView);
-            }
-        }
-        // The triggers on the view take its new name.
-        for (CTrigger* trigger : m_clsTriggers) {
-            if (trigger->lngParentTableID() == viewID)
-                trigger->UpdateTriggerName(false);
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewNameChange"));
-    }
-}
 
 bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString& alias, bool deleteChildren)
 {

@@ -2,41 +2,16 @@
 
 #include <QComboBox>
 
-CComboBoxListTarget::CComboBoxListTarget(QComboBox* comboBox) : m_comboBox(comboBox) {}
-
-CComboBoxListTarget::~CComboBoxListTarget()
-{
-    // Never leave the combo box frozen.
-    if (m_updateCount > 0) {
-        m_updateCount = 1;
-        EndUpdate();
-    }
-}
+CComboBoxListTarget::CComboBoxListTarget(QComboBox* comboBox) : m_comboBox(comboBox), m_freeze(comboBox) {}
 
 void CComboBoxListTarget::BeginUpdate()
 {
-    if (!m_comboBox)
-        return;
-    if (++m_updateCount == 1) {
-        m_updatesWereEnabled = m_comboBox->updatesEnabled();
-        m_comboBox->setUpdatesEnabled(false);
-        m_signalsWereBlocked = m_comboBox->blockSignals(true);
-    }
+    m_freeze.BeginUpdate();
 }
 
 void CComboBoxListTarget::EndUpdate()
 {
-    if (m_updateCount <= 0)
-        return;
-    if (--m_updateCount > 0)
-        return;
-    // The combo box may have gone while frozen: then there is nothing to
-    // give back.
-    if (!m_comboBox)
-        return;
-    m_comboBox->blockSignals(m_signalsWereBlocked);
-    m_comboBox->setUpdatesEnabled(m_updatesWereEnabled);
-    m_comboBox->update();
+    m_freeze.EndUpdate();
 }
 
 void CComboBoxListTarget::Clear()

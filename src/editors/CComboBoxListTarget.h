@@ -5,6 +5,7 @@
 // frozen); adding an entry never changes the current entry, as in the
 // platform's own combo box.
 
+#include "CWidgetUpdateFreeze.h"
 #include "IDataTypeListTarget.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@ class QComboBox;
 class CComboBoxListTarget : public IDataTypeListTarget {
 public:
     explicit CComboBoxListTarget(QComboBox* comboBox);
-    ~CComboBoxListTarget() override;
+    ~CComboBoxListTarget() override = default;
     CComboBoxListTarget(const CComboBoxListTarget&) = delete;
     CComboBoxListTarget& operator=(const CComboBoxListTarget&) = delete;
 
@@ -26,7 +27,5 @@ public:
 
 private:
     QPointer<QComboBox> m_comboBox;
-    int m_updateCount = 0;
-    bool m_updatesWereEnabled = true;
-    bool m_signalsWereBlocked = false;
+    CWidgetUpdateFreeze m_freeze;
 };

@@ -223,6 +223,16 @@ void SelectListBoxItem(QListWidget* list, int32_t index, int32_t topIndex)
     }
 }
 
+int32_t GetListBoxTopIndex(const QListWidget* list)
+{
+    try {
+        return list ? TopIndex(list) : 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::GetListBoxTopIndex"));
+        return 0;
+    }
+}
+
 void SelectListBoxItemByItemData(QListWidget* list, int32_t value)
 {
     try {

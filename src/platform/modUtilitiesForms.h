@@ -30,6 +30,8 @@ void SelectListBoxItem(QListWidget* list, int32_t index, int32_t topIndex);
 // Selects the first item whose data (Qt::UserRole) is the value.
 void SelectListBoxItemByItemData(QListWidget* list, int32_t value);
 void SelectComboBoxItem(QComboBox* combo, int32_t value);
+// The first row in view (0 for an empty list).
+int32_t GetListBoxTopIndex(const QListWidget* list);
 // Scrolls so that the item (index clamped into the list) is visible.
 void EnsureListBoxItemVisible(QListWidget* list, int32_t index);
 // The item at the y position (viewport pixels), or -1.

@@ -1,0 +1,344 @@
+// The views' references kept sound: the validation of views read from a file
+// or a paste (their sources are names only until resolved here; a view that
+// does not hold together is switched to its hand-written statement), and a
+// table column replaced by a substitute column in every view that uses it.
+
+#include "CDatabaseSchema.h"
+
+#include "CColumn.h"
+#include "CTable.h"
+#include "CView.h"
+#include "CViewColumn.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+using textconstants::CRLF;
+
+namespace {
+
+// Puts the message silencer into the state a caller had it in.
+void RestoreMessageSilencer(bool silenced)
+{
+    if (silenced)
+        StartWriteLogMessageSilencer();
+    else
+        StopWriteLogMessageSilencer();
+}
+
+QString FromObjectKindText(int32_t kind)
+{
+    return kind == enuSchemaObjectTable ? QStringLiteral("Table") : QStringLiteral("View");
+}
+
+} // namespace
+
+// ---- Views read from a file or a paste ------------------------------------------------------
+
+void CDatabaseSchema::ValidateAllViews(const QString& statusText)
+{
+    try {
+        const int32_t total = 2 * lngViewCount() + lngTableCount();
+        int32_t named = 0;
+        UpdateAllViewNames(named, lngViewCount(), true, QStringLiteral("Updating All View Names"), true);
+        if (total <= 0)
+            return;
+        SetStatus(statusText + QStringLiteral(" 0%"));
+        int32_t step = 0;
+        for (int32_t i = 1; i <= lngViewCount(); ++i) {
+            if (CView* view = m_clsViews.Item(i))
+                ValidateView(*view);
+            SetStatusWithPercentage(statusText, ++step, total);
+        }
+        // Only sources resolved above follow: no old name is given.
+        for (int32_t i = 1; i <= lngTableCount(); ++i) {
+            if (const CTable* table = m_clsTables.Item(i))
+                UpdateViewFromObjectNameReferences(table->lngTableID(), enuSchemaObjectTable, QString());
+            SetStatusWithPercentage(statusText, ++step, total);
+        }
+        for (int32_t i = lngViewCount(); i >= 1; --i) {
+            if (const CView* view = m_clsViews.Item(i))
+                UpdateViewFromObjectNameReferences(view->lngViewID(), enuSchemaObjectView, QString());
+            SetStatusWithPercentage(statusText, ++step, total);
+        }
+        SetStatus(statusText + QStringLiteral(" 100%"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateAllViews"));
+    }
+}
+
+void CDatabaseSchema::ValidateView(CView& view)
+{
+    // The silencer is one switch: whatever this does with it, the caller
+    // gets it back as it was.
+    const bool callerSilenced = IsWriteLogMessageSilenced();
+    const int32_t viewID = view.lngViewID();
+    try {
+        StartWriteLogMessageSilencer();
+        view.setBlnBeingEdited(true);
+        bool valid = false;
+        QString errors;
+        if (view.udtViewProperties().blnManualEdit) {
+            // A hand-written view stays so and keeps its statement.
+            bool deleteReferences = false;
+            valid = view.SetManualEditOn(false, deleteReferences);
+        } else {
+            valid = ValidateViewFromObjects(view, errors);
+            // The columns are tested whatever the sources gave.
+            if (!ValidateViewColumns(view, errors))
+                valid = false;
+        }
+        RestoreMessageSilencer(callerSilenced);
+        errors = TrimBlanks(errors);
+        if (!valid) {
+            QString message = QStringLiteral("Invalid View: ") + view.strViewName() + CRLF;
+            if (!errors.isEmpty())
+                message += CRLF + QStringLiteral("The following error(s) were encountered:") + CRLF
+                           + QStringLiteral(" ") + errors;
+            message += CRLF + QStringLiteral("This View will be switched to manual edit mode.");
+            bool deleteReferences = false;
+            view.SetManualEditOn(false, deleteReferences);
+            WriteLog(QStringLiteral("CDatabaseSchema::ValidateView().") + CRLF + message, true);
+        }
+        view.setBlnBeingEdited(false);
+    } catch (...) {
+        RestoreMessageSilencer(callerSilenced);
+        int32_t position = 0;
+        if (IsValidViewID(viewID, position)) {
+            if (CView* held = m_clsViews.Item(position))
+                held->setBlnBeingEdited(false);
+        }
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateView"));
+    }
+}
+
+bool CDatabaseSchema::ValidateViewFromObjects(CView& view, QString& errors)
+{
+    bool resolved = false;
+    try {
+        const int32_t count = view.lngFromObjectCount();
+        if (count == 0) {
+            errors += QStringLiteral(" - No From Objects Loaded") + CRLF;
+            return false;
+        }
+        for (int32_t i = 1; i <= count; ++i) {
+            const udtFromObject source = view.udtFromObject(i);
+            const int32_t objectID = GetFromObjectID(source, view.lngViewID());
+            if (objectID <= 0) {
+                // The later sources keep the IDs they had.
+                errors += QStringLiteral(" - Invalid From Object ") + FromObjectKindText(source.enuFromObjectType)
+                          + QStringLiteral(": ") + source.strObjectRootName + CRLF;
+                resolved = false;
+                break;
+            }
+            view.UpdateFromObjectID(i, objectID);
+            resolved = true;
+        }
+        // Every alias is brought into shape, whatever was found.
+        for (int32_t i = 1; i <= view.lngFromObjectCount(); ++i) {
+            const QString alias = view.udtFromObject(i).strAlias;
+            if (view.UpdateFromObjectAlias(i, alias, true) && view.udtFromObject(i).strAlias != alias)
+                view.setBlnDirty(true);
+        }
+        return resolved;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewFromObjects"));
+        return false;
+    }
+}
+
+int32_t CDatabaseSchema::GetFromObjectID(const udtFromObject& source, int32_t viewID)
+{
+    try {
+        // By root name; a view never resolves to itself.
+        if (source.enuFromObjectType == enuSchemaObjectTable) {
+            const CTable* table = GetTableFromName(source.strObjectRootName, false, viewID);
+            return table ? table->lngTableID() : 0;
+        }
+        const CView* other = GetViewFromName(source.strObjectRootName, false, viewID);
+        return other ? other->lngViewID() : 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetFromObjectID"));
+        return 0;
+    }
+}
+
+bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
+{
+    try {
+        const int32_t count = view.lngColumnCount();
+        if (count == 0) {
+            errors += QStringLiteral(" - No Columns Loaded") + CRLF;
+            return false;
+        }
+        bool valid = true;
+        for (int32_t i = 1; i <= count; ++i) {
+            if (!ValidateViewColumn(view, i, errors))
+                valid = false;
+        }
+        return valid;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewColumns"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ValidateViewColumn(CView& view, int32_t columnIndex, QString& errors)
+{
+    try {
+        const CViewColumn* column = view.clsColumn(columnIndex);
+        if (!column)
+            RaiseObjectNotSet();
+        const int32_t count = column->lngSubColumnCount();
+        if (count == 0) {
+            // Told only when something else fails: the column itself passes.
+            if (!column->udtColumnProperties().blnComputedColumn)
+                errors += QStringLiteral(" - No Sub-Columns found for '") + column->udtColumnProperties().strColumnName
+                          + QStringLiteral("'") + CRLF;
+            return true;
+        }
+        bool valid = true;
+        for (int32_t j = 1; j <= count; ++j) {
+            if (!ValidateViewSubColumn(view, columnIndex, j, errors))
+                valid = false;
+        }
+        return valid;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ValidateViewSubColumn(CView& view, int32_t columnIndex, int32_t subColumnIndex, QString& errors)
+{
+    try {
+        const CViewColumn* column = view.clsColumn(columnIndex);
+        if (!column)
+            RaiseObjectNotSet();
+        const udtSubColumn sub = column->udtSubColumn(subColumnIndex);
+        const int32_t position = view.GetFromObjectIndexByAlias(sub.strAlias);
+        if (position == 0) {
+            errors += QStringLiteral(" - From Object Alias not found: ") + sub.strAlias + CRLF;
+            return false;
+        }
+        if (view.udtFromObject(position).enuFromObjectType == enuSchemaObjectTable)
+            return ValidateViewSubColumn_Table(view, columnIndex, subColumnIndex, position, errors);
+        return ValidateViewSubColumn_View(view, columnIndex, subColumnIndex, position, errors);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ValidateViewSubColumn_Table(CView& view, int32_t columnIndex, int32_t subColumnIndex,
+                                                  int32_t fromObjectIndex, QString& errors)
+{
+    try {
+        const CViewColumn* column = view.clsColumn(columnIndex);
+        if (!column)
+            RaiseObjectNotSet();
+        const udtSubColumn sub = column->udtSubColumn(subColumnIndex);
+        const udtFromObject source = view.udtFromObject(fromObjectIndex);
+        const CTable* table = GetTableFromName(source.strObjectRootName, false, 0);
+        if (!table) {
+            errors += QStringLiteral(" - Invalid Sub-Column Reference Table: ") + source.strObjectRootName + CRLF;
+            return false;
+        }
+        if (table->IsColumnInTable(sub.strSourceColumnName) == 0) {
+            errors += QStringLiteral(" - The column '") + sub.strSourceColumnName + QStringLiteral("' does not")
+                      + QStringLiteral(" exist in the Table '") + table->strTableName() + QStringLiteral("'") + CRLF;
+            return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_Table"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ValidateViewSubColumn_View(CView& view, int32_t columnIndex, int32_t subColumnIndex,
+                                                 int32_t fromObjectIndex, QString& errors)
+{
+    try {
+        const CViewColumn* column = view.clsColumn(columnIndex);
+        if (!column)
+            RaiseObjectNotSet();
+        const udtSubColumn sub = column->udtSubColumn(subColumnIndex);
+        const udtFromObject source = view.udtFromObject(fromObjectIndex);
+        const CView* other = GetViewFromName(source.strObjectRootName, false, 0);
+        if (!other) {
+            errors += QStringLiteral(" - Invalid Sub-Column Reference View: ") + source.strObjectRootName + CRLF;
+            return false;
+        }
+        // A hand-written source view has no columns to test.
+        if (other->udtViewProperties().blnManualEdit)
+            return true;
+        if (other->IsColumnInView(sub.strSourceColumnName) == 0) {
+            errors += QStringLiteral(" - The column '") + sub.strSourceColumnName + QStringLiteral("' does not")
+                      + QStringLiteral(" exist in the View '") + other->strViewName() + QStringLiteral("'") + CRLF;
+            return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_View"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText,
+                                         bool force)
+{
+    try {
+        for (int32_t i = 1; i <= lngViewCount(); ++i) {
+            ++done;
+            if (showStatus)
+                SetStatusWithPercentage(statusText, done, total);
+            if (CView* view = m_clsViews.Item(i))
+                view->UpdateViewName(force);
+            CatchUp(done, 25);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllViewNames"));
+    }
+}
+
+// ---- A table column replaced by a substitute -----------------------------------------------
+
+bool CDatabaseSchema::SubstituteTableColumnInAllViews(int32_t tableIndex, int32_t columnIndex,
+                                                      int32_t substituteColumnIndex)
+{
+    try {
+        CTable* table = clsTable(tableIndex);
+        if (!table)
+            RaiseObjectNotSet();
+        const CColumn* column = table->clsColumn(columnIndex);
+        const CColumn* substitute = table->clsColumn(substituteColumnIndex);
+        if (!column || !substitute) {
+            ReportSubscriptOutOfRange(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllViews"));
+            return false;
+        }
+        const int32_t tableID = table->lngTableID();
+        const QString oldName = column->strColumnName();
+        const QString newName = substitute->strColumnName();
+        bool result = true;
+        for (int32_t i = 1; i <= lngViewCount() && result; ++i) {
+            CView* view = m_clsViews.Item(i);
+            if (!view || !view->IsFromObjectColumnReferenced(tableID, oldName))
+                continue;
+            if (view->IsFromObjectColumnReferenced(tableID, newName)) {
+                MsgBox(QStringLiteral("Cannot substitute ") + oldName + QStringLiteral(" for ") + newName + CRLF
+                           + QStringLiteral("in ") + view->strViewName()
+                           + QStringLiteral(" because the column is already referenced."),
+                       vbOKOnly | vbExclamation, QStringLiteral("Substitute Column Error"));
+                RefreshTarget();
+                result = false;
+            } else {
+                result = view->UpdateFromObjectColumnName(tableID, oldName, newName);
+            }
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllViews"));
+        return false;
+    }
+}

@@ -1,0 +1,348 @@
+// Views read from a file are validated: sources resolved by root name,
+// column references tested, a view that does not hold together switched to
+// its hand-written statement with a message. A substitute column replaces a
+// table column in the views that use it. View sources follow table and
+// view renames.
+
+#include "model/ViewTestFixture.h"
+#include "support/FakeObjectListTarget.h"
+
+#include "CTrigger.h"
+#include "modWriteLogUtilities.h"
+
+#include <functional>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+class ViewValidationTest : public ViewTest {
+protected:
+    void TearDown() override
+    {
+        StopWriteLogMessageSilencer();
+        StopErrorCaching(false);
+        ViewTest::TearDown();
+    }
+
+    // Writes the view as a Views container of a file holds it, lets the
+    // case change the text, takes the view out of the document and reads the
+    // text back with validation, as a load does. The view read is returned.
+    CView* ReadBack(CView* view, const std::function<void(QString&)>& change = nullptr)
+    {
+        XMLDocument written;
+        pugi::xml_node container = written.doc().append_child("Views");
+        EXPECT_TRUE(view->SaveView(container, QStringLiteral("\t")));
+        QString text = QString::fromUtf8(written.ToBytes());
+        if (change)
+            change(text);
+        const int32_t viewID = view->lngViewID();
+        dbs->DeleteNameLookupObject(viewID);
+        EXPECT_TRUE(dbs->RemoveViewAt(dbs->GetViewIndexFromID(viewID)));
+        XMLDocument read;
+        EXPECT_TRUE(read.LoadXML(text));
+        const int32_t before = dbs->lngViewCount();
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllViews(read.doc().first_child(), true, QStringLiteral("Loading Views"));
+        dbs->setBlnLoadingSchema(false);
+        EXPECT_EQ(dbs->lngViewCount(), before + 1);
+        return dbs->clsView(dbs->lngViewCount());
+    }
+
+    static std::function<void(QString&)> Replace(const QString& from, const QString& to)
+    {
+        return [from, to](QString& text) {
+            EXPECT_TRUE(text.contains(from));
+            text.replace(from, to);
+        };
+    }
+
+    QString ShownText() const
+    {
+        QStringList prompts;
+        for (const auto& box : HeadlessUI().messageBoxes)
+            prompts.append(box.prompt);
+        return prompts.join(QStringLiteral("\n"));
+    }
+};
+
+} // namespace
+
+TEST_F(ViewValidationTest, AViewThatDoesNotHoldTogetherIsSwitchedWithItsProblemsListed)
+{
+    struct Case {
+        const char* what;
+        std::function<CView*()> arrange;
+        std::function<void(QString&)> change;
+        QStringList lines;   // empty: the view stays as it is, nothing shown
+    };
+    const Case cases[] = {
+        {"a source that names a table no longer there; its columns are tested all the same",
+         [&] {
+             CView* view = AddView(QStringLiteral("Lost"));
+             EXPECT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+             EXPECT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+             return view;
+         },
+         Replace(QStringLiteral("strObjectRootName=\"Orders\""), QStringLiteral("strObjectRootName=\"Gone\"")),
+         {QStringLiteral(" - Invalid From Object Table: Gone"), QStringLiteral(" - Invalid Sub-Column Reference Table: Gone")}},
+        {"no sources and no columns", [&] { return AddView(QStringLiteral("Empty")); }, nullptr,
+         {QStringLiteral(" - No From Objects Loaded"), QStringLiteral(" - No Columns Loaded")}},
+        {"a source that names the view itself is not resolved to it",
+         [&] {
+             CView* base = AddView(QStringLiteral("Base"));
+             EXPECT_TRUE(AddSource(base, orders, QStringLiteral("o")));
+             EXPECT_TRUE(Pick(base, QStringLiteral("o"), QStringLiteral("OrderID")));
+             CView* view = AddView(QStringLiteral("Selfie"));
+             EXPECT_TRUE(AddSource(view, base, QStringLiteral("b")));
+             EXPECT_TRUE(Pick(view, QStringLiteral("b"), QStringLiteral("OrderID")));
+             return view;
+         },
+         Replace(QStringLiteral("strObjectRootName=\"Base\""), QStringLiteral("strObjectRootName=\"Selfie\"")),
+         {QStringLiteral(" - Invalid From Object View: Selfie")}},
+        {"a column the table does not hold",
+         [&] {
+             CView* view = AddView(QStringLiteral("Missing"));
+             EXPECT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+             EXPECT_TRUE(Compute(view, QStringLiteral("o.Nothing + 1"), QStringLiteral("Calc")));
+             return view;
+         },
+         nullptr, {QStringLiteral(" - The column 'Nothing' does not exist in the Table 'Orders'")}},
+        {"a column of a hand-written source view passes whatever its name",
+         [&] {
+             CView* base = AddView(QStringLiteral("Written"));
+             EXPECT_TRUE(AddSource(base, customers, QStringLiteral("c")));
+             EXPECT_TRUE(Pick(base, QStringLiteral("c"), QStringLiteral("Code")));
+             CView* view = AddView(QStringLiteral("OnWritten"));
+             EXPECT_TRUE(AddSource(view, base, QStringLiteral("w")));
+             EXPECT_TRUE(Pick(view, QStringLiteral("w"), QStringLiteral("Code")));
+             bool deleteReferences = false;
+             EXPECT_TRUE(base->SetManualEditOn(false, deleteReferences));
+             EXPECT_EQ(base->lngColumnCount(), 0);
+             return view;
+         },
+         nullptr, {}},
+        {"a sound view", [&] {
+             CView* view = AddView(QStringLiteral("Sound"));
+             EXPECT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+             EXPECT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Code")));
+             return view;
+         },
+         nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CView* view = ReadBack(c.arrange(), c.change);
+        ui().messageBoxes.clear();
+        dbs->ValidateView(*view);
+        const bool switched = !c.lines.isEmpty();
+        EXPECT_EQ(view->udtViewProperties().blnManualEdit, switched);
+        EXPECT_FALSE(view->blnBeingEdited());
+        EXPECT_FALSE(IsWriteLogMessageSilenced());
+        if (!switched) {
+            EXPECT_TRUE(HeadlessUI().messageBoxes.empty()) << ShownText().toStdString();
+            continue;
+        }
+        // Its generated statement is kept as its hand-written SQL; sources and
+        // columns are gone.
+        EXPECT_TRUE(view->udtViewProperties().strViewSQL.contains(QStringLiteral("CREATE VIEW")));
+        EXPECT_EQ(view->lngFromObjectCount(), 0);
+        EXPECT_EQ(view->lngColumnCount(), 0);
+        // The second validation (of a hand-written view) said nothing: the
+        // message is the load's.
+        EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+    }
+}
+
+TEST_F(ViewValidationTest, TheMessageNamesTheViewAndIsCollectedDuringALoad)
+{
+    CView* view = AddView(QStringLiteral("Lost"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+
+    // Shown at once outside a load.
+    CView* lost = ReadBack(view, Replace(QStringLiteral("strObjectRootName=\"Orders\""),
+                                         QStringLiteral("strObjectRootName=\"Gone\"")));
+    const QString message = QStringLiteral("Invalid View: Lost") + CRLF + CRLF
+                            + QStringLiteral("The following error(s) were encountered:") + CRLF
+                            + QStringLiteral(" - Invalid From Object Table: Gone") + CRLF
+                            + QStringLiteral(" - Invalid Sub-Column Reference Table: Gone") + CRLF + CRLF
+                            + QStringLiteral("This View will be switched to manual edit mode.");
+    EXPECT_TRUE(ShownText().contains(message)) << ShownText().toStdString();
+    EXPECT_TRUE(lost->udtViewProperties().blnManualEdit);
+
+    // Collected with the other messages while errors are cached.
+    CView* again = AddView(QStringLiteral("Again"));
+    ASSERT_TRUE(AddSource(again, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(again, QStringLiteral("o"), QStringLiteral("OrderID")));
+    ui().messageBoxes.clear();
+    StartErrorCaching();
+    ReadBack(again, Replace(QStringLiteral("strObjectRootName=\"Orders\""), QStringLiteral("strObjectRootName=\"Gone\"")));
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+    EXPECT_TRUE(CachedErrorText().contains(QStringLiteral("Invalid View: Again") + CRLF));
+    StopErrorCaching(false);
+}
+
+TEST_F(ViewValidationTest, TheCallersSilencingSurvivesValidation)
+{
+    for (const bool silenced : {true, false}) {
+        SCOPED_TRACE(silenced ? "silenced by the caller" : "not silenced");
+        CView* empty = AddView(silenced ? QStringLiteral("Quiet") : QStringLiteral("Loud"));
+        ui().messageBoxes.clear();
+        if (silenced)
+            StartWriteLogMessageSilencer();
+        else
+            StopWriteLogMessageSilencer();
+        dbs->ValidateView(*empty);
+        EXPECT_EQ(IsWriteLogMessageSilenced(), silenced);
+        EXPECT_TRUE(empty->udtViewProperties().blnManualEdit);
+        EXPECT_EQ(HeadlessUI().messageBoxes.empty(), silenced);
+        StopWriteLogMessageSilencer();
+    }
+}
+
+TEST_F(ViewValidationTest, ValidatingAllViewsShowsItsStepsOnlyWhenThereIsSomethingToValidate)
+{
+    CDatabaseSchema bare;
+    ui().statusTexts.clear();
+    bare.ValidateAllViews(QStringLiteral("Loading Views - Validating Views"));
+    EXPECT_TRUE(ui().statusTexts.isEmpty());
+
+    CView* view = AddView(QStringLiteral("Sound"));
+    ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Code")));
+    ui().statusTexts.clear();
+    dbs->ValidateAllViews(QStringLiteral("S"));
+    ASSERT_FALSE(ui().statusTexts.isEmpty());
+    EXPECT_TRUE(ui().statusTexts.first().startsWith(QStringLiteral("Updating All View Names")));
+    EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("S 0%")));
+    EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("S 100%"));
+    EXPECT_FALSE(view->udtViewProperties().blnManualEdit);
+    EXPECT_EQ(view->udtFromObject(1).lngObjectID, customers->lngTableID());
+}
+
+TEST_F(ViewValidationTest, ASubstitutionStopsAtAViewThatUsesBothColumns)
+{
+    // Orders: OrderID, CustomerID, Code. CustomerID is replaced by Code.
+    const auto viewOver = [&](const QString& name, const QStringList& columns) {
+        CView* view = AddView(name);
+        EXPECT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        for (const QString& column : columns)
+            EXPECT_TRUE(Pick(view, QStringLiteral("o"), column));
+        return view;
+    };
+    CView* before = viewOver(QStringLiteral("Before"), {QStringLiteral("CustomerID")});
+    CView* untouched = viewOver(QStringLiteral("Untouched"), {QStringLiteral("OrderID")});
+    CView* both = viewOver(QStringLiteral("Both"), {QStringLiteral("CustomerID"), QStringLiteral("Code")});
+    CView* after = viewOver(QStringLiteral("After"), {QStringLiteral("CustomerID")});
+    const int32_t ordersIndex = dbs->GetTableIndexFromID(orders->lngTableID());
+    const int32_t ordersID = orders->lngTableID();
+    ui().messageBoxes.clear();
+
+    EXPECT_FALSE(dbs->SubstituteTableColumnInAllViews(ordersIndex, 2, 3));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes.front().title, QStringLiteral("Substitute Column Error"));
+    EXPECT_EQ(ui().messageBoxes.front().prompt,
+              QStringLiteral("Cannot substitute CustomerID for Code") + CRLF
+                  + QStringLiteral("in Both because the column is already referenced."));
+    EXPECT_EQ(ui().messageBoxes.front().buttons, vbOKOnly | vbExclamation);
+    EXPECT_TRUE(before->IsFromObjectColumnReferenced(ordersID, QStringLiteral("Code")));
+    EXPECT_FALSE(before->IsFromObjectColumnReferenced(ordersID, QStringLiteral("CustomerID")));
+    EXPECT_TRUE(untouched->IsFromObjectColumnReferenced(ordersID, QStringLiteral("OrderID")));
+    EXPECT_TRUE(both->IsFromObjectColumnReferenced(ordersID, QStringLiteral("CustomerID")));
+    EXPECT_TRUE(after->IsFromObjectColumnReferenced(ordersID, QStringLiteral("CustomerID"))) << "not visited";
+
+    // No view uses both OrderID and CustomerID: every user of OrderID moves.
+    ui().messageBoxes.clear();
+    EXPECT_TRUE(dbs->SubstituteTableColumnInAllViews(ordersIndex, 1, 2));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_TRUE(untouched->IsFromObjectColumnReferenced(ordersID, QStringLiteral("CustomerID")));
+    EXPECT_FALSE(untouched->IsFromObjectColumnReferenced(ordersID, QStringLiteral("OrderID")));
+}
+
+TEST_F(ViewValidationTest, SourcesFollowTableAndViewRenamesByIdAndByOldName)
+{
+    CView* onOrders = AddView(QStringLiteral("OnOrders"));
+    ASSERT_TRUE(AddSource(onOrders, orders, QStringLiteral("o")));
+    // An unresolved source of the same name (as a file leaves it) and one of
+    // another kind.
+    CView* unresolved = AddView(QStringLiteral("Unresolved"));
+    ASSERT_TRUE(AddSource(unresolved, orders, QStringLiteral("o")));
+    unresolved->UpdateFromObjectID(1, 0);
+    CView* untouched = AddView(QStringLiteral("Untouched"));
+    ASSERT_TRUE(AddSource(untouched, customers, QStringLiteral("c")));
+
+    udtTableProperties record = orders->udtTableProperties();
+    record.strRootName = QStringLiteral("Sales");
+    orders->setUdtTableProperties(record);
+    EXPECT_EQ(onOrders->udtFromObject(1).strObjectRootName, QStringLiteral("Sales"));
+    EXPECT_EQ(unresolved->udtFromObject(1).strObjectRootName, QStringLiteral("Sales"));
+    EXPECT_EQ(unresolved->udtFromObject(1).lngObjectID, orders->lngTableID());
+    EXPECT_EQ(untouched->udtFromObject(1).strObjectRootName, QStringLiteral("Customers"));
+
+    // A hand-written view's rename reaches the views built on it, the name
+    // index, the explorer and its triggers.
+    CView* written = AddView(QStringLiteral("Written"));
+    ASSERT_TRUE(AddSource(written, customers, QStringLiteral("c")));
+    ASSERT_TRUE(Pick(written, QStringLiteral("c"), QStringLiteral("Code")));
+    CView* onWritten = AddView(QStringLiteral("OnWritten"));
+    ASSERT_TRUE(AddSource(onWritten, written, QStringLiteral("w")));
+    bool deleteReferences = false;
+    ASSERT_TRUE(written->SetManualEditOn(false, deleteReferences));
+    auto trigger = std::make_unique<CTrigger>();
+    CTrigger* onView = trigger.get();
+    onView->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+    dbs->AppendTrigger(std::move(trigger));
+    ASSERT_TRUE(onView->AddTriggerSilently(written->lngViewID()));
+    const QString triggerName = onView->strTriggerName();
+    window.calls.clear();
+
+    udtViewProperties viewRecord = written->udtViewProperties();
+    viewRecord.strRootName = QStringLiteral("Rewritten");
+    written->setUdtViewProperties(viewRecord);
+    ASSERT_EQ(written->udtViewProperties().strRootName, QStringLiteral("Rewritten"));
+    EXPECT_EQ(onWritten->udtFromObject(1).strObjectRootName, QStringLiteral("Rewritten"));
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(written->strViewName(), 0));
+    bool explorerTold = false;
+    for (const auto& call : window.calls)
+        explorerTold = explorerTold || (call.what == QStringLiteral("update") && call.id == written->lngViewID());
+    EXPECT_TRUE(explorerTold);
+    EXPECT_NE(onView->strTriggerName(), triggerName);
+}
+
+TEST_F(ViewValidationTest, PastedNamesFollowOnlyInsideThePasteCopy)
+{
+    std::unique_ptr<CDatabaseSchema> pasted = dbs->TakeSnapshot();
+    ASSERT_TRUE(pasted->blnCopy());
+    CView* view = AddView(QStringLiteral("Pasted"), pasted.get());
+    CTable* copyOfOrders = pasted->clsTable(pasted->GetTableIndexFromID(orders->lngTableID()));
+    ASSERT_TRUE(AddSource(view, copyOfOrders, QStringLiteral("o")));
+    view->UpdateFromObjectID(1, 0);
+    CView* live = AddView(QStringLiteral("Live"));
+    ASSERT_TRUE(AddSource(live, orders, QStringLiteral("o")));
+
+    struct Case {
+        const char* what;
+        CDatabaseSchema* document;
+        QString oldName;
+        QString newName;
+        int32_t kind;
+        QString pastedName;
+    };
+    const Case cases[] = {
+        {"a live document changes nothing", dbs.get(), QStringLiteral("Orders"), QStringLiteral("Other"), 11,
+         QStringLiteral("Orders")},
+        {"names that differ only in letter case change nothing", pasted.get(), QStringLiteral("Orders"),
+         QStringLiteral("ORDERS"), 11, QStringLiteral("Orders")},
+        {"another kind changes nothing", pasted.get(), QStringLiteral("Orders"), QStringLiteral("Orders_1"), 15,
+         QStringLiteral("Orders")},
+        {"the pasted view follows its table", pasted.get(), QStringLiteral("Orders"), QStringLiteral("Orders_1"), 11,
+         QStringLiteral("Orders_1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.document->UpdatePasteViewFromObjectNameReferences(c.oldName, c.newName, c.kind);
+        EXPECT_EQ(view->udtFromObject(1).strObjectRootName, c.pastedName);
+        EXPECT_EQ(live->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+    }
+}
