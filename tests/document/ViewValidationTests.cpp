@@ -208,9 +208,13 @@ TEST_F(ViewValidationTest, ValidatingAllViewsShowsItsStepsOnlyWhenThereIsSomethi
     bare.ValidateAllViews(QStringLiteral("Loading Views - Validating Views"));
     EXPECT_TRUE(ui().statusTexts.isEmpty());
 
+    // A source added in memory holds its table's ID; its name is filled in
+    // from the table.
     CView* view = AddView(QStringLiteral("Sound"));
     ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
     ASSERT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Code")));
+    dbs->UpdateViewFromObjectNameReferences(customers->lngTableID(), 11, QString());
+    ASSERT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Customers"));
     ui().statusTexts.clear();
     dbs->ValidateAllViews(QStringLiteral("S"));
     ASSERT_FALSE(ui().statusTexts.isEmpty());
@@ -268,9 +272,13 @@ TEST_F(ViewValidationTest, SourcesFollowTableAndViewRenamesByIdAndByOldName)
     // another kind.
     CView* unresolved = AddView(QStringLiteral("Unresolved"));
     ASSERT_TRUE(AddSource(unresolved, orders, QStringLiteral("o")));
-    unresolved->UpdateFromObjectID(1, 0);
     CView* untouched = AddView(QStringLiteral("Untouched"));
     ASSERT_TRUE(AddSource(untouched, customers, QStringLiteral("c")));
+    // Sources added in memory take their names from their tables by ID.
+    dbs->UpdateViewFromObjectNameReferences(orders->lngTableID(), 11, QString());
+    dbs->UpdateViewFromObjectNameReferences(customers->lngTableID(), 11, QString());
+    EXPECT_EQ(unresolved->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+    unresolved->UpdateFromObjectID(1, 0);
 
     udtTableProperties record = orders->udtTableProperties();
     record.strRootName = QStringLiteral("Sales");
@@ -297,8 +305,13 @@ TEST_F(ViewValidationTest, SourcesFollowTableAndViewRenamesByIdAndByOldName)
     const QString triggerName = onView->strTriggerName();
     window.calls.clear();
 
+    dbs->UpdateViewFromObjectNameReferences(written->lngViewID(), 15, QString());
+    ASSERT_EQ(onWritten->udtFromObject(1).strObjectRootName, QStringLiteral("Written"));
+    // A hand-written view takes its name from its statement.
     udtViewProperties viewRecord = written->udtViewProperties();
-    viewRecord.strRootName = QStringLiteral("Rewritten");
+    const int at = viewRecord.strViewSQL.indexOf(QStringLiteral("Written"));
+    ASSERT_GE(at, 0);
+    viewRecord.strViewSQL.replace(at, 7, QStringLiteral("Rewritten"));
     written->setUdtViewProperties(viewRecord);
     ASSERT_EQ(written->udtViewProperties().strRootName, QStringLiteral("Rewritten"));
     EXPECT_EQ(onWritten->udtFromObject(1).strObjectRootName, QStringLiteral("Rewritten"));
@@ -317,9 +330,11 @@ TEST_F(ViewValidationTest, PastedNamesFollowOnlyInsideThePasteCopy)
     CView* view = AddView(QStringLiteral("Pasted"), pasted.get());
     CTable* copyOfOrders = pasted->clsTable(pasted->GetTableIndexFromID(orders->lngTableID()));
     ASSERT_TRUE(AddSource(view, copyOfOrders, QStringLiteral("o")));
+    pasted->UpdateViewFromObjectNameReferences(copyOfOrders->lngTableID(), 11, QString());
     view->UpdateFromObjectID(1, 0);
     CView* live = AddView(QStringLiteral("Live"));
     ASSERT_TRUE(AddSource(live, orders, QStringLiteral("o")));
+    dbs->UpdateViewFromObjectNameReferences(orders->lngTableID(), 11, QString());
 
     struct Case {
         const char* what;
