@@ -210,3 +210,26 @@ TEST_F(ReferencesPrefixTest, ATableReachedThroughTwoParentsIsComputedOncePerUpda
         EXPECT_EQ(std::count(renamed.begin(), renamed.end(), table->lngTableID()), 1)
             << table->udtTableProperties().strRootName.toStdString();
 }
+
+TEST_F(ReferencesPrefixTest, RegeneratingEveryNameRunsOneCountOverEveryKind)
+{
+    ASSERT_TRUE(SilentKey(orders, customers));
+    Constraint(customers, {QStringLiteral("Code")});
+    CView* view = AddView();
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    SilentTrigger(orders->lngTableID());
+    const int32_t objects = dbs->lngTableCount() + dbs->lngViewCount() + dbs->lngForeignKeyCount()
+                            + dbs->lngUniqueConstraintCount() + dbs->lngTriggerCount();
+    const int pointer = UserInterface().MousePointer();
+
+    ui().statusTexts.clear();
+    dbs->UpdateAllReferenceNames(false, true, true);
+    const QString status = QStringLiteral("Updating All Reference Names");
+    const QStringList statuses = ui().statusTexts.filter(status);
+    ASSERT_EQ(statuses.size(), objects + 2);
+    EXPECT_EQ(statuses.first(), status + QStringLiteral(" 0%"));
+    EXPECT_EQ(statuses.last(), status + QStringLiteral(" 100%"));
+    // The one count reaches 100 with the last object of the last kind.
+    EXPECT_EQ(statuses[statuses.size() - 2], statuses.last());
+    EXPECT_EQ(UserInterface().MousePointer(), pointer);
+}
