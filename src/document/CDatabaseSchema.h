@@ -13,7 +13,11 @@
 // remembered login), CDatabaseSchemaPropertiesElement.cpp (the schema
 // properties section of the document file), CDatabaseSchemaNames.cpp (name
 // index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
-// *Propagation.cpp (renames, column changes, column deletion, clustering),
+// *Propagation.cpp (table renames, the regeneration of every name, the
+// foreign-key end points of a table, column changes, column deletion,
+// clustering), *ReferenceCounts.cpp (column use counts and reference tests,
+// the ordinals of the keys between two tables), *Prefixes.cpp (primary-key
+// references prefixes),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
 // *CheckConstraints.cpp, *Comments.cpp, *Rules.cpp, *Types.cpp,
 // *NamingConvention.cpp (the naming convention embedded in the document
@@ -346,17 +350,33 @@ public:
     bool SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------
+    // A table's names changed: the name index, the explorer, its prefix and
+    // those below it (with updateReferencesPrefix), the views' sources, its
+    // connector end points and the names of everything named after it
+    // (unique constraints, keys, indexes, views, triggers, check constraints).
     void ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
                                 bool updateReferencesPrefix);
-    void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
-    void UpdateChildTableReferencesPrefix(int32_t tableID);
-    QString BuildTableReferencesPrefix(int32_t tableIndex);
-    void UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText);
+    // Every name of the document built again, one kind after another with one
+    // progress count (the table pass never forced).
     void UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force);
     void UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
                              const QString& statusText, bool force);
+    void UpdateAllUniqueConstraintNames(int32_t& done, int32_t total, bool showStatus,
+                                        const QString& statusText, bool force);
+    void UpdateAllForeignKeyNames(int32_t& done, int32_t total, bool showStatus,
+                                  const QString& statusText, bool force);
+    void UpdateAllTriggerNames(int32_t& done, int32_t total, bool showStatus,
+                               const QString& statusText, bool force);
+    void UpdateAllRuleNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText);
     void UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
                              const QString& statusText, bool force);
+    void UpdateAllCheckConstraintNames(int32_t& done, int32_t total, bool showStatus,
+                                       const QString& statusText, bool force);
+    void UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
+                            const QString& statusText, bool force);
+    // Puts the connector end points of every key touching the table back
+    // onto their tables' borders (a key to its own table once); nothing in a
+    // snapshot copy.
     void RepairTableEndPointLocation(int32_t tableID);
 
     // Column changes of a table, carried to what uses the column. The
@@ -384,18 +404,6 @@ public:
     bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
                                   int32_t& substituteColumnIndex);
 
-    // Column use (reference counts and tests).
-    int32_t GetColumnReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName);
-    // GetColumnIndexReferenceCount of every column name of a table at once,
-    // by SameTextKey of the name (names no index uses are missing).
-    QHash<QString, int32_t> GetColumnIndexReferenceCounts(int32_t tableID) const;
-    void ResetAllTableColumnReferenceCounts();
-    bool IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex);
-    bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
-    bool IsColumnReferencedByIndex(int32_t objectID, const QString& columnName);
-    bool IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex);
-    bool IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName);
 
     // Clustering: at most one clustered structure per table.
     bool IsTablesPrimaryKeyClustered(int32_t tableID, bool includeTable);
@@ -409,6 +417,74 @@ public:
                                       bool includeIndexes, bool includeUniqueConstraints,
                                       bool takeSnapshot);
     bool MakeTableIndexIndexesNonClustered(int32_t tableID, bool includeIndexes);
+
+    // ---- Column use (CDatabaseSchemaReferenceCounts.cpp) ----------------------
+    // How many foreign keys, unique constraints, indexes and view columns use
+    // a column, always counted from the collections (names ignore case). A
+    // key counts once; a key from a table to itself counts a column used on
+    // either side. On a failure a count gives what it had counted so far.
+    int32_t GetColumnReferenceCount(int32_t tableID, const QString& columnName);
+    int32_t GetColumnForeignKeyReferenceCount(int32_t tableID, const QString& columnName);
+    int32_t GetColumnUniqueConstraintReferenceCount(int32_t tableID, const QString& columnName);
+    int32_t GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName);
+    int32_t GetColumnViewReferenceCount(int32_t objectID, const QString& columnName);
+    // GetColumnReferenceCount of every column name of a table at once, by
+    // SameTextKey of the name (names nothing uses are missing).
+    QHash<QString, int32_t> GetColumnReferenceCounts(int32_t tableID) const;
+    void ResetAllTableColumnReferenceCounts();
+    // Numbers the keys from the child to the parent table 1 to n in
+    // collection order, keeping their changed flags; a single key keeps its
+    // ordinal.
+    void ResetForeignKeyReferenceCounts(int32_t childTableID, int32_t parentTableID);
+    // True when a child column of the key (by position) is a primary-key
+    // column of the table (by position).
+    bool IsForeignKeyPartOfPrimaryKey(int32_t foreignKeyIndex, int32_t tableIndex);
+    bool IsTableReferencedByForeignKey(int32_t tableID, bool parentSide, bool childSide);
+    // The reference tests; the two composite ones try keys, unique
+    // constraints, indexes and views in that order.
+    bool IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex);
+    bool IsTableColumnReferencedByForeignKey(int32_t tableIndex, int32_t columnIndex);
+    bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
+    bool IsColumnReferencedByIndex(int32_t objectID, const QString& columnName);
+    bool IsColumnReferencedByView(int32_t objectID, const QString& columnName);
+    bool IsTableColumnReferencedByParentTableInForeignKey(int32_t tableIndex, int32_t columnIndex);
+    bool IsTableColumnReferencedByChildTableInForeignKey(int32_t tableIndex, int32_t columnIndex);
+    bool IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex);
+    bool IsTableColumnOnlyColumnInForeignKey(int32_t tableID, const QString& columnName);
+    bool IsColumnOnlyColumnInUniqueConstraint(int32_t tableID, const QString& columnName);
+    // The index test.
+    bool IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName);
+    // A view whose view columns hold no sub-column at all refers to no
+    // column and does not count.
+    bool IsColumnOnlyColumnReferncedInView(int32_t objectID, const QString& columnName);
+
+    // ---- References prefixes (CDatabaseSchemaPrefixes.cpp) ------------------
+    // A table with blnUsePrimaryKeyReferencesPrefix carries, before its root
+    // name, the root names of the parents of its first five identifying keys
+    // (keys whose child columns take part in its primary key) in creation
+    // order, run together and cut to their last 64 characters. Keys that
+    // close a loop of prefix-carrying tables are left out. Every update
+    // computes each table once.
+    struct udtReferencesPrefixForeignKey {
+        int32_t lngForeignKeyID = 0;
+        int32_t lngChildTableID = 0;
+        int32_t lngParentTableID = 0;
+    };
+    using ReferencesPrefixForeignKeys = std::vector<udtReferencesPrefixForeignKey>;
+    static constexpr int32_t MaximumReferencesPrefixLength = 64;
+    static constexpr int32_t MaximumReferencesPrefixParents = 5;
+    // With topLevel the work lists are made here and emptied at the end;
+    // nested calls use them.
+    void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
+    void UpdateChildTableReferencesPrefix(int32_t tableID);
+    QString BuildTableReferencesPrefix(int32_t tableIndex, const ReferencesPrefixForeignKeys& workList);
+    void UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText);
+    // Every key, in creation order, that does not close a loop.
+    void GetForeignKeysForReferencesPrefixUpdate(ReferencesPrefixForeignKeys& workList);
+    // True when the target table is reached from the start table going from
+    // child to parent along keys whose child tables carry a prefix.
+    bool FindCircularForeignKeyReference(const ReferencesPrefixForeignKeys& candidates, int32_t startTableID,
+                                         int32_t targetTableID, bool reset);
 
     // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
     bool IsValidDatatype(QString& dataType);
@@ -1107,8 +1183,6 @@ public:
                                      int32_t fromObjectIndex, QString& errors);
     bool ValidateViewSubColumn_View(CView& view, int32_t columnIndex, int32_t subColumnIndex,
                                     int32_t fromObjectIndex, QString& errors);
-    // Builds every view's name again (force as given), counting on done.
-    void UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText, bool force);
     // A table column is replaced by another column of the same table
     // (positions): every view using the old column takes the substitute,
     // in collection order. A view that already uses the substitute stops
@@ -1299,8 +1373,12 @@ private:
     CSchemaObjectList<CType> m_clsTypes;
     CSchemaObjectList<CComment> m_clsComments;
 
-    // Tables whose references prefix the current top-level update has done.
+    // Tables whose references prefix the current top-level update has done,
+    // the keys that update walks, and the tables one cycle search visited
+    // (CDatabaseSchemaPrefixes.cpp). Empty between updates.
     std::vector<int32_t> m_lngReferencesPrefixTableIDs;
+    ReferencesPrefixForeignKeys m_clsReferencesPrefixForeignKeys;
+    std::vector<int32_t> m_lngCircularReferenceTableIDs;
 
     // Document state beside the properties record (CDatabaseSchemaProperties.cpp).
     int32_t m_enuGenerateTo = GenerateToDatabase;

@@ -1,19 +1,27 @@
-// Change propagation: a table's new name, the references prefixes, the
-// regeneration of every name, column changes carried into the indexes, the
-// substitution or deletion of a column's uses before it is deleted, column
-// use counts, and the clustering rules of a table.
+// Change propagation: a table's new name carried to everything built from
+// it, the regeneration of every name, the connector end points of a table,
+// column changes carried into the indexes, the substitution or deletion of a
+// column's uses before it is deleted, and the clustering rules of a table.
 
 #include "CDatabaseSchema.h"
 
+#include "CCheckConstraint.h"
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
+#include "CForeignKey.h"
 #include "CIndex.h"
+#include "CRule.h"
 #include "CTable.h"
+#include "CTrigger.h"
+#include "CUniqueConstraint.h"
+#include "CView.h"
 #include "ISchemaExplorer.h"
 #include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -21,16 +29,9 @@ namespace {
 
 using textconstants::CRLF;
 
-// Puts the mouse pointer back on every way out.
-struct PointerScope {
-    int previous;
-    PointerScope() : previous(UserInterface().MousePointer()) { UserInterface().SetMousePointer(vbHourglass); }
-    ~PointerScope() { UserInterface().SetMousePointer(previous); }
-};
-
 } // namespace
 
-// ---- Table renames and references prefixes -----------------------------------
+// ---- Table renames and the names built from others ------------------------------
 
 void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
                                              bool updateReferencesPrefix)
@@ -46,100 +47,45 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& pre
             explorer->UpdateSchemaExplorerObjectName(enuSchemaObjectTable, tableID, table->strTableName(), false);
         if (updateReferencesPrefix)
             UpdateTableReferencesPrefix(tableID, true);
+        // The views' stored source names follow the previous root name.
         UpdateViewFromObjectNameReferences(tableID, enuSchemaObjectTable, previousRootName);
         RepairTableEndPointLocation(tableID);
+        // Everything named after the table builds its name again.
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->lngParentTableID() == tableID)
+                constraint->UpdateUniqueConstraintName(false);
+        }
+        for (CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngChildTableID() == tableID || key->lngParentTableID() == tableID)
+                key->UpdateForeignKeyName(false);
+        }
         for (CIndex* index : IndexesOfTable(tableID))
             index->UpdateIndexName(false);
+        for (CView* view : m_clsViews) {
+            int32_t source = 0;
+            if (view->IsFromObjectIDReferenced(tableID, source))
+                view->UpdateViewName(false);
+        }
+        for (CTrigger* trigger : m_clsTriggers) {
+            if (trigger->lngParentTableID() == tableID)
+                trigger->UpdateTriggerName(false);
+        }
+        // Check constraints carry the table's full name too; they follow now
+        // rather than at the next regeneration of every name.
+        for (CCheckConstraint* constraint : m_clsCheckConstraints) {
+            if (constraint->lngParentTableID() == tableID)
+                constraint->UpdateCheckConstraintName(false);
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableNameChange"));
     }
 }
 
-void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel)
-{
-    std::unique_ptr<PointerScope> pointer;
-    try {
-        int32_t position = 0;
-        const bool exists = IsValidTableID(tableID, position);
-        if (exists && topLevel) {
-            pointer = std::make_unique<PointerScope>();
-            m_lngReferencesPrefixTableIDs.clear();
-        }
-        if (exists && std::find(m_lngReferencesPrefixTableIDs.begin(), m_lngReferencesPrefixTableIDs.end(),
-                                tableID) == m_lngReferencesPrefixTableIDs.end()) {
-            m_lngReferencesPrefixTableIDs.push_back(tableID);
-            QString prefix = BuildTableReferencesPrefix(position);
-            CTable* table = clsTable(position);
-            if (!IsSameText(prefix, table->strPrimaryKeyReferencesPrefix(), 0)) {
-                table->setStrPrimaryKeyReferencesPrefix(prefix);
-                UpdateChildTableReferencesPrefix(tableID);
-            } else if (topLevel) {
-                UpdateChildTableReferencesPrefix(tableID);
-            }
-        }
-        if (topLevel) {
-            m_lngReferencesPrefixTableIDs.clear();
-            pointer.reset();
-            UserInterface().ProcessEvents();
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateTableReferencesPrefix"));
-        if (topLevel)
-            m_lngReferencesPrefixTableIDs.clear();
-    }
-}
-
-void CDatabaseSchema::UpdateChildTableReferencesPrefix(int32_t tableID)
-{
-    // Child tables are reached through foreign keys; a document without
-    // foreign keys has none.
-    (void)tableID;
-}
-
-QString CDatabaseSchema::BuildTableReferencesPrefix(int32_t tableIndex)
-{
-    try {
-        CTable* table = clsTable(tableIndex);
-        if (!table || !table->udtTableProperties().blnUsePrimaryKeyReferencesPrefix)
-            return QString();
-        // The prefix is the parent root names of the table's identifying
-        // foreign keys; without foreign keys it is empty.
-        return QString();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::BuildTableReferencesPrefix"));
-        return QString();
-    }
-}
-
-void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText)
-{
-    try {
-        const int32_t count = lngTableCount();
-        if (count == 0)
-            return;
-        if (showStatus)
-            SetStatus(statusText + QStringLiteral(" 0%"));
-        PointerScope pointer;
-        m_lngReferencesPrefixTableIDs.clear();
-        int32_t i = 0;
-        for (CTable* table : m_clsTables) {
-            if (showStatus)
-                SetStatusWithPercentage(statusText, ++i, count);
-            UpdateTableReferencesPrefix(table->lngTableID(), false);
-        }
-        m_lngReferencesPrefixTableIDs.clear();
-        if (showStatus)
-            SetStatus(statusText + QStringLiteral(" 100%"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllTableReferencesPrefix"));
-        m_lngReferencesPrefixTableIDs.clear();
-    }
-}
-
 void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force)
 {
+    const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
+    const auto restorePointer = qScopeGuard([previousPointer] { SetScreenMousePointer(previousPointer); });
     try {
-        PointerScope pointer;
         if (updatePrefixes) {
             if (m_clsNameLookup)
                 m_clsNameLookup->Clear();
@@ -150,10 +96,25 @@ void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStat
         const QString status = QStringLiteral("Updating All Reference Names");
         if (showStatus)
             SetStatus(status + QStringLiteral(" 0%"));
-        const int32_t total = lngTableCount() + lngIndexCount();
+        // One count runs over every kind, so the percentage goes from 0 to
+        // 100 once.
+        const int32_t total = lngTableCount() + lngViewCount() + lngForeignKeyCount() + lngUniqueConstraintCount()
+                              + lngIndexCount() + lngTriggerCount() + lngCheckConstraintCount() + lngRuleCount();
         int32_t done = 0;
         UpdateAllTableNames(done, total, showStatus, status, false);
+        UpdateAllUniqueConstraintNames(done, total, showStatus, status, force);
+        UserInterface().ProcessEvents();
+        UpdateAllForeignKeyNames(done, total, showStatus, status, force);
+        UserInterface().ProcessEvents();
+        UpdateAllTriggerNames(done, total, showStatus, status, force);
+        UserInterface().ProcessEvents();
+        UpdateAllRuleNames(done, total, showStatus, status);
+        UserInterface().ProcessEvents();
         UpdateAllIndexNames(done, total, showStatus, status, force);
+        UserInterface().ProcessEvents();
+        UpdateAllCheckConstraintNames(done, total, showStatus, status, force);
+        UserInterface().ProcessEvents();
+        UpdateAllViewNames(done, total, showStatus, status, force);
         UserInterface().ProcessEvents();
         if (showStatus)
             SetStatus(status + QStringLiteral(" 100%"));
@@ -162,42 +123,106 @@ void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStat
     }
 }
 
-void CDatabaseSchema::UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
-                                          const QString& statusText, bool force)
+namespace {
+
+// One pass of the regeneration: every object of a collection in order, the
+// running count and the status moved on for each, pending events every 25.
+template <typename T, typename Rename>
+void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t total, bool showStatus,
+                 const QString& statusText, const QString& procedure, Rename rename)
 {
     try {
-        for (CTable* table : m_clsTables) {
+        for (T* object : objects) {
             ++done;
             if (showStatus)
                 SetStatusWithPercentage(statusText, done, total);
-            table->UpdateTableName(force);
+            rename(*object);
             CatchUp(done, 25);
         }
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllTableNames"));
+        ReportFailure(procedure);
     }
+}
+
+} // namespace
+
+void CDatabaseSchema::UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
+                                          const QString& statusText, bool force)
+{
+    RenameEvery(m_clsTables, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllTableNames"),
+                [force](CTable& table) { table.UpdateTableName(force); });
+}
+
+void CDatabaseSchema::UpdateAllUniqueConstraintNames(int32_t& done, int32_t total, bool showStatus,
+                                                     const QString& statusText, bool force)
+{
+    RenameEvery(m_clsUniqueConstraints, done, total, showStatus, statusText,
+                QStringLiteral("CDatabaseSchema::UpdateAllUniqueConstraintNames"),
+                [force](CUniqueConstraint& constraint) { constraint.UpdateUniqueConstraintName(force); });
+}
+
+void CDatabaseSchema::UpdateAllForeignKeyNames(int32_t& done, int32_t total, bool showStatus,
+                                               const QString& statusText, bool force)
+{
+    RenameEvery(m_clsForeignKeys, done, total, showStatus, statusText,
+                QStringLiteral("CDatabaseSchema::UpdateAllForeignKeyNames"),
+                [force](CForeignKey& key) { key.UpdateForeignKeyName(force); });
+}
+
+void CDatabaseSchema::UpdateAllTriggerNames(int32_t& done, int32_t total, bool showStatus,
+                                            const QString& statusText, bool force)
+{
+    RenameEvery(m_clsTriggers, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllTriggerNames"),
+                [force](CTrigger& trigger) { trigger.UpdateTriggerName(force); });
+}
+
+void CDatabaseSchema::UpdateAllRuleNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText)
+{
+    // Writing the name back repairs an invalid one and reports a change.
+    RenameEvery(m_clsRules, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllRuleNames"),
+                [](CRule& rule) { rule.setStrRuleName(rule.strRuleName()); });
 }
 
 void CDatabaseSchema::UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
                                           const QString& statusText, bool force)
 {
-    try {
-        for (CIndex* index : m_clsIndexes) {
-            ++done;
-            if (showStatus)
-                SetStatusWithPercentage(statusText, done, total);
-            index->UpdateIndexName(force);
-            CatchUp(done, 25);
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"));
-    }
+    RenameEvery(m_clsIndexes, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"),
+                [force](CIndex& index) { index.UpdateIndexName(force); });
 }
+
+void CDatabaseSchema::UpdateAllCheckConstraintNames(int32_t& done, int32_t total, bool showStatus,
+                                                    const QString& statusText, bool force)
+{
+    RenameEvery(m_clsCheckConstraints, done, total, showStatus, statusText,
+                QStringLiteral("CDatabaseSchema::UpdateAllCheckConstraintNames"),
+                [force](CCheckConstraint& constraint) { constraint.UpdateCheckConstraintName(force); });
+}
+
+void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
+                                         const QString& statusText, bool force)
+{
+    RenameEvery(m_clsViews, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllViewNames"),
+                [force](CView& view) { view.UpdateViewName(force); });
+}
+
+// ---- Connector end points of a table --------------------------------------------
 
 void CDatabaseSchema::RepairTableEndPointLocation(int32_t tableID)
 {
-    // Connector end points belong to foreign keys; snapshots never re-place them.
-    (void)tableID;
+    try {
+        // Snapshots never draw: their end points stay as copied.
+        if (m_blnCopy)
+            return;
+        int32_t position = 0;
+        for (CForeignKey* key : m_clsForeignKeys) {
+            ++position;
+            if (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)
+                key->RepairTableEndPointLocation();
+            CatchUp(position, 25);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairTableEndPointLocation"));
+    }
 }
 
 // ---- Column changes -------------------------------------------------------------
@@ -510,132 +535,6 @@ bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t colum
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSubstituteTableColumn"));
-        return false;
-    }
-}
-
-// ---- Column use ------------------------------------------------------------------
-
-int32_t CDatabaseSchema::GetColumnReferenceCount(int32_t tableID, const QString& columnName)
-{
-    try {
-        return GetColumnIndexReferenceCount(tableID, columnName);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnReferenceCount"));
-        return 0;
-    }
-}
-
-int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName)
-{
-    int32_t count = 0;
-    try {
-        for (const CIndex* index : IndexesOfTable(tableID)) {
-            if (index->IsColumnReferenced(tableID, columnName))
-                ++count;
-        }
-        return count;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnIndexReferenceCount"));
-        return count;
-    }
-}
-
-QHash<QString, int32_t> CDatabaseSchema::GetColumnIndexReferenceCounts(int32_t tableID) const
-{
-    QHash<QString, int32_t> counts;
-    try {
-        // An index counts once for a name however many of its columns carry it.
-        QSet<QString> names;
-        for (const CIndex* index : IndexesOfTable(tableID)) {
-            names.clear();
-            for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
-                names.insert(SameTextKey(index->udtIndexColumn(i).strColumnName));
-            for (const QString& name : names)
-                ++counts[name];
-        }
-        return counts;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnIndexReferenceCounts"));
-        return counts;
-    }
-}
-
-void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
-{
-    try {
-        for (CTable* table : m_clsTables)
-            table->ResetColumnReferenceCounts();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ResetAllTableColumnReferenceCounts"));
-    }
-}
-
-bool CDatabaseSchema::IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex)
-{
-    try {
-        CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
-        const int32_t tableID = table->lngTableID();
-        const QString name = table->clsColumn(columnIndex)->strColumnName();
-        return IsColumnReferencedByUniqueConstraint(tableID, name) || IsColumnReferencedByIndex(tableID, name);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnReferenced"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName)
-{
-    try {
-        int32_t position = 0;
-        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            if (constraint->IsTableColumnReferenced(tableID, columnName, position))
-                return true;
-        }
-        return false;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByUniqueConstraint"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t objectID, const QString& columnName)
-{
-    try {
-        for (const CIndex* index : m_clsIndexes) {
-            if (index->IsColumnReferenced(objectID, columnName))
-                return true;
-        }
-        return false;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByIndex"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex)
-{
-    try {
-        CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
-        return IsColumnOnlyColumnInReference(table->lngTableID(), table->clsColumn(columnIndex)->strColumnName());
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnOnlyColumnReferenced"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName)
-{
-    try {
-        for (CIndex* index : m_clsIndexes) {
-            if (index->IsColumnReferenced(objectID, columnName) && index->lngColumnCount() == 1)
-                return true;
-        }
-        return false;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnOnlyColumnInReference"));
         return false;
     }
 }

@@ -285,23 +285,6 @@ bool CDatabaseSchema::ValidateViewSubColumn_View(CView& view, int32_t columnInde
     }
 }
 
-void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText,
-                                         bool force)
-{
-    try {
-        for (int32_t i = 1; i <= lngViewCount(); ++i) {
-            ++done;
-            if (showStatus)
-                SetStatusWithPercentage(statusText, done, total);
-            if (CView* view = m_clsViews.Item(i))
-                view->UpdateViewName(force);
-            CatchUp(done, 25);
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllViewNames"));
-    }
-}
-
 // ---- A table column replaced by a substitute -----------------------------------------------
 
 bool CDatabaseSchema::SubstituteTableColumnInAllViews(int32_t tableIndex, int32_t columnIndex,

@@ -88,7 +88,7 @@ public:
     void PrepareColumnForEdit();
     void ResetReferenceCount();
     // The same with the counts of the column's table already gathered (by
-    // SameTextKey of the column name; see GetColumnIndexReferenceCounts);
+    // SameTextKey of the column name; see GetColumnReferenceCounts);
     // key is a buffer the caller lends.
     void ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key);
 

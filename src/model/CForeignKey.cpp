@@ -652,6 +652,29 @@ bool CForeignKey::StraightenLineSegments()
     }
 }
 
+void CForeignKey::RepairTableEndPointLocation()
+{
+    try {
+        if (!m_clsForeignKeyDrawing)
+            RaiseObjectNotSet();
+        m_clsForeignKeyDrawing->RepairTableEndPointLocation();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::RepairTableEndPointLocation"));
+    }
+}
+
+udtRectangle CForeignKey::GetBoundingRectangle() const
+{
+    try {
+        if (!m_clsForeignKeyDrawing)
+            RaiseObjectNotSet();
+        return m_clsForeignKeyDrawing->udtBoundingRectangle();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::GetBoundingRectangle"));
+        return udtRectangle();
+    }
+}
+
 bool CForeignKey::PasteForeignKey(const CForeignKey* source, CDatabaseSchema* document, int32_t parentTableID,
                                   int32_t childTableID, int32_t constraintID)
 {

@@ -10,6 +10,7 @@
 // count is the upper bound.
 
 #include "CNamingConvention.h"
+#include "udtRectangle.h"
 
 #include <QString>
 #include <cstdint>
@@ -156,6 +157,10 @@ public:
     // ---- connector and paste ----
     bool InitializeForeignKeyDisplayProperties();
     bool StraightenLineSegments();
+    // Puts both end points back onto their tables' borders (parent first).
+    void RepairTableEndPointLocation();
+    // The whole connector: both end-point boxes and every segment.
+    udtRectangle GetBoundingRectangle() const;
     bool PasteForeignKey(const CForeignKey* source, CDatabaseSchema* document, int32_t parentTableID,
                          int32_t childTableID, int32_t constraintID);
 

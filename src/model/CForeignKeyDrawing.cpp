@@ -433,6 +433,31 @@ bool CForeignKeyDrawing::ValidForeignKeyLines() const
     }
 }
 
+udtRectangle CForeignKeyDrawing::udtBoundingRectangle() const
+{
+    udtRectangle bounds;
+    try {
+        if (m_clsParentEndPoint)
+            bounds = UnionRectangle(bounds, m_clsParentEndPoint->GetBoundingRectangle(true));
+        if (m_clsChildEndPoint)
+            bounds = UnionRectangle(bounds, m_clsChildEndPoint->GetBoundingRectangle(true));
+        const int32_t count = lngForeignKeyLineCount();
+        for (int32_t i = 1; i <= count; ++i) {
+            const ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(i)];
+            const udtPoint end = GetForeignKeyLineEndingPoint(line);
+            // A segment covers its last unit too.
+            const udtRectangle segment{std::min(line.lngLeft, end.x), std::min(line.lngTop, end.y),
+                                       CheckedLong(int64_t(std::max(line.lngLeft, end.x)) + 1),
+                                       CheckedLong(int64_t(std::max(line.lngTop, end.y)) + 1)};
+            bounds = UnionRectangle(bounds, segment);
+        }
+        return bounds;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::udtBoundingRectangle"));
+        return bounds;
+    }
+}
+
 // ---- Display element: writer ----------------------------------------------
 
 bool CForeignKeyDrawing::SaveDisplayProperties(pugi::xml_node parent, const QString& indentation)

@@ -15,6 +15,7 @@
 
 class CDatabaseSchema;
 class CForeignKey;
+class CTable;
 
 enum enuLineType : int32_t {
     enuLineHorizontal = 1,
@@ -99,6 +100,17 @@ public:
     bool AddForeignKeyLineSegments();
     // True when the committed chain joins the two connection points.
     bool ValidForeignKeyLines() const;
+    // The union of both end points' boxes and of every committed segment
+    // (each one unit wide past its far end); right and bottom exclusive.
+    udtRectangle udtBoundingRectangle() const;
+
+    // ---- end-point repair (CForeignKeyDrawingRepair.cpp) ----
+    // An end point no longer on its table's border on its side is put back
+    // onto it, within that side's extent, and the segments are routed
+    // again; the key is then marked changed. Parent first, then child.
+    void RepairTableEndPointLocation();
+    void RepairParentTableEndPointLocation();
+    void RepairChildTableEndPointLocation();
 
     // ---- drag copies ----
     // Opens a drag from the committed geometry.
@@ -112,6 +124,9 @@ public:
     CForeignKeyEndPoint* clsDraggingChildEndPoint() const;
 
 private:
+    // Moves the end point onto the table's border when it left it; true
+    // when it moved.
+    bool RepairEndPointOnTable(CForeignKeyEndPoint& endPoint, CTable& table);
     QString ForeignKeyNameForLog() const;
     void LogUnknownNode(const QString& procedure, const pugi::xml_node& node) const;
     void SaveEndPoint(pugi::xml_node endPointsNode, const QString& elementName,

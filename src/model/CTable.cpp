@@ -782,10 +782,10 @@ QString CTable::RepairDuplicateColumnName(const QString& columnName, int32_t pos
 void CTable::ResetColumnReferenceCounts()
 {
     try {
-        // The uses of every column are counted in one pass over the table's
-        // indexes.
+        // The uses of every column are counted in one pass over what may use
+        // the table's columns.
         const QHash<QString, int32_t> counts =
-            m_dbsParent ? m_dbsParent->GetColumnIndexReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
+            m_dbsParent ? m_dbsParent->GetColumnReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
         QString key;
         for (auto& column : m_columns) {
             if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)

@@ -122,6 +122,7 @@ public:
                            bool useNamingConvention,
                            const udtNamingConventionItem& customItem) const;
     QString strPrimaryKeyReferencesPrefix() const { return m_strPrimaryKeyReferencesPrefix; }
+    bool blnUsePrimaryKeyReferencesPrefix() const { return m_properties.blnUsePrimaryKeyReferencesPrefix; }
     void setStrPrimaryKeyReferencesPrefix(QString& prefix);
     QString strDuplicateSuffix() const { return m_strDuplicateSuffix; }
     void UpdateTableName(bool force);

@@ -15,6 +15,26 @@ struct udtRectangle {
     friend bool operator==(const udtRectangle&, const udtRectangle&) = default;
 };
 
+// True when the rectangle covers nothing (right and bottom exclusive).
+inline bool IsRectangleEmpty(const udtRectangle& rectangle)
+{
+    return rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top;
+}
+
+// The smallest rectangle holding both, right and bottom exclusive; an empty
+// rectangle adds nothing, and two empty ones give the empty (0, 0, 0, 0).
+inline udtRectangle UnionRectangle(const udtRectangle& first, const udtRectangle& second)
+{
+    if (IsRectangleEmpty(first))
+        return IsRectangleEmpty(second) ? udtRectangle() : second;
+    if (IsRectangleEmpty(second))
+        return first;
+    return udtRectangle{first.left < second.left ? first.left : second.left,
+                        first.top < second.top ? first.top : second.top,
+                        first.right > second.right ? first.right : second.right,
+                        first.bottom > second.bottom ? first.bottom : second.bottom};
+}
+
 // A box edge on the canvas: never before 0, and no further than leaves the
 // whole box on the canvas (a box larger than the canvas therefore starts
 // before 0). canvasExtent < 0: no canvas known, only the 0 holds.

@@ -13,6 +13,7 @@
 #include "modUtilities.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialogs.h"
+#include "support/FakeTableRenderer.h"
 
 #include <QDir>
 #include <QFile>
@@ -759,4 +760,79 @@ TEST_F(DocumentFile, LoadingPutsBoxesBackOnThePagesAndSwitchesViewsThatCannotBeR
         QStringLiteral("CDatabaseSchema::ValidateView().\r\nInvalid View: ") + lost->strViewName() + CRLF + CRLF
         + QStringLiteral("The following error(s) were encountered:\r\n - Invalid From Object Table: Gone")));
     EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(QStringLiteral("This View will be switched to manual edit mode.")));
+}
+
+TEST_F(DocumentFile, JoinsNoKeySupportsAreDroppedWithOneMessageOnceTheWholeFileIsRead)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Joins.xtwr")));
+    CTable* notes = AddTable(QStringLiteral("Notes"));
+    Append(notes, Column(QStringLiteral("NoteID"), QStringLiteral("Integer"), true));
+    Append(notes, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer")));
+    ASSERT_TRUE(SilentKey(orders, customers));
+    CForeignKey* noteKey = SilentKey(notes, customers);
+    CView* kept = AddView(QStringLiteral("Kept"));
+    ASSERT_TRUE(AddSource(kept, customers, QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(kept, orders, QStringLiteral("o"), QStringLiteral("c")));
+    ASSERT_TRUE(Pick(kept, QStringLiteral("o"), QStringLiteral("OrderID")));
+    CView* lost = AddView(QStringLiteral("Lost"));
+    ASSERT_TRUE(AddSource(lost, customers, QStringLiteral("c")));
+    ASSERT_TRUE(AddSource(lost, notes, QStringLiteral("n"), QStringLiteral("c")));
+    ASSERT_TRUE(Pick(lost, QStringLiteral("n"), QStringLiteral("NoteID")));
+    CView* alsoLost = AddView(QStringLiteral("AlsoLost"));
+    ASSERT_TRUE(AddSource(alsoLost, notes, QStringLiteral("n")));
+    ASSERT_TRUE(AddSource(alsoLost, customers, QStringLiteral("c"), QStringLiteral("n")));
+    ASSERT_TRUE(Pick(alsoLost, QStringLiteral("c"), QStringLiteral("Code")));
+    // The file holds no key between Notes and Customers.
+    dbs->RemoveForeignKeyAt(dbs->GetForeignKeyIndexFromID(noteKey->lngForeignKeyID()));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+
+    ui().messageBoxes.clear();
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
+    EXPECT_EQ(ShownMessages().filter(QStringLiteral("JOIN")),
+              QStringList{QStringLiteral("The following Views contain invalid JOINs.\r\nThe JOIN reference will be "
+                                         "dropped.\r\n - Lost.c\r\n - AlsoLost.n\r\n")});
+    ASSERT_EQ(document->lngViewCount(), 3);
+    EXPECT_EQ(document->clsView(1)->udtFromObject(2).strParentTableAlias, QStringLiteral("c"));
+    EXPECT_TRUE(document->clsView(2)->udtFromObject(2).strParentTableAlias.isEmpty());
+    EXPECT_TRUE(document->clsView(3)->udtFromObject(2).strParentTableAlias.isEmpty());
+    for (CView* view : document->Views())
+        EXPECT_FALSE(view->udtViewProperties().blnManualEdit) << view->strViewName().toStdString();
+}
+
+TEST_F(DocumentFile, AfterALoadEveryConnectorEndPointStandsOnItsTablesBorder)
+{
+    testsupport::FakeTableRenderer renderer;
+    renderer.boxWidth = 120;
+    renderer.boxHeight = 80;
+    InstallTableRenderer(&renderer);
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("EndPoints.xtwr")));
+    customers->setLngLeft(40);
+    customers->setLngTop(30);
+    orders->setLngLeft(300);
+    orders->setLngTop(30);
+    ASSERT_TRUE(SilentKey(orders, customers));
+    ASSERT_TRUE(ReadKey(orders, orders, {{QStringLiteral("CustomerID"), QStringLiteral("OrderID")}}));
+    for (CForeignKey* key : dbs->ForeignKeys())
+        ASSERT_TRUE(key->InitializeForeignKeyDisplayProperties());
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    // In the file Orders has moved away from the end points on it.
+    QString text = QString::fromUtf8(ReadFile(dbs->strPathAndFileName()));
+    const QString box = QStringLiteral("<Display lngTop=\"30\" lngLeft=\"300\"");
+    ASSERT_EQ(text.count(box), 1);
+    text.replace(box, QStringLiteral("<Display lngTop=\"150\" lngLeft=\"330\""));
+    ASSERT_TRUE(WriteFile(dbs->strPathAndFileName(), text.toUtf8()));
+
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
+    ASSERT_EQ(document->lngForeignKeyCount(), 2);
+    EXPECT_EQ(document->clsTable(2)->lngLeft(), 330);
+    for (CForeignKey* key : document->ForeignKeys()) {
+        SCOPED_TRACE(key->strForeignKeyName().toStdString());
+        EXPECT_TRUE(IsOnTableBorder(key->clsForeignKeyDrawing()->clsParentEndPoint(), key->tblParent()));
+        EXPECT_TRUE(IsOnTableBorder(key->clsForeignKeyDrawing()->clsChildEndPoint(), key->tblChild()));
+        EXPECT_TRUE(key->clsForeignKeyDrawing()->ValidForeignKeyLines());
+    }
 }

@@ -29,10 +29,13 @@ TEST_F(CheckConstraintTest, ConventionNamesFollowTheTableWithTheOrdinal)
     EXPECT_EQ(second->strCheckConstraintName(), QStringLiteral("Sales_CK2"));
     EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("Sales_CK2"), 0));
 
-    // Without its table the root stays.
+    // The table's rename renamed its other constraint too; without its
+    // table the root stays.
+    const QString renamed = first->strCheckConstraintName();
+    EXPECT_EQ(renamed, QStringLiteral("Sales_CK1"));
     dbs->RemoveTableAt(dbs->GetTableIndexFromID(orders->lngTableID()));
     first->UpdateCheckConstraintName(true);
-    EXPECT_EQ(first->strCheckConstraintName(), QStringLiteral("Orders_CK1"));
+    EXPECT_EQ(first->strCheckConstraintName(), renamed);
 }
 
 TEST_F(CheckConstraintTest, RecordWriteScrubsAndRenamesOnlyForNameParts)

@@ -12,6 +12,8 @@
 #include "support/FakeKeyDialogs.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Customers (CustomerID Integer key, Code VarChar, Notes Text) and Orders
 // (OrderID Integer key, CustomerID Integer, Code VarChar); tables are named
@@ -152,6 +154,50 @@ protected:
         dbs->AppendUniqueConstraint(std::move(constraint));
         dbs->AddToNameLookup(kept->lngUniqueConstraintID(), kept->strUniqueConstraintName(), QString());
         return kept;
+    }
+
+    // A key read through the document's ForeignKeys reader (ordinal, name
+    // index), with the pairs given as (child column, parent column); null
+    // when the reader refused it.
+    CForeignKey* ReadKey(const CTable* child, const CTable* parent,
+                         const std::vector<std::pair<QString, QString>>& pairs)
+    {
+        QString columns;
+        for (const auto& pair : pairs)
+            columns += QStringLiteral("<Column strChildTableColumnName=\"%1\" strParentTableColumnName=\"%2\"/>")
+                           .arg(pair.first, pair.second);
+        XMLDocument document;
+        EXPECT_TRUE(document.LoadXML(QStringLiteral("<ForeignKeys><ForeignKey strChildTableRootName=\"%1\" "
+                                                    "strParentTableRootName=\"%2\"><Columns>%3</Columns>"
+                                                    "</ForeignKey></ForeignKeys>")
+                                         .arg(child->strRootName(), parent->strRootName(), columns)));
+        const int32_t before = dbs->lngForeignKeyCount();
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllForeignKeys(document.doc().first_child(), false, QString());
+        dbs->setBlnLoadingSchema(false);
+        return dbs->lngForeignKeyCount() > before ? dbs->clsForeignKey(dbs->lngForeignKeyCount()) : nullptr;
+    }
+
+    // True when the end point's anchor stands on the table's border on the
+    // side it faces, within that side.
+    static bool IsOnTableBorder(const CForeignKeyEndPoint* endPoint, CTable* table)
+    {
+        const int32_t left = endPoint->GetlngLeft(false);
+        const int32_t top = endPoint->GetlngTop(false);
+        const int32_t right = table->lngLeft() + table->lngWidth() - 1;
+        const int32_t bottom = table->lngTop() + table->lngHeight() - 1;
+        switch (endPoint->enuOrientation()) {
+        case enuOrientationWest:
+        case enuOrientationEast:
+            return left == (endPoint->enuOrientation() == enuOrientationWest ? table->lngLeft() : right)
+                   && top >= table->lngTop() && top + 4 <= bottom + 1;
+        case enuOrientationNorth:
+        case enuOrientationSouth:
+            return top == (endPoint->enuOrientation() == enuOrientationNorth ? table->lngTop() : bottom)
+                   && left >= table->lngLeft() && left + 4 <= right + 1;
+        default:
+            return false;
+        }
     }
 
     testsupport::FakeKeyDialogs dialogs;

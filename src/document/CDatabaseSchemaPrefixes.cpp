@@ -1,0 +1,202 @@
+// Primary-key references prefixes: which foreign keys give a table its
+// prefix (identifying keys, leaving out those that close a loop of
+// prefix-carrying tables), how the prefix is built, and how a change runs
+// down from a table to the tables below it, each table once per update.
+
+#include "CDatabaseSchema.h"
+
+#include "CForeignKey.h"
+#include "CTable.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+bool Contains(const std::vector<int32_t>& ids, int32_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel)
+{
+    int32_t previousPointer = vbDefault;
+    const auto finish = qScopeGuard([&] {
+        if (!topLevel)
+            return;
+        // Also after a failure: the work lists hold nothing between updates.
+        m_lngReferencesPrefixTableIDs.clear();
+        m_clsReferencesPrefixForeignKeys.clear();
+        SetScreenMousePointer(previousPointer);
+        UserInterface().ProcessEvents();
+    });
+    try {
+        int32_t position = 0;
+        if (!IsValidTableID(tableID, position))
+            return;
+        if (topLevel) {
+            previousPointer = SetScreenMousePointer(vbHourglass);
+            m_lngReferencesPrefixTableIDs.clear();
+            GetForeignKeysForReferencesPrefixUpdate(m_clsReferencesPrefixForeignKeys);
+        }
+        if (Contains(m_lngReferencesPrefixTableIDs, tableID))
+            return;
+        m_lngReferencesPrefixTableIDs.push_back(tableID);
+        QString prefix = BuildTableReferencesPrefix(position, m_clsReferencesPrefixForeignKeys);
+        CTable* table = clsTable(position);
+        if (!IsSameText(prefix, table->strPrimaryKeyReferencesPrefix(), 0)) {
+            // The table renames itself and carries its new name on.
+            table->setStrPrimaryKeyReferencesPrefix(prefix);
+            UpdateChildTableReferencesPrefix(tableID);
+        } else if (topLevel) {
+            UpdateChildTableReferencesPrefix(tableID);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateTableReferencesPrefix"));
+    }
+}
+
+void CDatabaseSchema::UpdateChildTableReferencesPrefix(int32_t tableID)
+{
+    try {
+        // Depth first: the tables below a child are done before the next
+        // child. The list is read afresh at every step.
+        for (size_t i = 0; i < m_clsReferencesPrefixForeignKeys.size(); ++i) {
+            const udtReferencesPrefixForeignKey key = m_clsReferencesPrefixForeignKeys[i];
+            if (key.lngParentTableID == tableID && !Contains(m_lngReferencesPrefixTableIDs, key.lngChildTableID))
+                UpdateTableReferencesPrefix(key.lngChildTableID, false);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateChildTableReferencesPrefix"));
+    }
+}
+
+QString CDatabaseSchema::BuildTableReferencesPrefix(int32_t tableIndex, const ReferencesPrefixForeignKeys& workList)
+{
+    QString prefix;
+    try {
+        const CTable* table = clsTable(tableIndex);
+        if (!table)
+            RaiseObjectNotSet();
+        if (!table->blnUsePrimaryKeyReferencesPrefix())
+            return QString();
+        const int32_t tableID = table->lngTableID();
+        int32_t parents = 0;
+        for (const udtReferencesPrefixForeignKey& entry : workList) {
+            if (entry.lngChildTableID != tableID || entry.lngParentTableID == tableID)
+                continue;
+            int32_t keyIndex = 0;
+            if (!IsValidForeignKeyID(entry.lngForeignKeyID, keyIndex) || !IsForeignKeyPartOfPrimaryKey(keyIndex, tableIndex))
+                continue;
+            prefix += clsForeignKey(keyIndex)->strParentTableRootName();
+            ++parents;
+            if (prefix.length() > MaximumReferencesPrefixLength) {
+                // The end of the text is kept.
+                prefix = prefix.right(MaximumReferencesPrefixLength);
+                break;
+            }
+            if (parents == MaximumReferencesPrefixParents)
+                break;
+        }
+        return prefix;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BuildTableReferencesPrefix"));
+        return prefix;
+    }
+}
+
+void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText)
+{
+    try {
+        const int32_t count = lngTableCount();
+        if (count == 0)
+            return;
+        if (showStatus)
+            SetStatus(statusText + QStringLiteral(" 0%"));
+        const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
+        const auto finish = qScopeGuard([&] {
+            m_lngReferencesPrefixTableIDs.clear();
+            m_clsReferencesPrefixForeignKeys.clear();
+            SetScreenMousePointer(previousPointer);
+        });
+        m_lngReferencesPrefixTableIDs.clear();
+        GetForeignKeysForReferencesPrefixUpdate(m_clsReferencesPrefixForeignKeys);
+        // One list of done tables for the whole pass: a table reached below
+        // an earlier one is not computed again at its own turn.
+        int32_t i = 0;
+        for (CTable* table : m_clsTables) {
+            if (showStatus)
+                SetStatusWithPercentage(statusText, ++i, count);
+            UpdateTableReferencesPrefix(table->lngTableID(), false);
+        }
+        if (showStatus)
+            SetStatus(statusText + QStringLiteral(" 100%"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllTableReferencesPrefix"));
+    }
+}
+
+void CDatabaseSchema::GetForeignKeysForReferencesPrefixUpdate(ReferencesPrefixForeignKeys& workList)
+{
+    workList.clear();
+    try {
+        ReferencesPrefixForeignKeys candidates;
+        candidates.reserve(size_t(lngForeignKeyCount()));
+        for (const CForeignKey* key : m_clsForeignKeys)
+            candidates.push_back({key->lngForeignKeyID(), key->lngChildTableID(), key->lngParentTableID()});
+        // A key moved to the work list is no longer followed by the searches
+        // of the keys after it.
+        size_t position = 0;
+        while (position < candidates.size()) {
+            const udtReferencesPrefixForeignKey key = candidates[position];
+            if (FindCircularForeignKeyReference(candidates, key.lngParentTableID, key.lngChildTableID, true)) {
+                ++position;
+                continue;
+            }
+            workList.push_back(key);
+            candidates.erase(candidates.begin() + std::ptrdiff_t(position));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetForeignKeysForReferencesPrefixUpdate"));
+    }
+}
+
+bool CDatabaseSchema::FindCircularForeignKeyReference(const ReferencesPrefixForeignKeys& candidates,
+                                                      int32_t startTableID, int32_t targetTableID, bool reset)
+{
+    const auto finish = qScopeGuard([&] {
+        if (reset)
+            m_lngCircularReferenceTableIDs.clear();
+    });
+    try {
+        if (reset)
+            m_lngCircularReferenceTableIDs.clear();
+        if (startTableID == targetTableID)
+            return false;
+        if (Contains(m_lngCircularReferenceTableIDs, startTableID))
+            return false;
+        m_lngCircularReferenceTableIDs.push_back(startTableID);
+        // Only keys whose child is the start are followed, and only when the
+        // start carries a prefix.
+        int32_t position = 0;
+        if (!IsValidTableID(startTableID, position) || !clsTable(position)->blnUsePrimaryKeyReferencesPrefix())
+            return false;
+        for (const udtReferencesPrefixForeignKey& key : candidates) {
+            if (key.lngChildTableID != startTableID || key.lngParentTableID == key.lngChildTableID)
+                continue;
+            if (key.lngParentTableID == targetTableID
+                || FindCircularForeignKeyReference(candidates, key.lngParentTableID, targetTableID, false))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::FindCircularForeignKeyReference"));
+        return false;
+    }
+}

@@ -1,0 +1,445 @@
+// Column use: how many foreign keys, unique constraints, indexes and view
+// columns use a table's column, counted afresh from the collections each
+// time; the tests whether and how a column is used; the renumbering of the
+// keys between two tables; and whether a key takes part in a primary key.
+
+#include "CDatabaseSchema.h"
+
+#include "CColumn.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "CView.h"
+#include "CViewColumn.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QSet>
+
+namespace {
+
+// True when one of the key's pairs names the column on the parent side
+// (or on the child side).
+bool IsPairColumn(const CForeignKey& key, const QString& columnName, bool parentSide)
+{
+    for (int32_t i = 1; i <= key.lngColumnCount(); ++i) {
+        const udtForeignKeyColumn pair = key.udtForeignKeyColumn(i);
+        if (IsSameText(parentSide ? pair.strParentTableColumnName : pair.strChildTableColumnName, columnName, 1))
+            return true;
+    }
+    return false;
+}
+
+// Whether a key uses a column of the table: its parent columns when the
+// table is its parent, its child columns when the table is its child (both
+// for a key from the table to itself).
+bool KeyUsesTableColumn(const CForeignKey& key, int32_t tableID, const QString& columnName)
+{
+    if (key.lngParentTableID() == tableID && IsPairColumn(key, columnName, true))
+        return true;
+    return key.lngChildTableID() == tableID && IsPairColumn(key, columnName, false);
+}
+
+} // namespace
+
+// ---- Counts -----------------------------------------------------------------------------
+
+int32_t CDatabaseSchema::GetColumnReferenceCount(int32_t tableID, const QString& columnName)
+{
+    // Each part reports its own failure and gives what it had counted.
+    int32_t count = GetColumnForeignKeyReferenceCount(tableID, columnName);
+    count += GetColumnUniqueConstraintReferenceCount(tableID, columnName);
+    count += GetColumnIndexReferenceCount(tableID, columnName);
+    count += GetColumnViewReferenceCount(tableID, columnName);
+    return count;
+}
+
+int32_t CDatabaseSchema::GetColumnForeignKeyReferenceCount(int32_t tableID, const QString& columnName)
+{
+    int32_t count = 0;
+    try {
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (KeyUsesTableColumn(*key, tableID, columnName))
+                ++count;
+        }
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnForeignKeyReferenceCount"));
+        return count;
+    }
+}
+
+int32_t CDatabaseSchema::GetColumnUniqueConstraintReferenceCount(int32_t tableID, const QString& columnName)
+{
+    int32_t count = 0;
+    try {
+        int32_t position = 0;
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->lngParentTableID() == tableID
+                && constraint->IsTableColumnReferenced(tableID, columnName, position))
+                ++count;
+        }
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnUniqueConstraintReferenceCount"));
+        return count;
+    }
+}
+
+int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName)
+{
+    int32_t count = 0;
+    try {
+        for (const CIndex* index : IndexesOfTable(tableID)) {
+            if (index->IsColumnReferenced(tableID, columnName))
+                ++count;
+        }
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnIndexReferenceCount"));
+        return count;
+    }
+}
+
+int32_t CDatabaseSchema::GetColumnViewReferenceCount(int32_t objectID, const QString& columnName)
+{
+    int32_t count = 0;
+    try {
+        // A view column counts once per source of the object it reaches
+        // through that source's alias: one table under two aliases counts
+        // per alias.
+        for (const CView* view : m_clsViews) {
+            for (int32_t f = 1; f <= view->lngFromObjectCount(); ++f) {
+                const udtFromObject source = view->udtFromObject(f);
+                if (source.lngObjectID != objectID)
+                    continue;
+                for (int32_t c = 1; c <= view->lngColumnCount(); ++c) {
+                    if (view->clsColumn(c)->IsFromObjectColumnReferenced(source.strAlias, columnName))
+                        ++count;
+                }
+            }
+        }
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnViewReferenceCount"));
+        return count;
+    }
+}
+
+QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableID) const
+{
+    QHash<QString, int32_t> counts;
+    try {
+        // Every object counts once for a name however many of its places
+        // carry it; the rules are those of the single counts above.
+        QSet<QString> names;
+        const auto add = [&counts, &names] {
+            for (const QString& name : names)
+                ++counts[name];
+            names.clear();
+        };
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            const bool parent = key->lngParentTableID() == tableID;
+            const bool child = key->lngChildTableID() == tableID;
+            if (!parent && !child)
+                continue;
+            for (int32_t i = 1; i <= key->lngColumnCount(); ++i) {
+                const udtForeignKeyColumn pair = key->udtForeignKeyColumn(i);
+                if (parent)
+                    names.insert(SameTextKey(pair.strParentTableColumnName));
+                if (child)
+                    names.insert(SameTextKey(pair.strChildTableColumnName));
+            }
+            add();
+        }
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->lngParentTableID() != tableID)
+                continue;
+            for (int32_t i = 1; i <= constraint->lngColumnCount(); ++i)
+                names.insert(SameTextKey(constraint->udtUniqueConstraintColumn(i).strColumnName));
+            add();
+        }
+        for (const CIndex* index : IndexesOfTable(tableID)) {
+            for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
+                names.insert(SameTextKey(index->udtIndexColumn(i).strColumnName));
+            add();
+        }
+        for (const CView* view : m_clsViews) {
+            for (int32_t f = 1; f <= view->lngFromObjectCount(); ++f) {
+                const udtFromObject source = view->udtFromObject(f);
+                if (source.lngObjectID != tableID)
+                    continue;
+                for (int32_t c = 1; c <= view->lngColumnCount(); ++c) {
+                    const CViewColumn* column = view->clsColumn(c);
+                    for (int32_t s = 1; s <= column->lngSubColumnCount(); ++s) {
+                        const udtSubColumn sub = column->udtSubColumn(s);
+                        if (IsSameText(sub.strAlias, source.strAlias, 1))
+                            names.insert(SameTextKey(sub.strSourceColumnName));
+                    }
+                    add();
+                }
+            }
+        }
+        return counts;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumnReferenceCounts"));
+        return counts;
+    }
+}
+
+void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
+{
+    try {
+        for (CTable* table : m_clsTables)
+            table->ResetColumnReferenceCounts();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ResetAllTableColumnReferenceCounts"));
+    }
+}
+
+// ---- Keys between two tables ------------------------------------------------------------
+
+void CDatabaseSchema::ResetForeignKeyReferenceCounts(int32_t childTableID, int32_t parentTableID)
+{
+    try {
+        int32_t ordinal = GetTableForeignKeyReferenceCount(childTableID, parentTableID, 0);
+        if (ordinal <= 1)
+            return;
+        for (int32_t i = lngForeignKeyCount(); i >= 1 && ordinal >= 1; --i) {
+            CForeignKey* key = m_clsForeignKeys.Item(i);
+            if (key->lngChildTableID() != childTableID || key->lngParentTableID() != parentTableID)
+                continue;
+            const bool dirty = key->blnDirty();
+            key->setLngReferenceCount(ordinal);
+            key->setBlnDirty(dirty);
+            --ordinal;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ResetForeignKeyReferenceCounts"));
+    }
+}
+
+bool CDatabaseSchema::IsForeignKeyPartOfPrimaryKey(int32_t foreignKeyIndex, int32_t tableIndex)
+{
+    try {
+        const CForeignKey* key = clsForeignKey(foreignKeyIndex);
+        const CTable* table = clsTable(tableIndex);
+        if (!key || !table)
+            RaiseObjectNotSet();
+        bool result = false;
+        for (int32_t i = 1; i <= key->lngColumnCount() && !result; ++i) {
+            const int32_t position = table->IsColumnInTable(key->udtForeignKeyColumn(i).strChildTableColumnName);
+            if (position > 0 && table->clsColumn(position)->blnPrimaryKey())
+                result = true;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsForeignKeyPartOfPrimaryKey"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsTableReferencedByForeignKey(int32_t tableID, bool parentSide, bool childSide)
+{
+    try {
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if ((parentSide && key->lngParentTableID() == tableID) || (childSide && key->lngChildTableID() == tableID))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableReferencedByForeignKey"));
+        return false;
+    }
+}
+
+// ---- Reference tests --------------------------------------------------------------------
+
+bool CDatabaseSchema::IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        return IsTableColumnReferencedByForeignKey(tableIndex, columnIndex)
+               || IsColumnReferencedByUniqueConstraint(tableID, name) || IsColumnReferencedByIndex(tableID, name)
+               || IsColumnReferencedByView(tableID, name);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnReferenced"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsTableColumnReferencedByForeignKey(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (KeyUsesTableColumn(*key, tableID, name))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnReferencedByForeignKey"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName)
+{
+    try {
+        int32_t position = 0;
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->IsTableColumnReferenced(tableID, columnName, position))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByUniqueConstraint"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t objectID, const QString& columnName)
+{
+    try {
+        for (const CIndex* index : IndexesOfTable(objectID)) {
+            if (index->IsColumnReferenced(objectID, columnName))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByIndex"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsColumnReferencedByView(int32_t objectID, const QString& columnName)
+{
+    try {
+        for (const CView* view : m_clsViews) {
+            if (view->IsFromObjectColumnReferenced(objectID, columnName))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByView"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsTableColumnReferencedByParentTableInForeignKey(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngParentTableID() == tableID && IsPairColumn(*key, name, true))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnReferencedByParentTableInForeignKey"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsTableColumnReferencedByChildTableInForeignKey(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngChildTableID() == tableID && IsPairColumn(*key, name, false))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnReferencedByChildTableInForeignKey"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        return IsTableColumnOnlyColumnInForeignKey(tableID, name) || IsColumnOnlyColumnInUniqueConstraint(tableID, name)
+               || IsColumnOnlyColumnInReference(tableID, name) || IsColumnOnlyColumnReferncedInView(tableID, name);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnOnlyColumnReferenced"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsTableColumnOnlyColumnInForeignKey(int32_t tableID, const QString& columnName)
+{
+    try {
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngColumnCount() == 1 && KeyUsesTableColumn(*key, tableID, columnName))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnOnlyColumnInForeignKey"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsColumnOnlyColumnInUniqueConstraint(int32_t tableID, const QString& columnName)
+{
+    try {
+        int32_t position = 0;
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->lngColumnCount() == 1 && constraint->IsTableColumnReferenced(tableID, columnName, position))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnOnlyColumnInUniqueConstraint"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName)
+{
+    try {
+        for (const CIndex* index : IndexesOfTable(objectID)) {
+            if (index->lngColumnCount() == 1 && index->IsColumnReferenced(objectID, columnName))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnOnlyColumnInReference"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsColumnOnlyColumnReferncedInView(int32_t objectID, const QString& columnName)
+{
+    try {
+        for (const CView* view : m_clsViews) {
+            bool anySubColumn = false;
+            for (int32_t c = 1; c <= view->lngColumnCount() && !anySubColumn; ++c)
+                anySubColumn = view->clsColumn(c)->lngSubColumnCount() > 0;
+            if (anySubColumn && view->IsFromObjectColumnOnlyColumn(objectID, columnName))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnOnlyColumnReferncedInView"));
+        return false;
+    }
+}

@@ -1,0 +1,121 @@
+// End-point repair after a table box changed: an end point that no longer
+// stands on its table's border, on the side it faces, is put back onto that
+// border within the side's extent, and the connector is routed again.
+
+#include "CForeignKey.h"
+#include "CForeignKeyDrawing.h"
+#include "CTable.h"
+#include "modForeignKeyDrawingUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <cmath>
+
+namespace {
+
+// Holds a coordinate along a side that runs from low to sideEnd, the box's
+// half extent kept inside the end; a side shorter than that yields a
+// position before its start, which stays.
+int32_t HoldAlongSide(int32_t value, int32_t low, int64_t sideEnd, double halfExtent)
+{
+    if (value < low)
+        return low;
+    if (double(value) + halfExtent > double(sideEnd))
+        return CheckedLong(int64_t(std::nearbyint(double(sideEnd) - halfExtent)));
+    return value;
+}
+
+} // namespace
+
+void CForeignKeyDrawing::RepairTableEndPointLocation()
+{
+    // Each worker reports its own failure; the child is repaired whatever
+    // became of the parent.
+    RepairParentTableEndPointLocation();
+    RepairChildTableEndPointLocation();
+}
+
+void CForeignKeyDrawing::RepairParentTableEndPointLocation()
+{
+    try {
+        if (!m_clsParentEndPoint)
+            return;
+        CForeignKey* key = clsParentForeignKey();
+        if (key == nullptr)
+            RaiseObjectNotSet();
+        // A pasted key whose parent stays outside the document has no
+        // border to stand on.
+        if (key->lngParentTableID() <= 0)
+            return;
+        CTable* table = key->tblParent();
+        if (table == nullptr)
+            RaiseObjectNotSet();
+        if (RepairEndPointOnTable(*m_clsParentEndPoint, *table)) {
+            AddForeignKeyLineSegments();
+            key->setBlnDirty(true);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::RepairParentTableEndPointLocation"));
+    }
+}
+
+void CForeignKeyDrawing::RepairChildTableEndPointLocation()
+{
+    try {
+        CForeignKey* key = clsParentForeignKey();
+        if (key == nullptr)
+            RaiseObjectNotSet();
+        if (key->lngChildTableID() <= 0)
+            return;
+        // A connector missing an end point has nothing to keep: it is laid
+        // out afresh.
+        if (!m_clsChildEndPoint || !m_clsParentEndPoint) {
+            InitializeForeignKeyDisplayProperties();
+            return;
+        }
+        CTable* table = key->tblChild();
+        if (table == nullptr)
+            RaiseObjectNotSet();
+        if (RepairEndPointOnTable(*m_clsChildEndPoint, *table)) {
+            AddForeignKeyLineSegments();
+            key->setBlnDirty(true);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::RepairChildTableEndPointLocation"));
+    }
+}
+
+bool CForeignKeyDrawing::RepairEndPointOnTable(CForeignKeyEndPoint& endPoint, CTable& table)
+{
+    const int32_t oldTop = endPoint.GetlngTop(false);
+    const int32_t oldLeft = endPoint.GetlngLeft(false);
+    int32_t top = oldTop;
+    int32_t left = oldLeft;
+    // The size reads render the box first when it has none.
+    const int32_t tableTop = table.lngTop();
+    const int32_t tableLeft = table.lngLeft();
+    const int64_t height = table.lngHeight();
+    const int64_t width = table.lngWidth();
+    // A box that was never measured has no border yet: nothing to hold to.
+    if (height <= 0 || width <= 0)
+        return false;
+    switch (endPoint.enuOrientation()) {
+    case enuOrientationWest:
+    case enuOrientationEast:
+        left = endPoint.enuOrientation() == enuOrientationWest ? tableLeft : CheckedLong(tableLeft + width - 1);
+        top = HoldAlongSide(top, tableTop, tableTop + height, endPoint.lngHeight() * 0.5);
+        break;
+    case enuOrientationNorth:
+    case enuOrientationSouth:
+        top = endPoint.enuOrientation() == enuOrientationNorth ? tableTop : CheckedLong(tableTop + height - 1);
+        left = HoldAlongSide(left, tableLeft, tableLeft + width, endPoint.lngWidth() * 0.5);
+        break;
+    default:
+        return false;
+    }
+    if (top == oldTop && left == oldLeft)
+        return false;
+    // The repair is one whole gesture: no drag stays open.
+    TerminateEndPointDrag();
+    endPoint.Move(top, left, endPoint.enuOrientation());
+    return true;
+}

@@ -1,0 +1,188 @@
+// Column use: the counts and every reference test over one small document
+// (a key each way between two tables, a key from a table to itself, a unique
+// constraint, a two-column index, a view holding one table under two
+// aliases and a view without columns), the stored counts, the renumbering of
+// the keys between two tables and the primary-key test of a key.
+
+#include "CViewColumn.h"
+#include "model/ViewTestFixture.h"
+
+class ReferenceCountTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        Append(customers, Column(QStringLiteral("LastOrderID"), QStringLiteral("Integer")));
+        Append(orders, Column(QStringLiteral("ParentOrderID"), QStringLiteral("Integer")));
+        toCustomers = SilentKey(orders, customers);   // CustomerID > CustomerID
+        toOrders = ReadKey(customers, orders, {{QStringLiteral("LastOrderID"), QStringLiteral("OrderID")}});
+        toItself = ReadKey(orders, orders, {{QStringLiteral("ParentOrderID"), QStringLiteral("OrderID")}});
+        ASSERT_TRUE(toCustomers && toOrders && toItself);
+        Constraint(customers, {QStringLiteral("Code")});
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
+        dbs->AppendIndex(std::move(index));
+        added->SetParentTable(orders->lngTableID());
+        added->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0);
+        added->AddColumn(orders->lngTableID(), QStringLiteral("Code"), 0);
+        // Customers as A and as B: two columns reach A.Code, one B.Code.
+        CView* pair = AddView(QStringLiteral("Pair"));
+        ASSERT_TRUE(AddSource(pair, customers, QStringLiteral("A")));
+        ASSERT_TRUE(AddSource(pair, customers, QStringLiteral("B")));
+        ASSERT_TRUE(Pick(pair, QStringLiteral("A"), QStringLiteral("Code")));
+        ASSERT_TRUE(Compute(pair, QStringLiteral("A.Code + B.Code"), QStringLiteral("Both")));
+        ASSERT_EQ(References(pair->clsColumn(2)), QStringLiteral("A.Code,B.Code"));
+        // A view that refers to no column at all.
+        CView* empty = AddView(QStringLiteral("Empty"));
+        ASSERT_TRUE(AddSource(empty, customers, QStringLiteral("C")));
+        ui().messageBoxes.clear();
+    }
+
+    int32_t TableIndex(const CTable* table) const { return dbs->GetTableIndexFromID(table->lngTableID()); }
+
+    CForeignKey* toCustomers = nullptr;
+    CForeignKey* toOrders = nullptr;
+    CForeignKey* toItself = nullptr;
+};
+
+TEST_F(ReferenceCountTest, EveryCountAndEveryTestOfEveryColumn)
+{
+    struct Case {
+        const char* table;
+        const char* column;
+        int32_t keys, constraints, indexes, views;
+        // Used by: a key, a key as its parent, a key as its child, a unique
+        // constraint, an index, a view; the only column of: a key, a unique
+        // constraint, an index, a view; and the two composite answers.
+        const char* used;
+        const char* only;
+        bool referenced, onlyReferenced;
+    };
+    const std::vector<Case> cases = {
+        {"Customers", "CustomerID", 1, 0, 0, 0, "KP----", "K---", true, true},
+        {"Customers", "Code", 0, 1, 0, 3, "---U-V", "-U-V", true, true},
+        {"Customers", "Notes", 0, 0, 0, 0, "------", "----", false, false},
+        {"Customers", "LastOrderID", 1, 0, 0, 0, "K-C---", "K---", true, true},
+        {"Orders", "OrderID", 2, 0, 0, 0, "KP----", "K---", true, true},
+        {"Orders", "CustomerID", 1, 0, 1, 0, "K-C-I-", "K---", true, true},
+        {"Orders", "Code", 0, 0, 1, 0, "----I-", "----", true, false},
+        // The child column of the key to its own table counts.
+        {"Orders", "ParentOrderID", 1, 0, 0, 0, "K-C---", "K---", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        CTable* table = QLatin1String(c.table) == QLatin1String("Orders") ? orders : customers;
+        const int32_t id = table->lngTableID();
+        const QString name = QString::fromLatin1(c.column);
+        const int32_t t = TableIndex(table);
+        const int32_t position = table->IsColumnInTable(name);
+        ASSERT_GT(position, 0);
+
+        EXPECT_EQ(dbs->GetColumnForeignKeyReferenceCount(id, name), c.keys);
+        EXPECT_EQ(dbs->GetColumnUniqueConstraintReferenceCount(id, name), c.constraints);
+        EXPECT_EQ(dbs->GetColumnIndexReferenceCount(id, name), c.indexes);
+        EXPECT_EQ(dbs->GetColumnViewReferenceCount(id, name), c.views);
+        EXPECT_EQ(dbs->GetColumnReferenceCount(id, name), c.keys + c.constraints + c.indexes + c.views);
+
+        QString used;
+        used += dbs->IsTableColumnReferencedByForeignKey(t, position) ? QLatin1Char('K') : QLatin1Char('-');
+        used += dbs->IsTableColumnReferencedByParentTableInForeignKey(t, position) ? QLatin1Char('P') : QLatin1Char('-');
+        used += dbs->IsTableColumnReferencedByChildTableInForeignKey(t, position) ? QLatin1Char('C') : QLatin1Char('-');
+        used += dbs->IsColumnReferencedByUniqueConstraint(id, name) ? QLatin1Char('U') : QLatin1Char('-');
+        used += dbs->IsColumnReferencedByIndex(id, name) ? QLatin1Char('I') : QLatin1Char('-');
+        used += dbs->IsColumnReferencedByView(id, name) ? QLatin1Char('V') : QLatin1Char('-');
+        EXPECT_EQ(used, QString::fromLatin1(c.used));
+        QString only;
+        only += dbs->IsTableColumnOnlyColumnInForeignKey(id, name) ? QLatin1Char('K') : QLatin1Char('-');
+        only += dbs->IsColumnOnlyColumnInUniqueConstraint(id, name) ? QLatin1Char('U') : QLatin1Char('-');
+        only += dbs->IsColumnOnlyColumnInReference(id, name) ? QLatin1Char('I') : QLatin1Char('-');
+        only += dbs->IsColumnOnlyColumnReferncedInView(id, name) ? QLatin1Char('V') : QLatin1Char('-');
+        EXPECT_EQ(only, QString::fromLatin1(c.only));
+        EXPECT_EQ(dbs->IsTableColumnReferenced(t, position), c.referenced);
+        EXPECT_EQ(dbs->IsTableColumnOnlyColumnReferenced(t, position), c.onlyReferenced);
+    }
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
+TEST_F(ReferenceCountTest, StoredCountsAgreeWithTheCountsAndFollowChanges)
+{
+    // The table's one-pass recount gives what the single count gives.
+    const auto expectStoredCounts = [this] {
+        dbs->ResetAllTableColumnReferenceCounts();
+        for (CTable* table : dbs->Tables()) {
+            for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+                const CColumn* column = table->clsColumn(i);
+                EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                          dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
+                    << table->strTableName().toStdString() << "." << column->strColumnName().toStdString();
+            }
+        }
+    };
+    expectStoredCounts();
+    const int32_t code = customers->IsColumnInTable(QStringLiteral("Code"));
+    EXPECT_EQ(customers->clsColumn(code)->udtColumnProperties().lngColumnReferenceCount, 4);
+
+    // Names differ in letter case only: the same column.
+    EXPECT_EQ(dbs->GetColumnReferenceCount(customers->lngTableID(), QStringLiteral("CODE")), 4);
+
+    // Without the keys the key counts go; the rest stays.
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(toItself->lngForeignKeyID(), confirm, false, false));
+    confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(toOrders->lngForeignKeyID(), confirm, false, false));
+    expectStoredCounts();
+    const int32_t orderID = orders->IsColumnInTable(QStringLiteral("OrderID"));
+    EXPECT_EQ(orders->clsColumn(orderID)->udtColumnProperties().lngColumnReferenceCount, 0);
+}
+
+TEST_F(ReferenceCountTest, KeysBetweenTwoTablesAreNumberedInCollectionOrderKeepingTheirFlags)
+{
+    CForeignKey* second = SilentKey(orders, customers);
+    // After a move the ordinals stand 2, 1.
+    toCustomers->setLngReferenceCount(2);
+    second->setLngReferenceCount(1);
+    toCustomers->setBlnDirty(false);
+    second->setBlnDirty(true);
+    const int32_t otherOrdinal = toOrders->lngReferenceCount();
+
+    dbs->ResetForeignKeyReferenceCounts(orders->lngTableID(), customers->lngTableID());
+    EXPECT_EQ(toCustomers->lngReferenceCount(), 1);
+    EXPECT_EQ(second->lngReferenceCount(), 2);
+    EXPECT_FALSE(toCustomers->blnDirty());
+    EXPECT_TRUE(second->blnDirty());
+    EXPECT_EQ(toOrders->lngReferenceCount(), otherOrdinal);
+    EXPECT_TRUE(toCustomers->strForeignKeyName().endsWith(QLatin1Char('1')));
+
+    // One key left between the tables keeps whatever it holds.
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(second->lngForeignKeyID(), confirm, false, false));
+    toCustomers->setLngReferenceCount(2);
+    dbs->ResetForeignKeyReferenceCounts(orders->lngTableID(), customers->lngTableID());
+    EXPECT_EQ(toCustomers->lngReferenceCount(), 2);
+}
+
+TEST_F(ReferenceCountTest, AKeyIsPartOfAPrimaryKeyWhenAnyChildColumnIsAKeyColumn)
+{
+    CTable* pairs = AddTable(QStringLiteral("Pairs"));
+    Append(pairs, Column(QStringLiteral("First"), QStringLiteral("Integer"), true));
+    Append(pairs, Column(QStringLiteral("Second"), QStringLiteral("Integer"), true));
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("LineNo"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("Reference"), QStringLiteral("Integer")));
+    CForeignKey* key = ReadKey(lines, pairs, {{QStringLiteral("Reference"), QStringLiteral("First")},
+                                              {QStringLiteral("LineNo"), QStringLiteral("Second")}});
+    ASSERT_TRUE(key);
+    const int32_t k = dbs->GetForeignKeyIndexFromID(key->lngForeignKeyID());
+    EXPECT_TRUE(dbs->IsForeignKeyPartOfPrimaryKey(k, TableIndex(lines)));
+    // Asked with a table that has none of its child columns.
+    EXPECT_FALSE(dbs->IsForeignKeyPartOfPrimaryKey(k, TableIndex(customers)));
+    EXPECT_FALSE(dbs->IsForeignKeyPartOfPrimaryKey(dbs->GetForeignKeyIndexFromID(toCustomers->lngForeignKeyID()),
+                                                   TableIndex(orders)));
+
+    const int32_t id = lines->lngTableID();
+    EXPECT_TRUE(dbs->IsTableReferencedByForeignKey(id, false, true));
+    EXPECT_FALSE(dbs->IsTableReferencedByForeignKey(id, true, false));
+    EXPECT_TRUE(dbs->IsTableReferencedByForeignKey(pairs->lngTableID(), true, false));
+    EXPECT_FALSE(dbs->IsTableReferencedByForeignKey(orders->lngTableID(), false, false));
+}
