@@ -1114,10 +1114,12 @@ public:
     void DrawComments(bool force);
     void DrawViews(bool force);
     void DrawTables(bool force);
-    // Paints again the boxes at the listed collection positions (sorted in
-    // place) in the order comments, views, tables, each kind bottom to top.
-    // False, painting nothing, for a snapshot or when all three lists are
-    // empty.
+    // Paints again the boxes at the listed collection positions in the
+    // order comments, views, tables, each kind bottom to top, with every
+    // shown box above them that overlaps what is repainted (the lists are
+    // sorted and extended in place). Views are not taken in for the
+    // comments, tables are for both. False, painting nothing, for a
+    // snapshot or when all three lists are empty.
     bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
                                  std::vector<int32_t>& commentIndexes);
 

@@ -1,6 +1,7 @@
 // Painting the diagram's boxes onto the document window: one pass per kind,
 // bottom to top of its stack, and the repaint of the boxes whose look
-// changed. The boxes paint themselves through the installed renderer.
+// changed together with the boxes above them. The boxes paint themselves
+// through the installed renderer.
 
 #include "CDatabaseSchema.h"
 
@@ -8,6 +9,7 @@
 #include "CTable.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
+#include "udtRegion.h"
 #include "modWriteLogUtilities.h"
 
 #include <algorithm>
@@ -24,9 +26,10 @@ bool DrawIfShown(const IDatabaseSchemaWindow* window, Box& box, bool force, Draw
     return draw(box, force);
 }
 
-// Ascending, each position once.
-void SortPositions(std::vector<int32_t>& positions)
+// Ascending, each position of 1 to the count once.
+void SortPositions(std::vector<int32_t>& positions, int32_t count)
 {
+    std::erase_if(positions, [count](int32_t position) { return position < 1 || position > count; });
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
 }
@@ -73,32 +76,141 @@ void CDatabaseSchema::DrawTables(bool force)
     }
 }
 
+// ---- Repainting the boxes that changed -----------------------------------------------------
+// The listed boxes of each kind are painted again with every shown box above
+// them that overlaps what is repainted, in the order comments, views,
+// tables. The area repainted is a region of bounding rectangles, whose last
+// column and row lie outside it, so boxes that only touch do not overlap.
+
+namespace {
+
+bool IsListed(const std::vector<int32_t>& list, int32_t position)
+{
+    return std::find(list.begin(), list.end(), position) != list.end();
+}
+
+bool IsShown(const IDatabaseSchemaWindow* window, const udtRectangle& rectangle)
+{
+    return window && window->IsRectangleInVisibleClientArea(rectangle, false);
+}
+
+// Adds the shown listed boxes to the area, then, from the lowest listed
+// position up, every shown box that overlaps the area as it grows, keeping
+// the list ascending. boxAt gives the box at a position of the stack.
+template <typename BoxAt>
+void WidenOverStack(const IDatabaseSchemaWindow* window, udtRegion& area, std::vector<int32_t>& list, int32_t count,
+                    BoxAt&& boxAt)
+{
+    for (int32_t position : list) {
+        const udtRectangle rectangle = boxAt(position)->GetBoundingRectangle();
+        if (IsShown(window, rectangle))
+            area.Union(rectangle);
+    }
+    for (int32_t position = list.front() + 1; position <= count; ++position) {
+        if (IsListed(list, position))
+            continue;
+        const udtRectangle rectangle = boxAt(position)->GetBoundingRectangle();
+        if (!IsShown(window, rectangle) || !area.Meets(rectangle))
+            continue;
+        area.Union(rectangle);
+        list.insert(std::upper_bound(list.begin(), list.end(), position), position);
+    }
+}
+
+void SmartDrawComments(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list)
+{
+    try {
+        if (list.empty())
+            return;
+        SortPositions(list, document.lngCommentCount());
+        if (list.empty())
+            return;
+        WidenOverStack(document.frmTarget(), area, list, document.lngCommentCount(),
+                       [&](int32_t position) { return document.Comments().Item(position); });
+        for (int32_t position : list)
+            document.Comments().Item(position)->DrawComment(false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawComments"));
+    }
+}
+
+void SmartDrawViews(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list)
+{
+    try {
+        if (list.empty())
+            return;
+        const IDatabaseSchemaWindow* window = document.frmTarget();
+        const std::vector<int32_t>& stack = document.lngViewZOrderIndexes();
+        SortPositions(list, document.lngViewCount());
+        // The views widen an area of their own, which leaves out what the
+        // comments repainted.
+        udtRegion views;
+        for (int32_t position : list) {
+            const udtRectangle rectangle = document.Views().Item(position)->GetBoundingRectangle();
+            if (IsShown(window, rectangle))
+                views.Union(rectangle);
+        }
+        for (size_t entry = 0; entry < list.size(); ++entry) {
+            for (size_t above = size_t(document.GetViewZOrderPosition(list[entry])); above < stack.size(); ++above) {
+                const int32_t position = stack[above];
+                if (IsListed(list, position))
+                    continue;
+                const udtRectangle rectangle = document.Views().Item(position)->GetBoundingRectangle();
+                if (!IsShown(window, rectangle) || !views.Meets(rectangle))
+                    continue;
+                views.Union(rectangle);
+                list.push_back(position);
+            }
+        }
+        area.Union(views);
+        for (int32_t position : stack) {
+            CView* view = document.Views().Item(position);
+            if (IsListed(list, position) && IsShown(window, view->GetBoundingRectangle()))
+                view->DrawView(false);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawViews"));
+    }
+}
+
+void SmartDrawTables(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list)
+{
+    try {
+        const IDatabaseSchemaWindow* window = document.frmTarget();
+        // Tables over the comments and views repainted are repainted too.
+        for (int32_t position = 1; position <= document.lngTableCount(); ++position) {
+            if (IsListed(list, position))
+                continue;
+            const udtRectangle rectangle = document.Tables().Item(position)->GetBoundingRectangle();
+            if (IsShown(window, rectangle) && area.Meets(rectangle))
+                list.push_back(position);
+        }
+        SortPositions(list, document.lngTableCount());
+        if (list.empty())
+            return;
+        udtRegion tables;
+        WidenOverStack(window, tables, list, document.lngTableCount(),
+                       [&](int32_t position) { return document.Tables().Item(position); });
+        area.Union(tables);
+        for (int32_t position : list)
+            document.Tables().Item(position)->DrawTable(false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawTables"));
+    }
+}
+
+} // namespace
+
 bool CDatabaseSchema::SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
                                               std::vector<int32_t>& commentIndexes)
 {
     try {
         if (m_blnCopy || (tableIndexes.empty() && viewIndexes.empty() && commentIndexes.empty()))
             return false;
-        // The listed boxes only, each kind bottom to top; the boxes above
-        // them that they overlap are painted again by the full redraw.
-        SortPositions(commentIndexes);
-        for (int32_t position : commentIndexes) {
-            if (CComment* comment = clsComment(position))
-                comment->DrawComment(false);
-        }
-        SortPositions(viewIndexes);
-        for (int32_t position : m_lngViewZOrderIndexes) {
-            if (!std::binary_search(viewIndexes.begin(), viewIndexes.end(), position))
-                continue;
-            CView* view = clsView(position);
-            if (view && m_frmTarget && m_frmTarget->IsRectangleInVisibleClientArea(view->GetBoundingRectangle(), false))
-                view->DrawView(false);
-        }
-        SortPositions(tableIndexes);
-        for (int32_t position : tableIndexes) {
-            if (CTable* table = clsTable(position))
-                table->DrawTable(false);
-        }
+        udtRegion area;
+        SmartDrawComments(*this, area, commentIndexes);
+        SmartDrawViews(*this, area, viewIndexes);
+        SmartDrawTables(*this, area, tableIndexes);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawDatabaseSchema"));

@@ -185,30 +185,62 @@ TEST_F(ZOrderTest, DrawPassesPaintBottomToTopWhatShowsOrAllWhenForced)
     EXPECT_TRUE(renderer.draws.empty());
 }
 
-TEST_F(ZOrderTest, SmartRedrawPaintsTheListedBoxesInStackOrder)
+TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
 {
-    AddComment(QStringLiteral("Note"));
-    AddView(QStringLiteral("First"));
-    AddView(QStringLiteral("Second"));
-    dbs->SendViewToBack(dbs->clsView(2)->lngViewID());
+    // Changed overlaps Below (under it) and Over (above it); Chain overlaps
+    // only Over; Touch shares one pixel column with Chain. The view and the
+    // table overlap Changed.
+    Place(customers, 14, 700);
+    Place(orders, 300, 700);
+    AddComment(QStringLiteral("Below"), 60, 60);
+    AddComment(QStringLiteral("Changed"), 100, 100);
+    AddComment(QStringLiteral("Over"), 250, 150);
+    AddComment(QStringLiteral("Chain"), 420, 150);
+    AddComment(QStringLiteral("Touch"), 619, 150);
+    CView* view = AddView(QStringLiteral("Across"));
+    Place(view, 150, 120);
+    CTable* table = AddTable(QStringLiteral("Across"));
+    Place(table, 130, 130);
+    dbs->DrawComments(true);
 
+    std::vector<int32_t> tables;
+    std::vector<int32_t> views;
+    std::vector<int32_t> comments{2};
+    renderer.draws.clear();
+    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("comment Changed"), QStringLiteral("comment Over"),
+                                                    QStringLiteral("comment Chain"), QStringLiteral("table Across")}));
+    EXPECT_EQ(comments, (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(tables, (std::vector<int32_t>{3}));
+
+    // Listed tables and views are painted bottom to top of their stacks; a
+    // view outside the visible canvas is not painted, a table is.
+    dbs->SendViewToBack(AddView(QStringLiteral("Second"))->lngViewID());
+    Place(customers, 600, 900);
+    window.allVisible = false;
+    window.visibleArea = udtRectangle{0, 0, 700, 800};
+    tables = {2, 1};
+    views = {1, 2};
+    comments.clear();
+    renderer.draws.clear();
+    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("view Second"), QStringLiteral("view Across"),
+                                                    QStringLiteral("table Customers"), QStringLiteral("table Orders"),
+                                                    QStringLiteral("table Across")}));
+    views = {1};
+    Place(view, 500, 900);
+    renderer.draws.clear();
+    tables.clear();
+    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(renderer.draws.empty());
+
+    // Nothing listed, or a snapshot: nothing is painted and the answer is False.
     std::vector<int32_t> none;
     std::vector<int32_t> empty;
     std::vector<int32_t> alsoEmpty;
     EXPECT_FALSE(dbs->SmartDrawDatabaseSchema(none, empty, alsoEmpty));
-    EXPECT_TRUE(renderer.draws.empty());
-
-    std::vector<int32_t> tables{2, 1};
-    std::vector<int32_t> views{1, 2};
-    std::vector<int32_t> comments{1};
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
-    EXPECT_EQ(renderer.draws,
-              (std::vector<QString>{QStringLiteral("comment Note"), QStringLiteral("view Second"),
-                                    QStringLiteral("view First"), QStringLiteral("table Customers"),
-                                    QStringLiteral("table Orders")}));
-
-    renderer.draws.clear();
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    tables = {1};
     EXPECT_FALSE(snapshot->SmartDrawDatabaseSchema(tables, views, comments));
     EXPECT_TRUE(renderer.draws.empty());
 }
