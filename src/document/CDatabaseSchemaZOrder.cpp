@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CComment.h"
+#include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
 #include "CView.h"
 #include "modUtilities.h"
