@@ -155,6 +155,7 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
+        m_lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
         MarkViewNamesStale();
     } catch (...) {
