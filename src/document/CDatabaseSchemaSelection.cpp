@@ -115,15 +115,14 @@ void ConfigureMenus(CDatabaseSchema& document)
 }
 
 // The smart redraw of the boxes whose selection look changed, tables, views
-// and comments by collection index. The window repaints them through the
-// document's smart draw pass.
+// and comments by collection index, with the boxes above them.
 void RedrawChangedBoxes(CDatabaseSchema& document, const std::vector<int32_t>& tables,
                         const std::vector<int32_t>& views, const std::vector<int32_t>& comments)
 {
-    (void)document;
-    (void)tables;
-    (void)views;
-    (void)comments;
+    std::vector<int32_t> tableIndexes = tables;
+    std::vector<int32_t> viewIndexes = views;
+    std::vector<int32_t> commentIndexes = comments;
+    document.SmartDrawDatabaseSchema(tableIndexes, viewIndexes, commentIndexes);
 }
 
 template <typename T>
@@ -137,8 +136,8 @@ void RedrawBox(CDatabaseSchema& document, int32_t index)
 // True when the document's window shows some part of the rectangle.
 bool IsShownInWindow(const CDatabaseSchema& document, const udtRectangle& rectangle)
 {
-    (void)rectangle;
-    return document.frmTarget() != nullptr;
+    const IDatabaseSchemaWindow* window = document.frmTarget();
+    return window && window->IsRectangleInVisibleClientArea(rectangle, false);
 }
 
 template <typename T>

@@ -199,7 +199,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     AddComment(QStringLiteral("Touch"), 619, 150);
     CView* view = AddView(QStringLiteral("Across"));
     Place(view, 150, 120);
-    CTable* table = AddTable(QStringLiteral("Across"));
+    CTable* table = AddTable(QStringLiteral("Crossing"));
     Place(table, 130, 130);
     dbs->DrawComments(true);
 
@@ -209,7 +209,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     renderer.draws.clear();
     EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("comment Changed"), QStringLiteral("comment Over"),
-                                                    QStringLiteral("comment Chain"), QStringLiteral("table Across")}));
+                                                    QStringLiteral("comment Chain"), QStringLiteral("table Crossing")}));
     EXPECT_EQ(comments, (std::vector<int32_t>{2, 3, 4}));
     EXPECT_EQ(tables, (std::vector<int32_t>{3}));
 
@@ -226,7 +226,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("view Second"), QStringLiteral("view Across"),
                                                     QStringLiteral("table Customers"), QStringLiteral("table Orders"),
-                                                    QStringLiteral("table Across")}));
+                                                    QStringLiteral("table Crossing")}));
     views = {1};
     Place(view, 500, 900);
     renderer.draws.clear();
@@ -243,6 +243,19 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     tables = {1};
     EXPECT_FALSE(snapshot->SmartDrawDatabaseSchema(tables, views, comments));
     EXPECT_TRUE(renderer.draws.empty());
+}
+
+TEST_F(ZOrderTest, ASelectionChangeRepaintsTheBoxAndTheOverlappingBoxesAboveIt)
+{
+    Place(customers, 100, 100);
+    Place(orders, 150, 150);
+    dbs->DrawTables(true);
+    renderer.draws.clear();
+    dbs->SetSelectedTable(customers->lngTableID(), true, false, false, true);
+    EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("table Customers"), QStringLiteral("table Orders")}));
+    renderer.draws.clear();
+    dbs->SetSelectedTable(orders->lngTableID(), true, false, false, true);
+    EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("table Orders")}));
 }
 
 } // namespace
