@@ -45,6 +45,8 @@ void CDatabaseSchema::ClearComments()
 {
     try {
         m_clsComments.Clear();
+        m_lngSelectedCommentIDs.clear();
+        m_lngSelectedCommentIDBackup.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
     }

@@ -155,6 +155,7 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
+        m_lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
         MarkViewNamesStale();
     } catch (...) {
@@ -388,76 +389,6 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
     if (snapshot)
         RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
     return result;
-}
-
-// ---- Stacking of views -----------------------------------------------------------------------
-// Views stay in creation order; their stacking is the list of their
-// positions, bottom first, holding every position once.
-
-int32_t CDatabaseSchema::GetViewZOrderPosition(int32_t viewIndex) const
-{
-    const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-    return found == m_lngViewZOrderIndexes.end() ? 0 : int32_t(found - m_lngViewZOrderIndexes.begin()) + 1;
-}
-
-bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
-{
-    try {
-        std::erase(m_lngViewZOrderIndexes, viewIndex);
-        for (int32_t& entry : m_lngViewZOrderIndexes) {
-            if (entry > viewIndex)
-                --entry;
-        }
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewZOrder"));
-        return false;
-    }
-}
-
-void CDatabaseSchema::SortAndSaveViewZOrders(std::vector<int32_t>& zOrders)
-{
-    try {
-        zOrders.resize(size_t(lngViewCount()), 0);
-        std::vector<int32_t> indexes(zOrders.size());
-        for (size_t i = 0; i < indexes.size(); ++i) {
-            zOrders[i] = std::max(zOrders[i], 0);
-            indexes[i] = int32_t(i) + 1;
-        }
-        // Equal values keep their creation order: unstacked views go to the
-        // bottom in that order.
-        std::stable_sort(indexes.begin(), indexes.end(),
-                         [&](int32_t a, int32_t b) { return zOrders[size_t(a - 1)] < zOrders[size_t(b - 1)]; });
-        m_lngViewZOrderIndexes = std::move(indexes);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SortAndSaveViewZOrders"));
-    }
-}
-
-void CDatabaseSchema::BringViewToFront(int32_t viewID)
-{
-    try {
-        const int32_t viewIndex = GetViewIndexFromID(viewID);
-        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
-            return;
-        std::rotate(found, found + 1, m_lngViewZOrderIndexes.end());
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::BringViewToFront"));
-    }
-}
-
-void CDatabaseSchema::SendViewToBack(int32_t viewID)
-{
-    try {
-        const int32_t viewIndex = GetViewIndexFromID(viewID);
-        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
-            return;
-        std::rotate(m_lngViewZOrderIndexes.begin(), found, found + 1);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SendViewToBack"));
-    }
 }
 
 // ---- Container of the document file --------------------------------------------------------

@@ -438,9 +438,9 @@ udtRectangle CForeignKeyDrawing::udtBoundingRectangle() const
     udtRectangle bounds;
     try {
         if (m_clsParentEndPoint)
-            bounds = UnionRectangle(bounds, m_clsParentEndPoint->GetBoundingRectangle(true));
+            bounds = UnionRectangles(bounds, m_clsParentEndPoint->GetBoundingRectangle(true));
         if (m_clsChildEndPoint)
-            bounds = UnionRectangle(bounds, m_clsChildEndPoint->GetBoundingRectangle(true));
+            bounds = UnionRectangles(bounds, m_clsChildEndPoint->GetBoundingRectangle(true));
         const int32_t count = lngForeignKeyLineCount();
         for (int32_t i = 1; i <= count; ++i) {
             const ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(i)];
@@ -449,7 +449,7 @@ udtRectangle CForeignKeyDrawing::udtBoundingRectangle() const
             const udtRectangle segment{std::min(line.lngLeft, end.x), std::min(line.lngTop, end.y),
                                        CheckedLong(int64_t(std::max(line.lngLeft, end.x)) + 1),
                                        CheckedLong(int64_t(std::max(line.lngTop, end.y)) + 1)};
-            bounds = UnionRectangle(bounds, segment);
+            bounds = UnionRectangles(bounds, segment);
         }
         return bounds;
     } catch (...) {

@@ -15,19 +15,31 @@ struct udtRectangle {
     friend bool operator==(const udtRectangle&, const udtRectangle&) = default;
 };
 
-// True when the rectangle covers nothing (right and bottom exclusive).
+// Empty when it covers no point with right and bottom exclusive: right at or
+// before left, or bottom at or above top.
 inline bool IsRectangleEmpty(const udtRectangle& rectangle)
 {
     return rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top;
 }
 
-// The smallest rectangle holding both, right and bottom exclusive; an empty
-// rectangle adds nothing, and two empty ones give the empty (0, 0, 0, 0).
-inline udtRectangle UnionRectangle(const udtRectangle& first, const udtRectangle& second)
+// The point test of the diagram: left <= x < right and top <= y < bottom
+// (right and bottom edges outside).
+inline bool IsPointInRectangle(const udtRectangle& rectangle, int32_t x, int32_t y)
 {
-    if (IsRectangleEmpty(first))
-        return IsRectangleEmpty(second) ? udtRectangle() : second;
-    if (IsRectangleEmpty(second))
+    return rectangle.left <= x && x < rectangle.right && rectangle.top <= y && y < rectangle.bottom;
+}
+
+// The smallest rectangle holding both. An empty rectangle adds nothing; two
+// empty ones give the empty rectangle (all four values 0).
+inline udtRectangle UnionRectangles(const udtRectangle& first, const udtRectangle& second)
+{
+    const bool firstEmpty = IsRectangleEmpty(first);
+    const bool secondEmpty = IsRectangleEmpty(second);
+    if (firstEmpty && secondEmpty)
+        return udtRectangle();
+    if (firstEmpty)
+        return second;
+    if (secondEmpty)
         return first;
     return udtRectangle{first.left < second.left ? first.left : second.left,
                         first.top < second.top ? first.top : second.top,

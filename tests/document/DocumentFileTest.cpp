@@ -751,7 +751,8 @@ TEST_F(DocumentFile, LoadingPutsBoxesBackOnThePagesAndSwitchesViewsThatCannotBeR
     ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
     const udtRectangle page = document->GetSchemaRectangle(true);
     CTable* moved = document->clsTable(1);
-    EXPECT_LE(moved->lngTop() + moved->lngHeight(), page.bottom);
+    // The box's last row (its bounding rectangle's bottom) lies on the area.
+    EXPECT_LE(moved->GetBoundingRectangle().bottom, page.bottom);
     EXPECT_GE(moved->lngTop(), page.top);
     CView* lost = document->clsView(1);
     EXPECT_TRUE(lost->udtViewProperties().blnManualEdit);

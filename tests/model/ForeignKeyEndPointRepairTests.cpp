@@ -134,6 +134,6 @@ TEST_F(EndPointRepairTest, TheBoundingRectangleJoinsBothEndPointBoxesAndEverySeg
     EXPECT_EQ(key->GetBoundingRectangle(), (udtRectangle{43, 51, 208, 301}));
 
     // Rectangles that cover nothing add nothing to a union.
-    EXPECT_EQ(UnionRectangle(udtRectangle{5, 5, 5, 9}, udtRectangle{1, 2, 3, 4}), (udtRectangle{1, 2, 3, 4}));
-    EXPECT_EQ(UnionRectangle(udtRectangle{}, udtRectangle{7, 7, 7, 7}), udtRectangle{});
+    EXPECT_EQ(UnionRectangles(udtRectangle{5, 5, 5, 9}, udtRectangle{1, 2, 3, 4}), (udtRectangle{1, 2, 3, 4}));
+    EXPECT_EQ(UnionRectangles(udtRectangle{}, udtRectangle{7, 7, 7, 7}), udtRectangle{});
 }
