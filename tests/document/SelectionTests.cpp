@@ -468,3 +468,43 @@ TEST_F(SelectionTest, RecordingMissClearsEveryLastHit)
         EXPECT_EQ(dbs->udtSelectedForeignKeyEndPoint(), (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{0, true}));
     }
 }
+
+TEST_F(SelectionTest, SmartDeselectListsTheChangedBoxes)
+{
+    Table(QStringLiteral("Plain"), 14, 14);
+    CTable* table = Table(QStringLiteral("Picked"), 200, 14);
+    CView* first = View(QStringLiteral("First"), 14, 100);
+    CView* second = View(QStringLiteral("Second"), 200, 100);
+    CComment* comment = Comment(QStringLiteral("Note"), QString(), 14, 300);
+    dbs->SendViewToBack(second->lngViewID());
+    for (CView* view : {first, second})
+        dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
+    dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
+    dbs->SetSelectedComment(comment->lngCommentID(), true, false, false, false);
+
+    // Each step clears the flags of its kind and lists the boxes it cleared
+    // (views from the bottom of their stack up); the ID lists stay for the
+    // caller to empty.
+    std::vector<int32_t> tables{9};
+    std::vector<int32_t> views;
+    std::vector<int32_t> comments;
+    dbs->SmartDeselectAllTables(tables);
+    dbs->SmartDeselectAllViews(views);
+    dbs->SmartDeselectAllComments(comments);
+    EXPECT_EQ(tables, (std::vector<int32_t>{2}));
+    EXPECT_EQ(views, (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(comments, (std::vector<int32_t>{1}));
+    EXPECT_FALSE(table->blnSelected() || first->blnSelected() || second->blnSelected() || comment->blnSelected());
+    EXPECT_EQ(dbs->lngSelectedObjectCount(), 4);
+
+    // Without a window nothing shows, so nothing is listed; the flags go.
+    dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
+    dbs->setFrmTarget(nullptr);
+    dbs->SmartDeselectAllTables(tables);
+    EXPECT_TRUE(tables.empty());
+    EXPECT_FALSE(table->blnSelected());
+
+    dbs->DeselectAllObjects(true, true, true);
+    EXPECT_EQ(dbs->lngSelectedObjectCount(), 0);
+    ExpectFlagsInStep();
+}
