@@ -12,7 +12,9 @@
 // clearing, generation target, script pages, appearances and options, the
 // remembered login), CDatabaseSchemaPropertiesElement.cpp (the schema
 // properties section of the document file), CDatabaseSchemaNames.cpp (name
-// index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
+// index), *Tables.cpp, *Selection.cpp (selecting tables, views and comments,
+// backups, the rubber band's steps), *HitTests.cpp (hit tests, the last
+// hit), *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
 // *CheckConstraints.cpp, *Comments.cpp, *Rules.cpp, *Types.cpp,
@@ -67,6 +69,7 @@ class CType;
 class CUniqueConstraint;
 class CView;
 class IDatabaseSchemaWindow;
+class udtRegion;
 class ISchemaExplorer;
 class QPaintDevice;
 class XMLDocument;
@@ -294,23 +297,127 @@ public:
     void LoadTable(const pugi::xml_node& element, bool& stop);
     bool SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText);
 
-    // ---- Selection of tables (CDatabaseSchemaSelection.cpp) ----------------
+    // ---- Selection and hit tracking (CDatabaseSchemaSelection.cpp,
+    //      CDatabaseSchemaHitTests.cpp) ------------------------------------------
+    // One list of selected IDs per kind in the order of selection, kept in
+    // step with each object's blnSelected; at most MaximumSelectedObjectCount
+    // IDs in all. A hidden box is never selected one by one, by inverting,
+    // restoring or framing; Select All selects it. Nothing here marks the
+    // document changed. configureMenus refreshes the Cut, Copy, Paste and
+    // Format commands; smartRedraw asks for the redraw of the changed boxes.
     void SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
                           bool configureMenus, bool smartRedraw);
     void SelectTable(int32_t tableID, bool smartRedraw);
     void DeselectTable(int32_t tableID, bool smartRedraw);
     bool IsTableSelected(int32_t tableID) const;
     int32_t lngSelectedTableCount() const { return int32_t(m_lngSelectedTableIDs.size()); }
+    // The ID at a 1-based position of the selection; 0 outside 1 to count.
     int32_t lngSelectedTableID(int32_t position) const;
+    // The selected table at a position; null outside, and null for an ID
+    // that names no table any more (which then leaves the selection).
     CTable* clsSelectedTable(int32_t position);
     void DeselectAllTables(bool configureMenus);
+    // Selects every table, hidden ones too, front to back until the limit.
+    void SelectAllTables(bool configureMenus, bool deselectAllFirst);
+    // One kind's share of the rubber band: every box the region meets, or
+    // whose ID the backup holds, ends selected as far as the limit allows
+    // (a box selected already stays so); the collection index of each box
+    // whose selection changed is appended to changedIndexes once.
+    void FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    // Deselects the selected boxes (the ID list stays) and gives the
+    // collection indexes of those the window shows at least in part.
+    void SmartDeselectAllTables(std::vector<int32_t>& changedIndexes);
+    // The backup: a copy of the selection list, kept from the backup to the
+    // clear. Clearing with restore selects the saved IDs again through the
+    // select step (existence, display and the limit count again).
+    void BackupSelectedTableIDs();
+    void ClearSelectedTableIDBackup(bool restore);
+    const std::vector<int32_t>& lngSelectedTableIDBackup() const { return m_lngSelectedTableIDBackup; }
+
+    void SelectView(int32_t viewID, bool smartRedraw);
+    void DeselectView(int32_t viewID, bool smartRedraw);
+    CView* clsSelectedView(int32_t position);
+    void SelectAllViews(bool configureMenus, bool deselectAllFirst);
+    void FrameSelectViews(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    void SmartDeselectAllViews(std::vector<int32_t>& changedIndexes);
+    void BackupSelectedViewIDs();
+    void ClearSelectedViewIDBackup(bool restore);
+    const std::vector<int32_t>& lngSelectedViewIDBackup() const { return m_lngSelectedViewIDBackup; }
+
+    void SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
+                            bool smartRedraw);
+    void SelectComment(int32_t commentID, bool smartRedraw);
+    void DeselectComment(int32_t commentID, bool smartRedraw);
+    bool IsCommentSelected(int32_t commentID) const;
+    int32_t lngSelectedCommentCount() const { return int32_t(m_lngSelectedCommentIDs.size()); }
+    int32_t lngSelectedCommentID(int32_t position) const;
+    CComment* clsSelectedComment(int32_t position);
+    void DeselectAllComments(bool configureMenus);
+    void SelectAllComments(bool configureMenus, bool deselectAllFirst);
+    void FrameSelectComments(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    void SmartDeselectAllComments(std::vector<int32_t>& changedIndexes);
+    void BackupSelectedCommentIDs();
+    void ClearSelectedCommentIDBackup(bool restore);
+    const std::vector<int32_t>& lngSelectedCommentIDBackup() const { return m_lngSelectedCommentIDBackup; }
+
     void DeselectAllObjects(bool clearLastHits, bool configureMenus, bool smartRedraw);
+    void SmartDeselectAllObjects();
+    // Comments, views, tables; then the menus.
+    void SelectAllObjects();
+    // Selects what was not selected and deselects what was, as far as
+    // hidden boxes and the limit allow (comments, tables, views, each from
+    // the first index up).
+    void InvertSelection(bool configureMenus);
     int32_t lngSelectedObjectCount() const;
+    // False at the limit, with the limit on the status bar.
     bool CanISelectAnotherObject() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
+    // The union of the selected boxes' bounding rectangles (tables, views,
+    // comments); the empty rectangle when nothing is selected.
+    udtRectangle GetSelectedObjectsRectangle(bool includeForeignKeys);
+
+    // ---- The last hit (CDatabaseSchemaHitTests.cpp) ----
+    // IDs of the table, view and comment the last recording hit test found
+    // (0: none), and the foreign-key end point and line segment hit last.
+    struct udtSelectedForeignKeyEndPointRecord {
+        int32_t lngForeignKeyID = 0;
+        bool blnParentEndPoint = false;
+        friend bool operator==(const udtSelectedForeignKeyEndPointRecord&,
+                               const udtSelectedForeignKeyEndPointRecord&) = default;
+    };
+    struct udtSelectedForeignKeyLineRecord {
+        int32_t lngForeignKeyID = 0;
+        int32_t lngLineIndex = 0;
+        friend bool operator==(const udtSelectedForeignKeyLineRecord&,
+                               const udtSelectedForeignKeyLineRecord&) = default;
+    };
     int32_t lngLastHitTableID() const { return m_lngLastHitTableID; }
     void setLngLastHitTableID(int32_t value) { m_lngLastHitTableID = value; }
+    int32_t lngLastHitViewID() const { return m_lngLastHitViewID; }
+    int32_t lngLastHitCommentID() const { return m_lngLastHitCommentID; }
+    const udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint() const
+    {
+        return m_udtSelectedForeignKeyEndPoint;
+    }
+    void setUdtSelectedForeignKeyEndPoint(const udtSelectedForeignKeyEndPointRecord& value)
+    {
+        m_udtSelectedForeignKeyEndPoint = value;
+    }
+    const udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine() const { return m_udtSelectedForeignKeyLine; }
+    void setUdtSelectedForeignKeyLine(const udtSelectedForeignKeyLineRecord& value)
+    {
+        m_udtSelectedForeignKeyLine = value;
+    }
+    // Every last-hit ID 0; the end point keeps its end flag.
     void ClearAllLastHitFlags();
+    // The hit tests look from the front of each stack (x, y in diagram
+    // units). With record set they forget every earlier last hit and note
+    // their own, or 0 on a miss. The table test empties its outputs first;
+    // the view and comment tests change theirs only on a hit.
+    bool PerformTableHitTest(int32_t x, int32_t y, bool record, QString& name, QString& description);
+    bool PerformViewHitTest(int32_t x, int32_t y, bool record, QString& name, QString& description);
+    // text: the comment's title, or its text when untitled.
+    bool PerformCommentHitTest(int32_t x, int32_t y, bool record, QString& text);
 
     // ---- Indexes (CDatabaseSchemaIndexes.cpp) ------------------------------
     int32_t lngIndexCount() const { return m_clsIndexes.Count(); }
@@ -525,7 +632,7 @@ public:
     bool IsViewSelected(int32_t viewID) const;
     int32_t lngSelectedViewCount() const { return int32_t(m_lngSelectedViewIDs.size()); }
     int32_t lngSelectedViewID(int32_t position) const;
-    void DeselectAllViews();
+    void DeselectAllViews(bool configureMenus);
     // True when a foreign key joins the two tables, either way round.
     bool AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const;
     // A view reports its new name: the name index and explorer, then the
@@ -1209,6 +1316,18 @@ private:
     int32_t m_lngNewTableID = 0;
     std::vector<int32_t> m_lngSelectedTableIDs;
     int32_t m_lngLastHitTableID = 0;
+    // Selection and hit tracking (CDatabaseSchemaSelection.cpp,
+    // CDatabaseSchemaHitTests.cpp) beside the table and view lists.
+    template <typename T>
+    friend struct SelectionOfKind;
+    std::vector<int32_t> m_lngSelectedTableIDBackup;
+    std::vector<int32_t> m_lngSelectedViewIDBackup;
+    std::vector<int32_t> m_lngSelectedCommentIDs;
+    std::vector<int32_t> m_lngSelectedCommentIDBackup;
+    int32_t m_lngLastHitViewID = 0;
+    int32_t m_lngLastHitCommentID = 0;
+    udtSelectedForeignKeyEndPointRecord m_udtSelectedForeignKeyEndPoint;
+    udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
 
     CSchemaObjectList<CIndex> m_clsIndexes;
     // The full names of the collection's indexes for the duplicate test, by

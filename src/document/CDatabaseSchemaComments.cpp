@@ -46,6 +46,8 @@ void CDatabaseSchema::ClearComments()
 {
     try {
         m_clsComments.Clear();
+        m_lngSelectedCommentIDs.clear();
+        m_lngSelectedCommentIDBackup.clear();
         SetNewCommentInformation(QString(), QString(), 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
@@ -77,7 +79,15 @@ void CDatabaseSchema::RestoreComments(const CDatabaseSchema& snapshot)
 void CDatabaseSchema::CopySelectedComments(const CDatabaseSchema& source)
 {
     try {
-        (void)source;
+        m_lngLastHitCommentID = source.m_lngLastHitCommentID;
+        DeselectAllComments(false);
+        // The source's selection order; an ID this document does not hold
+        // is dropped.
+        for (int32_t j = 1; j <= source.lngSelectedCommentCount(); ++j) {
+            const int32_t id = source.lngSelectedCommentID(j);
+            if (id > 0 && m_clsComments.IndexFromID(id) > 0)
+                SetSelectedComment(id, true, false, false, false);
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedComments"));
     }

@@ -162,6 +162,7 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
+        m_lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
         SetNewViewInformation(QString(), 0);
         MarkViewNamesStale();
@@ -210,7 +211,8 @@ void CDatabaseSchema::RestoreViews(const CDatabaseSchema& snapshot, bool keepBox
 void CDatabaseSchema::CopySelectedViews(const CDatabaseSchema& source)
 {
     try {
-        DeselectAllViews();
+        m_lngLastHitViewID = source.m_lngLastHitViewID;
+        DeselectAllViews(false);
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedViewCount(); ++j) {

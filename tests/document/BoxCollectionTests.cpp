@@ -411,3 +411,121 @@ TEST_F(BoxCollectionTest, ContainersLayOutTheirItemsAndSkipOtherNodes)
         EXPECT_TRUE(ui().statusTexts.isEmpty()) << "a container without children shows nothing";
     }
 }
+
+// ---- Snapshot copies -------------------------------------------------------------------------
+
+TEST_F(BoxCollectionTest, SnapshotsKeepIDsOrderSelectionOrderLastHitsAndTheViewStack)
+{
+    // Three boxes of each kind; the views and comments placed apart for the
+    // hit tests.
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    std::vector<CView*> views;
+    std::vector<CComment*> comments;
+    for (int32_t i = 0; i < 3; ++i) {
+        CView* view = AddView(QStringLiteral("V") + QString::number(i));
+        udtViewProperties record = view->udtViewProperties();
+        record.lngLeft = 20 + 150 * i;
+        record.lngTop = 300;
+        record.lngWidth = 100;
+        record.lngHeight = 40;
+        view->setUdtViewProperties(record);
+        views.push_back(view);
+        CComment* comment = AddComment(QStringLiteral("C") + QString::number(i));
+        comment->SetCommentSize(40, 100);
+        comment->setLngLeft(20 + 150 * i);
+        comment->setLngTop(500);
+        comments.push_back(comment);
+    }
+    dbs->BringViewToFront(views[0]->lngViewID());
+
+    // Selected out of creation order; the second of each kind then leaves
+    // its collection without being deselected.
+    for (int32_t i : {2, 1, 0}) {
+        dbs->SetSelectedView(views[size_t(i)]->lngViewID(), true, false, false, false);
+        dbs->SetSelectedComment(comments[size_t(i)]->lngCommentID(), true, false, false, false);
+    }
+    for (CTable* table : {lines, customers, orders})
+        dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
+    const int32_t goneView = views[1]->lngViewID();
+    const int32_t goneComment = comments[1]->lngCommentID();
+    const int32_t goneTable = customers->lngTableID();
+    dbs->RemoveViewAt(2)->Clear();
+    dbs->RemoveCommentAt(2)->Clear();
+    dbs->RemoveTableAt(1)->Clear();
+    ASSERT_EQ(dbs->lngSelectedViewCount(), 3);
+    ASSERT_EQ(dbs->lngSelectedCommentCount(), 3);
+    ASSERT_EQ(dbs->lngSelectedTableCount(), 3);
+
+    auto ids = [](const CDatabaseSchema& d) {
+        QStringList all;
+        for (const CTable* t : d.Tables())
+            all << QStringLiteral("t") + QString::number(t->lngTableID()) + (t->blnSelected() ? "*" : "");
+        for (const CView* v : d.Views())
+            all << QStringLiteral("v") + QString::number(v->lngViewID()) + (v->blnSelected() ? "*" : "");
+        for (const CComment* c : d.Comments())
+            all << QStringLiteral("c") + QString::number(c->lngCommentID()) + (c->blnSelected() ? "*" : "");
+        return all;
+    };
+    auto selection = [](const CDatabaseSchema& d) {
+        QStringList all;
+        for (int32_t j = 1; j <= d.lngSelectedTableCount(); ++j)
+            all << QStringLiteral("t") + QString::number(d.lngSelectedTableID(j));
+        for (int32_t j = 1; j <= d.lngSelectedViewCount(); ++j)
+            all << QStringLiteral("v") + QString::number(d.lngSelectedViewID(j));
+        for (int32_t j = 1; j <= d.lngSelectedCommentCount(); ++j)
+            all << QStringLiteral("c") + QString::number(d.lngSelectedCommentID(j));
+        all << QStringLiteral("hits %1 %2 %3").arg(d.lngLastHitTableID()).arg(d.lngLastHitViewID()).arg(d.lngLastHitCommentID());
+        return all;
+    };
+    QStringList expectedSelection;
+    for (const CTable* table : {lines, orders})
+        expectedSelection << QStringLiteral("t") + QString::number(table->lngTableID());
+    for (size_t i : {2u, 0u})
+        expectedSelection << QStringLiteral("v") + QString::number(views[i]->lngViewID());
+    for (size_t i : {2u, 0u})
+        expectedSelection << QStringLiteral("c") + QString::number(comments[i]->lngCommentID());
+
+    // A recording hit test keeps one last hit: one snapshot after a view
+    // hit (with a table's last hit set beside it), one after a comment hit.
+    QString name;
+    QString description;
+    QString text;
+    const struct {
+        const char* what;
+        std::function<void()> hit;
+    } cases[] = {
+        {"view hit", [&] {
+             ASSERT_TRUE(dbs->PerformViewHitTest(330, 310, true, name, description));
+             dbs->setLngLastHitTableID(orders->lngTableID());
+         }},
+        {"comment hit", [&] { ASSERT_TRUE(dbs->PerformCommentHitTest(30, 510, true, text)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.hit();
+        const QStringList objects = ids(*dbs);
+        const QStringList held = selection(*dbs);
+        const std::vector<int32_t> stack = dbs->lngViewZOrderIndexes();
+        ASSERT_EQ(stack, (std::vector<int32_t>{2, 1}));
+
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        EXPECT_EQ(ids(*snapshot), objects);
+        EXPECT_EQ(selection(*snapshot), QStringList(expectedSelection) << held.back())
+            << "the selection keeps its order; IDs without an object are dropped";
+        EXPECT_EQ(snapshot->lngViewZOrderIndexes(), stack);
+        EXPECT_FALSE(snapshot->IsViewSelected(goneView));
+        EXPECT_FALSE(snapshot->IsCommentSelected(goneComment));
+        EXPECT_FALSE(snapshot->IsTableSelected(goneTable));
+
+        // The document changes its selection, last hits and stack; the
+        // restore brings the snapshot's back.
+        dbs->DeselectAllObjects(true, false, false);
+        dbs->SetSelectedComment(comments[2]->lngCommentID(), true, false, false, false);
+        dbs->SendViewToBack(views[0]->lngViewID());
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+        EXPECT_EQ(ids(*dbs), objects);
+        EXPECT_EQ(selection(*dbs), QStringList(expectedSelection) << held.back());
+        EXPECT_EQ(dbs->lngViewZOrderIndexes(), stack);
+        dbs->ClearAllLastHitFlags();
+    }
+}
