@@ -1,5 +1,6 @@
 // The document's table collection: access by position, ID and name, the
-// identity-column test, the capacity limit and the "Tables" container.
+// root-name duplicate test, the identity-column test, the capacity limit, the
+// record of the table added last and the "Tables" container.
 
 #include "CDatabaseSchema.h"
 

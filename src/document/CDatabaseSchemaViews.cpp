@@ -1,6 +1,7 @@
 // The document's views: the collection with its lookups by position, ID and
-// name, the view name test, clearing, copies and in-place restores, the
-// selected views, and the document steps a view asks for when its name or
+// name, the view name test, the record of the view added last, clearing,
+// copies and in-place restores (with the selection and the last hit), and
+// the document steps a view asks for when its name or
 // one of its columns changes or goes.
 
 #include "CDatabaseSchema.h"
