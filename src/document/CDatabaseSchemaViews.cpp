@@ -1,8 +1,8 @@
 // The document's views: the collection with its lookups by position, ID and
 // name, the view name test, the record of the view added last, clearing,
 // copies and in-place restores (with the selection and the last hit), and
-// the document steps a view asks for when its name or
-// one of its columns changes or goes.
+// the document steps a view asks for when its name or one of its columns
+// changes or goes.
 
 #include "CDatabaseSchema.h"
 
