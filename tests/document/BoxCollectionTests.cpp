@@ -508,7 +508,9 @@ TEST_F(BoxCollectionTest, SnapshotsKeepIDsOrderSelectionOrderLastHitsAndTheViewS
         const std::vector<int32_t> stack = dbs->lngViewZOrderIndexes();
         ASSERT_EQ(stack, (std::vector<int32_t>{2, 1}));
 
+        ui().messageBoxes.clear();
         std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        EXPECT_TRUE(ShownMessages().isEmpty()) << "a missing ID is dropped without a not-found line";
         EXPECT_EQ(ids(*snapshot), objects);
         EXPECT_EQ(selection(*snapshot), QStringList(expectedSelection) << held.back())
             << "the selection keeps its order; IDs without an object are dropped";
@@ -523,6 +525,7 @@ TEST_F(BoxCollectionTest, SnapshotsKeepIDsOrderSelectionOrderLastHitsAndTheViewS
         dbs->SetSelectedComment(comments[2]->lngCommentID(), true, false, false, false);
         dbs->SendViewToBack(views[0]->lngViewID());
         dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+        EXPECT_TRUE(ShownMessages().isEmpty());
         EXPECT_EQ(ids(*dbs), objects);
         EXPECT_EQ(selection(*dbs), QStringList(expectedSelection) << held.back());
         EXPECT_EQ(dbs->lngViewZOrderIndexes(), stack);
