@@ -9,6 +9,7 @@
 
 #include "App.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CInstanceServer.h"
 #include "CKeyDialogs.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
@@ -16,15 +17,17 @@
 #include "IDesktopLauncher.h"
 #include "IMainWindowSettings.h"
 #include "modApplicationSettings.h"
+#include "modGraphicsValues.h"
 #include "modRegistry.h"
+#include "modTimer.h"
+#include "modWindows32API.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPrinter>
 
 namespace {
-
-constexpr float kTwipsPerPixel = 15;
 
 // The plain window's position and state for the settings file; the status
 // bar switch and the recent files stay in memory until the real main window.
@@ -32,14 +35,17 @@ class PlainMainWindowSettings : public MemoryMainWindowSettings {
 public:
     explicit PlainMainWindowSettings(QMainWindow& window) : m_window(window) {}
 
-    float Top() const override { return m_window.geometry().top() * kTwipsPerPixel; }
-    void setTop(float value) override { Move([&](QRect& r) { r.moveTop(Pixels(value)); }); }
-    float Left() const override { return m_window.geometry().left() * kTwipsPerPixel; }
-    void setLeft(float value) override { Move([&](QRect& r) { r.moveLeft(Pixels(value)); }); }
-    float Height() const override { return m_window.geometry().height() * kTwipsPerPixel; }
-    void setHeight(float value) override { Move([&](QRect& r) { r.setHeight(Pixels(value)); }); }
-    float Width() const override { return m_window.geometry().width() * kTwipsPerPixel; }
-    void setWidth(float value) override { Move([&](QRect& r) { r.setWidth(Pixels(value)); }); }
+    float Top() const override { return m_window.geometry().top() * TwipsPerPixelY(); }
+    void setTop(float value) override { Move([&](QRect& r) { r.moveTop(TwipsToPixels(value, TwipsPerPixelY())); }); }
+    float Left() const override { return m_window.geometry().left() * TwipsPerPixelX(); }
+    void setLeft(float value) override { Move([&](QRect& r) { r.moveLeft(TwipsToPixels(value, TwipsPerPixelX())); }); }
+    float Height() const override { return m_window.geometry().height() * TwipsPerPixelY(); }
+    void setHeight(float value) override
+    {
+        Move([&](QRect& r) { r.setHeight(TwipsToPixels(value, TwipsPerPixelY())); });
+    }
+    float Width() const override { return m_window.geometry().width() * TwipsPerPixelX(); }
+    void setWidth(float value) override { Move([&](QRect& r) { r.setWidth(TwipsToPixels(value, TwipsPerPixelX())); }); }
 
     int32_t WindowState() const override
     {
@@ -56,7 +62,6 @@ public:
     }
 
 private:
-    static int Pixels(float twips) { return qRound(twips / kTwipsPerPixel); }
     template <typename F> void Move(F change)
     {
         QRect rect = m_window.geometry();
@@ -72,6 +77,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(App::ProductName());
+
+    // Single instance: a running instance gets this start's document path
+    // (the first argument made absolute, or nothing) and this start ends.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString handedPath = arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
+    if (SendStringToWindow(handedPath))
+        return 0;
+    CInstanceServer instanceServer;
+    if (!instanceServer.Listen() && SendStringToWindow(handedPath))
+        return 0;
 
     QMainWindow window;
     CWidgetUserInterface userInterface(&window);
@@ -94,6 +109,9 @@ int main(int argc, char** argv)
     PlainMainWindowSettings windowSettings(window);
     InstallMainWindowSettings(&windowSettings);
     window.show();
+    // Every request raises and alerts the window; opening the handed path
+    // is the main window's (LoadFileRequest).
+    instanceServer.SetMainWindow(&window);
 
     // The settings loader creates the application's permission templates and
     // loads them; every new document copies them.
@@ -105,6 +123,9 @@ int main(int argc, char** argv)
     CreateFileAssociation(blnGlobalCheckOpensWith());
 
     const int result = QApplication::exec();
+
+    RemoveAll();
+    UnClipMouseCursor();
 
     SaveApplicationSettings(permissions.get());
     InstallApplicationPermissions(nullptr);
