@@ -17,6 +17,7 @@
 #include "IDesktopLauncher.h"
 #include "IMainWindowSettings.h"
 #include "modApplicationSettings.h"
+#include "modFindReplaceHook.h"
 #include "modGraphicsValues.h"
 #include "modRegistry.h"
 #include "modTimer.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv)
 
     const int result = QApplication::exec();
 
+    DetachDialog(true);
     RemoveAll();
     UnClipMouseCursor();
 
