@@ -8,6 +8,7 @@
 // headless default, whose dialogs answer Cancel.
 
 #include "App.h"
+#include "CCommonDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CInstanceServer.h"
 #include "CKeyDialogs.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
     InstallDesktopLauncher(&desktopLauncher);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
+    CCommonDialogs commonDialogs(&window);
+    InstallCommonDialogs(&commonDialogs);
     // The application's printer: the page geometry keeps its margins.
     QPrinter printer;
     CPrinterMetrics printerMetrics(printer);
@@ -135,6 +138,7 @@ int main(int argc, char** argv)
     InstallMainWindowSettings(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallKeyDialogs(nullptr);
+    InstallCommonDialogs(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;
