@@ -312,7 +312,7 @@ bool CToolTip::eventFilter(QObject* watched, QEvent* event)
 int32_t CToolTip::GetLongestLineWidth(const QString& text)
 {
     int32_t longest = 0;
-    for (const QString& piece : text.split(QLatin1Char('\r')))
-        longest = std::max(longest, static_cast<int32_t>(piece.size()));
+    for (const QString& part : text.split(QLatin1Char('\r')))
+        longest = std::max(longest, static_cast<int32_t>(part.size()));
     return longest == 0 ? -1 : longest;
 }

@@ -66,8 +66,8 @@ public:
     QWidget* TipWindow() const { return m_tip; }
     QWidget* Control() const { return m_control; }
 
-    // The longest piece of the text split at CR (a LF after a CR counts in
-    // the next piece); -1 when that is 0.
+    // The longest part of the text split at CR (a LF after a CR counts in
+    // the next part); -1 when that is 0.
     static int32_t GetLongestLineWidth(const QString& text);
 
     bool WindowProc(QObject* window, QEvent* event) override;

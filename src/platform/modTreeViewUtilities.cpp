@@ -18,6 +18,7 @@ namespace {
 
 constexpr int32_t kStateImageFactor = 4096;
 const char* const kItemToolTips = "ItemToolTips";
+const char* const kItemToolTipFilter = "ItemToolTipFilter";
 
 void Require(const void* object)
 {
@@ -295,9 +296,10 @@ void EnableTreeViewToolTips(CTreeView* tree, bool enable)
     try {
         if (!tree)
             return;
-        if (!tree->viewport()->findChild<ItemToolTipFilter*>() && !tree->findChild<ItemToolTipFilter*>()) {
+        if (!tree->property(kItemToolTipFilter).toBool()) {
             auto* filter = new ItemToolTipFilter(tree);
             tree->viewport()->installEventFilter(filter);
+            tree->setProperty(kItemToolTipFilter, true);
         }
         tree->setProperty(kItemToolTips, enable);
     } catch (...) {

@@ -32,6 +32,7 @@ namespace {
 const char* const kUpdateCount = "UpdateCount";
 const char* const kPreviousSignalsBlocked = "PreviousUpdateSignalsBlocked";
 const char* const kAttachedPanel = "AttachedStatusbarPanel";
+const char* const kPanelFollower = "StatusbarPanelFollower";
 
 int32_t& WaitCeiling()
 {
@@ -384,10 +385,11 @@ QWidget* AttachWindowToStatusbar(QStatusBar* statusBar, QWidget* child, int32_t 
         if (panelIndex < 0 || panelIndex >= panels.size())
             RaiseError(9, QStringLiteral("Subscript out of range"));
         previous = child->parentWidget();
-        delete child->findChild<PanelFollower*>(QString(), Qt::FindDirectChildrenOnly);
+        delete child->property(kPanelFollower).value<QObject*>();   // a follower of an earlier attach
         child->setParent(statusBar);
         child->setProperty(kAttachedPanel, panelIndex);
-        new PanelFollower(panels.at(panelIndex), child);
+        QObject* follower = new PanelFollower(panels.at(panelIndex), child);
+        child->setProperty(kPanelFollower, QVariant::fromValue(follower));
         child->show();
         child->raise();
         return previous;

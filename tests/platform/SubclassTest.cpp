@@ -227,4 +227,20 @@ TEST_F(KeyboardHookTest, ReplacedWithoutClientAndRemovedAfterAFailure)
     EXPECT_EQ(KeyboardHookClient(), nullptr);
 }
 
+TEST_F(KeyboardHookTest, CapsLockFollowsTheLockBitOfTheLastRealKeyEvent)
+{
+    QLineEdit edit;
+    HookKeyboard(nullptr);   // the watch is in place from here on
+    struct Case { quint32 nativeModifiers; bool capsLock; };
+    for (const Case& c : {Case{0x2, true}, Case{0x1, false}, Case{0x3, true}}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 0x61, c.nativeModifiers,
+                        QStringLiteral("a"));
+        QCoreApplication::sendEvent(&edit, &press);
+        EXPECT_EQ(IsCapsLockOn(), c.capsLock) << c.nativeModifiers;
+    }
+    // A synthesised key (no scan code) says nothing about the keyboard.
+    QTest::keyClick(&edit, Qt::Key_B);
+    EXPECT_TRUE(IsCapsLockOn());
+}
+
 } // namespace

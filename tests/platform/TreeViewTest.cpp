@@ -6,7 +6,9 @@
 
 #include "TestSupport.h"
 
+#include <QHelpEvent>
 #include <QPixmap>
+#include <QToolTip>
 #include <QTest>
 
 namespace {
@@ -223,6 +225,29 @@ TEST_F(TreeViewTest, StateImagesHitTestsAndWidths)
     EXPECT_GT(GetTreeViewAutoSizeWidth(&tree), collapsed);
     CTreeView empty;
     EXPECT_EQ(GetTreeViewAutoSizeWidth(&empty), 5);
+}
+
+TEST_F(TreeViewTest, BackColourAndTheTreesOwnTipsForCutOffNodes)
+{
+    SetTreeViewBackColor(&tree, 0xFFFFFF);
+    for (int32_t i = 1; i <= tree.NodeCount(); ++i)
+        EXPECT_EQ(tree.Node(i)->background(0).color(), QColor(Qt::white));
+    EXPECT_EQ(tree.palette().color(QPalette::Base), QColor(Qt::white));
+    SetTreeViewBackColor(nullptr, 0);
+
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    b->setText(0, QString(200, QLatin1Char('W')));
+    EnableTreeViewToolTips(&tree, true);
+    const QPoint at = tree.visualItemRect(b).center();
+    QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(tree.viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), b->text(0));
+    QToolTip::hideText();
+    EnableTreeViewToolTips(&tree, false);
+    EXPECT_FALSE(tree.property("ItemToolTips").toBool());
+    EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
 } // namespace

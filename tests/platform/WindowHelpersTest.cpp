@@ -178,6 +178,13 @@ TEST_F(WindowHelpersTest, StatusbarPanelsStillPicturesAndActivation)
     statusBar->resize(600, 24);
     QCoreApplication::processEvents();
     EXPECT_EQ(progress->geometry(), second->geometry().adjusted(0, 1, 0, -1));
+    // Attached again, it follows only its new panel; its other children stay.
+    auto* inside = new QWidget(progress);
+    EXPECT_EQ(AttachWindowToStatusbar(statusBar, progress, 0), statusBar);
+    EXPECT_EQ(inside->parentWidget(), progress);
+    statusBar->resize(500, 24);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progress->geometry(), first->geometry().adjusted(0, 1, 0, -1));
 
     QLabel label(QStringLiteral("still"));
     label.setAutoFillBackground(true);
