@@ -8,6 +8,7 @@
 // headless default, whose dialogs answer Cancel.
 
 #include "App.h"
+#include "CCommonDialogControl.h"
 #include "CCommonDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CInstanceServer.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv)
     InstallKeyDialogs(&keyDialogs);
     CCommonDialogs commonDialogs(&window);
     InstallCommonDialogs(&commonDialogs);
+    CCommonDialogControl commonDialogControl(&window);
+    InstallCommonDialogControl(&commonDialogControl);
     // The application's printer: the page geometry keeps its margins.
     QPrinter printer;
     CPrinterMetrics printerMetrics(printer);
@@ -139,6 +142,7 @@ int main(int argc, char** argv)
     InstallPrinterMetrics(nullptr);
     InstallKeyDialogs(nullptr);
     InstallCommonDialogs(nullptr);
+    InstallCommonDialogControl(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;

@@ -2,10 +2,9 @@
 
 #include "CCommonDialogs.h"
 
+#include "CCommonDialogControl.h"
 #include "modWriteLogUtilities.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -30,20 +29,16 @@ public:
     {
         try {
             m_result = 2;
-            QFileDialog dialog(m_owner, m_title, QDir(m_initialFolder).filePath(m_fileName));
-            dialog.setObjectName(QStringLiteral("SaveAsDialog"));
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setFileMode(QFileDialog::AnyFile);
-            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
             const QString extension = m_defaultExtension.startsWith(QLatin1Char('.')) ? m_defaultExtension.mid(1)
                                                                                         : m_defaultExtension;
-            if (!extension.isEmpty()) {
-                dialog.setDefaultSuffix(extension);
-                dialog.setNameFilter(m_description + QStringLiteral(" (*.") + extension + QLatin1Char(')'));
-            }
-            if (dialog.exec() != QDialog::Accepted)
-                return;
-            QString path = dialog.selectedFiles().value(0);
+            udtFileDialogRequest request;
+            request.title = m_title;
+            request.initialFolder = m_initialFolder;
+            request.fileName = m_fileName;
+            request.defaultExtension = extension;
+            if (!extension.isEmpty())
+                request.filter = m_description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
+            QString path = CCommonDialogControl::RunFileDialog(m_owner, request, true);
             if (path.isEmpty())
                 return;
             if (m_forceExtension && !extension.isEmpty()
