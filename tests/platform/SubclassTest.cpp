@@ -4,6 +4,7 @@
 
 #include "modKeyboardHook.h"
 #include "modSubclass.h"
+#include "modWindows32API.h"
 
 #include "TestSupport.h"
 
@@ -132,6 +133,7 @@ TEST_F(SubclassTest, PackersAndKeyDirection)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MakeLong(c.high, c.low), c.makeLong) << c.high << " " << c.low;
+        EXPECT_EQ(MakeDWord(c.low, c.high), c.makeDWord) << c.high << " " << c.low;
     }
     struct KeyCase { int32_t flags; bool down; };
     for (const KeyCase& c : {KeyCase{-1, true}, KeyCase{2147483647, false}, KeyCase{0, false},
