@@ -8,7 +8,10 @@
 // headless default, whose dialogs answer Cancel.
 
 #include "App.h"
+#include "CCommonDialogControl.h"
+#include "CCommonDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CInstanceServer.h"
 #include "CKeyDialogs.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
@@ -16,15 +19,18 @@
 #include "IDesktopLauncher.h"
 #include "IMainWindowSettings.h"
 #include "modApplicationSettings.h"
+#include "modFindReplaceHook.h"
+#include "modGraphicsValues.h"
 #include "modRegistry.h"
+#include "modTimer.h"
+#include "modWindows32API.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPrinter>
 
 namespace {
-
-constexpr float kTwipsPerPixel = 15;
 
 // The plain window's position and state for the settings file; the status
 // bar switch and the recent files stay in memory until the real main window.
@@ -32,14 +38,17 @@ class PlainMainWindowSettings : public MemoryMainWindowSettings {
 public:
     explicit PlainMainWindowSettings(QMainWindow& window) : m_window(window) {}
 
-    float Top() const override { return m_window.geometry().top() * kTwipsPerPixel; }
-    void setTop(float value) override { Move([&](QRect& r) { r.moveTop(Pixels(value)); }); }
-    float Left() const override { return m_window.geometry().left() * kTwipsPerPixel; }
-    void setLeft(float value) override { Move([&](QRect& r) { r.moveLeft(Pixels(value)); }); }
-    float Height() const override { return m_window.geometry().height() * kTwipsPerPixel; }
-    void setHeight(float value) override { Move([&](QRect& r) { r.setHeight(Pixels(value)); }); }
-    float Width() const override { return m_window.geometry().width() * kTwipsPerPixel; }
-    void setWidth(float value) override { Move([&](QRect& r) { r.setWidth(Pixels(value)); }); }
+    float Top() const override { return m_window.geometry().top() * TwipsPerPixelY(); }
+    void setTop(float value) override { Move([&](QRect& r) { r.moveTop(TwipsToPixels(value, TwipsPerPixelY())); }); }
+    float Left() const override { return m_window.geometry().left() * TwipsPerPixelX(); }
+    void setLeft(float value) override { Move([&](QRect& r) { r.moveLeft(TwipsToPixels(value, TwipsPerPixelX())); }); }
+    float Height() const override { return m_window.geometry().height() * TwipsPerPixelY(); }
+    void setHeight(float value) override
+    {
+        Move([&](QRect& r) { r.setHeight(TwipsToPixels(value, TwipsPerPixelY())); });
+    }
+    float Width() const override { return m_window.geometry().width() * TwipsPerPixelX(); }
+    void setWidth(float value) override { Move([&](QRect& r) { r.setWidth(TwipsToPixels(value, TwipsPerPixelX())); }); }
 
     int32_t WindowState() const override
     {
@@ -56,7 +65,6 @@ public:
     }
 
 private:
-    static int Pixels(float twips) { return qRound(twips / kTwipsPerPixel); }
     template <typename F> void Move(F change)
     {
         QRect rect = m_window.geometry();
@@ -73,6 +81,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(App::ProductName());
 
+    // Single instance: a running instance gets this start's document path
+    // (the first argument made absolute, or nothing) and this start ends.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString handedPath = arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
+    if (SendStringToWindow(handedPath))
+        return 0;
+    CInstanceServer instanceServer;
+    if (!instanceServer.Listen() && SendStringToWindow(handedPath))
+        return 0;
+
     QMainWindow window;
     CWidgetUserInterface userInterface(&window);
     InstallUserInterface(&userInterface);
@@ -80,6 +98,10 @@ int main(int argc, char** argv)
     InstallDesktopLauncher(&desktopLauncher);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
+    CCommonDialogs commonDialogs(&window);
+    InstallCommonDialogs(&commonDialogs);
+    CCommonDialogControl commonDialogControl(&window);
+    InstallCommonDialogControl(&commonDialogControl);
     // The application's printer: the page geometry keeps its margins.
     QPrinter printer;
     CPrinterMetrics printerMetrics(printer);
@@ -94,6 +116,9 @@ int main(int argc, char** argv)
     PlainMainWindowSettings windowSettings(window);
     InstallMainWindowSettings(&windowSettings);
     window.show();
+    // Every request raises and alerts the window; opening the handed path
+    // is the main window's (LoadFileRequest).
+    instanceServer.SetMainWindow(&window);
 
     // The settings loader creates the application's permission templates and
     // loads them; every new document copies them.
@@ -106,12 +131,18 @@ int main(int argc, char** argv)
 
     const int result = QApplication::exec();
 
+    DetachDialog(true);
+    RemoveAll();
+    UnClipMouseCursor();
+
     SaveApplicationSettings(permissions.get());
     InstallApplicationPermissions(nullptr);
     SetPermissionTemplatesFactory(nullptr);
     InstallMainWindowSettings(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallKeyDialogs(nullptr);
+    InstallCommonDialogs(nullptr);
+    InstallCommonDialogControl(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;

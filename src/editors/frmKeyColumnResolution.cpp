@@ -6,6 +6,7 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
+#include "modGraphicsValues.h"
 #include "modKeyUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -44,8 +45,8 @@ QFont DialogFont()
 
 QRect TwipsRectangle(int32_t left, int32_t top, int32_t width, int32_t height)
 {
-    return QRect(frmKeyColumnResolution::TwipsToPixels(left), frmKeyColumnResolution::TwipsToPixels(top),
-                 frmKeyColumnResolution::TwipsToPixels(width), frmKeyColumnResolution::TwipsToPixels(height));
+    return QRect(TwipsToPixels(left, TwipsPerPixelX()), TwipsToPixels(top, TwipsPerPixelY()),
+                 TwipsToPixels(width, TwipsPerPixelX()), TwipsToPixels(height, TwipsPerPixelY()));
 }
 
 // The icon of the main window's state images with that key.
@@ -56,11 +57,6 @@ QIcon StateImage(const QString& key)
 
 } // namespace
 
-int32_t frmKeyColumnResolution::TwipsToPixels(int32_t twips)
-{
-    return static_cast<int32_t>(qRound(twips / 15.0));
-}
-
 frmKeyColumnResolution::frmKeyColumnResolution(const Variant& variant, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -69,7 +65,7 @@ frmKeyColumnResolution::frmKeyColumnResolution(const Variant& variant, QWidget* 
     InitializeEditorResources();
     setWindowTitle(m_variant.caption);
     setModal(true);
-    setFixedSize(TwipsToPixels(5715), TwipsToPixels(4605));
+    setFixedSize(TwipsToPixels(5715, TwipsPerPixelX()), TwipsToPixels(4605, TwipsPerPixelY()));
 
     lblMessage = new QLabel(m_variant.message, this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -336,7 +332,7 @@ void frmKeyColumnResolution::InitializeListView()
         lvwForeignKeys->setIconSize(QSize(16, 16));
         lvwForeignKeys->header()->setStretchLastSection(false);
         if (m_variant.kind == Kind::UniqueConstraint)
-            lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->width() - TwipsToPixels(90));
+            lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->width() - TwipsToPixels(90, TwipsPerPixelX()));
     } catch (...) {
         LogFailure(QStringLiteral("InitializeListView"));
     }

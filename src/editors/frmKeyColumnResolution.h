@@ -46,8 +46,6 @@ public:
     };
 
     static constexpr int32_t HandledTextColor = 0x7A7A7A;   // RGB(122, 122, 122)
-    // Twips to pixels at 96 dots per inch.
-    static int32_t TwipsToPixels(int32_t twips);
 
     ~frmKeyColumnResolution() override;
 

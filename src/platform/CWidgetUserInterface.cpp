@@ -92,7 +92,13 @@ int CWidgetUserInterface::MessageBox(const QString& prompt, int buttons, const Q
     const int escapeAnswer = EscapeAnswer(buttons);
     const int unanswered = escapeAnswer != 0 ? escapeAnswer : defaultAnswer;
     try {
-        CMessageBoxDialog box(QApplication::activeWindow(), escapeAnswer != 0);
+        // The active window owns the box, else the main window; the box takes
+        // input even when its owner is disabled by a busy state.
+        QWidget* owner = QApplication::activeWindow();
+        if (!owner)
+            owner = m_mainWindow;
+        CMessageBoxDialog box(owner, escapeAnswer != 0);
+        box.setEnabled(true);
         box.setWindowTitle(title);
         box.setTextFormat(Qt::PlainText);
         box.setText(prompt);

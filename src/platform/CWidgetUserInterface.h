@@ -3,7 +3,9 @@
 // Qt's own dialog, the main window flashed, the application-wide hourglass
 // and the beep. main.cpp installs it once the main window exists.
 //
-// A message box shows its text as plain text, exactly as written. Its
+// A message box belongs to the active window, else to the main window, and
+// takes input even under a disabled (busy) owner. It shows its text as plain
+// text, exactly as written. Its
 // default button is the one the button code names. Escape and the close box
 // answer Cancel where the box has a Cancel button, No on a Yes/No box and OK
 // on an OK box; a box with Abort, Retry and Ignore is answered only by its

@@ -2,7 +2,9 @@
 
 #include "modUtilitiesForms.h"
 
+#include "CBusyCursor.h"
 #include "IDesktopLauncher.h"
+#include "modGraphicsValues.h"
 #include "IPromptDialogs.h"
 #include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
@@ -33,12 +35,6 @@ void RequireObject(const void* object)
 {
     if (!object)
         RaiseObjectNotSet();
-}
-
-// Nearest whole number, a half to the even neighbour.
-int32_t RoundHalfEven(double value)
-{
-    return static_cast<int32_t>(std::nearbyint(value));
 }
 
 int32_t ItemCount(const QListWidget* list)
@@ -88,48 +84,6 @@ bool IsTextField(QWidget* widget)
     QWidget* parent = widget->parentWidget();
     return !qobject_cast<QComboBox*>(parent) && !qobject_cast<QAbstractSpinBox*>(parent);
 }
-
-// The busy look around a short operation: the application-wide hourglass and
-// the form disabled with the hourglass; what was there before comes back at
-// the end, also after a failure.
-class ShortBusyState {
-public:
-    explicit ShortBusyState(QWidget* form)
-        : m_form(form), m_savedPointer(UserInterface().MousePointer())
-    {
-        if (m_form) {
-            m_savedEnabled = m_form->isEnabled();
-            m_savedCursor = m_form->testAttribute(Qt::WA_SetCursor);
-            if (m_savedCursor)
-                m_cursor = m_form->cursor();
-        }
-        SetScreenMousePointer(vbHourglass);
-        if (m_form) {
-            m_form->setEnabled(false);
-            m_form->setCursor(Qt::WaitCursor);
-        }
-    }
-    ~ShortBusyState()
-    {
-        UserInterface().SetMousePointer(m_savedPointer);
-        if (m_form) {
-            m_form->setEnabled(m_savedEnabled);
-            if (m_savedCursor)
-                m_form->setCursor(m_cursor);
-            else
-                m_form->unsetCursor();
-        }
-    }
-    ShortBusyState(const ShortBusyState&) = delete;
-    ShortBusyState& operator=(const ShortBusyState&) = delete;
-
-private:
-    QPointer<QWidget> m_form;
-    int m_savedPointer = vbDefault;
-    bool m_savedEnabled = true;
-    bool m_savedCursor = false;
-    QCursor m_cursor;
-};
 
 // An address without a scheme; "host:port" counts as no scheme.
 bool HasScheme(const QString& address)
@@ -372,7 +326,11 @@ void TrimAllFormTextBoxes(QWidget* form)
 void BrowseURL(QWidget* form, const QString& address)
 {
     try {
-        ShortBusyState busy(form);
+        // The busy look around the call; what was there before comes back
+        // at the end, also after a failure.
+        CBusyCursor busy;
+        busy.Initialize(form);
+        busy.SetBusyCursor(true);
         QString target = address.trimmed();
         if (!HasScheme(target))
             target = QStringLiteral("http://") + target;

@@ -146,4 +146,22 @@ TEST_F(WidgetUserInterfaceTest, HourglassDoesNotStackAndIsPutBackAtTheEnd)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(WidgetUserInterfaceTest, TheBoxBelongsToTheMainWindowAndTakesInputUnderABusyOwner)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    mainWindow.setEnabled(false);   // a busy frame
+    CWidgetUserInterface owned(&mainWindow);
+    QTimer::singleShot(0, [&mainWindow] {
+        QMessageBox* box = OpenBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), &mainWindow);
+        EXPECT_TRUE(box->isEnabled());
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (box->isVisible())
+            box->done(0);
+    });
+    EXPECT_EQ(owned.MessageBox(QStringLiteral("Busy"), vbYesNo, QStringLiteral("Title")), vbNo);
+}
+
 } // namespace

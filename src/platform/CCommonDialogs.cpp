@@ -1,0 +1,75 @@
+// The common dialogs on Qt.
+
+#include "CCommonDialogs.h"
+
+#include "CCommonDialogControl.h"
+#include "modWriteLogUtilities.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+class CSaveAsDialog : public ISaveAsDialog {
+public:
+    explicit CSaveAsDialog(QWidget* owner) : m_owner(owner) {}
+
+    void SetFormValues(const QString& title, const QString& initialFolder, const QString& fileName,
+                       const QString& defaultExtension, const QString& description, bool forceExtension) override
+    {
+        m_title = title.isEmpty() ? QStringLiteral("Save ") + description + QStringLiteral(" as") : title;
+        m_initialFolder = initialFolder;
+        m_fileName = fileName;
+        m_defaultExtension = defaultExtension;
+        m_description = description;
+        m_forceExtension = forceExtension;
+    }
+
+    void ShowModal() override
+    {
+        try {
+            m_result = 2;
+            const QString extension = m_defaultExtension.startsWith(QLatin1Char('.')) ? m_defaultExtension.mid(1)
+                                                                                        : m_defaultExtension;
+            udtFileDialogRequest request;
+            request.title = m_title;
+            request.initialFolder = m_initialFolder;
+            request.fileName = m_fileName;
+            request.defaultExtension = extension;
+            if (!extension.isEmpty())
+                request.filter = m_description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
+            QString path = CCommonDialogControl::RunFileDialog(m_owner, request, true);
+            if (path.isEmpty())
+                return;
+            if (m_forceExtension && !extension.isEmpty()
+                && QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+                path += QLatin1Char('.') + extension;
+            m_path = path;
+            m_result = 1;
+        } catch (...) {
+            ReportFailure(QStringLiteral("CCommonDialogs::ShowSaveAs"));
+            m_result = 2;
+        }
+    }
+    bool blnDirty() const override { return m_result == 1; }
+    int32_t GetResult() const override { return m_result; }
+    void GetFormValues(QString& path) const override { path = m_path; }
+
+private:
+    QPointer<QWidget> m_owner;
+    QString m_title;
+    QString m_initialFolder;
+    QString m_fileName;
+    QString m_defaultExtension;
+    QString m_description;
+    bool m_forceExtension = false;
+    QString m_path;
+    int32_t m_result = 2;
+};
+
+} // namespace
+
+std::unique_ptr<ISaveAsDialog> CCommonDialogs::NewSaveAs()
+{
+    return std::make_unique<CSaveAsDialog>(m_owner);
+}

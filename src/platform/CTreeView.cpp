@@ -1,0 +1,293 @@
+// The tree view with its node collection.
+
+#include "CTreeView.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStateImageSize = 16;
+constexpr int kStateImageGap = 2;
+
+// Draws a node's state image before its icon and text.
+class StateImageDelegate : public QStyledItemDelegate {
+public:
+    explicit StateImageDelegate(CTreeView* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QIcon icon = StateIcon(index);
+        if (icon.isNull() || index.column() != 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QRect imageRect(option.rect.left(), option.rect.top() + (option.rect.height() - kStateImageSize) / 2,
+                              kStateImageSize, kStateImageSize);
+        icon.paint(painter, imageRect);
+        QStyleOptionViewItem rest(option);
+        rest.rect.setLeft(imageRect.right() + 1 + kStateImageGap);
+        QStyledItemDelegate::paint(painter, rest, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!StateIcon(index).isNull() && index.column() == 0)
+            size.rwidth() += kStateImageSize + kStateImageGap;
+        return size;
+    }
+
+private:
+    QIcon StateIcon(const QModelIndex& index) const
+    {
+        const int image = index.data(CTreeView::StateImageRole).toInt();
+        if (image <= 0 || image > static_cast<int>(m_tree->StateImages().size()))
+            return QIcon();
+        return m_tree->StateImages().at(static_cast<size_t>(image - 1)).second;
+    }
+    CTreeView* m_tree;
+};
+
+bool LessIgnoringCase(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+CTreeView::CTreeView(QWidget* parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setItemDelegate(new StateImageDelegate(this));
+    // Nodes going by any path leave the collection.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (m_reordering)
+                    return;
+                QTreeWidgetItem* parentItem = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
+                for (int row = first; row <= last && parentItem; ++row)
+                    Forget(parentItem->child(row));
+            });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_nodes.clear(); });
+}
+
+CTreeView::~CTreeView()
+{
+    m_nodes.clear();
+}
+
+void CTreeView::Forget(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    for (int child = 0; child < node->childCount(); ++child)
+        Forget(node->child(child));
+    m_nodes.erase(std::remove(m_nodes.begin(), m_nodes.end(), node), m_nodes.end());
+}
+
+int CTreeView::SortedPlace(const QList<QTreeWidgetItem*>& siblings, const QString& text)
+{
+    int place = 0;
+    while (place < siblings.size() && !LessIgnoringCase(text, siblings.at(place)->text(0)))
+        ++place;
+    return place;
+}
+
+QTreeWidgetItem* CTreeView::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text)
+{
+    auto* node = new QTreeWidgetItem(QStringList{text});
+    node->setData(0, KeyRole, key);
+    if (m_checkBoxes)
+        node->setCheckState(0, Qt::Unchecked);
+    QTreeWidgetItem* holder = parent ? parent : invisibleRootItem();
+    int place = holder->childCount();
+    if (Sorted(parent)) {
+        QList<QTreeWidgetItem*> siblings;
+        for (int child = 0; child < holder->childCount(); ++child)
+            siblings.push_back(holder->child(child));
+        place = SortedPlace(siblings, text);
+    }
+    holder->insertChild(place, node);
+    m_nodes.push_back(node);
+    return node;
+}
+
+QTreeWidgetItem* CTreeView::Node(int32_t index) const
+{
+    if (index < 1 || index > NodeCount())
+        return nullptr;
+    return m_nodes[static_cast<size_t>(index - 1)];
+}
+
+int32_t CTreeView::NodeIndex(const QTreeWidgetItem* node) const
+{
+    const auto found = std::find(m_nodes.begin(), m_nodes.end(), node);
+    return found == m_nodes.end() ? 0 : static_cast<int32_t>(found - m_nodes.begin()) + 1;
+}
+
+bool CTreeView::RemoveNode(int32_t index)
+{
+    QTreeWidgetItem* node = Node(index);
+    if (!node)
+        return false;
+    delete node;   // the model's removal takes it out of the collection
+    return true;
+}
+
+QString CTreeView::Key(const QTreeWidgetItem* node)
+{
+    return node ? node->data(0, KeyRole).toString() : QString();
+}
+
+bool CTreeView::Checked(const QTreeWidgetItem* node) const
+{
+    if (!node)
+        return false;
+    if (m_checkBoxes)
+        return node->checkState(0) == Qt::Checked;
+    return node->data(0, CheckedRole).toBool();
+}
+
+void CTreeView::SetChecked(QTreeWidgetItem* node, bool checked)
+{
+    if (!node)
+        return;
+    node->setData(0, CheckedRole, checked);
+    if (m_checkBoxes)
+        node->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CTreeView::SetCheckBoxes(bool checkBoxes)
+{
+    m_checkBoxes = checkBoxes;
+    for (QTreeWidgetItem* node : m_nodes) {
+        if (checkBoxes)
+            node->setCheckState(0, node->data(0, CheckedRole).toBool() ? Qt::Checked : Qt::Unchecked);
+        else
+            node->setData(0, Qt::CheckStateRole, QVariant());
+    }
+}
+
+bool CTreeView::Bold(const QTreeWidgetItem* node)
+{
+    return node && node->font(0).bold();
+}
+
+void CTreeView::SetBold(QTreeWidgetItem* node, bool bold)
+{
+    if (!node)
+        return;
+    QFont font = node->font(0);
+    font.setBold(bold);
+    node->setFont(0, font);
+}
+
+bool CTreeView::Sorted(const QTreeWidgetItem* node) const
+{
+    return node ? node->data(0, SortedRole).toBool() : m_rootsSorted;
+}
+
+void CTreeView::SetSorted(QTreeWidgetItem* node, bool sorted)
+{
+    if (node)
+        node->setData(0, SortedRole, sorted);
+    else
+        m_rootsSorted = sorted;
+    if (sorted)
+        SortChildren(node);
+}
+
+void CTreeView::SortChildren(QTreeWidgetItem* node)
+{
+    QTreeWidgetItem* holder = node ? node : invisibleRootItem();
+    m_reordering = true;
+    QList<QTreeWidgetItem*> children = holder->takeChildren();
+    m_reordering = false;
+    std::stable_sort(children.begin(), children.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return LessIgnoringCase(a->text(0), b->text(0));
+    });
+    holder->addChildren(children);
+}
+
+int32_t CTreeView::StateImage(const QTreeWidgetItem* node)
+{
+    return node ? node->data(0, StateImageRole).toInt() : 0;
+}
+
+void CTreeView::SetStateImage(QTreeWidgetItem* node, int32_t index)
+{
+    if (node)
+        node->setData(0, StateImageRole, index > 0 ? QVariant(index) : QVariant());
+}
+
+void CTreeView::SetStateImages(const TreeImageList& images)
+{
+    m_stateImages = images;
+    viewport()->update();
+}
+
+QRect CTreeView::StateImageRect(const QTreeWidgetItem* node) const
+{
+    if (!node || StateImage(node) <= 0)
+        return QRect();
+    const QRect row = visualItemRect(node);
+    if (!row.isValid())
+        return QRect();
+    return QRect(row.left(), row.top() + (row.height() - kStateImageSize) / 2, kStateImageSize, kStateImageSize);
+}
+
+void CTreeView::EnsureVisible(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    for (QTreeWidgetItem* ancestor = node->parent(); ancestor; ancestor = ancestor->parent())
+        ancestor->setExpanded(true);
+    scrollToItem(node);
+}
+
+QTreeWidgetItem* CTreeView::Parent(const QTreeWidgetItem* node)
+{
+    return node ? node->parent() : nullptr;
+}
+
+QTreeWidgetItem* CTreeView::FirstChild(const QTreeWidgetItem* node) const
+{
+    return node && node->childCount() > 0 ? node->child(0) : nullptr;
+}
+
+QTreeWidgetItem* CTreeView::Sibling(const QTreeWidgetItem* node, int step) const
+{
+    if (!node)
+        return nullptr;
+    const QTreeWidgetItem* holder = node->parent() ? node->parent() : invisibleRootItem();
+    const int place = holder->indexOfChild(const_cast<QTreeWidgetItem*>(node));
+    if (place < 0)
+        return nullptr;
+    if (step == 0)
+        return holder->child(holder->childCount() - 1);
+    return holder->child(place + step);
+}
+
+QTreeWidgetItem* CTreeView::NextSibling(const QTreeWidgetItem* node) const
+{
+    return Sibling(node, 1);
+}
+
+QTreeWidgetItem* CTreeView::PreviousSibling(const QTreeWidgetItem* node) const
+{
+    return Sibling(node, -1);
+}
+
+QTreeWidgetItem* CTreeView::LastSibling(const QTreeWidgetItem* node) const
+{
+    return Sibling(node, 0);
+}
+
+int32_t CTreeView::ChildCount(const QTreeWidgetItem* node) const
+{
+    return node ? node->childCount() : 0;
+}

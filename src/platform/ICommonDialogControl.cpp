@@ -1,0 +1,63 @@
+// The seam of the main window's common dialogs and its headless default.
+
+#include "ICommonDialogControl.h"
+
+namespace {
+
+HeadlessCommonDialogControl g_default;
+ICommonDialogControl* g_installed = nullptr;
+
+QStringList FileInputs(const udtFileDialogRequest& request)
+{
+    return {QStringLiteral("title=") + request.title, QStringLiteral("initialFolder=") + request.initialFolder,
+            QStringLiteral("fileName=") + request.fileName, QStringLiteral("filter=") + request.filter,
+            QStringLiteral("defaultExtension=") + request.defaultExtension};
+}
+
+} // namespace
+
+QString HeadlessCommonDialogControl::ShowOpen(const udtFileDialogRequest& request)
+{
+    log.Record(QStringLiteral("ShowOpen"), FileInputs(request));
+    return QString();
+}
+
+QString HeadlessCommonDialogControl::ShowSave(const udtFileDialogRequest& request)
+{
+    log.Record(QStringLiteral("ShowSave"), FileInputs(request));
+    return QString();
+}
+
+bool HeadlessCommonDialogControl::ShowFont(QFont& font)
+{
+    log.Record(QStringLiteral("ShowFont"), {QStringLiteral("font=") + font.family()});
+    return false;
+}
+
+bool HeadlessCommonDialogControl::ShowColor(int32_t& color)
+{
+    log.Record(QStringLiteral("ShowColor"), {QStringLiteral("color=") + QString::number(color)});
+    return false;
+}
+
+bool HeadlessCommonDialogControl::InputBox(const QString& prompt, const QString& title, QString& text)
+{
+    log.Record(QStringLiteral("InputBox"),
+               {QStringLiteral("prompt=") + prompt, QStringLiteral("title=") + title, QStringLiteral("text=") + text});
+    return false;
+}
+
+ICommonDialogControl& CommonDialogControl()
+{
+    return g_installed ? *g_installed : g_default;
+}
+
+void InstallCommonDialogControl(ICommonDialogControl* dialogs)
+{
+    g_installed = dialogs;
+}
+
+HeadlessCommonDialogControl& DefaultCommonDialogControl()
+{
+    return g_default;
+}

@@ -1,0 +1,253 @@
+// Tree views: the node collection after removals, keys, selection,
+// expanding and collapsing, checking and bolding, sorting, state images and
+// hit tests, on a two-root tree with grandchildren.
+
+#include "modTreeViewUtilities.h"
+
+#include "TestSupport.h"
+
+#include <QHelpEvent>
+#include <QPixmap>
+#include <QToolTip>
+#include <QTest>
+
+namespace {
+
+class TreeViewTest : public UiTest {
+protected:
+    // A (a1 (a1x, a1y), a2), B (b1): keys are the texts.
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        tree.resize(300, 300);
+        a = tree.AddNode(nullptr, QStringLiteral("A"), QStringLiteral("A"));
+        a1 = tree.AddNode(a, QStringLiteral("a1"), QStringLiteral("a1"));
+        a1x = tree.AddNode(a1, QStringLiteral("a1x"), QStringLiteral("a1x"));
+        a1y = tree.AddNode(a1, QStringLiteral("a1y"), QStringLiteral("a1y"));
+        a2 = tree.AddNode(a, QStringLiteral("a2"), QStringLiteral("a2"));
+        b = tree.AddNode(nullptr, QStringLiteral("B"), QStringLiteral("B"));
+        b1 = tree.AddNode(b, QStringLiteral("b1"), QStringLiteral("b1"));
+    }
+    QString Keys() const
+    {
+        QStringList keys;
+        for (int32_t i = 1; i <= tree.NodeCount(); ++i)
+            keys << CTreeView::Key(tree.Node(i));
+        return keys.join(QLatin1Char(' '));
+    }
+
+    CTreeView tree;
+    QTreeWidgetItem* a = nullptr;
+    QTreeWidgetItem* a1 = nullptr;
+    QTreeWidgetItem* a1x = nullptr;
+    QTreeWidgetItem* a1y = nullptr;
+    QTreeWidgetItem* a2 = nullptr;
+    QTreeWidgetItem* b = nullptr;
+    QTreeWidgetItem* b1 = nullptr;
+};
+
+TEST_F(TreeViewTest, PositionsStayRightAfterRemovalsByAnyPath)
+{
+    EXPECT_EQ(Keys(), QStringLiteral("A a1 a1x a1y a2 B b1"));
+    EXPECT_EQ(tree.NodeIndex(a2), 5);
+    EXPECT_TRUE(DeleteChildNodes(&tree, 2));   // a1's children
+    EXPECT_EQ(Keys(), QStringLiteral("A a1 a2 B b1"));
+    EXPECT_TRUE(DeleteChildNodes(&tree, 3));   // a leaf: nothing to remove
+    delete b;                                   // by the item itself
+    EXPECT_EQ(Keys(), QStringLiteral("A a1 a2"));
+    EXPECT_TRUE(tree.RemoveNode(1));
+    EXPECT_EQ(tree.NodeCount(), 0);
+    EXPECT_FALSE(tree.RemoveNode(1));
+    tree.AddNode(nullptr, QStringLiteral("C"), QStringLiteral("C"));
+    tree.clear();
+    EXPECT_EQ(tree.NodeCount(), 0);
+}
+
+TEST_F(TreeViewTest, KeysSelectionAndNeighbours)
+{
+    struct Find { QString key; bool found; int32_t index; };
+    tree.AddNode(nullptr, QStringLiteral("a2"), QStringLiteral("duplicate"));
+    for (const Find& f : {Find{QString(), false, 0}, Find{QStringLiteral("A1"), false, 0},
+                          Find{QStringLiteral("a1"), true, 2}, Find{QStringLiteral("a2"), true, 5}}) {
+        int32_t index = -1;
+        EXPECT_EQ(IsKeyInTreeView(&tree, f.key, index), f.found) << f.key.toStdString();
+        EXPECT_EQ(index, f.index);
+    }
+
+    struct Neighbour { QTreeWidgetItem* selected; QString key; QString neighbour; };
+    for (const Neighbour& n : {Neighbour{a1, QStringLiteral("a1"), QStringLiteral("a2")},
+                               Neighbour{a2, QStringLiteral("a2"), QStringLiteral("a1")},
+                               Neighbour{b1, QStringLiteral("b1"), QStringLiteral("B")},
+                               Neighbour{nullptr, QString(), QString()}}) {
+        tree.setCurrentItem(n.selected);
+        QString key = QStringLiteral("x");
+        QString neighbour = QStringLiteral("x");
+        GetSelectedTreeViewItemKey(&tree, key, neighbour);
+        EXPECT_EQ(key, n.key);
+        EXPECT_EQ(neighbour, n.neighbour);
+    }
+
+    SelectTreeViewNodeByKey(&tree, QStringLiteral("a1y"), false, true, true);
+    EXPECT_EQ(tree.currentItem(), a1y);
+    EXPECT_TRUE(a1->isExpanded());   // brought into view
+    SelectTreeViewNodeByKey(&tree, QStringLiteral("none"), false, false, true);
+    EXPECT_EQ(tree.currentItem(), nullptr);
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+}
+
+TEST_F(TreeViewTest, ExpandAndCollapseEverything)
+{
+    ExpandAllTreeViewNodes(&tree);   // nothing selected: the first root
+    EXPECT_TRUE(a->isExpanded() && a1->isExpanded() && b->isExpanded());
+    EXPECT_EQ(tree.currentItem(), a);
+
+    tree.setCurrentItem(a1x);
+    CollapseAllTreeViewNodes(&tree);
+    EXPECT_FALSE(a->isExpanded() || a1->isExpanded() || b->isExpanded());
+    EXPECT_EQ(tree.currentItem(), a);   // the grandchild's root
+
+    tree.setCurrentItem(nullptr);
+    CollapseAllTreeViewNodes(&tree);
+    EXPECT_EQ(tree.currentItem(), nullptr);
+    ExpandAllTreeViewNodes(nullptr);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(TreeViewTest, CheckingBoldingAndSummaries)
+{
+    tree.SetCheckBoxes(true);
+    CheckChildNodes(&tree, 0, true);
+    CheckChildNodes(&tree, tree.NodeCount(), true);   // only below the count
+    EXPECT_FALSE(tree.Checked(b1));
+    CheckChildNodes(&tree, 1, false);
+    EXPECT_TRUE(tree.Checked(a1) && tree.Checked(a2));
+    EXPECT_FALSE(tree.Checked(a1x) || tree.Checked(a));
+    EXPECT_EQ(a1->checkState(0), Qt::Checked);
+
+    bool all = true;
+    bool none = true;
+    EXPECT_FALSE(AreChildNodesChecked(&tree, a1x, true, all, none));
+    EXPECT_TRUE(none);
+    EXPECT_FALSE(all);
+    EXPECT_TRUE(AreChildNodesChecked(&tree, a, false, all, none));
+    EXPECT_TRUE(all);
+    EXPECT_TRUE(AreChildNodesChecked(&tree, a, true, all, none));
+    EXPECT_FALSE(all);   // a1's own children are unchecked
+
+    CheckAllNodes(&tree, true);
+    for (int32_t i = 1; i <= tree.NodeCount(); ++i)
+        EXPECT_TRUE(tree.Checked(tree.Node(i))) << i;
+    EXPECT_TRUE(CTreeView::Bold(a) && CTreeView::Bold(a1) && CTreeView::Bold(b));
+    EXPECT_FALSE(CTreeView::Bold(b1) || CTreeView::Bold(a1x));
+
+    // Under a root whose first child is a leaf, no child is bolded.
+    UnCheckAllNodes(&tree, true);
+    EXPECT_FALSE(tree.Checked(a1x) || CTreeView::Bold(a));
+    QTreeWidgetItem* c = tree.AddNode(nullptr, QStringLiteral("C"), QStringLiteral("C"));
+    tree.AddNode(c, QStringLiteral("c1"), QStringLiteral("c1"));
+    QTreeWidgetItem* c2 = tree.AddNode(c, QStringLiteral("c2"), QStringLiteral("c2"));
+    tree.AddNode(c2, QStringLiteral("c2x"), QStringLiteral("c2x"));
+    BoldNodeTree(c, false);
+    EXPECT_TRUE(CTreeView::Bold(c));
+    EXPECT_FALSE(CTreeView::Bold(c2));
+    BoldNodeTree(c, true);
+    EXPECT_TRUE(CTreeView::Bold(c2));
+
+    CTreeView plain;
+    QTreeWidgetItem* node = plain.AddNode(nullptr, QStringLiteral("k"), QStringLiteral("k"));
+    plain.SetChecked(node, true);
+    EXPECT_TRUE(plain.Checked(node));
+    EXPECT_FALSE(node->data(0, Qt::CheckStateRole).isValid());   // no box without check boxes
+}
+
+TEST_F(TreeViewTest, SortingIgnoresCaseAndNewNodesTakeTheirPlace)
+{
+    CTreeView sorted;
+    sorted.AddNode(nullptr, QStringLiteral("3"), QStringLiteral("charlie"));
+    sorted.AddNode(nullptr, QStringLiteral("1"), QStringLiteral("Alpha"));
+    SortTreeView(&sorted);
+    sorted.AddNode(nullptr, QStringLiteral("2"), QStringLiteral("bravo"));
+    QStringList order;
+    for (int i = 0; i < sorted.topLevelItemCount(); ++i)
+        order << sorted.topLevelItem(i)->text(0);
+    EXPECT_EQ(order.join(QLatin1Char(' ')), QStringLiteral("Alpha bravo charlie"));
+    EXPECT_EQ(CTreeView::Key(sorted.Node(3)), QStringLiteral("2"));   // positions keep the adding order
+    EXPECT_EQ(GetFirstNode(&sorted)->text(0), QStringLiteral("Alpha"));
+}
+
+TEST_F(TreeViewTest, StateImagesHitTestsAndWidths)
+{
+    struct State { int32_t index; int32_t value; };
+    for (const State& s : {State{3, 12288}, State{0, 0}, State{2, 8192}})
+        EXPECT_EQ(GetIndexStateImage(s.index), s.value);
+    EXPECT_EQ(GetIndexStateImage(1 << 20), 0);   // overflow, reported
+    EXPECT_EQ(ui().messageBoxes.size(), 1u);
+    for (const State& s : {State{2, 6144}, State{0, 2048}, State{3, 12288}})
+        EXPECT_EQ(GetStateImageIndex(s.value), s.index) << s.value;
+
+    QPixmap box(16, 16);
+    box.fill(Qt::red);
+    TreeView_SetImageList(&tree, {{QStringLiteral("unchecked"), QIcon(box)}, {QStringLiteral("checked"), QIcon(box)}},
+                          TVSIL_STATE);
+    EXPECT_TRUE(SetTreeViewItemStateImage(&tree, a, 2));
+    CTreeView::SetBold(a, true);
+    a->setExpanded(true);
+    EXPECT_EQ(GetTreeViewItemStateImage(&tree, a), 2);
+    EXPECT_TRUE(SetTreeViewItemStateImage(&tree, a, 0));
+    EXPECT_EQ(GetTreeViewItemStateImage(&tree, a), 0);
+    EXPECT_TRUE(CTreeView::Bold(a) && a->isExpanded());
+    EXPECT_FALSE(SetTreeViewItemStateImage(&tree, nullptr, 1));
+
+    SetTreeViewItemStateImage(&tree, b, 1);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    const QRect image = tree.StateImageRect(b);
+    ASSERT_TRUE(image.isValid());
+    bool onImage = false;
+    EXPECT_EQ(TreeView_HitTest(&tree, image.center(), &onImage), b);
+    EXPECT_TRUE(onImage);
+    const QRect row = tree.visualItemRect(b);
+    EXPECT_EQ(TreeView_HitTest(&tree, QPoint(image.right() + 20, row.center().y()), &onImage), b);
+    EXPECT_FALSE(onImage);
+
+    // A fully shown node is a hit, but not a clipped one.
+    EXPECT_EQ(HitTestTreeView(&tree, row.center(), false), b);
+    EXPECT_EQ(HitTestTreeView(&tree, row.center(), true), nullptr);
+    b->setText(0, QString(200, QLatin1Char('W')));
+    EXPECT_EQ(HitTestTreeView(&tree, tree.visualItemRect(b).center(), true), b);
+
+    // Expanding a node with a wider child widens the width the tree needs.
+    a1x->setText(0, QString(30, QLatin1Char('M')));
+    b->setText(0, QStringLiteral("B"));
+    const int32_t collapsed = GetTreeViewAutoSizeWidth(&tree);
+    a->setExpanded(true);
+    a1->setExpanded(true);
+    EXPECT_GT(GetTreeViewAutoSizeWidth(&tree), collapsed);
+    CTreeView empty;
+    EXPECT_EQ(GetTreeViewAutoSizeWidth(&empty), 5);
+}
+
+TEST_F(TreeViewTest, BackColourAndTheTreesOwnTipsForCutOffNodes)
+{
+    SetTreeViewBackColor(&tree, 0xFFFFFF);
+    for (int32_t i = 1; i <= tree.NodeCount(); ++i)
+        EXPECT_EQ(tree.Node(i)->background(0).color(), QColor(Qt::white));
+    EXPECT_EQ(tree.palette().color(QPalette::Base), QColor(Qt::white));
+    SetTreeViewBackColor(nullptr, 0);
+
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    b->setText(0, QString(200, QLatin1Char('W')));
+    EnableTreeViewToolTips(&tree, true);
+    const QPoint at = tree.visualItemRect(b).center();
+    QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(tree.viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), b->text(0));
+    QToolTip::hideText();
+    EnableTreeViewToolTips(&tree, false);
+    EXPECT_FALSE(tree.property("ItemToolTips").toBool());
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+} // namespace
