@@ -12,6 +12,7 @@
 
 #include "CForeignKeyEndPoint.h"   // udtPoint
 #include "udtRectangle.h"
+#include "udtRegion.h"
 
 #include <QColor>
 #include <QFont>
@@ -70,6 +71,12 @@ void DrawCircle(QPainter* painter, int32_t x, int32_t y, int32_t diameter, int32
 // Fills the rectangle (made normal in place), right column and bottom row
 // excluded.
 void FillRectangle(QPainter* painter, udtRectangle& rectangle, int32_t color);
+// The region of the rectangle (made normal in place): the plain rectangle
+// for a corner size of 0 or less, else the rounded rectangle whose corner
+// ellipse is corner size by corner size. Empty after a failure.
+udtRegion CreateRegion(udtRectangle& rectangle, int32_t cornerSize);
+// Fills the region in the colour (right columns and bottom rows outside).
+void FillRegion(QPainter* painter, const udtRegion& region, int32_t color);
 // A font of the face whose pixel size is the character height of the point
 // size on this screen. A face name over 32 characters is refused (logged).
 std::optional<QFont> CreateFont(const QString& faceName, float pointSize, bool bold, bool italic, bool underline);

@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPolygon>
+#include <QRegion>
 #include <qdrawutil.h>
 
 namespace {
@@ -187,13 +188,43 @@ void DrawCircle(QPainter* painter, int32_t x, int32_t y, int32_t diameter, int32
 void FillRectangle(QPainter* painter, udtRectangle& rectangle, int32_t color)
 {
     try {
-        NormalizeRectangle(rectangle);
-        RequirePainter(painter);
-        painter->fillRect(QRect(rectangle.left, rectangle.top, rectangle.right - rectangle.left,
-                                rectangle.bottom - rectangle.top),
-                          ColorFromRGB(color));
+        FillRegion(painter, CreateRegion(rectangle, 0), color);
     } catch (...) {
         ReportFailure(QStringLiteral("modWindows32API::FillRectangle"));
+    }
+}
+
+udtRegion CreateRegion(udtRectangle& rectangle, int32_t cornerSize)
+{
+    try {
+        NormalizeRectangle(rectangle);
+        udtRegion region;
+        if (cornerSize <= 0) {
+            region.Union(rectangle);
+            return region;
+        }
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rectangle.left, rectangle.top, rectangle.right - rectangle.left,
+                                   rectangle.bottom - rectangle.top),
+                            cornerSize / 2.0, cornerSize / 2.0);
+        for (const QRect& part : QRegion(path.toFillPolygon().toPolygon()))
+            region.Union(udtRectangle{part.left(), part.top(), part.left() + part.width(), part.top() + part.height()});
+        return region;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modWindows32API::CreateRegion"));
+        return udtRegion();
+    }
+}
+
+void FillRegion(QPainter* painter, const udtRegion& region, int32_t color)
+{
+    try {
+        RequirePainter(painter);
+        for (const udtRectangle& part : region.Rectangles())
+            painter->fillRect(QRect(part.left, part.top, part.right - part.left, part.bottom - part.top),
+                              ColorFromRGB(color));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modWindows32API::FillRegion"));
     }
 }
 

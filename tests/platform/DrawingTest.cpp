@@ -149,6 +149,32 @@ TEST_F(DrawingTest, FillsLeaveOutRightAndBottomAndTheCircleFillIsOneLarger)
     EXPECT_EQ(extent(disc, Qt::red), QRect(2, 1, 7, 7));
 }
 
+TEST_F(DrawingTest, RoundedRegionsCutTheCornersAndStayInsideTheRectangle)
+{
+    udtRectangle reversed{16, 9, 2, 1};
+    const udtRegion rounded = CreateRegion(reversed, 6);
+    EXPECT_EQ(reversed, (udtRectangle{2, 1, 16, 9}));
+    ASSERT_FALSE(rounded.IsEmpty());
+    for (const udtRectangle& part : rounded.Rectangles()) {
+        EXPECT_GE(part.left, 2);
+        EXPECT_GE(part.top, 1);
+        EXPECT_LE(part.right, 16);
+        EXPECT_LE(part.bottom, 9);
+    }
+    EXPECT_FALSE(rounded.Contains(2, 1));
+    EXPECT_FALSE(rounded.Contains(15, 8));
+    EXPECT_TRUE(rounded.Contains(9, 1));
+    EXPECT_TRUE(rounded.Contains(2, 5));
+
+    udtRectangle plain{2, 1, 16, 9};
+    const QImage square = Paint([&plain](QPainter& p) { FillRegion(&p, CreateRegion(plain, 0), kBlue); });
+    const QImage round = Paint([&rounded](QPainter& p) { FillRegion(&p, rounded, kBlue); });
+    EXPECT_TRUE(IsColor(square, 2, 1, Qt::blue));
+    EXPECT_TRUE(IsColor(round, 2, 1, Qt::white));
+    EXPECT_TRUE(IsColor(round, 9, 5, Qt::blue));
+    EXPECT_TRUE(IsColor(round, 16, 5, Qt::white));
+}
+
 TEST_F(DrawingTest, BlendsAndTransfersWithinOne)
 {
     QImage source = Canvas(4, 4, Qt::black);
