@@ -149,6 +149,24 @@ public:
         return removed;
     }
 
+    // Moves the object at one position to another (both 1-based); the objects
+    // between shift one place toward where it came from. False, and nothing
+    // moved, when either position lies outside 1 to the count.
+    bool Move(int32_t fromIndex, int32_t toIndex)
+    {
+        if (fromIndex < 1 || fromIndex > Count() || toIndex < 1 || toIndex > Count())
+            return false;
+        if (fromIndex == toIndex)
+            return true;
+        const auto first = m_objects.begin();
+        if (fromIndex < toIndex)
+            std::rotate(first + (fromIndex - 1), first + fromIndex, first + toIndex);
+        else
+            std::rotate(first + (toIndex - 1), first + (fromIndex - 1), first + fromIndex);
+        RebuildIDMap();
+        return true;
+    }
+
     // Has every object clear itself, in order, then releases them all.
     void Clear()
     {
