@@ -18,6 +18,7 @@
 #include "support/FakeObjectDialogs.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -677,4 +678,26 @@ TEST_F(TriggerCollectionTest, DeletingARuleUnbindsItFromEveryTypeThatBindsIt)
     EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Positive"), 0));
     EXPECT_TRUE(dbs->blnDirty());
     EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
+// ---- A fault while a new object's editor is open ------------------------------------------------
+
+TEST_F(TriggerCollectionTest, AFaultInsideANewObjectsEditorLeavesTheCollectionAsBeforeTheAdd)
+{
+    testsupport::FakeObjectDialogs objectDialogs;
+    InstallObjectDialogs(&objectDialogs);
+    const int32_t counter = dbs->GetCurrentNewSchemaObjectIndex();
+    objectDialogs.addEditRule.result = 1;
+    objectDialogs.addEditRule.edit = [](CRule& rule) {
+        rule.setStrRuleName(QStringLiteral("Broken"));
+        throw std::runtime_error("editor fault");
+    };
+    window.calls.clear();
+    EXPECT_FALSE(dbs->AddRule());
+    EXPECT_EQ(dbs->lngRuleCount(), 0);
+    EXPECT_EQ(dbs->GetCurrentNewSchemaObjectIndex(), counter);
+    EXPECT_FALSE(dbs->IsDuplicateObjectName(QStringLiteral("Broken"), 0));
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(ShownMessages().size(), 1);
+    InstallObjectDialogs(nullptr);
 }
