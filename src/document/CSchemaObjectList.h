@@ -149,20 +149,20 @@ public:
         return removed;
     }
 
-    // Moves the object at one position to another (both 1-based); the objects
-    // between shift one place toward where it came from. False, and nothing
-    // moved, when either position lies outside 1 to the count.
-    bool Move(int32_t fromIndex, int32_t toIndex)
+    // Moves the object at one position to another (both 1 to the count); the
+    // objects between move one place toward where it came from. False, and
+    // nothing moves, for a position outside the count.
+    bool Move(int32_t from, int32_t to)
     {
-        if (fromIndex < 1 || fromIndex > Count() || toIndex < 1 || toIndex > Count())
+        if (from < 1 || from > Count() || to < 1 || to > Count())
             return false;
-        if (fromIndex == toIndex)
+        if (from == to)
             return true;
         const auto first = m_objects.begin();
-        if (fromIndex < toIndex)
-            std::rotate(first + (fromIndex - 1), first + fromIndex, first + toIndex);
+        if (from < to)
+            std::rotate(first + (from - 1), first + from, first + to);
         else
-            std::rotate(first + (toIndex - 1), first + (fromIndex - 1), first + fromIndex);
+            std::rotate(first + (to - 1), first + (from - 1), first + from);
         RebuildIDMap();
         return true;
     }
