@@ -40,8 +40,20 @@ struct CodeObjectCollection;
 
 template <>
 struct CodeObjectCollection<CStoredProcedure> {
+    // In and out of the collection through the document's own forwards.
+    static void Append(CDatabaseSchema& document, std::unique_ptr<CStoredProcedure> object)
+    {
+        document.AppendStoredProcedure(std::move(object));
+    }
+    static std::unique_ptr<CStoredProcedure> RemoveAt(CDatabaseSchema& document, int32_t position)
+    {
+        return document.RemoveStoredProcedureAt(position);
+    }
     // The position of the ID; 0, reported outside loading, when none has it.
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetStoredProcedureIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
+    {
+        return document.GetStoredProcedureIndexFromID(id);
+    }
     static constexpr int32_t Code = enuSchemaObjectStoredProcedure;
     static constexpr bool InNameIndex = true;
     static constexpr bool ReportsOnlyRenames = true;
@@ -62,8 +74,20 @@ struct CodeObjectCollection<CStoredProcedure> {
 
 template <>
 struct CodeObjectCollection<CFunction> {
+    // In and out of the collection through the document's own forwards.
+    static void Append(CDatabaseSchema& document, std::unique_ptr<CFunction> object)
+    {
+        document.AppendFunction(std::move(object));
+    }
+    static std::unique_ptr<CFunction> RemoveAt(CDatabaseSchema& document, int32_t position)
+    {
+        return document.RemoveFunctionAt(position);
+    }
     // The position of the ID; 0, reported outside loading, when none has it.
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetFunctionIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
+    {
+        return document.GetFunctionIndexFromID(id);
+    }
     static constexpr int32_t Code = enuSchemaObjectFunction;
     static constexpr bool InNameIndex = true;
     // A function's accepted edit always reports its name.
@@ -72,7 +96,10 @@ struct CodeObjectCollection<CFunction> {
     static QString Stem() { return QStringLiteral("Function"); }
     static QString Words() { return QStringLiteral("Function"); }
     static QString Name(const CFunction& object) { return object.strFunctionName(); }
-    static void Bind(CFunction& object, CDatabaseSchema* document, int32_t id) { object.SetDatabaseSchema(document, id); }
+    static void Bind(CFunction& object, CDatabaseSchema* document, int32_t id)
+    {
+        object.SetDatabaseSchema(document, id);
+    }
     static bool CanAdd(const CDatabaseSchema& document, QString& message)
     {
         return document.CanIAddAnotherFunction(message);
@@ -82,8 +109,20 @@ struct CodeObjectCollection<CFunction> {
 
 template <>
 struct CodeObjectCollection<CTrigger> {
+    // In and out of the collection through the document's own forwards.
+    static void Append(CDatabaseSchema& document, std::unique_ptr<CTrigger> object)
+    {
+        document.AppendTrigger(std::move(object));
+    }
+    static std::unique_ptr<CTrigger> RemoveAt(CDatabaseSchema& document, int32_t position)
+    {
+        return document.RemoveTriggerAt(position);
+    }
     // The position of the ID; 0, reported outside loading, when none has it.
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetTriggerIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
+    {
+        return document.GetTriggerIndexFromID(id);
+    }
     static constexpr int32_t Code = enuSchemaObjectTrigger;
     static constexpr bool InNameIndex = true;
     static constexpr bool ReportsOnlyRenames = true;
@@ -105,6 +144,15 @@ struct CodeObjectCollection<CTrigger> {
 
 template <>
 struct CodeObjectCollection<CRule> {
+    // In and out of the collection through the document's own forwards.
+    static void Append(CDatabaseSchema& document, std::unique_ptr<CRule> object)
+    {
+        document.AppendRule(std::move(object));
+    }
+    static std::unique_ptr<CRule> RemoveAt(CDatabaseSchema& document, int32_t position)
+    {
+        return document.RemoveRuleAt(position);
+    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetRuleIndexFromID(id); }
     static constexpr int32_t Code = enuSchemaObjectRule;
@@ -124,6 +172,15 @@ struct CodeObjectCollection<CRule> {
 
 template <>
 struct CodeObjectCollection<CType> {
+    // In and out of the collection through the document's own forwards.
+    static void Append(CDatabaseSchema& document, std::unique_ptr<CType> object)
+    {
+        document.AppendType(std::move(object));
+    }
+    static std::unique_ptr<CType> RemoveAt(CDatabaseSchema& document, int32_t position)
+    {
+        return document.RemoveTypeAt(position);
+    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetTypeIndexFromID(id); }
     static constexpr int32_t Code = enuSchemaObjectType;
@@ -134,7 +191,10 @@ struct CodeObjectCollection<CType> {
     static QString Words() { return QStringLiteral("Type"); }
     static QString Name(const CType& object) { return object.strTypeName(); }
     static void Bind(CType& object, CDatabaseSchema* document, int32_t id) { object.SetDatabaseSchema(document, id); }
-    static bool CanAdd(const CDatabaseSchema& document, QString& message) { return document.CanIAddAnotherType(message); }
+    static bool CanAdd(const CDatabaseSchema& document, QString& message)
+    {
+        return document.CanIAddAnotherType(message);
+    }
     static bool Edit(CType& object) { return object.EditType(); }
 };
 
@@ -156,8 +216,8 @@ QString Procedure(const QString& verb, const QString& suffix = QString())
 // (selected). Cancel, and a fault while the editor is open, take it out
 // again, clear it and give its ID back.
 template <typename T, typename RunEditor>
-bool AddObject(CDatabaseSchema& document, CSchemaObjectList<T>& objects, CDatabaseSchema::udtNewObjectInformation& added,
-               RunEditor runEditor)
+bool AddObject(CDatabaseSchema& document, const CSchemaObjectList<T>& objects,
+    CDatabaseSchema::udtNewObjectInformation& added, RunEditor runEditor)
 {
     using Kind = CodeObjectCollection<T>;
     QString message;
@@ -173,7 +233,7 @@ bool AddObject(CDatabaseSchema& document, CSchemaObjectList<T>& objects, CDataba
         auto made = std::make_unique<T>();
         object = made.get();
         Kind::Bind(*object, &document, id);
-        objects.Append(std::move(made));
+        Kind::Append(document, std::move(made));
         accepted = runEditor(*object);
     } catch (...) {
         ReportFailure(Procedure<T>(QStringLiteral("Add")));
@@ -185,7 +245,7 @@ bool AddObject(CDatabaseSchema& document, CSchemaObjectList<T>& objects, CDataba
         if (!accepted) {
             // The collection is as before the add, and the ID is free again.
             const int32_t position = objects.IndexFromID(id);
-            std::unique_ptr<T> removed = objects.RemoveAt(position > 0 ? position : objects.Count());
+            std::unique_ptr<T> removed = Kind::RemoveAt(document, position > 0 ? position : objects.Count());
             if (removed)
                 removed->Clear();
             document.ReleaseLastSchemaObjectIndex();
@@ -301,8 +361,8 @@ bool ConfirmDelete(CDatabaseSchema& document, bool confirm, const QString& name)
         if (!confirm)
             return true;
         const int answer = MsgBox(QStringLiteral("Delete ") + Kind::Words() + QStringLiteral(": ") + name
-                                      + textconstants::CRLF + QStringLiteral("Are you sure?"),
-                                  vbYesNo + vbDefaultButton2, QStringLiteral("Delete ") + Kind::Words());
+                + textconstants::CRLF + QStringLiteral("Are you sure?"),
+            vbYesNo + vbDefaultButton2, QStringLiteral("Delete ") + Kind::Words());
         document.RefreshTarget();
         return answer == vbYes;
     } catch (...) {
@@ -315,7 +375,7 @@ bool ConfirmDelete(CDatabaseSchema& document, bool confirm, const QString& name)
 // index (kinds in it), is cleared and released, the later objects move up
 // one place, its explorer node goes and the document is marked changed.
 template <typename T>
-void RemoveObjectAt(CDatabaseSchema& document, CSchemaObjectList<T>& objects, int32_t position)
+void RemoveObjectAt(CDatabaseSchema& document, const CSchemaObjectList<T>& objects, int32_t position)
 {
     using Kind = CodeObjectCollection<T>;
     T* object = objects.Item(position);
@@ -324,7 +384,7 @@ void RemoveObjectAt(CDatabaseSchema& document, CSchemaObjectList<T>& objects, in
     const int32_t id = SchemaObjectKind<T>::ID(*object);
     if constexpr (Kind::InNameIndex)
         document.DeleteNameLookupObject(id);
-    std::unique_ptr<T> removed = objects.RemoveAt(position);
+    std::unique_ptr<T> removed = Kind::RemoveAt(document, position);
     removed->Clear();
     removed.reset();
     ISchemaExplorer* explorer = nullptr;

@@ -230,7 +230,6 @@ bool CDatabaseSchema::DeleteType(int32_t typeID, bool confirm)
         // The snapshot put back on a refusal refilled the type in place; on
         // success it is where it was.
         pattern::RemoveObjectAt(*this, m_clsTypes, GetTypeIndexFromID(typeID));
-        m_blnTypeNamesStale = true;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteType"));
