@@ -802,11 +802,42 @@ public:
     void CopyComments(const CDatabaseSchema& source);
     void RestoreComments(const CDatabaseSchema& snapshot);
     bool AreAnyCommentsDirty() const;
-    // The container: each item read with a fresh ID, kept when its reader
-    // accepts it, cleared otherwise.
+    // The container: each item read with a fresh ID and appended once its
+    // element is read; at MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
-    void LoadComment(const pugi::xml_node& element);
+    void LoadComment(const pugi::xml_node& element, bool& stop);
     bool SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // ---- Collections of tables, views and comments: name tests, limits, the
+    //      object added last and the copied selections (CDatabaseSchemaTables.cpp,
+    //      CDatabaseSchemaViews.cpp, CDatabaseSchemaComments.cpp) -------------
+    // True when a table other than tableID has that root name (letter case
+    // ignored); nothing is logged.
+    bool IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const;
+    static constexpr int32_t MaximumCommentCount = 600;
+    bool CanIAddAnotherComment(QString& message) const;
+    // The view and the comment added last (the table's: GetNewTableInformation).
+    void GetNewViewInformation(QString& name, int32_t& viewID) const;
+    void SetNewViewInformation(const QString& name, int32_t viewID);
+    void GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const;
+    void SetNewCommentInformation(const QString& title, const QString& text, int32_t commentID);
+    // Copies (and restores) take the source's last-hit ID and its selection
+    // of the kind in its order; a selected ID this document does not hold is
+    // dropped.
+    void CopySelectedViews(const CDatabaseSchema& source);
+    void CopySelectedComments(const CDatabaseSchema& source);
+
+private:
+    // The name lookup behind GetTableFromName and IsDuplicateTableRootName
+    // (silent; catchUp lets pending events run every 25 tables asked).
+    CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
+    QString m_strNewViewName;
+    int32_t m_lngNewViewID = 0;
+    QString m_strNewCommentName;
+    QString m_strNewCommentText;
+    int32_t m_lngNewCommentID = 0;
+
+public:
 
     // ---- Rules (CDatabaseSchemaRules.cpp) and user-defined types
     //      (CDatabaseSchemaTypes.cpp) ------------------------------------------

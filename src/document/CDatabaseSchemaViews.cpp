@@ -139,7 +139,14 @@ void CDatabaseSchema::MarkViewNamesStale() const
 bool CDatabaseSchema::IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName)
 {
     try {
-        if (rootName.isEmpty() || builtName.size() > objectnames::MaximumNameLength)
+        if (rootName.isEmpty()) {
+            // Only a table whose primary key gives its name a references
+            // prefix may go without a root name.
+            int32_t position = 0;
+            return IsValidTableID(objectID, position) && !clsTable(position)->strPrimaryKeyReferencesPrefix().isEmpty()
+                   && !IsDuplicateObjectName(builtName, objectID);
+        }
+        if (builtName.size() > objectnames::MaximumNameLength)
             return false;
         if (objectnames::BeginsWithDigit(builtName) || !objectnames::IsCleanName(builtName))
             return false;
@@ -157,6 +164,7 @@ void CDatabaseSchema::ClearViews()
         m_lngSelectedViewIDs.clear();
         m_lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
+        SetNewViewInformation(QString(), 0);
         MarkViewNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
@@ -169,7 +177,7 @@ void CDatabaseSchema::CopyViews(const CDatabaseSchema& source)
         ClearViews();
         AppendSchemaObjectCopies(m_clsViews, source.m_clsViews, this);
         MarkViewNamesStale();
-        m_lngSelectedViewIDs = source.m_lngSelectedViewIDs;
+        CopySelectedViews(source);
         m_lngViewZOrderIndexes = source.m_lngViewZOrderIndexes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyViews"));
@@ -193,11 +201,39 @@ void CDatabaseSchema::RestoreViews(const CDatabaseSchema& snapshot, bool keepBox
             [&](const CView& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUp(position, 25); });
         MarkViewNamesStale();
-        m_lngSelectedViewIDs = snapshot.m_lngSelectedViewIDs;
         m_lngViewZOrderIndexes = snapshot.m_lngViewZOrderIndexes;
+        CopySelectedViews(snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreViews"));
     }
+}
+
+void CDatabaseSchema::CopySelectedViews(const CDatabaseSchema& source)
+{
+    try {
+        DeselectAllViews();
+        // The source's selection order; an ID this document does not hold
+        // is dropped.
+        for (int32_t j = 1; j <= source.lngSelectedViewCount(); ++j) {
+            const int32_t id = source.lngSelectedViewID(j);
+            if (id > 0 && m_clsViews.IndexFromID(id) > 0)
+                SetSelectedView(id, true, false, false, false);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedViews"));
+    }
+}
+
+void CDatabaseSchema::GetNewViewInformation(QString& name, int32_t& viewID) const
+{
+    name = m_strNewViewName;
+    viewID = m_lngNewViewID;
+}
+
+void CDatabaseSchema::SetNewViewInformation(const QString& name, int32_t viewID)
+{
+    m_strNewViewName = name;
+    m_lngNewViewID = viewID;
 }
 
 bool CDatabaseSchema::AreAnyViewsDirty() const
