@@ -24,8 +24,11 @@
 // that edit the document itself, the editor of any object by its kind code,
 // the syntax check), *Window.cpp (what the document reads of its window, the
 // repaint after a message box, the command refreshers), *File.cpp (the
-// document file: load, Save, Save As and its sections) and *PostLoad.cpp (the
-// steps after a load, view validation). The
+// document file: load, Save, Save As and its sections), *PostLoad.cpp (the
+// steps after a load, view validation), *ZOrder.cpp (stacking of tables,
+// views and comments), *Drawing.cpp (painting the boxes), *Moves.cpp (moving
+// boxes and pulling them back onto the pages) and *Goto.cpp (going to an
+// object). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set.
 //
@@ -34,6 +37,7 @@
 // clearing, snapshot copies and restores, the changed flag and the name index.
 
 #include "CForeignKey.h"
+#include "CForeignKeyEndPoint.h"
 #include "CObjectNameMap.h"
 #include "CSchemaObjectList.h"
 #include "CUniqueConstraint.h"
@@ -649,19 +653,6 @@ public:
     // its indexes; true when the new name may be stored.
     bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
 
-    // Stacking of views: the view positions bottom first, each once (kept in
-    // step by AppendView, RemoveViewAt, clearing, copies and restores).
-    const std::vector<int32_t>& lngViewZOrderIndexes() const { return m_lngViewZOrderIndexes; }
-    // The 1-based place of a view position in the stack; 0 when missing.
-    int32_t GetViewZOrderPosition(int32_t viewIndex) const;
-    // After the view at viewIndex left the collection.
-    bool DeleteViewZOrder(int32_t viewIndex);
-    // Rebuilds the stack from the stored value of each view (by position;
-    // resized to the view count, negatives as 0): ascending values, equal
-    // values in creation order.
-    void SortAndSaveViewZOrders(std::vector<int32_t>& zOrders);
-    void BringViewToFront(int32_t viewID);
-    void SendViewToBack(int32_t viewID);
     // The Views container: at most MaximumViewCount views; each view writes
     // its place in the stack and the stack is rebuilt from them on reading.
     static constexpr int32_t MaximumViewCount = 300;
@@ -1213,15 +1204,112 @@ public:
     void PerformPostLoadInitialization();
     // Puts the foreign-key end points of every table back onto its box.
     void RepairAllTableEndPointLocations(bool showStatus, const QString& statusText);
-    // Moves the tables and views that lie outside the page area of the page
-    // setup (less the border) back onto it. Nothing without a window.
-    void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
     // Resolves the sources of every view by root name (tables and views read
     // from a file or a paste hold names only) and checks its columns; a view
     // that cannot be resolved is switched to its hand-written statement with
     // a shown message.
     void ValidateAllViews(const QString& statusText);
     void ValidateView(CView& view);
+
+    // ---- Stacking, drawing and moving the boxes --------------------------------------
+    // Stacking (CDatabaseSchemaZOrder.cpp): tables and comments stack in
+    // collection order, views in lngViewZOrderIndexes (the view positions,
+    // each once, kept in step by AppendView, RemoveViewAt, clearing, copies
+    // and restores); position 1 is the bottom, the last the top.
+    const std::vector<int32_t>& lngViewZOrderIndexes() const { return m_lngViewZOrderIndexes; }
+    // The 1-based place of a view position in the stack; 0 when missing.
+    int32_t GetViewZOrderPosition(int32_t viewIndex) const;
+    // After the view at viewIndex left the collection: its entry goes and
+    // the entries above viewIndex come down by one.
+    bool DeleteViewZOrder(int32_t viewIndex);
+    // Rebuilds the stack from the stored value of each view (by position;
+    // resized to the view count, negatives as 0): ascending values, equal
+    // values in creation order.
+    void SortAndSaveViewZOrders(std::vector<int32_t>& zOrders);
+    // The object goes to the top (bottom) of its kind's stack, the objects
+    // it passes one place toward where it came from. An ID of no object
+    // changes nothing. Only the table and comment stack moves (and so
+    // SendTableToBack, BringCommentToFront, SendCommentToBack) mark the
+    // document changed; the commands over the selection mark it once.
+    void BringTableToFront(int32_t tableID);
+    void SendTableToBack(int32_t tableID);
+    void BringCommentToFront(int32_t commentID);
+    void SendCommentToBack(int32_t commentID);
+    void BringViewToFront(int32_t viewID);
+    void SendViewToBack(int32_t viewID);
+    // The table (comment) at one stack position goes to another, the ones
+    // between one place toward where it came from, and the document is
+    // marked changed (also when nothing moved). Tables: a present position
+    // outside 1 to the count changes and marks nothing; the new position is
+    // held to 1 to the count. Comments: both positions are held so.
+    void MoveTableZOrder(int32_t fromPosition, int32_t toPosition);
+    void MoveCommentZOrder(int32_t fromPosition, int32_t toPosition);
+
+    // Drawing (CDatabaseSchemaDrawing.cpp). Each pass paints its kind
+    // bottom to top; a box is painted (with the same force) when force is
+    // set or any part of it shows in the window. A box that fails to paint
+    // ends its pass. Nothing without a window unless forced.
+    void DrawComments(bool force);
+    void DrawViews(bool force);
+    void DrawTables(bool force);
+    // Paints again the boxes at the listed collection positions in the
+    // order comments, views, tables, each kind bottom to top, with every
+    // shown box above them that overlaps what is repainted (the lists are
+    // sorted and extended in place). Views are not taken in for the
+    // comments, tables are for both. False, painting nothing, for a
+    // snapshot or when all three lists are empty.
+    bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
+                                 std::vector<int32_t>& commentIndexes);
+
+    // Moves (CDatabaseSchemaMoves.cpp). A move is given as a reference
+    // point and a target point in unzoomed diagram pixels; the box is held
+    // inside the page grid less the 14-pixel border, and the target point
+    // comes back as the reference point plus the move made, so the next box
+    // of a list is offered the shortened move. Lists are object IDs.
+    // The top-left corner at which the rectangle lies within the bounds
+    // (for each axis the far edge is tested first, then the near edge,
+    // both on the rectangle as given, so the near edge wins).
+    static udtPoint KeepObjectRectangleInSchemaRectangle(const udtRectangle& rectangle, const udtRectangle& bounds);
+    // One box by collection position; false, with nothing changed, outside
+    // 1 to the count or after a failure.
+    bool MoveTable(int32_t tableIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
+    bool MoveView(int32_t viewIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
+    bool MoveComment(int32_t commentIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
+    // Every listed box in list order, stopping at the first that cannot be
+    // moved (an ID of no box included); with snapshot, a failure puts the
+    // whole document back. An empty list or no move is True. Tables also
+    // mark the document changed. The foreign keys of moved tables do not
+    // follow yet: resetEndPoints and straighten are taken for them.
+    bool MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
+                    bool snapshot, bool resetEndPoints, bool straighten);
+    bool MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
+                   bool snapshot);
+    bool MoveComments(const std::vector<int32_t>& commentIDs, int32_t fromX, int32_t fromY, int32_t& toX,
+                      int32_t& toY, bool snapshot);
+    // The selected tables, then comments, then views, the target point
+    // passed on from kind to kind; then the Format commands are refreshed.
+    bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
+                             bool resetEndPoints, bool straighten);
+    // Pulls every table, view and comment that leaves the page area of the
+    // page setup (less the border) back onto it, with one running
+    // percentage over the three kinds (each kind shows " 0%" and " 100%"
+    // of its own when it has objects). Nothing without a window.
+    void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
+    void RepairDisconnectedTables(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                  int32_t& done, int32_t total);
+    void RepairDisconnectedViews(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                 int32_t& done, int32_t total);
+    void RepairDisconnectedComments(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                    int32_t& done, int32_t total);
+    void RepairDisconnectedTable(int32_t tableIndex, const udtRectangle& page);
+    void RepairDisconnectedView(int32_t viewIndex, const udtRectangle& page);
+    void RepairDisconnectedComment(int32_t commentIndex, const udtRectangle& page);
+
+    // Go-to (CDatabaseSchemaGoto.cpp): selects the table (kind 11), view
+    // (15) or comment (4) alone, or deselects everything for a foreign key
+    // (5), and remembers the kind and ID; false, remembering nothing, for
+    // an ID of no object or another kind.
+    bool SchemaGotoObject(int32_t objectID, int32_t& kind);
 
 private:
     // View validation steps (CDatabaseSchemaPostLoad.cpp).

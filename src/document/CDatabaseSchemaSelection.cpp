@@ -187,10 +187,9 @@ void DeselectAllStep(CDatabaseSchema& document, bool configureMenus)
         ConfigureMenus(document);
 }
 
-template <typename T>
-int32_t SelectedIDAt(CDatabaseSchema& document, int32_t position)
+// The ID at a 1-based position of a list; 0 outside 1 to its count.
+int32_t IDAt(const std::vector<int32_t>& ids, int32_t position)
 {
-    const std::vector<int32_t>& ids = SelectionOfKind<T>::IDs(document);
     if (position < 1 || position > int32_t(ids.size()))
         return 0;
     return ids[size_t(position - 1)];
@@ -199,7 +198,7 @@ int32_t SelectedIDAt(CDatabaseSchema& document, int32_t position)
 template <typename T>
 T* SelectedObjectAt(CDatabaseSchema& document, int32_t position)
 {
-    const int32_t id = SelectedIDAt<T>(document, position);
+    const int32_t id = IDAt(SelectionOfKind<T>::IDs(document), position);
     if (id == 0)
         return nullptr;
     const int32_t index = SelectionOfKind<T>::IndexFromID(document, id);
@@ -374,7 +373,7 @@ bool CDatabaseSchema::IsTableSelected(int32_t tableID) const
 
 int32_t CDatabaseSchema::lngSelectedTableID(int32_t position) const
 {
-    return SelectedIDAt<CTable>(const_cast<CDatabaseSchema&>(*this), position);
+    return IDAt(m_lngSelectedTableIDs, position);
 }
 
 CTable* CDatabaseSchema::clsSelectedTable(int32_t position)
@@ -486,7 +485,7 @@ bool CDatabaseSchema::IsViewSelected(int32_t viewID) const
 
 int32_t CDatabaseSchema::lngSelectedViewID(int32_t position) const
 {
-    return SelectedIDAt<CView>(const_cast<CDatabaseSchema&>(*this), position);
+    return IDAt(m_lngSelectedViewIDs, position);
 }
 
 CView* CDatabaseSchema::clsSelectedView(int32_t position)
@@ -598,7 +597,7 @@ bool CDatabaseSchema::IsCommentSelected(int32_t commentID) const
 
 int32_t CDatabaseSchema::lngSelectedCommentID(int32_t position) const
 {
-    return SelectedIDAt<CComment>(const_cast<CDatabaseSchema&>(*this), position);
+    return IDAt(m_lngSelectedCommentIDs, position);
 }
 
 CComment* CDatabaseSchema::clsSelectedComment(int32_t position)

@@ -149,6 +149,24 @@ public:
         return removed;
     }
 
+    // Moves the object at one position to another (both 1 to the count); the
+    // objects between move one place toward where it came from. False, and
+    // nothing moves, for a position outside the count.
+    bool Move(int32_t from, int32_t to)
+    {
+        if (from < 1 || from > Count() || to < 1 || to > Count())
+            return false;
+        if (from == to)
+            return true;
+        const auto first = m_objects.begin();
+        if (from < to)
+            std::rotate(first + (from - 1), first + from, first + to);
+        else
+            std::rotate(first + (to - 1), first + (from - 1), first + from);
+        RebuildIDMap();
+        return true;
+    }
+
     // Has every object clear itself, in order, then releases them all.
     void Clear()
     {

@@ -97,6 +97,11 @@ public:
     // displayed comment of a document that is no snapshot and has a window;
     // otherwise nothing changes. Without a renderer the size stays.
     void RenderComment();
+    // Paints the box onto the document window's canvas through the installed
+    // renderer, rendering it first when needed (always with force). A hidden
+    // comment, or one of a snapshot, frees its buffers and paints nothing.
+    // False only after a failure.
+    bool DrawComment(bool force);
     ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
     ITableSurface* dragImage() const { return m_dragImage.get(); }
     void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }

@@ -142,6 +142,11 @@ public:
     void TerminateDrag();
     void IsRenderNeeded(bool force);
     void RenderTable();
+    // Paints the box onto the document window's canvas through the installed
+    // renderer, rendering it first when needed (always with force). A hidden
+    // box, or one of a snapshot, frees its buffers and paints nothing. False
+    // only after a failure.
+    bool DrawTable(bool force);
     void SetTableSize(int32_t height, int32_t width);
     ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
     ITableSurface* dragImage() const { return m_dragImage.get(); }

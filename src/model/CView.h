@@ -160,6 +160,8 @@ public:
     void TerminateDrag();
     void IsRenderNeeded(bool force);
     void RenderView();
+    // Paints the box as CTable::DrawTable does.
+    bool DrawView(bool force);
     ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
     ITableSurface* dragImage() const { return m_dragImage.get(); }
     void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
