@@ -17,7 +17,10 @@
 // hit), *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
-// *CheckConstraints.cpp, *Comments.cpp, *Rules.cpp, *Types.cpp,
+// *StoredProcedures.cpp, *Functions.cpp, *Triggers.cpp (their add, insert,
+// edit, delete, move and manage commands, over the pattern of
+// *CodeObjectsInternal.h), *CheckConstraints.cpp, *Comments.cpp, *Rules.cpp,
+// *Types.cpp (each with its commands),
 // *NamingConvention.cpp (the naming convention embedded in the document
 // file), *Snapshots.cpp, *Changed.cpp (the changed flag), *Clipboard.cpp
 // (reading pasted objects from clipboard text), *Editing.cpp (the dialogs
@@ -72,6 +75,7 @@ class CTrigger;
 class CType;
 class CUniqueConstraint;
 class CView;
+class IDataTypeListTarget;
 class IDatabaseSchemaWindow;
 class udtRegion;
 class ISchemaExplorer;
@@ -525,8 +529,10 @@ public:
     QString GetDataTypePhysicalStorageType(const QString& dataType);
     // A type was renamed: every column and naming-convention data-type item
     // whose data type is the old name (letter case ignored) takes the new
-    // one. An empty old name renames nothing.
-    void ProcessTypeNameChange(const QString& oldName, const QString& newName);
+    // one, as one unit: when a column's propagation refuses, the document is
+    // put back as before and the answer is false. An empty old name renames
+    // nothing.
+    bool ProcessTypeNameChange(const QString& oldName, const QString& newName);
 
     // ---- Foreign keys and unique constraints (CDatabaseSchemaKeys.cpp) -----
     // Both collections are 1-based in creation order.
@@ -836,7 +842,7 @@ public:
     // document changed (their flags count in blnDirty); restores refill the
     // objects in place. Rules are in the name index, types are not. Loading
     // keeps an element's object when its reader takes it (a refused one's ID
-    // stays used); no capacity limit refuses them yet.
+    // stays used); at 300 of a kind the rest of its container is refused.
     int32_t lngRuleCount() const { return m_clsRules.Count(); }
     const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
     CRule* clsRule(int32_t index) const;
@@ -854,7 +860,8 @@ public:
     void RestoreRules(const CDatabaseSchema& snapshot);
     bool AreAnyRulesDirty() const;
     void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
-    void LoadRule(const pugi::xml_node& element);
+    // At the capacity, stop is set after the logged refusal.
+    void LoadRule(const pugi::xml_node& element, bool& stop);
     bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     int32_t lngTypeCount() const { return m_clsTypes.Count(); }
@@ -877,8 +884,93 @@ public:
     void RestoreTypes(const CDatabaseSchema& snapshot);
     bool AreAnyTypesDirty() const;
     void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
-    void LoadType(const pugi::xml_node& element);
+    void LoadType(const pugi::xml_node& element, bool& stop);
     bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // ---- Commands of the code-object collections (CDatabaseSchemaStoredProcedures.cpp,
+    //      *Functions.cpp, *Triggers.cpp, *Rules.cpp, *Types.cpp, over the one
+    //      pattern of CDatabaseSchemaCodeObjectsInternal.h) and the data type
+    //      list of the column editor (*DataTypes.cpp) ---------------------------
+    // An add runs the object's editor with the object already last in its
+    // collection; Cancel, or a fault while the editor is open, takes it out
+    // and gives its ID back. A delete asks exactly when confirm is true. A
+    // manage dialog works on the live document inside a snapshot put back
+    // unless it answers 1 (OK after a change). Inserts and moves are in the
+    // creation order (rules and types have none); a move answers false for
+    // a position outside 1 to the count.
+    struct udtNewObjectInformation {   // the object added last through its editor
+        QString strName;
+        int32_t lngID = 0;
+    };
+    bool ManageStoredProcedures();
+    bool InsertStoredProcedureByCreationOrder(int32_t referenceID, bool after, int32_t tableID);
+    // tableID: offered to the editor's wizard; an ID of no table becomes 0.
+    bool AddStoredProcedure(int32_t& tableID);
+    void GetNewStoredProcedureInformation(QString& name, int32_t& storedProcedureID) const;
+    bool DeleteStoredProcedure(int32_t storedProcedureID, bool confirm);
+    bool ConfirmDeleteStoredProcedure(bool confirm, const QString& name);
+    bool MoveStoredProcedureCreationOrder(int32_t fromIndex, int32_t toIndex);
+
+    bool ManageFunctions();
+    bool InsertFunctionByCreationOrder(int32_t referenceID, bool after);
+    bool AddFunction();
+    void GetNewFunctionInformation(QString& name, int32_t& functionID) const;
+    bool DeleteFunction(int32_t functionID, bool confirm);
+    bool ConfirmDeleteFunction(bool confirm, const QString& name);
+    bool MoveFunctionCreationOrder(int32_t fromIndex, int32_t toIndex);
+
+    // Triggers keep their numbers per table or view: a deletion lowers the
+    // numbers of the parent's later triggers, a move renumbers them all and
+    // reloads the explorer; changed flags stay as they were.
+    bool ManageTriggers();
+    bool InsertTriggerByCreationOrder(int32_t referenceID, bool after, int32_t parentObjectID);
+    bool AddTrigger(int32_t parentObjectID);
+    void GetNewTriggerInformation(QString& name, int32_t& triggerID) const;
+    bool DeleteTrigger(int32_t triggerID, bool confirm);
+    bool ConfirmDeleteTrigger(bool confirm, const QString& name);
+    bool MoveTriggerCreationOrder(int32_t fromIndex, int32_t toIndex);
+
+    // A rule's deletion first unbinds it from every type, inside a snapshot
+    // put back when that fails.
+    static constexpr int32_t MaximumRuleCount = 300;
+    bool CanIAddAnotherRule(QString& message) const;
+    bool ManageRules();
+    bool AddRule();
+    void GetNewRuleInformation(QString& name, int32_t& ruleID) const;
+    bool DeleteRule(int32_t ruleID, bool confirm);
+    bool ConfirmDeleteRule(bool confirm, const QString& name);
+    bool DeleteRuleFromTypes(int32_t ruleID);
+
+    // A type that columns use is deleted only after "Delete or Convert Column
+    // References": Yes deletes those columns (and every table that loses its
+    // last column), No converts them, the foreign-key pairs and the unique
+    // constraints to the storage type, Cancel keeps the type; a refusal or
+    // failure puts the document back from a snapshot.
+    bool ManageTypes();
+    bool AddType();
+    void GetNewTypeInformation(QString& name, int32_t& typeID) const;
+    bool DeleteType(int32_t typeID, bool confirm);
+    bool ConfirmDeleteType(bool confirm, const QString& name);
+    bool IsDataTypeReferencedByTableColumn(const QString& dataType) const;
+    bool RemoveTypeReferencesBeforeDelete(CType* type);
+    bool DeleteTableColumnsByType(const QString& typeName);
+    bool ConvertTypeReferencesToPhysicalStorageType(CType* type);
+    bool ConvertTableColumnsToPhysicalStorageType(CType* type);
+    bool ConvertForeignKeyColumnsToPhysicalStorageType(CType* type);
+
+    // The column editor's data type list: the convention's data types, then
+    // every type as "<name> - User Type" (item data its ID, selected when its
+    // name is the data type and nothing is selected yet), in one freeze.
+    void LoadComboBoxWithDataTypes(IDataTypeListTarget* target, const QString& dataType, const QString& prefix);
+
+private:
+    udtNewObjectInformation m_udtNewStoredProcedure;
+    udtNewObjectInformation m_udtNewFunction;
+    udtNewObjectInformation m_udtNewTrigger;
+    udtNewObjectInformation m_udtNewRule;
+    udtNewObjectInformation m_udtNewType;
+
+public:
 
     // ---- Properties, generation target, script pages, appearances, options
     //      and the remembered login (CDatabaseSchemaProperties.cpp) ----------

@@ -52,6 +52,7 @@ void CDatabaseSchema::ClearTriggers()
 {
     try {
         m_clsTriggers.Clear();
+        m_udtNewTrigger = udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTriggers"));
     }
@@ -227,6 +228,7 @@ std::unique_ptr<CStoredProcedure> CDatabaseSchema::RemoveStoredProcedureAt(int32
 void CDatabaseSchema::ClearStoredProcedures()
 {
     m_clsStoredProcedures.Clear();
+    m_udtNewStoredProcedure = udtNewObjectInformation();
 }
 
 void CDatabaseSchema::CopyStoredProcedures(const CDatabaseSchema& source)
@@ -297,6 +299,7 @@ std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
 void CDatabaseSchema::ClearFunctions()
 {
     m_clsFunctions.Clear();
+    m_udtNewFunction = udtNewObjectInformation();
 }
 
 void CDatabaseSchema::CopyFunctions(const CDatabaseSchema& source)
