@@ -33,7 +33,9 @@
 // boxes and pulling them back onto the pages) and *Goto.cpp (going to an
 // object). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
-// the document holds one set.
+// the document holds one set. *Adding.cpp adds, inserts, edits and manages
+// tables, views and comments; *Deleting.cpp deletes them, one or the
+// selection, with what depends on them.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -1239,6 +1241,91 @@ public:
     bool EditRule(int32_t ruleID, QString& name);
     bool EditType(int32_t typeID, QString& name);
     bool EditComment(int32_t commentID);
+
+    // ---- Adding, inserting, editing and managing tables, views and comments
+    //      (CDatabaseSchemaAdding.cpp; EditTable, EditView and EditComment,
+    //      declared with the editors above, are there too) ----------------------
+    // Each answers true when it changed the document. An add takes the next
+    // object ID before its editor opens and gives it back when nothing is
+    // kept. A table add runs inside a snapshot put back after a Cancel that
+    // follows editor changes or keys to the selected tables; a view add
+    // inside one put back unless the editor ends with OK; a comment is kept
+    // out of the collection until OK. A new box lands at (14, 14).
+    bool AddTable(bool withSelectedTables);
+    // Foreign keys from the table to every selected table that has primary-
+    // key columns or a unique constraint, in the order of selection (a key
+    // the per-table limit refuses is left out), then the table's references
+    // prefix; false at the first other failure.
+    bool AddForeignKeysWithSelectedTables(int32_t tableID);
+    bool AddView(bool withSelectedObjects);
+    // Every selected table, then every selected view, as a source of the view.
+    bool AddViewWithSelectedObjects(int32_t viewID);
+    bool AddComment();
+    // The add, then the new box's left-top corner moved to a point of the
+    // zoomed canvas (x, y, scroll included), taken back to 100 % halves to
+    // the even neighbour; tables and views clamp the point into the canvas
+    // less its border first. The commands are refreshed in every case.
+    bool InsertTable(int32_t x, int32_t y, float zoom, bool withSelectedTables);
+    bool InsertView(int32_t x, int32_t y, float zoom, bool withSelectedObjects);
+    bool InsertComment(int32_t x, int32_t y, float zoom);
+    // A new view moved in the creation order just before (after) the view
+    // with the ID; -1 or an unknown ID leaves it last.
+    bool InsertViewByCreationOrder(int32_t referenceViewID, bool after);
+    // Moves the view at one creation position to another (1-based), every
+    // view keeping its place in the stack; false when either is outside.
+    bool MoveViewCreationOrder(int32_t fromIndex, int32_t toIndex);
+    // The manage dialogs act on the live document inside a snapshot put back
+    // unless the dialog answers 1 (OK after a change).
+    bool ManageTables();
+    bool ManageViews();
+    bool ManageComments();
+
+    // ---- Deleting tables, views and comments (CDatabaseSchemaDeleting.cpp;
+    //      the steps by parent in their kinds' files) ---------------------------
+    // confirm in: ask first; out: false only after a No, untouched when the
+    // ID names no object. takeSnapshot: a snapshot of its own, put back when
+    // the deletion fails. updatePrefix rebuilds the references prefix of the
+    // child tables of the deleted keys at once.
+    bool DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix);
+    bool DeleteView(int32_t viewID, bool& confirm, bool takeSnapshot);
+    bool DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot);
+    bool ConfirmDeleteTable(bool ask, const QString& name);
+    bool ConfirmDeleteView(bool ask, const QString& name);
+    bool ConfirmDeleteComment(bool ask, const QString& name);
+    // The table leaves every view (views built only on it go), then its
+    // triggers, check constraints, foreign keys, unique constraints and
+    // indexes go, each step only after the one before succeeded.
+    bool DeleteTableReferences(int32_t tableID, bool updatePrefix);
+    // A table or view leaves the sources of every other view; a view left
+    // without sources is deleted (viewIndex then steps back by one).
+    bool DeleteViewReferences(int32_t objectID);
+    bool DeleteViewReference(int32_t objectID, int32_t& viewIndex);
+    // The selected views, tables and comments, with status and progress; the
+    // explorer is rebuilt and every name regenerated once at the end.
+    bool DeleteSelectedObjects(bool& confirm);
+    bool ConfirmDeleteSelectedObjects(bool ask);
+    bool DeleteSelectedViews();
+    bool DeleteSelectedTables();
+    bool DeleteSelectedComments();
+    // True when another view or an index uses the view's column.
+    bool IsViewColumnReferenced(int32_t viewID, const QString& columnName);
+    // The steps by parent, each without questions, from the last object to
+    // the first (CDatabaseSchemaCodeObjects.cpp, *Keys.cpp, *Indexes.cpp,
+    // *CheckConstraints.cpp).
+    bool DeleteTriggerByParentObjectID(int32_t parentObjectID);
+    bool DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix);
+    bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
+    bool DeleteIndexByParentObjectID(int32_t parentObjectID);
+    bool DeleteCheckConstraintByParentTableID(int32_t tableID);
+    bool DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot);
+    bool ConfirmDeleteCheckConstraint(bool confirm, const QString& name);
+    // A key from the child to the parent table without a dialog
+    // (CDatabaseSchemaKeys.cpp); limitRefused: the per-table limit refused it.
+    bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused);
+    // The uses of a view column in the view's indexes, then in the views
+    // built on it (CDatabaseSchemaPropagation.cpp); no question.
+    bool DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex);
+    bool IsColumnReferencedByView(int32_t objectID, const QString& columnName);
 
     // ---- The document's window (CDatabaseSchemaWindow.cpp) -------------------
     // The window's canvas and its scroll position (pixels, to the nearest
