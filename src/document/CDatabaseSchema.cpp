@@ -90,6 +90,7 @@ void CDatabaseSchema::ClearTables()
     try {
         m_clsTables.Clear();
         m_lngSelectedTableIDs.clear();
+        m_lngSelectedTableIDBackup.clear();
         MarkTableNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTables"));

@@ -12,7 +12,9 @@
 // clearing, generation target, script pages, appearances and options, the
 // remembered login), CDatabaseSchemaPropertiesElement.cpp (the schema
 // properties section of the document file), CDatabaseSchemaNames.cpp (name
-// index), *Tables.cpp, *Selection.cpp, *Views.cpp, *Indexes.cpp, *Keys.cpp,
+// index), *Tables.cpp, *Selection.cpp (selecting tables, views and comments,
+// backups, the rubber band's steps), *HitTests.cpp (hit tests, the last
+// hit), *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *Propagation.cpp (renames, column changes, column deletion, clustering),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
 // *StoredProcedures.cpp, *Functions.cpp, *Triggers.cpp (their add, insert,
@@ -25,16 +27,22 @@
 // that edit the document itself, the editor of any object by its kind code,
 // the syntax check), *Window.cpp (what the document reads of its window, the
 // repaint after a message box, the command refreshers), *File.cpp (the
-// document file: load, Save, Save As and its sections) and *PostLoad.cpp (the
-// steps after a load, view validation). The
+// document file: load, Save, Save As and its sections), *PostLoad.cpp (the
+// steps after a load, view validation), *ZOrder.cpp (stacking of tables,
+// views and comments), *Drawing.cpp (painting the boxes), *Moves.cpp (moving
+// boxes and pulling them back onto the pages) and *Goto.cpp (going to an
+// object). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
-// the document holds one set.
+// the document holds one set. *Adding.cpp adds, inserts, edits and manages
+// tables, views and comments; *Deleting.cpp deletes them, one or the
+// selection, with what depends on them.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
 // clearing, snapshot copies and restores, the changed flag and the name index.
 
 #include "CForeignKey.h"
+#include "CForeignKeyEndPoint.h"
 #include "CObjectNameMap.h"
 #include "CSchemaObjectList.h"
 #include "CUniqueConstraint.h"
@@ -71,6 +79,7 @@ class CUniqueConstraint;
 class CView;
 class IDataTypeListTarget;
 class IDatabaseSchemaWindow;
+class udtRegion;
 class ISchemaExplorer;
 class QPaintDevice;
 class XMLDocument;
@@ -298,23 +307,127 @@ public:
     void LoadTable(const pugi::xml_node& element, bool& stop);
     bool SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText);
 
-    // ---- Selection of tables (CDatabaseSchemaSelection.cpp) ----------------
+    // ---- Selection and hit tracking (CDatabaseSchemaSelection.cpp,
+    //      CDatabaseSchemaHitTests.cpp) ------------------------------------------
+    // One list of selected IDs per kind in the order of selection, kept in
+    // step with each object's blnSelected; at most MaximumSelectedObjectCount
+    // IDs in all. A hidden box is never selected one by one, by inverting,
+    // restoring or framing; Select All selects it. Nothing here marks the
+    // document changed. configureMenus refreshes the Cut, Copy, Paste and
+    // Format commands; smartRedraw asks for the redraw of the changed boxes.
     void SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
                           bool configureMenus, bool smartRedraw);
     void SelectTable(int32_t tableID, bool smartRedraw);
     void DeselectTable(int32_t tableID, bool smartRedraw);
     bool IsTableSelected(int32_t tableID) const;
     int32_t lngSelectedTableCount() const { return int32_t(m_lngSelectedTableIDs.size()); }
+    // The ID at a 1-based position of the selection; 0 outside 1 to count.
     int32_t lngSelectedTableID(int32_t position) const;
+    // The selected table at a position; null outside, and null for an ID
+    // that names no table any more (which then leaves the selection).
     CTable* clsSelectedTable(int32_t position);
     void DeselectAllTables(bool configureMenus);
+    // Selects every table, hidden ones too, front to back until the limit.
+    void SelectAllTables(bool configureMenus, bool deselectAllFirst);
+    // One kind's share of the rubber band: every box the region meets, or
+    // whose ID the backup holds, ends selected as far as the limit allows
+    // (a box selected already stays so); the collection index of each box
+    // whose selection changed is appended to changedIndexes once.
+    void FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    // Deselects the selected boxes (the ID list stays) and gives the
+    // collection indexes of those the window shows at least in part.
+    void SmartDeselectAllTables(std::vector<int32_t>& changedIndexes);
+    // The backup: a copy of the selection list, kept from the backup to the
+    // clear. Clearing with restore selects the saved IDs again through the
+    // select step (existence, display and the limit count again).
+    void BackupSelectedTableIDs();
+    void ClearSelectedTableIDBackup(bool restore);
+    const std::vector<int32_t>& lngSelectedTableIDBackup() const { return m_lngSelectedTableIDBackup; }
+
+    void SelectView(int32_t viewID, bool smartRedraw);
+    void DeselectView(int32_t viewID, bool smartRedraw);
+    CView* clsSelectedView(int32_t position);
+    void SelectAllViews(bool configureMenus, bool deselectAllFirst);
+    void FrameSelectViews(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    void SmartDeselectAllViews(std::vector<int32_t>& changedIndexes);
+    void BackupSelectedViewIDs();
+    void ClearSelectedViewIDBackup(bool restore);
+    const std::vector<int32_t>& lngSelectedViewIDBackup() const { return m_lngSelectedViewIDBackup; }
+
+    void SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
+                            bool smartRedraw);
+    void SelectComment(int32_t commentID, bool smartRedraw);
+    void DeselectComment(int32_t commentID, bool smartRedraw);
+    bool IsCommentSelected(int32_t commentID) const;
+    int32_t lngSelectedCommentCount() const { return int32_t(m_lngSelectedCommentIDs.size()); }
+    int32_t lngSelectedCommentID(int32_t position) const;
+    CComment* clsSelectedComment(int32_t position);
+    void DeselectAllComments(bool configureMenus);
+    void SelectAllComments(bool configureMenus, bool deselectAllFirst);
+    void FrameSelectComments(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    void SmartDeselectAllComments(std::vector<int32_t>& changedIndexes);
+    void BackupSelectedCommentIDs();
+    void ClearSelectedCommentIDBackup(bool restore);
+    const std::vector<int32_t>& lngSelectedCommentIDBackup() const { return m_lngSelectedCommentIDBackup; }
+
     void DeselectAllObjects(bool clearLastHits, bool configureMenus, bool smartRedraw);
+    void SmartDeselectAllObjects();
+    // Comments, views, tables; then the menus.
+    void SelectAllObjects();
+    // Selects what was not selected and deselects what was, as far as
+    // hidden boxes and the limit allow (comments, tables, views, each from
+    // the first index up).
+    void InvertSelection(bool configureMenus);
     int32_t lngSelectedObjectCount() const;
+    // False at the limit, with the limit on the status bar.
     bool CanISelectAnotherObject() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
+    // The union of the selected boxes' bounding rectangles (tables, views,
+    // comments); the empty rectangle when nothing is selected.
+    udtRectangle GetSelectedObjectsRectangle(bool includeForeignKeys);
+
+    // ---- The last hit (CDatabaseSchemaHitTests.cpp) ----
+    // IDs of the table, view and comment the last recording hit test found
+    // (0: none), and the foreign-key end point and line segment hit last.
+    struct udtSelectedForeignKeyEndPointRecord {
+        int32_t lngForeignKeyID = 0;
+        bool blnParentEndPoint = false;
+        friend bool operator==(const udtSelectedForeignKeyEndPointRecord&,
+                               const udtSelectedForeignKeyEndPointRecord&) = default;
+    };
+    struct udtSelectedForeignKeyLineRecord {
+        int32_t lngForeignKeyID = 0;
+        int32_t lngLineIndex = 0;
+        friend bool operator==(const udtSelectedForeignKeyLineRecord&,
+                               const udtSelectedForeignKeyLineRecord&) = default;
+    };
     int32_t lngLastHitTableID() const { return m_lngLastHitTableID; }
     void setLngLastHitTableID(int32_t value) { m_lngLastHitTableID = value; }
+    int32_t lngLastHitViewID() const { return m_lngLastHitViewID; }
+    int32_t lngLastHitCommentID() const { return m_lngLastHitCommentID; }
+    const udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint() const
+    {
+        return m_udtSelectedForeignKeyEndPoint;
+    }
+    void setUdtSelectedForeignKeyEndPoint(const udtSelectedForeignKeyEndPointRecord& value)
+    {
+        m_udtSelectedForeignKeyEndPoint = value;
+    }
+    const udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine() const { return m_udtSelectedForeignKeyLine; }
+    void setUdtSelectedForeignKeyLine(const udtSelectedForeignKeyLineRecord& value)
+    {
+        m_udtSelectedForeignKeyLine = value;
+    }
+    // Every last-hit ID 0; the end point keeps its end flag.
     void ClearAllLastHitFlags();
+    // The hit tests look from the front of each stack (x, y in diagram
+    // units). With record set they forget every earlier last hit and note
+    // their own, or 0 on a miss. The table test empties its outputs first;
+    // the view and comment tests change theirs only on a hit.
+    bool PerformTableHitTest(int32_t x, int32_t y, bool record, QString& name, QString& description);
+    bool PerformViewHitTest(int32_t x, int32_t y, bool record, QString& name, QString& description);
+    // text: the comment's title, or its text when untitled.
+    bool PerformCommentHitTest(int32_t x, int32_t y, bool record, QString& text);
 
     // ---- Indexes (CDatabaseSchemaIndexes.cpp) ------------------------------
     int32_t lngIndexCount() const { return m_clsIndexes.Count(); }
@@ -531,7 +644,7 @@ public:
     bool IsViewSelected(int32_t viewID) const;
     int32_t lngSelectedViewCount() const { return int32_t(m_lngSelectedViewIDs.size()); }
     int32_t lngSelectedViewID(int32_t position) const;
-    void DeselectAllViews();
+    void DeselectAllViews(bool configureMenus);
     // True when a foreign key joins the two tables, either way round.
     bool AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const;
     // A view reports its new name: the name index and explorer, then the
@@ -548,19 +661,6 @@ public:
     // its indexes; true when the new name may be stored.
     bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
 
-    // Stacking of views: the view positions bottom first, each once (kept in
-    // step by AppendView, RemoveViewAt, clearing, copies and restores).
-    const std::vector<int32_t>& lngViewZOrderIndexes() const { return m_lngViewZOrderIndexes; }
-    // The 1-based place of a view position in the stack; 0 when missing.
-    int32_t GetViewZOrderPosition(int32_t viewIndex) const;
-    // After the view at viewIndex left the collection.
-    bool DeleteViewZOrder(int32_t viewIndex);
-    // Rebuilds the stack from the stored value of each view (by position;
-    // resized to the view count, negatives as 0): ascending values, equal
-    // values in creation order.
-    void SortAndSaveViewZOrders(std::vector<int32_t>& zOrders);
-    void BringViewToFront(int32_t viewID);
-    void SendViewToBack(int32_t viewID);
     // The Views container: at most MaximumViewCount views; each view writes
     // its place in the stack and the stack is rebuilt from them on reading.
     static constexpr int32_t MaximumViewCount = 300;
@@ -701,11 +801,42 @@ public:
     void CopyComments(const CDatabaseSchema& source);
     void RestoreComments(const CDatabaseSchema& snapshot);
     bool AreAnyCommentsDirty() const;
-    // The container: each item read with a fresh ID, kept when its reader
-    // accepts it, cleared otherwise.
+    // The container: each item read with a fresh ID and appended once its
+    // element is read; at MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
-    void LoadComment(const pugi::xml_node& element);
+    void LoadComment(const pugi::xml_node& element, bool& stop);
     bool SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // ---- Collections of tables, views and comments: name tests, limits, the
+    //      object added last and the copied selections (CDatabaseSchemaTables.cpp,
+    //      CDatabaseSchemaViews.cpp, CDatabaseSchemaComments.cpp) -------------
+    // True when a table other than tableID has that root name (letter case
+    // ignored); nothing is logged.
+    bool IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const;
+    static constexpr int32_t MaximumCommentCount = 600;
+    bool CanIAddAnotherComment(QString& message) const;
+    // The view and the comment added last (the table's: GetNewTableInformation).
+    void GetNewViewInformation(QString& name, int32_t& viewID) const;
+    void SetNewViewInformation(const QString& name, int32_t viewID);
+    void GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const;
+    void SetNewCommentInformation(const QString& title, const QString& text, int32_t commentID);
+    // Copies (and restores) take the source's last-hit ID and its selection
+    // of the kind in its order; a selected ID this document does not hold is
+    // dropped.
+    void CopySelectedViews(const CDatabaseSchema& source);
+    void CopySelectedComments(const CDatabaseSchema& source);
+
+private:
+    // The name lookup behind GetTableFromName and IsDuplicateTableRootName
+    // (silent; catchUp lets pending events run every 25 tables asked).
+    CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
+    QString m_strNewViewName;
+    int32_t m_lngNewViewID = 0;
+    QString m_strNewCommentName;
+    QString m_strNewCommentText;
+    int32_t m_lngNewCommentID = 0;
+
+public:
 
     // ---- Rules (CDatabaseSchemaRules.cpp) and user-defined types
     //      (CDatabaseSchemaTypes.cpp) ------------------------------------------
@@ -1111,6 +1242,91 @@ public:
     bool EditType(int32_t typeID, QString& name);
     bool EditComment(int32_t commentID);
 
+    // ---- Adding, inserting, editing and managing tables, views and comments
+    //      (CDatabaseSchemaAdding.cpp; EditTable, EditView and EditComment,
+    //      declared with the editors above, are there too) ----------------------
+    // Each answers true when it changed the document. An add takes the next
+    // object ID before its editor opens and gives it back when nothing is
+    // kept. A table add runs inside a snapshot put back after a Cancel that
+    // follows editor changes or keys to the selected tables; a view add
+    // inside one put back unless the editor ends with OK; a comment is kept
+    // out of the collection until OK. A new box lands at (14, 14).
+    bool AddTable(bool withSelectedTables);
+    // Foreign keys from the table to every selected table that has primary-
+    // key columns or a unique constraint, in the order of selection (a key
+    // the per-table limit refuses is left out), then the table's references
+    // prefix; false at the first other failure.
+    bool AddForeignKeysWithSelectedTables(int32_t tableID);
+    bool AddView(bool withSelectedObjects);
+    // Every selected table, then every selected view, as a source of the view.
+    bool AddViewWithSelectedObjects(int32_t viewID);
+    bool AddComment();
+    // The add, then the new box's left-top corner moved to a point of the
+    // zoomed canvas (x, y, scroll included), taken back to 100 % halves to
+    // the even neighbour; tables and views clamp the point into the canvas
+    // less its border first. The commands are refreshed in every case.
+    bool InsertTable(int32_t x, int32_t y, float zoom, bool withSelectedTables);
+    bool InsertView(int32_t x, int32_t y, float zoom, bool withSelectedObjects);
+    bool InsertComment(int32_t x, int32_t y, float zoom);
+    // A new view moved in the creation order just before (after) the view
+    // with the ID; -1 or an unknown ID leaves it last.
+    bool InsertViewByCreationOrder(int32_t referenceViewID, bool after);
+    // Moves the view at one creation position to another (1-based), every
+    // view keeping its place in the stack; false when either is outside.
+    bool MoveViewCreationOrder(int32_t fromIndex, int32_t toIndex);
+    // The manage dialogs act on the live document inside a snapshot put back
+    // unless the dialog answers 1 (OK after a change).
+    bool ManageTables();
+    bool ManageViews();
+    bool ManageComments();
+
+    // ---- Deleting tables, views and comments (CDatabaseSchemaDeleting.cpp;
+    //      the steps by parent in their kinds' files) ---------------------------
+    // confirm in: ask first; out: false only after a No, untouched when the
+    // ID names no object. takeSnapshot: a snapshot of its own, put back when
+    // the deletion fails. updatePrefix rebuilds the references prefix of the
+    // child tables of the deleted keys at once.
+    bool DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix);
+    bool DeleteView(int32_t viewID, bool& confirm, bool takeSnapshot);
+    bool DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot);
+    bool ConfirmDeleteTable(bool ask, const QString& name);
+    bool ConfirmDeleteView(bool ask, const QString& name);
+    bool ConfirmDeleteComment(bool ask, const QString& name);
+    // The table leaves every view (views built only on it go), then its
+    // triggers, check constraints, foreign keys, unique constraints and
+    // indexes go, each step only after the one before succeeded.
+    bool DeleteTableReferences(int32_t tableID, bool updatePrefix);
+    // A table or view leaves the sources of every other view; a view left
+    // without sources is deleted (viewIndex then steps back by one).
+    bool DeleteViewReferences(int32_t objectID);
+    bool DeleteViewReference(int32_t objectID, int32_t& viewIndex);
+    // The selected views, tables and comments, with status and progress; the
+    // explorer is rebuilt and every name regenerated once at the end.
+    bool DeleteSelectedObjects(bool& confirm);
+    bool ConfirmDeleteSelectedObjects(bool ask);
+    bool DeleteSelectedViews();
+    bool DeleteSelectedTables();
+    bool DeleteSelectedComments();
+    // True when another view or an index uses the view's column.
+    bool IsViewColumnReferenced(int32_t viewID, const QString& columnName);
+    // The steps by parent, each without questions, from the last object to
+    // the first (CDatabaseSchemaCodeObjects.cpp, *Keys.cpp, *Indexes.cpp,
+    // *CheckConstraints.cpp).
+    bool DeleteTriggerByParentObjectID(int32_t parentObjectID);
+    bool DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix);
+    bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
+    bool DeleteIndexByParentObjectID(int32_t parentObjectID);
+    bool DeleteCheckConstraintByParentTableID(int32_t tableID);
+    bool DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot);
+    bool ConfirmDeleteCheckConstraint(bool confirm, const QString& name);
+    // A key from the child to the parent table without a dialog
+    // (CDatabaseSchemaKeys.cpp); limitRefused: the per-table limit refused it.
+    bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused);
+    // The uses of a view column in the view's indexes, then in the views
+    // built on it (CDatabaseSchemaPropagation.cpp); no question.
+    bool DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex);
+    bool IsColumnReferencedByView(int32_t objectID, const QString& columnName);
+
     // ---- The document's window (CDatabaseSchemaWindow.cpp) -------------------
     // The window's canvas and its scroll position (pixels, to the nearest
     // whole number, halves to the even one) and zoom; without a window no
@@ -1167,15 +1383,112 @@ public:
     void PerformPostLoadInitialization();
     // Puts the foreign-key end points of every table back onto its box.
     void RepairAllTableEndPointLocations(bool showStatus, const QString& statusText);
-    // Moves the tables and views that lie outside the page area of the page
-    // setup (less the border) back onto it. Nothing without a window.
-    void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
     // Resolves the sources of every view by root name (tables and views read
     // from a file or a paste hold names only) and checks its columns; a view
     // that cannot be resolved is switched to its hand-written statement with
     // a shown message.
     void ValidateAllViews(const QString& statusText);
     void ValidateView(CView& view);
+
+    // ---- Stacking, drawing and moving the boxes --------------------------------------
+    // Stacking (CDatabaseSchemaZOrder.cpp): tables and comments stack in
+    // collection order, views in lngViewZOrderIndexes (the view positions,
+    // each once, kept in step by AppendView, RemoveViewAt, clearing, copies
+    // and restores); position 1 is the bottom, the last the top.
+    const std::vector<int32_t>& lngViewZOrderIndexes() const { return m_lngViewZOrderIndexes; }
+    // The 1-based place of a view position in the stack; 0 when missing.
+    int32_t GetViewZOrderPosition(int32_t viewIndex) const;
+    // After the view at viewIndex left the collection: its entry goes and
+    // the entries above viewIndex come down by one.
+    bool DeleteViewZOrder(int32_t viewIndex);
+    // Rebuilds the stack from the stored value of each view (by position;
+    // resized to the view count, negatives as 0): ascending values, equal
+    // values in creation order.
+    void SortAndSaveViewZOrders(std::vector<int32_t>& zOrders);
+    // The object goes to the top (bottom) of its kind's stack, the objects
+    // it passes one place toward where it came from. An ID of no object
+    // changes nothing. Only the table and comment stack moves (and so
+    // SendTableToBack, BringCommentToFront, SendCommentToBack) mark the
+    // document changed; the commands over the selection mark it once.
+    void BringTableToFront(int32_t tableID);
+    void SendTableToBack(int32_t tableID);
+    void BringCommentToFront(int32_t commentID);
+    void SendCommentToBack(int32_t commentID);
+    void BringViewToFront(int32_t viewID);
+    void SendViewToBack(int32_t viewID);
+    // The table (comment) at one stack position goes to another, the ones
+    // between one place toward where it came from, and the document is
+    // marked changed (also when nothing moved). Tables: a present position
+    // outside 1 to the count changes and marks nothing; the new position is
+    // held to 1 to the count. Comments: both positions are held so.
+    void MoveTableZOrder(int32_t fromPosition, int32_t toPosition);
+    void MoveCommentZOrder(int32_t fromPosition, int32_t toPosition);
+
+    // Drawing (CDatabaseSchemaDrawing.cpp). Each pass paints its kind
+    // bottom to top; a box is painted (with the same force) when force is
+    // set or any part of it shows in the window. A box that fails to paint
+    // ends its pass. Nothing without a window unless forced.
+    void DrawComments(bool force);
+    void DrawViews(bool force);
+    void DrawTables(bool force);
+    // Paints again the boxes at the listed collection positions in the
+    // order comments, views, tables, each kind bottom to top, with every
+    // shown box above them that overlaps what is repainted (the lists are
+    // sorted and extended in place). Views are not taken in for the
+    // comments, tables are for both. False, painting nothing, for a
+    // snapshot or when all three lists are empty.
+    bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
+                                 std::vector<int32_t>& commentIndexes);
+
+    // Moves (CDatabaseSchemaMoves.cpp). A move is given as a reference
+    // point and a target point in unzoomed diagram pixels; the box is held
+    // inside the page grid less the 14-pixel border, and the target point
+    // comes back as the reference point plus the move made, so the next box
+    // of a list is offered the shortened move. Lists are object IDs.
+    // The top-left corner at which the rectangle lies within the bounds
+    // (for each axis the far edge is tested first, then the near edge,
+    // both on the rectangle as given, so the near edge wins).
+    static udtPoint KeepObjectRectangleInSchemaRectangle(const udtRectangle& rectangle, const udtRectangle& bounds);
+    // One box by collection position; false, with nothing changed, outside
+    // 1 to the count or after a failure.
+    bool MoveTable(int32_t tableIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
+    bool MoveView(int32_t viewIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
+    bool MoveComment(int32_t commentIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
+    // Every listed box in list order, stopping at the first that cannot be
+    // moved (an ID of no box included); with snapshot, a failure puts the
+    // whole document back. An empty list or no move is True. Tables also
+    // mark the document changed. The foreign keys of moved tables do not
+    // follow yet: resetEndPoints and straighten are taken for them.
+    bool MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
+                    bool snapshot, bool resetEndPoints, bool straighten);
+    bool MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
+                   bool snapshot);
+    bool MoveComments(const std::vector<int32_t>& commentIDs, int32_t fromX, int32_t fromY, int32_t& toX,
+                      int32_t& toY, bool snapshot);
+    // The selected tables, then comments, then views, the target point
+    // passed on from kind to kind; then the Format commands are refreshed.
+    bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
+                             bool resetEndPoints, bool straighten);
+    // Pulls every table, view and comment that leaves the page area of the
+    // page setup (less the border) back onto it, with one running
+    // percentage over the three kinds (each kind shows " 0%" and " 100%"
+    // of its own when it has objects). Nothing without a window.
+    void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
+    void RepairDisconnectedTables(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                  int32_t& done, int32_t total);
+    void RepairDisconnectedViews(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                 int32_t& done, int32_t total);
+    void RepairDisconnectedComments(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                    int32_t& done, int32_t total);
+    void RepairDisconnectedTable(int32_t tableIndex, const udtRectangle& page);
+    void RepairDisconnectedView(int32_t viewIndex, const udtRectangle& page);
+    void RepairDisconnectedComment(int32_t commentIndex, const udtRectangle& page);
+
+    // Go-to (CDatabaseSchemaGoto.cpp): selects the table (kind 11), view
+    // (15) or comment (4) alone, or deselects everything for a foreign key
+    // (5), and remembers the kind and ID; false, remembering nothing, for
+    // an ID of no object or another kind.
+    bool SchemaGotoObject(int32_t objectID, int32_t& kind);
 
 private:
     // View validation steps (CDatabaseSchemaPostLoad.cpp).
@@ -1270,6 +1583,18 @@ private:
     int32_t m_lngNewTableID = 0;
     std::vector<int32_t> m_lngSelectedTableIDs;
     int32_t m_lngLastHitTableID = 0;
+    // Selection and hit tracking (CDatabaseSchemaSelection.cpp,
+    // CDatabaseSchemaHitTests.cpp) beside the table and view lists.
+    template <typename T>
+    friend struct SelectionOfKind;
+    std::vector<int32_t> m_lngSelectedTableIDBackup;
+    std::vector<int32_t> m_lngSelectedViewIDBackup;
+    std::vector<int32_t> m_lngSelectedCommentIDs;
+    std::vector<int32_t> m_lngSelectedCommentIDBackup;
+    int32_t m_lngLastHitViewID = 0;
+    int32_t m_lngLastHitCommentID = 0;
+    udtSelectedForeignKeyEndPointRecord m_udtSelectedForeignKeyEndPoint;
+    udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
 
     CSchemaObjectList<CIndex> m_clsIndexes;
     // The full names of the collection's indexes for the duplicate test, by

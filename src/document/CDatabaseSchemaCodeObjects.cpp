@@ -12,6 +12,7 @@
 #include "CTable.h"
 #include "CTrigger.h"
 #include "CView.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 // ---- Triggers ------------------------------------------------------------------------
@@ -186,6 +187,27 @@ void CDatabaseSchema::ResetTriggerReferences()
             renumber(view->lngViewID());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ResetTriggerReferences"));
+    }
+}
+
+// ---- Deleting the triggers of a table or view ------------------------------------------
+// Walks from the last trigger to the first, so no remaining trigger of the
+// parent is ever renumbered; no question is asked.
+
+bool CDatabaseSchema::DeleteTriggerByParentObjectID(int32_t parentObjectID)
+{
+    try {
+        bool result = true;
+        for (int32_t i = lngTriggerCount(); i >= 1 && result; --i) {
+            const CTrigger* trigger = m_clsTriggers.Item(i);
+            if (trigger && trigger->lngParentTableID() == parentObjectID)
+                result = DeleteTrigger(trigger->lngTriggerID(), false);
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteTriggerByParentObjectID"));
+        return false;
     }
 }
 

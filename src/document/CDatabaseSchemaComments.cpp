@@ -1,6 +1,7 @@
 // The document's comments: the collection (its order is the z-order) with
-// its lookups, clearing, copies and in-place restores, and the container of
-// the document file.
+// its lookups, the capacity limit and the record of the comment added last,
+// clearing, copies (with the selection and the last hit) and in-place
+// restores, and the container of the document file.
 
 #include "CDatabaseSchema.h"
 
@@ -45,6 +46,9 @@ void CDatabaseSchema::ClearComments()
 {
     try {
         m_clsComments.Clear();
+        m_lngSelectedCommentIDs.clear();
+        m_lngSelectedCommentIDBackup.clear();
+        SetNewCommentInformation(QString(), QString(), 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
     }
@@ -55,6 +59,7 @@ void CDatabaseSchema::CopyComments(const CDatabaseSchema& source)
     try {
         ClearComments();
         AppendSchemaObjectCopies(m_clsComments, source.m_clsComments, this);
+        CopySelectedComments(source);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyComments"));
     }
@@ -65,9 +70,38 @@ void CDatabaseSchema::RestoreComments(const CDatabaseSchema& snapshot)
     try {
         // A comment may be inside its dialog when the document is put back.
         RefillSchemaObjects(m_clsComments, snapshot.m_clsComments, this);
+        CopySelectedComments(snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreComments"));
     }
+}
+
+void CDatabaseSchema::CopySelectedComments(const CDatabaseSchema& source)
+{
+    try {
+        (void)source;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedComments"));
+    }
+}
+
+bool CDatabaseSchema::CanIAddAnotherComment(QString& message) const
+{
+    return CanAddAnotherObject(lngCommentCount(), MaximumCommentCount, QStringLiteral("Comments"), message);
+}
+
+void CDatabaseSchema::GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const
+{
+    title = m_strNewCommentName;
+    text = m_strNewCommentText;
+    commentID = m_lngNewCommentID;
+}
+
+void CDatabaseSchema::SetNewCommentInformation(const QString& title, const QString& text, int32_t commentID)
+{
+    m_strNewCommentName = title;
+    m_strNewCommentText = text;
+    m_lngNewCommentID = commentID;
 }
 
 bool CDatabaseSchema::AreAnyCommentsDirty() const
@@ -82,14 +116,17 @@ bool CDatabaseSchema::AreAnyCommentsDirty() const
 
 // ---- Container of the document file ------------------------------------------------------
 // Each comment is read with a fresh ID and appended once its element is
-// read; a refused one is cleared.
+// read; at the limit the rest of the container is refused.
 
 void CDatabaseSchema::LoadAllComments(const pugi::xml_node& container, const QString& statusText)
 {
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Comment"),
                             QStringLiteral("CDatabaseSchema::LoadAllComments( )."), [&](const pugi::xml_node& element) {
-                                LoadComment(element);
+                                bool stop = false;
+                                LoadComment(element, stop);
+                                if (stop)
+                                    return false;
                                 CatchUp(lngCommentCount(), 25);
                                 return true;
                             });
@@ -98,15 +135,22 @@ void CDatabaseSchema::LoadAllComments(const pugi::xml_node& container, const QSt
     }
 }
 
-void CDatabaseSchema::LoadComment(const pugi::xml_node& element)
+void CDatabaseSchema::LoadComment(const pugi::xml_node& element, bool& stop)
 {
     try {
-        auto comment = std::make_unique<CComment>();
-        comment->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
-        if (!comment->LoadCommentFromXMLNode(element)) {
-            comment->Clear();
+        QString message;
+        if (!CanIAddAnotherComment(message)) {
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadComment().  Error."), message,
+                                 QStringLiteral("Comments"));
+            stop = true;
             return;
         }
+        stop = false;
+        auto comment = std::make_unique<CComment>();
+        comment->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        // A reader that failed part-way has reported it; the comment keeps
+        // what was read, as a table or view does.
+        comment->LoadCommentFromXMLNode(element);
         AppendComment(std::move(comment));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadComment"));

@@ -10,6 +10,7 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -83,14 +84,16 @@ bool WriteObjectContainer(pugi::xml_node parent, QString indentation, const QStr
 
 // The capacity test of a kind: True while count is below limit (message
 // emptied); otherwise False with "A Database Schema can contain a maximum of
-// <limit> <plural>.".
+// <limit> <plural>.", the limit with English digit grouping whatever the
+// locale ("300", "1,200").
 inline bool CanAddAnotherObject(int32_t count, int32_t limit, const QString& plural, QString& message)
 {
     message.clear();
     if (count < limit)
         return true;
-    message = QStringLiteral("A Database Schema can contain a maximum of ") + QString::number(limit)
-              + QStringLiteral(" ") + plural + QStringLiteral(".");
+    message = QStringLiteral("A Database Schema can contain a maximum of ")
+              + QLocale(QLocale::English, QLocale::UnitedStates).toString(limit) + QStringLiteral(" ") + plural
+              + QStringLiteral(".");
     return false;
 }
 

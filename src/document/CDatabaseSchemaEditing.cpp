@@ -298,58 +298,6 @@ bool CDatabaseSchema::ValidateSyntax(const QString& sql)
 
 // ---- The editors of each kind ----------------------------------------------------------------
 
-bool CDatabaseSchema::EditTable(int32_t tableID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidTableID(tableID, position))
-            return false;
-        CTable* table = clsTable(position);
-        return EditInsideSnapshot(
-            *this,
-            [&] {
-                const int32_t height = table->lngHeight();
-                const int32_t width = table->lngWidth();
-                bool dialogChanged = false;
-                if (!table->EditTable(dialogChanged))
-                    return false;
-                if (table->lngHeight() != height || table->lngWidth() != width)
-                    RepairTableEndPointLocation(tableID);
-                name = table->strTableName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditTable"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditTable"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditView(int32_t viewID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidViewID(viewID, position))
-            return false;
-        CView* view = clsView(position);
-        return EditInsideSnapshot(
-            *this,
-            [&] {
-                bool changed = false;
-                if (!view->EditView(changed))
-                    return false;
-                name = view->strViewName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditView"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditView"));
-        return false;
-    }
-}
-
 bool CDatabaseSchema::EditIndex(int32_t indexID, QString& name)
 {
     try {
@@ -446,28 +394,6 @@ bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& na
             QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditComment(int32_t commentID)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidCommentID(commentID, position))
-            return false;
-        CComment* comment = clsComment(position);
-        return EditOnBackupCopy(
-            *comment, [this](CComment& target, const CComment& source) { target.CopyComment(source, this); },
-            [&] {
-                if (!comment->EditComment())
-                    return false;
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditComment"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditComment"));
         return false;
     }
 }

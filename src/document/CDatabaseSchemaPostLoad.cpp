@@ -5,8 +5,6 @@
 
 #include "CDatabaseSchema.h"
 
-#include "CComment.h"
-
 #include "CTable.h"
 #include "CView.h"
 #include "CViewColumn.h"
@@ -14,20 +12,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-#include <algorithm>
-
 using textconstants::CRLF;
-
-namespace {
-
-// The position a box of the given extent takes to lie within first..last
-// (its far edge at last at most; never before first).
-int32_t HoldWithin(int32_t position, int32_t extent, int32_t first, int32_t last)
-{
-    return std::max(first, std::min(position, last - extent));
-}
-
-} // namespace
 
 // ---- After loading ---------------------------------------------------------------------
 
@@ -71,48 +56,6 @@ void CDatabaseSchema::RepairAllTableEndPointLocations(bool showStatus, const QSt
             SetStatus(statusText + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RepairAllTableEndPointLocations"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus,
-                                                      const QString& statusText)
-{
-    try {
-        // Only a document with a window has pages to measure.
-        if (m_blnCopy || !m_frmTarget)
-            return;
-        if (showStatus)
-            SetStatus(statusText + QStringLiteral(" 0%"));
-        const int32_t total = lngTableCount() + lngViewCount() + lngCommentCount();
-        if (total > 0) {
-            const udtRectangle page = GetPageSetupRectangle(setup, true);
-            int32_t done = 0;
-            // Moves a box whose edges leave the page area back onto it.
-            const auto repair = [&](auto& box) {
-                const int32_t left = box.lngLeft();
-                const int32_t top = box.lngTop();
-                const int32_t width = box.lngWidth();
-                const int32_t height = box.lngHeight();
-                const int32_t newLeft = HoldWithin(left, width, page.left, page.right);
-                const int32_t newTop = HoldWithin(top, height, page.top, page.bottom);
-                if (newLeft != left)
-                    box.setLngLeft(newLeft);
-                if (newTop != top)
-                    box.setLngTop(newTop);
-                if (showStatus)
-                    SetStatusWithPercentage(statusText, ++done, total);
-            };
-            for (CTable* table : m_clsTables)
-                repair(*table);
-            for (CView* view : m_clsViews)
-                repair(*view);
-            for (CComment* comment : m_clsComments)
-                repair(*comment);
-        }
-        if (showStatus)
-            SetStatus(statusText + QStringLiteral(" 100%"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedSchemaObjects"));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "CDatabaseSchemaNameLookup.h"
 #include "CIndex.h"
 #include "CTable.h"
+#include "CView.h"
+#include "CViewColumn.h"
 #include "ISchemaExplorer.h"
 #include "ITableDialogs.h"
 #include "IUserInterface.h"
@@ -465,6 +467,25 @@ bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, 
     }
 }
 
+// Before a view column goes: its uses in the view's indexes, then in the
+// views built on the view. No question is asked here.
+bool CDatabaseSchema::DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex)
+{
+    try {
+        const int32_t position = GetViewIndexFromID(viewID);
+        if (position == 0)
+            return false;
+        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
+        if (!column)
+            return false;
+        const QString columnName = column->strColumnName();
+        return DeleteIndexColumn(viewID, columnName) && DeleteViewColumn(viewID, columnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteAllViewColumnReferences"));
+        return false;
+    }
+}
+
 bool CDatabaseSchema::DeleteIndexColumn(int32_t objectID, const QString& columnName)
 {
     try {
@@ -610,6 +631,20 @@ bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t objectID, const QString&
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByIndex"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsColumnReferencedByView(int32_t objectID, const QString& columnName)
+{
+    try {
+        for (const CView* view : m_clsViews) {
+            if (view->IsFromObjectColumnReferenced(objectID, columnName))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsColumnReferencedByView"));
         return false;
     }
 }

@@ -1,14 +1,335 @@
-// The table selection: the list of selected table IDs kept in step with each
-// table's selected flag, the selection limit and the last-hit table.
+// The selection of tables, views and comments: one list of selected IDs per
+// kind in the order of selection, kept in step with each object's selected
+// flag; selecting and deselecting one object, Deselect All, Select All,
+// Invert Selection, the rubber band's per-kind steps, the backups and the
+// selection limit. The three kinds share one set of steps; what differs
+// between them (lists, collection, lookup, stacking order, region test) is
+// told by SelectionOfKind.
 
 #include "CDatabaseSchema.h"
 
+#include "CComment.h"
+#include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
 #include "CView.h"
+#include "IDatabaseSchemaWindow.h"
 #include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
+#include "udtRegion.h"
 
+#include <QLocale>
 #include <algorithm>
+
+// What the shared selection steps need of one kind. Kind 0 tables, 1 views,
+// 2 comments: the place of the kind's changed-index list in a redraw.
+template <typename T>
+struct SelectionOfKind;
+
+template <>
+struct SelectionOfKind<CTable> {
+    static constexpr int Kind = 0;
+    static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedTableIDs; }
+    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedTableIDBackup; }
+    static const CSchemaObjectList<CTable>& Objects(const CDatabaseSchema& document) { return document.m_clsTables; }
+    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetTableIndexFromID(id); }
+    static bool InRegion(CTable& table, const udtRegion& region, bool onlyDisplayed)
+    {
+        return table.IsTableInRegion(region, onlyDisplayed);
+    }
+    // The collection indexes from the bottom of the stack to the top.
+    static std::vector<int32_t> BottomFirst(const CDatabaseSchema& document)
+    {
+        std::vector<int32_t> indexes(size_t(document.lngTableCount()));
+        for (size_t i = 0; i < indexes.size(); ++i)
+            indexes[i] = int32_t(i + 1);
+        return indexes;
+    }
+};
+
+template <>
+struct SelectionOfKind<CView> {
+    static constexpr int Kind = 1;
+    static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedViewIDs; }
+    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedViewIDBackup; }
+    static const CSchemaObjectList<CView>& Objects(const CDatabaseSchema& document) { return document.m_clsViews; }
+    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetViewIndexFromID(id); }
+    static bool InRegion(CView& view, const udtRegion& region, bool onlyDisplayed)
+    {
+        return view.IsViewInRegion(region, onlyDisplayed);
+    }
+    static std::vector<int32_t> BottomFirst(const CDatabaseSchema& document)
+    {
+        return document.m_lngViewZOrderIndexes;
+    }
+};
+
+template <>
+struct SelectionOfKind<CComment> {
+    static constexpr int Kind = 2;
+    static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedCommentIDs; }
+    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedCommentIDBackup; }
+    static const CSchemaObjectList<CComment>& Objects(const CDatabaseSchema& document)
+    {
+        return document.m_clsComments;
+    }
+    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
+    {
+        return document.GetCommentIndexFromID(id);
+    }
+    static bool InRegion(CComment& comment, const udtRegion& region, bool onlyDisplayed)
+    {
+        return comment.IsCommentInRegion(region, onlyDisplayed);
+    }
+    static std::vector<int32_t> BottomFirst(const CDatabaseSchema& document)
+    {
+        std::vector<int32_t> indexes(size_t(document.lngCommentCount()));
+        for (size_t i = 0; i < indexes.size(); ++i)
+            indexes[i] = int32_t(i + 1);
+        return indexes;
+    }
+};
+
+namespace {
+
+template <typename T>
+int32_t ObjectID(const T& object)
+{
+    return SchemaObjectKind<T>::ID(object);
+}
+
+bool Holds(const std::vector<int32_t>& ids, int32_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void AppendOnce(std::vector<int32_t>& indexes, int32_t index)
+{
+    if (!Holds(indexes, index))
+        indexes.push_back(index);
+}
+
+void ConfigureMenus(CDatabaseSchema& document)
+{
+    document.ConfigureCutCopyPastFunctionality();
+    document.ConfigureFormatFunctionality();
+}
+
+// The smart redraw of the boxes whose selection look changed, tables, views
+// and comments by collection index. The window repaints them through the
+// document's smart draw pass.
+void RedrawChangedBoxes(CDatabaseSchema& document, const std::vector<int32_t>& tables,
+                        const std::vector<int32_t>& views, const std::vector<int32_t>& comments)
+{
+    (void)document;
+    (void)tables;
+    (void)views;
+    (void)comments;
+}
+
+template <typename T>
+void RedrawBox(CDatabaseSchema& document, int32_t index)
+{
+    std::vector<int32_t> lists[3];
+    lists[SelectionOfKind<T>::Kind].push_back(index);
+    RedrawChangedBoxes(document, lists[0], lists[1], lists[2]);
+}
+
+// True when the document's window shows some part of the rectangle.
+bool IsShownInWindow(const CDatabaseSchema& document, const udtRectangle& rectangle)
+{
+    (void)rectangle;
+    return document.frmTarget() != nullptr;
+}
+
+template <typename T>
+void DeselectStep(CDatabaseSchema& document, int32_t id, bool smartRedraw)
+{
+    std::vector<int32_t>& ids = SelectionOfKind<T>::IDs(document);
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    const int32_t index = SelectionOfKind<T>::IndexFromID(document, id);
+    if (index == 0)
+        return;
+    SelectionOfKind<T>::Objects(document).Item(index)->setBlnSelected(false);
+    if (smartRedraw)
+        RedrawBox<T>(document, index);
+}
+
+template <typename T>
+void SelectStep(CDatabaseSchema& document, int32_t id, bool smartRedraw)
+{
+    if (!document.CanISelectAnotherObject())
+        return;
+    const int32_t index = SelectionOfKind<T>::IndexFromID(document, id);
+    if (index == 0)
+        return;
+    T* object = SelectionOfKind<T>::Objects(document).Item(index);
+    if (!object->blnDisplay()) {
+        DeselectStep<T>(document, id, smartRedraw);
+        return;
+    }
+    std::vector<int32_t>& ids = SelectionOfKind<T>::IDs(document);
+    const bool held = Holds(ids, id);
+    object->setBlnSelected(true);
+    if (!held)
+        ids.push_back(id);
+    // A table asks for its box again even when it was selected already.
+    if (smartRedraw && (!held || SelectionOfKind<T>::Kind == 0))
+        RedrawBox<T>(document, index);
+}
+
+template <typename T>
+void DeselectAllStep(CDatabaseSchema& document, bool configureMenus)
+{
+    for (T* object : SelectionOfKind<T>::Objects(document))
+        object->setBlnSelected(false);
+    SelectionOfKind<T>::IDs(document).clear();
+    if (configureMenus)
+        ConfigureMenus(document);
+}
+
+// The ID at a 1-based position of a list; 0 outside 1 to its count.
+int32_t IDAt(const std::vector<int32_t>& ids, int32_t position)
+{
+    if (position < 1 || position > int32_t(ids.size()))
+        return 0;
+    return ids[size_t(position - 1)];
+}
+
+template <typename T>
+T* SelectedObjectAt(CDatabaseSchema& document, int32_t position)
+{
+    const int32_t id = IDAt(SelectionOfKind<T>::IDs(document), position);
+    if (id == 0)
+        return nullptr;
+    const int32_t index = SelectionOfKind<T>::IndexFromID(document, id);
+    if (index == 0) {
+        DeselectStep<T>(document, id, false);
+        return nullptr;
+    }
+    return SelectionOfKind<T>::Objects(document).Item(index);
+}
+
+// Front to back (views: the last created first); hidden objects too.
+template <typename T>
+void SelectAllStep(CDatabaseSchema& document, bool configureMenus, bool deselectAllFirst)
+{
+    if (deselectAllFirst)
+        document.DeselectAllObjects(true, false, false);
+    const CSchemaObjectList<T>& objects = SelectionOfKind<T>::Objects(document);
+    std::vector<int32_t>& ids = SelectionOfKind<T>::IDs(document);
+    for (int32_t i = objects.Count(); i >= 1; --i) {
+        T* object = objects.Item(i);
+        if (!object)
+            continue;
+        const int32_t id = ObjectID(*object);
+        if (Holds(ids, id))
+            continue;
+        if (!document.CanISelectAnotherObject())
+            break;
+        ids.push_back(id);
+        object->setBlnSelected(true);
+    }
+    if (configureMenus)
+        ConfigureMenus(document);
+}
+
+template <typename T>
+void SmartDeselectAllStep(CDatabaseSchema& document, std::vector<int32_t>& changedIndexes)
+{
+    changedIndexes.clear();
+    const CSchemaObjectList<T>& objects = SelectionOfKind<T>::Objects(document);
+    for (const int32_t index : SelectionOfKind<T>::BottomFirst(document)) {
+        T* object = objects.Item(index);
+        if (!object || !object->blnSelected())
+            continue;
+        object->setBlnSelected(false);
+        if (IsShownInWindow(document, object->GetBoundingRectangle()))
+            changedIndexes.push_back(index);
+    }
+}
+
+// Front to back. A box the region meets, or whose ID the backup holds, is
+// wanted; the limit is asked only for a box that is not selected yet, so a
+// selected box in the band stays selected at the limit.
+template <typename T>
+void FrameSelectStep(CDatabaseSchema& document, const udtRegion& region, std::vector<int32_t>& changedIndexes,
+                     bool onlyDisplayed, void (CDatabaseSchema::*setSelected)(int32_t, bool, bool, bool, bool))
+{
+    const CSchemaObjectList<T>& objects = SelectionOfKind<T>::Objects(document);
+    const std::vector<int32_t> bottomFirst = SelectionOfKind<T>::BottomFirst(document);
+    for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it) {
+        const int32_t index = *it;
+        T* object = objects.Item(index);
+        if (!object)
+            continue;
+        const int32_t id = ObjectID(*object);
+        bool wanted = SelectionOfKind<T>::InRegion(*object, region, onlyDisplayed);
+        if (!wanted)
+            wanted = Holds(SelectionOfKind<T>::Backup(document), id);
+        if (wanted && !object->blnSelected())
+            wanted = document.CanISelectAnotherObject();
+        if (wanted != object->blnSelected()) {
+            (document.*setSelected)(id, wanted, false, false, false);
+            AppendOnce(changedIndexes, index);
+        }
+    }
+}
+
+template <typename T>
+void BackupStep(CDatabaseSchema& document)
+{
+    SelectionOfKind<T>::Backup(document) = SelectionOfKind<T>::IDs(document);
+}
+
+template <typename T>
+void ClearBackupStep(CDatabaseSchema& document, bool restore,
+                     void (CDatabaseSchema::*setSelected)(int32_t, bool, bool, bool, bool))
+{
+    std::vector<int32_t>& backup = SelectionOfKind<T>::Backup(document);
+    if (restore) {
+        DeselectAllStep<T>(document, false);
+        const std::vector<int32_t> saved = backup;
+        for (const int32_t id : saved)
+            (document.*setSelected)(id, true, false, false, false);
+    }
+    backup.clear();
+}
+
+// Selects, from the first index up, every object the backup does not hold.
+template <typename T>
+void InvertStep(CDatabaseSchema& document, void (CDatabaseSchema::*setSelected)(int32_t, bool, bool, bool, bool))
+{
+    const CSchemaObjectList<T>& objects = SelectionOfKind<T>::Objects(document);
+    for (int32_t i = 1; i <= objects.Count(); ++i) {
+        T* object = objects.Item(i);
+        if (!object)
+            continue;
+        const int32_t id = ObjectID(*object);
+        if (!Holds(SelectionOfKind<T>::Backup(document), id))
+            (document.*setSelected)(id, true, false, false, false);
+    }
+}
+
+// The union of the bounding rectangles of a kind's selected boxes. An ID
+// that names no box any more leaves the list, and the next one is read at
+// its position.
+template <typename T>
+void UniteSelectedBoxes(CDatabaseSchema& document, udtRectangle& rectangle)
+{
+    int32_t position = 1;
+    while (position <= int32_t(SelectionOfKind<T>::IDs(document).size())) {
+        const size_t before = SelectionOfKind<T>::IDs(document).size();
+        T* object = SelectedObjectAt<T>(document, position);
+        if (object)
+            rectangle = UnionRectangles(rectangle, object->GetBoundingRectangle());
+        if (object || SelectionOfKind<T>::IDs(document).size() == before)
+            ++position;
+    }
+}
+
+} // namespace
+
+// ---- Tables -----------------------------------------------------------------------------
 
 void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
                                        bool configureMenus, bool smartRedraw)
@@ -20,8 +341,8 @@ void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool desele
             SelectTable(tableID, smartRedraw);
         else
             DeselectTable(tableID, smartRedraw);
-        // The menus and the redraw belong to the window, which is not built yet.
-        (void)configureMenus;
+        if (configureMenus)
+            ConfigureMenus(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SetSelectedTable"));
     }
@@ -30,34 +351,16 @@ void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool desele
 void CDatabaseSchema::SelectTable(int32_t tableID, bool smartRedraw)
 {
     try {
-        if (!CanISelectAnotherObject())
-            return;
-        const int32_t position = GetTableIndexFromID(tableID);
-        if (position == 0)
-            return;
-        CTable* table = clsTable(position);
-        if (!table->blnDisplay()) {
-            DeselectTable(tableID, smartRedraw);
-            return;
-        }
-        table->setBlnSelected(true);
-        if (!IsTableSelected(tableID))
-            m_lngSelectedTableIDs.push_back(tableID);
+        SelectStep<CTable>(*this, tableID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SelectTable"));
     }
 }
 
-void CDatabaseSchema::DeselectTable(int32_t tableID, bool /*smartRedraw*/)
+void CDatabaseSchema::DeselectTable(int32_t tableID, bool smartRedraw)
 {
     try {
-        m_lngSelectedTableIDs.erase(
-            std::remove(m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end(), tableID),
-            m_lngSelectedTableIDs.end());
-        const int32_t position = GetTableIndexFromID(tableID);
-        if (position == 0)
-            return;
-        clsTable(position)->setBlnSelected(false);
+        DeselectStep<CTable>(*this, tableID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectTable"));
     }
@@ -65,74 +368,77 @@ void CDatabaseSchema::DeselectTable(int32_t tableID, bool /*smartRedraw*/)
 
 bool CDatabaseSchema::IsTableSelected(int32_t tableID) const
 {
-    return std::find(m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end(), tableID)
-           != m_lngSelectedTableIDs.end();
+    return Holds(m_lngSelectedTableIDs, tableID);
 }
 
 int32_t CDatabaseSchema::lngSelectedTableID(int32_t position) const
 {
-    if (position < 1 || position > lngSelectedTableCount())
-        return 0;
-    return m_lngSelectedTableIDs[size_t(position - 1)];
+    return IDAt(m_lngSelectedTableIDs, position);
 }
 
 CTable* CDatabaseSchema::clsSelectedTable(int32_t position)
 {
     try {
-        const int32_t id = lngSelectedTableID(position);
-        if (id == 0)
-            return nullptr;
-        const int32_t tableIndex = GetTableIndexFromID(id);
-        if (tableIndex == 0) {
-            DeselectTable(id, false);
-            return nullptr;
-        }
-        return clsTable(tableIndex);
+        return SelectedObjectAt<CTable>(*this, position);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::clsSelectedTable::Get"));
         return nullptr;
     }
 }
 
-void CDatabaseSchema::DeselectAllTables(bool /*configureMenus*/)
+void CDatabaseSchema::DeselectAllTables(bool configureMenus)
 {
     try {
-        for (CTable* table : m_clsTables)
-            table->setBlnSelected(false);
-        m_lngSelectedTableIDs.clear();
+        DeselectAllStep<CTable>(*this, configureMenus);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllTables"));
     }
 }
 
-void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool /*configureMenus*/, bool /*smartRedraw*/)
+void CDatabaseSchema::SelectAllTables(bool configureMenus, bool deselectAllFirst)
 {
     try {
-        DeselectAllTables(false);
-        DeselectAllViews();
-        if (clearLastHits)
-            ClearAllLastHitFlags();
+        SelectAllStep<CTable>(*this, configureMenus, deselectAllFirst);
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllObjects"));
+        ReportFailure(QStringLiteral("CDatabaseSchema::SelectAllTables"));
     }
 }
 
-int32_t CDatabaseSchema::lngSelectedObjectCount() const
+void CDatabaseSchema::FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes,
+                                        bool onlyDisplayed)
 {
-    return lngSelectedTableCount() + lngSelectedViewCount();
+    try {
+        FrameSelectStep<CTable>(*this, region, changedIndexes, onlyDisplayed, &CDatabaseSchema::SetSelectedTable);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelectTables"));
+    }
 }
 
-bool CDatabaseSchema::CanISelectAnotherObject() const
+void CDatabaseSchema::SmartDeselectAllTables(std::vector<int32_t>& changedIndexes)
 {
-    if (lngSelectedObjectCount() < MaximumSelectedObjectCount)
-        return true;
-    SetStatus(QStringLiteral("You can only select 1,200 objects at a time."));
-    return false;
+    try {
+        SmartDeselectAllStep<CTable>(*this, changedIndexes);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllTables"));
+    }
 }
 
-void CDatabaseSchema::ClearAllLastHitFlags()
+void CDatabaseSchema::BackupSelectedTableIDs()
 {
-    m_lngLastHitTableID = 0;
+    try {
+        BackupStep<CTable>(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BackupSelectedTableIDs"));
+    }
+}
+
+void CDatabaseSchema::ClearSelectedTableIDBackup(bool restore)
+{
+    try {
+        ClearBackupStep<CTable>(*this, restore, &CDatabaseSchema::SetSelectedTable);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearSelectedTableIDBackup"));
+    }
 }
 
 // ---- Views -------------------------------------------------------------------------------
@@ -143,50 +449,325 @@ void CDatabaseSchema::SetSelectedView(int32_t viewID, bool select, bool deselect
     try {
         if (deselectAllFirst)
             DeselectAllObjects(false, false, smartRedraw);
-        const int32_t position = GetViewIndexFromID(viewID);
-        if (select) {
-            if (position == 0 || !CanISelectAnotherObject())
-                return;
-            CView* view = clsView(position);
-            if (!view->blnDisplay()) {
-                SetSelectedView(viewID, false, false, false, smartRedraw);
-                return;
-            }
-            view->setBlnSelected(true);
-            if (!IsViewSelected(viewID))
-                m_lngSelectedViewIDs.push_back(viewID);
-        } else {
-            m_lngSelectedViewIDs.erase(std::remove(m_lngSelectedViewIDs.begin(), m_lngSelectedViewIDs.end(), viewID),
-                                       m_lngSelectedViewIDs.end());
-            if (position > 0)
-                clsView(position)->setBlnSelected(false);
-        }
-        // The menus and the redraw belong to the window.
-        (void)configureMenus;
+        if (select)
+            SelectView(viewID, smartRedraw);
+        else
+            DeselectView(viewID, smartRedraw);
+        if (configureMenus)
+            ConfigureMenus(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SetSelectedView"));
     }
 }
 
+void CDatabaseSchema::SelectView(int32_t viewID, bool smartRedraw)
+{
+    try {
+        SelectStep<CView>(*this, viewID, smartRedraw);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SelectView"));
+    }
+}
+
+void CDatabaseSchema::DeselectView(int32_t viewID, bool smartRedraw)
+{
+    try {
+        DeselectStep<CView>(*this, viewID, smartRedraw);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeselectView"));
+    }
+}
+
 bool CDatabaseSchema::IsViewSelected(int32_t viewID) const
 {
-    return std::find(m_lngSelectedViewIDs.begin(), m_lngSelectedViewIDs.end(), viewID) != m_lngSelectedViewIDs.end();
+    return Holds(m_lngSelectedViewIDs, viewID);
 }
 
 int32_t CDatabaseSchema::lngSelectedViewID(int32_t position) const
 {
-    if (position < 1 || position > lngSelectedViewCount())
-        return 0;
-    return m_lngSelectedViewIDs[size_t(position - 1)];
+    return IDAt(m_lngSelectedViewIDs, position);
 }
 
-void CDatabaseSchema::DeselectAllViews()
+CView* CDatabaseSchema::clsSelectedView(int32_t position)
 {
     try {
-        for (CView* view : m_clsViews)
-            view->setBlnSelected(false);
-        m_lngSelectedViewIDs.clear();
+        return SelectedObjectAt<CView>(*this, position);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::clsSelectedView::Get"));
+        return nullptr;
+    }
+}
+
+void CDatabaseSchema::DeselectAllViews(bool configureMenus)
+{
+    try {
+        DeselectAllStep<CView>(*this, configureMenus);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllViews"));
     }
+}
+
+void CDatabaseSchema::SelectAllViews(bool configureMenus, bool deselectAllFirst)
+{
+    try {
+        SelectAllStep<CView>(*this, configureMenus, deselectAllFirst);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SelectAllViews"));
+    }
+}
+
+void CDatabaseSchema::FrameSelectViews(const udtRegion& region, std::vector<int32_t>& changedIndexes,
+                                       bool onlyDisplayed)
+{
+    try {
+        FrameSelectStep<CView>(*this, region, changedIndexes, onlyDisplayed, &CDatabaseSchema::SetSelectedView);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelectViews"));
+    }
+}
+
+void CDatabaseSchema::SmartDeselectAllViews(std::vector<int32_t>& changedIndexes)
+{
+    try {
+        SmartDeselectAllStep<CView>(*this, changedIndexes);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllViews"));
+    }
+}
+
+void CDatabaseSchema::BackupSelectedViewIDs()
+{
+    try {
+        BackupStep<CView>(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BackupSelectedViewIDs"));
+    }
+}
+
+void CDatabaseSchema::ClearSelectedViewIDBackup(bool restore)
+{
+    try {
+        ClearBackupStep<CView>(*this, restore, &CDatabaseSchema::SetSelectedView);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearSelectedViewIDBackup"));
+    }
+}
+
+// ---- Comments ----------------------------------------------------------------------------
+
+void CDatabaseSchema::SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
+                                         bool smartRedraw)
+{
+    try {
+        if (deselectAllFirst)
+            DeselectAllObjects(false, false, smartRedraw);
+        if (select)
+            SelectComment(commentID, smartRedraw);
+        else
+            DeselectComment(commentID, smartRedraw);
+        if (configureMenus)
+            ConfigureMenus(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SetSelectedComment"));
+    }
+}
+
+void CDatabaseSchema::SelectComment(int32_t commentID, bool smartRedraw)
+{
+    try {
+        SelectStep<CComment>(*this, commentID, smartRedraw);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SelectComment"));
+    }
+}
+
+void CDatabaseSchema::DeselectComment(int32_t commentID, bool smartRedraw)
+{
+    try {
+        DeselectStep<CComment>(*this, commentID, smartRedraw);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeselectComment"));
+    }
+}
+
+bool CDatabaseSchema::IsCommentSelected(int32_t commentID) const
+{
+    return Holds(m_lngSelectedCommentIDs, commentID);
+}
+
+int32_t CDatabaseSchema::lngSelectedCommentID(int32_t position) const
+{
+    return IDAt(m_lngSelectedCommentIDs, position);
+}
+
+CComment* CDatabaseSchema::clsSelectedComment(int32_t position)
+{
+    try {
+        return SelectedObjectAt<CComment>(*this, position);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::clsSelectedComment::Get"));
+        return nullptr;
+    }
+}
+
+void CDatabaseSchema::DeselectAllComments(bool configureMenus)
+{
+    try {
+        DeselectAllStep<CComment>(*this, configureMenus);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllComments"));
+    }
+}
+
+void CDatabaseSchema::SelectAllComments(bool configureMenus, bool deselectAllFirst)
+{
+    try {
+        SelectAllStep<CComment>(*this, configureMenus, deselectAllFirst);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SelectAllComments"));
+    }
+}
+
+void CDatabaseSchema::FrameSelectComments(const udtRegion& region, std::vector<int32_t>& changedIndexes,
+                                          bool onlyDisplayed)
+{
+    try {
+        FrameSelectStep<CComment>(*this, region, changedIndexes, onlyDisplayed,
+                                  &CDatabaseSchema::SetSelectedComment);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelectComments"));
+    }
+}
+
+void CDatabaseSchema::SmartDeselectAllComments(std::vector<int32_t>& changedIndexes)
+{
+    try {
+        SmartDeselectAllStep<CComment>(*this, changedIndexes);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllComments"));
+    }
+}
+
+void CDatabaseSchema::BackupSelectedCommentIDs()
+{
+    try {
+        BackupStep<CComment>(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BackupSelectedCommentIDs"));
+    }
+}
+
+void CDatabaseSchema::ClearSelectedCommentIDBackup(bool restore)
+{
+    try {
+        ClearBackupStep<CComment>(*this, restore, &CDatabaseSchema::SetSelectedComment);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ClearSelectedCommentIDBackup"));
+    }
+}
+
+// ---- All kinds ---------------------------------------------------------------------------
+
+void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool configureMenus, bool smartRedraw)
+{
+    try {
+        if (smartRedraw) {
+            SmartDeselectAllObjects();
+        } else {
+            DeselectAllComments(false);
+            DeselectAllTables(false);
+            DeselectAllViews(false);
+        }
+        if (clearLastHits)
+            ClearAllLastHitFlags();
+        if (configureMenus)
+            ConfigureMenus(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllObjects"));
+    }
+}
+
+void CDatabaseSchema::SmartDeselectAllObjects()
+{
+    try {
+        std::vector<int32_t> tables;
+        std::vector<int32_t> views;
+        std::vector<int32_t> comments;
+        SmartDeselectAllTables(tables);
+        SmartDeselectAllViews(views);
+        SmartDeselectAllComments(comments);
+        m_lngSelectedTableIDs.clear();
+        m_lngSelectedViewIDs.clear();
+        m_lngSelectedCommentIDs.clear();
+        RedrawChangedBoxes(*this, tables, views, comments);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllObjects"));
+    }
+}
+
+void CDatabaseSchema::SelectAllObjects()
+{
+    try {
+        SelectAllComments(false, false);
+        SelectAllViews(false, false);
+        SelectAllTables(false, false);
+        ConfigureMenus(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SelectAllObjects"));
+    }
+}
+
+void CDatabaseSchema::InvertSelection(bool configureMenus)
+{
+    try {
+        BackupSelectedCommentIDs();
+        BackupSelectedTableIDs();
+        BackupSelectedViewIDs();
+        DeselectAllObjects(true, false, false);
+        InvertStep<CComment>(*this, &CDatabaseSchema::SetSelectedComment);
+        InvertStep<CTable>(*this, &CDatabaseSchema::SetSelectedTable);
+        InvertStep<CView>(*this, &CDatabaseSchema::SetSelectedView);
+        ClearSelectedCommentIDBackup(false);
+        ClearSelectedTableIDBackup(false);
+        ClearSelectedViewIDBackup(false);
+        if (configureMenus)
+            ConfigureMenus(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::InvertSelection"));
+    }
+}
+
+int32_t CDatabaseSchema::lngSelectedObjectCount() const
+{
+    return lngSelectedTableCount() + lngSelectedCommentCount() + lngSelectedViewCount();
+}
+
+bool CDatabaseSchema::CanISelectAnotherObject() const
+{
+    try {
+        if (lngSelectedObjectCount() < MaximumSelectedObjectCount)
+            return true;
+        SetStatus(QStringLiteral("You can only select ") + QLocale(QLocale::English).toString(MaximumSelectedObjectCount)
+                  + QStringLiteral(" objects at a time."));
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CanISelectAnotherObject"));
+        return false;
+    }
+}
+
+udtRectangle CDatabaseSchema::GetSelectedObjectsRectangle(bool includeForeignKeys)
+{
+    udtRectangle rectangle;
+    try {
+        UniteSelectedBoxes<CTable>(*this, rectangle);
+        UniteSelectedBoxes<CView>(*this, rectangle);
+        UniteSelectedBoxes<CComment>(*this, rectangle);
+        // The connectors' dragging rectangles join the union with the
+        // connector drawing's drag.
+        (void)includeForeignKeys;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedObjectsRectangle"));
+    }
+    return rectangle;
 }

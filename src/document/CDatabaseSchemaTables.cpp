@@ -43,35 +43,7 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& name, bool compareFullN
                                           int32_t excludeTableID) const
 {
     try {
-        auto nameOf = [compareFullNames](const CTable& table) {
-            return compareFullNames ? table.strTableName() : table.strRootName();
-        };
-        // The first table in collection order among those the map gives,
-        // each checked against its present name.
-        CTable* found = nullptr;
-        int32_t foundPosition = 0;
-        for (const int32_t id : TableNames(compareFullNames).IDsCarrying(name)) {
-            const int32_t position = id == excludeTableID ? 0 : m_clsTables.IndexFromID(id);
-            if (position <= 0 || (found && position > foundPosition))
-                continue;
-            CTable* table = m_clsTables.Item(position);
-            if (IsSameText(nameOf(*table), name, 1)) {
-                found = table;
-                foundPosition = position;
-            }
-        }
-        if (!found) {
-            // A name may have changed without a report (a table being edited,
-            // a new naming convention): the tables themselves are asked.
-            int32_t k = 0;
-            for (CTable* table : m_clsTables) {
-                if (IsSameText(nameOf(*table), name, 1) && table->lngTableID() != excludeTableID) {
-                    found = table;
-                    break;
-                }
-                CatchUp(++k, 25);
-            }
-        }
+        CTable* found = FindTableByName(name, compareFullNames, excludeTableID, true);
         if (!found && !m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetTableFromName().  Error.") + CRLF
                          + QStringLiteral("Table Not Found: ") + name,
@@ -81,6 +53,50 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& name, bool compareFullN
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTableFromName"));
         return nullptr;
     }
+}
+
+bool CDatabaseSchema::IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const
+{
+    try {
+        return FindTableByName(rootName, false, tableID, false) != nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateTableRootName"));
+        return false;
+    }
+}
+
+CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID,
+                                         bool catchUp) const
+{
+    auto nameOf = [compareFullNames](const CTable& table) {
+        return compareFullNames ? table.strTableName() : table.strRootName();
+    };
+    // The first table in collection order among those the map gives, each
+    // checked against its present name.
+    CTable* found = nullptr;
+    int32_t foundPosition = 0;
+    for (const int32_t id : TableNames(compareFullNames).IDsCarrying(name)) {
+        const int32_t position = id == excludeTableID ? 0 : m_clsTables.IndexFromID(id);
+        if (position <= 0 || (found && position > foundPosition))
+            continue;
+        CTable* table = m_clsTables.Item(position);
+        if (IsSameText(nameOf(*table), name, 1)) {
+            found = table;
+            foundPosition = position;
+        }
+    }
+    if (found)
+        return found;
+    // A name may have changed without a report (a table being edited, a new
+    // naming convention): the tables themselves are asked.
+    int32_t k = 0;
+    for (CTable* table : m_clsTables) {
+        if (IsSameText(nameOf(*table), name, 1) && table->lngTableID() != excludeTableID)
+            return table;
+        if (catchUp)
+            CatchUp(++k, 25);
+    }
+    return nullptr;
 }
 
 const CObjectNameMap& CDatabaseSchema::TableNames(bool fullNames) const
@@ -130,12 +146,7 @@ bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t colum
 
 bool CDatabaseSchema::CanIAddAnotherTable(QString& message) const
 {
-    message.clear();
-    if (lngTableCount() < MaximumTableCount)
-        return true;
-    message = QStringLiteral("A Database Schema can contain a maximum of ") + QString::number(MaximumTableCount)
-                 + QStringLiteral(" Tables.");
-    return false;
+    return CanAddAnotherObject(lngTableCount(), MaximumTableCount, QStringLiteral("Tables"), message);
 }
 
 int32_t CDatabaseSchema::AppendTable(std::unique_ptr<CTable> table)
@@ -190,9 +201,8 @@ void CDatabaseSchema::LoadTable(const pugi::xml_node& element, bool& stop)
     try {
         QString message;
         if (!CanIAddAnotherTable(message)) {
-            WriteLog(QStringLiteral("CDatabaseSchema::LoadTable().  Error.") + CRLF + message + CRLF + CRLF
-                         + QStringLiteral("The rest of the Tables will not be loaded."),
-                     true);
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadTable().  Error."), message,
+                                 QStringLiteral("Tables"));
             stop = true;
             return;
         }

@@ -139,7 +139,14 @@ void CDatabaseSchema::MarkViewNamesStale() const
 bool CDatabaseSchema::IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName)
 {
     try {
-        if (rootName.isEmpty() || builtName.size() > objectnames::MaximumNameLength)
+        if (rootName.isEmpty()) {
+            // Only a table whose primary key gives its name a references
+            // prefix may go without a root name.
+            int32_t position = 0;
+            return IsValidTableID(objectID, position) && !clsTable(position)->strPrimaryKeyReferencesPrefix().isEmpty()
+                   && !IsDuplicateObjectName(builtName, objectID);
+        }
+        if (builtName.size() > objectnames::MaximumNameLength)
             return false;
         if (objectnames::BeginsWithDigit(builtName) || !objectnames::IsCleanName(builtName))
             return false;
@@ -155,7 +162,9 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
+        m_lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
+        SetNewViewInformation(QString(), 0);
         MarkViewNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
@@ -168,7 +177,7 @@ void CDatabaseSchema::CopyViews(const CDatabaseSchema& source)
         ClearViews();
         AppendSchemaObjectCopies(m_clsViews, source.m_clsViews, this);
         MarkViewNamesStale();
-        m_lngSelectedViewIDs = source.m_lngSelectedViewIDs;
+        CopySelectedViews(source);
         m_lngViewZOrderIndexes = source.m_lngViewZOrderIndexes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyViews"));
@@ -192,11 +201,39 @@ void CDatabaseSchema::RestoreViews(const CDatabaseSchema& snapshot, bool keepBox
             [&](const CView& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUp(position, 25); });
         MarkViewNamesStale();
-        m_lngSelectedViewIDs = snapshot.m_lngSelectedViewIDs;
         m_lngViewZOrderIndexes = snapshot.m_lngViewZOrderIndexes;
+        CopySelectedViews(snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreViews"));
     }
+}
+
+void CDatabaseSchema::CopySelectedViews(const CDatabaseSchema& source)
+{
+    try {
+        DeselectAllViews(false);
+        // The source's selection order; an ID this document does not hold
+        // is dropped.
+        for (int32_t j = 1; j <= source.lngSelectedViewCount(); ++j) {
+            const int32_t id = source.lngSelectedViewID(j);
+            if (id > 0 && m_clsViews.IndexFromID(id) > 0)
+                SetSelectedView(id, true, false, false, false);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedViews"));
+    }
+}
+
+void CDatabaseSchema::GetNewViewInformation(QString& name, int32_t& viewID) const
+{
+    name = m_strNewViewName;
+    viewID = m_lngNewViewID;
+}
+
+void CDatabaseSchema::SetNewViewInformation(const QString& name, int32_t viewID)
+{
+    m_strNewViewName = name;
+    m_lngNewViewID = viewID;
 }
 
 bool CDatabaseSchema::AreAnyViewsDirty() const
@@ -280,58 +317,6 @@ bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString&
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnIndex)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidViewID(viewID, position) || columnIndex < 1 || columnIndex > clsView(position)->lngColumnCount())
-            return false;
-        int32_t answer = 2;
-        if (std::unique_ptr<IConfirmDeleteViewColumnDialog> dialog = ViewDialogs().NewConfirmDeleteViewColumn()) {
-            dialog->SetFormValues(this, viewID, columnIndex);
-            dialog->ShowModal();
-            answer = dialog->GetResult();
-        }
-        UserInterface().ProcessEvents();
-        return answer == 1;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteViewColumn"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm)
-{
-    std::unique_ptr<CDatabaseSchema> snapshot;
-    bool result = false;
-    try {
-        int32_t position = 0;
-        if (!IsValidViewID(viewID, position))
-            return false;
-        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
-        if (!column)
-            return false;
-        const QString columnName = column->strColumnName();
-        bool used = IsColumnReferencedByIndex(viewID, columnName);
-        for (int32_t i = 1; i <= lngViewCount() && !used; ++i) {
-            const CView* other = m_clsViews.Item(i);
-            used = other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, columnName);
-        }
-        if (!used)
-            return true;
-        if (confirm && !ConfirmDeleteViewColumn(viewID, columnIndex))
-            return false;
-        snapshot = TakeSnapshot();
-        result = DeleteIndexColumn(viewID, columnName) && DeleteViewColumn(viewID, columnName);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete"));
-        result = false;
-    }
-    if (snapshot)
-        RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
-    return result;
-}
-
 bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnName)
 {
     try {
@@ -353,17 +338,12 @@ bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnNa
             if (!view->DeleteFromObjectColumn(objectID, columnName))
                 return false;
             if (view->lngColumnCount() == 0) {
-                // The least form of deleting a view: out of the collection,
-                // the selection, the name index and the explorer.
-                const int32_t viewID = view->lngViewID();
-                SetSelectedView(viewID, false, false, false, false);
-                DeleteNameLookupObject(viewID);
-                ISchemaExplorer* explorer = nullptr;
-                if (GetTargetFormSchemaExplorer(explorer))
-                    explorer->RemoveSchemaExplorerObject(enuSchemaObjectView, viewID);
-                std::unique_ptr<CView> removed = RemoveViewAt(v);
-                if (removed)
-                    removed->Clear();
+                // A view left without columns goes, with what depends on it;
+                // that may take earlier views too, so the walk starts again.
+                bool ask = false;
+                if (!DeleteView(view->lngViewID(), ask, false))
+                    return false;
+                v = 1;
                 continue;
             }
             for (const QString& alias : aliases) {
@@ -416,76 +396,6 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
     if (snapshot)
         RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
     return result;
-}
-
-// ---- Stacking of views -----------------------------------------------------------------------
-// Views stay in creation order; their stacking is the list of their
-// positions, bottom first, holding every position once.
-
-int32_t CDatabaseSchema::GetViewZOrderPosition(int32_t viewIndex) const
-{
-    const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-    return found == m_lngViewZOrderIndexes.end() ? 0 : int32_t(found - m_lngViewZOrderIndexes.begin()) + 1;
-}
-
-bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
-{
-    try {
-        std::erase(m_lngViewZOrderIndexes, viewIndex);
-        for (int32_t& entry : m_lngViewZOrderIndexes) {
-            if (entry > viewIndex)
-                --entry;
-        }
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewZOrder"));
-        return false;
-    }
-}
-
-void CDatabaseSchema::SortAndSaveViewZOrders(std::vector<int32_t>& zOrders)
-{
-    try {
-        zOrders.resize(size_t(lngViewCount()), 0);
-        std::vector<int32_t> indexes(zOrders.size());
-        for (size_t i = 0; i < indexes.size(); ++i) {
-            zOrders[i] = std::max(zOrders[i], 0);
-            indexes[i] = int32_t(i) + 1;
-        }
-        // Equal values keep their creation order: unstacked views go to the
-        // bottom in that order.
-        std::stable_sort(indexes.begin(), indexes.end(),
-                         [&](int32_t a, int32_t b) { return zOrders[size_t(a - 1)] < zOrders[size_t(b - 1)]; });
-        m_lngViewZOrderIndexes = std::move(indexes);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SortAndSaveViewZOrders"));
-    }
-}
-
-void CDatabaseSchema::BringViewToFront(int32_t viewID)
-{
-    try {
-        const int32_t viewIndex = GetViewIndexFromID(viewID);
-        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
-            return;
-        std::rotate(found, found + 1, m_lngViewZOrderIndexes.end());
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::BringViewToFront"));
-    }
-}
-
-void CDatabaseSchema::SendViewToBack(int32_t viewID)
-{
-    try {
-        const int32_t viewIndex = GetViewIndexFromID(viewID);
-        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
-            return;
-        std::rotate(m_lngViewZOrderIndexes.begin(), found, found + 1);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SendViewToBack"));
-    }
 }
 
 // ---- Container of the document file --------------------------------------------------------

@@ -5,6 +5,8 @@
 // the window's layout, repaint, enabled state and mouse pointer. Snapshots
 // and the paste buffer have no window.
 
+#include "udtRectangle.h"
+
 class ISchemaExplorer;
 class QPaintDevice;
 
@@ -25,6 +27,10 @@ public:
     virtual double ClientAreaScaleTop() const = 0;
     // The zoom as a factor: 1.0 at 100 %, down to 0.05.
     virtual float sngZoomPercentage() const = 0;
+    // Whether a rectangle of the diagram (unzoomed pixels, right and bottom
+    // the last column and row inside) shows on the canvas at the present
+    // zoom and scroll position: any part of it, or with completely all of it.
+    virtual bool IsRectangleInVisibleClientArea(const udtRectangle& rectangle, bool completely) const = 0;
     // Lays the window out again for the document's page setup and redraws
     // the diagram (nothing while minimised).
     virtual void Form_Resize() = 0;

@@ -209,6 +209,20 @@ void CComment::RenderComment()
     }
 }
 
+bool CComment::DrawComment(bool force)
+{
+    try {
+        const bool skip = (m_dbsParent && m_dbsParent->blnCopy()) || !m_properties.blnDisplay;
+        return DrawBox(
+            skip, force, m_displayBuffer, [this] { DeleteDisplayBuffer(); },
+            [this](bool renderAgain) { RenderIfNeeded(renderAgain); },
+            [this](ITableSurface& buffer) { return TableRenderer().DrawComment(*this, buffer); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CComment::DrawComment"));
+        return false;
+    }
+}
+
 // ---- Through the comment dialog ---------------------------------------------------------
 
 bool CComment::RunCommentDialog(bool add)

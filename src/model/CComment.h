@@ -5,9 +5,11 @@
 // comments; their order in its collection is the z-order.
 //
 // The class is split by aspect: CComment.cpp (state, properties, names, the
-// box, the dialog) and CCommentElement.cpp (the "Comment" element).
+// box, the dialog), CCommentGeometry.cpp (bounding rectangle, point and
+// region tests) and CCommentElement.cpp (the "Comment" element).
 
 #include "ITableRenderer.h"
+#include "udtRectangle.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <pugixml.hpp>
 
 class CDatabaseSchema;
+class udtRegion;
 
 struct udtCommentProperties {
     QString strCommentTitle;    // at most 100 characters
@@ -94,9 +97,29 @@ public:
     // displayed comment of a document that is no snapshot and has a window;
     // otherwise nothing changes. Without a renderer the size stays.
     void RenderComment();
+    // Paints the box onto the document window's canvas through the installed
+    // renderer, rendering it first when needed (always with force). A hidden
+    // comment, or one of a snapshot, frees its buffers and paints nothing.
+    // False only after a failure.
+    bool DrawComment(bool force);
     ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
     ITableSurface* dragImage() const { return m_dragImage.get(); }
     void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+    // The size as rendering measured it (never below 0); the box keeps it
+    // until it is rendered again.
+    void SetCommentSize(int32_t height, int32_t width);
+
+    // ---- Box geometry (CCommentGeometry.cpp) -------------------------------------
+    // left, top, right = left + width - 1, bottom = top + height - 1: the last
+    // column and row of the box. Renders first when needed; shown or not. The
+    // empty rectangle (all 0) after a failure.
+    udtRectangle GetBoundingRectangle();
+    // A shown box holding the point inside its bounding rectangle, the right
+    // and bottom edges outside: its last column and row do not hit.
+    bool IsHit(int32_t x, int32_t y);
+    // Some point of the bounding rectangle (right and bottom edges outside)
+    // lies in the region. With displayedOnly a hidden box never does.
+    bool IsCommentInRegion(const udtRegion& region, bool displayedOnly);
 
     // ---- Through the comment dialog ------------------------------------------------
     // True on OK: title, text and display flag set, marked changed, and (for

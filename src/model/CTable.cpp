@@ -654,6 +654,20 @@ void CTable::RenderTable()
     }
 }
 
+bool CTable::DrawTable(bool force)
+{
+    try {
+        const bool skip = (m_dbsParent && m_dbsParent->blnCopy()) || !m_properties.blnDisplay;
+        return DrawBox(
+            skip, force, m_displayBuffer, [this] { DeleteDisplayBuffer(); },
+            [this](bool renderAgain) { IsRenderNeeded(renderAgain); },
+            [this](ITableSurface& buffer) { return TableRenderer().DrawTable(*this, buffer); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::DrawTable"));
+        return false;
+    }
+}
+
 void CTable::SetTableSize(int32_t height, int32_t width)
 {
     m_properties.lngHeight = std::max(height, 0);

@@ -8,6 +8,7 @@
 #include "CColumn.h"
 #include "CNamingConvention.h"
 #include "ITableRenderer.h"
+#include "udtRectangle.h"
 
 #include <QHash>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <vector>
 
 class CDatabaseSchema;
+class udtRegion;
 class CUniqueConstraint;
 
 // The unique constraints of each table of a document by table ID, in
@@ -140,11 +142,28 @@ public:
     void TerminateDrag();
     void IsRenderNeeded(bool force);
     void RenderTable();
+    // Paints the box onto the document window's canvas through the installed
+    // renderer, rendering it first when needed (always with force). A hidden
+    // box, or one of a snapshot, frees its buffers and paints nothing. False
+    // only after a failure.
+    bool DrawTable(bool force);
     void SetTableSize(int32_t height, int32_t width);
     ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
     ITableSurface* dragImage() const { return m_dragImage.get(); }
     void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
     void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+
+    // ---- Box geometry (CTableGeometry.cpp) -------------------------------------
+    // left, top, right = left + width - 1, bottom = top + height - 1: the last
+    // column and row of the box. Renders first when needed; shown or not. The
+    // empty rectangle (all 0) after a failure.
+    udtRectangle GetBoundingRectangle();
+    // A shown box holding the point inside its bounding rectangle, the right
+    // and bottom edges outside: its last column and row do not hit.
+    bool IsHit(int32_t x, int32_t y);
+    // Some point of the bounding rectangle (right and bottom edges outside)
+    // lies in the region. With displayedOnly a hidden box never does.
+    bool IsTableInRegion(const udtRegion& region, bool displayedOnly);
 
     // ---- Column management --------------------------------------------------
     int32_t IsColumnInTable(const QString& columnName) const;

@@ -354,3 +354,17 @@ void CView::RenderView()
         ReportFailure(QStringLiteral("CView::RenderView"));
     }
 }
+
+bool CView::DrawView(bool force)
+{
+    try {
+        const bool skip = (m_dbsParent && m_dbsParent->blnCopy()) || !m_properties.blnDisplay;
+        return DrawBox(
+            skip, force, m_displayBuffer, [this] { DeleteDisplayBuffer(); },
+            [this](bool renderAgain) { IsRenderNeeded(renderAgain); },
+            [this](ITableSurface& buffer) { return TableRenderer().DrawView(*this, buffer); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::DrawView"));
+        return false;
+    }
+}

@@ -20,6 +20,7 @@
 #include "CNamingConvention.h"
 #include "CViewColumn.h"
 #include "ITableRenderer.h"
+#include "udtRectangle.h"
 
 #include <QSet>
 #include <QString>
@@ -31,6 +32,7 @@
 #include <vector>
 
 class CDatabaseSchema;
+class udtRegion;
 class CForeignKey;
 
 // How a from-object joins its parent.
@@ -158,10 +160,24 @@ public:
     void TerminateDrag();
     void IsRenderNeeded(bool force);
     void RenderView();
+    // Paints the box as CTable::DrawTable does.
+    bool DrawView(bool force);
     ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
     ITableSurface* dragImage() const { return m_dragImage.get(); }
     void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
     void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+
+    // ---- Box geometry (CViewGeometry.cpp) -------------------------------------
+    // left, top, right = left + width - 1, bottom = top + height - 1: the last
+    // column and row of the box. Renders first when needed; shown or not. The
+    // empty rectangle (all 0) after a failure.
+    udtRectangle GetBoundingRectangle();
+    // A shown box holding the point inside its bounding rectangle, the right
+    // and bottom edges outside: its last column and row do not hit.
+    bool IsHit(int32_t x, int32_t y);
+    // Some point of the bounding rectangle (right and bottom edges outside)
+    // lies in the region. With displayedOnly a hidden box never does.
+    bool IsViewInRegion(const udtRegion& region, bool displayedOnly);
 
     // ---- Through the dialogs (CViewEditors.cpp) ------------------------------------
     // True when the view editor ended with OK; changed receives whether

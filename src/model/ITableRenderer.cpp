@@ -23,6 +23,24 @@ std::unique_ptr<ITableSurface> HeadlessTableRenderer::RenderComment(const CComme
     return nullptr;
 }
 
+bool HeadlessTableRenderer::DrawTable(const CTable&, ITableSurface&)
+{
+    ++drawRequests;
+    return true;
+}
+
+bool HeadlessTableRenderer::DrawView(const CView&, ITableSurface&)
+{
+    ++drawRequests;
+    return true;
+}
+
+bool HeadlessTableRenderer::DrawComment(const CComment&, ITableSurface&)
+{
+    ++drawRequests;
+    return true;
+}
+
 ITableRenderer& TableRenderer()
 {
     return g_installed ? *g_installed : g_default;

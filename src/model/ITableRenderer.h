@@ -2,9 +2,9 @@
 // The drawing side of table, view and comment boxes, installed by the
 // application from the diagram layer. A table, view or comment owns two
 // drawing surfaces (its rendered box and its drag image) as opaque handles;
-// the renderer makes
-// them. Until a renderer is installed the headless default renders nothing
-// and a box keeps its stored height and width.
+// the renderer makes them and paints a rendered box onto the canvas of the
+// box's document window. Until a renderer is installed the headless default
+// renders and paints nothing and a box keeps its stored height and width.
 
 #include <algorithm>
 #include <cstdint>
@@ -35,16 +35,25 @@ public:
     // The same for a comment box.
     virtual std::unique_ptr<ITableSurface> RenderComment(const CComment& comment, int32_t& height,
                                                          int32_t& width) = 0;
+    // Paints a box's display buffer onto its document window's canvas at the
+    // box's place. False after a failure the renderer reported.
+    virtual bool DrawTable(const CTable& table, ITableSurface& displayBuffer) = 0;
+    virtual bool DrawView(const CView& view, ITableSurface& displayBuffer) = 0;
+    virtual bool DrawComment(const CComment& comment, ITableSurface& displayBuffer) = 0;
 };
 
-// The default: renders nothing and counts the requests.
+// The default: renders and paints nothing and counts the requests.
 class HeadlessTableRenderer : public ITableRenderer {
 public:
     std::unique_ptr<ITableSurface> RenderTable(const CTable& table, int32_t& height, int32_t& width) override;
     std::unique_ptr<ITableSurface> RenderView(const CView& view, int32_t& height, int32_t& width) override;
     std::unique_ptr<ITableSurface> RenderComment(const CComment& comment, int32_t& height, int32_t& width) override;
+    bool DrawTable(const CTable& table, ITableSurface& displayBuffer) override;
+    bool DrawView(const CView& view, ITableSurface& displayBuffer) override;
+    bool DrawComment(const CComment& comment, ITableSurface& displayBuffer) override;
 
     int renderRequests = 0;
+    int drawRequests = 0;
 };
 
 // The installed renderer (never null: the headless default when none is
@@ -79,4 +88,21 @@ void RenderBox(bool skip, int32_t& height, int32_t& width, std::unique_ptr<ITabl
     height = std::max(renderedHeight, 0);
     width = std::max(renderedWidth, 0);
     buffer = std::move(rendered);
+}
+
+// The draw step every box shares: a box that must not show (hidden, or of a
+// document copy) frees its buffers through release and paints nothing;
+// otherwise renderIfNeeded(force) renders it when needed (always with
+// force) and draw(buffer) paints the buffer it then has. Without a buffer
+// (headless, no window) nothing is painted. False only when painting failed.
+template <typename Release, typename RenderIfNeeded, typename Draw>
+bool DrawBox(bool skip, bool force, const std::unique_ptr<ITableSurface>& buffer, Release&& release,
+             RenderIfNeeded&& renderIfNeeded, Draw&& draw)
+{
+    if (skip) {
+        release();
+        return true;
+    }
+    renderIfNeeded(force);
+    return !buffer || draw(*buffer);
 }

@@ -15,6 +15,38 @@ struct udtRectangle {
     friend bool operator==(const udtRectangle&, const udtRectangle&) = default;
 };
 
+// Empty when it covers no point with right and bottom exclusive: right at or
+// before left, or bottom at or above top.
+inline bool IsRectangleEmpty(const udtRectangle& rectangle)
+{
+    return rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top;
+}
+
+// The point test of the diagram: left <= x < right and top <= y < bottom
+// (right and bottom edges outside).
+inline bool IsPointInRectangle(const udtRectangle& rectangle, int32_t x, int32_t y)
+{
+    return rectangle.left <= x && x < rectangle.right && rectangle.top <= y && y < rectangle.bottom;
+}
+
+// The smallest rectangle holding both. An empty rectangle adds nothing; two
+// empty ones give the empty rectangle (all four values 0).
+inline udtRectangle UnionRectangles(const udtRectangle& first, const udtRectangle& second)
+{
+    const bool firstEmpty = IsRectangleEmpty(first);
+    const bool secondEmpty = IsRectangleEmpty(second);
+    if (firstEmpty && secondEmpty)
+        return udtRectangle();
+    if (firstEmpty)
+        return second;
+    if (secondEmpty)
+        return first;
+    return udtRectangle{first.left < second.left ? first.left : second.left,
+                        first.top < second.top ? first.top : second.top,
+                        first.right > second.right ? first.right : second.right,
+                        first.bottom > second.bottom ? first.bottom : second.bottom};
+}
+
 // A box edge on the canvas: never before 0, and no further than leaves the
 // whole box on the canvas (a box larger than the canvas therefore starts
 // before 0). canvasExtent < 0: no canvas known, only the 0 holds.

@@ -129,7 +129,7 @@ TEST_F(DocumentTest, SnapshotStaysAsTakenAndARestoreBringsEveryPartBack)
     dbs->strVersion().setStrMajor(QStringLiteral("7"));
     dbs->DeselectAllTables(false);
     dbs->SetSelectedTable(made.customers->lngTableID(), true, false, false, false);
-    dbs->DeselectAllViews();
+    dbs->DeselectAllViews(false);
     dbs->lngNewSchemaObjectIndex();
     dbs->setStrPathAndFileName(QStringLiteral("/docs/renamed.xtwr"));
     EXPECT_EQ(Digest(*snapshot), before) << "the snapshot shares nothing with the document";

@@ -51,6 +51,19 @@ public:
     double ClientAreaScaleLeft() const override { return scaleLeft; }
     double ClientAreaScaleTop() const override { return scaleTop; }
     float sngZoomPercentage() const override { return zoom; }
+    // Everything shows unless a test gives the visible part of the diagram
+    // (visibleArea, right and bottom inside); every question is recorded.
+    bool IsRectangleInVisibleClientArea(const udtRectangle& rectangle, bool completely) const override
+    {
+        visibilityQuestions.push_back({rectangle, completely});
+        if (allVisible)
+            return true;
+        if (completely)
+            return rectangle.left >= visibleArea.left && rectangle.right <= visibleArea.right
+                   && rectangle.top >= visibleArea.top && rectangle.bottom <= visibleArea.bottom;
+        return rectangle.left <= visibleArea.right && rectangle.right >= visibleArea.left
+               && rectangle.top <= visibleArea.bottom && rectangle.bottom >= visibleArea.top;
+    }
     void Form_Resize() override { ++resizes; }
     void Refresh() override { ++refreshes; }
     bool Enabled() const override { return enabled; }
@@ -62,6 +75,13 @@ public:
     }
 
     std::vector<ExplorerCall> calls;
+    struct VisibilityQuestion {
+        udtRectangle rectangle;
+        bool completely = false;
+    };
+    mutable std::vector<VisibilityQuestion> visibilityQuestions;
+    bool allVisible = true;
+    udtRectangle visibleArea;
     double pixelsPerInchX = 96.0;
     double pixelsPerInchY = 96.0;
     QPaintDevice* paintDevice = nullptr;

@@ -1,10 +1,15 @@
 #pragma once
 // A renderer that measures every table, view and comment box at a fixed size, hands
-// back an empty surface and counts the renders.
+// back an empty surface, counts the renders and records every box it paints.
 
+#include "CComment.h"
+#include "CTable.h"
+#include "CView.h"
 #include "ITableRenderer.h"
 
+#include <QString>
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -33,11 +38,35 @@ public:
         width = boxWidth;
         return std::make_unique<FakeTableSurface>();
     }
+    // Each painted box as "table Name", "view Name" or "comment Title"; a box
+    // whose ID is failDrawID is recorded and reports a failed paint.
+    bool DrawTable(const CTable& table, ITableSurface&) override
+    {
+        return Paint(QStringLiteral("table ") + table.strTableName(), table.lngTableID());
+    }
+    bool DrawView(const CView& view, ITableSurface&) override
+    {
+        return Paint(QStringLiteral("view ") + view.strViewName(), view.lngViewID());
+    }
+    bool DrawComment(const CComment& comment, ITableSurface&) override
+    {
+        return Paint(QStringLiteral("comment ") + comment.strCommentTitle(), comment.lngCommentID());
+    }
+
     int viewRenders = 0;
     int commentRenders = 0;
     int32_t boxHeight = 100;
     int32_t boxWidth = 200;
     int renders = 0;
+    std::vector<QString> draws;
+    int32_t failDrawID = 0;
+
+private:
+    bool Paint(const QString& what, int32_t id)
+    {
+        draws.push_back(what);
+        return id != failDrawID;
+    }
 };
 
 } // namespace testsupport

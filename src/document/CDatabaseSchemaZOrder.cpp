@@ -1,0 +1,175 @@
+// The stacking of the diagram's boxes. Tables and comments stack in the
+// order of their collections, views in the list of their positions
+// (lngViewZOrderIndexes), which leaves their creation order, and with it
+// the script order, alone. Position 1 is the bottom; the last is the top.
+
+#include "CDatabaseSchema.h"
+
+#include "CComment.h"
+#include "CDatabaseSchemaKinds.h"
+#include "CTable.h"
+#include "CView.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <algorithm>
+
+// ---- Tables ------------------------------------------------------------------------------
+
+void CDatabaseSchema::BringTableToFront(int32_t tableID)
+{
+    try {
+        for (int32_t position = lngTableCount(); position >= 1; --position) {
+            if (m_clsTables.Item(position)->lngTableID() == tableID) {
+                m_clsTables.Move(position, lngTableCount());
+                return;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BringTableToFront"));
+    }
+}
+
+void CDatabaseSchema::SendTableToBack(int32_t tableID)
+{
+    try {
+        // An unknown table (position 0) leaves the stack as it is.
+        MoveTableZOrder(GetTableIndexFromID(tableID), 1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SendTableToBack"));
+    }
+}
+
+void CDatabaseSchema::MoveTableZOrder(int32_t fromPosition, int32_t toPosition)
+{
+    try {
+        const int32_t count = lngTableCount();
+        if (count == 0 || fromPosition < 1 || fromPosition > count)
+            return;
+        RangeCheck(toPosition, 1, count, true, true, false);
+        m_clsTables.Move(fromPosition, toPosition);
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::MoveTableZOrder"));
+    }
+}
+
+// ---- Comments ----------------------------------------------------------------------------
+
+void CDatabaseSchema::BringCommentToFront(int32_t commentID)
+{
+    try {
+        const int32_t count = lngCommentCount();
+        for (int32_t position = count; position >= 1; --position) {
+            if (m_clsComments.Item(position)->lngCommentID() == commentID) {
+                if (position != count)
+                    MoveCommentZOrder(position, count);
+                return;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BringCommentToFront"));
+    }
+}
+
+void CDatabaseSchema::SendCommentToBack(int32_t commentID)
+{
+    try {
+        for (int32_t position = 1; position <= lngCommentCount(); ++position) {
+            if (m_clsComments.Item(position)->lngCommentID() == commentID) {
+                if (position != 1)
+                    MoveCommentZOrder(position, 1);
+                return;
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SendCommentToBack"));
+    }
+}
+
+void CDatabaseSchema::MoveCommentZOrder(int32_t fromPosition, int32_t toPosition)
+{
+    try {
+        const int32_t count = lngCommentCount();
+        if (count == 0)
+            return;
+        RangeCheck(fromPosition, 1, count, true, true, false);
+        RangeCheck(toPosition, 1, count, true, true, false);
+        m_clsComments.Move(fromPosition, toPosition);
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::MoveCommentZOrder"));
+    }
+}
+
+// ---- Views -------------------------------------------------------------------------------
+// The stack holds every view position once: appends put the new view on
+// top, removals close the gap (DeleteViewZOrder), and a load rebuilds it
+// from the values the views stored.
+
+
+int32_t CDatabaseSchema::GetViewZOrderPosition(int32_t viewIndex) const
+{
+    const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
+    return found == m_lngViewZOrderIndexes.end() ? 0 : int32_t(found - m_lngViewZOrderIndexes.begin()) + 1;
+}
+
+bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
+{
+    try {
+        std::erase(m_lngViewZOrderIndexes, viewIndex);
+        for (int32_t& entry : m_lngViewZOrderIndexes) {
+            if (entry > viewIndex)
+                --entry;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewZOrder"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::SortAndSaveViewZOrders(std::vector<int32_t>& zOrders)
+{
+    try {
+        zOrders.resize(size_t(lngViewCount()), 0);
+        std::vector<int32_t> indexes(zOrders.size());
+        for (size_t i = 0; i < indexes.size(); ++i) {
+            zOrders[i] = std::max(zOrders[i], 0);
+            indexes[i] = int32_t(i) + 1;
+        }
+        // Equal values keep their creation order: unstacked views go to the
+        // bottom in that order.
+        std::stable_sort(indexes.begin(), indexes.end(),
+                         [&](int32_t a, int32_t b) { return zOrders[size_t(a - 1)] < zOrders[size_t(b - 1)]; });
+        m_lngViewZOrderIndexes = std::move(indexes);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SortAndSaveViewZOrders"));
+    }
+}
+
+void CDatabaseSchema::BringViewToFront(int32_t viewID)
+{
+    try {
+        const int32_t viewIndex = GetViewIndexFromID(viewID);
+        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
+        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
+            return;
+        std::rotate(found, found + 1, m_lngViewZOrderIndexes.end());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BringViewToFront"));
+    }
+}
+
+void CDatabaseSchema::SendViewToBack(int32_t viewID)
+{
+    try {
+        const int32_t viewIndex = GetViewIndexFromID(viewID);
+        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
+        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
+            return;
+        std::rotate(m_lngViewZOrderIndexes.begin(), found, found + 1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SendViewToBack"));
+    }
+}
