@@ -320,8 +320,9 @@ bool CDatabaseSchema::DeleteTableColumnsByType(const QString& typeName)
                 continue;
             // Only a table that lost its last column here goes; the next
             // table then stands at this position.
-            // PENDING-DELETE-TABLE
-            (void)table;
+            bool confirm = false;
+            result = DeleteTable(table->lngTableID(), confirm, false, true);
+            --t;
         }
         return result;
     } catch (...) {
