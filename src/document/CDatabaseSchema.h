@@ -21,7 +21,10 @@
 // the ordinals of the keys between two tables), *Prefixes.cpp (primary-key
 // references prefixes),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
-// *CheckConstraints.cpp, *Comments.cpp, *Rules.cpp, *Types.cpp,
+// *StoredProcedures.cpp, *Functions.cpp, *Triggers.cpp (their add, insert,
+// edit, delete, move and manage commands, over the pattern of
+// *CodeObjectsInternal.h), *CheckConstraints.cpp, *Comments.cpp, *Rules.cpp,
+// *Types.cpp (each with its commands),
 // *NamingConvention.cpp (the naming convention embedded in the document
 // file), *Snapshots.cpp, *Changed.cpp (the changed flag), *Clipboard.cpp
 // (reading pasted objects from clipboard text), *Editing.cpp (the dialogs
@@ -36,7 +39,9 @@
 // (painting the boxes), *Moves.cpp (moving boxes and pulling them back onto
 // the pages) and *Goto.cpp (going to an object). The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
-// the document holds one set.
+// the document holds one set. *Adding.cpp adds, inserts, edits and manages
+// tables, views and comments; *Deleting.cpp deletes them, one or the
+// selection, with what depends on them.
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -78,6 +83,7 @@ class CTrigger;
 class CType;
 class CUniqueConstraint;
 class CView;
+class IDataTypeListTarget;
 class IDatabaseSchemaWindow;
 class IObjectListBoxTarget;
 class IObjectListTarget;
@@ -606,8 +612,10 @@ public:
     QString GetDataTypePhysicalStorageType(const QString& dataType);
     // A type was renamed: every column and naming-convention data-type item
     // whose data type is the old name (letter case ignored) takes the new
-    // one. An empty old name renames nothing.
-    void ProcessTypeNameChange(const QString& oldName, const QString& newName);
+    // one, as one unit: when a column's propagation refuses, the document is
+    // put back as before and the answer is false. An empty old name renames
+    // nothing.
+    bool ProcessTypeNameChange(const QString& oldName, const QString& newName);
 
     // ---- Foreign keys and unique constraints (CDatabaseSchemaKeys.cpp) -----
     // Both collections are 1-based in creation order.
@@ -914,7 +922,7 @@ public:
     // document changed (their flags count in blnDirty); restores refill the
     // objects in place. Rules are in the name index, types are not. Loading
     // keeps an element's object when its reader takes it (a refused one's ID
-    // stays used); no capacity limit refuses them yet.
+    // stays used); at 300 of a kind the rest of its container is refused.
     int32_t lngRuleCount() const { return m_clsRules.Count(); }
     const CSchemaObjectList<CRule>& Rules() const { return m_clsRules; }
     CRule* clsRule(int32_t index) const;
@@ -932,7 +940,8 @@ public:
     void RestoreRules(const CDatabaseSchema& snapshot);
     bool AreAnyRulesDirty() const;
     void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
-    void LoadRule(const pugi::xml_node& element);
+    // At the capacity, stop is set after the logged refusal.
+    void LoadRule(const pugi::xml_node& element, bool& stop);
     bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     int32_t lngTypeCount() const { return m_clsTypes.Count(); }
@@ -955,8 +964,93 @@ public:
     void RestoreTypes(const CDatabaseSchema& snapshot);
     bool AreAnyTypesDirty() const;
     void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
-    void LoadType(const pugi::xml_node& element);
+    void LoadType(const pugi::xml_node& element, bool& stop);
     bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+    // ---- Commands of the code-object collections (CDatabaseSchemaStoredProcedures.cpp,
+    //      *Functions.cpp, *Triggers.cpp, *Rules.cpp, *Types.cpp, over the one
+    //      pattern of CDatabaseSchemaCodeObjectsInternal.h) and the data type
+    //      list of the column editor (*DataTypes.cpp) ---------------------------
+    // An add runs the object's editor with the object already last in its
+    // collection; Cancel, or a fault while the editor is open, takes it out
+    // and gives its ID back. A delete asks exactly when confirm is true. A
+    // manage dialog works on the live document inside a snapshot put back
+    // unless it answers 1 (OK after a change). Inserts and moves are in the
+    // creation order (rules and types have none); a move answers false for
+    // a position outside 1 to the count.
+    struct udtNewObjectInformation {   // the object added last through its editor
+        QString strName;
+        int32_t lngID = 0;
+    };
+    bool ManageStoredProcedures();
+    bool InsertStoredProcedureByCreationOrder(int32_t referenceID, bool after, int32_t tableID);
+    // tableID: offered to the editor's wizard; an ID of no table becomes 0.
+    bool AddStoredProcedure(int32_t& tableID);
+    void GetNewStoredProcedureInformation(QString& name, int32_t& storedProcedureID) const;
+    bool DeleteStoredProcedure(int32_t storedProcedureID, bool confirm);
+    bool ConfirmDeleteStoredProcedure(bool confirm, const QString& name);
+    bool MoveStoredProcedureCreationOrder(int32_t fromIndex, int32_t toIndex);
+
+    bool ManageFunctions();
+    bool InsertFunctionByCreationOrder(int32_t referenceID, bool after);
+    bool AddFunction();
+    void GetNewFunctionInformation(QString& name, int32_t& functionID) const;
+    bool DeleteFunction(int32_t functionID, bool confirm);
+    bool ConfirmDeleteFunction(bool confirm, const QString& name);
+    bool MoveFunctionCreationOrder(int32_t fromIndex, int32_t toIndex);
+
+    // Triggers keep their numbers per table or view: a deletion lowers the
+    // numbers of the parent's later triggers, a move renumbers them all and
+    // reloads the explorer; changed flags stay as they were.
+    bool ManageTriggers();
+    bool InsertTriggerByCreationOrder(int32_t referenceID, bool after, int32_t parentObjectID);
+    bool AddTrigger(int32_t parentObjectID);
+    void GetNewTriggerInformation(QString& name, int32_t& triggerID) const;
+    bool DeleteTrigger(int32_t triggerID, bool confirm);
+    bool ConfirmDeleteTrigger(bool confirm, const QString& name);
+    bool MoveTriggerCreationOrder(int32_t fromIndex, int32_t toIndex);
+
+    // A rule's deletion first unbinds it from every type, inside a snapshot
+    // put back when that fails.
+    static constexpr int32_t MaximumRuleCount = 300;
+    bool CanIAddAnotherRule(QString& message) const;
+    bool ManageRules();
+    bool AddRule();
+    void GetNewRuleInformation(QString& name, int32_t& ruleID) const;
+    bool DeleteRule(int32_t ruleID, bool confirm);
+    bool ConfirmDeleteRule(bool confirm, const QString& name);
+    bool DeleteRuleFromTypes(int32_t ruleID);
+
+    // A type that columns use is deleted only after "Delete or Convert Column
+    // References": Yes deletes those columns (and every table that loses its
+    // last column), No converts them, the foreign-key pairs and the unique
+    // constraints to the storage type, Cancel keeps the type; a refusal or
+    // failure puts the document back from a snapshot.
+    bool ManageTypes();
+    bool AddType();
+    void GetNewTypeInformation(QString& name, int32_t& typeID) const;
+    bool DeleteType(int32_t typeID, bool confirm);
+    bool ConfirmDeleteType(bool confirm, const QString& name);
+    bool IsDataTypeReferencedByTableColumn(const QString& dataType) const;
+    bool RemoveTypeReferencesBeforeDelete(CType* type);
+    bool DeleteTableColumnsByType(const QString& typeName);
+    bool ConvertTypeReferencesToPhysicalStorageType(CType* type);
+    bool ConvertTableColumnsToPhysicalStorageType(CType* type);
+    bool ConvertForeignKeyColumnsToPhysicalStorageType(CType* type);
+
+    // The column editor's data type list: the convention's data types, then
+    // every type as "<name> - User Type" (item data its ID, selected when its
+    // name is the data type and nothing is selected yet), in one freeze.
+    void LoadComboBoxWithDataTypes(IDataTypeListTarget* target, const QString& dataType, const QString& prefix);
+
+private:
+    udtNewObjectInformation m_udtNewStoredProcedure;
+    udtNewObjectInformation m_udtNewFunction;
+    udtNewObjectInformation m_udtNewTrigger;
+    udtNewObjectInformation m_udtNewRule;
+    udtNewObjectInformation m_udtNewType;
+
+public:
 
     // ---- Properties, generation target, script pages, appearances, options
     //      and the remembered login (CDatabaseSchemaProperties.cpp) ----------
@@ -1225,6 +1319,90 @@ public:
     bool EditRule(int32_t ruleID, QString& name);
     bool EditType(int32_t typeID, QString& name);
     bool EditComment(int32_t commentID);
+
+    // ---- Adding, inserting, editing and managing tables, views and comments
+    //      (CDatabaseSchemaAdding.cpp; EditTable, EditView and EditComment,
+    //      declared with the editors above, are there too) ----------------------
+    // Each answers true when it changed the document. An add takes the next
+    // object ID before its editor opens and gives it back when nothing is
+    // kept. A table add runs inside a snapshot put back after a Cancel that
+    // follows editor changes or keys to the selected tables; a view add
+    // inside one put back unless the editor ends with OK; a comment is kept
+    // out of the collection until OK. A new box lands at (14, 14).
+    bool AddTable(bool withSelectedTables);
+    // Foreign keys from the table to every selected table that has primary-
+    // key columns or a unique constraint, in the order of selection (a key
+    // the per-table limit refuses is left out), then the table's references
+    // prefix; false at the first other failure.
+    bool AddForeignKeysWithSelectedTables(int32_t tableID);
+    bool AddView(bool withSelectedObjects);
+    // Every selected table, then every selected view, as a source of the view.
+    bool AddViewWithSelectedObjects(int32_t viewID);
+    bool AddComment();
+    // The add, then the new box's left-top corner moved to a point of the
+    // zoomed canvas (x, y, scroll included), taken back to 100 % halves to
+    // the even neighbour; tables and views clamp the point into the canvas
+    // less its border first. The commands are refreshed in every case.
+    bool InsertTable(int32_t x, int32_t y, float zoom, bool withSelectedTables);
+    bool InsertView(int32_t x, int32_t y, float zoom, bool withSelectedObjects);
+    bool InsertComment(int32_t x, int32_t y, float zoom);
+    // A new view moved in the creation order just before (after) the view
+    // with the ID; -1 or an unknown ID leaves it last.
+    bool InsertViewByCreationOrder(int32_t referenceViewID, bool after);
+    // Moves the view at one creation position to another (1-based), every
+    // view keeping its place in the stack; false when either is outside.
+    bool MoveViewCreationOrder(int32_t fromIndex, int32_t toIndex);
+    // The manage dialogs act on the live document inside a snapshot put back
+    // unless the dialog answers 1 (OK after a change).
+    bool ManageTables();
+    bool ManageViews();
+    bool ManageComments();
+
+    // ---- Deleting tables, views and comments (CDatabaseSchemaDeleting.cpp;
+    //      the steps by parent in their kinds' files) ---------------------------
+    // confirm in: ask first; out: false only after a No, untouched when the
+    // ID names no object. takeSnapshot: a snapshot of its own, put back when
+    // the deletion fails. updatePrefix rebuilds the references prefix of the
+    // child tables of the deleted keys at once.
+    bool DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix);
+    bool DeleteView(int32_t viewID, bool& confirm, bool takeSnapshot);
+    bool DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot);
+    bool ConfirmDeleteTable(bool ask, const QString& name);
+    bool ConfirmDeleteView(bool ask, const QString& name);
+    bool ConfirmDeleteComment(bool ask, const QString& name);
+    // The table leaves every view (views built only on it go), then its
+    // triggers, check constraints, foreign keys, unique constraints and
+    // indexes go, each step only after the one before succeeded.
+    bool DeleteTableReferences(int32_t tableID, bool updatePrefix);
+    // A table or view leaves the sources of every other view; a view left
+    // without sources is deleted (viewIndex then steps back by one).
+    bool DeleteViewReferences(int32_t objectID);
+    bool DeleteViewReference(int32_t objectID, int32_t& viewIndex);
+    // The selected views, tables and comments, with status and progress; the
+    // explorer is rebuilt and every name regenerated once at the end.
+    bool DeleteSelectedObjects(bool& confirm);
+    bool ConfirmDeleteSelectedObjects(bool ask);
+    bool DeleteSelectedViews();
+    bool DeleteSelectedTables();
+    bool DeleteSelectedComments();
+    // True when another view or an index uses the view's column.
+    bool IsViewColumnReferenced(int32_t viewID, const QString& columnName);
+    // The steps by parent, each without questions, from the last object to
+    // the first (CDatabaseSchemaCodeObjects.cpp, *Keys.cpp, *Indexes.cpp,
+    // *CheckConstraints.cpp).
+    bool DeleteTriggerByParentObjectID(int32_t parentObjectID);
+    bool DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix);
+    bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
+    bool DeleteIndexByParentObjectID(int32_t parentObjectID);
+    bool DeleteCheckConstraintByParentTableID(int32_t tableID);
+    bool DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot);
+    bool ConfirmDeleteCheckConstraint(bool confirm, const QString& name);
+    // A key from the child to the parent table without a dialog
+    // (CDatabaseSchemaKeys.cpp); limitRefused: the per-table limit refused it.
+    bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused);
+    // The uses of a view column in the view's indexes, then in the views
+    // built on it (CDatabaseSchemaPropagation.cpp); no question.
+    bool DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex);
 
     // ---- The document's window (CDatabaseSchemaWindow.cpp) -------------------
     // The window's canvas and its scroll position (pixels, to the nearest

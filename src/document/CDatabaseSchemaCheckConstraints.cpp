@@ -8,7 +8,12 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CTable.h"
+#include "ISchemaExplorer.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
+
+using textconstants::CRLF;
 
 CCheckConstraint* CDatabaseSchema::clsCheckConstraint(int32_t index) const
 {
@@ -123,6 +128,76 @@ void CDatabaseSchema::ResetCheckConstraintReferences()
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ResetCheckConstraintReferences"));
+    }
+}
+
+// ---- Deleting check constraints ---------------------------------------------------------
+
+bool CDatabaseSchema::ConfirmDeleteCheckConstraint(bool confirm, const QString& name)
+{
+    try {
+        if (!confirm)
+            return true;
+        const int answer = MsgBox(QStringLiteral("Delete Check Constraint: ") + name + CRLF
+                                      + QStringLiteral("Are you sure?"),
+                                  vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete Check Constraint"));
+        RefreshTarget();
+        return answer == vbYes;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteCheckConstraint"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    try {
+        const int32_t position = GetCheckConstraintIndexFromID(checkConstraintID);
+        if (position == 0)
+            return false;
+        if (!ConfirmDeleteCheckConstraint(confirm, clsCheckConstraint(position)->strCheckConstraintName()))
+            return false;
+        if (takeSnapshot) {
+            snapshot = TakeSnapshot();
+            if (!snapshot)
+                return false;
+        }
+        DeleteNameLookupObject(checkConstraintID);
+        std::unique_ptr<CCheckConstraint> removed = RemoveCheckConstraintAt(position);
+        if (removed)
+            removed->Clear();
+        removed.reset();
+        ResetCheckConstraintReferences();
+        setBlnDirty(true);
+        ISchemaExplorer* explorer = nullptr;
+        if (GetTargetFormSchemaExplorer(explorer))
+            explorer->RemoveSchemaExplorerObject(enuSchemaObjectCheckConstraint, checkConstraintID);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteCheckConstraint"));
+        if (snapshot)
+            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        return false;
+    }
+}
+
+// Every check constraint of a table, from the last to the first, without
+// questions or snapshots; the first failure ends the walk.
+bool CDatabaseSchema::DeleteCheckConstraintByParentTableID(int32_t tableID)
+{
+    try {
+        bool result = true;
+        for (int32_t i = lngCheckConstraintCount(); i >= 1 && result; --i) {
+            const CCheckConstraint* constraint = m_clsCheckConstraints.Item(i);
+            if (constraint && constraint->lngParentTableID() == tableID)
+                result = DeleteCheckConstraint(constraint->lngCheckConstraintID(), false, false);
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteCheckConstraintByParentTableID"));
+        return false;
     }
 }
 

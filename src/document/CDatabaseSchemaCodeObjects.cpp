@@ -12,6 +12,7 @@
 #include "CTable.h"
 #include "CTrigger.h"
 #include "CView.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 // ---- Triggers ------------------------------------------------------------------------
@@ -52,6 +53,7 @@ void CDatabaseSchema::ClearTriggers()
 {
     try {
         m_clsTriggers.Clear();
+        m_udtNewTrigger = udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTriggers"));
     }
@@ -188,6 +190,27 @@ void CDatabaseSchema::ResetTriggerReferences()
     }
 }
 
+// ---- Deleting the triggers of a table or view ------------------------------------------
+// Walks from the last trigger to the first, so no remaining trigger of the
+// parent is ever renumbered; no question is asked.
+
+bool CDatabaseSchema::DeleteTriggerByParentObjectID(int32_t parentObjectID)
+{
+    try {
+        bool result = true;
+        for (int32_t i = lngTriggerCount(); i >= 1 && result; --i) {
+            const CTrigger* trigger = m_clsTriggers.Item(i);
+            if (trigger && trigger->lngParentTableID() == parentObjectID)
+                result = DeleteTrigger(trigger->lngTriggerID(), false);
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteTriggerByParentObjectID"));
+        return false;
+    }
+}
+
 // ---- Stored procedures ----------------------------------------------------------------
 
 CStoredProcedure* CDatabaseSchema::clsStoredProcedure(int32_t index) const
@@ -227,6 +250,7 @@ std::unique_ptr<CStoredProcedure> CDatabaseSchema::RemoveStoredProcedureAt(int32
 void CDatabaseSchema::ClearStoredProcedures()
 {
     m_clsStoredProcedures.Clear();
+    m_udtNewStoredProcedure = udtNewObjectInformation();
 }
 
 void CDatabaseSchema::CopyStoredProcedures(const CDatabaseSchema& source)
@@ -297,6 +321,7 @@ std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
 void CDatabaseSchema::ClearFunctions()
 {
     m_clsFunctions.Clear();
+    m_udtNewFunction = udtNewObjectInformation();
 }
 
 void CDatabaseSchema::CopyFunctions(const CDatabaseSchema& source)

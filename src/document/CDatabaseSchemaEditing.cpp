@@ -10,6 +10,7 @@
 #include "CDatabaseSchema.h"
 
 #include "App.h"
+#include "CDatabaseSchemaEditingInternal.h"
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -33,87 +34,11 @@
 #include "modWriteLogUtilities.h"
 
 using textconstants::CRLF;
+using schemaediting::EditInsideSnapshot;
+using schemaediting::EditOnBackupCopy;
+using schemaediting::RunManagerInsideSnapshot;
 
 namespace {
-
-// Runs one of the managers that change the live document while they are
-// open: the document is put back from a snapshot unless the dialog ends
-// with OK after a change (result 1), the database target included; the
-// snapshot is released in every case and no progress is shown. A failure
-// puts the document back and answers false.
-template <typename Dialog, typename HandInputs>
-bool RunManagerInsideSnapshot(CDatabaseSchema& document, std::unique_ptr<Dialog> dialog, HandInputs handInputs,
-                              const QString& procedure)
-{
-    if (!dialog)
-        return false;
-    std::unique_ptr<CDatabaseSchema> snapshot;
-    bool answer = false;
-    try {
-        snapshot = document.TakeSnapshot();
-        if (!snapshot)
-            return false;
-        handInputs(*dialog);
-        dialog->ShowModal();
-        UserInterface().ProcessEvents();
-        answer = dialog->GetResult() == 1;
-        document.RestoreDatabaseSchema(snapshot.get(), !answer, true, true, false);
-    } catch (...) {
-        ReportFailure(procedure);
-        answer = false;
-        if (snapshot)
-            document.RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
-    }
-    dialog.reset();
-    snapshot.reset();
-    return answer;
-}
-
-// Runs an object editor that changes the live document while it is open:
-// edit() opens it and, on OK, finishes the change and answers true; any
-// other outcome puts the document back from the snapshot taken before (the
-// database target stays as it is).
-template <typename Edit>
-bool EditInsideSnapshot(CDatabaseSchema& document, Edit edit, const QString& procedure)
-{
-    std::unique_ptr<CDatabaseSchema> snapshot;
-    try {
-        snapshot = document.TakeSnapshot();
-        if (!snapshot)
-            return false;
-        const bool accepted = edit();
-        if (!accepted)
-            document.RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
-        return accepted;
-    } catch (...) {
-        ReportFailure(procedure);
-        if (snapshot)
-            document.RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
-        return false;
-    }
-}
-
-// Runs the editor of one object held as its own copy: the object is copied
-// first and copied back unless the editor ends with OK. Copy(target, source)
-// copies one object into another for the document.
-template <typename T, typename Copy, typename Edit>
-bool EditOnBackupCopy(T& object, Copy copy, Edit edit, const QString& procedure)
-{
-    auto backup = std::make_unique<T>();
-    try {
-        copy(*backup, object);
-        const bool accepted = edit();
-        if (!accepted)
-            copy(object, *backup);
-        backup->Clear();
-        return accepted;
-    } catch (...) {
-        ReportFailure(procedure);
-        copy(object, *backup);
-        backup->Clear();
-        return false;
-    }
-}
 
 // Page n of a list handed back by the scripts dialog; the document's own
 // page when the list is shorter.
@@ -373,58 +298,6 @@ bool CDatabaseSchema::ValidateSyntax(const QString& sql)
 
 // ---- The editors of each kind ----------------------------------------------------------------
 
-bool CDatabaseSchema::EditTable(int32_t tableID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidTableID(tableID, position))
-            return false;
-        CTable* table = clsTable(position);
-        return EditInsideSnapshot(
-            *this,
-            [&] {
-                const int32_t height = table->lngHeight();
-                const int32_t width = table->lngWidth();
-                bool dialogChanged = false;
-                if (!table->EditTable(dialogChanged))
-                    return false;
-                if (table->lngHeight() != height || table->lngWidth() != width)
-                    RepairTableEndPointLocation(tableID);
-                name = table->strTableName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditTable"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditTable"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditView(int32_t viewID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidViewID(viewID, position))
-            return false;
-        CView* view = clsView(position);
-        return EditInsideSnapshot(
-            *this,
-            [&] {
-                bool changed = false;
-                if (!view->EditView(changed))
-                    return false;
-                name = view->strViewName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditView"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditView"));
-        return false;
-    }
-}
-
 bool CDatabaseSchema::EditIndex(int32_t indexID, QString& name)
 {
     try {
@@ -499,82 +372,6 @@ bool CDatabaseSchema::EditForeignKey(int32_t foreignKeyID, QString& name)
     }
 }
 
-bool CDatabaseSchema::EditTrigger(int32_t triggerID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidTriggerID(triggerID, position))
-            return false;
-        CTrigger* trigger = clsTrigger(position);
-        return EditOnBackupCopy(
-            *trigger, [this](CTrigger& target, const CTrigger& source) { target.CopyTrigger(source, this); },
-            [&] {
-                if (!trigger->EditTrigger())
-                    return false;
-                // The trigger kept its name to itself while it was edited.
-                name = trigger->strTriggerName();
-                SyncronizeObjectName(enuSchemaObjectTrigger, triggerID, name, QString(), false);
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditTrigger"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditTrigger"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditStoredProcedure(int32_t storedProcedureID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidStoredProcedureID(storedProcedureID, position))
-            return false;
-        CStoredProcedure* procedure = clsStoredProcedure(position);
-        return EditOnBackupCopy(
-            *procedure,
-            [this](CStoredProcedure& target, const CStoredProcedure& source) {
-                target.CopyStoredProcedure(source, this);
-            },
-            [&] {
-                if (!procedure->EditStoredProcedure())
-                    return false;
-                name = procedure->strStoredProcedureName();
-                SyncronizeObjectName(enuSchemaObjectStoredProcedure, storedProcedureID, name, QString(), false);
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditStoredProcedure"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditStoredProcedure"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditFunction(int32_t functionID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidFunctionID(functionID, position))
-            return false;
-        CFunction* function = clsFunction(position);
-        return EditOnBackupCopy(
-            *function, [this](CFunction& target, const CFunction& source) { target.CopyFunction(source, this); },
-            [&] {
-                if (!function->EditFunction())
-                    return false;
-                name = function->strFunctionName();
-                SyncronizeObjectName(enuSchemaObjectFunction, functionID, name, QString(), false);
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditFunction"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditFunction"));
-        return false;
-    }
-}
-
 bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& name)
 {
     try {
@@ -597,74 +394,6 @@ bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& na
             QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditRule(int32_t ruleID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidRuleID(ruleID, position))
-            return false;
-        CRule* object = clsRule(position);
-        return EditOnBackupCopy(
-            *object, [this](CRule& target, const CRule& source) { target.CopyRule(source, this); },
-            [&] {
-                if (!object->EditRule())
-                    return false;
-                name = object->strRuleName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditRule"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditRule"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditType(int32_t typeID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidTypeID(typeID, position))
-            return false;
-        CType* object = clsType(position);
-        return EditOnBackupCopy(
-            *object, [this](CType& target, const CType& source) { target.CopyType(source, this); },
-            [&] {
-                if (!object->EditType())
-                    return false;
-                name = object->strTypeName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditType"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditType"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::EditComment(int32_t commentID)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidCommentID(commentID, position))
-            return false;
-        CComment* comment = clsComment(position);
-        return EditOnBackupCopy(
-            *comment, [this](CComment& target, const CComment& source) { target.CopyComment(source, this); },
-            [&] {
-                if (!comment->EditComment())
-                    return false;
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditComment"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditComment"));
         return false;
     }
 }

@@ -283,6 +283,25 @@ bool CDatabaseSchema::DeleteIndex(int32_t indexID, bool confirm)
     }
 }
 
+// Every index of a table or view, from the last to the first, without
+// questions; the first failure ends the walk.
+bool CDatabaseSchema::DeleteIndexByParentObjectID(int32_t parentObjectID)
+{
+    try {
+        bool result = true;
+        for (int32_t i = lngIndexCount(); i >= 1 && result; --i) {
+            const CIndex* index = m_clsIndexes.Item(i);
+            if (index && index->lngParentTableID() == parentObjectID)
+                result = DeleteIndex(index->lngIndexID(), false);
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteIndexByParentObjectID"));
+        return false;
+    }
+}
+
 int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable)
 {
     int32_t count = 0;

@@ -152,6 +152,79 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
     return result;
 }
 
+// Every key whose parent or child is the table, from the last to the first,
+// each without a question or a snapshot of its own (a key to the table itself
+// goes once); the first failure ends the walk.
+bool CDatabaseSchema::DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix)
+{
+    try {
+        bool result = true;
+        for (int32_t i = lngForeignKeyCount(); i >= 1 && result; --i) {
+            const CForeignKey* key = i <= lngForeignKeyCount() ? m_clsForeignKeys.Item(i) : nullptr;
+            if (key && (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)) {
+                bool confirm = false;
+                result = DeleteForeignKey(key->lngForeignKeyID(), confirm, false, updatePrefix);
+            }
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteForeignKeyByTableID"));
+        return false;
+    }
+}
+
+// A key from the child table to the parent without a dialog: its columns
+// follow the parent's primary key (or a unique constraint of it). limitRefused
+// tells a refusal by the per-table limit, which keeps the ID taken.
+bool CDatabaseSchema::AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused)
+{
+    limitRefused = false;
+    try {
+        if (GetTableIndexFromID(childTableID) <= 0 || GetTableIndexFromID(parentTableID) <= 0)
+            return false;
+        auto made = std::make_unique<CForeignKey>();
+        CForeignKey* key = made.get();
+        key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        const int32_t ordinal = GetTableForeignKeyReferenceCount(childTableID, parentTableID, 0) + 1;
+        AppendForeignKey(std::move(made));
+        const auto takeOut = [&] {
+            std::unique_ptr<CForeignKey> removed = RemoveForeignKeyAt(m_clsForeignKeys.IndexFromID(key->lngForeignKeyID()));
+            if (removed)
+                removed->Clear();
+        };
+        if (!key->AddForeignKeySilently(childTableID, parentTableID)) {
+            takeOut();
+            return false;
+        }
+        QString message;
+        if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+            WriteLog(QStringLiteral("CDatabaseSchema::AddForeignKeySilently().") + CRLF + message, false);
+            takeOut();
+            limitRefused = true;
+            return false;
+        }
+        key->setLngReferenceCount(ordinal);
+        int32_t tableIndex = 0;
+        if (IsValidTableID(childTableID, tableIndex))
+            clsTable(tableIndex)->ResetColumnReferenceCounts();
+        if (IsValidTableID(parentTableID, tableIndex))
+            clsTable(tableIndex)->ResetColumnReferenceCounts();
+        AddToNameLookup(key->lngForeignKeyID(), key->strForeignKeyName(), QString());
+        ISchemaExplorer* explorer = nullptr;
+        if (GetTargetFormSchemaExplorer(explorer)) {
+            const bool childBeingEdited = IsValidTableID(childTableID, tableIndex) && clsTable(tableIndex)->blnBeingEdited();
+            explorer->AddSchemaExplorerObjectName(enuSchemaObjectForeignKey, key->lngForeignKeyID(),
+                                                  key->strForeignKeyName(), !childBeingEdited);
+        }
+        setBlnDirty(true);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AddForeignKeySilently"));
+        return false;
+    }
+}
+
 // ---- unique-constraint collection ----------------------------------------------
 
 CUniqueConstraint* CDatabaseSchema::clsUniqueConstraint(int32_t index) const
@@ -348,6 +421,25 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool co
     if (snapshot)
         RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
     return result;
+}
+
+// Every unique constraint of a table, from the last to the first, without
+// questions or snapshots; the first failure ends the walk.
+bool CDatabaseSchema::DeleteUniqueConstraintByParentObjectID(int32_t tableID)
+{
+    try {
+        bool result = true;
+        for (int32_t i = lngUniqueConstraintCount(); i >= 1 && result; --i) {
+            const CUniqueConstraint* constraint = i <= lngUniqueConstraintCount() ? m_clsUniqueConstraints.Item(i) : nullptr;
+            if (constraint && constraint->lngParentTableID() == tableID)
+                result = DeleteUniqueConstraint(constraint->lngUniqueConstraintID(), false, false);
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteUniqueConstraintByParentObjectID"));
+        return false;
+    }
 }
 
 // ---- unique-constraint column changes -------------------------------------------

@@ -15,6 +15,7 @@
 #include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
+#include "CViewColumn.h"
 #include "ISchemaExplorer.h"
 #include "ITableDialogs.h"
 #include "IUserInterface.h"
@@ -486,6 +487,25 @@ bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, 
         return MsgBox(message, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete references?")) == vbYes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteAllTableColumnReferences"));
+        return false;
+    }
+}
+
+// Before a view column goes: its uses in the view's indexes, then in the
+// views built on the view. No question is asked here.
+bool CDatabaseSchema::DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex)
+{
+    try {
+        const int32_t position = GetViewIndexFromID(viewID);
+        if (position == 0)
+            return false;
+        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
+        if (!column)
+            return false;
+        const QString columnName = column->strColumnName();
+        return DeleteIndexColumn(viewID, columnName) && DeleteViewColumn(viewID, columnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteAllViewColumnReferences"));
         return false;
     }
 }

@@ -1,12 +1,16 @@
 // The document's rules: their collection with lookups by ID and by name,
-// clearing, snapshot copies and in-place restores, the changed flag and
-// their container in the document file. Rules are in the name index.
+// clearing, snapshot copies and in-place restores, the changed flag, their
+// container in the document file, and their commands (add, edit, delete
+// with the unbinding from the types, manage) over the collection pattern of
+// CDatabaseSchemaCodeObjectsInternal.h. Rules are in the name index.
 
 #include "CDatabaseSchema.h"
 
+#include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CRule.h"
+#include "CType.h"
 #include "modWriteLogUtilities.h"
 
 using textconstants::CRLF;
@@ -67,6 +71,7 @@ void CDatabaseSchema::ClearRules()
 {
     try {
         m_clsRules.Clear();
+        m_udtNewRule = udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearRules"));
     }
@@ -104,9 +109,12 @@ bool CDatabaseSchema::AreAnyRulesDirty() const
 void CDatabaseSchema::LoadAllRules(const pugi::xml_node& container, const QString& statusText)
 {
     try {
-        ReadObjectContainer(container, statusText, statusText + QStringLiteral("0%"), QStringLiteral("Rule"),
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Rule"),
                             QStringLiteral("CDatabaseSchema::LoadAllRules( )."), [&](const pugi::xml_node& element) {
-                                LoadRule(element);
+                                bool stop = false;
+                                LoadRule(element, stop);
+                                if (stop)
+                                    return false;
                                 CatchUp(lngRuleCount(), 25);
                                 return true;
                             });
@@ -115,9 +123,16 @@ void CDatabaseSchema::LoadAllRules(const pugi::xml_node& container, const QStrin
     }
 }
 
-void CDatabaseSchema::LoadRule(const pugi::xml_node& element)
+void CDatabaseSchema::LoadRule(const pugi::xml_node& element, bool& stop)
 {
     try {
+        QString message;
+        if (!CanIAddAnotherRule(message)) {
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadRule().  Error."), message, QStringLiteral("Rules"));
+            stop = true;
+            return;
+        }
+        stop = false;
         auto rule = std::make_unique<CRule>();
         rule->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
         // A refused element's rule is dropped; its ID stays used.
@@ -142,6 +157,88 @@ bool CDatabaseSchema::SaveAllRules(pugi::xml_node parent, QString indentation, c
             false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllRules"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::CanIAddAnotherRule(QString& message) const
+{
+    return CanAddAnotherObject(lngRuleCount(), MaximumRuleCount, QStringLiteral("Rules"), message);
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+namespace pattern = codeobjectcollection;
+
+bool CDatabaseSchema::ManageRules()
+{
+    return pattern::Manage<CRule>(*this);
+}
+
+bool CDatabaseSchema::AddRule()
+{
+    // The rule stands last while its editor finds it by ID.
+    return pattern::AddObject(*this, m_clsRules, m_udtNewRule, [](CRule& rule) { return rule.AddRule(); });
+}
+
+void CDatabaseSchema::GetNewRuleInformation(QString& name, int32_t& ruleID) const
+{
+    name = m_udtNewRule.strName;
+    ruleID = m_udtNewRule.lngID;
+}
+
+bool CDatabaseSchema::EditRule(int32_t ruleID, QString& name)
+{
+    // A rename changes no type: the types hold the rule's ID.
+    return pattern::EditObject(*this, m_clsRules, ruleID, name);
+}
+
+bool CDatabaseSchema::DeleteRule(int32_t ruleID, bool confirm)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    try {
+        const int32_t position = GetRuleIndexFromID(ruleID);
+        if (position == 0)
+            return false;
+        if (!ConfirmDeleteRule(confirm, clsRule(position)->strRuleName()))
+            return false;
+        snapshot = TakeSnapshot();
+        if (!snapshot)
+            return false;
+        const bool result = DeleteRuleFromTypes(ruleID);
+        if (result)
+            pattern::RemoveObjectAt(*this, m_clsRules, GetRuleIndexFromID(ruleID));
+        // A failed unbinding puts back every type already unbound.
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteRule"));
+        if (snapshot)
+            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConfirmDeleteRule(bool confirm, const QString& name)
+{
+    return pattern::ConfirmDelete<CRule>(*this, confirm, name);
+}
+
+bool CDatabaseSchema::DeleteRuleFromTypes(int32_t ruleID)
+{
+    try {
+        for (CType* type : m_clsTypes) {
+            udtTypeProperties record = type->udtTypeProperties();
+            if (record.lngRuleID != ruleID)
+                continue;
+            // The name stays, so no rename follows the write.
+            record.lngRuleID = 0;
+            type->setUdtTypeProperties(record);
+            setBlnDirty(true);
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteRuleFromTypes"));
         return false;
     }
 }

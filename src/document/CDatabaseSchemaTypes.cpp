@@ -1,14 +1,21 @@
 // The document's user-defined types: their collection with lookups by ID and
 // by name (through a map of their names kept in step), clearing, snapshot copies and in-place restores, the changed flag
-// and their container in the document file. Types are not in the name index:
-// a type's name is unique among the types and the storage type names
-// (IsDuplicateTypeName, CDatabaseSchemaDataTypes.cpp).
+// and their container in the document file, and their commands (add, edit,
+// manage, and the deletion with the columns that use a type) over the
+// collection pattern of CDatabaseSchemaCodeObjectsInternal.h. Types are not
+// in the name index: a type's name is unique among the types and the storage
+// type names (IsDuplicateTypeName, CDatabaseSchemaDataTypes.cpp).
 
 #include "CDatabaseSchema.h"
 
+#include "CColumn.h"
+#include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CForeignKey.h"
+#include "CTable.h"
 #include "CType.h"
+#include "CUniqueConstraint.h"
 #include "modWriteLogUtilities.h"
 
 using textconstants::CRLF;
@@ -92,6 +99,7 @@ void CDatabaseSchema::ClearTypes()
     try {
         m_clsTypes.Clear();
         m_blnTypeNamesStale = true;
+        m_udtNewType = udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTypes"));
     }
@@ -133,7 +141,10 @@ void CDatabaseSchema::LoadAllTypes(const pugi::xml_node& container, const QStrin
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Type"),
                             QStringLiteral("CDatabaseSchema::LoadAllTypes( )."), [&](const pugi::xml_node& element) {
-                                LoadType(element);
+                                bool stop = false;
+                                LoadType(element, stop);
+                                if (stop)
+                                    return false;
                                 CatchUp(lngTypeCount(), 25);
                                 return true;
                             });
@@ -142,9 +153,16 @@ void CDatabaseSchema::LoadAllTypes(const pugi::xml_node& container, const QStrin
     }
 }
 
-void CDatabaseSchema::LoadType(const pugi::xml_node& element)
+void CDatabaseSchema::LoadType(const pugi::xml_node& element, bool& stop)
 {
     try {
+        QString message;
+        if (!CanIAddAnotherType(message)) {
+            ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadType().  Error."), message, QStringLiteral("Types"));
+            stop = true;
+            return;
+        }
+        stop = false;
         auto type = std::make_unique<CType>();
         type->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
         // A refused element's type is dropped; its ID stays used.
@@ -166,6 +184,234 @@ bool CDatabaseSchema::SaveAllTypes(pugi::xml_node parent, QString indentation, c
             [](CType& type, pugi::xml_node container, const QString& indent) { return type.SaveType(container, indent); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllTypes"));
+        return false;
+    }
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+namespace pattern = codeobjectcollection;
+
+bool CDatabaseSchema::ManageTypes()
+{
+    return pattern::Manage<CType>(*this);
+}
+
+bool CDatabaseSchema::AddType()
+{
+    return pattern::AddObject(*this, m_clsTypes, m_udtNewType, [](CType& type) { return type.AddType(); });
+}
+
+void CDatabaseSchema::GetNewTypeInformation(QString& name, int32_t& typeID) const
+{
+    name = m_udtNewType.strName;
+    typeID = m_udtNewType.lngID;
+}
+
+bool CDatabaseSchema::EditType(int32_t typeID, QString& name)
+{
+    // The columns and data-type items follow a rename inside the type's own
+    // setter (ProcessTypeNameChange); here the reference names and the
+    // explorer node follow it.
+    return pattern::EditObject(*this, m_clsTypes, typeID, name);
+}
+
+bool CDatabaseSchema::DeleteType(int32_t typeID, bool confirm)
+{
+    try {
+        const int32_t position = GetTypeIndexFromID(typeID);
+        if (position == 0)
+            return false;
+        CType* type = clsType(position);
+        if (!ConfirmDeleteType(confirm, type->strTypeName()))
+            return false;
+        if (!RemoveTypeReferencesBeforeDelete(type))
+            return false;
+        // The snapshot put back on a refusal refilled the type in place; on
+        // success it is where it was.
+        pattern::RemoveObjectAt(*this, m_clsTypes, GetTypeIndexFromID(typeID));
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteType"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConfirmDeleteType(bool confirm, const QString& name)
+{
+    return pattern::ConfirmDelete<CType>(*this, confirm, name);
+}
+
+bool CDatabaseSchema::IsDataTypeReferencedByTableColumn(const QString& dataType) const
+{
+    try {
+        for (const CTable* table : m_clsTables) {
+            const int32_t count = table->lngColumnCount();
+            for (int32_t c = 1; c <= count; ++c) {
+                const CColumn* column = table->clsColumn(c);
+                if (column && IsSameText(column->strDataType(), dataType, 1))
+                    return true;
+            }
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsDataTypeReferencedByTableColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::RemoveTypeReferencesBeforeDelete(CType* type)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    try {
+        if (!type)
+            RaiseObjectNotSet();
+        if (!IsDataTypeReferencedByTableColumn(type->strTypeName()))
+            return true;
+        snapshot = TakeSnapshot();
+        if (!snapshot)
+            return false;
+        const udtTypeProperties properties = type->udtTypeProperties();
+        const QString typeName = type->strTypeName();
+        const int answer = MsgBox(
+            QStringLiteral("Would you like to delete Columns that use this Type?") + CRLF + QStringLiteral(" - OR - ")
+                + CRLF + QStringLiteral("Would you like to Convert Columns that use this Type to its Physical ")
+                + QStringLiteral("Storage Type?") + CRLF + CRLF + QStringLiteral("Yes - Delete Columns") + CRLF
+                + QStringLiteral("No - Convert to Physical Storage Type: ") + properties.strPhysicalStorageType
+                + CRLF + QStringLiteral("Cancel - Don't delete the Type"),
+            vbYesNoCancel + vbQuestion + vbDefaultButton2, QStringLiteral("Delete or Convert Column References"));
+        bool result = false;
+        if (answer == vbYes)
+            result = DeleteTableColumnsByType(typeName);
+        else if (answer == vbNo)
+            result = ConvertTypeReferencesToPhysicalStorageType(type);
+        // Cancel, or work that failed part-way, leaves nothing behind.
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RemoveTypeReferencesBeforeDelete"));
+        if (snapshot)
+            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteTableColumnsByType(const QString& typeName)
+{
+    try {
+        bool result = true;
+        for (int32_t t = 1; t <= lngTableCount() && result; ++t) {
+            CTable* table = clsTable(t);
+            bool deletedColumn = false;
+            for (int32_t c = 1; c <= table->lngColumnCount();) {
+                const CColumn* column = table->clsColumn(c);
+                if (!column || !IsSameText(column->strDataType(), typeName, 1)) {
+                    ++c;
+                    continue;
+                }
+                // The next column moves into this position.
+                if (!table->DeleteColumn(c)) {
+                    result = false;
+                    break;
+                }
+                deletedColumn = true;
+            }
+            if (!result || !deletedColumn || table->lngColumnCount() > 0)
+                continue;
+            // Only a table that lost its last column here goes; the next
+            // table then stands at this position.
+            bool confirm = false;
+            result = DeleteTable(table->lngTableID(), confirm, false, true);
+            --t;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteTableColumnsByType"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConvertTypeReferencesToPhysicalStorageType(CType* type)
+{
+    try {
+        if (!ConvertTableColumnsToPhysicalStorageType(type))
+            return false;
+        return ConvertForeignKeyColumnsToPhysicalStorageType(type);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConvertTypeReferencesToPhysicalStorageType"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConvertTableColumnsToPhysicalStorageType(CType* type)
+{
+    try {
+        if (!type)
+            RaiseObjectNotSet();
+        const udtTypeProperties properties = type->udtTypeProperties();
+        const int32_t tableCount = lngTableCount();
+        for (int32_t t = 1; t <= tableCount; ++t) {
+            CTable* table = clsTable(t);
+            const int32_t tableID = table->lngTableID();
+            const int32_t columnCount = table->lngColumnCount();
+            for (int32_t c = 1; c <= columnCount; ++c) {
+                CColumn* column = table->clsColumn(c);
+                if (!column || !IsSameText(column->strDataType(), properties.strRootName, 1))
+                    continue;
+                // The column's name, key, identity, default and computed
+                // value stay; no change propagation runs.
+                udtColumnProperties record = column->udtColumnProperties();
+                record.strDataType = properties.strPhysicalStorageType;
+                record.blnNullable = properties.blnNullable;
+                record.enuSize = properties.enuSize;
+                record.lngLength = properties.lngLength;
+                record.lngPrecision = properties.lngPrecision;
+                record.lngScale = properties.lngScale;
+                column->setUdtColumnProperties(record);
+                table->DeleteDisplayBuffer();
+                // Every unique constraint listing the column records the
+                // storage type for it; a refusal fails the conversion.
+                const QString columnName = column->strColumnName();
+                for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+                    if (constraint->lngParentTableID() != tableID)
+                        continue;
+                    for (int32_t k = 1; k <= constraint->lngColumnCount(); ++k) {
+                        if (!IsSameText(constraint->udtUniqueConstraintColumn(k).strColumnName, columnName, 1))
+                            continue;
+                        if (!constraint->UpdateColumnDataTypeByTableID(tableID, columnName,
+                                                                       properties.strPhysicalStorageType))
+                            return false;
+                        break;
+                    }
+                }
+            }
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConvertTableColumnsToPhysicalStorageType"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConvertForeignKeyColumnsToPhysicalStorageType(CType* type)
+{
+    try {
+        if (!type)
+            RaiseObjectNotSet();
+        const udtTypeProperties properties = type->udtTypeProperties();
+        bool result = true;
+        for (int32_t k = 1; k <= lngForeignKeyCount() && result; ++k) {
+            CForeignKey* key = clsForeignKey(k);
+            for (int32_t p = 1; p <= key->lngColumnCount() && result; ++p) {
+                const udtForeignKeyColumn pair = key->udtForeignKeyColumn(p);
+                if (IsSameText(pair.strParentTableColumnDataType, properties.strRootName, 1))
+                    result = key->UpdateParentTableColumnDataType(pair.strParentTableColumnName,
+                                                                  properties.strPhysicalStorageType);
+            }
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConvertForeignKeyColumnsToPhysicalStorageType"));
         return false;
     }
 }

@@ -291,58 +291,6 @@ bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString&
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnIndex)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidViewID(viewID, position) || columnIndex < 1 || columnIndex > clsView(position)->lngColumnCount())
-            return false;
-        int32_t answer = 2;
-        if (std::unique_ptr<IConfirmDeleteViewColumnDialog> dialog = ViewDialogs().NewConfirmDeleteViewColumn()) {
-            dialog->SetFormValues(this, viewID, columnIndex);
-            dialog->ShowModal();
-            answer = dialog->GetResult();
-        }
-        UserInterface().ProcessEvents();
-        return answer == 1;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteViewColumn"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm)
-{
-    std::unique_ptr<CDatabaseSchema> snapshot;
-    bool result = false;
-    try {
-        int32_t position = 0;
-        if (!IsValidViewID(viewID, position))
-            return false;
-        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
-        if (!column)
-            return false;
-        const QString columnName = column->strColumnName();
-        bool used = IsColumnReferencedByIndex(viewID, columnName);
-        for (int32_t i = 1; i <= lngViewCount() && !used; ++i) {
-            const CView* other = m_clsViews.Item(i);
-            used = other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, columnName);
-        }
-        if (!used)
-            return true;
-        if (confirm && !ConfirmDeleteViewColumn(viewID, columnIndex))
-            return false;
-        snapshot = TakeSnapshot();
-        result = DeleteIndexColumn(viewID, columnName) && DeleteViewColumn(viewID, columnName);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete"));
-        result = false;
-    }
-    if (snapshot)
-        RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
-    return result;
-}
-
 bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnName)
 {
     try {
@@ -364,17 +312,12 @@ bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnNa
             if (!view->DeleteFromObjectColumn(objectID, columnName))
                 return false;
             if (view->lngColumnCount() == 0) {
-                // The least form of deleting a view: out of the collection,
-                // the selection, the name index and the explorer.
-                const int32_t viewID = view->lngViewID();
-                SetSelectedView(viewID, false, false, false, false);
-                DeleteNameLookupObject(viewID);
-                ISchemaExplorer* explorer = nullptr;
-                if (GetTargetFormSchemaExplorer(explorer))
-                    explorer->RemoveSchemaExplorerObject(enuSchemaObjectView, viewID);
-                std::unique_ptr<CView> removed = RemoveViewAt(v);
-                if (removed)
-                    removed->Clear();
+                // A view left without columns goes, with what depends on it;
+                // that may take earlier views too, so the walk starts again.
+                bool ask = false;
+                if (!DeleteView(view->lngViewID(), ask, false))
+                    return false;
+                v = 1;
                 continue;
             }
             for (const QString& alias : aliases) {

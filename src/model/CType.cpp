@@ -98,9 +98,15 @@ void CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
             return;
         m_dbsParent->NoteTypeNameChange();
         // The first naming of a type renames nothing: no column or item took
-        // the empty name from it.
-        if (!old.strRootName.isEmpty())
-            m_dbsParent->ProcessTypeNameChange(old.strRootName, m_properties.strRootName);
+        // the empty name from it. A rename the columns refused has put the
+        // document back; the type keeps its previous name (the refusing step
+        // has said why).
+        if (!old.strRootName.isEmpty()
+            && !m_dbsParent->ProcessTypeNameChange(old.strRootName, m_properties.strRootName)) {
+            m_properties.strRootName = old.strRootName;
+            m_dbsParent->NoteTypeNameChange();
+            return;
+        }
         ISchemaExplorer* explorer = nullptr;
         if (!m_blnBeingEdited && m_dbsParent->GetTargetFormSchemaExplorer(explorer))
             explorer->UpdateSchemaExplorerObjectName(enuSchemaObjectType, m_lngTypeID, m_properties.strRootName,

@@ -1,0 +1,490 @@
+// Deleting tables, views and comments: one object by ID with its question
+// and an optional snapshot of its own, everything that depends on a table or
+// a view (views built on it, its triggers, check constraints, foreign keys,
+// unique constraints and indexes), the whole selection as one operation with
+// status and progress, and the uses of a view column before it goes.
+//
+// The confirmation flag is passed in and out: True asks first; it comes back
+// False only after a No, True when the deletion went ahead (asked or not),
+// and untouched when the ID names no object. A caller holding its own
+// snapshot so tells a refusal from a failure. Nothing here redraws.
+
+#include "CDatabaseSchema.h"
+
+#include "CComment.h"
+#include "CDatabaseSchemaKinds.h"
+#include "CTable.h"
+#include "CView.h"
+#include "CViewColumn.h"
+#include "IMainWindowServices.h"
+#include "ISchemaExplorer.h"
+#include "IUserInterface.h"
+#include "IViewDialogs.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using textconstants::CRLF;
+
+// The Yes/No question of a single deletion (No the default button); the
+// document's window repaints after the box. A box that cannot be shown
+// counts as No.
+bool AskToDelete(CDatabaseSchema& document, bool ask, const QString& prompt, const QString& title, int icon,
+                 const QString& procedure)
+{
+    if (!ask)
+        return true;
+    try {
+        const int answer = MsgBox(prompt, vbYesNo | vbDefaultButton2 | icon, title);
+        document.RefreshTarget();
+        return answer == vbYes;
+    } catch (...) {
+        ReportFailure(procedure);
+        return false;
+    }
+}
+
+// The display name of a comment in its question: the title, or the first
+// 45 characters of the text followed by "..." (also when shorter).
+QString CommentDisplayName(const CComment& comment)
+{
+    const QString title = comment.strCommentTitle();
+    if (!title.isEmpty())
+        return title;
+    return comment.clsColumn().left(45) + QStringLiteral("...");
+}
+
+// One pass of the bulk delete: deletes the first selected object of a kind
+// until none is selected, with the pass's status text and its quarter of
+// the progress bar. True when every deletion succeeded (also when nothing
+// of the kind was selected).
+template <typename Count, typename FirstID, typename Delete>
+bool DeleteSelectedPass(const QString& statusText, int32_t progressStart, Count count, FirstID firstID,
+                        Delete deleteObject)
+{
+    bool result = true;
+    const int32_t total = count();
+    if (total == 0)
+        return true;
+    SetStatus(statusText + QStringLiteral(" 0%"));
+    int32_t remaining = total;
+    while (remaining > 0) {
+        const int32_t k = total - remaining + 1;
+        SetStatusWithPercentage(statusText, k, total);
+        // The pass's share is rounded alone, halves to the even neighbour.
+        SetProgress(progressStart + int32_t(std::nearbyint(double(k) / double(total) * 100.0 * 0.25)));
+        result = deleteObject(firstID());
+        remaining = result ? count() : 0;
+        CatchUp(remaining, 25);
+    }
+    SetStatus(statusText + QStringLiteral(" 100%"));
+    return result;
+}
+
+} // namespace
+
+// ---- One table, view or comment -------------------------------------------------------------
+
+bool CDatabaseSchema::ConfirmDeleteTable(bool ask, const QString& name)
+{
+    return AskToDelete(*this, ask, QStringLiteral("Delete Table: ") + name + CRLF + QStringLiteral("Are you sure?"),
+                       QStringLiteral("Delete Table"), 0, QStringLiteral("CDatabaseSchema::ConfirmDeleteTable"));
+}
+
+bool CDatabaseSchema::ConfirmDeleteView(bool ask, const QString& name)
+{
+    return AskToDelete(*this, ask, QStringLiteral("Delete View: ") + name + CRLF + QStringLiteral("Are you sure?"),
+                       QStringLiteral("Delete View"), 0, QStringLiteral("CDatabaseSchema::ConfirmDeleteView"));
+}
+
+bool CDatabaseSchema::ConfirmDeleteComment(bool ask, const QString& name)
+{
+    return AskToDelete(*this, ask, QStringLiteral("Delete Comment: ") + name + CRLF + QStringLiteral("Are you sure?"),
+                       QStringLiteral("Delete Comment"), 0, QStringLiteral("CDatabaseSchema::ConfirmDeleteComment"));
+}
+
+bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = false;
+    try {
+        const int32_t position = GetTableIndexFromID(tableID);
+        if (position == 0)
+            return false;
+        if (!ConfirmDeleteTable(confirm, clsTable(position)->strTableName())) {
+            confirm = false;
+            return false;
+        }
+        confirm = true;
+        if (takeSnapshot) {
+            snapshot = TakeSnapshot();
+            if (!snapshot)
+                return false;
+        }
+        if (DeleteTableReferences(tableID, updatePrefix)) {
+            if (m_lngLastHitTableID == tableID)
+                m_lngLastHitTableID = 0;
+            DeleteNameLookupObject(tableID);
+            // The table's place is looked up again: nothing may be running
+            // inside the object once it is released.
+            std::unique_ptr<CTable> removed = RemoveTableAt(m_clsTables.IndexFromID(tableID));
+            if (removed)
+                removed->Clear();
+            removed.reset();
+            std::erase(m_lngSelectedTableIDs, tableID);
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer))
+                explorer->RemoveSchemaExplorerObject(enuSchemaObjectTable, tableID);
+            setBlnDirty(true);
+            result = true;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteTable"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+    return result;
+}
+
+bool CDatabaseSchema::DeleteView(int32_t viewID, bool& confirm, bool takeSnapshot)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = false;
+    try {
+        const int32_t position = GetViewIndexFromID(viewID);
+        if (position == 0)
+            return false;
+        if (!ConfirmDeleteView(confirm, clsView(position)->strViewName())) {
+            confirm = false;
+            return false;
+        }
+        confirm = true;
+        if (takeSnapshot) {
+            snapshot = TakeSnapshot();
+            if (!snapshot)
+                return false;
+        }
+        // The views built on this one, then its triggers. (Its indexes go
+        // here too once an index may belong to a view.)
+        if (DeleteViewReferences(viewID) && DeleteTriggerByParentObjectID(viewID)) {
+            if (m_lngLastHitViewID == viewID)
+                m_lngLastHitViewID = 0;
+            DeleteNameLookupObject(viewID);
+            // Earlier views may have gone with the references: the place is
+            // looked up again. Removing it also takes it out of the stack.
+            std::unique_ptr<CView> removed = RemoveViewAt(m_clsViews.IndexFromID(viewID));
+            if (removed)
+                removed->Clear();
+            removed.reset();
+            std::erase(m_lngSelectedViewIDs, viewID);
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer))
+                explorer->RemoveSchemaExplorerObject(enuSchemaObjectView, viewID);
+            setBlnDirty(true);
+            result = true;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteView"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+    return result;
+}
+
+bool CDatabaseSchema::DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = false;
+    try {
+        const int32_t position = GetCommentIndexFromID(commentID);
+        if (position == 0)
+            return false;
+        if (!ConfirmDeleteComment(confirm, CommentDisplayName(*clsComment(position)))) {
+            confirm = false;
+            return false;
+        }
+        confirm = true;
+        if (takeSnapshot) {
+            snapshot = TakeSnapshot();
+            if (!snapshot)
+                return false;
+        }
+        if (m_lngLastHitCommentID == commentID)
+            m_lngLastHitCommentID = 0;
+        RemoveCommentAt(position).reset();
+        std::erase(m_lngSelectedCommentIDs, commentID);
+        ISchemaExplorer* explorer = nullptr;
+        if (GetTargetFormSchemaExplorer(explorer))
+            explorer->RemoveSchemaExplorerObject(enuSchemaObjectComment, commentID);
+        setBlnDirty(true);
+        result = true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteComment"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+    return result;
+}
+
+// ---- What depends on a table or a view -------------------------------------------------------
+
+bool CDatabaseSchema::DeleteTableReferences(int32_t tableID, bool updatePrefix)
+{
+    try {
+        // Each step only when every earlier one succeeded.
+        if (!DeleteViewReferences(tableID))
+            return false;
+        const std::function<bool()> steps[] = {
+            [&] { return DeleteTriggerByParentObjectID(tableID); },
+            [&] { return DeleteCheckConstraintByParentTableID(tableID); },
+            [&] { return DeleteForeignKeyByTableID(tableID, updatePrefix); },
+            [&] { return DeleteUniqueConstraintByParentObjectID(tableID); },
+            [&] { return DeleteIndexByParentObjectID(tableID); },
+        };
+        for (const auto& step : steps) {
+            const bool done = step();
+            UserInterface().ProcessEvents();
+            if (!done)
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteTableReferences"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteViewReferences(int32_t objectID)
+{
+    try {
+        bool result = true;
+        int32_t i = 0;
+        while (i < lngViewCount()) {
+            ++i;
+            // A view never counts as a user of its own ID.
+            if (m_clsViews.Item(i)->lngViewID() != objectID)
+                result = DeleteViewReference(objectID, i);
+            const int32_t count = lngViewCount();
+            if (!result)
+                i = count;
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewReferences"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteViewReference(int32_t objectID, int32_t& viewIndex)
+{
+    try {
+        CView* view = clsView(viewIndex);
+        if (!view)
+            return false;
+        const int32_t viewID = view->lngViewID();
+        const int32_t startCount = view->lngFromObjectCount();
+        for (int32_t j = 1; j <= startCount; ++j) {
+            // Past the current end the record reads empty and matches nothing.
+            const ::udtFromObject source = view->udtFromObject(j);
+            if (source.lngObjectID != objectID)
+                continue;
+            if (view->lngFromObjectCount() == 1) {
+                // The object was the view's last source: the view goes too,
+                // without a question of its own.
+                bool ask = false;
+                if (!DeleteView(viewID, ask, false))
+                    return false;
+                --viewIndex;
+                return true;
+            }
+            // The from-objects joined to it stay, without a parent alias.
+            if (!view->DeleteFromObject(source.strAlias, false, false, false))
+                return false;
+            --j;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewReference"));
+        return false;
+    }
+}
+
+// ---- The selection -----------------------------------------------------------------------------
+
+bool CDatabaseSchema::ConfirmDeleteSelectedObjects(bool ask)
+{
+    if (!ask)
+        return true;
+    QString prompt = QStringLiteral("Deleting ") + QString::number(lngSelectedObjectCount())
+                     + QStringLiteral(" Schema Objects.");
+    if (lngSelectedTableCount() > 0 || lngSelectedViewCount() > 0)
+        prompt += CRLF + QStringLiteral("Any related Constraints, Indexes, Triggers or Views may also be deleted.");
+    prompt += CRLF + CRLF + QStringLiteral("Are you sure?");
+    return AskToDelete(*this, true, prompt, QStringLiteral("Delete?"), vbQuestion,
+                       QStringLiteral("CDatabaseSchema::ConfirmDeleteSelectedObjects"));
+}
+
+bool CDatabaseSchema::DeleteSelectedObjects(bool& confirm)
+{
+    bool result = false;
+    bool refused = false;
+    try {
+        if (!ConfirmDeleteSelectedObjects(confirm)) {
+            confirm = false;
+            refused = true;
+        } else {
+            confirm = true;
+            SetProgress(0);
+            {
+                // The explorer is left alone while objects go; it is rebuilt
+                // once at the end.
+                m_blnDeletingObjects = true;
+                const auto deleting = qScopeGuard([this] { m_blnDeletingObjects = false; });
+                MainWindowServices().StartDisplayedTimer();
+                result = DeleteSelectedViews() && DeleteSelectedTables() && DeleteSelectedComments();
+            }
+            if (result) {
+                SetStatus(QStringLiteral("Resetting Reference Counts"), true, 75);
+                ResetAllTableColumnReferenceCounts();
+                SetProgress(90);
+                DeselectAllObjects(true, true, false);
+                ISchemaExplorer* explorer = nullptr;
+                if (GetTargetFormSchemaExplorer(explorer))
+                    explorer->LoadSchemaExplorer(true);
+            }
+        }
+        if (result) {
+            UpdateAllReferenceNames(true, true, false);
+            SetStatus(QStringLiteral("Delete Completed"));
+        } else if (!refused) {
+            // A No is a refusal, not a failure: the status says nothing of it.
+            SetStatus(QStringLiteral("Delete Failed"));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteSelectedObjects"));
+        result = false;
+        SetStatus(QStringLiteral("Delete Failed"));
+    }
+    SetProgress(100, true);
+    MainWindowServices().StopDisplayedTimer();
+    return result;
+}
+
+bool CDatabaseSchema::DeleteSelectedViews()
+{
+    try {
+        return DeleteSelectedPass(
+            QStringLiteral("Deleting Selected Views"), 0, [this] { return lngSelectedViewCount(); },
+            [this] { return lngSelectedViewID(1); },
+            [this](int32_t id) {
+                bool ask = false;
+                return DeleteView(id, ask, false);
+            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteSelectedViews"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteSelectedTables()
+{
+    try {
+        return DeleteSelectedPass(
+            QStringLiteral("Deleting Selected Tables"), 25, [this] { return lngSelectedTableCount(); },
+            [this] { return lngSelectedTableID(1); },
+            [this](int32_t id) {
+                bool ask = false;
+                return DeleteTable(id, ask, false, false);
+            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteSelectedTables"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteSelectedComments()
+{
+    try {
+        return DeleteSelectedPass(
+            QStringLiteral("Deleting Selected Comments"), 50, [this] { return lngSelectedCommentCount(); },
+            [this] { return lngSelectedCommentID(1); },
+            [this](int32_t id) {
+                bool ask = false;
+                return DeleteComment(id, ask, false);
+            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteSelectedComments"));
+        return false;
+    }
+}
+
+// ---- A view column ------------------------------------------------------------------------------
+
+bool CDatabaseSchema::IsViewColumnReferenced(int32_t viewID, const QString& columnName)
+{
+    try {
+        return IsColumnReferencedByView(viewID, columnName) || IsColumnReferencedByIndex(viewID, columnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsViewColumnReferenced"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnIndex)
+{
+    try {
+        int32_t position = 0;
+        if (!IsValidViewID(viewID, position) || columnIndex < 1 || columnIndex > clsView(position)->lngColumnCount())
+            return false;
+        int32_t answer = 2;
+        if (std::unique_ptr<IConfirmDeleteViewColumnDialog> dialog = ViewDialogs().NewConfirmDeleteViewColumn()) {
+            dialog->SetFormValues(this, viewID, columnIndex);
+            dialog->ShowModal();
+            UserInterface().ProcessEvents();
+            answer = dialog->GetResult();
+        }
+        return answer == 1;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteViewColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = false;
+    try {
+        const int32_t position = GetViewIndexFromID(viewID);
+        if (position == 0)
+            return false;
+        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
+        if (!column)
+            return false;
+        if (!IsViewColumnReferenced(viewID, column->strColumnName()))
+            return true;
+        if (confirm && !ConfirmDeleteViewColumn(viewID, columnIndex))
+            return false;
+        snapshot = TakeSnapshot();
+        if (!snapshot)
+            return false;
+        result = DeleteAllViewColumnReferences(viewID, columnIndex);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
+    return result;
+}
