@@ -64,6 +64,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 #include <vector>
@@ -1639,6 +1640,11 @@ public:
 
 private:
     void ClearDatabaseSchemaProperties();
+    // The frame of one deletion (CDatabaseSchemaDeleting.cpp): the answer
+    // sets the confirmation flag, the snapshot is taken when asked and put
+    // back when the removal fails.
+    bool DeleteOneObject(bool yes, bool& confirm, bool takeSnapshot, const QString& procedure,
+                         const std::function<bool()>& remove);
     // Snapshot parts (CDatabaseSchemaSnapshots.cpp): this document's own
     // convention and permission templates take the other document's.
     void CopyNamingConventionOf(const CDatabaseSchema& source);

@@ -110,15 +110,16 @@ bool CDatabaseSchema::ConfirmDeleteComment(bool ask, const QString& name)
                        QStringLiteral("Delete Comment"), 0, QStringLiteral("CDatabaseSchema::ConfirmDeleteComment"));
 }
 
-bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix)
+// The frame every single deletion shares: the answer to its question sets
+// the confirmation flag, the snapshot is taken when asked, and a removal that
+// fails puts the snapshot back.
+bool CDatabaseSchema::DeleteOneObject(bool yes, bool& confirm, bool takeSnapshot, const QString& procedure,
+                                      const std::function<bool()>& remove)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
     bool result = false;
     try {
-        const int32_t position = GetTableIndexFromID(tableID);
-        if (position == 0)
-            return false;
-        if (!ConfirmDeleteTable(confirm, clsTable(position)->strTableName())) {
+        if (!yes) {
             confirm = false;
             return false;
         }
@@ -128,7 +129,27 @@ bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnaps
             if (!snapshot)
                 return false;
         }
-        if (DeleteTableReferences(tableID, updatePrefix)) {
+        result = remove();
+    } catch (...) {
+        ReportFailure(procedure);
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+    return result;
+}
+
+bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix)
+{
+    const QString procedure = QStringLiteral("CDatabaseSchema::DeleteTable");
+    try {
+        const int32_t position = GetTableIndexFromID(tableID);
+        if (position == 0)
+            return false;
+        const bool yes = ConfirmDeleteTable(confirm, clsTable(position)->strTableName());
+        return DeleteOneObject(yes, confirm, takeSnapshot, procedure, [&] {
+            if (!DeleteTableReferences(tableID, updatePrefix))
+                return false;
             if (m_lngLastHitTableID == tableID)
                 m_lngLastHitTableID = 0;
             DeleteNameLookupObject(tableID);
@@ -143,38 +164,27 @@ bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnaps
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->RemoveSchemaExplorerObject(enuSchemaObjectTable, tableID);
             setBlnDirty(true);
-            result = true;
-        }
+            return true;
+        });
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteTable"));
-        result = false;
+        ReportFailure(procedure);
+        return false;
     }
-    if (snapshot)
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
-    return result;
 }
 
 bool CDatabaseSchema::DeleteView(int32_t viewID, bool& confirm, bool takeSnapshot)
 {
-    std::unique_ptr<CDatabaseSchema> snapshot;
-    bool result = false;
+    const QString procedure = QStringLiteral("CDatabaseSchema::DeleteView");
     try {
         const int32_t position = GetViewIndexFromID(viewID);
         if (position == 0)
             return false;
-        if (!ConfirmDeleteView(confirm, clsView(position)->strViewName())) {
-            confirm = false;
-            return false;
-        }
-        confirm = true;
-        if (takeSnapshot) {
-            snapshot = TakeSnapshot();
-            if (!snapshot)
+        const bool yes = ConfirmDeleteView(confirm, clsView(position)->strViewName());
+        return DeleteOneObject(yes, confirm, takeSnapshot, procedure, [&] {
+            // The views built on this one, then its triggers. (Its indexes go
+            // here too once an index may belong to a view.)
+            if (!DeleteViewReferences(viewID) || !DeleteTriggerByParentObjectID(viewID))
                 return false;
-        }
-        // The views built on this one, then its triggers. (Its indexes go
-        // here too once an index may belong to a view.)
-        if (DeleteViewReferences(viewID) && DeleteTriggerByParentObjectID(viewID)) {
             if (m_lngLastHitViewID == viewID)
                 m_lngLastHitViewID = 0;
             DeleteNameLookupObject(viewID);
@@ -189,51 +199,37 @@ bool CDatabaseSchema::DeleteView(int32_t viewID, bool& confirm, bool takeSnapsho
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->RemoveSchemaExplorerObject(enuSchemaObjectView, viewID);
             setBlnDirty(true);
-            result = true;
-        }
+            return true;
+        });
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteView"));
-        result = false;
+        ReportFailure(procedure);
+        return false;
     }
-    if (snapshot)
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
-    return result;
 }
 
 bool CDatabaseSchema::DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot)
 {
-    std::unique_ptr<CDatabaseSchema> snapshot;
-    bool result = false;
+    const QString procedure = QStringLiteral("CDatabaseSchema::DeleteComment");
     try {
         const int32_t position = GetCommentIndexFromID(commentID);
         if (position == 0)
             return false;
-        if (!ConfirmDeleteComment(confirm, CommentDisplayName(*clsComment(position)))) {
-            confirm = false;
-            return false;
-        }
-        confirm = true;
-        if (takeSnapshot) {
-            snapshot = TakeSnapshot();
-            if (!snapshot)
-                return false;
-        }
-        if (m_lngLastHitCommentID == commentID)
-            m_lngLastHitCommentID = 0;
-        RemoveCommentAt(position).reset();
-        std::erase(m_lngSelectedCommentIDs, commentID);
-        ISchemaExplorer* explorer = nullptr;
-        if (GetTargetFormSchemaExplorer(explorer))
-            explorer->RemoveSchemaExplorerObject(enuSchemaObjectComment, commentID);
-        setBlnDirty(true);
-        result = true;
+        const bool yes = ConfirmDeleteComment(confirm, CommentDisplayName(*clsComment(position)));
+        return DeleteOneObject(yes, confirm, takeSnapshot, procedure, [&] {
+            if (m_lngLastHitCommentID == commentID)
+                m_lngLastHitCommentID = 0;
+            RemoveCommentAt(position).reset();
+            std::erase(m_lngSelectedCommentIDs, commentID);
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer))
+                explorer->RemoveSchemaExplorerObject(enuSchemaObjectComment, commentID);
+            setBlnDirty(true);
+            return true;
+        });
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteComment"));
-        result = false;
+        ReportFailure(procedure);
+        return false;
     }
-    if (snapshot)
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
-    return result;
 }
 
 // ---- What depends on a table or a view -------------------------------------------------------
