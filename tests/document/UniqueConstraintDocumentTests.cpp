@@ -41,6 +41,12 @@ protected:
         };
     }
 
+    // The use count a column of the table last stored.
+    static int32_t UseCount(const CTable* table, const QString& column)
+    {
+        return table->clsColumn(table->IsColumnInTable(column))->udtColumnProperties().lngColumnReferenceCount;
+    }
+
     // The UniqueConstraints container as the file writes it.
     QByteArray SavedConstraints()
     {
@@ -99,7 +105,7 @@ TEST_F(UniqueConstraintDocumentTest, AKeptConstraintIsRecordedNamedAndShown)
     EXPECT_TRUE(ExplorerCalls().contains(QStringLiteral("add:13:") + QString::number(expectedID)));
     EXPECT_FALSE(ExplorerCalls().contains(QStringLiteral("load:0:0")));
     // Code is now used once more.
-    EXPECT_EQ(customers->clsColumn(customers->IsColumnInTable(QStringLiteral("Code")))->lngReferenceCount(), 1);
+    EXPECT_EQ(UseCount(customers, QStringLiteral("Code")), 1);
 
     // Clearing the collection forgets the record.
     dbs->ClearUniqueConstraints();
@@ -209,7 +215,7 @@ TEST_F(UniqueConstraintDocumentTest, EditingKeepsOnOkAndPutsBackOnCancel)
     EXPECT_EQ(name, constraint->strUniqueConstraintName());
     EXPECT_TRUE(dbs->IsDuplicateObjectName(name, 0));
     EXPECT_TRUE(dbs->blnDirty());
-    EXPECT_EQ(customers->clsColumn(customers->IsColumnInTable(QStringLiteral("CustomerID")))->lngReferenceCount(), 1);
+    EXPECT_EQ(UseCount(customers, QStringLiteral("CustomerID")), 1);
 
     // An unknown ID opens nothing.
     const int shows = dialogs.uniqueConstraint.shows;
