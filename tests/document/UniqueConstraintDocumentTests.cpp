@@ -211,7 +211,8 @@ TEST_F(UniqueConstraintDocumentTest, EditingKeepsOnOkAndPutsBackOnCancel)
     window.calls.clear();
     ASSERT_TRUE(dbs->EditUniqueConstraint(constraintID, name));
     constraint = dbs->clsUniqueConstraint(dbs->GetUniqueConstraintIndexFromID(constraintID));
-    EXPECT_EQ(Columns(constraint), QStringLiteral("Code,CustomerID"));
+    // Columns stand in the table's order.
+    EXPECT_EQ(Columns(constraint), QStringLiteral("CustomerID,Code"));
     EXPECT_EQ(name, constraint->strUniqueConstraintName());
     EXPECT_TRUE(dbs->IsDuplicateObjectName(name, 0));
     EXPECT_TRUE(dbs->blnDirty());
