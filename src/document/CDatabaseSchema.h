@@ -15,6 +15,8 @@
 // index), *Tables.cpp, *Selection.cpp (selecting tables, views and comments,
 // backups, the rubber band's steps), *HitTests.cpp (hit tests, the last
 // hit), *Views.cpp, *Indexes.cpp, *Keys.cpp,
+// *UniqueConstraints.cpp (the unique-constraint collection, its container
+// and its add, edit, manage and delete commands),
 // *Propagation.cpp (table renames, the regeneration of every name, the
 // foreign-key end points of a table, column changes, column deletion,
 // clustering), *ReferenceCounts.cpp (column use counts and reference tests,
@@ -639,23 +641,6 @@ public:
     // them in either direction. False only after a failure.
     bool RemoveForeignKeyViewReferences(int32_t parentTableID, int32_t childTableID);
 
-    int32_t lngUniqueConstraintCount() const { return m_clsUniqueConstraints.Count(); }
-    const CSchemaObjectList<CUniqueConstraint>& UniqueConstraints() const { return m_clsUniqueConstraints; }
-    CUniqueConstraint* clsUniqueConstraint(int32_t index) const;
-    int32_t GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const;
-    bool IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const;
-    int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint);
-    std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t index);
-    CUniqueConstraint* GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
-                                                   int32_t excludeID) const;
-    bool DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const;
-    // Non-clustered unique constraints of a table (part of the table's count).
-    int32_t GetNonClusteredUniqueConstraintCount(int32_t tableID) const;
-    bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
-    bool MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID, bool includeUniqueConstraints);
-    bool DeleteUniqueConstraint(int32_t uniqueConstraintID, bool confirm, bool takeSnapshot);
-    bool DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm);
-    bool IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool flag) const;
     bool ProcessNewUniqueConstraintColumnReferences(int32_t uniqueConstraintID, int32_t columnIndex);
     bool ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstraintID, int32_t columnIndex);
     bool DeleteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
@@ -665,15 +650,12 @@ public:
     bool GetSubstituteTableColumnByDataType(const QString& columnName, const QString& dataType,
                                             int32_t tableIndex, int32_t& columnIndex);
     bool blnProcessingUniqueConstraintColumnChange() const { return m_blnProcessingUniqueConstraintColumnChange; }
-    // Snapshot copies of both collections (deep, same IDs).
+    // Snapshot copies of the keys (deep, same IDs).
     void CopyForeignKeys(const CDatabaseSchema& source);
-    void CopyUniqueConstraints(const CDatabaseSchema& source);
     void ClearForeignKeys();
-    void ClearUniqueConstraints();
-    // Puts both collections back from a snapshot, refilling the objects at
-    // the positions both hold in place.
+    // Puts the keys back from a snapshot, refilling the objects at the
+    // positions both hold in place.
     void RestoreForeignKeys(const CDatabaseSchema& snapshot);
-    void RestoreUniqueConstraints(const CDatabaseSchema& snapshot);
 
     // The containers of both kinds in the document file. A table takes part
     // in at most MaximumTableForeignKeyCount foreign keys (a key to its own
@@ -694,9 +676,67 @@ public:
     // message listing them.
     void ValidateAllViewForeignKeyFollows();
     void ValidateViewForeignKeyFollows(CView& view, QString& report);
+
+    // ---- Unique constraints (CDatabaseSchemaUniqueConstraints.cpp) ---------
+    // Creation order, 1-based; the order of the file's container.
+    int32_t lngUniqueConstraintCount() const { return m_clsUniqueConstraints.Count(); }
+    const CSchemaObjectList<CUniqueConstraint>& UniqueConstraints() const { return m_clsUniqueConstraints; }
+    // The constraint at a 1-based position; null for 0, a logged failure outside.
+    CUniqueConstraint* clsUniqueConstraint(int32_t index) const;
+    int32_t GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const;
+    bool IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const;
+    int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint);
+    std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t index);
+    CUniqueConstraint* GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
+                                                   int32_t excludeID) const;
+    bool DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const;
+    // The full name and ID of the constraint AddUniqueConstraint added last.
+    void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
+    // Non-clustered unique constraints of a table (part of the table's count).
+    int32_t GetNonClusteredUniqueConstraintCount(int32_t tableID) const;
+    bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
+    bool MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID, bool includeUniqueConstraints);
+    // Adds a constraint through its editor (tableID 0 or less: none chosen
+    // yet). Cancel, or a constraint over the table's non-clustered limit
+    // ("Action Canceled."), puts the whole document back, the ID included.
+    bool AddUniqueConstraint(int32_t tableID);
+    // Edits one constraint inside a whole-document snapshot put back unless
+    // OK; on OK the name holds the constraint's full name.
+    bool EditUniqueConstraint(int32_t uniqueConstraintID, QString& name);
+    // The manage dialog on the live document: its changes stay only when it
+    // answers 1 (OK after a change).
+    bool ManageUniqueConstraints();
+    // Deletes a constraint with the foreign keys that reference it. confirm
+    // asks one Yes/No question (No the default) that says whether keys go
+    // with it; on return it is false only after No. With takeSnapshot the
+    // document is put back when a key cannot be deleted.
+    bool DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& confirm, bool takeSnapshot);
+    bool ConfirmDeleteUniqueConstraint(bool confirm, int32_t uniqueConstraintID, const QString& name);
+    // Deletes every key holding the constraint's ID, each with its own
+    // snapshot and the flag as given; true when none is left.
+    bool DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm);
+    // True when a key holds the constraint's ID; with includeUnresolved also
+    // when a key not yet resolved (ID 0) names its root name.
+    bool IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool includeUnresolved) const;
+    // Every constraint of the table, without questions or snapshots.
+    bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
+    // Snapshot copies (deep, same IDs); the restore refills the objects at
+    // the positions both hold in place.
+    void CopyUniqueConstraints(const CDatabaseSchema& source);
+    void ClearUniqueConstraints();
+    void RestoreUniqueConstraints(const CDatabaseSchema& snapshot);
+    // The UniqueConstraints container of the document file; a loaded
+    // constraint over the non-clustered index limit is dropped with a logged
+    // message.
     void LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText);
     void LoadUniqueConstraint(const pugi::xml_node& element);
     bool SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
+
+private:
+    QString m_strNewUniqueConstraintName;
+    int32_t m_lngNewUniqueConstraintID = 0;
+
+public:
 
     // ---- Views (CDatabaseSchemaViews.cpp) -----------------------------------
     // Creation order, 1-based.
@@ -1309,7 +1349,6 @@ public:
     bool EditTable(int32_t tableID, QString& name);
     bool EditView(int32_t viewID, QString& name);
     bool EditIndex(int32_t indexID, QString& name);
-    bool EditUniqueConstraint(int32_t uniqueConstraintID, QString& name);
     bool EditForeignKey(int32_t foreignKeyID, QString& name);
     bool EditTrigger(int32_t triggerID, QString& name);
     bool EditStoredProcedure(int32_t storedProcedureID, QString& name);
@@ -1393,7 +1432,6 @@ public:
     // *CheckConstraints.cpp).
     bool DeleteTriggerByParentObjectID(int32_t parentObjectID);
     bool DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix);
-    bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
     bool DeleteIndexByParentObjectID(int32_t parentObjectID);
     bool DeleteCheckConstraintByParentTableID(int32_t tableID);
     bool DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot);

@@ -322,30 +322,6 @@ bool CDatabaseSchema::EditIndex(int32_t indexID, QString& name)
     }
 }
 
-bool CDatabaseSchema::EditUniqueConstraint(int32_t uniqueConstraintID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidUniqueConstraintID(uniqueConstraintID, position))
-            return false;
-        CUniqueConstraint* constraint = clsUniqueConstraint(position);
-        return EditInsideSnapshot(
-            *this,
-            [&] {
-                bool changed = false;
-                if (!constraint->EditUniqueConstraint(changed))
-                    return false;
-                name = constraint->strUniqueConstraintName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditUniqueConstraint"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditUniqueConstraint"));
-        return false;
-    }
-}
-
 bool CDatabaseSchema::EditForeignKey(int32_t foreignKeyID, QString& name)
 {
     try {

@@ -1,8 +1,8 @@
-// The document's foreign keys and unique constraints: both collections in
-// creation order, lookups, the ordinal of a key between two tables, the
-// clustering rules as far as unique constraints take part, deleting keys and
-// constraints, and the resolution of the foreign keys that reference a
-// unique constraint whose columns change.
+// The document's foreign keys: the collection in creation order, lookups,
+// the ordinal of a key between two tables, deleting keys, and the resolution
+// of the foreign keys that reference a unique constraint whose columns
+// change. The unique constraints themselves are in
+// CDatabaseSchemaUniqueConstraints.cpp.
 
 #include "CDatabaseSchema.h"
 
@@ -221,223 +221,6 @@ bool CDatabaseSchema::AddForeignKeySilently(int32_t childTableID, int32_t parent
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AddForeignKeySilently"));
-        return false;
-    }
-}
-
-// ---- unique-constraint collection ----------------------------------------------
-
-CUniqueConstraint* CDatabaseSchema::clsUniqueConstraint(int32_t index) const
-{
-    return ItemOrFailure(m_clsUniqueConstraints, index, QStringLiteral("CDatabaseSchema::clsUniqueConstraint::Get"),
-                         true);
-}
-
-int32_t CDatabaseSchema::GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const
-{
-    return IndexFromIDOrReport(m_clsUniqueConstraints, uniqueConstraintID,
-                               QStringLiteral("CDatabaseSchema::GetUniqueConstraintIndexFromID"),
-                               QStringLiteral("Unique Constraint"));
-}
-
-bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const
-{
-    return m_clsUniqueConstraints.IsValidID(uniqueConstraintID, index);
-}
-
-int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint)
-{
-    return m_clsUniqueConstraints.Append(std::move(constraint));
-}
-
-std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t index)
-{
-    return m_clsUniqueConstraints.RemoveAt(index);
-}
-
-CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
-                                                                int32_t excludeID) const
-{
-    try {
-        int32_t i = 0;
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            const QString candidate = compareFullNames ? constraint->strUniqueConstraintName()
-                                                          : constraint->udtUniqueConstraintProperties().strRootName;
-            if (IsSameText(candidate, name, 1) && constraint->lngUniqueConstraintID() != excludeID)
-                return constraint;
-            CatchUp(++i, 25);
-        }
-        if (!m_blnLoadingSchema)
-            WriteLog(QStringLiteral("CDatabaseSchema::GetUniqueConstraintFromName().  Error.") + CRLF
-                         + QStringLiteral("Unique Constraint Not Found: ") + name,
-                     true);
-        return nullptr;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::GetUniqueConstraintFromName"));
-        return nullptr;
-    }
-}
-
-bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const
-{
-    index = 0;
-    try {
-        if (GetTableIndexFromID(tableID) <= 0)
-            return false;
-        int32_t i = 0;
-        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            ++i;
-            if (constraint->lngParentTableID() == tableID) {
-                index = i;
-                return true;
-            }
-        }
-        return false;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DoesTableHaveAUniqueColumn"));
-        return false;
-    }
-}
-
-// ---- clustering ---------------------------------------------------------------------
-
-int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) const
-{
-    int32_t count = 0;
-    for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-        if (constraint->lngParentTableID() == tableID && constraint->udtUniqueConstraintProperties().enuIndexType == 1)
-            ++count;
-    return count;
-}
-
-bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t tableID,
-                                                                   bool includeUniqueConstraints)
-{
-    try {
-        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            if (constraint->blnBeingEdited() && !includeUniqueConstraints)
-                continue;
-            if (constraint->lngParentTableID() != tableID)
-                continue;
-            if (constraint->udtUniqueConstraintProperties().enuIndexType == 0)
-                return true;
-        }
-        return false;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint"));
-        return true;
-    }
-}
-
-bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID,
-                                                                   bool includeUniqueConstraints)
-{
-    bool result = true;
-    try {
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            if (!result)
-                break;
-            if (constraint->lngParentTableID() != tableID)
-                continue;
-            if (constraint->blnBeingEdited() && !includeUniqueConstraints)
-                continue;
-            result = constraint->SetIndexType(1, false, true);
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered"));
-        result = false;
-    }
-    return result;
-}
-
-// ---- deleting unique constraints --------------------------------------------------
-
-bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool /*flag*/) const
-{
-    for (const CForeignKey* key : m_clsForeignKeys)
-        if (key->lngConstraintID() == uniqueConstraintID)
-            return true;
-    return false;
-}
-
-bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm)
-{
-    try {
-        for (int32_t i = lngForeignKeyCount(); i >= 1; --i) {
-            CForeignKey* key = m_clsForeignKeys.Item(i);
-            if (key->lngConstraintID() != uniqueConstraintID)
-                continue;
-            bool keyConfirm = confirm;
-            if (!DeleteForeignKey(key->lngForeignKeyID(), keyConfirm, false, true))
-                return false;
-        }
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool confirm, bool takeSnapshot)
-{
-    std::unique_ptr<CDatabaseSchema> snapshot;
-    bool result = false;
-    try {
-        const int32_t index = GetUniqueConstraintIndexFromID(uniqueConstraintID);
-        if (index == 0)
-            return false;
-        CUniqueConstraint* constraint = clsUniqueConstraint(index);
-        if (confirm
-            && MsgBox(QStringLiteral("Delete Unique Constraint: ") + constraint->strUniqueConstraintName() + CRLF
-                          + QStringLiteral("Are you sure?"),
-                      vbYesNo | vbDefaultButton2, QStringLiteral("Delete Unique Constraint"))
-                   != vbYes)
-            return false;
-        if (takeSnapshot)
-            snapshot = TakeSnapshot();
-        const int32_t tableID = constraint->lngParentTableID();
-        if (DeleteForeignKeysUsingUniqueConstraint(uniqueConstraintID, false)) {
-            DeleteNameLookupObject(uniqueConstraintID);
-            std::unique_ptr<CUniqueConstraint> removed = RemoveUniqueConstraintAt(GetUniqueConstraintIndexFromID(uniqueConstraintID));
-            if (removed)
-                removed->Clear();
-            removed.reset();
-            int32_t tableIndex = 0;
-            if (IsValidTableID(tableID, tableIndex)) {
-                clsTable(tableIndex)->ResetColumnReferenceCounts();
-                clsTable(tableIndex)->DeleteDisplayBuffer();
-                RepairTableEndPointLocation(tableID);
-            }
-            ISchemaExplorer* explorer = nullptr;
-            if (GetTargetFormSchemaExplorer(explorer) && explorer)
-                explorer->RemoveSchemaExplorerObject(enuSchemaObjectUniqueConstraint, uniqueConstraintID);
-            setBlnDirty(true);
-            result = true;
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteUniqueConstraint"));
-        result = false;
-    }
-    if (snapshot)
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
-    return result;
-}
-
-// Every unique constraint of a table, from the last to the first, without
-// questions or snapshots; the first failure ends the walk.
-bool CDatabaseSchema::DeleteUniqueConstraintByParentObjectID(int32_t tableID)
-{
-    try {
-        bool result = true;
-        for (int32_t i = lngUniqueConstraintCount(); i >= 1 && result; --i) {
-            const CUniqueConstraint* constraint = i <= lngUniqueConstraintCount() ? m_clsUniqueConstraints.Item(i) : nullptr;
-            if (constraint && constraint->lngParentTableID() == tableID)
-                result = DeleteUniqueConstraint(constraint->lngUniqueConstraintID(), false, false);
-            CatchUp(i, 25);
-        }
-        return result;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteUniqueConstraintByParentObjectID"));
         return false;
     }
 }
@@ -672,24 +455,9 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
     }
 }
 
-void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& source)
-{
-    try {
-        ClearUniqueConstraints();
-        AppendSchemaObjectCopies(m_clsUniqueConstraints, source.m_clsUniqueConstraints, this);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::CopyUniqueConstraints"));
-    }
-}
-
 void CDatabaseSchema::ClearForeignKeys()
 {
     m_clsForeignKeys.Clear();
-}
-
-void CDatabaseSchema::ClearUniqueConstraints()
-{
-    m_clsUniqueConstraints.Clear();
 }
 
 // A key or constraint may be running one of its own operations when the
@@ -701,15 +469,6 @@ void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
         RefillSchemaObjects(m_clsForeignKeys, snapshot.m_clsForeignKeys, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
-    }
-}
-
-void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& snapshot)
-{
-    try {
-        RefillSchemaObjects(m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, this);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
     }
 }
 
@@ -864,59 +623,5 @@ void CDatabaseSchema::ValidateViewForeignKeyFollows(CView& view, QString& report
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewForeignKeyFollows"));
-    }
-}
-
-void CDatabaseSchema::LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText)
-{
-    try {
-        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"),
-                            QStringLiteral("UniqueConstraint"),
-                            QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints( )."),
-                            [&](const pugi::xml_node& element) {
-                                LoadUniqueConstraint(element);
-                                CatchUp(lngUniqueConstraintCount(), 25);
-                                return true;
-                            });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints"));
-    }
-}
-
-void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
-{
-    try {
-        auto constraint = std::make_unique<CUniqueConstraint>();
-        constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        if (!constraint->LoadUniqueConstraintFromXMLNode(element))
-            return;
-        CUniqueConstraint* loaded = constraint.get();
-        const int32_t position = AppendUniqueConstraint(std::move(constraint));
-        if (IsNonClusteredIndexCountAboveMaximum(
-                loaded->lngParentTableID(), true,
-                QStringLiteral("Unique Constraint will be dropped: ") + loaded->strUniqueConstraintName())) {
-            std::unique_ptr<CUniqueConstraint> dropped = RemoveUniqueConstraintAt(position);
-            if (dropped)
-                dropped->Clear();
-            return;
-        }
-        AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::LoadUniqueConstraint"));
-    }
-}
-
-bool CDatabaseSchema::SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation,
-                                               const QString& statusText)
-{
-    try {
-        return WriteObjectContainer(parent, indentation, QStringLiteral("Unique Constraints"),
-                                    QStringLiteral("UniqueConstraints"), statusText, m_clsUniqueConstraints,
-                                    [](CUniqueConstraint& constraint, pugi::xml_node container, const QString& indent) {
-                                        return constraint.SaveUniqueConstraint(container, indent);
-                                    });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllUniqueConstraints"));
-        return false;
     }
 }

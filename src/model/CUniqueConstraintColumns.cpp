@@ -125,8 +125,10 @@ bool CUniqueConstraint::DeleteColumn(int32_t tableID, const QString& columnName)
             return true;
         if (!IsTableColumnReferenced(tableID, columnName, place))
             return true;
-        if (lngColumnCount() == 1 && !m_blnBeingEdited)
-            return document->DeleteUniqueConstraint(id, false, true);
+        if (lngColumnCount() == 1 && !m_blnBeingEdited) {
+            bool confirm = false;
+            return document->DeleteUniqueConstraint(id, confirm, true);
+        }
         m_udtColumns.erase(m_udtColumns.begin() + place);
         UpdateUniqueConstraintName(false);
         m_blnDirty = true;

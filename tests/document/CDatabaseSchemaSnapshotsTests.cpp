@@ -98,7 +98,8 @@ TEST_F(DocumentTest, SnapshotStaysAsTakenAndARestoreBringsEveryPartBack)
     AddTable(QStringLiteral("Extra"));
     bool confirm = false;
     EXPECT_TRUE(dbs->DeleteForeignKey(made.key->lngForeignKeyID(), confirm, false, false));
-    EXPECT_TRUE(dbs->DeleteUniqueConstraint(made.constraint->lngUniqueConstraintID(), false, false));
+    bool confirmConstraint = false;
+    EXPECT_TRUE(dbs->DeleteUniqueConstraint(made.constraint->lngUniqueConstraintID(), confirmConstraint, false));
     EXPECT_TRUE(dbs->DeleteIndex(made.index->lngIndexID(), false));
     dbs->RemoveTriggerAt(1)->Clear();
     dbs->RemoveRuleAt(1)->Clear();

@@ -175,7 +175,8 @@ TEST_F(ObjectPickerTest, ARefilledConstraintListKeepsItsSelectedObject)
     EXPECT_EQ(list.frozen, 0);
 
     // The kept object gone: the first entry. An empty list: nothing, extent 0.
-    ASSERT_TRUE(dbs->DeleteUniqueConstraint(code->lngUniqueConstraintID(), false, false));
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(code->lngUniqueConstraintID(), confirm, false));
     dbs->LoadListBoxWithTableUniqueConstraints(&list, tableID, true);
     EXPECT_EQ(list.SelectedText(), first->strUniqueConstraintName());
     dbs->LoadListBoxWithTableCheckConstraints(&list, tableID, true);

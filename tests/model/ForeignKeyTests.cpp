@@ -827,7 +827,8 @@ TEST_F(ForeignKeyTest, SnapshotsCopyAndRestoreKeysAndConstraints)
 
     bool confirm = false;
     ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
-    ASSERT_TRUE(dbs->DeleteUniqueConstraint(codes->lngUniqueConstraintID(), false, false));
+    bool confirmConstraint = false;
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(codes->lngUniqueConstraintID(), confirmConstraint, false));
     dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
     ASSERT_EQ(dbs->lngForeignKeyCount(), 1);
     ASSERT_EQ(dbs->lngUniqueConstraintCount(), 1);

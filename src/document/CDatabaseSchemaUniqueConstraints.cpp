@@ -1,0 +1,493 @@
+// The document's unique constraints: the collection in creation order with
+// its lookups and the record of the constraint added last, the clustering
+// rules as far as unique constraints take part, snapshot copies, the
+// UniqueConstraints container of the document file, and the commands that
+// add, edit, manage and delete constraints (a constraint goes together with
+// the foreign keys that reference it).
+//
+// The foreign keys' side of a constraint whose columns change stays with the
+// key operations in CDatabaseSchemaKeys.cpp.
+
+#include "CDatabaseSchema.h"
+
+#include "CDatabaseSchemaContainers.h"
+#include "CDatabaseSchemaEditingInternal.h"
+#include "CDatabaseSchemaKinds.h"
+#include "CForeignKey.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "IManageDialogs.h"
+#include "ISchemaExplorer.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+
+using textconstants::CRLF;
+
+} // namespace
+
+using schemaediting::EditInsideSnapshot;
+using schemaediting::RunInsideSnapshot;
+
+// ---- Collection ------------------------------------------------------------------------
+
+CUniqueConstraint* CDatabaseSchema::clsUniqueConstraint(int32_t index) const
+{
+    return ItemOrFailure(m_clsUniqueConstraints, index, QStringLiteral("CDatabaseSchema::clsUniqueConstraint::Get"),
+                         true);
+}
+
+int32_t CDatabaseSchema::GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const
+{
+    return IndexFromIDOrReport(m_clsUniqueConstraints, uniqueConstraintID,
+                               QStringLiteral("CDatabaseSchema::GetUniqueConstraintIndexFromID"),
+                               QStringLiteral("Unique Constraint"));
+}
+
+bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const
+{
+    return m_clsUniqueConstraints.IsValidID(uniqueConstraintID, index);
+}
+
+int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint)
+{
+    return m_clsUniqueConstraints.Append(std::move(constraint));
+}
+
+std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t index)
+{
+    return m_clsUniqueConstraints.RemoveAt(index);
+}
+
+CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
+                                                                int32_t excludeID) const
+{
+    try {
+        int32_t i = 0;
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            const QString candidate = compareFullNames ? constraint->strUniqueConstraintName()
+                                                          : constraint->udtUniqueConstraintProperties().strRootName;
+            if (IsSameText(candidate, name, 1) && constraint->lngUniqueConstraintID() != excludeID)
+                return constraint;
+            CatchUp(++i, 25);
+        }
+        if (!m_blnLoadingSchema)
+            WriteLog(QStringLiteral("CDatabaseSchema::GetUniqueConstraintFromName().  Error.") + CRLF
+                         + QStringLiteral("Unique Constraint Not Found: ") + name,
+                     true);
+        return nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetUniqueConstraintFromName"));
+        return nullptr;
+    }
+}
+
+bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const
+{
+    index = 0;
+    try {
+        if (GetTableIndexFromID(tableID) <= 0)
+            return false;
+        int32_t i = 0;
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            ++i;
+            if (constraint->lngParentTableID() == tableID) {
+                index = i;
+                return true;
+            }
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DoesTableHaveAUniqueColumn"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const
+{
+    name = m_strNewUniqueConstraintName;
+    uniqueConstraintID = m_lngNewUniqueConstraintID;
+}
+
+// ---- Clustering ------------------------------------------------------------------------
+
+int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) const
+{
+    int32_t count = 0;
+    for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
+        if (constraint->lngParentTableID() == tableID && constraint->udtUniqueConstraintProperties().enuIndexType == 1)
+            ++count;
+    return count;
+}
+
+bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t tableID,
+                                                                   bool includeUniqueConstraints)
+{
+    try {
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->blnBeingEdited() && !includeUniqueConstraints)
+                continue;
+            if (constraint->lngParentTableID() != tableID)
+                continue;
+            if (constraint->udtUniqueConstraintProperties().enuIndexType == 0)
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint"));
+        return true;
+    }
+}
+
+bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID,
+                                                                   bool includeUniqueConstraints)
+{
+    bool result = true;
+    try {
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (!result)
+                break;
+            if (constraint->lngParentTableID() != tableID)
+                continue;
+            if (constraint->blnBeingEdited() && !includeUniqueConstraints)
+                continue;
+            result = constraint->SetIndexType(1, false, true);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered"));
+        result = false;
+    }
+    return result;
+}
+
+// ---- Adding, editing and managing ------------------------------------------------------------
+
+// The editor works on the live constraint; anything but OK within the
+// table's non-clustered limit puts the whole document back as it was before,
+// the ID counter with it, so an abandoned constraint leaves no trace (also
+// none of what the editor changed on other objects).
+bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    try {
+        snapshot = TakeSnapshot();
+        if (!snapshot)
+            return false;
+        auto made = std::make_unique<CUniqueConstraint>();
+        CUniqueConstraint* constraint = made.get();
+        const int32_t constraintID = lngNewSchemaObjectIndex();
+        constraint->SetDatabaseSchema(this, constraintID, true);
+        AppendUniqueConstraint(std::move(made));
+
+        bool changed = false;
+        const bool accepted = constraint->AddUniqueConstraint(tableID, changed)
+                              && !IsNonClusteredIndexCountAboveMaximum(constraint->lngParentTableID(), true,
+                                                                       QStringLiteral("Action Canceled."));
+        if (!accepted) {
+            std::unique_ptr<CUniqueConstraint> abandoned = RemoveUniqueConstraintAt(m_clsUniqueConstraints.IndexFromID(constraintID));
+            if (abandoned)
+                abandoned->Clear();
+            abandoned.reset();
+            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+            return false;
+        }
+        snapshot.reset();
+
+        m_strNewUniqueConstraintName = constraint->strUniqueConstraintName();
+        m_lngNewUniqueConstraintID = constraintID;
+        const int32_t parentTableID = constraint->lngParentTableID();
+        bool tableBeingEdited = false;
+        int32_t tableIndex = 0;
+        if (IsValidTableID(parentTableID, tableIndex)) {
+            CTable* table = clsTable(tableIndex);
+            tableBeingEdited = table->blnBeingEdited();
+            table->ResetColumnReferenceCounts();
+            table->DeleteDisplayBuffer();
+            RepairTableEndPointLocation(parentTableID);
+        }
+        setBlnDirty(true);
+        AddToNameLookup(constraintID, constraint->strUniqueConstraintName(), QString());
+        ISchemaExplorer* explorer = nullptr;
+        if (GetTargetFormSchemaExplorer(explorer))
+            explorer->AddSchemaExplorerObjectName(enuSchemaObjectUniqueConstraint, constraintID,
+                                                  constraint->strUniqueConstraintName(), !tableBeingEdited);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AddUniqueConstraint"));
+        if (snapshot)
+            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        return false;
+    }
+}
+
+// Inside a whole-document snapshot put back on every end but OK.
+bool CDatabaseSchema::EditUniqueConstraint(int32_t uniqueConstraintID, QString& name)
+{
+    try {
+        int32_t position = 0;
+        if (!IsValidUniqueConstraintID(uniqueConstraintID, position))
+            return false;
+        CUniqueConstraint* constraint = clsUniqueConstraint(position);
+        return EditInsideSnapshot(
+            *this,
+            [&] {
+                bool changed = false;
+                if (!constraint->EditUniqueConstraint(changed))
+                    return false;
+                if (changed) {
+                    UpdateAllReferenceNames(false, true, false);
+                    SyncronizeObjectName(enuSchemaObjectUniqueConstraint, uniqueConstraintID,
+                                         constraint->strUniqueConstraintName(), QString(), false);
+                }
+                name = constraint->strUniqueConstraintName();
+                if (CTable* table = constraint->tblParentTable())
+                    table->ResetColumnReferenceCounts();
+                setBlnDirty(true);
+                return true;
+            },
+            QStringLiteral("CDatabaseSchema::EditUniqueConstraint"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::EditUniqueConstraint"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ManageUniqueConstraints()
+{
+    return RunInsideSnapshot(
+        *this, [this] { return RunManageDialog(enuManageDialog::UniqueConstraints, this) == 1; },
+        QStringLiteral("CDatabaseSchema::ManageUniqueConstraints"));
+}
+
+// ---- Deleting --------------------------------------------------------------------------------
+
+bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID,
+                                                               bool includeUnresolved) const
+{
+    try {
+        QString rootName;
+        if (includeUnresolved) {
+            int32_t index = 0;
+            if (IsValidUniqueConstraintID(uniqueConstraintID, index))
+                rootName = m_clsUniqueConstraints.Item(index)->udtUniqueConstraintProperties().strRootName;
+        }
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngConstraintID() == uniqueConstraintID)
+                return true;
+            if (includeUnresolved && !rootName.isEmpty() && key->lngConstraintID() == 0
+                && IsSameText(key->strConstraintRootName(), rootName, 1))
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ConfirmDeleteUniqueConstraint(bool confirm, int32_t uniqueConstraintID, const QString& name)
+{
+    if (!confirm)
+        return true;
+    try {
+        QString prompt = QStringLiteral("Delete Unique Constraint: ") + name + CRLF;
+        if (IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false))
+            prompt += CRLF + QStringLiteral("One or more Foreign Key Constraints depend on this Unique Constraint.") + CRLF
+                      + QStringLiteral("These Foreign Keys will also be deleted if you continue.") + CRLF + CRLF;
+        prompt += CRLF + QStringLiteral("Are you sure?");
+        const int answer =
+            MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete Unique Constraint"));
+        RefreshTarget();
+        return answer == vbYes;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteUniqueConstraint"));
+        return false;
+    }
+}
+
+// The constraint goes only after every key that references it; when a key
+// cannot be deleted the snapshot (when asked for) puts the keys back. On
+// return confirm is false only when the user answered No.
+bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& confirm, bool takeSnapshot)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = false;
+    try {
+        const int32_t index = GetUniqueConstraintIndexFromID(uniqueConstraintID);
+        if (index == 0)
+            return false;
+        CUniqueConstraint* constraint = clsUniqueConstraint(index);
+        if (!ConfirmDeleteUniqueConstraint(confirm, uniqueConstraintID, constraint->strUniqueConstraintName())) {
+            confirm = false;
+            return false;
+        }
+        confirm = true;
+        if (takeSnapshot)
+            snapshot = TakeSnapshot();
+        if (DeleteForeignKeysUsingUniqueConstraint(uniqueConstraintID, false)) {
+            // The keys' deletions may have moved the constraint.
+            constraint = clsUniqueConstraint(GetUniqueConstraintIndexFromID(uniqueConstraintID));
+            if (!constraint)
+                RaiseObjectNotSet();
+            const int32_t tableID = constraint->HasValidParentTable() ? constraint->lngParentTableID() : 0;
+            DeleteNameLookupObject(uniqueConstraintID);
+            std::unique_ptr<CUniqueConstraint> removed =
+                RemoveUniqueConstraintAt(m_clsUniqueConstraints.IndexFromID(uniqueConstraintID));
+            if (removed)
+                removed->Clear();
+            removed.reset();
+            int32_t tableIndex = 0;
+            if (tableID > 0 && IsValidTableID(tableID, tableIndex)) {
+                clsTable(tableIndex)->ResetColumnReferenceCounts();
+                clsTable(tableIndex)->DeleteDisplayBuffer();
+                RepairTableEndPointLocation(tableID);
+            }
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer))
+                explorer->RemoveSchemaExplorerObject(enuSchemaObjectUniqueConstraint, uniqueConstraintID);
+            setBlnDirty(true);
+            result = true;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteUniqueConstraint"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+    return result;
+}
+
+// Front to back, reading the count afresh: after a deletion the same
+// position holds the next key. Each key is asked with the flag as given and
+// takes its own snapshot; the first failure ends the walk.
+bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm)
+{
+    try {
+        bool result = true;
+        int32_t position = 1;
+        while (position <= lngForeignKeyCount()) {
+            const CForeignKey* key = m_clsForeignKeys.Item(position);
+            if (key->lngConstraintID() != uniqueConstraintID) {
+                ++position;
+                continue;
+            }
+            bool keyConfirm = confirm;
+            result = DeleteForeignKey(key->lngForeignKeyID(), keyConfirm, true, true);
+            if (!result)
+                break;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint"));
+        return false;
+    }
+}
+
+// Every unique constraint of a table, from the last to the first, without
+// questions or snapshots (the caller holds one); the first failure ends the
+// walk.
+bool CDatabaseSchema::DeleteUniqueConstraintByParentObjectID(int32_t tableID)
+{
+    try {
+        bool result = true;
+        for (int32_t i = lngUniqueConstraintCount(); i >= 1 && result; --i) {
+            const CUniqueConstraint* constraint =
+                i <= lngUniqueConstraintCount() ? m_clsUniqueConstraints.Item(i) : nullptr;
+            if (constraint && constraint->lngParentTableID() == tableID) {
+                bool confirm = false;
+                result = DeleteUniqueConstraint(constraint->lngUniqueConstraintID(), confirm, false);
+            }
+            CatchUp(i, 25);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteUniqueConstraintByParentObjectID"));
+        return false;
+    }
+}
+
+// ---- Snapshots -------------------------------------------------------------------------
+
+void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& source)
+{
+    try {
+        ClearUniqueConstraints();
+        AppendSchemaObjectCopies(m_clsUniqueConstraints, source.m_clsUniqueConstraints, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopyUniqueConstraints"));
+    }
+}
+
+void CDatabaseSchema::ClearUniqueConstraints()
+{
+    m_clsUniqueConstraints.Clear();
+    m_strNewUniqueConstraintName.clear();
+    m_lngNewUniqueConstraintID = 0;
+}
+
+void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& snapshot)
+{
+    try {
+        RefillSchemaObjects(m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
+    }
+}
+
+// ---- The UniqueConstraints container of the document file ------------------------------
+
+void CDatabaseSchema::LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText)
+{
+    try {
+        ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"),
+                            QStringLiteral("UniqueConstraint"),
+                            QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints( )."),
+                            [&](const pugi::xml_node& element) {
+                                LoadUniqueConstraint(element);
+                                CatchUp(lngUniqueConstraintCount(), 25);
+                                return true;
+                            });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints"));
+    }
+}
+
+void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
+{
+    try {
+        auto constraint = std::make_unique<CUniqueConstraint>();
+        constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        if (!constraint->LoadUniqueConstraintFromXMLNode(element))
+            return;
+        CUniqueConstraint* loaded = constraint.get();
+        const int32_t position = AppendUniqueConstraint(std::move(constraint));
+        if (IsNonClusteredIndexCountAboveMaximum(
+                loaded->lngParentTableID(), true,
+                QStringLiteral("Unique Constraint will be dropped: ") + loaded->strUniqueConstraintName())) {
+            std::unique_ptr<CUniqueConstraint> dropped = RemoveUniqueConstraintAt(position);
+            if (dropped)
+                dropped->Clear();
+            return;
+        }
+        AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadUniqueConstraint"));
+    }
+}
+
+bool CDatabaseSchema::SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation,
+                                               const QString& statusText)
+{
+    try {
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Unique Constraints"),
+                                    QStringLiteral("UniqueConstraints"), statusText, m_clsUniqueConstraints,
+                                    [](CUniqueConstraint& constraint, pugi::xml_node container, const QString& indent) {
+                                        return constraint.SaveUniqueConstraint(container, indent);
+                                    });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllUniqueConstraints"));
+        return false;
+    }
+}

@@ -1,0 +1,330 @@
+// The document's unique-constraint commands: adding through the editor within
+// the table's non-clustered limit (anything but a kept constraint leaves no
+// trace), editing and managing inside a snapshot, and deleting a constraint
+// with the foreign keys that reference it under one question.
+
+#include "document/AddDeleteTestFixture.h"
+
+#include "CDatabaseSchemaNameLookup.h"
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+} // namespace
+
+class UniqueConstraintDocumentTest : public AddDeleteTest {
+protected:
+    void SetUp() override
+    {
+        AddDeleteTest::SetUp();
+        window.calls.clear();
+        dbs->setBlnDirty(false);
+    }
+
+    // The editor as the real one works: on the live constraint, adding the
+    // named columns of its table, then answering result with its changed flag.
+    void ScriptEditor(int32_t result, bool dirty, const QStringList& columns,
+                      std::function<void(CDatabaseSchema&)> alsoDo = {})
+    {
+        dialogs.uniqueConstraint.dirty = dirty;
+        dialogs.uniqueConstraint.onShow = [=](CDatabaseSchema* document, int32_t id) {
+            int32_t index = 0;
+            if (!document->IsValidUniqueConstraintID(id, index))
+                return 2;
+            CUniqueConstraint* constraint = document->clsUniqueConstraint(index);
+            for (const QString& column : columns)
+                EXPECT_TRUE(constraint->AddColumn(constraint->lngParentTableID(), column));
+            if (alsoDo)
+                alsoDo(*document);
+            return result;
+        };
+    }
+
+    // The use count a column of the table last stored.
+    static int32_t UseCount(const CTable* table, const QString& column)
+    {
+        return table->clsColumn(table->IsColumnInTable(column))->udtColumnProperties().lngColumnReferenceCount;
+    }
+
+    // The UniqueConstraints container as the file writes it.
+    QByteArray SavedConstraints()
+    {
+        XMLDocument xml;
+        pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
+        EXPECT_TRUE(dbs->SaveAllUniqueConstraints(root, QString(), QString()));
+        return xml.ToBytes();
+    }
+
+    // Non-clustered unique constraints on Customers until the table's
+    // non-clustered count reaches the given number.
+    void FillNonClustered(int32_t count)
+    {
+        int32_t position = 0;
+        bool isTable = false;
+        while (dbs->GetNonClusteredIndexCount(customers->lngTableID(), position, isTable) < count)
+            Constraint(customers, {QStringLiteral("Code")});
+        dbs->BuildNameLookup();
+    }
+
+    // A table without a primary key whose one unique constraint (on Code)
+    // the keys given tables get to it reference.
+    CUniqueConstraint* ReferencedConstraint(const std::vector<CTable*>& children)
+    {
+        CTable* codes = AddTable(QStringLiteral("Codes"));
+        Append(codes, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10")));
+        CUniqueConstraint* constraint = Constraint(codes, {QStringLiteral("Code")});
+        for (CTable* child : children) {
+            CForeignKey* key = SilentKey(child, codes);
+            EXPECT_EQ(key->lngConstraintID(), constraint->lngUniqueConstraintID());
+        }
+        dbs->BuildNameLookup();
+        return constraint;
+    }
+};
+
+TEST_F(UniqueConstraintDocumentTest, AKeptConstraintIsRecordedNamedAndShown)
+{
+    ScriptEditor(1, true, {QStringLiteral("Code")});
+    const int32_t expectedID = dbs->GetCurrentNewSchemaObjectIndex() + 1;
+
+    ASSERT_TRUE(dbs->AddUniqueConstraint(customers->lngTableID()));
+
+    ASSERT_EQ(dbs->lngUniqueConstraintCount(), 1);
+    CUniqueConstraint* added = dbs->clsUniqueConstraint(1);
+    EXPECT_EQ(added->lngUniqueConstraintID(), expectedID);
+    EXPECT_EQ(added->lngParentTableID(), customers->lngTableID());
+    EXPECT_TRUE(dialogs.uniqueConstraint.sawBeingEdited);
+    QString name;
+    int32_t id = 0;
+    dbs->GetNewUniqueConstraintInformation(name, id);
+    EXPECT_EQ(name, added->strUniqueConstraintName());
+    EXPECT_EQ(id, expectedID);
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(name, 0));
+    EXPECT_TRUE(dbs->blnDirty());
+    EXPECT_TRUE(ExplorerCalls().contains(QStringLiteral("add:13:") + QString::number(expectedID)));
+    EXPECT_FALSE(ExplorerCalls().contains(QStringLiteral("load:0:0")));
+    // Code is now used once more.
+    EXPECT_EQ(UseCount(customers, QStringLiteral("Code")), 1);
+
+    // Clearing the collection forgets the record.
+    dbs->ClearUniqueConstraints();
+    dbs->GetNewUniqueConstraintInformation(name, id);
+    EXPECT_TRUE(name.isEmpty());
+    EXPECT_EQ(id, 0);
+}
+
+// Cancel without a change, Cancel after the editor changed the document, and
+// OK for a constraint one over the non-clustered limit: the document is as
+// before, the next object gets the same ID, and only the limit says why.
+TEST_F(UniqueConstraintDocumentTest, AConstraintNotKeptLeavesNoTrace)
+{
+    struct Case {
+        const char* name;
+        int32_t result;
+        bool dirty;
+        int32_t filledTo;   // the table's non-clustered count before the add
+        bool refusedByLimit;
+    };
+    const Case cases[] = {
+        {"cancel unchanged", 2, false, 0, false},
+        {"cancel after changes", 2, true, 0, false},
+        {"one over the limit", 1, true, CDatabaseSchema::MaximumNonClusteredIndexCount, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillNonClustered(c.filledTo);
+        ScriptEditor(c.result, c.dirty, {QStringLiteral("Code")}, [&](CDatabaseSchema&) {
+            Append(customers, Column(QStringLiteral("Extra"), QStringLiteral("Integer")));
+        });
+        const QByteArray before = SavedConstraints();
+        const QStringList columnsBefore = ColumnNames(customers);
+        const int32_t counter = dbs->GetCurrentNewSchemaObjectIndex();
+        const int32_t count = dbs->lngUniqueConstraintCount();
+        dbs->setBlnDirty(false);
+        window.calls.clear();
+        ui().messageBoxes.clear();
+
+        EXPECT_FALSE(dbs->AddUniqueConstraint(customers->lngTableID()));
+
+        EXPECT_EQ(dbs->lngUniqueConstraintCount(), count);
+        EXPECT_EQ(SavedConstraints(), before);
+        EXPECT_EQ(ColumnNames(customers), columnsBefore);
+        EXPECT_EQ(dbs->GetCurrentNewSchemaObjectIndex(), counter);
+        EXPECT_FALSE(dbs->blnDirty());
+        for (const auto& call : window.calls)
+            EXPECT_NE(call.what, QStringLiteral("add"));
+        QString name;
+        int32_t id = 0;
+        dbs->GetNewUniqueConstraintInformation(name, id);
+        EXPECT_EQ(id, 0);
+        if (c.refusedByLimit) {
+            ASSERT_EQ(ShownMessages().size(), 1);
+            EXPECT_EQ(ShownMessages().front(),
+                      QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:") + CRLF
+                          + QStringLiteral("    - ") + customers->strTableName() + CRLF + CRLF
+                          + QStringLiteral("Action Canceled."));
+        } else {
+            EXPECT_TRUE(ShownMessages().isEmpty());
+        }
+    }
+}
+
+// At 49 the new constraint makes 50 and is kept.
+TEST_F(UniqueConstraintDocumentTest, TheFiftiethNonClusteredConstraintIsKept)
+{
+    FillNonClustered(CDatabaseSchema::MaximumNonClusteredIndexCount - 1);
+    ScriptEditor(1, true, {QStringLiteral("Code")});
+    ui().messageBoxes.clear();
+
+    EXPECT_TRUE(dbs->AddUniqueConstraint(customers->lngTableID()));
+
+    int32_t position = 0;
+    bool isTable = false;
+    EXPECT_EQ(dbs->GetNonClusteredIndexCount(customers->lngTableID(), position, isTable),
+              CDatabaseSchema::MaximumNonClusteredIndexCount);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
+TEST_F(UniqueConstraintDocumentTest, EditingKeepsOnOkAndPutsBackOnCancel)
+{
+    CUniqueConstraint* constraint = Constraint(customers, {QStringLiteral("Code")});
+    const int32_t constraintID = constraint->lngUniqueConstraintID();
+    dbs->BuildNameLookup();
+    dbs->setBlnDirty(false);
+
+    // Cancel after a change: the constraint and the table are as before.
+    ScriptEditor(2, true, {QStringLiteral("CustomerID")}, [&](CDatabaseSchema&) {
+        Append(customers, Column(QStringLiteral("Extra"), QStringLiteral("Integer")));
+    });
+    const QByteArray before = SavedConstraints();
+    const QStringList columnsBefore = ColumnNames(customers);
+    QString name;
+    EXPECT_FALSE(dbs->EditUniqueConstraint(constraintID, name));
+    EXPECT_EQ(SavedConstraints(), before);
+    EXPECT_EQ(ColumnNames(customers), columnsBefore);
+    EXPECT_FALSE(dbs->blnDirty());
+    EXPECT_TRUE(name.isEmpty());
+
+    // OK after a change: kept, named, reported by its current name.
+    ScriptEditor(1, true, {QStringLiteral("CustomerID")});
+    window.calls.clear();
+    ASSERT_TRUE(dbs->EditUniqueConstraint(constraintID, name));
+    constraint = dbs->clsUniqueConstraint(dbs->GetUniqueConstraintIndexFromID(constraintID));
+    // Columns stand in the table's order.
+    EXPECT_EQ(Columns(constraint), QStringLiteral("CustomerID,Code"));
+    EXPECT_EQ(name, constraint->strUniqueConstraintName());
+    EXPECT_TRUE(dbs->IsDuplicateObjectName(name, 0));
+    EXPECT_TRUE(dbs->blnDirty());
+    EXPECT_EQ(UseCount(customers, QStringLiteral("CustomerID")), 1);
+
+    // An unknown ID opens nothing.
+    const int shows = dialogs.uniqueConstraint.shows;
+    EXPECT_FALSE(dbs->EditUniqueConstraint(constraintID + 1000, name));
+    EXPECT_EQ(dialogs.uniqueConstraint.shows, shows);
+}
+
+// The manage dialog's changes stay only when it answers 1.
+TEST_F(UniqueConstraintDocumentTest, ManagingKeepsItsChangesOnlyAfterOkWithAChange)
+{
+    testsupport::ScopedManageDialogs manage;
+    for (const int32_t result : {1, 2}) {
+        SCOPED_TRACE(result);
+        dbs->ClearUniqueConstraints();
+        Constraint(customers, {QStringLiteral("Code")});
+        CUniqueConstraint* second = Constraint(orders, {QStringLiteral("Code")});
+        dbs->BuildNameLookup();
+        const int32_t secondID = second->lngUniqueConstraintID();
+        testsupport::FakeManageDialogs::Script& script = manage.dialogs.For(enuManageDialog::UniqueConstraints);
+        script.result = result;
+        script.act = [secondID](CDatabaseSchema& document) {
+            bool confirm = false;
+            EXPECT_TRUE(document.DeleteUniqueConstraint(secondID, confirm, true));
+        };
+
+        EXPECT_EQ(dbs->ManageUniqueConstraints(), result == 1);
+
+        EXPECT_EQ(script.seenDocument, dbs.get());
+        EXPECT_EQ(dbs->lngUniqueConstraintCount(), result == 1 ? 1 : 2);
+    }
+}
+
+// One question whose text says whether keys go with the constraint; after
+// Yes the keys and the constraint are gone without another box, after No
+// nothing changes and the flag comes back False.
+TEST_F(UniqueConstraintDocumentTest, DeletingAsksOnceAndTakesTheDependentKeys)
+{
+    struct Case {
+        const char* name;
+        bool withKeys;
+        int answer;
+    };
+    const Case cases[] = {
+        {"keys, yes", true, vbYes},
+        {"keys, no", true, vbNo},
+        {"no keys, yes", false, vbYes},
+        {"no keys, no", false, vbNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbs->ClearForeignKeys();
+        dbs->ClearUniqueConstraints();
+        CUniqueConstraint* constraint =
+            ReferencedConstraint(c.withKeys ? std::vector<CTable*>{orders, customers} : std::vector<CTable*>{});
+        const int32_t constraintID = constraint->lngUniqueConstraintID();
+        const QString constraintName = constraint->strUniqueConstraintName();
+        const int32_t keys = dbs->lngForeignKeyCount();
+        ui().messageBoxes.clear();
+        ui().queuedAnswers = {c.answer};
+        window.calls.clear();
+
+        bool confirm = true;
+        const bool deleted = dbs->DeleteUniqueConstraint(constraintID, confirm, true);
+
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        const RecordedMessageBox& box = ui().messageBoxes.front();
+        const QString dependants =
+            c.withKeys ? CRLF + QStringLiteral("One or more Foreign Key Constraints depend on this Unique Constraint.")
+                             + CRLF + QStringLiteral("These Foreign Keys will also be deleted if you continue.") + CRLF
+                             + CRLF
+                       : QString();
+        EXPECT_EQ(box.prompt, QStringLiteral("Delete Unique Constraint: ") + constraintName + CRLF + dependants + CRLF
+                                  + QStringLiteral("Are you sure?"));
+        EXPECT_EQ(box.title, QStringLiteral("Delete Unique Constraint"));
+        EXPECT_EQ(box.buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+
+        const bool yes = c.answer == vbYes;
+        EXPECT_EQ(deleted, yes);
+        EXPECT_EQ(confirm, yes);
+        EXPECT_EQ(dbs->lngUniqueConstraintCount(), yes ? 0 : 1);
+        EXPECT_EQ(dbs->lngForeignKeyCount(), yes ? 0 : keys);
+        EXPECT_EQ(dbs->IsDuplicateObjectName(constraintName, 0), !yes);
+        if (yes)
+            EXPECT_TRUE(ExplorerCalls().contains(QStringLiteral("remove:13:") + QString::number(constraintID)));
+        else
+            EXPECT_TRUE(window.calls.empty());
+    }
+}
+
+// Later constraints move down one slot, and the file lists what is left in
+// collection order.
+TEST_F(UniqueConstraintDocumentTest, DeletingTheMiddleConstraintClosesTheGap)
+{
+    CUniqueConstraint* first = Constraint(customers, {QStringLiteral("Code")});
+    CUniqueConstraint* second = Constraint(orders, {QStringLiteral("Code")});
+    CUniqueConstraint* third = Constraint(orders, {QStringLiteral("CustomerID")});
+    dbs->BuildNameLookup();
+    const QString firstName = first->strUniqueConstraintName();
+    const QString thirdName = third->strUniqueConstraintName();
+
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(second->lngUniqueConstraintID(), confirm, false));
+
+    ASSERT_EQ(dbs->lngUniqueConstraintCount(), 2);
+    EXPECT_EQ(dbs->clsUniqueConstraint(1), first);
+    EXPECT_EQ(dbs->clsUniqueConstraint(2), third);
+    const QString saved = QString::fromUtf8(SavedConstraints());
+    ASSERT_TRUE(saved.contains(firstName));
+    EXPECT_LT(saved.indexOf(firstName), saved.indexOf(thirdName));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
