@@ -18,8 +18,10 @@
 // *UniqueConstraints.cpp (the unique-constraint collection, its container
 // and its add, edit, manage and delete commands),
 // *Propagation.cpp (table renames, the regeneration of every name, the
-// foreign-key end points of a table, column changes, column deletion,
-// clustering), *ReferenceCounts.cpp (column use counts and reference tests,
+// foreign-key end points of a table, clustering), *ColumnChanges.cpp (a
+// column's new name, key membership, data type and order carried into keys,
+// constraints, indexes and views), *ColumnDeletion.cpp (substituting or
+// deleting a column's uses before it goes, the column pickers), *ReferenceCounts.cpp (column use counts and reference tests,
 // the ordinals of the keys between two tables), *Prefixes.cpp (primary-key
 // references prefixes),
 // *DataTypes.cpp, *CodeObjects.cpp (triggers, stored procedures, functions),
@@ -499,32 +501,6 @@ public:
     // snapshot copy.
     void RepairTableEndPointLocation(int32_t tableID);
 
-    // Column changes of a table, carried to what uses the column. The
-    // before-image is always released (the caller's pointer ends empty),
-    // except when a nested call returns at once.
-    bool ProcessChangedTableColumnReferences(int32_t tableID, int32_t columnIndex,
-                                             std::unique_ptr<CTable>& beforeImage,
-                                             bool takeSnapshot);
-    bool blnProcessingColumnReferences() const { return m_blnProcessingColumnReferences; }
-    bool ProcessTableColumnNameChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessTableColumnNameChangeInIndexes(int32_t tableID, int32_t columnIndex);
-    bool ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_t columnIndex);
-    bool ProcessTableColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessConstraintColumnReOrder(int32_t tableID);
-
-    // Before a table column is deleted: true when nothing uses it any more.
-    bool RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex);
-    int32_t SubstituteDeleteCancel();
-    bool SubstituteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
-    bool DeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
-    bool ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
-    bool DeleteIndexColumn(int32_t objectID, const QString& columnName);
-    bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
-                                  int32_t& substituteColumnIndex);
-
-
     // Clustering: at most one clustered structure per table.
     bool IsTablesPrimaryKeyClustered(int32_t tableID, bool includeTable);
     bool IsReferecedByClusteredIndex(int32_t objectID, bool includeIndexes);
@@ -537,6 +513,55 @@ public:
                                       bool includeIndexes, bool includeUniqueConstraints,
                                       bool takeSnapshot);
     bool MakeTableIndexIndexesNonClustered(int32_t tableID, bool includeIndexes);
+
+    // ---- Column changes (CDatabaseSchemaColumnChanges.cpp) and column
+    // deletion (CDatabaseSchemaColumnDeletion.cpp) ---------------------------
+    // A column edit or move carried to what uses the column: name, primary-key
+    // membership, data type, order, in that order. Nested calls answer True
+    // at once. The before-image is always released (the caller's pointer ends
+    // empty), except when a nested call returns at once; with takeSnapshot a
+    // refusal puts the document and the table back as before the edit.
+    bool ProcessChangedTableColumnReferences(int32_t tableID, int32_t columnIndex,
+                                             std::unique_ptr<CTable>& beforeImage,
+                                             bool takeSnapshot);
+    bool blnProcessingColumnReferences() const { return m_blnProcessingColumnReferences; }
+    bool ProcessTableColumnNameChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessTableColumnNameChangeInForeignKeys(int32_t tableID, int32_t columnIndex);
+    bool ProcessTableColumnNameChangeInUniqueConstraints(int32_t tableID, int32_t columnIndex);
+    bool ProcessTableColumnNameChangeInIndexes(int32_t tableID, int32_t columnIndex);
+    bool ProcessTableColumnNameChangeInViews(int32_t tableID, int32_t columnIndex);
+    bool ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessColumnChangeFromPrimaryKey(int32_t tableID, int32_t columnIndex);
+    bool IsTablePrimaryKeyReferencedByForeignKeyParentTable(int32_t tableID);
+    bool DeleteTablePrimaryKeyColumnFromForeignKeys(int32_t tableID, int32_t columnIndex);
+    bool ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_t columnIndex);
+    bool ProcessTableColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessUniqueConstraintColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessForeignKeyColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
+    bool ProcessConstraintColumnReOrder(int32_t tableID);
+
+    // Before a table column is deleted: true when nothing uses it any more;
+    // false (Cancel, a refusal) leaves the document as it was.
+    bool RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex);
+    // 1 Substitute, 2 Delete, 3 Cancel (also the close box and any failure).
+    int32_t SubstituteDeleteCancel();
+    bool SubstituteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
+    bool SubstituteTableColumnInAllForeignKeys(int32_t tableIndex, int32_t columnIndex,
+                                               int32_t substituteColumnIndex);
+    bool SubstituteTableColumnInAllUniqueConstraints(int32_t tableIndex, int32_t columnIndex,
+                                                     int32_t substituteColumnIndex);
+    bool DeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
+    bool ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
+    bool DeleteForeignKeyColumn(int32_t tableID, const QString& columnName, bool parentOnly);
+    bool DeleteUniqueConstraintColumn(int32_t tableID, const QString& columnName);
+    bool DeleteIndexColumn(int32_t objectID, const QString& columnName);
+    // The uses of a view column in the view's indexes, then in the views
+    // built on it; no question.
+    bool DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex);
+    bool SubstitutePrimaryKeyColumn(int32_t tableIndex, int32_t columnIndex);
+    bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
+                                  int32_t& substituteColumnIndex);
 
     // ---- Column use (CDatabaseSchemaReferenceCounts.cpp) ----------------------
     // How many foreign keys, unique constraints, indexes and view columns use
@@ -1439,9 +1464,6 @@ public:
     // A key from the child to the parent table without a dialog
     // (CDatabaseSchemaKeys.cpp); limitRefused: the per-table limit refused it.
     bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused);
-    // The uses of a view column in the view's indexes, then in the views
-    // built on it (CDatabaseSchemaPropagation.cpp); no question.
-    bool DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex);
 
     // ---- The document's window (CDatabaseSchemaWindow.cpp) -------------------
     // The window's canvas and its scroll position (pixels, to the nearest

@@ -27,3 +27,10 @@ std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> CKeyDialogs::NewSelectS
 {
     return nullptr;
 }
+
+// "Data Type Changed" is built with the column editor's dialogs; until then
+// the change ends as cancelled.
+std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessForeignKeyColumnDataTypeChange()
+{
+    return nullptr;
+}

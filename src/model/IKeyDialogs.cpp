@@ -87,6 +87,12 @@ std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> HeadlessKeyDialogs::New
     return std::make_unique<HeadlessSelectSubstituteColumnByDataType>(log);
 }
 
+std::unique_ptr<IKeyColumnResolutionDialog> HeadlessKeyDialogs::NewProcessForeignKeyColumnDataTypeChange()
+{
+    return std::make_unique<HeadlessKeyColumnResolution>(log,
+                                                         QStringLiteral("frmProcessForeignKeyColumnDataTypeChange"));
+}
+
 IKeyDialogs& KeyDialogs()
 {
     return g_installed ? *g_installed : g_default;

@@ -38,7 +38,10 @@ public:
 // frmAddPrimaryKeyColumnToForeignKeys (document, table ID, column position)
 // and frmProcessAddedUniqueConstraintColumnReferences (document, unique
 // constraint ID, column position in the constraint's table). Both are
-// live-edit dialogs.
+// live-edit dialogs. frmProcessForeignKeyColumnDataTypeChange ("Data Type
+// Changed": document, table ID, column position) uses the same interface: a
+// column used by foreign keys got a new data type, and for every such key the
+// user adds a matching column, picks a substitute or deletes the key.
 class IKeyColumnResolutionDialog : public IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* sourceDocument, int32_t id, int32_t columnPosition) = 0;
@@ -65,6 +68,7 @@ public:
     virtual std::unique_ptr<IKeyColumnResolutionDialog> NewAddPrimaryKeyColumnToForeignKeys() = 0;
     virtual std::unique_ptr<IKeyColumnResolutionDialog> NewProcessAddedUniqueConstraintColumnReferences() = 0;
     virtual std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> NewSelectSubstituteColumnByDataType() = 0;
+    virtual std::unique_ptr<IKeyColumnResolutionDialog> NewProcessForeignKeyColumnDataTypeChange() = 0;
 };
 
 // The default: every dialog records its request in log and answers Cancel.
@@ -75,6 +79,7 @@ public:
     std::unique_ptr<IKeyColumnResolutionDialog> NewAddPrimaryKeyColumnToForeignKeys() override;
     std::unique_ptr<IKeyColumnResolutionDialog> NewProcessAddedUniqueConstraintColumnReferences() override;
     std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> NewSelectSubstituteColumnByDataType() override;
+    std::unique_ptr<IKeyColumnResolutionDialog> NewProcessForeignKeyColumnDataTypeChange() override;
 
     DialogRequestLog log;
 };

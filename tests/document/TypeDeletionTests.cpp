@@ -175,6 +175,8 @@ TEST_F(TypeDeletionTest, AnUnusedTypeGoesWithoutTheColumnQuestion)
 
 TEST_F(TypeDeletionTest, ARenameFollowsIntoEveryColumnOrNoneWhenAColumnRefuses)
 {
+    // The key over ProductCode follows the new type name in "Data Type Changed".
+    dialogs.onDataTypeChange = [](CDatabaseSchema*, int32_t, int32_t) { return 1; };
     udtTypeProperties record = sku->udtTypeProperties();
     record.strRootName = QStringLiteral("ItemCode");
     sku->setUdtTypeProperties(record);
@@ -218,6 +220,30 @@ TEST_F(TypeDeletionTest, ARenameFollowsIntoEveryColumnOrNoneWhenAColumnRefuses)
     EXPECT_TRUE(ShownMessages().front().startsWith(QStringLiteral("CDatabaseSchema::ProcessIndexColumnDataTypeChange(")));
     // The type is still found by its kept name.
     EXPECT_EQ(dbs->GetTypeFromName(QStringLiteral("itemcode")), sku);
+}
+
+TEST_F(TypeDeletionTest, ARenameCancelledInDataTypeChangedLeavesEverything)
+{
+    int shown = 0;
+    dialogs.onDataTypeChange = [&](CDatabaseSchema*, int32_t, int32_t) {
+        ++shown;
+        return 2;
+    };
+    dbs->setBlnDirty(false);
+    udtTypeProperties record = sku->udtTypeProperties();
+    record.strRootName = QStringLiteral("ItemCode");
+    sku->setUdtTypeProperties(record);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(sku->strTypeName(), QStringLiteral("Sku"));
+    for (const auto& [table, name] : {std::pair{products, "ProductCode"}, std::pair{products, "AltCode"},
+                                     std::pair{lines, "ProductCode"}, std::pair{prices, "Value"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(IsSameText(ColumnOf(table, QString::fromUtf8(name))->strDataType(), QStringLiteral("Sku"), 1));
+    }
+    EXPECT_EQ(key->udtForeignKeyColumn(1).strParentTableColumnDataType, QStringLiteral("Sku"));
+    EXPECT_TRUE(IsSameText(constraint->udtUniqueConstraintColumn(1).strDataType, QStringLiteral("Sku"), 1));
+    EXPECT_EQ(dbs->GetTypeFromName(QStringLiteral("Sku")), sku);
+    EXPECT_FALSE(dbs->blnDirty());
 }
 
 // ---- The column editor's list -------------------------------------------------------------------

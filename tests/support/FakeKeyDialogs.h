@@ -166,12 +166,20 @@ public:
     {
         return std::make_unique<FakeSubstituteColumnPicker>(picker);
     }
+    std::unique_ptr<IKeyColumnResolutionDialog> NewProcessForeignKeyColumnDataTypeChange() override
+    {
+        ++dataTypeChanges;
+        return std::make_unique<FakeResolutionDialog>(onDataTypeChange);
+    }
 
     FakeForeignKeyEditor::Script foreignKey;
     FakeUniqueConstraintEditor::Script uniqueConstraint;
     std::function<int32_t(CDatabaseSchema*, int32_t, int32_t)> onResolution;
     int uniqueResolutions = 0;
     FakeSubstituteColumnPicker::Script picker;
+    // "Data Type Changed": acts on the live document, returns the result.
+    std::function<int32_t(CDatabaseSchema*, int32_t, int32_t)> onDataTypeChange;
+    int dataTypeChanges = 0;
 };
 
 } // namespace testsupport

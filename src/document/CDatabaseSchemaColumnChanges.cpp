@@ -1,0 +1,426 @@
+// Column changes of a table carried into what uses the column: the dispatch
+// with its guard, snapshot and before-image, then a new name (foreign keys,
+// unique constraints, indexes, views), a column joining or leaving the
+// primary key, a new data type, and the table's column order.
+
+#include "CDatabaseSchema.h"
+
+#include "CColumn.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "CView.h"
+#include "IKeyDialogs.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+
+using textconstants::CRLF;
+
+// The name the column had before the edit and the one it has now.
+void ReadColumnRename(const CTable* table, int32_t columnIndex, QString& oldName, QString& newName)
+{
+    const CColumn* column = table->clsColumn(columnIndex);
+    oldName = column->udtColumnProperties().strColumnNameBeforeEdit;
+    newName = column->strColumnName();
+}
+
+} // namespace
+
+// ---- The dispatch -----------------------------------------------------------------
+
+bool CDatabaseSchema::ProcessChangedTableColumnReferences(int32_t tableID, int32_t columnIndex,
+                                                          std::unique_ptr<CTable>& beforeImage,
+                                                          bool takeSnapshot)
+{
+    if (m_blnProcessingColumnReferences)
+        return true;
+    m_blnProcessingColumnReferences = true;
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    try {
+        if (takeSnapshot)
+            snapshot = TakeSnapshot();
+        bool outcome = ProcessTableColumnNameChange(tableID, columnIndex);
+        if (outcome)
+            outcome = ProcessPrimaryKeyColumnChange(tableID, columnIndex);
+        if (outcome)
+            outcome = ProcessTableColumnDataTypeChange(tableID, columnIndex);
+        if (outcome)
+            outcome = ProcessConstraintColumnReOrder(tableID);
+        RestoreDatabaseSchema(snapshot.get(), !outcome, true, true, false);
+        snapshot.reset();
+        if (outcome)
+            m_blnDirty = true;
+        else if (beforeImage)
+            RestoreTable(tableID, *beforeImage);
+        beforeImage.reset();
+        m_blnProcessingColumnReferences = false;
+        return outcome;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessChangedTableColumnReferences"));
+        RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        snapshot.reset();
+        if (beforeImage)
+            RestoreTable(tableID, *beforeImage);
+        beforeImage.reset();
+        m_blnProcessingColumnReferences = false;
+        return false;
+    }
+}
+
+bool CDatabaseSchema::CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const
+{
+    table = clsTable(tableIndex);
+    if (!table || !table->clsColumn(columnIndex))
+        RaiseError(9, QStringLiteral("Subscript out of range"));
+    return true;
+}
+
+// ---- A new name -----------------------------------------------------------------------
+// Each member visits every object even after one refused, and answers False
+// when any update did.
+
+bool CDatabaseSchema::ProcessTableColumnNameChange(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        return ProcessTableColumnNameChangeInForeignKeys(tableID, columnIndex)
+               && ProcessTableColumnNameChangeInUniqueConstraints(tableID, columnIndex)
+               && ProcessTableColumnNameChangeInIndexes(tableID, columnIndex)
+               && ProcessTableColumnNameChangeInViews(tableID, columnIndex);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnNameChange"));
+        return false;
+    }
+}
+
+
+bool CDatabaseSchema::ProcessTableColumnNameChangeInForeignKeys(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        QString oldName;
+        QString newName;
+        CTable* table = nullptr;
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        ReadColumnRename(table, columnIndex, oldName, newName);
+        bool result = true;
+        for (CForeignKey* key : m_clsForeignKeys) {
+            int32_t pair = 0;
+            if (key->IsTableColumnReferenced(tableID, oldName, pair)
+                && !key->UpdateColumnName(tableID, oldName, newName))
+                result = false;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnNameChangeInForeignKeys"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ProcessTableColumnNameChangeInUniqueConstraints(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        QString oldName;
+        QString newName;
+        CTable* table = nullptr;
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        ReadColumnRename(table, columnIndex, oldName, newName);
+        bool result = true;
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            int32_t place = 0;
+            if (constraint->IsTableColumnReferenced(tableID, oldName, place)
+                && !constraint->UpdateColumnName(tableID, oldName, newName))
+                result = false;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnNameChangeInUniqueConstraints"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ProcessTableColumnNameChangeInIndexes(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        QString oldName;
+        QString newName;
+        CTable* table = nullptr;
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        ReadColumnRename(table, columnIndex, oldName, newName);
+        bool result = true;
+        for (CIndex* index : m_clsIndexes) {
+            if (index->IsColumnReferenced(tableID, oldName) && !index->UpdateColumnName(tableID, oldName, newName))
+                result = false;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnNameChangeInIndexes"));
+        return false;
+    }
+}
+
+// A view passes the new name on to the views built on it and to its own
+// indexes (ProcessViewColumnNameChange), each level under its own snapshot.
+bool CDatabaseSchema::ProcessTableColumnNameChangeInViews(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        QString oldName;
+        QString newName;
+        CTable* table = nullptr;
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        ReadColumnRename(table, columnIndex, oldName, newName);
+        bool result = true;
+        const int32_t count = lngViewCount();
+        for (int32_t position = 1; position <= count && position <= lngViewCount(); ++position) {
+            CView* view = m_clsViews.Item(position);
+            if (view->IsFromObjectColumnReferenced(tableID, oldName)
+                && !view->UpdateFromObjectColumnName(tableID, oldName, newName))
+                result = false;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnNameChangeInViews"));
+        return false;
+    }
+}
+
+// ---- Primary-key membership ---------------------------------------------------------
+
+bool CDatabaseSchema::ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        const int32_t tableIndex = GetTableIndexFromID(tableID);
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const ::udtColumnProperties record = table->clsColumn(columnIndex)->udtColumnProperties();
+        if (record.blnPrimaryKeyBeforeEdit == record.blnPrimaryKey)
+            return true;
+        if (record.blnPrimaryKeyBeforeEdit)
+            return ProcessColumnChangeFromPrimaryKey(tableID, columnIndex);
+        return ProcessColumnChangeToPrimaryKey(tableIndex, columnIndex);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessPrimaryKeyColumnChange"));
+        return false;
+    }
+}
+
+// A column left the key: only the foreign keys that reference the table's
+// primary key care, and the user chooses how they follow.
+bool CDatabaseSchema::ProcessColumnChangeFromPrimaryKey(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        if (!IsTablePrimaryKeyReferencedByForeignKeyParentTable(tableID))
+            return true;
+        switch (SubstituteDeleteCancel()) {
+        case 1:
+            return SubstitutePrimaryKeyColumn(GetTableIndexFromID(tableID), columnIndex);
+        case 2:
+            return DeleteTablePrimaryKeyColumnFromForeignKeys(tableID, columnIndex);
+        default:
+            return false;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessColumnChangeFromPrimaryKey"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsTablePrimaryKeyReferencedByForeignKeyParentTable(int32_t tableID)
+{
+    try {
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngParentTableID() == tableID && key->IsPrimaryKeyReferenced())
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsTablePrimaryKeyReferencedByForeignKeyParentTable"));
+        return false;
+    }
+}
+
+// The Delete answer was the confirmation: no further question. A key may
+// leave the collection, so the position is examined again after a removal.
+bool CDatabaseSchema::DeleteTablePrimaryKeyColumnFromForeignKeys(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        const int32_t tableIndex = GetTableIndexFromID(tableID);
+        if (tableIndex == 0)
+            return false;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        bool result = true;
+        int32_t position = 0;
+        while (position < lngForeignKeyCount()) {
+            ++position;
+            CForeignKey* key = m_clsForeignKeys.Item(position);
+            int32_t pair = 0;
+            if (key->lngParentTableID() != tableID || !key->IsPrimaryKeyReferenced()
+                || !key->IsTableColumnReferencedInParent(tableID, name, pair))
+                continue;
+            if (!key->DeleteColumn(tableID, name)) {
+                result = false;
+                break;
+            }
+            --position;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteTablePrimaryKeyColumnFromForeignKeys"));
+        return false;
+    }
+}
+
+// A column joined the key: within the limit, and every foreign key that
+// references the primary key settled in one dialog acting on the document.
+bool CDatabaseSchema::ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        QString message;
+        if (!table->CanIAddAnotherPrimaryKeyColumn(columnIndex, message)) {
+            MsgBox(message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
+            return false;
+        }
+        const int32_t tableID = table->lngTableID();
+        if (!IsTablePrimaryKeyReferencedByForeignKeyParentTable(tableID))
+            return true;
+        // A dialog that is not built answers as a cancelled one.
+        int32_t answer = 2;
+        if (std::unique_ptr<IKeyColumnResolutionDialog> dialog = KeyDialogs().NewAddPrimaryKeyColumnToForeignKeys()) {
+            dialog->SetFormValues(this, tableID, columnIndex);
+            dialog->ShowModal();
+            answer = dialog->GetResult();
+        }
+        UserInterface().ProcessEvents();
+        return answer == 1;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessColumnChangeToPrimaryKey"));
+        return false;
+    }
+}
+
+// ---- A new data type ---------------------------------------------------------------------
+
+bool CDatabaseSchema::ProcessTableColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        const ::udtColumnProperties record = table->clsColumn(columnIndex)->udtColumnProperties();
+        // A change of letter case alone counts.
+        if (IsSameText(record.strDataType, record.strDataTypeBeforeEdit, 0))
+            return true;
+        return ProcessUniqueConstraintColumnDataTypeChange(tableID, columnIndex)
+               && ProcessForeignKeyColumnDataTypeChange(tableID, columnIndex)
+               && ProcessIndexColumnDataTypeChange(tableID, columnIndex);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnDataTypeChange"));
+        return false;
+    }
+}
+
+// Every constraint listing the column records the new type; one that cannot
+// hold it says so itself. All are visited.
+bool CDatabaseSchema::ProcessUniqueConstraintColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        const CColumn* column = table->clsColumn(columnIndex);
+        const QString name = column->strColumnName();
+        const QString dataType = column->strDataType();
+        bool result = true;
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            int32_t place = 0;
+            if (constraint->IsTableColumnReferenced(tableID, name, place)
+                && !constraint->UpdateColumnDataTypeByTableID(tableID, name, dataType))
+                result = false;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessUniqueConstraintColumnDataTypeChange"));
+        return false;
+    }
+}
+
+// Keys using the column on either side are settled in one dialog acting on
+// the document: a matching column added, a substitute picked or the key
+// deleted. Only OK accepts.
+bool CDatabaseSchema::ProcessForeignKeyColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        if (!IsTableColumnReferencedByForeignKey(GetTableIndexFromID(tableID), columnIndex))
+            return true;
+        int32_t answer = 2;
+        if (std::unique_ptr<IKeyColumnResolutionDialog> dialog =
+                KeyDialogs().NewProcessForeignKeyColumnDataTypeChange()) {
+            dialog->SetFormValues(this, tableID, columnIndex);
+            dialog->ShowModal();
+            UserInterface().ProcessEvents();
+            answer = dialog->GetResult();
+        }
+        return answer == 1;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessForeignKeyColumnDataTypeChange"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        CColumn* column = table->clsColumn(columnIndex);
+        const QString name = column->strColumnName();
+        // A user-defined type is judged by the storage type behind it.
+        const QString storageType = GetDataTypePhysicalStorageType(column->strDataType());
+        for (CIndex* index : m_clsIndexes) {
+            if (!index->IsColumnReferenced(tableID, name))
+                continue;
+            QString message;
+            if (!CIndex::IsValidIndexColumnDatatype(storageType, message)) {
+                WriteLog(QStringLiteral("CDatabaseSchema::ProcessIndexColumnDataTypeChange(") + index->strIndexName()
+                             + QStringLiteral(")") + CRLF + message,
+                         true);
+                return false;
+            }
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessIndexColumnDataTypeChange"));
+        return false;
+    }
+}
+
+// ---- The table's column order ------------------------------------------------------------
+
+// Keys of which the table is the parent take its column order; keys of which
+// it is only the child keep theirs. Constraints reorder and rebuild their
+// names; indexes refresh the table positions they keep.
+bool CDatabaseSchema::ProcessConstraintColumnReOrder(int32_t tableID)
+{
+    try {
+        for (CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngParentTableID() == tableID)
+                key->ProcessColumnOrderChange();
+        }
+        const int32_t count = lngUniqueConstraintCount();
+        for (int32_t position = 1; position <= count && position <= lngUniqueConstraintCount(); ++position) {
+            CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(position);
+            if (constraint->lngParentTableID() == tableID)
+                constraint->ProcessColumnOrderChange();
+        }
+        for (CIndex* index : IndexesOfTable(tableID))
+            index->ProcessColumnOrderChange();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessConstraintColumnReOrder"));
+        return false;
+    }
+}

@@ -1,0 +1,356 @@
+// Column deletion: before a table column goes, the user substitutes another
+// column everywhere it is used, deletes its uses, or cancels; the removal
+// walks over keys, constraints and indexes; a view column's uses; a
+// substitute for a column leaving a referenced primary key; the column
+// pickers.
+
+#include "CDatabaseSchema.h"
+
+#include "CColumn.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
+#include "CView.h"
+#include "CViewColumn.h"
+#include "ITableDialogs.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+
+using textconstants::CRLF;
+
+} // namespace
+
+// ---- Column deletion and substitution ------------------------------------------
+
+bool CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    try {
+        bool result = true;
+        snapshot = TakeSnapshot();
+        const int32_t tableIndex = GetTableIndexFromID(tableID);
+        if (IsTableColumnReferenced(tableIndex, columnIndex)) {
+            switch (SubstituteDeleteCancel()) {
+            case 1:
+                result = SubstituteAllTableColumnReferences(tableIndex, columnIndex);
+                break;
+            case 2:
+                result = DeleteAllTableColumnReferences(tableIndex, columnIndex);
+                break;
+            default:
+                result = false;
+                break;
+            }
+        }
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete"));
+        RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        return false;
+    }
+}
+
+int32_t CDatabaseSchema::SubstituteDeleteCancel()
+{
+    try {
+        int32_t answer = 3;
+        if (std::unique_ptr<ISubstituteDeleteCancelDialog> dialog = TableDialogs().NewSubstituteDeleteCancel()) {
+            dialog->ShowModal();
+            answer = dialog->GetResult();
+        }
+        UserInterface().ProcessEvents();
+        return answer;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteDeleteCancel"));
+        return 3;
+    }
+}
+
+bool CDatabaseSchema::SubstituteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        int32_t substitute = 0;
+        if (!GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
+            return false;
+        if (IsTableColumnReferencedByParentTableInForeignKey(tableIndex, substitute)) {
+            MsgBox(QStringLiteral("You cannot choose a column that is already in the parent of a Foreign Key."),
+                   vbOKOnly | vbInformation, QStringLiteral("Substitute Error"));
+            return false;
+        }
+        return SubstituteTableColumnInAllForeignKeys(tableIndex, columnIndex, substitute)
+               && SubstituteTableColumnInAllUniqueConstraints(tableIndex, columnIndex, substitute)
+               && SubstituteTableColumnInAllIndexes(tableIndex, columnIndex, substitute)
+               && SubstituteTableColumnInAllViews(tableIndex, columnIndex, substitute);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteAllTableColumnReferences"));
+        return false;
+    }
+}
+
+// A substitute taking a primary-key column's place in a key's parent becomes
+// a key column itself, written straight to the column (no propagation of its
+// own). A substitution removes no key.
+bool CDatabaseSchema::SubstituteTableColumnInAllForeignKeys(int32_t tableIndex, int32_t columnIndex,
+                                                            int32_t substituteColumnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        CheckColumnPosition(tableIndex, substituteColumnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        bool result = true;
+        const int32_t count = lngForeignKeyCount();
+        for (int32_t position = 1; position <= count && result; ++position) {
+            CForeignKey* key = m_clsForeignKeys.Item(position);
+            int32_t pair = 0;
+            if (key->IsTableColumnReferencedInParent(tableID, name, pair)) {
+                CColumn* substitute = table->clsColumn(substituteColumnIndex);
+                ::udtColumnProperties record = substitute->udtColumnProperties();
+                if (table->clsColumn(columnIndex)->blnPrimaryKey() != record.blnPrimaryKey && !record.blnPrimaryKey) {
+                    record.blnPrimaryKey = true;
+                    substitute->setUdtColumnProperties(record);
+                }
+            }
+            if (key->IsTableColumnReferenced(tableID, name, pair))
+                result = key->SubstituteColumn(tableID, columnIndex, substituteColumnIndex);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllForeignKeys"));
+        return false;
+    }
+}
+
+// A constraint that already lists the substitute drops the replaced column
+// instead, so it never holds a column twice.
+bool CDatabaseSchema::SubstituteTableColumnInAllUniqueConstraints(int32_t tableIndex, int32_t columnIndex,
+                                                                  int32_t substituteColumnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        bool result = true;
+        const int32_t count = lngUniqueConstraintCount();
+        for (int32_t position = 1; position <= count && result; ++position) {
+            CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(position);
+            int32_t place = 0;
+            if (constraint->IsTableColumnReferenced(tableID, name, place))
+                result = constraint->SubstituteColumn(tableID, columnIndex, substituteColumnIndex);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteTableColumnInAllUniqueConstraints"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        if (!ConfirmDeleteAllTableColumnReferences(tableIndex, columnIndex))
+            return false;
+        return DeleteForeignKeyColumn(tableID, name, false) && DeleteUniqueConstraintColumn(tableID, name)
+               && DeleteIndexColumn(tableID, name) && DeleteViewColumn(tableID, name);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteAllTableColumnReferences"));
+        return false;
+    }
+}
+
+// A column that is only a parent column of keys, or never the only column of
+// a use, goes without a second question: Delete was the confirmation.
+bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        const bool childColumn = IsTableColumnReferencedByChildTableInForeignKey(tableIndex, columnIndex);
+        const bool onlyColumn = IsTableColumnOnlyColumnReferenced(tableIndex, columnIndex);
+        const QString tab(QLatin1Char('\t'));
+        QString message;
+        if (childColumn && !onlyColumn)
+            message = QStringLiteral("This is a child column in one or more Foreign Keys.") + tab + CRLF
+                      + QStringLiteral("Any Constraint that matches this criteria will be completely deleted.");
+        else if (!childColumn && onlyColumn)
+            message = QStringLiteral("This is the only column in one or more references.") + tab + CRLF
+                      + QStringLiteral("Any reference that matches this criteria will be completely deleted.");
+        else if (childColumn && onlyColumn)
+            message = QStringLiteral("This is a child column in one or more Foreign Keys.") + CRLF
+                      + QStringLiteral("This is also the only column in one or more references.") + tab + CRLF
+                      + QStringLiteral("Any reference that matches this criteria will be completely deleted.");
+        if (message.isEmpty())
+            return true;
+        message += CRLF + CRLF + QStringLiteral("Are you sure?");
+        return MsgBox(message, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete references?")) == vbYes;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteAllTableColumnReferences"));
+        return false;
+    }
+}
+
+// The removal walks: an object may leave its collection when it loses the
+// column, so the same position is examined again after every removal.
+bool CDatabaseSchema::DeleteForeignKeyColumn(int32_t tableID, const QString& columnName, bool parentOnly)
+{
+    try {
+        bool result = true;
+        int32_t position = 0;
+        while (position < lngForeignKeyCount()) {
+            ++position;
+            CForeignKey* key = m_clsForeignKeys.Item(position);
+            int32_t pair = 0;
+            if (!key->IsTableColumnReferenced(tableID, columnName, pair))
+                continue;
+            if (parentOnly && !key->IsTableColumnReferencedInParent(tableID, columnName, pair))
+                continue;
+            result = key->DeleteColumn(tableID, columnName);
+            if (!result)
+                break;
+            --position;
+        }
+        if (result)
+            UpdateTableReferencesPrefix(tableID, true);
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteForeignKeyColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteUniqueConstraintColumn(int32_t tableID, const QString& columnName)
+{
+    try {
+        bool result = true;
+        int32_t position = 0;
+        while (position < lngUniqueConstraintCount()) {
+            ++position;
+            CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(position);
+            int32_t place = 0;
+            if (!constraint->IsTableColumnReferenced(tableID, columnName, place))
+                continue;
+            result = constraint->DeleteColumn(tableID, columnName);
+            if (!result)
+                break;
+            --position;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteUniqueConstraintColumn"));
+        return false;
+    }
+}
+
+// Before a view column goes: its uses in the view's indexes, then in the
+// views built on the view. No question is asked here.
+bool CDatabaseSchema::DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex)
+{
+    try {
+        const int32_t position = GetViewIndexFromID(viewID);
+        if (position == 0)
+            return false;
+        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
+        if (!column)
+            return false;
+        const QString columnName = column->strColumnName();
+        return DeleteIndexColumn(viewID, columnName) && DeleteViewColumn(viewID, columnName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteAllViewColumnReferences"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::DeleteIndexColumn(int32_t objectID, const QString& columnName)
+{
+    try {
+        bool result = true;
+        int32_t position = 0;
+        while (position < lngIndexCount()) {
+            ++position;
+            CIndex* index = m_clsIndexes.Item(position);
+            if (!index->IsColumnReferenced(objectID, columnName))
+                continue;
+            // The index may leave the collection here; the same position is
+            // examined again.
+            result = index->DeleteColumn(objectID, columnName);
+            if (result)
+                --position;
+            else
+                break;
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteIndexColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
+                                               int32_t& substituteColumnIndex)
+{
+    try {
+        int32_t picked = 0;
+        int32_t result = 2;
+        if (std::unique_ptr<ISelectSubstituteColumnDialog> dialog = TableDialogs().NewSelectSubstituteColumn()) {
+            dialog->SetFormValues(clsTable(tableIndex), columnIndex);
+            dialog->ShowModal();
+            result = dialog->GetResult();
+            if (result == 1)
+                dialog->GetFormValues(picked);
+        }
+        UserInterface().ProcessEvents();
+        if (result != 1)
+            return false;
+        substituteColumnIndex = picked;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSubstituteTableColumn"));
+        return false;
+    }
+}
+
+// A column left a primary key that foreign keys reference: a picked column
+// joins the key in its place (its update meets the running dispatch's guard)
+// and takes its place in every key that names it as a parent column.
+bool CDatabaseSchema::SubstitutePrimaryKeyColumn(int32_t tableIndex, int32_t columnIndex)
+{
+    try {
+        CTable* table = nullptr;
+        CheckColumnPosition(tableIndex, columnIndex, table);
+        const int32_t tableID = table->lngTableID();
+        int32_t substitute = 0;
+        if (!GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
+            return false;
+        CheckColumnPosition(tableIndex, substitute, table);
+        ::udtColumnProperties record = table->clsColumn(substitute)->udtColumnProperties();
+        if (record.blnPrimaryKey) {
+            MsgBox(QStringLiteral("You cannot use ") + record.strColumnName + QStringLiteral(" as a substitute column")
+                       + CRLF + QStringLiteral("because it is already a Primary Key column."),
+                   vbOKOnly | vbCritical, QStringLiteral("Substitution Error"));
+            return false;
+        }
+        record.blnPrimaryKey = true;
+        bool result = table->UpdateColumn(record.strColumnName, record, true);
+        const QString name = table->clsColumn(columnIndex)->strColumnName();
+        const int32_t count = lngForeignKeyCount();
+        for (int32_t position = 1; position <= count && result; ++position) {
+            CForeignKey* key = m_clsForeignKeys.Item(position);
+            int32_t pair = 0;
+            if (key->IsTableColumnReferencedInParent(tableID, name, pair))
+                result = key->SubstituteColumn(tableID, columnIndex, substitute);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SubstitutePrimaryKeyColumn"));
+        return false;
+    }
+}
