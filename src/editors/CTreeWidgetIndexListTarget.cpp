@@ -63,6 +63,8 @@ void CTreeWidgetIndexListTarget::ReplaceHeaders(const QString& first, int32_t fi
         return;
     m_list->setColumnCount(IDColumn + 1);
     m_list->setHeaderLabels({first, second, QString()});
+    // The widths are the caller's: the last visible column is not stretched.
+    m_list->header()->setStretchLastSection(false);
     m_list->setColumnWidth(0, TwipsToPixels(firstWidth, TwipsPerPixelX()));
     m_list->setColumnWidth(1, TwipsToPixels(secondWidth, TwipsPerPixelX()));
     m_list->setColumnHidden(IDColumn, true);
