@@ -80,6 +80,7 @@ class CDatabaseSchemaPermissions;
 class CForeignKey;
 class CFunction;
 class CIndex;
+class ITableIndexListTarget;
 class CNamingConvention;
 class CRule;
 class CStoredProcedure;
@@ -459,6 +460,24 @@ public:
     std::unique_ptr<CIndex> RemoveIndexAt(int32_t index);
     void GetNewIndexInformation(QString& name, int32_t& indexID) const;
     void SetNewIndexInformation(const QString& name, int32_t indexID);
+    // Adds an index through its editor inside a whole-document snapshot:
+    // OK within the non-clustered limit keeps it (the index added last, the
+    // table recounts, an explorer node selected only while the table editor
+    // is closed); a Cancel after editor changes or a limit refusal puts the
+    // document back, a Cancel without changes removes the index and gives
+    // its ID back. tableID: the table (or view) offered; 0 lets the editor
+    // choose.
+    bool AddIndex(int32_t tableID);
+    // The manage dialog inside a snapshot kept only for result 1.
+    bool ManageIndexes();
+    // The table editor's index list: one row per index of the table in
+    // collection order (name, "Clustered" or "NonClustered", the ID; the
+    // tooltip name " - " type). With keepSelection the selected position and
+    // the top row stay (the last row when the list got shorter); otherwise
+    // the first row is selected.
+    void InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target);
+    void LoadTableIndexListItems(int32_t tableID, ITableIndexListTarget* target);
+    void LoadTableIndexesIntoListView(int32_t tableID, ITableIndexListTarget* target, bool keepSelection);
     bool DeleteIndex(int32_t indexID, bool confirm);
     bool ConfirmDeleteIndex(bool confirm, const QString& name);
     int32_t GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable);
@@ -927,8 +946,30 @@ public:
     void ResetCheckConstraintReferences();
     // The container: each item read with a fresh ID, kept and entered in the
     // name index when its reader accepts it, cleared otherwise.
+    // At most MaximumCheckConstraintCount are read; the first refused item
+    // is reported once and ends the container.
     void LoadAllCheckConstraints(const pugi::xml_node& container, const QString& statusText);
-    void LoadCheckConstraint(const pugi::xml_node& element);
+    void LoadCheckConstraint(const pugi::xml_node& element, bool& stop);
+    // The commands (the collection pattern of CDatabaseSchemaCodeObjectsInternal.h).
+    // An add runs the editor on a new constraint that stands last; OK keeps
+    // it (its table recounts, is drawn anew and repairs its connector ends;
+    // the node is selected only while the table editor is closed), Cancel
+    // gives the ID back. An edit works on a backup copy put back on Cancel,
+    // after which the ordinals are renumbered (the editor may have changed
+    // the table). Moves and inserts are in the creation order and renumber.
+    // The manage dialog runs inside a snapshot kept only for result 1.
+    static constexpr int32_t MaximumCheckConstraintCount = 300;
+    bool CanIAddAnotherCheckConstraint(QString& message) const;
+    bool ManageCheckConstraints();
+    bool AddCheckConstraint(int32_t tableID);
+    void GetNewCheckConstraintInformation(QString& name, int32_t& checkConstraintID) const;
+    bool EditCheckConstraint(int32_t checkConstraintID, QString& name);
+    bool InsertCheckConstraintByCreationOrder(int32_t referenceID, bool after, int32_t tableID);
+    bool MoveCheckConstraintCreationOrder(int32_t fromIndex, int32_t toIndex);
+    // The first constraint with the full name (or root name) in any letter
+    // case whose ID is not excludedID; null, reported outside loading, when
+    // none.
+    CCheckConstraint* GetCheckConstraintFromName(const QString& name, bool fullName, int32_t excludedID) const;
     bool SaveAllCheckConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // Comments: 1-based, the order is the z-order; in the changed flag, not
@@ -1115,6 +1156,7 @@ private:
     udtNewObjectInformation m_udtNewTrigger;
     udtNewObjectInformation m_udtNewRule;
     udtNewObjectInformation m_udtNewType;
+    udtNewObjectInformation m_udtNewCheckConstraint;
 
 public:
 
@@ -1378,9 +1420,8 @@ public:
     bool EditTrigger(int32_t triggerID, QString& name);
     bool EditStoredProcedure(int32_t storedProcedureID, QString& name);
     bool EditFunction(int32_t functionID, QString& name);
-    // Check constraints, rules, user-defined types and comments are held as
-    // their elements and have no editor yet: these open nothing and give false.
-    bool EditCheckConstraint(int32_t checkConstraintID, QString& name);
+    // Rules, user-defined types and comments are held as their elements and
+    // have no editor yet: these open nothing and give false.
     bool EditRule(int32_t ruleID, QString& name);
     bool EditType(int32_t typeID, QString& name);
     bool EditComment(int32_t commentID);

@@ -1,8 +1,9 @@
 // The document's check constraints: the collection with its lookups,
-// clearing, copies and in-place restores, the per-table ordinals, and the
-// container of the document file.
+// clearing, copies and in-place restores, the per-table ordinals, the
+// commands (add, insert, edit, move, manage, delete) and the container of
+// the document file.
 
-#include "CDatabaseSchema.h"
+#include "CDatabaseSchemaCodeObjectsInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaContainers.h"
@@ -14,6 +15,7 @@
 #include "modWriteLogUtilities.h"
 
 using textconstants::CRLF;
+namespace pattern = codeobjectcollection;
 
 CCheckConstraint* CDatabaseSchema::clsCheckConstraint(int32_t index) const
 {
@@ -51,6 +53,7 @@ void CDatabaseSchema::ClearCheckConstraints()
 {
     try {
         m_clsCheckConstraints.Clear();
+        m_udtNewCheckConstraint = udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearCheckConstraints"));
     }
@@ -201,6 +204,96 @@ bool CDatabaseSchema::DeleteCheckConstraintByParentTableID(int32_t tableID)
     }
 }
 
+// ---- Commands ------------------------------------------------------------------------------
+
+bool CDatabaseSchema::CanIAddAnotherCheckConstraint(QString& message) const
+{
+    return CanAddAnotherObject(lngCheckConstraintCount(), MaximumCheckConstraintCount,
+                               QStringLiteral("Check Constraints"), message);
+}
+
+bool CDatabaseSchema::ManageCheckConstraints()
+{
+    return pattern::Manage<CCheckConstraint>(*this);
+}
+
+bool CDatabaseSchema::AddCheckConstraint(int32_t tableID)
+{
+    return pattern::AddObject(*this, m_clsCheckConstraints, m_udtNewCheckConstraint,
+                              [tableID](CCheckConstraint& constraint) { return constraint.AddCheckConstraint(tableID); });
+}
+
+void CDatabaseSchema::GetNewCheckConstraintInformation(QString& name, int32_t& checkConstraintID) const
+{
+    name = m_udtNewCheckConstraint.strName;
+    checkConstraintID = m_udtNewCheckConstraint.lngID;
+}
+
+bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& name)
+{
+    try {
+        if (pattern::EditObject(*this, m_clsCheckConstraints, checkConstraintID, name)) {
+            int32_t position = 0;
+            if (IsValidCheckConstraintID(checkConstraintID, position)) {
+                if (CTable* table = clsCheckConstraint(position)->tblParentTable())
+                    table->ResetColumnReferenceCounts();
+            }
+            return true;
+        }
+        // A cancelled editor may have moved the constraint to another table
+        // and back through its backup: the ordinals of both follow again.
+        ResetCheckConstraintReferences();
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::InsertCheckConstraintByCreationOrder(int32_t referenceID, bool after, int32_t tableID)
+{
+    return pattern::InsertByCreationOrder(
+        m_clsCheckConstraints, referenceID, after, [&] { return AddCheckConstraint(tableID); },
+        [this](int32_t from, int32_t to) { return MoveCheckConstraintCreationOrder(from, to); });
+}
+
+bool CDatabaseSchema::MoveCheckConstraintCreationOrder(int32_t fromIndex, int32_t toIndex)
+{
+    try {
+        if (!pattern::MoveObject(*this, m_clsCheckConstraints, fromIndex, toIndex))
+            return false;
+        ResetCheckConstraintReferences();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::MoveCheckConstraintCreationOrder"));
+        return false;
+    }
+}
+
+CCheckConstraint* CDatabaseSchema::GetCheckConstraintFromName(const QString& name, bool fullName,
+                                                              int32_t excludedID) const
+{
+    try {
+        int32_t visited = 0;
+        for (CCheckConstraint* constraint : m_clsCheckConstraints) {
+            const QString candidate = fullName ? constraint->strCheckConstraintName()
+                                               : constraint->udtCheckConstraintProperties().strRootName;
+            if (IsSameText(candidate, name, 1) && constraint->lngCheckConstraintID() != excludedID)
+                return constraint;
+            CatchUp(++visited, 25);
+        }
+        if (!blnLoadingSchema()) {
+            WriteLog(QStringLiteral("CDatabaseSchema::GetCheckConstraintFromName().  Error.") + CRLF
+                         + QStringLiteral("Check Constraint Not Found: ") + name,
+                     true);
+        }
+        return nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetCheckConstraintFromName"));
+        return nullptr;
+    }
+}
+
 // ---- Container of the document file ------------------------------------------------------
 // Each constraint is read with a fresh ID, appended once its element is read
 // and entered in the name index; a refused one is cleared.
@@ -210,7 +303,10 @@ void CDatabaseSchema::LoadAllCheckConstraints(const pugi::xml_node& container, c
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("CheckConstraint"),
                             QStringLiteral("CDatabaseSchema::LoadAllCheckConstraints( )."), [&](const pugi::xml_node& element) {
-                                LoadCheckConstraint(element);
+                                bool stop = false;
+                                LoadCheckConstraint(element, stop);
+                                if (stop)
+                                    return false;
                                 CatchUp(lngCheckConstraintCount(), 25);
                                 return true;
                             });
@@ -219,9 +315,18 @@ void CDatabaseSchema::LoadAllCheckConstraints(const pugi::xml_node& container, c
     }
 }
 
-void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element)
+void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element, bool& stop)
 {
     try {
+        QString message;
+        if (!CanIAddAnotherCheckConstraint(message)) {
+            WriteLog(QStringLiteral("CDatabaseSchema::LoadCheckConstraint().") + CRLF + QStringLiteral("Error.  ")
+                         + message + CRLF + QStringLiteral("The rest of the Check Constraints will not be loaded."),
+                     true);
+            stop = true;
+            return;
+        }
+        stop = false;
         auto constraint = std::make_unique<CCheckConstraint>();
         constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
         if (!constraint->LoadCheckConstraintFromXMLNode(element)) {

@@ -1,22 +1,24 @@
 #pragma once
 // The one collection pattern that the document's stored procedures,
-// functions, triggers, rules and user-defined types share: the last object
+// functions, triggers, rules, user-defined types and check constraints share: the last object
 // added, adding through the object's editor with the ID given back when
 // nothing is kept, inserting and moving in the creation order, editing on a
 // backup copy, deleting with the kind's question, and the manage dialog
 // inside a whole-document snapshot. Each kind describes itself once in a
 // CodeObjectCollection<T> below; its CDatabaseSchema members are forwards
 // (CDatabaseSchemaStoredProcedures.cpp, *Functions.cpp, *Triggers.cpp,
-// *Rules.cpp, *Types.cpp). What a kind does beyond the pattern (the
+// *Rules.cpp, *Types.cpp, *CheckConstraints.cpp). What a kind does beyond the pattern (the
 // triggers' numbers, the rule's unbinding, the type's column references)
 // stays in its own file.
 
+#include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
+#include "CTable.h"
 #include "CTrigger.h"
 #include "CType.h"
 #include "IManageDialogs.h"
@@ -34,7 +36,10 @@
 // procedure names ("CDatabaseSchema::Add" + stem), the words of its
 // messages ("Delete " + words + ": "), its name, its binding to the
 // document, its capacity test, and whether an accepted edit reports the name
-// only when it changed.
+// only when it changed. A kind may add Accepted(document, object), run
+// after an add ends with OK before the document is marked changed, and
+// SelectAdded(object), whether the new explorer node is selected (always
+// otherwise).
 template <typename T>
 struct CodeObjectCollection;
 
@@ -198,6 +203,58 @@ struct CodeObjectCollection<CType> {
     static bool Edit(CType& object) { return object.EditType(); }
 };
 
+template <>
+struct CodeObjectCollection<CCheckConstraint> {
+    // In and out of the collection through the document's own forwards.
+    static void Append(CDatabaseSchema& document, std::unique_ptr<CCheckConstraint> object)
+    {
+        document.AppendCheckConstraint(std::move(object));
+    }
+    static std::unique_ptr<CCheckConstraint> RemoveAt(CDatabaseSchema& document, int32_t position)
+    {
+        return document.RemoveCheckConstraintAt(position);
+    }
+    // The position of the ID; 0, reported outside loading, when none has it.
+    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
+    {
+        return document.GetCheckConstraintIndexFromID(id);
+    }
+    static constexpr int32_t Code = enuSchemaObjectCheckConstraint;
+    static constexpr bool InNameIndex = true;
+    static constexpr bool ReportsOnlyRenames = true;
+    static constexpr enuManageDialog Dialog = enuManageDialog::CheckConstraints;
+    static QString Stem() { return QStringLiteral("CheckConstraint"); }
+    static QString Words() { return QStringLiteral("Check Constraint"); }
+    static QString Name(const CCheckConstraint& object) { return object.strCheckConstraintName(); }
+    // A new constraint takes the document's custom-name option.
+    static void Bind(CCheckConstraint& object, CDatabaseSchema* document, int32_t id)
+    {
+        object.SetDatabaseSchema(document, id, true);
+    }
+    static bool CanAdd(const CDatabaseSchema& document, QString& message)
+    {
+        return document.CanIAddAnotherCheckConstraint(message);
+    }
+    static bool Edit(CCheckConstraint& object) { return object.EditCheckConstraint(); }
+    // The parent table counts the new constraint's column uses, is drawn
+    // anew and puts its connector ends back on its border.
+    static void Accepted(CDatabaseSchema& document, CCheckConstraint& object)
+    {
+        CTable* table = object.tblParentTable();
+        if (!table)
+            return;
+        table->ResetColumnReferenceCounts();
+        table->DeleteDisplayBuffer();
+        document.RepairTableEndPointLocation(table->lngTableID());
+    }
+    // The node is selected only while the table editor is closed.
+    static bool SelectAdded(const CCheckConstraint& object)
+    {
+        const CTable* table = object.tblParentTable();
+        return !(table && table->blnBeingEdited());
+    }
+};
+
 namespace codeobjectcollection {
 
 // The procedure name of an operation of the kind: "CDatabaseSchema::" +
@@ -254,12 +311,17 @@ bool AddObject(CDatabaseSchema& document, const CSchemaObjectList<T>& objects,
         const QString name = Kind::Name(*object);
         added.strName = name;
         added.lngID = id;
+        if constexpr (requires { Kind::Accepted(document, *object); })
+            Kind::Accepted(document, *object);
         document.setBlnDirty(true);
         if constexpr (Kind::InNameIndex)
             document.AddToNameLookup(id, name, QString());
+        bool select = true;
+        if constexpr (requires { Kind::SelectAdded(*object); })
+            select = Kind::SelectAdded(*object);
         ISchemaExplorer* explorer = nullptr;
         if (document.GetTargetFormSchemaExplorer(explorer))
-            explorer->AddSchemaExplorerObjectName(Kind::Code, id, name, true);
+            explorer->AddSchemaExplorerObjectName(Kind::Code, id, name, select);
         return true;
     } catch (...) {
         ReportFailure(Procedure<T>(QStringLiteral("Add")));

@@ -181,9 +181,9 @@ bool CDatabaseSchema::DeleteView(int32_t viewID, bool& confirm, bool takeSnapsho
             return false;
         const bool yes = ConfirmDeleteView(confirm, clsView(position)->strViewName());
         return DeleteOneObject(yes, confirm, takeSnapshot, procedure, [&] {
-            // The views built on this one, then its triggers. (Its indexes go
-            // here too once an index may belong to a view.)
-            if (!DeleteViewReferences(viewID) || !DeleteTriggerByParentObjectID(viewID))
+            // The views built on this one, then its triggers, then its indexes.
+            if (!DeleteViewReferences(viewID) || !DeleteTriggerByParentObjectID(viewID)
+                || !DeleteIndexByParentObjectID(viewID))
                 return false;
             if (m_lngLastHitViewID == viewID)
                 m_lngLastHitViewID = 0;

@@ -305,17 +305,35 @@ bool CDatabaseSchema::EditIndex(int32_t indexID, QString& name)
         if (!IsValidIndexID(indexID, position))
             return false;
         CIndex* index = clsIndex(position);
-        return EditInsideSnapshot(
+        // Put back only after a Cancel that follows changes in the editor;
+        // OK leaves the change to the index's own flag.
+        bool dialogDirty = false;
+        const bool accepted = EditInsideSnapshot(
             *this,
             [&] {
-                bool dialogDirty = false;
                 if (!index->EditIndex(dialogDirty))
                     return false;
+                ISchemaExplorer* explorer = nullptr;
+                if (dialogDirty) {
+                    int32_t done = 0;
+                    UpdateAllIndexNames(done, lngIndexCount(), true, QStringLiteral("Updating All Index Names"),
+                                        false);
+                    if (GetTargetFormSchemaExplorer(explorer))
+                        explorer->LoadSchemaExplorer(true);
+                }
                 name = index->strIndexName();
-                setBlnDirty(true);
+                int32_t tablePosition = 0;
+                if (IsValidTableID(index->lngParentTableID(), tablePosition))
+                    clsTable(tablePosition)->ResetColumnReferenceCounts();
                 return true;
             },
-            QStringLiteral("CDatabaseSchema::EditIndex"));
+            QStringLiteral("CDatabaseSchema::EditIndex"), &dialogDirty);
+        if (!accepted && dialogDirty) {
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer))
+                explorer->LoadSchemaExplorer(true);
+        }
+        return accepted;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::EditIndex"));
         return false;
@@ -348,28 +366,3 @@ bool CDatabaseSchema::EditForeignKey(int32_t foreignKeyID, QString& name)
     }
 }
 
-bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidCheckConstraintID(checkConstraintID, position))
-            return false;
-        CCheckConstraint* object = clsCheckConstraint(position);
-        return EditOnBackupCopy(
-            *object, [this](CCheckConstraint& target, const CCheckConstraint& source) { target.CopyCheckConstraint(source, this); },
-            [&] {
-                const QString before = object->strCheckConstraintName();
-                if (!object->EditCheckConstraint())
-                    return false;
-                if (object->strCheckConstraintName() != before)
-                    UpdateAllReferenceNames(false, false, false);
-                name = object->strCheckConstraintName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditCheckConstraint"));
-        return false;
-    }
-}

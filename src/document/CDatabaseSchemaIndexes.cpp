@@ -6,16 +6,22 @@
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
+#include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
+#include "CView.h"
+#include "IManageDialogs.h"
 #include "ISchemaExplorer.h"
+#include "ITableIndexListTarget.h"
 #include "IUserInterface.h"
 #include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
@@ -238,6 +244,130 @@ void CDatabaseSchema::SetNewIndexInformation(const QString& name, int32_t indexI
     m_lngNewIndexID = indexID;
 }
 
+bool CDatabaseSchema::AddIndex(int32_t tableID)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    try {
+        // The editor works on the live document (a new clustered index
+        // demotes the table's other clustered objects at once): the snapshot
+        // puts all of that back.
+        snapshot = TakeSnapshot();
+        if (!snapshot)
+            return false;
+        auto made = std::make_unique<CIndex>();
+        CIndex* index = made.get();
+        const int32_t indexID = lngNewSchemaObjectIndex();
+        index->SetDatabaseSchema(this, indexID, true);
+        AppendIndex(std::move(made));
+        int32_t chosenID = tableID;
+        bool dialogDirty = false;
+        const bool accepted = index->AddIndex(chosenID, dialogDirty);
+        if (accepted
+            && !IsNonClusteredIndexCountAboveMaximum(index->lngParentTableID(), true,
+                                                     QStringLiteral("Action Canceled."))) {
+            const QString name = index->strIndexName();
+            SetNewIndexInformation(name, indexID);
+            bool tableOpen = false;
+            int32_t tablePosition = 0;
+            if (IsValidTableID(index->lngParentTableID(), tablePosition)) {
+                CTable* table = clsTable(tablePosition);
+                table->ResetColumnReferenceCounts();
+                tableOpen = table->blnBeingEdited();
+            }
+            m_blnDirty = true;
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer))
+                explorer->AddSchemaExplorerObjectName(enuSchemaObjectIndex, indexID, name, !tableOpen);
+            return true;
+        }
+        if (dialogDirty || accepted) {
+            // The restore also puts the ID counter back and releases the new
+            // index with the rest of what the editor did.
+            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+            ISchemaExplorer* explorer = nullptr;
+            if (GetTargetFormSchemaExplorer(explorer))
+                explorer->LoadSchemaExplorer(true);
+        } else {
+            std::unique_ptr<CIndex> removed = RemoveIndexAt(m_clsIndexes.IndexFromID(indexID));
+            if (removed)
+                removed->Clear();
+            ReleaseLastSchemaObjectIndex();
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AddIndex"));
+        if (snapshot)
+            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ManageIndexes()
+{
+    return schemaediting::RunInsideSnapshot(
+        *this, [this] { return RunManageDialog(enuManageDialog::Indexes, this) == 1; },
+        QStringLiteral("CDatabaseSchema::ManageIndexes"));
+}
+
+void CDatabaseSchema::InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target)
+{
+    try {
+        if (!target)
+            return;
+        target->SetReportStyle();
+        if (target->HeaderCount() == 2)
+            target->SetHeaderTexts(QStringLiteral("Index Name"), QStringLiteral("Index Type"));
+        else
+            target->ReplaceHeaders(QStringLiteral("Index Name"), target->Width() - 1600, QStringLiteral("Index Type"),
+                                   1510);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::InitializeListViewForLoadingTableIndexes"));
+    }
+}
+
+void CDatabaseSchema::LoadTableIndexListItems(int32_t tableID, ITableIndexListTarget* target)
+{
+    if (!target)
+        return;
+    target->BeginUpdate();
+    const auto thaw = qScopeGuard([target] { target->EndUpdate(); });
+    try {
+        InitializeListViewForLoadingTableIndexes(target);
+        target->Clear();
+        for (CIndex* index : m_clsIndexes) {
+            if (index->lngParentTableID() != tableID)
+                continue;
+            const QString name = index->strIndexName();
+            const QString type = index->udtIndexProperties().enuIndexType == 0 ? QStringLiteral("Clustered")
+                                                                               : QStringLiteral("NonClustered");
+            target->AddRow(name, type, QString::number(index->lngIndexID()), name + QStringLiteral(" - ") + type);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadTableIndexListItems"));
+    }
+}
+
+void CDatabaseSchema::LoadTableIndexesIntoListView(int32_t tableID, ITableIndexListTarget* target, bool keepSelection)
+{
+    try {
+        if (!target)
+            return;
+        int32_t topRow = 0;
+        int32_t selectedRow = 0;
+        if (keepSelection) {
+            topRow = target->TopRow();
+            selectedRow = target->SelectedRow();
+        }
+        LoadTableIndexListItems(tableID, target);
+        const int32_t count = target->RowCount();
+        if (count == 0)
+            return;
+        target->SelectRow(std::clamp(selectedRow, 1, count), std::clamp(topRow, 1, count));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::LoadTableIndexesIntoListView"));
+    }
+}
+
 bool CDatabaseSchema::ConfirmDeleteIndex(bool confirm, const QString& name)
 {
     try {
@@ -315,8 +445,9 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32
                 count = 1;
             count += GetNonClusteredUniqueConstraintCount(parentObjectID);
         } else {
+            // A view has no primary key; its own lookup reports an unknown ID.
             isTable = false;
-            position = 0;
+            position = GetViewIndexFromID(parentObjectID);
         }
         for (const CIndex* index : IndexesOfTable(parentObjectID)) {
             if (index->udtIndexProperties().enuIndexType == 1)
@@ -339,10 +470,12 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectI
         if (position == 0)
             return false;
         const bool above = count > MaximumNonClusteredIndexCount;
-        if (above && show && isTable) {
-            WriteLog(QStringLiteral("The following Table exceeds the ") + QString::number(MaximumNonClusteredIndexCount)
-                         + QStringLiteral(" Non-Clustered Index limit:") + CRLF + QStringLiteral("    - ")
-                         + clsTable(position)->strTableName() + CRLF + CRLF + closingText,
+        if (above && show) {
+            const QString kind = isTable ? QStringLiteral("Table") : QStringLiteral("View");
+            const QString name = isTable ? clsTable(position)->strTableName() : clsView(position)->strViewName();
+            WriteLog(QStringLiteral("The following ") + kind + QStringLiteral(" exceeds the ")
+                         + QString::number(MaximumNonClusteredIndexCount) + QStringLiteral(" Non-Clustered Index limit:")
+                         + CRLF + QStringLiteral("    - ") + name + CRLF + CRLF + closingText,
                      true);
         }
         return above;

@@ -4,6 +4,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "CView.h"
 #include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
@@ -120,10 +121,9 @@ QString CIndex::BuildIndexRootName()
     try {
         if (!HasValidParentTable())
             return m_properties.strRootName;
-        CTable* table = tblParentTable();
-        if (!table)
+        QString root = strParentTableName();
+        if (root.isEmpty())
             return m_properties.strRootName;
-        QString root = table->strTableName();
         for (const ::udtIndexColumn& column : m_columns)
             root += QLatin1Char('_') + column.strColumnName;
         return LimitIndexRootNameLength(root, m_properties.enuIndexType, m_properties.blnUseCustomName,
@@ -345,7 +345,11 @@ void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
 CTable* CIndex::tblParentTable() const
 {
     try {
-        const int32_t position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngParentTableID) : 0;
+        int32_t position = 0;
+        if (m_dbsParent && m_lngParentTableID > 0 && !m_dbsParent->IsValidTableID(m_lngParentTableID, position)
+            && m_dbsParent->IsValidViewID(m_lngParentTableID, position))
+            return nullptr;
+        position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngParentTableID) : 0;
         if (position <= 0) {
             WriteFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
                                  + QStringLiteral(").  "),
@@ -360,11 +364,26 @@ CTable* CIndex::tblParentTable() const
     }
 }
 
+CView* CIndex::vewParentView() const
+{
+    try {
+        int32_t position = 0;
+        if (m_dbsParent && m_lngParentTableID > 0 && m_dbsParent->IsValidViewID(m_lngParentTableID, position))
+            return m_dbsParent->clsView(position);
+        return nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::vewParentView::Get"));
+        return nullptr;
+    }
+}
+
 QString CIndex::strParentTableName() const
 {
     try {
         if (!HasValidParentTable())
             return QString();
+        if (CView* view = vewParentView())
+            return view->strViewName();
         CTable* table = tblParentTable();
         return table ? table->strTableName() : QString();
     } catch (...) {
@@ -373,12 +392,50 @@ QString CIndex::strParentTableName() const
     }
 }
 
+QString CIndex::strParentObjectRootName() const
+{
+    try {
+        if (!HasValidParentTable())
+            return QString();
+        if (CView* view = vewParentView())
+            return view->udtViewProperties().strRootName;
+        CTable* table = tblParentTable();
+        return table ? table->strRootName() : QString();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::strParentObjectRootName::Get"));
+        return QString();
+    }
+}
+
+int32_t CIndex::ParentColumnPosition(const QString& columnName) const
+{
+    if (CView* view = vewParentView())
+        return view->IsColumnInView(columnName);
+    CTable* table = HasValidParentTable() ? tblParentTable() : nullptr;
+    return table ? table->IsColumnInTable(columnName) : 0;
+}
+
+bool CIndex::IsIndexableParentColumn(int32_t position, QString& message) const
+{
+    message.clear();
+    if (vewParentView())
+        return true;
+    CTable* table = tblParentTable();
+    CColumn* column = table ? table->clsColumn(position) : nullptr;
+    if (!column)
+        return false;
+    return IsValidIndexColumnDatatype(ColumnStorageType(column->strDataType()), message);
+}
+
 bool CIndex::SetParentTable(int32_t tableID)
 {
     try {
         if (tableID == m_lngParentTableID)
             return true;
-        if (m_dbsParent && m_dbsParent->GetTableIndexFromID(tableID) > 0) {
+        // A view is taken silently; an unknown ID is reported by the table lookup.
+        int32_t position = 0;
+        if (m_dbsParent
+            && (m_dbsParent->IsValidViewID(tableID, position) || m_dbsParent->GetTableIndexFromID(tableID) > 0)) {
             m_lngParentTableID = tableID;
             m_columns.clear();
             UpdateIndexName(false);
@@ -395,7 +452,10 @@ bool CIndex::SetParentTable(int32_t tableID)
 bool CIndex::HasValidParentTable() const
 {
     try {
-        return m_lngParentTableID > 0 && m_dbsParent && m_dbsParent->IsValidTableID(m_lngParentTableID);
+        int32_t position = 0;
+        return m_lngParentTableID > 0 && m_dbsParent
+               && (m_dbsParent->IsValidTableID(m_lngParentTableID, position)
+                   || m_dbsParent->IsValidViewID(m_lngParentTableID, position));
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::HasValidParentTable"));
         return false;
@@ -431,7 +491,8 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        if (!m_dbsParent->IsValidTableID(tableID))
+        int32_t position = 0;
+        if (!m_dbsParent->IsValidTableID(tableID, position) && !m_dbsParent->IsValidViewID(tableID, position))
             tableID = 0;
         if (tableID > 0) {
             m_lngParentTableID = tableID;

@@ -15,6 +15,7 @@
 
 class CDatabaseSchema;
 class CTable;
+class CView;
 
 struct udtIndexProperties {
     // True: the name is the item's own prefix, the root and the item's own
@@ -81,10 +82,18 @@ public:
     bool SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName);
     static QString GetIndexTypeString(int32_t indexType);
 
-    // ---- Parent table -------------------------------------------------------
+    // ---- Parent table or view -----------------------------------------------
+    // An index belongs to a table or to a view of its document (the ID in
+    // lngParentTableID names either). tblParentTable is null, without a
+    // report, for a view parent; vewParentView null for a table parent.
     CTable* tblParentTable() const;
+    CView* vewParentView() const;
+    // The parent's full name (table or view).
     QString strParentTableName() const;
+    // The parent's root name, as the document file refers to it.
+    QString strParentObjectRootName() const;
     bool SetParentTable(int32_t tableID);
+    // True when a table or a view of the document has the parent's ID.
     bool HasValidParentTable() const;
 
     // ---- Columns ---------------------------------------------------------------
@@ -150,6 +159,11 @@ private:
     // The storage type behind a column's data type (a user-defined type's
     // storage type, else the name itself).
     QString ColumnStorageType(const QString& dataType) const;
+    // The 1-based position of a column of the parent table or view (0 when
+    // none), and whether its data type may be indexed (a view's columns
+    // carry no data type of their own: always true).
+    int32_t ParentColumnPosition(const QString& columnName) const;
+    bool IsIndexableParentColumn(int32_t position, QString& message) const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngIndexID = 0;

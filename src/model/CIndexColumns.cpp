@@ -94,16 +94,15 @@ bool CIndex::AddColumn(int32_t tableID, const QString& columnName, int32_t sortO
             WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
             return false;
         }
-        CTable* table = tblParentTable();
-        if (!table)
+        const int32_t position = ParentColumnPosition(columnName);
+        if (position < 1)
             return false;
-        const int32_t position = table->IsColumnInTable(columnName);
-        if (position < 1 || position > table->lngColumnCount())
-            return false;
-        if (!IsValidIndexColumnDatatype(ColumnStorageType(table->clsColumn(position)->strDataType()), message)) {
-            WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
+        if (!IsIndexableParentColumn(position, message)) {
+            if (!message.isEmpty())
+                WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
             return false;
         }
+        CTable* table = tblParentTable();
         if (IsColumnReferenced(tableID, columnName))
             return true;
         ::udtIndexColumn column;
@@ -112,7 +111,8 @@ bool CIndex::AddColumn(int32_t tableID, const QString& columnName, int32_t sortO
         column.lngColumnIndex = position;
         m_columns.push_back(column);
         m_blnDirty = true;
-        table->ResetColumnReferenceCounts();
+        if (table)
+            table->ResetColumnReferenceCounts();
         UpdateIndexName(false);
         return true;
     } catch (...) {

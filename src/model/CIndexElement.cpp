@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "CView.h"
 #include "modUtilities.h"
 #include "modElementValues.h"
 #include "modWriteLogUtilities.h"
@@ -61,10 +62,7 @@ bool CIndex::SaveIndexAttributes(pugi::xml_node element)
     try {
         if (!HasValidParentTable())
             return false;
-        CTable* table = tblParentTable();
-        if (!table)
-            return false;
-        SetAttribute(element, QStringLiteral("strParentObjectRootName"), table->strRootName());
+        SetAttribute(element, QStringLiteral("strParentObjectRootName"), strParentObjectRootName());
         if (m_properties.blnUseCustomName) {
             SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
             // A custom name keeps its own prefix and suffix across a save.
@@ -152,14 +150,20 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& element)
         if (!m_dbsParent)
             RaiseObjectNotSet();
         const QString parent = GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
-        CTable* table = m_dbsParent->GetTableFromName(parent, false, 0);
-        if (!table || table->lngTableID() <= 0) {
+        // Tables first, then views (views are read before indexes; the
+        // lookups are silent while the document loads).
+        int32_t parentID = 0;
+        if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0))
+            parentID = table->lngTableID();
+        else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
+            parentID = view->lngViewID();
+        if (parentID <= 0) {
             LogReaderEntry(QStringLiteral("CIndex::LoadIndexAttributes( "), QStringLiteral(" )."),
                            CRLF + QStringLiteral("TABLE Not Found: ") + parent + CRLF + CRLF
                                + QStringLiteral("Index will be deleted."));
             return false;
         }
-        m_lngParentTableID = table->lngTableID();
+        m_lngParentTableID = parentID;
         // Only an index written with a custom name carries the attribute.
         m_properties.blnUseCustomName =
             ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
@@ -232,26 +236,24 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement)
     try {
         int32_t position = 0;
         QString name;
-        CTable* table = nullptr;
         if (HasValidParentTable()) {
             name = GetAttribute(columnElement, QStringLiteral("strColumnName"), QString(), true);
-            table = tblParentTable();
-            if (table)
-                position = table->IsColumnInTable(name);
+            position = ParentColumnPosition(name);
         }
+        const QString parentName = strParentTableName();
         if (position < 1) {
-            LogColumnEntry(strParentTableName(), QStringLiteral("Column not found: ") + name,
+            LogColumnEntry(parentName, QStringLiteral("Column not found: ") + name,
                            QStringLiteral("Index will be dropped."));
             return false;
         }
         if (IsColumnReferenced(m_lngParentTableID, name)) {
-            LogColumnEntry(table->strTableName(), QStringLiteral("Column already loaded: ") + name,
+            LogColumnEntry(parentName, QStringLiteral("Column already loaded: ") + name,
                            QStringLiteral("Column will be dropped."));
             return true;
         }
         QString message;
-        if (!IsValidIndexColumnDatatype(ColumnStorageType(table->clsColumn(position)->strDataType()), message)) {
-            LogColumnEntry(table->strTableName(), message, QStringLiteral("Index will be dropped."));
+        if (!IsIndexableParentColumn(position, message)) {
+            LogColumnEntry(parentName, message, QStringLiteral("Index will be dropped."));
             return false;
         }
         ::udtIndexColumn column;

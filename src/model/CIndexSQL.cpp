@@ -4,6 +4,7 @@
 #include "CIndexInternal.h"
 
 #include "CTable.h"
+#include "CView.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -17,10 +18,17 @@ QString CIndex::GenerateSQL()
         sql = m_properties.enuIndexType == 0 ? QStringLiteral("CREATE CLUSTERED INDEX ")
                                              : QStringLiteral("CREATE NONCLUSTERED INDEX ");
         sql += SQLIdentifier(strIndexName());
-        CTable* table = tblParentTable();
-        if (!table)
-            RaiseObjectNotSet();
-        sql += CRLF + QStringLiteral("ON ") + table->SQLTableNameWithOwner() + QStringLiteral(" ( ");
+        // An index of a view names the view.
+        QString parentName;
+        if (CView* view = vewParentView()) {
+            parentName = view->SQLViewNameWithOwner();
+        } else {
+            CTable* table = tblParentTable();
+            if (!table)
+                RaiseObjectNotSet();
+            parentName = table->SQLTableNameWithOwner();
+        }
+        sql += CRLF + QStringLiteral("ON ") + parentName + QStringLiteral(" ( ");
         for (size_t i = 0; i < m_columns.size(); ++i) {
             sql += SQLIdentifier(m_columns[i].strColumnName) + QLatin1Char(' ')
                    + (m_columns[i].lngSortOrder == 1 ? QStringLiteral("DESC") : QStringLiteral("ASC"));

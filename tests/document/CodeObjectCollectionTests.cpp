@@ -1,11 +1,13 @@
 // The collection pattern of the document's stored procedures, functions,
-// triggers, rules and user-defined types, one suite over the five kinds:
+// triggers, rules, user-defined types and check constraints, one suite over
+// the six kinds:
 // adding through the editor with the ID given back, the limit with its
 // texts, loading beyond the limit, item elements in the wrong letter case,
 // rename detection on edit, deleting with and without the question,
 // inserting and moving where the kind has a creation order, and the manage
 // dialog's result. Then what only triggers and rules do.
 
+#include "CCheckConstraint.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
@@ -52,6 +54,9 @@ struct CollectionKind {
     std::function<void()> removeAll;
     std::function<bool(pugi::xml_node parent)> save;
     std::function<void(const pugi::xml_node& container)> load;
+    // The loader's refusal at the limit, when its layout is the kind's own.
+    std::function<QString(const QString& limit)> loadRefusal;
+    int32_t deleteButtons = vbYesNo + vbDefaultButton2;
 };
 
 } // namespace
@@ -220,6 +225,63 @@ protected:
             };
             k.save = [&d](pugi::xml_node p) { return d.SaveAllRules(p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { d.LoadAllRules(c, QStringLiteral("Now Loading")); };
+        } else if (which == QLatin1String("CheckConstraint")) {
+            k = {"CheckConstraint", "Check Constraint", "Check Constraints", QString(), enuSchemaObjectCheckConstraint,
+                 true, true, true, enuManageDialog::CheckConstraints};
+            // Custom-named constraints on Orders without a "#": their names
+            // are their roots.
+            d.setBlnSchemaUseCustomNames(true);
+            k.make = [this](const QString& name) {
+                auto object = std::make_unique<CCheckConstraint>();
+                CCheckConstraint* added = object.get();
+                added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+                dbs->AppendCheckConstraint(std::move(object));
+                EXPECT_TRUE(added->AddCheckConstraintSilently(orders->lngTableID()));
+                udtCheckConstraintProperties record = added->udtCheckConstraintProperties();
+                record.blnUseCustomName = true;
+                added->setUdtCheckConstraintProperties(record);
+                record = added->udtCheckConstraintProperties();
+                record.strRootName = name;
+                record.udtNamingItem.strPrefix.clear();
+                record.udtNamingItem.strSuffix.clear();
+                added->setUdtCheckConstraintProperties(record);
+                dbs->AddToNameLookup(added->lngCheckConstraintID(), added->strCheckConstraintName(), QString());
+            };
+            k.scriptEditor = [this](int32_t result, const QString& name) {
+                objectDialogs.addEditCheckConstraint = {};
+                objectDialogs.addEditCheckConstraint.result = result;
+                objectDialogs.addEditCheckConstraint.editRecord = [name](udtCheckConstraintProperties& record) {
+                    record.blnUseCustomName = true;
+                    record.udtNamingItem.strPrefix.clear();
+                    record.udtNamingItem.strSuffix.clear();
+                    record.strRootName = name;
+                    record.strCheckConstraintSQL = QStringLiteral("OrderID > 0");
+                };
+            };
+            k.add = [this] { return dbs->AddCheckConstraint(orders->lngTableID()); };
+            k.insert = [this](int32_t id, bool after) {
+                return dbs->InsertCheckConstraintByCreationOrder(id, after, orders->lngTableID());
+            };
+            k.move = [&d](int32_t from, int32_t to) { return d.MoveCheckConstraintCreationOrder(from, to); };
+            k.edit = [&d](int32_t id, QString& name) { return d.EditCheckConstraint(id, name); };
+            k.remove = [&d](int32_t id, bool confirm) { return d.DeleteCheckConstraint(id, confirm, true); };
+            k.manage = [&d] { return d.ManageCheckConstraints(); };
+            k.newInformation = [&d](QString& name, int32_t& id) { d.GetNewCheckConstraintInformation(name, id); };
+            k.canAdd = [&d](QString& message) { return d.CanIAddAnotherCheckConstraint(message); };
+            k.count = [&d] { return d.lngCheckConstraintCount(); };
+            k.idAt = [&d](int32_t i) { return d.clsCheckConstraint(i)->lngCheckConstraintID(); };
+            k.nameAt = [&d](int32_t i) { return d.clsCheckConstraint(i)->strCheckConstraintName(); };
+            k.removeAll = [&d] {
+                while (d.lngCheckConstraintCount() > 0)
+                    d.RemoveCheckConstraintAt(1);
+            };
+            k.save = [&d](pugi::xml_node p) { return d.SaveAllCheckConstraints(p, QString(), QString()); };
+            k.load = [&d](const pugi::xml_node& c) { d.LoadAllCheckConstraints(c, QStringLiteral("Now Loading")); };
+            k.loadRefusal = [](const QString& limit) {
+                return QStringLiteral("CDatabaseSchema::LoadCheckConstraint().") + CRLF + QStringLiteral("Error.  ")
+                       + limit + CRLF + QStringLiteral("The rest of the Check Constraints will not be loaded.");
+            };
+            k.deleteButtons = vbYesNo | vbQuestion | vbDefaultButton2;
         } else {
             k = {"Type", "Type", "Types", "CDatabaseSchema::LoadType().  Error.", enuSchemaObjectType, false, true, false,
                  enuManageDialog::Types};
@@ -352,8 +414,11 @@ TEST_P(CodeObjectCollectionTest, TheLimitRefusesAnAddAndTheRestOfAContainer)
     const QString limit = QStringLiteral("A Database Schema can contain a maximum of 300 ") + kind.plural
                           + QStringLiteral(".");
     EXPECT_EQ(kind.count(), 300);
-    EXPECT_EQ(ShownMessages(), QStringList{kind.loadHeading + CRLF + limit + CRLF + CRLF + QStringLiteral("The rest of the ")
-                                     + kind.plural + QStringLiteral(" will not be loaded.")});
+    const QString refusal = kind.loadRefusal ? kind.loadRefusal(limit)
+                                             : kind.loadHeading + CRLF + limit + CRLF + CRLF
+                                                   + QStringLiteral("The rest of the ") + kind.plural
+                                                   + QStringLiteral(" will not be loaded.");
+    EXPECT_EQ(ShownMessages(), QStringList{refusal});
     EXPECT_EQ(ui().statusTexts.first(), QStringLiteral("Now Loading 0%"));
     EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Now Loading 100%"));
 
@@ -449,7 +514,7 @@ TEST_P(CodeObjectCollectionTest, ADeleteAsksExactlyWhenTold)
     EXPECT_EQ(ui().messageBoxes.front().prompt,
               QStringLiteral("Delete ") + kind.words + QStringLiteral(": ") + name + CRLF + QStringLiteral("Are you sure?"));
     EXPECT_EQ(ui().messageBoxes.front().title, QStringLiteral("Delete ") + kind.words);
-    EXPECT_EQ(ui().messageBoxes.front().buttons, vbYesNo + vbDefaultButton2);
+    EXPECT_EQ(ui().messageBoxes.front().buttons, kind.deleteButtons);
 
     // Asked, answered Yes: the object goes, the others keep their order.
     ui().Clear();
@@ -558,8 +623,9 @@ TEST_P(CodeObjectCollectionTest, OnlyOKAfterAChangeKeepsWhatTheManageDialogDid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveKinds, CodeObjectCollectionTest,
-                         ::testing::Values("StoredProcedure", "Function", "Trigger", "Rule", "Type"),
+INSTANTIATE_TEST_SUITE_P(SixKinds, CodeObjectCollectionTest,
+                         ::testing::Values("StoredProcedure", "Function", "Trigger", "Rule", "Type",
+                                           "CheckConstraint"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // ---- Triggers: numbers per parent -------------------------------------------------------------
