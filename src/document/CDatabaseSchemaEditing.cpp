@@ -346,32 +346,6 @@ bool CDatabaseSchema::EditUniqueConstraint(int32_t uniqueConstraintID, QString& 
     }
 }
 
-bool CDatabaseSchema::EditForeignKey(int32_t foreignKeyID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidForeignKeyID(foreignKeyID, position))
-            return false;
-        CForeignKey* key = clsForeignKey(position);
-        return EditOnBackupCopy(
-            *key, [this](CForeignKey& target, const CForeignKey& source) { target.CopyForeignKey(&source, this); },
-            [&] {
-                const QString before = key->strForeignKeyName();
-                if (!key->EditForeignKey())
-                    return false;
-                if (key->strForeignKeyName() != before)
-                    UpdateAllReferenceNames(false, false, false);
-                name = key->strForeignKeyName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditForeignKey"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditForeignKey"));
-        return false;
-    }
-}
-
 bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& name)
 {
     try {
