@@ -16,7 +16,8 @@
 // backups, the rubber band's steps), *HitTests.cpp (hit tests, the last
 // hit), *Views.cpp, *Indexes.cpp, *Keys.cpp,
 // *UniqueConstraints.cpp (the unique-constraint collection, its container
-// and its add, edit, manage and delete commands),
+// and its add, edit, manage and delete commands), *ForeignKeyCommands.cpp
+// (adding, inserting, moving, editing, managing and drawing foreign keys),
 // *Propagation.cpp (table renames, the regeneration of every name, the
 // foreign-key end points of a table, clustering), *ColumnChanges.cpp (a
 // column's new name, key membership, data type and order carried into keys,
@@ -779,6 +780,42 @@ public:
 private:
     QString m_strNewUniqueConstraintName;
     int32_t m_lngNewUniqueConstraintID = 0;
+
+public:
+    // ---- Foreign-key commands (CDatabaseSchemaForeignKeyCommands.cpp;
+    //      EditForeignKey, declared with the editors, is there too) ----------
+    // The key added last by AddForeignKey or AddForeignKeySilently (empty
+    // and 0 after the collection is cleared).
+    void GetNewForeignKeyInformation(QString& name, int32_t& foreignKeyID) const;
+    // A key through its editor, inside a whole-document snapshot: a Cancel,
+    // or a key the per-table limit refuses (shown in the error box), puts the
+    // document back as before, the child columns the editor added and the ID
+    // included. OK within the limit updates the child's references prefix
+    // and both tables' column counts, pulls the boxes back onto the pages
+    // and registers the key's name.
+    bool AddForeignKey(int32_t childTableID, int32_t parentTableID, bool childLock);
+    // AddForeignKey, then the new key moved next to the key with the
+    // reference ID (before it, or after it with after; below 1: it stays
+    // last); with gotoKey the new key is gone to. The Cut, Copy, Paste and
+    // Format commands are refreshed in every case.
+    bool InsertForeignKeyByCreationOrder(int32_t referenceID, bool after, int32_t childTableID,
+                                         int32_t parentTableID, bool gotoKey, bool childLock);
+    // Moves the key at one slot to another, the keys between shifting one
+    // slot toward where it came from; then the moved key's child prefix, the
+    // ordinals between its two tables, the explorer and the changed flag. A
+    // slot outside 1 to the count changes nothing and answers false.
+    bool MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toIndex);
+    // The manager of foreign keys over the live document; everything done in
+    // it is kept only when it ends with OK after a change.
+    bool ManageForeignKeys();
+    // Paints the connectors of the keys any part of which shows in the
+    // window, in creation order (none without a window). The glyph flag
+    // asks to drop cached end-point images first; there is no such cache.
+    void DrawForeignKeys(bool freeGlyphCache);
+
+private:
+    QString m_strNewForeignKeyName;
+    int32_t m_lngNewForeignKeyID = 0;
 
 public:
 

@@ -339,30 +339,3 @@ bool CDatabaseSchema::EditIndex(int32_t indexID, QString& name)
         return false;
     }
 }
-
-bool CDatabaseSchema::EditForeignKey(int32_t foreignKeyID, QString& name)
-{
-    try {
-        int32_t position = 0;
-        if (!IsValidForeignKeyID(foreignKeyID, position))
-            return false;
-        CForeignKey* key = clsForeignKey(position);
-        return EditOnBackupCopy(
-            *key, [this](CForeignKey& target, const CForeignKey& source) { target.CopyForeignKey(&source, this); },
-            [&] {
-                const QString before = key->strForeignKeyName();
-                if (!key->EditForeignKey())
-                    return false;
-                if (key->strForeignKeyName() != before)
-                    UpdateAllReferenceNames(false, false, false);
-                name = key->strForeignKeyName();
-                setBlnDirty(true);
-                return true;
-            },
-            QStringLiteral("CDatabaseSchema::EditForeignKey"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::EditForeignKey"));
-        return false;
-    }
-}
-

@@ -117,6 +117,12 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
             snapshot = TakeSnapshot();
         const int32_t parentTableID = key->lngParentTableID();
         const int32_t childTableID = key->lngChildTableID();
+        // The last-hit end point and line forget the key (the other field of
+        // each record stays).
+        if (m_udtSelectedForeignKeyEndPoint.lngForeignKeyID == foreignKeyID)
+            m_udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
+        if (m_udtSelectedForeignKeyLine.lngForeignKeyID == foreignKeyID)
+            m_udtSelectedForeignKeyLine.lngForeignKeyID = 0;
         DeleteNameLookupObject(foreignKeyID);
         std::unique_ptr<CForeignKey> removed = RemoveForeignKeyAt(index);
         removed->Clear();
@@ -204,6 +210,8 @@ bool CDatabaseSchema::AddForeignKeySilently(int32_t childTableID, int32_t parent
             limitRefused = true;
             return false;
         }
+        m_strNewForeignKeyName = key->strForeignKeyName();
+        m_lngNewForeignKeyID = key->lngForeignKeyID();
         key->setLngReferenceCount(ordinal);
         int32_t tableIndex = 0;
         if (IsValidTableID(childTableID, tableIndex))
@@ -458,6 +466,8 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
 void CDatabaseSchema::ClearForeignKeys()
 {
     m_clsForeignKeys.Clear();
+    m_strNewForeignKeyName.clear();
+    m_lngNewForeignKeyID = 0;
 }
 
 // A key or constraint may be running one of its own operations when the

@@ -7,6 +7,7 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IKeyDialogs.h"
+#include "ITableRenderer.h"
 #include "IUserInterface.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
@@ -672,6 +673,16 @@ udtRectangle CForeignKey::GetBoundingRectangle() const
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::GetBoundingRectangle"));
         return udtRectangle();
+    }
+}
+
+bool CForeignKey::DrawForeignKey() const
+{
+    try {
+        return TableRenderer().DrawForeignKey(*this);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::DrawForeignKey"));
+        return false;
     }
 }
 

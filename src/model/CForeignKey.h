@@ -161,6 +161,9 @@ public:
     void RepairTableEndPointLocation();
     // The whole connector: both end-point boxes and every segment.
     udtRectangle GetBoundingRectangle() const;
+    // Paints the connector through the installed renderer; false when it
+    // could not be painted.
+    bool DrawForeignKey() const;
     bool PasteForeignKey(const CForeignKey* source, CDatabaseSchema* document, int32_t parentTableID,
                          int32_t childTableID, int32_t constraintID);
 

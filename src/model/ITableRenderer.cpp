@@ -41,6 +41,12 @@ bool HeadlessTableRenderer::DrawComment(const CComment&, ITableSurface&)
     return true;
 }
 
+bool HeadlessTableRenderer::DrawForeignKey(const CForeignKey&)
+{
+    ++drawRequests;
+    return true;
+}
+
 ITableRenderer& TableRenderer()
 {
     return g_installed ? *g_installed : g_default;

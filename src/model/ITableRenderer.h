@@ -3,14 +3,17 @@
 // application from the diagram layer. A table, view or comment owns two
 // drawing surfaces (its rendered box and its drag image) as opaque handles;
 // the renderer makes them and paints a rendered box onto the canvas of the
-// box's document window. Until a renderer is installed the headless default
-// renders and paints nothing and a box keeps its stored height and width.
+// box's document window. It also paints a foreign key's connector (end
+// points and segments) onto that canvas. Until a renderer is installed the
+// headless default renders and paints nothing and a box keeps its stored
+// height and width.
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
 class CComment;
+class CForeignKey;
 class CTable;
 class CView;
 
@@ -40,6 +43,9 @@ public:
     virtual bool DrawTable(const CTable& table, ITableSurface& displayBuffer) = 0;
     virtual bool DrawView(const CView& view, ITableSurface& displayBuffer) = 0;
     virtual bool DrawComment(const CComment& comment, ITableSurface& displayBuffer) = 0;
+    // Paints a foreign key's connector onto its document window's canvas.
+    // False after a failure the renderer reported.
+    virtual bool DrawForeignKey(const CForeignKey& key) = 0;
 };
 
 // The default: renders and paints nothing and counts the requests.
@@ -51,6 +57,7 @@ public:
     bool DrawTable(const CTable& table, ITableSurface& displayBuffer) override;
     bool DrawView(const CView& view, ITableSurface& displayBuffer) override;
     bool DrawComment(const CComment& comment, ITableSurface& displayBuffer) override;
+    bool DrawForeignKey(const CForeignKey& key) override;
 
     int renderRequests = 0;
     int drawRequests = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // A renderer that measures every table, view and comment box at a fixed size, hands
-// back an empty surface, counts the renders and records every box it paints.
+// back an empty surface, counts the renders and records every box and connector it paints.
 
 #include "CComment.h"
+#include "CForeignKey.h"
 #include "CTable.h"
 #include "CView.h"
 #include "ITableRenderer.h"
@@ -51,6 +52,11 @@ public:
     bool DrawComment(const CComment& comment, ITableSurface&) override
     {
         return Paint(QStringLiteral("comment ") + comment.strCommentTitle(), comment.lngCommentID());
+    }
+    // A painted connector as "foreign key Name".
+    bool DrawForeignKey(const CForeignKey& key) override
+    {
+        return Paint(QStringLiteral("foreign key ") + key.strForeignKeyName(), key.lngForeignKeyID());
     }
 
     int viewRenders = 0;
