@@ -536,6 +536,13 @@ public:
 
     // ---- Column changes (CDatabaseSchemaColumnChanges.cpp) and column
     // deletion (CDatabaseSchemaColumnDeletion.cpp) ---------------------------
+    // Removes the view columns that use a column of a table or view.
+    bool DeleteViewColumn(int32_t objectID, const QString& columnName);
+    // Carries a view column's rename to the views built on the view and to
+    // its indexes; true when the new name may be stored.
+    bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
+    bool ProcessViewColumnNameChangeInViews(int32_t viewID, const QString& oldName, const QString& newName);
+    bool ProcessViewColumnNameChangeInIndexes(int32_t viewID, const QString& oldName, const QString& newName);
     // A column edit or move carried to what uses the column: name, primary-key
     // membership, data type, order, in that order. Nested calls answer True
     // at once. The before-image is always released (the caller's pointer ends
@@ -855,11 +862,6 @@ public:
     bool RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm);
     bool ConfirmDeleteViewFromObject(int32_t viewID, const QString& alias, bool deleteChildren);
     bool ConfirmDeleteViewColumn(int32_t viewID, int32_t columnIndex);
-    // Removes the view columns that use a column of a table or view.
-    bool DeleteViewColumn(int32_t objectID, const QString& columnName);
-    // Carries a view column's rename to the views built on the view and to
-    // its indexes; true when the new name may be stored.
-    bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
 
     // The Views container: at most MaximumViewCount views; each view writes
     // its place in the stack and the stack is rebuilt from them on reading.

@@ -186,6 +186,79 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInViews(int32_t tableID, int32
     }
 }
 
+// ---- A view column's new name ------------------------------------------------------
+
+// A letter-case change alone counts as a rename. Each level of a chain of
+// views built on views runs under its own snapshot, put back when a step
+// refuses; the new name is stored only when every step succeeded.
+bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName)
+{
+    if (IsSameText(oldName, newName, 0))
+        return true;
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool result = true;
+    try {
+        // With no other view and no index using the column there is nothing
+        // to carry and nothing that could need putting back.
+        bool used = false;
+        for (const CIndex* index : m_clsIndexes)
+            used = used || index->lngParentTableID() == viewID;
+        for (int32_t i = 1; i <= lngViewCount() && !used; ++i) {
+            const CView* other = m_clsViews.Item(i);
+            used = other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, oldName);
+        }
+        if (!used)
+            return true;
+        snapshot = TakeSnapshot();
+        result = ProcessViewColumnNameChangeInViews(viewID, oldName, newName);
+        if (result)
+            result = ProcessViewColumnNameChangeInIndexes(viewID, oldName, newName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewColumnNameChange"));
+        result = false;
+    }
+    if (snapshot)
+        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+    return result;
+}
+
+bool CDatabaseSchema::ProcessViewColumnNameChangeInViews(int32_t viewID, const QString& oldName,
+                                                         const QString& newName)
+{
+    try {
+        const int32_t count = lngViewCount();
+        for (int32_t i = 1; i <= count && i <= lngViewCount(); ++i) {
+            CView* other = m_clsViews.Item(i);
+            if (other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, oldName)
+                && !other->UpdateFromObjectColumnName(viewID, oldName, newName))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewColumnNameChangeInViews"));
+        return false;
+    }
+}
+
+// Every index of the view is asked: one that does not list the old name
+// still rebuilds its generated name.
+bool CDatabaseSchema::ProcessViewColumnNameChangeInIndexes(int32_t viewID, const QString& oldName,
+                                                           const QString& newName)
+{
+    try {
+        const int32_t count = lngIndexCount();
+        for (int32_t i = 1; i <= count && i <= lngIndexCount(); ++i) {
+            CIndex* index = m_clsIndexes.Item(i);
+            if (index->lngParentTableID() == viewID && !index->UpdateColumnName(viewID, oldName, newName))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewColumnNameChangeInIndexes"));
+        return false;
+    }
+}
+
 // ---- Primary-key membership ---------------------------------------------------------
 
 bool CDatabaseSchema::ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex)

@@ -80,6 +80,7 @@ bool CDatabaseSchema::SubstituteAllTableColumnReferences(int32_t tableIndex, int
         if (IsTableColumnReferencedByParentTableInForeignKey(tableIndex, substitute)) {
             MsgBox(QStringLiteral("You cannot choose a column that is already in the parent of a Foreign Key."),
                    vbOKOnly | vbInformation, QStringLiteral("Substitute Error"));
+            RefreshTarget();
             return false;
         }
         return SubstituteTableColumnInAllForeignKeys(tableIndex, columnIndex, substitute)
@@ -191,7 +192,9 @@ bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, 
         if (message.isEmpty())
             return true;
         message += CRLF + CRLF + QStringLiteral("Are you sure?");
-        return MsgBox(message, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete references?")) == vbYes;
+        const int answer = MsgBox(message, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete references?"));
+        RefreshTarget();
+        return answer == vbYes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteAllTableColumnReferences"));
         return false;
@@ -246,6 +249,85 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumn(int32_t tableID, const QStrin
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteUniqueConstraintColumn"));
+        return false;
+    }
+}
+
+// Every view that uses the column of the table or view loses those uses; a
+// view left without columns is deleted outright, and a source whose uses went
+// and that nothing else in the view needs goes with them.
+bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnName)
+{
+    try {
+        bool result = true;
+        int32_t position = 0;
+        int32_t count = lngViewCount();
+        while (result && position < count) {
+            ++position;
+            CView* view = m_clsViews.Item(position);
+            bool viewDeleted = false;
+            const int32_t sourceCount = view->lngFromObjectCount();
+            for (int32_t f = 1; f <= sourceCount && result && !viewDeleted; ++f) {
+                if (f > view->lngFromObjectCount())
+                    continue;
+                const ::udtFromObject source = view->udtFromObject(f);
+                if (source.lngObjectID != objectID)
+                    continue;
+                const QString alias = source.strAlias;
+                int32_t column = 0;
+                int32_t limit = view->lngColumnCount();
+                while (result && column < limit) {
+                    ++column;
+                    const CViewColumn* viewColumn = view->clsColumn(column);
+                    if (!viewColumn || !viewColumn->IsFromObjectColumnReferenced(alias, columnName))
+                        continue;
+                    // Every source of the object loses its uses of the column
+                    // at once; the ones that had any are looked at afterwards.
+                    QStringList touched;
+                    for (int32_t g = 1; g <= view->lngFromObjectCount(); ++g) {
+                        const ::udtFromObject other = view->udtFromObject(g);
+                        if (other.lngObjectID != objectID)
+                            continue;
+                        for (int32_t c = 1; c <= view->lngColumnCount(); ++c) {
+                            if (view->clsColumn(c)->IsFromObjectColumnReferenced(other.strAlias, columnName)) {
+                                touched.append(other.strAlias);
+                                break;
+                            }
+                        }
+                    }
+                    result = view->DeleteFromObjectColumn(objectID, columnName);
+                    if (!result)
+                        break;
+                    if (view->lngColumnCount() == 0) {
+                        // The view goes, and with it its uses elsewhere, which
+                        // may take views before this one too: the walk goes on
+                        // after those of the earlier views that remain.
+                        std::vector<int32_t> earlier;
+                        for (int32_t p = 1; p < position; ++p)
+                            earlier.push_back(m_clsViews.Item(p)->lngViewID());
+                        bool ask = false;
+                        result = DeleteView(view->lngViewID(), ask, false);
+                        position = 0;
+                        for (const int32_t id : earlier) {
+                            int32_t unused = 0;
+                            if (IsValidViewID(id, unused))
+                                ++position;
+                        }
+                        viewDeleted = true;
+                        break;
+                    }
+                    for (const QString& name : touched) {
+                        if (result && view->GetFromObjectIndexByAlias(name) > 0 && !view->IsFromObjectReferenced(name))
+                            result = view->DeleteFromObject(name, false, false, false);
+                    }
+                    limit = view->lngColumnCount();
+                }
+            }
+            count = lngViewCount();
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteViewColumn"));
         return false;
     }
 }
@@ -336,6 +418,7 @@ bool CDatabaseSchema::SubstitutePrimaryKeyColumn(int32_t tableIndex, int32_t col
             MsgBox(QStringLiteral("You cannot use ") + record.strColumnName + QStringLiteral(" as a substitute column")
                        + CRLF + QStringLiteral("because it is already a Primary Key column."),
                    vbOKOnly | vbCritical, QStringLiteral("Substitution Error"));
+            RefreshTarget();
             return false;
         }
         record.blnPrimaryKey = true;

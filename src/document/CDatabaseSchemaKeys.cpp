@@ -323,6 +323,7 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t co
                     + QStringLiteral("Foreign Key Constraints to be deleted.") + CRLF + CRLF
                     + QStringLiteral("Are you sure you want to do this?"),
                 vbYesNo | vbQuestion | vbDefaultButton1, QStringLiteral("Delete ") + columnName + QStringLiteral("?"));
+            RefreshTarget();
             if (answer != vbYes)
                 return false;
             result = DeleteForeignKeysUsingUniqueConstraint(constraintID, false);
@@ -390,6 +391,7 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constra
         if (constraint->IsTableColumnReferenced(tableID, substituteName, place)) {
             MsgBox(QStringLiteral("You cannot choose a column that is already Unique."), vbOKOnly | vbInformation,
                    QStringLiteral("Substitute Error"));
+            RefreshTarget();
             return false;
         }
         bool result = true;

@@ -219,6 +219,12 @@ std::vector<ColumnCase> Cases()
          .act = Rename(true, "CustomerID", "Buyer"),
          .after = Customers("CustomerID*,Code,Notes,AltID,Region")
                   + QStringLiteral(" Orders(OrderID*,Buyer,Code) K:Buyer>CustomerID U:Code I:Code,AltID V:A.Code;N.Code")});
+    // A change of letter case alone reaches the constraint and the index;
+    // the views read the column without regard to case and keep their text.
+    add({.name = "RenameOfLetterCaseOnly",
+         .act = Rename(false, "Code", "CODE"),
+         .after = Customers("CustomerID*,CODE,Notes,AltID,Region") + orders
+                  + QStringLiteral(" K:CustomerID>CustomerID U:CODE I:CODE,AltID V:A.Code;N.Code")});
     add({.name = "RenameOfUnusedColumn",
          .act = Rename(false, "Notes", "Remarks"),
          .after = Customers("CustomerID*,Code,Remarks,AltID,Region") + orders
@@ -403,6 +409,34 @@ TEST_F(ColumnChangeTest, DeleteQuestionNamesWhatGoesCompletely)
         EXPECT_EQ(ui().messageBoxes[0].prompt, c.prompt);
         EXPECT_EQ(ui().messageBoxes[0].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
     }
+}
+
+// A child column that shares its key with another pair is not the only
+// column of that key: the key loses the pair, not the whole key.
+TEST_F(ColumnChangeTest, DeleteQuestionForAChildColumnBesideOthers)
+{
+    dialogs.onResolution = [&](CDatabaseSchema*, int32_t, int32_t) {
+        QString child;
+        EXPECT_TRUE(key->AddColumn(customers->lngTableID(), 4, child));
+        return 1;
+    };
+    ASSERT_TRUE(Edit(customers, QStringLiteral("AltID"), [](udtColumnProperties& r) {
+        r.blnPrimaryKey = true;
+        r.blnNullable = false;
+    }));
+    ASSERT_EQ(Pairs(key), QStringLiteral("CustomerID>CustomerID,AltID>AltID"));
+    ui().Clear();
+    ui().queuedAnswers = {vbNo};
+    const int32_t tableIndex = dbs->GetTableIndexFromID(orders->lngTableID());
+
+    EXPECT_FALSE(dbs->ConfirmDeleteAllTableColumnReferences(tableIndex, orders->IsColumnInTable(QStringLiteral("AltID"))));
+
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("This is a child column in one or more Foreign Keys.\t") + CRLF
+                  + QStringLiteral("Any Constraint that matches this criteria will be completely deleted.") + CRLF + CRLF
+                  + QStringLiteral("Are you sure?"));
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Delete references?"));
 }
 
 // A column leaving a referenced key with a substitute that is already a key

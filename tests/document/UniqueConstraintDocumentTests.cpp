@@ -328,3 +328,195 @@ TEST_F(UniqueConstraintDocumentTest, DeletingTheMiddleConstraintClosesTheGap)
     EXPECT_LT(saved.indexOf(firstName), saved.indexOf(thirdName));
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
+
+// ---- A column joining or leaving a constraint that keys reference ----------------------
+
+namespace {
+
+// Codes (Code, Alt, Spare, all VarChar(10), no primary key) with a unique
+// constraint on Code and Alt, referenced by keys from Orders and Customers.
+class UniqueConstraintColumnTest : public UniqueConstraintDocumentTest {
+protected:
+    void SetUp() override
+    {
+        UniqueConstraintDocumentTest::SetUp();
+        codes = AddTable(QStringLiteral("Codes"));
+        for (const char* name : {"Code", "Alt", "Spare"})
+            Append(codes, SizedColumn(QLatin1String(name), QStringLiteral("VarChar"), QStringLiteral("10")));
+        constraint = Constraint(codes, {QStringLiteral("Code"), QStringLiteral("Alt")});
+        for (CTable* child : {orders, customers}) {
+            CForeignKey* key = SilentKey(child, codes);
+            EXPECT_EQ(key->lngConstraintID(), constraint->lngUniqueConstraintID());
+        }
+        dbs->BuildNameLookup();
+        ui().Clear();
+    }
+
+    // Keys (their pairs), the constraints' columns and the document's
+    // tables, keys and constraints as the file writes them.
+    QString Describe() const
+    {
+        QStringList parts;
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i)
+            parts.append(Pairs(dbs->clsForeignKey(i)));
+        parts.append(QStringLiteral("U:"));
+        for (int32_t i = 1; i <= dbs->lngUniqueConstraintCount(); ++i)
+            parts.append(Columns(dbs->clsUniqueConstraint(i)));
+        return parts.join(QLatin1Char(' '));
+    }
+    QByteArray Image()
+    {
+        XMLDocument xml;
+        pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
+        dbs->SaveAllTables(root, QString(), QString());
+        dbs->SaveAllForeignKeys(root, QString(), QString());
+        dbs->SaveAllUniqueConstraints(root, QString(), QString());
+        return xml.ToBytes();
+    }
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const RecordedMessageBox& box : HeadlessUI().messageBoxes)
+            titles.append(box.title);
+        return titles;
+    }
+
+    CTable* codes = nullptr;
+    CUniqueConstraint* constraint = nullptr;
+};
+
+struct ConstraintColumnCase {
+    const char* name;
+    // True: Alt leaves the constraint; false: Spare joins it.
+    bool leaves = true;
+    int32_t choice = 3;
+    int32_t substitute = 0;
+    int32_t resolution = 2;
+    std::vector<int> answers = {};
+    bool accepted = true;
+    // Keys and constraints afterwards; empty for a refusal (exactly as before).
+    QString after = {};
+    QStringList titles = {};
+    int choices = 0;
+    int resolutions = 0;
+};
+
+class ConstraintColumnCases : public UniqueConstraintColumnTest,
+                              public ::testing::WithParamInterface<ConstraintColumnCase> {};
+
+std::vector<ConstraintColumnCase> ConstraintColumnCaseTable()
+{
+    return {
+        {.name = "LeaveCancelled", .choice = 3, .accepted = false, .choices = 1},
+        {.name = "LeaveDeleteTakesThePairFromEveryKey",
+         .choice = 2,
+         .after = QStringLiteral("Code>Code Code>Code U: Code"),
+         .choices = 1},
+        {.name = "LeaveSubstitutePutsTheSubstituteInEveryKey",
+         .choice = 1,
+         .substitute = 3,
+         .after = QStringLiteral("Code>Code,Alt>Spare Code>Code,Alt>Spare U: Code,Spare"),
+         .choices = 1},
+        {.name = "LeaveSubstitutePickerCancelled", .choice = 1, .substitute = 0, .accepted = false, .choices = 1},
+        {.name = "LeaveSubstituteAlreadyInTheConstraint",
+         .choice = 1,
+         .substitute = 1,
+         .accepted = false,
+         .titles = {QStringLiteral("Substitute Error")},
+         .choices = 1},
+        {.name = "JoinCancelledInTheDialog", .leaves = false, .resolution = 2, .accepted = false, .resolutions = 1},
+        {.name = "JoinAcceptedAddsTheColumnOnce",
+         .leaves = false,
+         .resolution = 1,
+         .after = QStringLiteral("Code>Code,Alt>Alt Code>Code,Alt>Alt U: Code,Alt,Spare"),
+         .resolutions = 1},
+    };
+}
+
+} // namespace
+
+TEST_P(ConstraintColumnCases, ResultAndWhatFollows)
+{
+    const ConstraintColumnCase& c = GetParam();
+    ASSERT_EQ(Describe(), QStringLiteral("Code>Code,Alt>Alt Code>Code,Alt>Alt U: Code,Alt"));
+    editors.substituteDeleteCancelAnswer = c.choice;
+    editors.substituteColumn = c.substitute;
+    int resolutions = 0;
+    dialogs.onResolution = [&](CDatabaseSchema*, int32_t, int32_t) {
+        ++resolutions;
+        return c.resolution;
+    };
+    ui().queuedAnswers = c.answers;
+    const QByteArray before = Image();
+
+    const int32_t tableID = codes->lngTableID();
+    const bool result = c.leaves ? constraint->DeleteColumn(tableID, QStringLiteral("Alt"))
+                                 : constraint->AddColumn(tableID, QStringLiteral("Spare"));
+
+    EXPECT_EQ(result, c.accepted);
+    if (c.accepted)
+        EXPECT_EQ(Describe(), c.after);
+    else
+        EXPECT_EQ(Image(), before);
+    EXPECT_EQ(Titles(), c.titles);
+    EXPECT_EQ(editors.substituteDeleteCancelCalls, c.choices);
+    EXPECT_EQ(resolutions, c.resolutions);
+}
+
+INSTANTIATE_TEST_SUITE_P(UniqueConstraintColumns, ConstraintColumnCases,
+                         ::testing::ValuesIn(ConstraintColumnCaseTable()),
+                         [](const ::testing::TestParamInfo<ConstraintColumnCase>& info) { return info.param.name; });
+
+// The only column of a referenced constraint: one question; Yes takes every
+// referencing key and the constraint, No puts everything back.
+TEST_F(UniqueConstraintColumnTest, TheOnlyColumnLeavingAsksBeforeTakingTheKeys)
+{
+    dbs->ClearForeignKeys();
+    dbs->ClearUniqueConstraints();
+    constraint = Constraint(codes, {QStringLiteral("Code")});
+    for (CTable* child : {orders, customers})
+        SilentKey(child, codes);
+    dbs->BuildNameLookup();
+    for (const int answer : {vbNo, vbYes}) {
+        SCOPED_TRACE(answer);
+        ui().Clear();
+        editors.substituteDeleteCancelAnswer = 2;
+        ui().queuedAnswers = {answer};
+        const QByteArray before = Image();
+
+        const bool result = constraint->DeleteColumn(codes->lngTableID(), QStringLiteral("Code"));
+
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        const RecordedMessageBox& box = ui().messageBoxes.front();
+        EXPECT_EQ(box.title, QStringLiteral("Delete Code?"));
+        EXPECT_EQ(box.prompt, QStringLiteral("This Unique Constraint only has one column.") + CRLF
+                                  + QStringLiteral("Deleting this column will cause any referencing Foreign Key "
+                                                   "Constraints to be deleted.")
+                                  + CRLF + CRLF + QStringLiteral("Are you sure you want to do this?"));
+        EXPECT_EQ(box.buttons, vbYesNo | vbQuestion | vbDefaultButton1);
+        EXPECT_EQ(result, answer == vbYes);
+        if (answer == vbNo) {
+            EXPECT_EQ(Image(), before);
+        } else {
+            EXPECT_EQ(dbs->lngForeignKeyCount(), 0);
+            EXPECT_EQ(dbs->lngUniqueConstraintCount(), 0);
+        }
+    }
+}
+
+// A constraint no key references changes without a question.
+TEST_F(UniqueConstraintColumnTest, AnUnreferencedConstraintChangesWithoutAQuestion)
+{
+    CUniqueConstraint* other = Constraint(customers, {QStringLiteral("Code")});
+    dbs->BuildNameLookup();
+    window.calls.clear();
+
+    EXPECT_TRUE(other->AddColumn(customers->lngTableID(), QStringLiteral("CustomerID")));
+    EXPECT_TRUE(other->DeleteColumn(customers->lngTableID(), QStringLiteral("Code")));
+
+    EXPECT_EQ(Columns(other), QStringLiteral("CustomerID"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_EQ(editors.substituteDeleteCancelCalls, 0);
+    EXPECT_FALSE(dbs->IsUniqueConstraintReferencedByForeignKey(other->lngUniqueConstraintID(), false));
+    EXPECT_TRUE(dbs->IsUniqueConstraintReferencedByForeignKey(constraint->lngUniqueConstraintID(), false));
+}
