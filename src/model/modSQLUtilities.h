@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class QDateTime;
 class QFont;
 class QTextDocument;
 
@@ -169,6 +170,10 @@ QString SyncronizeCreateFunctionSQLOwner(const QString& newOwner, const QString&
 // start an executed line). Callers in the document pass
 // BuildSQLHeader(document.strPathAndFileName(), document.strAuthor()).
 QString BuildSQLHeader(const QString& pathAndFileName, const QString& author);
+
+// A local date and time as generated texts show it: "MMM dd, yyyy HH:mm"
+// with the locale's abbreviated month ("Mar 07, 2004 09:05").
+QString FormatScriptDateTime(const QDateTime& moment);
 
 // The section banner: CR LF, the dash line ("-- " and 70 "-"), CR LF, "-- "
 // and the title as given, CR LF, the dash line, CR LF.

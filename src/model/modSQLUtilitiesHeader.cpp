@@ -7,6 +7,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 using textconstants::CRLF;
@@ -21,13 +22,23 @@ QString BannerDashLine()
 
 } // namespace
 
+QString FormatScriptDateTime(const QDateTime& moment)
+{
+    try {
+        return QLocale::system().toString(moment, QStringLiteral("MMM dd, yyyy HH:mm"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::FormatScriptDateTime"));
+        return QString();
+    }
+}
+
 QString BuildSQLHeader(const QString& pathAndFileName, const QString& author)
 {
     QString header;
     try {
         header += QStringLiteral("-- TBWR File:    ") + RemoveControlCharacters(pathAndFileName) + CRLF;
         header += QStringLiteral("-- Generated:    ")
-            + QLocale::system().toString(Clock().Now(), QStringLiteral("MMM dd, yyyy HH:mm")) + CRLF;
+            + FormatScriptDateTime(Clock().Now()) + CRLF;
         header += QStringLiteral("-- Author:       ") + RemoveControlCharacters(author) + CRLF;
         header += QStringLiteral("-- Application:  ") + App::ProductName() + QLatin1Char(' ')
             + QString::number(App::Major()) + QLatin1Char('.') + QString::number(App::Minor()) + QLatin1Char('.')
