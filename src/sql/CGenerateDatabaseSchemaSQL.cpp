@@ -8,6 +8,7 @@
 #include "CView.h"
 #include "IGenerateSQLDialogs.h"
 #include "IUserInterface.h"
+#include "modSQLUtilities.h"
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
 
@@ -384,4 +385,11 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToDatabase(bool& /*dropAllDatabaseOb
              true);
     SetStatus(QStringLiteral("Generate SQL Failed"));
     return false;
+}
+
+QString CGenerateDatabaseSchemaSQL::ScriptHeader() const
+{
+    if (!m_dbsSchema)
+        return BuildSQLHeader(QString(), QString());
+    return BuildSQLHeader(m_dbsSchema->strPathAndFileName(), m_dbsSchema->strAuthor());
 }

@@ -18,6 +18,7 @@
 // scripts with their continuation files), *BatchFile.cpp (the load-database
 // batch file) and *Notepad.cpp (the combined text).
 
+#include "ISQLGenerator.h"
 #include "modUtilities.h"
 
 #include <QString>
@@ -56,10 +57,10 @@ enum GenerateSQLStatementParts : uint32_t {
     AllStatements = 7,
 };
 
-class CGenerateDatabaseSchemaSQL {
+class CGenerateDatabaseSchemaSQL : public ISQLGenerator {
 public:
     CGenerateDatabaseSchemaSQL();
-    ~CGenerateDatabaseSchemaSQL();
+    ~CGenerateDatabaseSchemaSQL() override;
     CGenerateDatabaseSchemaSQL(const CGenerateDatabaseSchemaSQL&) = delete;
     CGenerateDatabaseSchemaSQL& operator=(const CGenerateDatabaseSchemaSQL&) = delete;
 
@@ -68,7 +69,11 @@ public:
     // dropAllDatabaseObjects is the document's in-memory flag; the options
     // dialog writes it back after OK.
     bool GenerateSQL(CDatabaseSchema* document, bool selectedObjectsOnly, bool& dropAllDatabaseObjects);
-    void Clear();
+    bool GenerateSQL(CDatabaseSchema& document, bool selectedObjectsOnly, bool& dropAllDatabaseObjects) override
+    {
+        return GenerateSQL(&document, selectedObjectsOnly, dropAllDatabaseObjects);
+    }
+    void Clear() override;
     void ClearSelectedObjects();
     void ClearClassSQLStringArrays();
     static void ClearSQLStringArrays(udtGenerateSQLStatements& statements);
@@ -134,6 +139,9 @@ public:
                                         udtScriptFileState& script);
     bool SavePermissionSQLSectionHeader(udtScriptFileState& script, const QString& title,
                                         const QString& firstStatement);
+    // Writes what is pending (blanks at both ends removed) into the open file
+    // and closes it.
+    bool FinishScriptFile(const QString& procedure, udtScriptFileState& script);
     static constexpr int32_t ScriptFileSizeLimit = 64000;
 
     // ---- Load-database batch file (CGenerateDatabaseSchemaSQLBatchFile.cpp) -
@@ -206,8 +214,9 @@ private:
                                  const QString& firstStatement);
     bool OpenScriptFile(const QString& procedure, udtScriptFileState& script);
     bool StartContinuationFile(const QString& procedure, udtScriptFileState& script);
-    bool FinishScriptFile(const QString& procedure, udtScriptFileState& script);
     QString ContinuedFromBanner(const udtScriptFileState& script) const;
+    // The script header of the run's document.
+    QString ScriptHeader() const;
     QString BuildBatchFileSection(const QString& fileList, const QString& title, const QString& echoLine);
 
     CDatabaseSchema* m_dbsSchema = nullptr;

@@ -8,6 +8,7 @@
 
 #include "App.h"
 #include "CDatabaseSchema.h"
+#include "IClock.h"
 #include "IUserInterface.h"
 #include "modSQLUtilities.h"
 #include "modScriptFiles.h"
@@ -91,7 +92,9 @@ QString CGenerateDatabaseSchemaSQL::BuildBatchFileHeader(const QString& batchFil
         text += Line(QStringLiteral("@REM -- Batch File:   ") + CleanBatchFileValue(batchFilePath));
         text += Line(QStringLiteral("@REM -- Generated:    ") + CleanBatchFileValue(FormatScriptDateTime(Clock().Now())));
         text += Line(QStringLiteral("@REM -- Author:       ") + CleanBatchFileValue(author));
-        text += Line(QStringLiteral("@REM -- Application:  ") + CleanBatchFileValue(ApplicationVersionText()));
+        text += Line(QStringLiteral("@REM -- Application:  ") + CleanBatchFileValue(App::ProductName() + QLatin1Char(' ') + QString::number(App::Major()) + QLatin1Char('.')
+                                        + QString::number(App::Minor()) + QLatin1Char('.')
+                                        + QString::number(App::Revision()) + QStringLiteral(", ") + App::CompanyName()));
         text += Line();
         text += Line(QStringLiteral("@ECHO OFF"));
         text += Line(QStringLiteral("SETLOCAL"));

@@ -191,7 +191,7 @@ bool CGenerateDatabaseSchemaSQL::SaveScriptPagesToFile(bool before)
                 return false;
             if (confirmed == 0)
                 continue;
-            const QString text = BuildSQLHeader(m_dbsSchema)
+            const QString text = ScriptHeader()
                                  + BuildSQLSectionHeader(bannerTitle + QString::number(number)) + pageText;
             if (!SaveSQLFile(m_strGenerateToFilePath, fileName, text))
                 return false;
@@ -234,10 +234,15 @@ bool CGenerateDatabaseSchemaSQL::GenerateCodeObjectSQLToFile(int32_t kind)
     try {
         if (!m_dbsSchema)
             RaiseObjectNotSet();
-        const std::vector<int32_t>& ids = kind == 0   ? m_lngGenerateSQLViewArray
-                                          : kind == 1 ? m_lngGenerateSQLStoredProcedureArray
-                                          : kind == 2 ? m_lngGenerateSQLFunctionArray
-                                                      : m_lngGenerateSQLTriggerArray;
+        std::vector<int32_t> ids = kind == 0   ? m_lngGenerateSQLViewArray
+                                   : kind == 1 ? m_lngGenerateSQLStoredProcedureArray
+                                   : kind == 2 ? m_lngGenerateSQLFunctionArray
+                                               : m_lngGenerateSQLTriggerArray;
+        if (kind == 0) {
+            // The view files follow the same order as the statements.
+            std::vector<int32_t> unplaced;
+            OrderViewIDs(m_dbsSchema, m_lngGenerateSQLViewArray, ids, unplaced);
+        }
         QString& list = kind == 0   ? m_strViewFileList
                         : kind == 1 ? m_strStoredProcedureFileList
                         : kind == 2 ? m_strFunctionFileList
@@ -297,7 +302,7 @@ bool CGenerateDatabaseSchemaSQL::GenerateCodeObjectSQLToFile(int32_t kind)
             }
             if (confirmed == 0)
                 continue;
-            const QString text = BuildSQLHeader(m_dbsSchema)
+            const QString text = ScriptHeader()
                                  + BuildSQLSectionHeader(QString::fromLatin1(files.bannerTitle)) + sql;
             if (!SaveSQLFile(folder, fileName, text)) {
                 result = false;

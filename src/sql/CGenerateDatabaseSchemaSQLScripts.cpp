@@ -57,7 +57,7 @@ bool CGenerateDatabaseSchemaSQL::GenerateTableSQLToFile()
                     script.strFirstFileName = m_strGenerateToFileFilename;
                     script.strFileList = &m_strTableFileList;
                     if (OpenTableSQLFile(script)) {
-                        script.strPendingText = BuildSQLHeader(m_dbsSchema);
+                        script.strPendingText = ScriptHeader();
                         result = SaveTableSQLSectionToFile(statements.strRuleSQLArray, QStringLiteral("Rules"), script)
                                  && SaveTableSQLSectionToFile(statements.strTypeSQLArray, QStringLiteral("Types"), script)
                                  && SaveTableSQLSectionToFile(statements.strTableSQLArray, QStringLiteral("Tables"), script)
@@ -108,7 +108,7 @@ bool CGenerateDatabaseSchemaSQL::GeneratePermissionSQLToFile()
                     script.strFirstFileName = firstFile;
                     script.strFileList = &m_strPermissionFileList;
                     if (OpenPermissionSQLFile(script)) {
-                        script.strPendingText = BuildSQLHeader(m_dbsSchema);
+                        script.strPendingText = ScriptHeader();
                         result = SavePermissionSQLSectionToFile(statements.strFunctionPermissionSQLArray,
                                                                 QStringLiteral("Function Permissions"), script)
                                  && SavePermissionSQLSectionToFile(statements.strStoredProcedurePermissionSQLArray,

@@ -38,13 +38,8 @@ QString CleanedAbsolute(const QString& path)
 QString SafeFileName(const QString& name)
 {
     static const QString removed = QStringLiteral("/\\:*?\"<>|%&^");
-    QString safe;
-    safe.reserve(name.size());
-    for (const QChar character : name) {
-        if (character.category() == QChar::Other_Control || removed.contains(character))
-            continue;
-        safe.append(character);
-    }
+    QString safe = RemoveControlCharacters(name);
+    safe.removeIf([](QChar character) { return removed.contains(character); });
     qsizetype first = 0;
     qsizetype last = safe.size();
     const auto trimmed = [](QChar character) {
@@ -85,13 +80,8 @@ QByteArray ToWindows1252(const QString& text)
 QString CleanBatchFileValue(const QString& value)
 {
     static const QString removed = QStringLiteral("%&|<>^\"");
-    QString cleaned;
-    cleaned.reserve(value.size());
-    for (const QChar character : value) {
-        if (character.category() == QChar::Other_Control || removed.contains(character))
-            continue;
-        cleaned.append(character);
-    }
+    QString cleaned = RemoveControlCharacters(value);
+    cleaned.removeIf([](QChar character) { return removed.contains(character); });
     return cleaned;
 }
 
