@@ -336,6 +336,24 @@ TEST_F(FileOutputTest, HostileNamesStayInsideTheFolderAndOutOfTheBatchFile)
     EXPECT_EQ(dbs->strGenerateToFileFilename(), QStringLiteral("ab"));
 }
 
+TEST_F(FileOutputTest, KeepingThePermissionsScriptStillWritesTheAfterScripts)
+{
+    AddEveryKind();
+    dbs->setStrAfterScript(1, QStringLiteral("PRINT 'after'"));
+    const QString permissions = folder + QStringLiteral("Shop_Permissions.SQL");
+    ASSERT_TRUE(testsupport::WriteFile(permissions, "old"));
+    HeadlessPrompts().queuedOverwriteAnswers = {{7, false}};
+
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    EXPECT_EQ(HeadlessPrompts().overwritePaths, QStringList{permissions});
+    EXPECT_EQ(ReadText(permissions), QStringLiteral("old"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Shop_AfterScript_1.SQL")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Shop.bat")));
+    EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("Batch File Creation Canceled: You did not overwrite one or more "
+                                                      "files.\r\nThe installation batch file will not be created."),
+                                       QStringLiteral("Generate to File: Generate to file successful.")}));
+}
+
 // The main script's splitting, driven step by step on a script without a
 // header, so that the lengths are exact.
 class ScriptSplitTest : public FileOutputTest {
