@@ -205,8 +205,8 @@ bool CGenerateDatabaseSchemaSQL::SaveScriptSectionToFile(bool permissions, const
         const QString statusText = QStringLiteral("Saving ") + title;
         SetStatus(statusText + QStringLiteral(" 0%"));
         for (int32_t i = 1; i <= count; ++i) {
-            const QString piece = statements.at(i) + kStatementSeparator;
-            const bool fits = script.strPendingText.size() + piece.size() <= ScriptFileSizeLimit;
+            const QString statementText = statements.at(i) + kStatementSeparator;
+            const bool fits = script.strPendingText.size() + statementText.size() <= ScriptFileSizeLimit;
             // A statement too long for any file goes whole into a fresh
             // continuation file, over the limit.
             const bool fresh = !script.strFreshText.isEmpty() && script.strPendingText == script.strFreshText;
@@ -216,7 +216,7 @@ bool CGenerateDatabaseSchemaSQL::SaveScriptSectionToFile(bool permissions, const
                     return false;
                 script.strPendingText = script.strFreshText;
             }
-            script.strPendingText += piece;
+            script.strPendingText += statementText;
         }
         SetStatus(statusText + QStringLiteral(" 100%"));
         return true;
