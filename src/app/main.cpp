@@ -11,12 +11,15 @@
 #include "CCommonDialogControl.h"
 #include "CCommonDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CGenerateDatabaseSchemaSQL.h"
 #include "CInstanceServer.h"
 #include "CKeyDialogs.h"
+#include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
 #include "IDesktopLauncher.h"
+#include "ISQLGenerator.h"
 #include "IMainWindowSettings.h"
 #include "modApplicationSettings.h"
 #include "modFindReplaceHook.h"
@@ -102,6 +105,12 @@ int main(int argc, char** argv)
     InstallCommonDialogs(&commonDialogs);
     CCommonDialogControl commonDialogControl(&window);
     InstallCommonDialogControl(&commonDialogControl);
+    // The overwrite and failure prompts as plain message boxes, and the
+    // script generator the document runs for every generate command.
+    CMessageBoxPromptDialogs promptDialogs(&window);
+    InstallPromptDialogs(&promptDialogs);
+    SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> sqlGenerators;
+    InstallSQLGeneratorFactory(&sqlGenerators);
     // The application's printer: the page geometry keeps its margins.
     QPrinter printer;
     CPrinterMetrics printerMetrics(printer);
@@ -143,6 +152,8 @@ int main(int argc, char** argv)
     InstallKeyDialogs(nullptr);
     InstallCommonDialogs(nullptr);
     InstallCommonDialogControl(nullptr);
+    InstallSQLGeneratorFactory(nullptr);
+    InstallPromptDialogs(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;

@@ -47,6 +47,9 @@
 // the document holds one set. *Adding.cpp adds, inserts, edits and manages
 // tables, views and comments; *Deleting.cpp deletes them, one or the
 // selection, with what depends on them.
+// *SQL.cpp, *SelectionSQL.cpp, *ObjectCopy.cpp, *ReverseEngineer.cpp and
+// *Arrange.cpp: SQL text of objects, generation runs, copying one explorer
+// object, reverse engineering and the diagram's arrangement (see their block).
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
@@ -99,6 +102,14 @@ class ISchemaExplorer;
 class QPaintDevice;
 class XMLDocument;
 struct udtFromObject;
+struct udtCheckConstraintProperties;
+struct udtColumnProperties;
+struct udtIndexColumn;
+struct udtIndexProperties;
+struct udtTableProperties;
+struct udtTriggerProperties;
+struct udtTypeProperties;
+struct udtViewProperties;
 
 // Pages and printing of a document.
 struct udtPageSetup {
@@ -1445,6 +1456,179 @@ public:
     // server reports no error, says so in an information box. False without
     // an installed check.
     bool ValidateSyntax(const QString& sql);
+
+    // ---- SQL text and reverse engineering: object SQL for generation runs
+    //      (CDatabaseSchemaSQL.cpp), the selection's and one object's SQL
+    //      with Copy SQL and Copy Insert Statement (CDatabaseSchemaSelectionSQL.cpp),
+    //      copying one explorer object (CDatabaseSchemaObjectCopy.cpp),
+    //      reverse engineering (CDatabaseSchemaReverseEngineer.cpp) and the
+    //      arrangement it ends with (CDatabaseSchemaArrange.cpp) -----------------
+    // ID lists and statement lists are 1-based with element 0 unused
+    // (NewLongArray, NewStringArray); the upper bound is the count. Each
+    // statement is one object's text as its class builds it, without "GO"
+    // or banner. Kind order wherever the eleven kinds travel together:
+    // check constraints, foreign keys, functions, indexes, rules, stored
+    // procedures, tables, triggers, types, unique constraints, views.
+    //
+    // One generation run through the installed generator (ISQLGenerator.h)
+    // under the busy pointer; the drop-all choice goes in and comes back.
+    // True when a script was produced; false on Cancel, a failure or when
+    // no generator is installed (logged).
+    bool GenerateSQL(bool selectedObjectsOnly);
+    // Empties the eleven statement lists and fills each from its ID list.
+    void GetSQL(const std::vector<int32_t>& checkConstraintIDs, const std::vector<int32_t>& foreignKeyIDs,
+                const std::vector<int32_t>& functionIDs, const std::vector<int32_t>& indexIDs,
+                const std::vector<int32_t>& ruleIDs, const std::vector<int32_t>& storedProcedureIDs,
+                const std::vector<int32_t>& tableIDs, const std::vector<int32_t>& triggerIDs,
+                const std::vector<int32_t>& typeIDs, const std::vector<int32_t>& uniqueConstraintIDs,
+                const std::vector<int32_t>& viewIDs, QStringList& checkConstraintSQL, QStringList& foreignKeySQL,
+                QStringList& functionSQL, QStringList& indexSQL, QStringList& ruleSQL,
+                QStringList& storedProcedureSQL, QStringList& tableSQL, QStringList& triggerSQL,
+                QStringList& typeSQL, QStringList& uniqueConstraintSQL, QStringList& viewSQL);
+    // Empties the four GRANT lists and fills those whose flag is set from
+    // the permission templates: per object in ID order, one statement per
+    // template row of the kind.
+    void GetPermissionSQL(bool functions, bool storedProcedures, bool tables, bool views,
+                          const std::vector<int32_t>& functionIDs, const std::vector<int32_t>& storedProcedureIDs,
+                          const std::vector<int32_t>& tableIDs, const std::vector<int32_t>& viewIDs,
+                          QStringList& functionSQL, QStringList& storedProcedureSQL, QStringList& tableSQL,
+                          QStringList& viewSQL);
+    // One kind's pass: the output is replaced by the statements of the IDs
+    // found, in ID order (a repeated ID repeats); status "Generating <Kind>
+    // SQL" with " 0%", the running percentage and " 100%"; nothing shown
+    // for an empty list. Tables share one name width and one data-type
+    // width over the whole list.
+    void GetCheckConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetForeignKeysSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetFunctionsSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetIndexesSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetRulesSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetStoredProceduresSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetTablesSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetTriggersSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetTypesSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetUniqueConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetViewsSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    // GRANTs appended to the output: every ID of the list, or one object.
+    void GetFunctionsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetProceduresPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetTablesPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetViewsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
+    void GetFunctionPermissionSQL(int32_t functionID, QStringList& statements);
+    void GetProcedurePermissionSQL(int32_t storedProcedureID, QStringList& statements);
+    void GetTablePermissionSQL(int32_t tableID, QStringList& statements);
+    void GetViewPermissionSQL(int32_t viewID, QStringList& statements);
+    // The dependants of a set of tables (of tables or views for triggers),
+    // appended in the collection's order: keys between two listed tables,
+    // the unique constraints, check constraints and indexes of listed
+    // tables, the triggers on listed tables or views.
+    void GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
+    void GetTableUniqueConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
+    void GetTableCheckConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
+    void GetTableIndexSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
+    void GetTableViewTriggerSQL(const std::vector<int32_t>& objectIDs, QStringList& statements);
+    // Whether the key at a 1-based position has its parent (child) table in
+    // the list; both false for position 0 or an empty list. The Or of both.
+    bool AreForeignKeyTablesInArray(int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs,
+                                    bool& parentInArray, bool& childInArray) const;
+
+    // The Copy SQL text of the selection: sections Rules, Types, Tables,
+    // Check Constraints, Unique Constraints, Foreign Keys, Indexes, Views,
+    // Triggers, each under its banner and only when it has statements, each
+    // statement followed by CR LF "GO" CR LF CR LF; empty when nothing applies.
+    QString GetSelectedObjectsSQL();
+    void GetSelectedTableSQL(QStringList& tables, QStringList& foreignKeys, QStringList& uniqueConstraints,
+                             QStringList& checkConstraints, QStringList& indexes, QStringList& rules,
+                             QStringList& types);
+    // The types the selected tables' columns use (first use, document table
+    // order) and the rules bound to them, each once.
+    void GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types);
+    void GetTableRuleAndTypeSQL(const CType& type, QStringList& rules, QStringList& types,
+                                std::vector<int32_t>& emittedRuleIDs, std::vector<int32_t>& emittedTypeIDs);
+    // One object's SQL by kind code (enuSchemaObjectType): 1 and 2 the after
+    // and before script pages with "GO" lines, 4 nothing, an unknown code
+    // nothing and a logged "Unknown Object Type: ". With the header flag
+    // the kind's banner comes first. Empty for an ID of no such object.
+    QString GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool includeSectionHeader);
+    QString GetCheckConstraintSQL(int32_t checkConstraintID, bool includeSectionHeader);
+    QString GetForeignKeySQL(int32_t foreignKeyID, bool includeSectionHeader);
+    QString GetFunctionSQL(int32_t functionID, bool includeSectionHeader);
+    QString GetIndexSQL(int32_t indexID, bool includeSectionHeader);
+    QString GetRuleSQL(int32_t ruleID, bool includeSectionHeader);
+    QString GetStoredProcedureSQL(int32_t storedProcedureID, bool includeSectionHeader);
+    // The table's own column widths.
+    QString GetTableSQL(int32_t tableID, bool includeSectionHeader);
+    QString GetTriggerSQL(int32_t triggerID, bool includeSectionHeader);
+    QString GetTypeSQL(int32_t typeID, bool includeSectionHeader);
+    QString GetUniqueConstraintSQL(int32_t uniqueConstraintID, bool includeSectionHeader);
+    QString GetViewSQL(int32_t viewID, bool includeSectionHeader);
+    // The INSERT templates of the selected tables in selection order, each
+    // followed by two CR LF.
+    QString GetSelectedTableInsertStatements();
+    // The clipboard (CClipboard): each empties it first, puts the trimmed
+    // text there when it is not empty and refreshes Cut, Copy and Paste.
+    // Copy Insert Statement with a table ID above 0 copies that table's
+    // template alone and leaves the selection as it was.
+    void CopySQL();
+    void CopyInsertStatement(int32_t tableID);
+
+    // One explorer object on the clipboard as document XML (comments,
+    // functions, indexes, rules, stored procedures, tables, types, views;
+    // other kinds leave it empty), or as its SQL with its banner. Neither
+    // changes a changed flag or the paste counter.
+    void CopySchemaObjectToClipboard(int32_t kind, int32_t objectID);
+    void CopySchemaObjectSQLToClipboard(int32_t kind, int32_t objectID);
+    // The object's section under the objects element; true when written.
+    bool AddSchemaObjectXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t kind, int32_t objectID);
+    bool AddCommentXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t commentID);
+    bool AddFunctionXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t functionID);
+    bool AddIndexXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t indexID);
+    bool AddRuleXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t ruleID);
+    bool AddStoredProcedureXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t storedProcedureID);
+    bool AddTableXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t tableID);
+    bool AddTypeXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t typeID);
+    bool AddViewXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t viewID);
+
+    // Reverse engineering into an empty document (check constraints, the
+    // properties and the script pages do not count) through the installed
+    // reader (IReverseEngineerReader.h), inside a snapshot put back when the
+    // read fails; on success the diagram is arranged and the explorer
+    // rebuilt. ReverseEngineerDatabase empties the document, runs the reader
+    // and stacks the views in creation order.
+    bool ReverseEngineer();
+    bool ReverseEngineerDatabase();
+    // Tables, views, foreign keys, indexes, unique constraints, triggers,
+    // comments, stored procedures, functions, rules and types.
+    int32_t GetTotalObjectCount() const;
+    // The reader's callbacks, one per object read; true when the object was
+    // added. Column lists are 1-based (element 0 unused). stop: set when
+    // the kind's limit was met, so the reader skips the rest of its list.
+    bool ReverseEngineerDatabaseRule(const QString& name, const QString& owner, const QString& createSQL,
+                                     bool& stop);
+    bool ReverseEngineerDatabaseType(::udtTypeProperties& record, const QString& ruleName, bool& stop);
+    bool ReverseEngineerDatabaseTable(::udtTableProperties& record, std::vector<::udtColumnProperties>& columns,
+                                      bool& stop);
+    bool ReverseEngineerTableDatabaseIndex(int32_t tableID, ::udtIndexProperties& record,
+                                           std::vector<::udtIndexColumn>& columns);
+    bool ReverseEngineerTableDatabaseUniqueConstraint(int32_t tableID, ::udtUniqueConstraintProperties& record,
+                                                      std::vector<::udtUniqueConstraintColumn>& columns);
+    bool ReverseEngineerTableDatabaseForeignKey(const QString& childTableName, const QString& parentTableName,
+                                                ::udtForeignKeyProperties& record,
+                                                std::vector<::udtForeignKeyColumn>& columns,
+                                                const QString& referencedKey, bool& stop);
+    bool ReverseEngineerTableDatabaseCheckConstraint(int32_t tableID, ::udtCheckConstraintProperties& record,
+                                                     bool& stop);
+    bool ReverseEngineerTableDatabaseTrigger(int32_t tableID, ::udtTriggerProperties& record, bool& stop);
+    bool ReverseEngineerDatabaseView(::udtViewProperties& record, bool& stop);
+    bool ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTriggerProperties& record, bool& stop);
+    bool ReverseEngineerDatabaseStoredProcedure(const QString& name, const QString& createSQL, bool& stop);
+    bool ReverseEngineerDatabaseFunction(const QString& name, const QString& createSQL, bool& stop);
+    // Lays every box of the diagram out anew and puts the foreign-key end
+    // points back onto their tables. snapshot: the document comes back when
+    // the arrangement fails; showStatus: "Arranging Database Schema" and
+    // "Arrange Database Schema Complete"; prompt: ask for the spacing (75
+    // without asking); showProgress: move the progress bar.
+    bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool prompt, bool showProgress);
 
     // The editing operations of each kind, by ID; false for an ID that is not
     // found. Tables, views, indexes and unique constraints are edited inside

@@ -1,0 +1,490 @@
+// The SQL text of chosen objects for the script generator: one statement
+// list per kind from a list of IDs, CREATE TABLE texts aligned over a whole
+// run, GRANT statements from the permission templates, the dependants of a
+// set of tables for Copy SQL, and the generation run itself, which reaches
+// the generator through the seam of ISQLGenerator.h.
+
+#include "CDatabaseSchema.h"
+
+#include "CCheckConstraint.h"
+#include "CDatabaseSchemaPermissions.h"
+#include "CFunction.h"
+#include "CIndex.h"
+#include "CRule.h"
+#include "CStoredProcedure.h"
+#include "CTable.h"
+#include "CTrigger.h"
+#include "CType.h"
+#include "CUniqueConstraint.h"
+#include "CView.h"
+#include "ISQLGenerator.h"
+#include "IUserInterface.h"
+#include "modSQLUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+// Every pass lets pending events run this often (the index pass never).
+constexpr int32_t YieldEvery = 25;
+
+// One kind's pass over an ID list: the output is replaced by the statement
+// of every ID the document finds, in list order, with the kind's status
+// texts. A fault ends the pass without its closing text; what was gathered
+// stays.
+template <typename T, typename Build>
+void RunObjectPass(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements,
+                   const QString& procedure, const QString& statusText, bool yield,
+                   int32_t (CDatabaseSchema::*lookup)(int32_t) const,
+                   T* (CDatabaseSchema::*itemAt)(int32_t) const, Build build)
+{
+    try {
+        statements = NewStringArray();
+        const int32_t count = UBound(ids);
+        if (count <= 0)
+            return;
+        SetStatus(statusText + QStringLiteral(" 0%"));
+        for (int32_t i = 1; i <= count; ++i) {
+            SetStatusWithPercentage(statusText, i, count);
+            const int32_t position = (document.*lookup)(ids[size_t(i)]);
+            if (position > 0) {
+                T* object = (document.*itemAt)(position);
+                if (!object)
+                    RaiseObjectNotSet();
+                statements.append(build(*object));
+            }
+            if (yield)
+                CatchUp(i, YieldEvery);
+        }
+        SetStatus(statusText + QStringLiteral(" 100%"));
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+}
+
+// The dependants of a set of parents: every object of the collection, in
+// its order, that the test takes, appended to the output.
+template <typename T, typename Take>
+void AppendDependants(const CSchemaObjectList<T>& objects, QStringList& statements, const QString& procedure,
+                      bool yield, Take take)
+{
+    try {
+        if (statements.isEmpty())
+            statements = NewStringArray();
+        int32_t position = 0;
+        for (const auto& object : objects) {
+            ++position;
+            if (take(*object, position))
+                statements.append(object->GenerateSQL());
+            if (yield)
+                CatchUp(position, YieldEvery);
+        }
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+}
+
+bool IsInList(int32_t value, const std::vector<int32_t>& list)
+{
+    int32_t position = 0;
+    return IsLongInArray(value, list, position);
+}
+
+} // namespace
+
+// ---- The generation run ------------------------------------------------------
+
+bool CDatabaseSchema::GenerateSQL(bool selectedObjectsOnly)
+{
+    bool result = false;
+    std::unique_ptr<ISQLGenerator> generator;
+    const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
+    auto leaveBusy = qScopeGuard([previousPointer] { SetScreenMousePointer(previousPointer); });
+    try {
+        generator = SQLGeneratorFactory().NewSQLGenerator();
+        if (!generator) {
+            WriteLog(QStringLiteral("CDatabaseSchema::GenerateSQL().  No SQL generator is available: "
+                                    "nothing was generated."),
+                     false);
+            return false;
+        }
+        result = generator->GenerateSQL(*this, selectedObjectsOnly, m_blnDropAllDatabaseObjects);
+        generator->Clear();
+        generator.reset();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GenerateSQL"));
+        try {
+            if (generator)
+                generator->Clear();
+        } catch (...) {
+        }
+    }
+    return result;
+}
+
+// ---- All kinds at once ---------------------------------------------------------
+
+void CDatabaseSchema::GetSQL(const std::vector<int32_t>& checkConstraintIDs, const std::vector<int32_t>& foreignKeyIDs,
+                             const std::vector<int32_t>& functionIDs, const std::vector<int32_t>& indexIDs,
+                             const std::vector<int32_t>& ruleIDs, const std::vector<int32_t>& storedProcedureIDs,
+                             const std::vector<int32_t>& tableIDs, const std::vector<int32_t>& triggerIDs,
+                             const std::vector<int32_t>& typeIDs, const std::vector<int32_t>& uniqueConstraintIDs,
+                             const std::vector<int32_t>& viewIDs, QStringList& checkConstraintSQL,
+                             QStringList& foreignKeySQL, QStringList& functionSQL, QStringList& indexSQL,
+                             QStringList& ruleSQL, QStringList& storedProcedureSQL, QStringList& tableSQL,
+                             QStringList& triggerSQL, QStringList& typeSQL, QStringList& uniqueConstraintSQL,
+                             QStringList& viewSQL)
+{
+    try {
+        for (QStringList* output : {&checkConstraintSQL, &foreignKeySQL, &functionSQL, &indexSQL, &ruleSQL,
+                                    &storedProcedureSQL, &tableSQL, &triggerSQL, &typeSQL, &uniqueConstraintSQL,
+                                    &viewSQL})
+            *output = NewStringArray();
+        // Each pass traps its own faults, so one kind's failure leaves the
+        // next kinds to run.
+        GetCheckConstraintsSQL(checkConstraintIDs, checkConstraintSQL);
+        GetForeignKeysSQL(foreignKeyIDs, foreignKeySQL);
+        GetFunctionsSQL(functionIDs, functionSQL);
+        GetIndexesSQL(indexIDs, indexSQL);
+        GetRulesSQL(ruleIDs, ruleSQL);
+        GetStoredProceduresSQL(storedProcedureIDs, storedProcedureSQL);
+        GetTablesSQL(tableIDs, tableSQL);
+        GetTriggersSQL(triggerIDs, triggerSQL);
+        GetTypesSQL(typeIDs, typeSQL);
+        GetUniqueConstraintsSQL(uniqueConstraintIDs, uniqueConstraintSQL);
+        GetViewsSQL(viewIDs, viewSQL);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSQL"));
+    }
+}
+
+void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bool tables, bool views,
+                                       const std::vector<int32_t>& functionIDs,
+                                       const std::vector<int32_t>& storedProcedureIDs,
+                                       const std::vector<int32_t>& tableIDs, const std::vector<int32_t>& viewIDs,
+                                       QStringList& functionSQL, QStringList& storedProcedureSQL,
+                                       QStringList& tableSQL, QStringList& viewSQL)
+{
+    try {
+        functionSQL = NewStringArray();
+        storedProcedureSQL = NewStringArray();
+        tableSQL = NewStringArray();
+        viewSQL = NewStringArray();
+        if (functions)
+            GetFunctionsPermissionSQL(functionIDs, functionSQL);
+        if (storedProcedures)
+            GetProceduresPermissionSQL(storedProcedureIDs, storedProcedureSQL);
+        if (tables)
+            GetTablesPermissionSQL(tableIDs, tableSQL);
+        if (views)
+            GetViewsPermissionSQL(viewIDs, viewSQL);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetPermissionSQL"));
+    }
+}
+
+// ---- One kind's pass -------------------------------------------------------------
+
+void CDatabaseSchema::GetCheckConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetCheckConstraintsSQL"),
+                  QStringLiteral("Generating Check Constraint SQL"), true,
+                  &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::clsCheckConstraint,
+                  [](CCheckConstraint& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetForeignKeysSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetForeignKeysSQL"),
+                  QStringLiteral("Generating Foreign Key SQL"), true, &CDatabaseSchema::GetForeignKeyIndexFromID,
+                  &CDatabaseSchema::clsForeignKey, [](CForeignKey& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetFunctionsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetFunctionsSQL"),
+                  QStringLiteral("Generating Function SQL"), true, &CDatabaseSchema::GetFunctionIndexFromID,
+                  &CDatabaseSchema::clsFunction, [](CFunction& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetIndexesSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetIndexesSQL"),
+                  QStringLiteral("Generating Index SQL"), false, &CDatabaseSchema::GetIndexIndexFromID,
+                  &CDatabaseSchema::clsIndex, [](CIndex& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetRulesSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetRulesSQL"),
+                  QStringLiteral("Generating Rule SQL"), true, &CDatabaseSchema::GetRuleIndexFromID,
+                  &CDatabaseSchema::clsRule, [](CRule& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetStoredProceduresSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetStoredProceduresSQL"),
+                  QStringLiteral("Generating Stored Procedure SQL"), true,
+                  &CDatabaseSchema::GetStoredProcedureIndexFromID, &CDatabaseSchema::clsStoredProcedure,
+                  [](CStoredProcedure& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetTriggersSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetTriggersSQL"),
+                  QStringLiteral("Generating Trigger SQL"), true, &CDatabaseSchema::GetTriggerIndexFromID,
+                  &CDatabaseSchema::clsTrigger, [](CTrigger& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetTypesSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetTypesSQL"),
+                  QStringLiteral("Generating Type SQL"), true, &CDatabaseSchema::GetTypeIndexFromID,
+                  &CDatabaseSchema::clsType, [](CType& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetUniqueConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetUniqueConstraintsSQL"),
+                  QStringLiteral("Generating Unique Constraint SQL"), true,
+                  &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::clsUniqueConstraint,
+                  [](CUniqueConstraint& object) { return object.GenerateSQL(); });
+}
+
+void CDatabaseSchema::GetViewsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    // A composed view's text is followed by its additional user SQL.
+    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetViewsSQL"),
+                  QStringLiteral("Generating View SQL"), true, &CDatabaseSchema::GetViewIndexFromID,
+                  &CDatabaseSchema::clsView, [](CView& object) { return object.GenerateSQL(true); });
+}
+
+void CDatabaseSchema::GetTablesSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    const QString statusText = QStringLiteral("Generating Table SQL");
+    try {
+        statements = NewStringArray();
+        const int32_t count = UBound(ids);
+        if (count <= 0)
+            return;
+        SetStatus(statusText + QStringLiteral(" 0%"));
+        // The widest column name and data type over every table of the list,
+        // so that the column definitions line up across the whole script.
+        int32_t nameWidth = 0;
+        int32_t dataTypeWidth = 0;
+        for (int32_t i = 1; i <= count; ++i) {
+            SetStatusWithPercentage(QStringLiteral("Calculating Table Column Widths"), i, count);
+            const int32_t position = GetTableIndexFromID(ids[size_t(i)]);
+            if (position > 0) {
+                CTable* table = clsTable(position);
+                if (!table)
+                    RaiseObjectNotSet();
+                table->GetColumnMaximumStringLengths(nameWidth, dataTypeWidth);
+            }
+            CatchUp(i, YieldEvery);
+        }
+        for (int32_t i = 1; i <= count; ++i) {
+            SetStatusWithPercentage(statusText, i, count);
+            const int32_t position = GetTableIndexFromID(ids[size_t(i)]);
+            if (position > 0) {
+                CTable* table = clsTable(position);
+                if (!table)
+                    RaiseObjectNotSet();
+                statements.append(table->GenerateSQL(nameWidth, dataTypeWidth));
+            }
+        }
+        SetStatus(statusText + QStringLiteral(" 100%"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTablesSQL"));
+    }
+}
+
+// ---- GRANT statements --------------------------------------------------------------
+
+void CDatabaseSchema::GetFunctionsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    try {
+        for (int32_t i = 1; i <= UBound(ids); ++i)
+            GetFunctionPermissionSQL(ids[size_t(i)], statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetFunctionsPermissionSQL"));
+    }
+}
+
+void CDatabaseSchema::GetProceduresPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    try {
+        for (int32_t i = 1; i <= UBound(ids); ++i)
+            GetProcedurePermissionSQL(ids[size_t(i)], statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetProceduresPermissionSQL"));
+    }
+}
+
+void CDatabaseSchema::GetTablesPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    try {
+        for (int32_t i = 1; i <= UBound(ids); ++i)
+            GetTablePermissionSQL(ids[size_t(i)], statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTablesPermissionSQL"));
+    }
+}
+
+void CDatabaseSchema::GetViewsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+{
+    try {
+        for (int32_t i = 1; i <= UBound(ids); ++i)
+            GetViewPermissionSQL(ids[size_t(i)], statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetViewsPermissionSQL"));
+    }
+}
+
+// The single-object operations: an ID the lookup does not find has been
+// reported by it and adds nothing. The name stands in the GRANT as it does
+// in the object's CREATE statement (owner-qualified, reserved words in
+// brackets).
+
+void CDatabaseSchema::GetFunctionPermissionSQL(int32_t functionID, QStringList& statements)
+{
+    try {
+        const int32_t position = GetFunctionIndexFromID(functionID);
+        if (position <= 0)
+            return;
+        CFunction* function = clsFunction(position);
+        if (!function || !m_clsDatabaseSchemaPermissions)
+            RaiseObjectNotSet();
+        const udtFunctionProperties properties = function->udtFunctionProperties();
+        QStringList grants;
+        m_clsDatabaseSchemaPermissions->GenerateFunctionPermissionSQL(
+            SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants);
+        ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetFunctionPermissionSQL"));
+    }
+}
+
+void CDatabaseSchema::GetProcedurePermissionSQL(int32_t storedProcedureID, QStringList& statements)
+{
+    try {
+        const int32_t position = GetStoredProcedureIndexFromID(storedProcedureID);
+        if (position <= 0)
+            return;
+        CStoredProcedure* procedure = clsStoredProcedure(position);
+        if (!procedure || !m_clsDatabaseSchemaPermissions)
+            RaiseObjectNotSet();
+        const udtStoredProcedureProperties properties = procedure->udtStoredProcedureProperties();
+        QStringList grants;
+        m_clsDatabaseSchemaPermissions->GenerateProcedurePermissionSQL(
+            SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants);
+        ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetProcedurePermissionSQL"));
+    }
+}
+
+void CDatabaseSchema::GetTablePermissionSQL(int32_t tableID, QStringList& statements)
+{
+    try {
+        const int32_t position = GetTableIndexFromID(tableID);
+        if (position <= 0)
+            return;
+        CTable* table = clsTable(position);
+        if (!table || !m_clsDatabaseSchemaPermissions)
+            RaiseObjectNotSet();
+        QStringList grants;
+        m_clsDatabaseSchemaPermissions->GenerateTablePermissionSQL(table->SQLTableNameWithOwner(), grants);
+        ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTablePermissionSQL"));
+    }
+}
+
+void CDatabaseSchema::GetViewPermissionSQL(int32_t viewID, QStringList& statements)
+{
+    try {
+        const int32_t position = GetViewIndexFromID(viewID);
+        if (position <= 0)
+            return;
+        CView* view = clsView(position);
+        if (!view || !m_clsDatabaseSchemaPermissions)
+            RaiseObjectNotSet();
+        QStringList grants;
+        m_clsDatabaseSchemaPermissions->GenerateViewPermissionSQL(view->SQLViewNameWithOwner(), grants);
+        ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetViewPermissionSQL"));
+    }
+}
+
+// ---- Dependants of a set of tables (Copy SQL) ----------------------------------------
+
+bool CDatabaseSchema::AreForeignKeyTablesInArray(int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs,
+                                                 bool& parentInArray, bool& childInArray) const
+{
+    parentInArray = false;
+    childInArray = false;
+    try {
+        if (foreignKeyIndex <= 0 || UBound(tableIDs) <= 0)
+            return false;
+        const CForeignKey* key = clsForeignKey(foreignKeyIndex);
+        if (!key)
+            RaiseObjectNotSet();
+        parentInArray = IsInList(key->lngParentTableID(), tableIDs);
+        childInArray = key->lngChildTableID() == key->lngParentTableID() ? parentInArray
+                                                                          : IsInList(key->lngChildTableID(), tableIDs);
+        return parentInArray || childInArray;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreForeignKeyTablesInArray"));
+        return parentInArray || childInArray;
+    }
+}
+
+void CDatabaseSchema::GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+{
+    AppendDependants(m_clsForeignKeys, statements, QStringLiteral("CDatabaseSchema::GetTableForeignKeySQL"), false,
+                     [this, &tableIDs](const CForeignKey&, int32_t position) {
+                         bool parent = false;
+                         bool child = false;
+                         AreForeignKeyTablesInArray(position, tableIDs, parent, child);
+                         return parent && child;
+                     });
+}
+
+void CDatabaseSchema::GetTableUniqueConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+{
+    AppendDependants(m_clsUniqueConstraints, statements,
+                     QStringLiteral("CDatabaseSchema::GetTableUniqueConstraintSQL"), true,
+                     [&tableIDs](const CUniqueConstraint& constraint, int32_t) {
+                         return IsInList(constraint.lngParentTableID(), tableIDs);
+                     });
+}
+
+void CDatabaseSchema::GetTableCheckConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+{
+    AppendDependants(m_clsCheckConstraints, statements, QStringLiteral("CDatabaseSchema::GetTableCheckConstraintSQL"),
+                     false, [&tableIDs](const CCheckConstraint& constraint, int32_t) {
+                         return IsInList(constraint.lngParentTableID(), tableIDs);
+                     });
+}
+
+void CDatabaseSchema::GetTableIndexSQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+{
+    AppendDependants(m_clsIndexes, statements, QStringLiteral("CDatabaseSchema::GetTableIndexSQL"), false,
+                     [&tableIDs](const CIndex& index, int32_t) {
+                         return IsInList(index.lngParentTableID(), tableIDs);
+                     });
+}
+
+void CDatabaseSchema::GetTableViewTriggerSQL(const std::vector<int32_t>& objectIDs, QStringList& statements)
+{
+    if (UBound(objectIDs) <= 0)
+        return;
+    AppendDependants(m_clsTriggers, statements, QStringLiteral("CDatabaseSchema::GetTableViewTriggerSQL"), true,
+                     [&objectIDs](const CTrigger& trigger, int32_t) {
+                         return IsInList(trigger.lngParentTableID(), objectIDs);
+                     });
+}

@@ -1,0 +1,261 @@
+#pragma once
+// The SQL generator: one object carries out one generation run for one
+// document. It asks the options dialog which objects to generate and where
+// to, puts the chosen views in dependency order, writes the chosen output
+// back into the document and hands the run to one output: a database (not
+// available yet), a folder of script files with a load-database batch file,
+// or one combined text opened in the text editor.
+//
+// Every output takes its statements from one statement collection
+// (GetGenerateSQLStatements): it orders whatever view list it is handed and
+// fills the fifteen statement lists through the document's GetSQL and
+// GetPermissionSQL; the outputs only arrange and deliver them.
+//
+// The implementation is split by area: CGenerateDatabaseSchemaSQL.cpp (state,
+// the run, the options exchange, defaults, preselection, view order, the
+// statement collection), *Files.cpp (the script folder and the files of
+// single objects and script pages), *Scripts.cpp (the main and permissions
+// scripts with their continuation files), *BatchFile.cpp (the load-database
+// batch file) and *Notepad.cpp (the combined text).
+
+#include "ISQLGenerator.h"
+#include "modUtilities.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class CDatabaseSchema;
+struct udtGenerateSQLFormValues;
+
+// The fifteen statement lists of a run, each 1-based (element 0 unused): one
+// per kind in the kind order, then the four GRANT lists.
+struct udtGenerateSQLStatements {
+    QStringList strCheckConstraintSQLArray = NewStringArray();
+    QStringList strForeignKeySQLArray = NewStringArray();
+    QStringList strFunctionSQLArray = NewStringArray();
+    QStringList strIndexSQLArray = NewStringArray();
+    QStringList strRuleSQLArray = NewStringArray();
+    QStringList strStoredProcedureSQLArray = NewStringArray();
+    QStringList strTableSQLArray = NewStringArray();
+    QStringList strTriggerSQLArray = NewStringArray();
+    QStringList strTypeSQLArray = NewStringArray();
+    QStringList strUniqueConstraintSQLArray = NewStringArray();
+    QStringList strViewSQLArray = NewStringArray();
+    QStringList strFunctionPermissionSQLArray = NewStringArray();
+    QStringList strStoredProcedurePermissionSQLArray = NewStringArray();
+    QStringList strTablePermissionSQLArray = NewStringArray();
+    QStringList strViewPermissionSQLArray = NewStringArray();
+};
+
+// Which lists the statement collection fills.
+enum GenerateSQLStatementParts : uint32_t {
+    MainScriptStatements = 1,         // rules, types, tables, check and unique constraints, indexes, keys
+    CodeObjectStatements = 2,         // functions, stored procedures, triggers, views
+    PermissionStatements = 4,         // the four GRANT lists, by the run's permission flags
+    AllStatements = 7,
+};
+
+class CGenerateDatabaseSchemaSQL : public ISQLGenerator {
+public:
+    CGenerateDatabaseSchemaSQL();
+    ~CGenerateDatabaseSchemaSQL() override;
+    CGenerateDatabaseSchemaSQL(const CGenerateDatabaseSchemaSQL&) = delete;
+    CGenerateDatabaseSchemaSQL& operator=(const CGenerateDatabaseSchemaSQL&) = delete;
+
+    // ---- The run (CGenerateDatabaseSchemaSQL.cpp) --------------------------
+    // One generation run: true when the chosen output reports success.
+    // dropAllDatabaseObjects is the document's in-memory flag; the options
+    // dialog writes it back after OK.
+    bool GenerateSQL(CDatabaseSchema* document, bool selectedObjectsOnly, bool& dropAllDatabaseObjects);
+    bool GenerateSQL(CDatabaseSchema& document, bool selectedObjectsOnly, bool& dropAllDatabaseObjects) override
+    {
+        return GenerateSQL(&document, selectedObjectsOnly, dropAllDatabaseObjects);
+    }
+    void Clear() override;
+    void ClearSelectedObjects();
+    void ClearClassSQLStringArrays();
+    static void ClearSQLStringArrays(udtGenerateSQLStatements& statements);
+
+    bool GetGenerateSQLObjects(bool selectedObjectsOnly, bool& dropAllDatabaseObjects);
+    void InitializeGenerateToSettings();
+    void CreateGenerateSQLSelectedObjectsArray(bool selectedObjectsOnly);
+    // Puts the run's view list in dependency order; false when the user
+    // cancelled at the list of views that cannot be ordered.
+    bool SortGenerateSQLViewArray();
+    // The view list in dependency order; the views that wait on each other
+    // (and the views that read those) go into unplaced instead.
+    void ExtractAndSortGenerateSQLViewArray(std::vector<int32_t>& unplaced);
+    // Orders any list of view IDs of the document: a view after the views of
+    // the list that it reads, otherwise in list order (the earliest ready view
+    // first). A view outside the list counts as placed. IDs that name no view,
+    // views that wait on each other and views that read those go to unplaced.
+    static void OrderViewIDs(CDatabaseSchema* document, const std::vector<int32_t>& viewIDs,
+                             std::vector<int32_t>& ordered, std::vector<int32_t>& unplaced);
+
+    // The statement collection: empties the lists, then fills the parts asked
+    // for from the run's ID lists (the view list put in dependency order
+    // first). False after a failure it reported.
+    bool GetGenerateSQLStatements(uint32_t parts, udtGenerateSQLStatements& statements);
+
+    // Output 0. Generation into a database is not available: logged, false.
+    bool GenerateSQLToDatabase(bool& dropAllDatabaseObjects);
+
+    // ---- Script folder (CGenerateDatabaseSchemaSQLFiles.cpp) ---------------
+    bool GenerateSQLToFile();
+    bool GenerateSchemaObjectSQLToFile();
+    bool SaveBeforeScriptSQLToFile();
+    bool SaveAfterScriptSQLToFile();
+    bool GenerateViewSQLToFile();
+    bool GenerateStoredProcedureSQLToFile();
+    bool GenerateFunctionSQLToFile();
+    bool GenerateTriggerSQLToFile();
+    // Writes folder + fileName + ".SQL" whole (refused when read-only or
+    // outside the output folder).
+    bool SaveSQLFile(const QString& folder, const QString& fileName, const QString& text);
+
+    // ---- Main and permissions scripts (CGenerateDatabaseSchemaSQLScripts.cpp)
+    bool GenerateTableSQLToFile();
+    bool GeneratePermissionSQLToFile();
+    // One script in files of at most ScriptFileSizeLimit characters: the
+    // state of the script being written.
+    struct udtScriptFileState {
+        QString strFirstFileName;   // "{name}" or "{name}_Permissions"
+        QString strOpenPath;        // the file the pending text goes into; empty: none open
+        int32_t lngContinuationCount = 0;
+        QString strPendingText;
+        // The pending text right after a continuation file was started (its
+        // banner, and a section banner after it): a statement is added to it
+        // whatever its length, so that the splitting always ends.
+        QString strFreshText;
+        QString* strFileList = nullptr;
+    };
+    bool OpenTableSQLFile(udtScriptFileState& script);
+    bool OpenPermissionSQLFile(udtScriptFileState& script);
+    bool SaveTableSQLSectionToFile(const QStringList& statements, const QString& title, udtScriptFileState& script);
+    bool SaveTableSQLSectionHeader(udtScriptFileState& script, const QString& title, const QString& firstStatement);
+    bool SavePermissionSQLSectionToFile(const QStringList& statements, const QString& title,
+                                        udtScriptFileState& script);
+    bool SavePermissionSQLSectionHeader(udtScriptFileState& script, const QString& title,
+                                        const QString& firstStatement);
+    // Writes what is pending (blanks at both ends removed) into the open file
+    // and closes it.
+    bool FinishScriptFile(const QString& procedure, udtScriptFileState& script);
+    static constexpr int32_t ScriptFileSizeLimit = 64000;
+
+    // ---- Load-database batch file (CGenerateDatabaseSchemaSQLBatchFile.cpp) -
+    bool GenerateLoadDatabaseBatchFile();
+    QString GetLoadDatabaseBatchFileString(const QString& batchFilePath);
+    QString BuildBatchFileHeader(const QString& batchFilePath);
+    QString BuildBatchFileLoginOptions();
+    QString BuildBatchFileDatabaseScript();
+    QString BuildBatchFileBeforeScript();
+    QString BuildBatchFileTableScripts();
+    QString BuildBatchFileStoredProcedureScripts();
+    QString BuildBatchFileFunctionScripts();
+    QString BuildBatchFileViewScripts();
+    QString BuildBatchFileTriggerScripts();
+    QString BuildBatchFilePermissionScripts();
+    QString BuildBatchFileAfterScript();
+
+    // ---- Combined text (CGenerateDatabaseSchemaSQLNotepad.cpp) -------------
+    bool GenerateSQLToNotepad();
+    QString GetSQLForNotepad();
+    QString CombineSQLArraysForNotepad(const udtGenerateSQLStatements& statements);
+
+    // ---- State, read by the outputs and the tests --------------------------
+    CDatabaseSchema* dbsSchema() const { return m_dbsSchema; }
+    const std::vector<int32_t>& lngGenerateSQLCheckConstraintArray() const { return m_lngGenerateSQLCheckConstraintArray; }
+    const std::vector<int32_t>& lngGenerateSQLForeignKeyArray() const { return m_lngGenerateSQLForeignKeyArray; }
+    const std::vector<int32_t>& lngGenerateSQLFunctionArray() const { return m_lngGenerateSQLFunctionArray; }
+    const std::vector<int32_t>& lngGenerateSQLIndexArray() const { return m_lngGenerateSQLIndexArray; }
+    const std::vector<int32_t>& lngGenerateSQLRuleArray() const { return m_lngGenerateSQLRuleArray; }
+    const std::vector<int32_t>& lngGenerateSQLStoredProcedureArray() const { return m_lngGenerateSQLStoredProcedureArray; }
+    const std::vector<int32_t>& lngGenerateSQLTableArray() const { return m_lngGenerateSQLTableArray; }
+    const std::vector<int32_t>& lngGenerateSQLTriggerArray() const { return m_lngGenerateSQLTriggerArray; }
+    const std::vector<int32_t>& lngGenerateSQLTypeArray() const { return m_lngGenerateSQLTypeArray; }
+    const std::vector<int32_t>& lngGenerateSQLUniqueConstraintArray() const { return m_lngGenerateSQLUniqueConstraintArray; }
+    const std::vector<int32_t>& lngGenerateSQLViewArray() const { return m_lngGenerateSQLViewArray; }
+    bool blnIncludeBeforeScripts() const { return m_blnIncludeBeforeScripts; }
+    bool blnIncludeAfterScripts() const { return m_blnIncludeAfterScripts; }
+    int32_t enuGenerateTo() const { return m_enuGenerateTo; }
+    QString strGenerateToFilePath() const { return m_strGenerateToFilePath; }
+    QString strGenerateToFileFilename() const { return m_strGenerateToFileFilename; }
+    int32_t lngOverwriteResponse() const { return m_lngOverwriteResponse; }
+    bool blnOverwriteApplyToAll() const { return m_blnOverwriteApplyToAll; }
+    bool blnFileNotOverwritten() const { return m_blnFileNotOverwritten; }
+    QString strBeforeScriptFileList() const { return m_strBeforeScriptFileList; }
+    QString strAfterScriptFileList() const { return m_strAfterScriptFileList; }
+    QString strTableFileList() const { return m_strTableFileList; }
+    QString strViewFileList() const { return m_strViewFileList; }
+    QString strStoredProcedureFileList() const { return m_strStoredProcedureFileList; }
+    QString strFunctionFileList() const { return m_strFunctionFileList; }
+    QString strTriggerFileList() const { return m_strTriggerFileList; }
+    QString strPermissionFileList() const { return m_strPermissionFileList; }
+
+    // Takes over the dialog's answers as the options exchange does (the ID
+    // lists, output, folder, safe file name and flags), without the view
+    // order. The runs of the outputs start from here in the tests.
+    void SetGenerateSQLObjects(CDatabaseSchema* document, const udtGenerateSQLFormValues& values);
+
+private:
+    // One file confirmed against the run's overwrite answer: 1 write it,
+    // 0 keep the existing file (blnFileNotOverwritten set), -1 cancel.
+    int32_t ConfirmScriptFile(const QString& folder, const QString& fileName);
+    // Writes a file of the run; a refused or failed write is logged under
+    // the procedure's name. The read-only test is the caller's.
+    bool WriteRunFile(const QString& procedure, const QString& path, const QString& text);
+    bool SaveScriptPagesToFile(bool before);
+    bool GenerateCodeObjectSQLToFile(int32_t kind);
+    bool SaveScriptSectionToFile(bool permissions, const QStringList& statements, const QString& title,
+                                 udtScriptFileState& script);
+    bool SaveScriptSectionHeader(const QString& procedure, udtScriptFileState& script, const QString& title,
+                                 const QString& firstStatement);
+    bool OpenScriptFile(const QString& procedure, udtScriptFileState& script);
+    bool StartContinuationFile(const QString& procedure, udtScriptFileState& script);
+    QString ContinuedFromBanner(const udtScriptFileState& script) const;
+    // The script header of the run's document.
+    QString ScriptHeader() const;
+    QString BuildBatchFileSection(const QString& fileList, const QString& title, const QString& echoLine);
+
+    CDatabaseSchema* m_dbsSchema = nullptr;
+    int32_t m_lngErrorResponse = 5;
+
+    std::vector<int32_t> m_lngGenerateSQLCheckConstraintArray;
+    std::vector<int32_t> m_lngGenerateSQLForeignKeyArray;
+    std::vector<int32_t> m_lngGenerateSQLFunctionArray;
+    std::vector<int32_t> m_lngGenerateSQLIndexArray;
+    std::vector<int32_t> m_lngGenerateSQLRuleArray;
+    std::vector<int32_t> m_lngGenerateSQLStoredProcedureArray;
+    std::vector<int32_t> m_lngGenerateSQLTableArray;
+    std::vector<int32_t> m_lngGenerateSQLTriggerArray;
+    std::vector<int32_t> m_lngGenerateSQLTypeArray;
+    std::vector<int32_t> m_lngGenerateSQLUniqueConstraintArray;
+    std::vector<int32_t> m_lngGenerateSQLViewArray;
+
+    // The statement lists a database run fills and empties.
+    udtGenerateSQLStatements m_statements;
+
+    bool m_blnIncludeBeforeScripts = true;
+    bool m_blnIncludeAfterScripts = true;
+    bool m_blnGenerateFunctionPermissions = false;
+    bool m_blnGenerateStoredProcedurePermissions = false;
+    bool m_blnGenerateTablePermissions = false;
+    bool m_blnGenerateViewPermissions = false;
+    int32_t m_enuGenerateTo = 0;
+    QString m_strGenerateToFilePath;
+    QString m_strGenerateToFileFilename;
+
+    int32_t m_lngOverwriteResponse = 0;
+    bool m_blnOverwriteApplyToAll = false;
+    bool m_blnFileNotOverwritten = false;
+    QString m_strBeforeScriptFileList;
+    QString m_strAfterScriptFileList;
+    QString m_strTableFileList;
+    QString m_strViewFileList;
+    QString m_strStoredProcedureFileList;
+    QString m_strFunctionFileList;
+    QString m_strTriggerFileList;
+    QString m_strPermissionFileList;
+};

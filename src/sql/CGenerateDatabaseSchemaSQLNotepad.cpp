@@ -1,0 +1,123 @@
+// The combined script: every chosen object's SQL, the chosen before and after
+// scripts and the chosen GRANT statements in one text, handed to the user's
+// text editor under the schema's name. Nothing is written into the output
+// folder.
+
+#include "CGenerateDatabaseSchemaSQL.h"
+
+#include "CDatabaseSchema.h"
+#include "IDesktopLauncher.h"
+#include "IUserInterface.h"
+#include "modSQLUtilities.h"
+#include "modScriptFiles.h"
+#include "modWriteLogUtilities.h"
+
+using textconstants::CRLF;
+
+namespace {
+
+const QString kClass = QStringLiteral("CGenerateDatabaseSchemaSQL::");
+
+// One section of the combined text: its banner, its statements, and the
+// status text and progress shown when it starts (none: empty text).
+struct NotepadSection {
+    const char* title;
+    QStringList udtGenerateSQLStatements::*statements;
+    const char* statusText;
+    int32_t progress;
+};
+
+const NotepadSection kNotepadSections[] = {
+    {"Rules", &udtGenerateSQLStatements::strRuleSQLArray, "Combining Rule SQL for Notepad", 50},
+    {"Types", &udtGenerateSQLStatements::strTypeSQLArray, "Combining Type SQL for Notepad", 54},
+    {"Tables", &udtGenerateSQLStatements::strTableSQLArray, "Combining Table SQL for Notepad", 58},
+    {"Check Constraints", &udtGenerateSQLStatements::strCheckConstraintSQLArray,
+     "Combining Check Constraint SQL for Notepad", 62},
+    {"Unique Constraints", &udtGenerateSQLStatements::strUniqueConstraintSQLArray,
+     "Combining Unique Constraint SQL for Notepad", 66},
+    {"Foreign Keys", &udtGenerateSQLStatements::strForeignKeySQLArray, "Combining Foreign Key SQL for Notepad", 70},
+    {"Indexes", &udtGenerateSQLStatements::strIndexSQLArray, "Combining Index SQL for Notepad", 74},
+    {"Views", &udtGenerateSQLStatements::strViewSQLArray, "Combining View SQL for Notepad", 78},
+    {"Functions", &udtGenerateSQLStatements::strFunctionSQLArray, "Combining Function SQL for Notepad", 82},
+    {"Stored Procedures", &udtGenerateSQLStatements::strStoredProcedureSQLArray,
+     "Combining Stored Procedure SQL for Notepad", 86},
+    {"Triggers", &udtGenerateSQLStatements::strTriggerSQLArray, "Combining Trigger SQL for Notepad", 90},
+    {"Function Permissions", &udtGenerateSQLStatements::strFunctionPermissionSQLArray,
+     "Combining Permission SQL for Notepad", 95},
+    {"Stored Procedure Permissions", &udtGenerateSQLStatements::strStoredProcedurePermissionSQLArray, "", 0},
+    {"Table Permissions", &udtGenerateSQLStatements::strTablePermissionSQLArray, "", 0},
+    {"View Permissions", &udtGenerateSQLStatements::strViewPermissionSQLArray, "", 0},
+};
+
+} // namespace
+
+bool CGenerateDatabaseSchemaSQL::GenerateSQLToNotepad()
+{
+    bool result = false;
+    int32_t previousPointer = vbDefault;
+    bool pointerSet = false;
+    try {
+        if (!m_dbsSchema)
+            RaiseObjectNotSet();
+        SetStatus(QStringLiteral("Generate SQL to File"), true, 0);
+        previousPointer = SetScreenMousePointer(vbHourglass);
+        pointerSet = true;
+        const QString text = GetSQLForNotepad();
+        result = OpenTextInNotepad(text, SafeFileName(m_dbsSchema->strDatabaseSchemaName()));
+        if (!result)
+            WriteLog(kClass + QStringLiteral("GenerateSQLToNotepad().  Error writing SQL to notepad.  Abort."), true);
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("GenerateSQLToNotepad"));
+    }
+    if (pointerSet)
+        SetScreenMousePointer(previousPointer);
+    SetStatus(result ? QStringLiteral("Generate SQL Completed") : QStringLiteral("Generate SQL Failed"));
+    SetProgress(100, true);
+    return result;
+}
+
+QString CGenerateDatabaseSchemaSQL::GetSQLForNotepad()
+{
+    QString text;
+    udtGenerateSQLStatements statements;
+    try {
+        if (!m_dbsSchema)
+            RaiseObjectNotSet();
+        SetStatus(QStringLiteral("Generating SQL for selected Objects"), true, 25);
+        ClearSQLStringArrays(statements);
+        if (!GetGenerateSQLStatements(AllStatements, statements))
+            return text;
+        SetStatus(QStringLiteral("Combining Generated SQL for Notepad"), true, 50);
+        text += ScriptHeader();
+        if (m_blnIncludeBeforeScripts)
+            text += BuildSQLSectionHeader(QStringLiteral("Before Scripts")) + m_dbsSchema->GetAllBeforeScriptPages(true)
+                    + CRLF + CRLF;
+        text += CombineSQLArraysForNotepad(statements);
+        if (m_blnIncludeAfterScripts)
+            text += BuildSQLSectionHeader(QStringLiteral("After Scripts")) + m_dbsSchema->GetAllAfterScriptPages(true);
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("GetSQLForNotepad"));
+    }
+    ClearSQLStringArrays(statements);
+    return text;
+}
+
+QString CGenerateDatabaseSchemaSQL::CombineSQLArraysForNotepad(const udtGenerateSQLStatements& statements)
+{
+    QString text;
+    try {
+        for (const NotepadSection& section : kNotepadSections) {
+            if (section.statusText[0] != '\0')
+                SetStatus(QString::fromLatin1(section.statusText), true, section.progress);
+            text += BuildSQLSectionHeader(QString::fromLatin1(section.title));
+            const QStringList& list = statements.*section.statements;
+            for (int32_t i = 1; i <= UBound(list); ++i) {
+                text += list.at(i) + QStringLiteral("\r\nGO\r\n\r\n");
+                CatchUp(i, 25);
+            }
+        }
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("CombineSQLArraysForNotepad"));
+    }
+    return text;
+}

@@ -1,0 +1,58 @@
+#include "IGenerateSQLDialogs.h"
+
+namespace {
+
+HeadlessGenerateSQLDialogs g_default;
+IGenerateSQLDialogs* g_installed = nullptr;
+
+QString IDListText(const std::vector<int32_t>& ids)
+{
+    QStringList values;
+    for (size_t i = 1; i < ids.size(); ++i)
+        values.append(QString::number(ids[i]));
+    return values.join(QLatin1Char(','));
+}
+
+class HeadlessGenerateSQL : public HeadlessDialog<IGenerateSQLDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(CDatabaseSchema* document, int32_t generateTo, const QString& folder,
+                       const QString& fileName, bool dropAllDatabaseObjects, const std::vector<int32_t>& tableIDs,
+                       const std::vector<int32_t>& viewIDs, const std::vector<int32_t>& storedProcedureIDs,
+                       const std::vector<int32_t>& functionIDs, bool includeBeforeScripts,
+                       bool includeAfterScripts) override
+    {
+        Record(QStringLiteral("frmGenerateSQL"),
+               {DialogInput("document", static_cast<const void*>(document)), DialogInput("enuGenerateTo", generateTo),
+                DialogInput("strGenerateToFilePath", folder), DialogInput("strGenerateToFileFilename", fileName),
+                DialogInput("blnDropAllDatabaseObjects", dropAllDatabaseObjects),
+                DialogInput("tables", IDListText(tableIDs)), DialogInput("views", IDListText(viewIDs)),
+                DialogInput("storedProcedures", IDListText(storedProcedureIDs)),
+                DialogInput("functions", IDListText(functionIDs)),
+                DialogInput("blnIncludeBeforeScripts", includeBeforeScripts),
+                DialogInput("blnIncludeAfterScripts", includeAfterScripts)});
+    }
+    void GetFormValues(udtGenerateSQLFormValues& /*values*/) const override {}
+};
+
+} // namespace
+
+std::unique_ptr<IGenerateSQLDialog> HeadlessGenerateSQLDialogs::NewGenerateSQL()
+{
+    return std::make_unique<HeadlessGenerateSQL>(log);
+}
+
+IGenerateSQLDialogs& GenerateSQLDialogs()
+{
+    return g_installed ? *g_installed : g_default;
+}
+
+void InstallGenerateSQLDialogs(IGenerateSQLDialogs* dialogs)
+{
+    g_installed = dialogs;
+}
+
+HeadlessGenerateSQLDialogs& DefaultGenerateSQLDialogs()
+{
+    return g_default;
+}

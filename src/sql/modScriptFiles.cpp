@@ -1,0 +1,100 @@
+#include "modScriptFiles.h"
+
+#include "modUtilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using textconstants::CRLF;
+
+namespace {
+
+// The characters 0x80 to 0x9F of Windows-1252 by their Unicode values; 0
+// where the code page leaves the byte undefined.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char Windows1252Byte(char16_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    for (int i = 0; i < 32; ++i) {
+        if (kWindows1252High[i] != 0 && kWindows1252High[i] == character)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+QString CleanedAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+QString SafeFileName(const QString& name)
+{
+    static const QString removed = QStringLiteral("/\\:*?\"<>|%&^");
+    QString safe = RemoveControlCharacters(name);
+    safe.removeIf([](QChar character) { return removed.contains(character); });
+    qsizetype first = 0;
+    qsizetype last = safe.size();
+    const auto trimmed = [](QChar character) {
+        return character == QLatin1Char(' ') || character == QLatin1Char('.');
+    };
+    while (first < last && trimmed(safe.at(first)))
+        ++first;
+    while (last > first && trimmed(safe.at(last - 1)))
+        --last;
+    return safe.mid(first, last - first);
+}
+
+bool IsPathInsideFolder(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    QString base = CleanedAbsolute(folder);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const QString cleaned = CleanedAbsolute(path);
+    return cleaned.size() > base.size() && cleaned.startsWith(base);
+}
+
+QByteArray ToWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text.at(i);
+        // A pair of surrogates is one character the code page lacks.
+        if (character.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        bytes.append(Windows1252Byte(character.unicode()));
+    }
+    return bytes;
+}
+
+QString CleanBatchFileValue(const QString& value)
+{
+    static const QString removed = QStringLiteral("%&|<>^\"");
+    QString cleaned = RemoveControlCharacters(value);
+    cleaned.removeIf([](QChar character) { return removed.contains(character); });
+    return cleaned;
+}
+
+bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText)
+{
+    failureText.clear();
+    if (!IsPathInsideFolder(path, folder)) {
+        failureText = QStringLiteral("The file lies outside the output folder: ") + path;
+        return false;
+    }
+    if (!SaveFileAtomically(path, ToWindows1252(text + CRLF))) {
+        failureText = QStringLiteral("The file could not be written: ") + path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The file side of script generation: safe file names, the check that a
+// path stays inside the output folder, the 8-bit text the script files are
+// written in, and the one writer every generated file goes through.
+
+#include <QByteArray>
+#include <QString>
+
+// The name reduced to a bare file name that is safe on every desktop:
+// control characters and / \ : * ? " < > | % & ^ are removed, then blanks
+// and dots at both ends. Valid names come back unchanged; a name with
+// nothing left gives empty text, which callers treat as no name.
+QString SafeFileName(const QString& name);
+
+// True when the path, made absolute and cleaned, lies inside the folder
+// (also made absolute and cleaned); the folder itself is not inside.
+bool IsPathInsideFolder(const QString& path, const QString& folder);
+
+// The text as the script files hold it: Windows-1252, one byte a character,
+// a character the code page lacks written "?". Line ends stay as the text
+// has them.
+QByteArray ToWindows1252(const QString& text);
+
+// A value written into the load-database batch file with control characters
+// and % & | < > ^ " removed, so that it can never start a command.
+QString CleanBatchFileValue(const QString& value);
+
+// Writes one generated file whole: the text followed by CR LF, in
+// Windows-1252, replacing the file in one step. A path outside the folder is
+// refused. False, with nothing logged, when the file was refused or could
+// not be written: failure tells why in failureText.
+bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText);

@@ -1,0 +1,442 @@
+// The script folder output: folder layout, file lists and the batch file,
+// the overwrite answers, read-only files, progress, the main and permissions
+// scripts with their continuation files, and names that must not reach a
+// path outside the folder or the batch file raw.
+
+#include "sql/GeneratorTestFixture.h"
+
+#include "App.h"
+#include "modSQLUtilities.h"
+
+#include <QFileInfo>
+
+using textconstants::CRLF;
+
+namespace {
+
+QString Banner(const QString& title)
+{
+    const QString dashes = QStringLiteral("-- ") + QString(70, QLatin1Char('-'));
+    return CRLF + dashes + CRLF + QStringLiteral("-- ") + title + CRLF + dashes + CRLF;
+}
+
+QString Lines(const QStringList& lines)
+{
+    return lines.join(CRLF) + CRLF;
+}
+
+QString ApplicationText()
+{
+    return App::ProductName() + QLatin1Char(' ') + QString::number(App::Major()) + QLatin1Char('.')
+           + QString::number(App::Minor()) + QLatin1Char('.') + QString::number(App::Revision())
+           + QStringLiteral(", ") + App::CompanyName();
+}
+
+const QString kGo = QStringLiteral("\r\nGO\r\n\r\n");
+
+} // namespace
+
+class FileOutputTest : public GeneratorTest {
+protected:
+    bool Run(const udtGenerateSQLFormValues& values)
+    {
+        dialog.values = values;
+        bool dropAll = false;
+        CGenerateDatabaseSchemaSQL generator;
+        return generator.GenerateSQL(dbs.get(), false, dropAll);
+    }
+
+    QString Header() const { return BuildSQLHeader(dbs->strPathAndFileName(), dbs->strAuthor()); }
+
+    void SetTarget(const QString& server, const QString& database, const QString& author)
+    {
+        udtServerConnection target = dbs->GetDatabaseTarget();
+        target.lngType = 1;
+        target.strServer = server;
+        target.strName = database;
+        dbs->SetDatabaseTarget(target);
+        udtDatabaseSchemaProperties properties = dbs->udtDatabaseSchemaProperties();
+        properties.strAuthor = author;
+        dbs->SaveEditedSchemaProperties(properties, *dbs->clsNamingConvention(), false, false);
+    }
+
+    // Only the given views, stored procedures and functions; nothing else.
+    udtGenerateSQLFormValues CodeObjectsOnly(const EveryKind& made) const
+    {
+        udtGenerateSQLFormValues values;
+        values.enuGenerateTo = GenerateToFile;
+        values.strGenerateToFilePath = folder;
+        values.strGenerateToFileFilename = QStringLiteral("Shop");
+        values.lngViewIDs.push_back(made.view->lngViewID());
+        values.lngStoredProcedureIDs.push_back(made.procedure->lngStoredProcedureID());
+        values.lngFunctionIDs.push_back(made.function->lngFunctionID());
+        return values;
+    }
+
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const auto& box : HeadlessUI().messageBoxes)
+            texts.append(box.title + QStringLiteral(": ") + box.prompt);
+        return texts;
+    }
+};
+
+TEST_F(FileOutputTest, AFullRunWritesTheFolderItsListsAndTheBatchFile)
+{
+    EveryKind made = AddEveryKind();
+    dbs->setStrDatabaseSchemaName(QStringLiteral("Shop"));
+    dbs->setStrBeforeScript(2, QStringLiteral("PRINT 'two'"));
+    dbs->setStrBeforeScript(5, QStringLiteral("PRINT 'five'"));
+    dbs->setStrAfterScript(1, QStringLiteral("PRINT 'after'"));
+    SetTarget(QStringLiteral("SRV\\INST"), QStringLiteral("ShopDB"), QStringLiteral("Ann"));
+
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Generate to File: Generate to file successful.")});
+    const QString trigger = made.trigger->strTriggerName();
+    QStringList expected = {QStringLiteral("Functions/OrderCount.SQL"),
+                            QStringLiteral("Shop.SQL"),
+                            QStringLiteral("Shop.bat"),
+                            QStringLiteral("Shop_AfterScript_1.SQL"),
+                            QStringLiteral("Shop_BeforeScript_1.SQL"),
+                            QStringLiteral("Shop_BeforeScript_2.SQL"),
+                            QStringLiteral("Shop_Permissions.SQL"),
+                            QStringLiteral("Stored_Procedures/GetOrders.SQL"),
+                            QStringLiteral("Triggers/") + trigger + QStringLiteral(".SQL"),
+                            QStringLiteral("Views/CustomerView.SQL")};
+    expected.sort();
+    QStringList written = FilesUnder(folder);
+    written.sort();
+    EXPECT_EQ(written, expected);
+
+    // One file per script page, numbered over the non-empty pages.
+    EXPECT_EQ(ReadText(folder + QStringLiteral("Shop_BeforeScript_1.SQL")),
+              Header() + Banner(QStringLiteral("Before Script 1")) + QStringLiteral("PRINT 'two'") + CRLF);
+    EXPECT_EQ(ReadText(folder + QStringLiteral("Shop_BeforeScript_2.SQL")),
+              Header() + Banner(QStringLiteral("Before Script 2")) + QStringLiteral("PRINT 'five'") + CRLF);
+    // One file per object: header, one banner, the text, no GO.
+    EXPECT_EQ(ReadText(folder + QStringLiteral("Views/CustomerView.SQL")),
+              Header() + Banner(QStringLiteral("View")) + made.view->GenerateSQL(true) + CRLF);
+    EXPECT_EQ(ReadText(folder + QStringLiteral("Stored_Procedures/GetOrders.SQL")),
+              Header() + Banner(QStringLiteral("Stored Procedure"))
+                  + QStringLiteral("CREATE PROCEDURE GetOrders\r\nAS\r\nSELECT 1\r\n"));
+
+    // The main script: its sections in order, each statement followed by GO.
+    const QString main = ReadText(folder + QStringLiteral("Shop.SQL"));
+    EXPECT_TRUE(main.startsWith(Header() + Banner(QStringLiteral("Rules")) + made.rule->GenerateSQL() + kGo
+                                + Banner(QStringLiteral("Types")) + made.type->GenerateSQL() + kGo
+                                + Banner(QStringLiteral("Tables")) + QStringLiteral("CREATE TABLE ")));
+    qsizetype at = 0;
+    for (const char* title : {"Tables", "Check Constraints", "Unique Constraints", "Indexes", "Foreign Keys"}) {
+        const qsizetype next = main.indexOf(Banner(QString::fromLatin1(title)), at);
+        EXPECT_GT(next, at) << title;
+        at = next;
+    }
+    EXPECT_TRUE(main.endsWith(made.key->GenerateSQL() + kGo + CRLF));
+
+    const QString permissions = ReadText(folder + QStringLiteral("Shop_Permissions.SQL"));
+    EXPECT_TRUE(permissions.startsWith(Header() + Banner(QStringLiteral("Function Permissions"))
+                                       + QStringLiteral("GRANT EXECUTE\r\nON ")));
+    EXPECT_TRUE(permissions.contains(Banner(QStringLiteral("View Permissions"))));
+
+    QString batch = ReadText(folder + QStringLiteral("Shop.bat"));
+    batch.replace(folder, QStringLiteral("<folder>/"));
+    batch.replace(ApplicationText(), QStringLiteral("<application>"));
+    const auto section = [](const QString& title, const QString& echo, const QStringList& paths) {
+        QStringList lines = {QStringLiteral("REM ") + QString(72, QLatin1Char('-')), title,
+                             QStringLiteral("REM ") + QString(72, QLatin1Char('-')), QString(), QStringLiteral("\t") + echo,
+                             QStringLiteral("\tECHO ") + QString(72, QLatin1Char('-'))};
+        for (const QString& path : paths)
+            lines += {QString(), QStringLiteral("\tECHO ") + path,
+                      QStringLiteral("\t\tosql %login% /n /S %server% /d %Database% /i \"") + path + QLatin1Char('"'),
+                      QStringLiteral("\tECHO.")};
+        lines += {QStringLiteral("\tECHO."), QString()};
+        return Lines(lines);
+    };
+    const QString expectedBatch =
+        Lines({QStringLiteral("@REM -- Batch File:   <folder>/Shop.bat"),
+               QStringLiteral("@REM -- Generated:    Mar 14, 2026 15:09"), QStringLiteral("@REM -- Author:       Ann"),
+               QStringLiteral("@REM -- Application:  <application>"), QString(), QStringLiteral("@ECHO OFF"),
+               QStringLiteral("SETLOCAL"), QStringLiteral("ECHO."), QString(),
+               QStringLiteral("REM ") + QString(72, QLatin1Char('-')), QStringLiteral("REM -- Login Options"),
+               QStringLiteral("REM ") + QString(72, QLatin1Char('-')), QString(),
+               QStringLiteral("\tREM -- Ask user if they would like to use Windows Authentication"),
+               QStringLiteral("\tSET /p AUTHENTICATION=Would you like to use Windows Authentication (Y/N)?"),
+               QStringLiteral("\tIF \"%AUTHENTICATION%\"==\"Y\" SET LOGIN=/E"),
+               QStringLiteral("\tIF \"%AUTHENTICATION%\"==\"y\" SET LOGIN=/E"), QString(),
+               QStringLiteral("\tREM -- Move to execution point if we are using Windows Authentication"),
+               QStringLiteral("\tIF \"%LOGIN%\"==\"/E\" GOTO Execute"), QString(),
+               QStringLiteral("\tREM -- Get username from the user"), QStringLiteral("\tECHO."),
+               QStringLiteral("\tSET /p USER=Please type your username:  "), QStringLiteral("\tECHO."),
+               QStringLiteral("\tREM -- Basic username validation"), QStringLiteral("\tIF \"%USER%\"==\"\" ECHO."),
+               QStringLiteral("\tIF \"%USER%\"==\"\" ECHO Invalid Username"),
+               QStringLiteral("\tIF \"%USER%\"==\"\" GOTO DONE"), QString(), QString(),
+               QStringLiteral("\tREM -- Save login data to local variable"), QStringLiteral("\tECHO."),
+               QStringLiteral("\tSET LOGIN=/U %USER%"), QString(), QString(), QStringLiteral(":Execute"),
+               QStringLiteral("CLS"), QString(), QStringLiteral("REM -- SQL Server"),
+               QStringLiteral("SET SERVER=SRV\\INST"), QString(), QStringLiteral("REM -- SQL Server Database"),
+               QStringLiteral("SET DATABASE=ShopDB"), QString(), QStringLiteral("REM -- Display Login Data"),
+               QStringLiteral("ECHO."),
+               QStringLiteral("IF \"%LOGIN%\"==\"/E\" (ECHO Login:   %LOGIN%) ELSE (ECHO Login:   /U %USER%)"),
+               QStringLiteral("ECHO Server:   %Server%"), QStringLiteral("ECHO Database: %Database%"),
+               QStringLiteral("ECHO."), QString(), QString()})
+        + section(QStringLiteral("REM -- Before Scripts"), QStringLiteral("ECHO Executing Before Scripts"),
+                  {QStringLiteral(".\\Shop_BeforeScript_1.SQL"), QStringLiteral(".\\Shop_BeforeScript_2.SQL")})
+        + section(QStringLiteral("REM -- Table Scripts"), QStringLiteral("ECHO Executing Table scripts"),
+                  {QStringLiteral(".\\Shop.SQL")})
+        + section(QStringLiteral("REM -- Stored Procedure Scripts"),
+                  QStringLiteral("ECHO Executing Stored Procedure scripts"),
+                  {QStringLiteral(".\\Stored_Procedures\\GetOrders.SQL")})
+        + section(QStringLiteral("REM -- Function Scripts"), QStringLiteral("ECHO Executing Function scripts"),
+                  {QStringLiteral(".\\Functions\\OrderCount.SQL")})
+        + section(QStringLiteral("REM -- View Scripts"), QStringLiteral("ECHO Executing View scripts"),
+                  {QStringLiteral(".\\Views\\CustomerView.SQL")})
+        + section(QStringLiteral("REM -- Trigger Scripts"), QStringLiteral("ECHO Executing Trigger scripts"),
+                  {QStringLiteral(".\\Triggers\\") + trigger + QStringLiteral(".SQL")})
+        + section(QStringLiteral("REM -- Permission Scripts"), QStringLiteral("ECHO Executing Permission scripts"),
+                  {QStringLiteral(".\\Shop_Permissions.SQL")})
+        + section(QStringLiteral("REM -- After Scripts"), QStringLiteral("ECHO Executing After Scripts"),
+                  {QStringLiteral(".\\Shop_AfterScript_1.SQL")})
+        + Lines({QStringLiteral(":DONE"), QStringLiteral("ECHO Done."), QStringLiteral("ECHO."),
+                 QStringLiteral("PAUSE"), QString(), QStringLiteral("ENDLOCAL")});
+    EXPECT_EQ(batch, expectedBatch);
+    // No password is asked for or handed to osql.
+    EXPECT_FALSE(batch.contains(QStringLiteral("/P")));
+    EXPECT_FALSE(batch.contains(QStringLiteral("PASS")));
+}
+
+TEST_F(FileOutputTest, ProgressPassesEveryStep)
+{
+    AddEveryKind();
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    std::vector<int32_t> steps;
+    for (const int32_t value : ui().progressValues) {
+        if (steps.empty() || steps.back() != value)
+            steps.push_back(value);
+    }
+    EXPECT_EQ(steps, (std::vector<int32_t>{0, 12, 24, 36, 48, 50, 62, 74, 90, 100}));
+    EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Generate SQL Completed"));
+}
+
+TEST_F(FileOutputTest, OverwriteAnswersDecideWhichFilesAreWritten)
+{
+    const EveryKind made = AddEveryKind();
+    const QString view = folder + QStringLiteral("Views/CustomerView.SQL");
+    const QString procedure = folder + QStringLiteral("Stored_Procedures/GetOrders.SQL");
+    const QString function = folder + QStringLiteral("Functions/OrderCount.SQL");
+    const QString batch = folder + QStringLiteral("Shop.bat");
+    const struct {
+        const char* name;
+        std::vector<std::pair<int32_t, bool>> answers;
+        bool result;
+        int prompts;
+        bool viewWritten, procedureWritten, functionWritten, batchWritten;
+        const char* lastBox;
+    } cases[] = {
+        {"Yes", {{6, false}, {6, false}, {6, false}}, true, 3, true, true, true, true, "Generate to file successful."},
+        {"Yes to All", {{6, true}}, true, 1, true, true, true, true, "Generate to file successful."},
+        {"No", {{7, false}, {6, false}}, true, 2, false, true, true, false, "Generate to file successful."},
+        {"No to All", {{7, true}}, true, 1, false, false, true, false, "Generate to file successful."},
+        {"Cancel", {{2, false}}, false, 1, false, false, false, false,
+         "Generate to file failed.\r\nSome or all files were not generated."},
+    };
+    for (const auto& c : cases) {
+        QDir(folder).removeRecursively();
+        for (const QString& path : {view, procedure, batch})
+            ASSERT_TRUE(testsupport::WriteFile(path, "old"));
+        ui().Clear();
+        HeadlessPrompts().Clear();
+        HeadlessPrompts().queuedOverwriteAnswers = c.answers;
+
+        EXPECT_EQ(Run(CodeObjectsOnly(made)), c.result) << c.name;
+        EXPECT_EQ(HeadlessPrompts().overwritePaths.size(), c.prompts) << c.name;
+        EXPECT_EQ(ReadText(view) != QStringLiteral("old"), c.viewWritten) << c.name;
+        EXPECT_EQ(ReadText(procedure) != QStringLiteral("old"), c.procedureWritten) << c.name;
+        EXPECT_EQ(QFileInfo::exists(function), c.functionWritten) << c.name;
+        EXPECT_EQ(ReadText(batch) != QStringLiteral("old"), c.batchWritten) << c.name;
+        const QString batchText = ReadText(batch);
+        if (c.batchWritten) {
+            EXPECT_EQ(batchText.contains(QStringLiteral(".\\Views\\CustomerView.SQL")), c.viewWritten) << c.name;
+        }
+        ASSERT_FALSE(ui().messageBoxes.empty()) << c.name;
+        EXPECT_EQ(ui().messageBoxes.back().prompt, QString::fromLatin1(c.lastBox)) << c.name;
+        const bool keptOne = c.result && !c.batchWritten;
+        EXPECT_EQ(ui().messageBoxes.size() == 2 && ui().messageBoxes[0].title == QStringLiteral("Batch File Creation Canceled"),
+                  keptOne)
+            << c.name;
+    }
+}
+
+TEST_F(FileOutputTest, AReadOnlyFileIsRefusedAndEndsTheRun)
+{
+    const EveryKind made = AddEveryKind();
+    const QString view = folder + QStringLiteral("Views/CustomerView.SQL");
+    ASSERT_TRUE(testsupport::WriteFile(view, "old"));
+    ASSERT_TRUE(QFile::setPermissions(view, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    HeadlessPrompts().queuedOverwriteAnswers = {{6, false}};
+
+    EXPECT_FALSE(Run(CodeObjectsOnly(made)));
+    QFile::setPermissions(view, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(ReadText(view), QStringLiteral("old"));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Stored_Procedures/GetOrders.SQL")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Shop.bat")));
+    ASSERT_GE(ui().messageBoxes.size(), 2u);
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Generate SQL Error"));
+    EXPECT_EQ(ui().messageBoxes[0].prompt, view + QStringLiteral("\r\nis a Read-Only file.\r\n\r\nGenerate SQL Canceled."));
+    EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Generate SQL Failed"));
+}
+
+TEST_F(FileOutputTest, RulesWithoutATableStillGetAMainScript)
+{
+    const EveryKind made = AddEveryKind();
+    udtGenerateSQLFormValues values;
+    values.enuGenerateTo = GenerateToFile;
+    values.strGenerateToFilePath = folder;
+    values.strGenerateToFileFilename = QStringLiteral("Shop");
+    values.lngRuleIDs.push_back(made.rule->lngRuleID());
+    ASSERT_TRUE(Run(values));
+    EXPECT_EQ(ReadText(folder + QStringLiteral("Shop.SQL")),
+              Header() + Banner(QStringLiteral("Rules")) + made.rule->GenerateSQL() + kGo + CRLF);
+    EXPECT_TRUE(ReadText(folder + QStringLiteral("Shop.bat")).contains(QStringLiteral("/i \".\\Shop.SQL\"")));
+}
+
+TEST_F(FileOutputTest, HostileNamesStayInsideTheFolderAndOutOfTheBatchFile)
+{
+    AddEveryKind();
+    dbs->setStrDatabaseSchemaName(QStringLiteral("Shop"));
+    SetTarget(QStringLiteral("srv & calc"), QStringLiteral("db|x%PATH%"), QStringLiteral("Ann\r\nDEL *.*"));
+    udtGenerateSQLFormValues values;
+    values.enuGenerateTo = GenerateToFile;
+    values.strGenerateToFilePath = folder;
+    values.strGenerateToFileFilename = QStringLiteral("../a&b");
+    for (const char* name : {"../x", "a&b", "x%PATH%"}) {
+        auto procedure = std::make_unique<CStoredProcedure>();
+        CStoredProcedure* added = procedure.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        dbs->AppendStoredProcedure(std::move(procedure));
+        // The name is read from the CREATE text, brackets and all.
+        added->setUdtStoredProcedureProperties({QString::fromLatin1(name), QString(),
+                                                QStringLiteral("CREATE PROCEDURE [") + QString::fromLatin1(name)
+                                                    + QStringLiteral("] AS SELECT 1")});
+        values.lngStoredProcedureIDs.push_back(added->lngStoredProcedureID());
+    }
+    ASSERT_TRUE(Run(values));
+    QStringList written = FilesUnder(outputRoot.path());
+    written.sort();
+    EXPECT_EQ(written, (QStringList{QStringLiteral("out/Stored_Procedures/ab.SQL"),
+                                    QStringLiteral("out/Stored_Procedures/x.SQL"),
+                                    QStringLiteral("out/Stored_Procedures/xPATH.SQL"), QStringLiteral("out/ab.bat")}));
+    const QString batch = ReadText(folder + QStringLiteral("ab.bat"));
+    EXPECT_TRUE(batch.contains(QStringLiteral("/i \".\\Stored_Procedures\\xPATH.SQL\"")));
+    EXPECT_TRUE(batch.contains(QStringLiteral("SET SERVER=srv  calc\r\n")));
+    EXPECT_TRUE(batch.contains(QStringLiteral("SET DATABASE=dbxPATH\r\n")));
+    EXPECT_TRUE(batch.contains(QStringLiteral("@REM -- Author:       AnnDEL *.*\r\n")));
+    for (const char* raw : {"&", "|", "%PATH%", ".."})
+        EXPECT_FALSE(batch.contains(QString::fromLatin1(raw))) << raw;
+    EXPECT_EQ(dbs->strGenerateToFileFilename(), QStringLiteral("ab"));
+}
+
+TEST_F(FileOutputTest, KeepingThePermissionsScriptStillWritesTheAfterScripts)
+{
+    AddEveryKind();
+    dbs->setStrAfterScript(1, QStringLiteral("PRINT 'after'"));
+    const QString permissions = folder + QStringLiteral("Shop_Permissions.SQL");
+    ASSERT_TRUE(testsupport::WriteFile(permissions, "old"));
+    HeadlessPrompts().queuedOverwriteAnswers = {{7, false}};
+
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    EXPECT_EQ(HeadlessPrompts().overwritePaths, QStringList{permissions});
+    EXPECT_EQ(ReadText(permissions), QStringLiteral("old"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Shop_AfterScript_1.SQL")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Shop.bat")));
+    EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("Batch File Creation Canceled: You did not overwrite one or more "
+                                                      "files.\r\nThe installation batch file will not be created."),
+                                       QStringLiteral("Generate to File: Generate to file successful.")}));
+}
+
+// The main script's splitting, driven step by step on a script without a
+// header, so that the lengths are exact.
+class ScriptSplitTest : public FileOutputTest {
+protected:
+    void SetUp() override
+    {
+        FileOutputTest::SetUp();
+        udtGenerateSQLFormValues values;
+        values.strGenerateToFilePath = folder;
+        values.strGenerateToFileFilename = QStringLiteral("Shop");
+        generator.SetGenerateSQLObjects(dbs.get(), values);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        script.strFirstFileName = QStringLiteral("Shop");
+        script.strFileList = &fileList;
+        ASSERT_TRUE(generator.OpenTableSQLFile(script));
+    }
+
+    // Writes one section of statements of the given lengths and closes the
+    // script.
+    void WriteSection(const std::vector<int>& lengths)
+    {
+        QStringList statements = NewStringArray();
+        char letter = 'a';
+        for (const int length : lengths)
+            statements.append(QString(length, QLatin1Char(letter++)));
+        ASSERT_TRUE(generator.SaveTableSQLSectionToFile(statements, QStringLiteral("Tables"), script));
+        ASSERT_TRUE(generator.FinishScriptFile(QStringLiteral("Test"), script));
+    }
+
+    QString File(const QString& name) const { return ReadText(folder + name); }
+
+    const int bannerLength = int(Banner(QStringLiteral("Tables")).size());
+    const int separatorLength = int(kGo.size());
+    CGenerateDatabaseSchemaSQL generator;
+    CGenerateDatabaseSchemaSQL::udtScriptFileState script;
+    QString fileList;
+};
+
+TEST_F(ScriptSplitTest, AStatementThatReachesExactlyTheLimitStays)
+{
+    WriteSection({64000 - bannerLength - separatorLength});
+    EXPECT_EQ(fileList, QStringLiteral(".\\Shop.SQL"));
+    EXPECT_EQ(File(QStringLiteral("Shop.SQL")).size(), 64000 + 2);
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Shop_1.SQL")));
+}
+
+TEST_F(ScriptSplitTest, OneCharacterMoreStartsAContinuationFile)
+{
+    const int first = 64000 - bannerLength - separatorLength - 10;
+    WriteSection({first, 11 - separatorLength});
+    EXPECT_EQ(fileList, QStringLiteral(".\\Shop.SQL\r\n.\\Shop_1.SQL"));
+    EXPECT_EQ(File(QStringLiteral("Shop.SQL")),
+              Banner(QStringLiteral("Tables")) + QString(first, QLatin1Char('a')) + kGo + CRLF);
+    EXPECT_EQ(File(QStringLiteral("Shop_1.SQL")), Banner(QStringLiteral("Continued from .\\Shop.SQL"))
+                                                       + QString(11 - separatorLength, QLatin1Char('b')) + kGo + CRLF);
+}
+
+TEST_F(ScriptSplitTest, ABannerThatFitsWithoutTheSeparatorClosesTheFile)
+{
+    const int first = 64000 - bannerLength;
+    WriteSection({first});
+    EXPECT_EQ(File(QStringLiteral("Shop.SQL")), Banner(QStringLiteral("Tables")) + CRLF);
+    EXPECT_EQ(File(QStringLiteral("Shop_1.SQL")),
+              Banner(QStringLiteral("Continued from .\\Shop.SQL")) + QString(first, QLatin1Char('a')) + kGo + CRLF);
+}
+
+TEST_F(ScriptSplitTest, ContinuationBannersNameTheFileBefore)
+{
+    WriteSection({40000, 40000, 40000, 40000});
+    EXPECT_EQ(fileList, QStringLiteral(".\\Shop.SQL\r\n.\\Shop_1.SQL\r\n.\\Shop_2.SQL\r\n.\\Shop_3.SQL"));
+    EXPECT_TRUE(File(QStringLiteral("Shop_1.SQL")).startsWith(Banner(QStringLiteral("Continued from .\\Shop.SQL"))));
+    EXPECT_TRUE(File(QStringLiteral("Shop_2.SQL")).startsWith(Banner(QStringLiteral("Continued from .\\Shop_1.SQL"))));
+    EXPECT_TRUE(File(QStringLiteral("Shop_3.SQL")).startsWith(Banner(QStringLiteral("Continued from .\\Shop_2.SQL"))));
+}
+
+TEST_F(ScriptSplitTest, AStatementOverTheLimitGetsAFileOfItsOwnAndTheSplittingEnds)
+{
+    WriteSection({100000, 5});
+    EXPECT_EQ(fileList, QStringLiteral(".\\Shop.SQL\r\n.\\Shop_1.SQL\r\n.\\Shop_2.SQL"));
+    // The section banner goes with the oversized statement.
+    EXPECT_EQ(File(QStringLiteral("Shop_1.SQL")), Banner(QStringLiteral("Continued from .\\Shop.SQL"))
+                                                       + Banner(QStringLiteral("Tables"))
+                                                       + QString(100000, QLatin1Char('a')) + kGo + CRLF);
+    EXPECT_EQ(File(QStringLiteral("Shop_2.SQL")),
+              Banner(QStringLiteral("Continued from .\\Shop_1.SQL")) + QStringLiteral("bbbbb") + kGo + CRLF);
+}
