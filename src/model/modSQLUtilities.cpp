@@ -170,9 +170,9 @@ QString JoinAroundRemovedComment(const QString& head, const QString& tail)
     return head + tail;
 }
 
-// ---- Regions of a SQL text ----
-
 } // namespace
+
+// ---- Regions of a SQL text ----
 
 namespace sqlscan {
 
