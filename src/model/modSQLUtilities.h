@@ -171,6 +171,10 @@ QString SyncronizeCreateFunctionSQLOwner(const QString& newOwner, const QString&
 // BuildSQLHeader(document.strPathAndFileName(), document.strAuthor()).
 QString BuildSQLHeader(const QString& pathAndFileName, const QString& author);
 
+// The application as generated texts name it: product name, " ",
+// major.minor.revision, ", " and the company name ("Tablewright 1.0.0, Korvane").
+QString ScriptApplicationText();
+
 // A local date and time as generated texts show it: "MMM dd, yyyy HH:mm"
 // with the locale's abbreviated month ("Mar 07, 2004 09:05").
 QString FormatScriptDateTime(const QDateTime& moment);

@@ -32,6 +32,18 @@ QString FormatScriptDateTime(const QDateTime& moment)
     }
 }
 
+QString ScriptApplicationText()
+{
+    try {
+        return App::ProductName() + QLatin1Char(' ') + QString::number(App::Major()) + QLatin1Char('.')
+            + QString::number(App::Minor()) + QLatin1Char('.') + QString::number(App::Revision())
+            + QStringLiteral(", ") + App::CompanyName();
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::ScriptApplicationText"));
+        return QString();
+    }
+}
+
 QString BuildSQLHeader(const QString& pathAndFileName, const QString& author)
 {
     QString header;
@@ -40,9 +52,7 @@ QString BuildSQLHeader(const QString& pathAndFileName, const QString& author)
         header += QStringLiteral("-- Generated:    ")
             + FormatScriptDateTime(Clock().Now()) + CRLF;
         header += QStringLiteral("-- Author:       ") + RemoveControlCharacters(author) + CRLF;
-        header += QStringLiteral("-- Application:  ") + App::ProductName() + QLatin1Char(' ')
-            + QString::number(App::Major()) + QLatin1Char('.') + QString::number(App::Minor()) + QLatin1Char('.')
-            + QString::number(App::Revision()) + QStringLiteral(", ") + App::CompanyName() + CRLF;
+        header += QStringLiteral("-- Application:  ") + ScriptApplicationText() + CRLF;
         header += CRLF;
         return header;
     } catch (...) {

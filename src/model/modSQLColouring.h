@@ -1,0 +1,51 @@
+#pragma once
+// The colouring component: our own T-SQL tokenizer. It cuts a SQL text into
+// coloured runs by the colour indexes of the rich-text colour table that
+// BuildSQLRichTextHeader (modSQLUtilities.h) writes: comments, string
+// literals, reserved words, data-type names and operators each have their
+// index, everything else (names, numbers, variables, white space) the
+// default 0. FormatSQL and FormatSQLText take their colours from here.
+//
+// Literals and comments are read as the rest of modSQLUtilities reads them;
+// names in square brackets or double quotes are names, never keywords.
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The colour indexes the tokenizer hands out.
+enum SQLColourIndex : int32_t {
+    SQLColourDefault = 0,
+    SQLColourReservedWord = 1,
+    SQLColourDataType = 4,
+    SQLColourOperator = 5,
+    SQLColourStringLiteral = 6,
+    SQLColourComment = 9,
+};
+
+// One run of the text in one colour; start and length count 16-bit
+// characters from 0.
+struct udtSQLColourRun {
+    int32_t lngStart = 0;
+    int32_t lngLength = 0;
+    int32_t lngColourIndex = SQLColourDefault;
+};
+
+// The runs of the text: in order, without gaps, together the whole text,
+// neighbours always of different colours; none for an empty text.
+// - A comment ("--" up to its line break, which is not part of it; "/*"
+//   through "*/", or to the end when unclosed) is one comment run.
+// - A string literal ('...', a doubled apostrophe inside; N'...' with its
+//   N; unclosed to the end) is one literal run.
+// - A word (a letter, "_", "@" or "#", then letters, digits, "_", "@", "#",
+//   "$") is a data-type name when it names a storage type, else a reserved
+//   word when it is one, else default. Variables ("@x") are default.
+// - Each of + - * / % = < > ! & | ^ ~ ( ) , ; . is an operator.
+// A failure is reported ("modSQLUtilities::ColourSQL().  Error#...") and
+// gives no runs.
+std::vector<udtSQLColourRun> ColourSQL(const QString& sqlText);
+
+// The colour of an index of the colour table (1 to 10); an invalid colour
+// (the default colour) for 0 and any other index.
+QColor SQLColourTableEntry(int32_t colourIndex);
