@@ -12,6 +12,7 @@ QString g_helpFile;
 namespace App {
 
 QString ProductName() { return QStringLiteral("Tablewright"); }
+QString CompanyName() { return QStringLiteral("Korvane"); }
 int Major() { return TABLEWRIGHT_VERSION_MAJOR; }
 int Minor() { return TABLEWRIGHT_VERSION_MINOR; }
 int Revision() { return TABLEWRIGHT_VERSION_REVISION; }

@@ -7,6 +7,7 @@
 namespace App {
 
 QString ProductName();          // "Tablewright"
+QString CompanyName();          // "Korvane": generated texts, the registry key
 int Major();
 int Minor();
 int Revision();

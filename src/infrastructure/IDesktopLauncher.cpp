@@ -1,7 +1,12 @@
 #include "IDesktopLauncher.h"
 
+#include "App.h"
+#include "modWriteLogUtilities.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace {
@@ -11,6 +16,20 @@ IDesktopLauncher* g_installed = nullptr;
 bool StartDetached(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+// The title as the first part of a file name: letters, digits, blanks, "_"
+// and "-" only, blanks at both ends removed, at most 64 characters; the
+// product name when nothing is left.
+QString FileNameStem(const QString& title)
+{
+    QString stem;
+    for (const QChar c : title) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('_') || c == QLatin1Char('-'))
+            stem.append(c);
+    }
+    stem = stem.trimmed().left(64).trimmed();
+    return stem.isEmpty() ? App::ProductName() : stem;
 }
 } // namespace
 
@@ -76,4 +95,25 @@ void InstallDesktopLauncher(IDesktopLauncher* launcher)
 HeadlessDesktopLauncher& DefaultDesktopLauncher()
 {
     return g_default;
+}
+
+bool OpenTextInNotepad(const QString& text, const QString& title)
+{
+    try {
+        QTemporaryFile file(QDir::tempPath() + QLatin1Char('/') + FileNameStem(title)
+                            + QStringLiteral("-XXXXXX.txt"));
+        file.setAutoRemove(false);
+        if (!file.open())
+            RaiseError(75, QStringLiteral("Path/File access error"));
+        if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            RaiseError(75, QStringLiteral("Path/File access error"));
+        const QByteArray bytes = text.toUtf8();
+        if (file.write(bytes) != bytes.size())
+            RaiseError(75, QStringLiteral("Path/File access error"));
+        file.close();
+        return DesktopLauncher().OpenInTextEditor(file.fileName());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modWindows32API::OpenTextInNotepad"));
+        return false;
+    }
 }

@@ -47,3 +47,12 @@ public:
 IDesktopLauncher& DesktopLauncher();
 void InstallDesktopLauncher(IDesktopLauncher* launcher);
 HeadlessDesktopLauncher& DefaultDesktopLauncher();
+
+// Hands a text to the user's text editor: writes it as UTF-8 to a new
+// temporary file that only the user may read and write, named from the title
+// (reduced to letters, digits, blanks, "_" and "-"; "Tablewright" when nothing
+// is left) with a unique part and ".txt", and opens that file through the
+// installed launcher. The file stays for the editor. The result is the
+// launcher's answer; a failure is reported with the error box
+// ("modWindows32API::OpenTextInNotepad().  Error#...") and gives false.
+bool OpenTextInNotepad(const QString& text, const QString& title);

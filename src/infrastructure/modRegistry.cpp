@@ -272,7 +272,8 @@ bool KeyExists(const RegistryStore& store, const QString& path)
 // ---- Desktop registration ---------------------------------------------------
 
 const QString kDocumentTypeKey = QStringLiteral("Tablewright.DatabaseSchemaFile.1");
-const QString kApplicationKey = QStringLiteral("Software\\Korvane\\Tablewright");
+const QString kApplicationKey =
+    QStringLiteral("Software\\") + App::CompanyName() + QLatin1Char('\\') + App::ProductName();
 const QString kUserChoiceKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.xtwr");
 
 QString ExecutablePath()

@@ -301,6 +301,24 @@ QString SuperTrim(const QString& text)
     }
 }
 
+QString RemoveControlCharacters(const QString& text)
+{
+    QString result;
+    try {
+        result.reserve(text.size());
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+                continue;
+            result.append(c);
+        }
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::RemoveControlCharacters"));
+        return result;
+    }
+}
+
 QString TrimLeadingNumbers(const QString& text)
 {
     QString result = text;

@@ -78,6 +78,10 @@ bool IsWhiteSpace(uint8_t byte);
 int16_t IsValidKey(int16_t keyCode, bool letters, bool digits, bool editingKeys);
 // A text of count tab characters (empty for 0 or less).
 QString CreateTabString(int32_t count);
+// The text without control characters: C0 (tab, CR and LF included), DEL,
+// C1, and the Unicode line and paragraph separators. For values written into
+// a line of their own (script header lines, batch-file values).
+QString RemoveControlCharacters(const QString& text);
 
 // One numbered capture group of a match. A group that took no part in the
 // match has position -1, length 0 and an empty value.

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QLocale>
-#include <QTemporaryFile>
 #include <new>
 
 namespace {
@@ -112,19 +111,6 @@ void WritePendingEntries(QFile& file)
     WriteLogState& state = State();
     while (!state.pendingEntries.isEmpty())
         WriteBytes(file, state.pendingEntries.takeFirst());
-}
-
-// Hands a text to the user's text editor through a private temporary file.
-bool OpenTextInTextEditor(const QString& text)
-{
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Tablewright-XXXXXX.txt"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        RaiseError(75, QStringLiteral("Path/File access error"));
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    WriteBytes(file, text.toLocal8Bit());
-    file.close();
-    return DesktopLauncher().OpenInTextEditor(file.fileName());
 }
 
 } // namespace
@@ -350,7 +336,7 @@ void StopErrorCaching(bool show, const QString& operation)
             const int answer = MsgBox(heading + CRLF + CRLF + QStringLiteral("Would you like to view them?"),
                                       vbYesNo | vbInformation, QStringLiteral("Review Errors?"));
             if (answer == vbYes)
-                OpenTextInTextEditor(heading + CRLF + CRLF + state.cachedText);
+                OpenTextInNotepad(heading + CRLF + CRLF + state.cachedText, QString());
         }
         state.cachedText.clear();
         state.cachedCount = 0;

@@ -14,6 +14,10 @@
 #include <QStringList>
 #include <cstdint>
 
+class QDateTime;
+class QFont;
+class QTextDocument;
+
 // True when the word is one of the SQL Server 2000 reserved words, compared
 // as IsSameText mode 1 does (equal length, equal after lower-casing). The
 // word is taken as it is: blanks and brackets are not removed, so " SELECT"
@@ -147,3 +151,68 @@ QString SyncronizeCreateFunctionSQLName(const QString& newName, const QString& c
 QString SyncronizeCreateViewSQLOwner(const QString& newOwner, const QString& createSQL);
 QString SyncronizeCreateStoredProcedureSQLOwner(const QString& newOwner, const QString& createSQL);
 QString SyncronizeCreateFunctionSQLOwner(const QString& newOwner, const QString& createSQL);
+
+// ---- Script text: header, banners, catalog queries, server messages ---------
+//
+// The header and banners open every generated script, the combined text for
+// the text editor and the Copy SQL text (modSQLUtilitiesHeader.cpp).
+
+// The script header: four comment lines, each a 17-character label and a
+// value, then an empty line (every line ends with CR LF):
+//   "-- TBWR File:    " the document's path and file name (empty for a
+//                     document never saved),
+//   "-- Generated:    " the clock's local date and time, "MMM dd, yyyy HH:mm"
+//                     with the locale's abbreviated month,
+//   "-- Author:       " the document's author,
+//   "-- Application:  " product name, " ", major.minor.revision, ", " and the
+//                     company name.
+// Path and author lose their control characters (a line break in them would
+// start an executed line). Callers in the document pass
+// BuildSQLHeader(document.strPathAndFileName(), document.strAuthor()).
+QString BuildSQLHeader(const QString& pathAndFileName, const QString& author);
+
+// A local date and time as generated texts show it: "MMM dd, yyyy HH:mm"
+// with the locale's abbreviated month ("Mar 07, 2004 09:05").
+QString FormatScriptDateTime(const QDateTime& moment);
+
+// The section banner: CR LF, the dash line ("-- " and 70 "-"), CR LF, "-- "
+// and the title as given, CR LF, the dash line, CR LF.
+QString BuildSQLSectionHeader(const QString& title);
+
+// One line "SELECT <select> FROM <from>[ WHERE <condition>][ ORDER BY
+// <order>]", the parts as given (no quoting); empty when the select list or
+// the from list is empty. For the catalog queries.
+QString BuildSQLSelectStatement(const QString& selectList, const QString& fromList, const QString& condition,
+                                const QString& order);
+
+// A server message without the driver's source prefix: the prefix runs from
+// the start to the first "]" that is not directly followed by "[" (none when
+// the text has no such "]"). With keepPrefix the result is the prefix, CR LF
+// and the message. Logged as "modDatabaseUtilities::FormatSQLError", the
+// name under which the database side reports server messages.
+QString FormatSQLError(const QString& errorText, bool keepPrefix);
+
+// ---- SQL colouring ------------------------------------------------------------
+//
+// The colour indexes refer to the fixed ten-colour table of the rich-text
+// header (index 0 is the default colour); the tokenizer in modSQLColouring.h
+// decides which text gets which index (modSQLUtilitiesColouring.cpp).
+
+// Rich-text body of the SQL text: "\", "{" and "}" escaped, the colour
+// switches of the tokenizer's runs ("\cfN "), every line end "\line ". No
+// header and no closing brace: BuildSQLRichTextHeader goes before it and
+// "\par }" after it.
+QString FormatSQL(const QString& sqlText);
+
+// The rich-text header for the font, ending in one blank and leaving the
+// outer group open: "{\rtf1\ansi\ansicpg1252", "\deff0\deflang1033{\fonttbl{
+// \f0\fnil\fcharset0 " face ";}}" CR LF, the colour table CR LF,
+// "\Viewkind4\uc1\pard\f0", "\fs" and the size in half points (twice the
+// point size rounded half to even), "\b", "\i", "\strike", "\ul" as the font
+// has them, and " ".
+QString BuildSQLRichTextHeader(const QFont& font);
+
+// Recolours the whole text of the document (its text is kept, character for
+// character): every character gets the colour of its run and the document's
+// default font. Selection and scroll position are the caller's to keep.
+void FormatSQLText(QTextDocument& document);
