@@ -1,0 +1,418 @@
+// SQL text for the clipboard: the Copy SQL text of the diagram selection
+// (the selected tables with the rules, types, constraints, keys and indexes
+// that belong to them, the selected views, the triggers of both, in banner
+// sections), the SQL of one object by kind code and ID, and the INSERT
+// templates of the selected tables; Copy SQL and Copy Insert Statement put
+// them on the clipboard. Nothing here changes the document.
+
+#include "CDatabaseSchema.h"
+
+#include "CCheckConstraint.h"
+#include "CClipboard.h"
+#include "CColumn.h"
+#include "CDatabaseSchemaKinds.h"
+#include "CFunction.h"
+#include "CIndex.h"
+#include "CRule.h"
+#include "CStoredProcedure.h"
+#include "CTable.h"
+#include "CTrigger.h"
+#include "CType.h"
+#include "CUniqueConstraint.h"
+#include "CView.h"
+#include "modSQLUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using textconstants::CRLF;
+
+// The statement separator of the Copy SQL text.
+QString StatementSeparator()
+{
+    return CRLF + QStringLiteral("GO") + CRLF + CRLF;
+}
+
+// A section of the Copy SQL text: its banner and every statement followed
+// by a "GO" line; nothing for a section without statements.
+QString AssembleSection(const QString& title, const QStringList& statements)
+{
+    if (UBound(statements) <= 0)
+        return QString();
+    QString text = BuildSQLSectionHeader(title);
+    for (qsizetype i = 1; i < statements.size(); ++i)
+        text += statements.at(i) + StatementSeparator();
+    return text;
+}
+
+// The selection of one kind as a 1-based ID list.
+template <typename CountOf, typename IDAt>
+std::vector<int32_t> SelectedIDs(CountOf count, IDAt idAt)
+{
+    std::vector<int32_t> ids = NewLongArray();
+    for (int32_t position = 1; position <= count(); ++position)
+        ids.push_back(idAt(position));
+    return ids;
+}
+
+// One object's text: the banner when asked, then the object's statement;
+// empty for an ID of no such object.
+template <typename T, typename Build>
+QString OneObjectSQL(const CDatabaseSchema& document, int32_t objectID, bool includeSectionHeader,
+                     const QString& procedure, const QString& title,
+                     int32_t (CDatabaseSchema::*lookup)(int32_t) const, T* (CDatabaseSchema::*itemAt)(int32_t) const,
+                     Build build)
+{
+    try {
+        const int32_t position = (document.*lookup)(objectID);
+        if (position <= 0)
+            return QString();
+        T* object = (document.*itemAt)(position);
+        if (!object)
+            RaiseObjectNotSet();
+        return (includeSectionHeader ? BuildSQLSectionHeader(title) : QString()) + build(*object);
+    } catch (...) {
+        ReportFailure(procedure);
+        return QString();
+    }
+}
+
+} // namespace
+
+// ---- The Copy SQL text ---------------------------------------------------------------
+
+QString CDatabaseSchema::GetSelectedObjectsSQL()
+{
+    try {
+        QStringList tables = NewStringArray();
+        QStringList foreignKeys = NewStringArray();
+        QStringList uniqueConstraints = NewStringArray();
+        QStringList checkConstraints = NewStringArray();
+        QStringList indexes = NewStringArray();
+        QStringList rules = NewStringArray();
+        QStringList types = NewStringArray();
+        QStringList views = NewStringArray();
+        QStringList triggers = NewStringArray();
+
+        const std::vector<int32_t> tableIDs = SelectedIDs([this] { return lngSelectedTableCount(); },
+                                                          [this](int32_t p) { return lngSelectedTableID(p); });
+        const std::vector<int32_t> viewIDs = SelectedIDs([this] { return lngSelectedViewCount(); },
+                                                         [this](int32_t p) { return lngSelectedViewID(p); });
+
+        GetSelectedTableSQL(tables, foreignKeys, uniqueConstraints, checkConstraints, indexes, rules, types);
+        GetViewsSQL(viewIDs, views);
+        // The triggers of the selected tables, then those of the selected views.
+        GetTableViewTriggerSQL(tableIDs, triggers);
+        GetTableViewTriggerSQL(viewIDs, triggers);
+
+        const std::array<std::pair<QString, const QStringList*>, 9> sections = {{
+            {QStringLiteral("Rules"), &rules},
+            {QStringLiteral("Types"), &types},
+            {QStringLiteral("Tables"), &tables},
+            {QStringLiteral("Check Constraints"), &checkConstraints},
+            {QStringLiteral("Unique Constraints"), &uniqueConstraints},
+            {QStringLiteral("Foreign Keys"), &foreignKeys},
+            {QStringLiteral("Indexes"), &indexes},
+            {QStringLiteral("Views"), &views},
+            {QStringLiteral("Triggers"), &triggers},
+        }};
+        QString text;
+        for (const auto& [title, statements] : sections)
+            text += AssembleSection(title, *statements);
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedObjectsSQL"));
+        return QString();
+    }
+}
+
+void CDatabaseSchema::GetSelectedTableSQL(QStringList& tables, QStringList& foreignKeys,
+                                          QStringList& uniqueConstraints, QStringList& checkConstraints,
+                                          QStringList& indexes, QStringList& rules, QStringList& types)
+{
+    try {
+        const int32_t count = lngSelectedTableCount();
+        std::vector<int32_t> tableIDs = NewLongArray();
+        std::vector<CTable*> selected;
+        for (int32_t position = 1; position <= count; ++position) {
+            tableIDs.push_back(lngSelectedTableID(position));
+            // A selected ID that names no table any more is passed over.
+            const int32_t tableIndex = m_clsTables.IndexFromID(lngSelectedTableID(position));
+            if (tableIndex > 0)
+                selected.push_back(m_clsTables.Item(tableIndex));
+        }
+        // The widest column name and data type over every selected table, so
+        // that the columns of all copied tables line up alike.
+        int32_t nameWidth = 0;
+        int32_t dataTypeWidth = 0;
+        for (const CTable* table : selected)
+            table->GetColumnMaximumStringLengths(nameWidth, dataTypeWidth);
+        tables = NewStringArray();
+        for (const CTable* table : selected)
+            tables.append(table->GenerateSQL(nameWidth, dataTypeWidth));
+
+        GetTableForeignKeySQL(tableIDs, foreignKeys);
+        GetTableUniqueConstraintSQL(tableIDs, uniqueConstraints);
+        GetTableCheckConstraintSQL(tableIDs, checkConstraints);
+        GetTableIndexSQL(tableIDs, indexes);
+        GetSelectedTableRuleAndTypeSQL(rules, types);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedTableSQL"));
+    }
+}
+
+void CDatabaseSchema::GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types)
+{
+    try {
+        std::vector<int32_t> emittedRuleIDs = NewLongArray();
+        std::vector<int32_t> emittedTypeIDs = NewLongArray();
+        // Document table order, not selection order: a type comes where a
+        // column first uses it.
+        for (const auto& table : m_clsTables) {
+            if (!IsTableSelected(table->lngTableID()))
+                continue;
+            for (int32_t column = 1; column <= table->lngColumnCount(); ++column) {
+                const QString dataType = table->clsColumn(column)->strDataType();
+                if (!IsDuplicateTypeName(dataType, 0, false))
+                    continue;
+                const CType* type = GetTypeFromName(dataType);
+                if (type)
+                    GetTableRuleAndTypeSQL(*type, rules, types, emittedRuleIDs, emittedTypeIDs);
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedTableRuleAndTypeSQL"));
+    }
+}
+
+void CDatabaseSchema::GetTableRuleAndTypeSQL(const CType& type, QStringList& rules, QStringList& types,
+                                             std::vector<int32_t>& emittedRuleIDs,
+                                             std::vector<int32_t>& emittedTypeIDs)
+{
+    try {
+        int32_t found = 0;
+        if (IsLongInArray(type.lngTypeID(), emittedTypeIDs, found))
+            return;
+        if (types.isEmpty())
+            types = NewStringArray();
+        types.append(type.GenerateSQL());
+        const int32_t ruleID = type.udtTypeProperties().lngRuleID;
+        if (ruleID > 0 && !IsLongInArray(ruleID, emittedRuleIDs, found)) {
+            const int32_t ruleIndex = GetRuleIndexFromID(ruleID);
+            if (ruleIndex > 0) {
+                if (rules.isEmpty())
+                    rules = NewStringArray();
+                rules.append(clsRule(ruleIndex)->GenerateSQL());
+                AddLongToEndOfArray(ruleID, emittedRuleIDs);
+            }
+        }
+        AddLongToEndOfArray(type.lngTypeID(), emittedTypeIDs);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTableRuleAndTypeSQL"));
+    }
+}
+
+// ---- One object's SQL ------------------------------------------------------------------
+
+QString CDatabaseSchema::GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool includeSectionHeader)
+{
+    try {
+        switch (kind) {
+        case enuSchemaObjectAfterScript:
+            return GetAllAfterScriptPages(true);
+        case enuSchemaObjectBeforeScript:
+            return GetAllBeforeScriptPages(true);
+        case enuSchemaObjectCheckConstraint:
+            return GetCheckConstraintSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectComment:
+            return QString();
+        case enuSchemaObjectForeignKey:
+            return GetForeignKeySQL(objectID, includeSectionHeader);
+        case enuSchemaObjectFunction:
+            return GetFunctionSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectIndex:
+            return GetIndexSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectRule:
+            return GetRuleSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectStoredProcedure:
+            return GetStoredProcedureSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectTable:
+            return GetTableSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectTrigger:
+            return GetTriggerSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectUniqueConstraint:
+            return GetUniqueConstraintSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectType:
+            return GetTypeSQL(objectID, includeSectionHeader);
+        case enuSchemaObjectView:
+            return GetViewSQL(objectID, includeSectionHeader);
+        default:
+            WriteLog(QStringLiteral("CDatabaseSchema::GetSchemaObjectSQL().  Error: ") + CRLF
+                         + QStringLiteral("Unknown Object Type: ") + QString::number(kind),
+                     true);
+            return QString();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSchemaObjectSQL"));
+        return QString();
+    }
+}
+
+QString CDatabaseSchema::GetCheckConstraintSQL(int32_t checkConstraintID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, checkConstraintID, includeSectionHeader,
+                        QStringLiteral("CDatabaseSchema::GetCheckConstraintSQL"), QStringLiteral("Check Constraints"),
+                        &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::clsCheckConstraint,
+                        [](CCheckConstraint& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetForeignKeySQL(int32_t foreignKeyID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, foreignKeyID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetForeignKeySQL"),
+                        QStringLiteral("Foreign Keys"), &CDatabaseSchema::GetForeignKeyIndexFromID,
+                        &CDatabaseSchema::clsForeignKey, [](CForeignKey& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetFunctionSQL(int32_t functionID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, functionID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetFunctionSQL"),
+                        QStringLiteral("Functions"), &CDatabaseSchema::GetFunctionIndexFromID,
+                        &CDatabaseSchema::clsFunction, [](CFunction& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetIndexSQL(int32_t indexID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, indexID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetIndexSQL"),
+                        QStringLiteral("Indexes"), &CDatabaseSchema::GetIndexIndexFromID, &CDatabaseSchema::clsIndex,
+                        [](CIndex& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetRuleSQL(int32_t ruleID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, ruleID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetRuleSQL"),
+                        QStringLiteral("Rules"), &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::clsRule,
+                        [](CRule& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetStoredProcedureSQL(int32_t storedProcedureID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, storedProcedureID, includeSectionHeader,
+                        QStringLiteral("CDatabaseSchema::GetStoredProcedureSQL"), QStringLiteral("Stored Procedures"),
+                        &CDatabaseSchema::GetStoredProcedureIndexFromID, &CDatabaseSchema::clsStoredProcedure,
+                        [](CStoredProcedure& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetTableSQL(int32_t tableID, bool includeSectionHeader)
+{
+    // Widths 0: the table lines its columns up by its own longest name and
+    // data type.
+    return OneObjectSQL(*this, tableID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTableSQL"),
+                        QStringLiteral("Tables"), &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable,
+                        [](CTable& object) {
+                            int32_t nameWidth = 0;
+                            int32_t dataTypeWidth = 0;
+                            return object.GenerateSQL(nameWidth, dataTypeWidth);
+                        });
+}
+
+QString CDatabaseSchema::GetTriggerSQL(int32_t triggerID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, triggerID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTriggerSQL"),
+                        QStringLiteral("Triggers"), &CDatabaseSchema::GetTriggerIndexFromID,
+                        &CDatabaseSchema::clsTrigger, [](CTrigger& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetTypeSQL(int32_t typeID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, typeID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTypeSQL"),
+                        QStringLiteral("Types"), &CDatabaseSchema::GetTypeIndexFromID, &CDatabaseSchema::clsType,
+                        [](CType& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetUniqueConstraintSQL(int32_t uniqueConstraintID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, uniqueConstraintID, includeSectionHeader,
+                        QStringLiteral("CDatabaseSchema::GetUniqueConstraintSQL"), QStringLiteral("Unique Constraints"),
+                        &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::clsUniqueConstraint,
+                        [](CUniqueConstraint& object) { return object.GenerateSQL(); });
+}
+
+QString CDatabaseSchema::GetViewSQL(int32_t viewID, bool includeSectionHeader)
+{
+    return OneObjectSQL(*this, viewID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetViewSQL"),
+                        QStringLiteral("Views"), &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView,
+                        [](CView& object) { return object.GenerateSQL(true); });
+}
+
+// ---- INSERT templates ------------------------------------------------------------------
+
+QString CDatabaseSchema::GetSelectedTableInsertStatements()
+{
+    try {
+        QString text;
+        for (int32_t position = 1; position <= lngSelectedTableCount(); ++position) {
+            const int32_t tableIndex = m_clsTables.IndexFromID(lngSelectedTableID(position));
+            if (tableIndex <= 0)
+                continue;
+            text += m_clsTables.Item(tableIndex)->GenerateInsertStatment(true) + CRLF + CRLF;
+        }
+        return text;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedTableInsertStatements"));
+        return QString();
+    }
+}
+
+// ---- The clipboard commands --------------------------------------------------------------
+
+void CDatabaseSchema::CopySQL()
+{
+    try {
+        CClipboard::Clear();
+        const QString text = SuperTrim(GetSelectedObjectsSQL());
+        if (!text.isEmpty())
+            CClipboard::SetText(text);
+        ConfigureCutCopyPastFunctionality();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopySQL"));
+    }
+}
+
+void CDatabaseSchema::CopyInsertStatement(int32_t tableID)
+{
+    bool selectionBackedUp = false;
+    try {
+        CClipboard::Clear();
+        if (tableID > 0) {
+            BackupSelectedCommentIDs();
+            BackupSelectedTableIDs();
+            BackupSelectedViewIDs();
+            selectionBackedUp = true;
+            SetSelectedTable(tableID, true, true, false, false);
+        }
+        const QString text = SuperTrim(GetSelectedTableInsertStatements());
+        if (!text.isEmpty())
+            CClipboard::SetText(text);
+        if (selectionBackedUp) {
+            selectionBackedUp = false;
+            ClearSelectedCommentIDBackup(true);
+            ClearSelectedTableIDBackup(true);
+            ClearSelectedViewIDBackup(true);
+        }
+        ConfigureCutCopyPastFunctionality();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CopyInsertStatement"));
+        if (selectionBackedUp) {
+            try {
+                ClearSelectedCommentIDBackup(true);
+                ClearSelectedTableIDBackup(true);
+                ClearSelectedViewIDBackup(true);
+            } catch (...) {
+            }
+        }
+    }
+}
