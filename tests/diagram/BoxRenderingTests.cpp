@@ -48,47 +48,53 @@ protected:
 TEST_F(TableBoxTest, SizesFollowTheFontForEachLayout)
 {
     CTable* items = Items();
-    const QFontMetrics body = Metrics(9);            // 8 points made odd
-    const QFontMetrics bodyBold = Metrics(9, true);
-    const int gap = Width(body, QStringLiteral("    "));
     const QString name = items->strTableNameWithOwner();
     struct Case {
         const char* what;
+        float size;
         bool icon;
         bool optional;
         bool unique;
-        int32_t width;
-        int32_t height;
     };
-    const int headerWithIcon = std::max(bodyBold.height() + 6, 22);
-    const int headerWidthWithIcon = Width(bodyBold, name) + 6 + 19;
-    const int rows = 2 * body.lineSpacing() + 12;
-    const int detailedNames = std::max(Width(body, QStringLiteral("ItemID")), Width(body, QStringLiteral("Name")));
-    const int types = std::max(Width(body, QStringLiteral("Integer")), Width(body, QStringLiteral("VarChar(40)")));
-    // The optional run: the identity shows only on the not-null column.
-    const int run = std::max(gap + Width(body, QStringLiteral("Not Null")) + gap + Width(body, QStringLiteral("ID[1,1]")),
-                             gap + Width(body, QStringLiteral("Nullable")));
-    const int detailed = detailedNames + 12 + gap + types + run;
-    const int compact =
-        std::max(Width(body, QStringLiteral("ItemID[1,1]")), Width(body, QStringLiteral("Name(40)"))) + 12;
+    // The body font is the size rounded and made odd: 8 gives 9, 9 stays, 10
+    // gives 11; the unique marker comes last, once the constraint exists.
     const Case cases[] = {
-        {"detailed with icon", true, true, false, std::max(detailed, headerWidthWithIcon), headerWithIcon + rows},
-        {"detailed without icon", false, true, false, std::max(detailed, Width(bodyBold, name) + 6),
-         bodyBold.height() + 6 + rows},
-        {"compact", true, false, false, std::max(compact, headerWidthWithIcon), headerWithIcon + rows},
-        {"unique marker widens", true, true, true,
-         std::max(detailed + gap + Width(body, QStringLiteral("Unique")), headerWidthWithIcon), headerWithIcon + rows},
+        {"detailed with icon", 8, true, true, false},   {"detailed without icon", 8, false, true, false},
+        {"compact", 8, true, false, false},             {"size 9, detailed", 9, true, true, false},
+        {"size 10, compact", 10, false, false, false},  {"size 10, detailed", 10, true, true, false},
+        {"unique marker widens", 8, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const float bodySize = float(RoundHalfEven(c.size) | 1);
+        const QFontMetrics body = Metrics(bodySize);
+        const QFontMetrics bodyBold = Metrics(bodySize, true);
+        const int gap = Width(body, QStringLiteral("    "));
+        const int header = c.icon ? std::max(bodyBold.height() + 6, 22) : bodyBold.height() + 6;
+        const int headerWidth = Width(bodyBold, name) + 6 + (c.icon ? 19 : 0);
+        const int rows = 2 * body.lineSpacing() + 12;
+        int bodyWidth = 0;
+        if (c.optional) {
+            const int names = std::max(Width(body, QStringLiteral("ItemID")), Width(body, QStringLiteral("Name")));
+            const int types =
+                std::max(Width(body, QStringLiteral("Integer")), Width(body, QStringLiteral("VarChar(40)")));
+            // The identity shows only on the not-null column.
+            int run = std::max(gap + Width(body, QStringLiteral("Not Null")) + gap + Width(body, QStringLiteral("ID[1,1]")),
+                               gap + Width(body, QStringLiteral("Nullable")));
+            if (c.unique)
+                run += gap + Width(body, QStringLiteral("Unique"));
+            bodyWidth = names + 12 + gap + types + run;
+        } else {
+            bodyWidth = std::max(Width(body, QStringLiteral("ItemID[1,1]")), Width(body, QStringLiteral("Name(40)"))) + 12;
+        }
         if (c.unique)
             Constraint(items, {QStringLiteral("Name")});
-        SetTableAppearance(8, c.icon, c.optional);
-        EXPECT_EQ(items->lngWidth(), c.width);
-        EXPECT_EQ(items->lngHeight(), c.height);
+        SetTableAppearance(c.size, c.icon, c.optional);
+        EXPECT_EQ(items->lngWidth(), std::max(bodyWidth, headerWidth));
+        EXPECT_EQ(items->lngHeight(), header + rows);
         const QImage image = BufferOf(items);
-        EXPECT_EQ(image.width(), c.width);
-        EXPECT_EQ(image.height(), c.height);
+        EXPECT_EQ(image.width(), items->lngWidth());
+        EXPECT_EQ(image.height(), items->lngHeight());
     }
 }
 
