@@ -55,7 +55,8 @@ struct DiagramFixture {
             record.lngLeft = 20 + ((t - 1) % 20) * 420;
             record.lngTop = 20 + ((t - 1) / 20) * 260;
             added->setUdtTableProperties(record);
-            for (int32_t c = 1; c <= DiagramColumns; ++c) {
+            // The foreign key brings each table its 150th column.
+            for (int32_t c = 1; c < DiagramColumns; ++c) {
                 udtColumnProperties column;
                 column.strColumnName = QStringLiteral("Column%1_T%2").arg(c).arg(t);
                 column.strDataType = c % 3 == 0 ? QStringLiteral("VarChar") : QStringLiteral("Integer");
