@@ -8,7 +8,9 @@
 // headless default, whose dialogs answer Cancel.
 
 #include "App.h"
+#include "CBoxRenderer.h"
 #include "CCommonDialogControl.h"
+#include "CConnectorDrawer.h"
 #include "CCommonDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CGenerateDatabaseSchemaSQL.h"
@@ -115,6 +117,11 @@ int main(int argc, char** argv)
     QPrinter printer;
     CPrinterMetrics printerMetrics(printer);
     InstallPrinterMetrics(&printerMetrics);
+    // Boxes and connectors of the diagram paint through these.
+    CBoxRenderer boxRenderer;
+    InstallBoxRenderer(&boxRenderer);
+    CConnectorDrawer connectorDrawer;
+    InstallConnectorDrawer(&connectorDrawer);
 
     App::Path();
     App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("TBWR.chm")));
@@ -143,6 +150,11 @@ int main(int argc, char** argv)
     DetachDialog(true);
     RemoveAll();
     UnClipMouseCursor();
+
+    // The end-point glyph cache goes before the application object.
+    connectorDrawer.Clear();
+    InstallConnectorDrawer(nullptr);
+    InstallBoxRenderer(nullptr);
 
     SaveApplicationSettings(permissions.get());
     InstallApplicationPermissions(nullptr);

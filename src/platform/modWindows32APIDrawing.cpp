@@ -266,7 +266,8 @@ void DrawCustomText(QPainter* painter, const QString& text, const udtRectangle& 
                                  Qt::IntersectClip);
         for (int index = 0; index < lines.size(); ++index) {
             QString line = lines.at(index);
-            if (ellipsis)
+            // A line as wide as its rectangle fits: only a wider one is cut.
+            if (ellipsis && metrics.horizontalAdvance(line) > width)
                 line = metrics.elidedText(line, Qt::ElideRight, std::max(0, width));
             int32_t left = rectangle.left;
             if (horizontalCentre)

@@ -1,0 +1,214 @@
+// Painting rendered boxes: onto the canvas (plain or selected), drag images
+// and printing; and the header band, frame and size limit every box kind
+// renders with.
+
+#include "CBoxRenderer.h"
+
+#include "CBoxRendererInternal.h"
+#include "CBoxSurface.h"
+#include "CCanvasPainter.h"
+#include "CComment.h"
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "CView.h"
+#include "modGraphicsValues.h"
+#include "modObjectIcons.h"
+#include "modUtilities.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace boxrendering {
+
+QFont AppearanceFont(const udtObjectAppearance& appearance, float pointSize, bool bold)
+{
+    return CreateFont(appearance.strFontName, pointSize, bold, false, false).value_or(QFont());
+}
+
+void ClampToCanvas(CDatabaseSchema& document, int32_t& height, int32_t& width)
+{
+    const int32_t limit = 3 * int32_t(CDatabaseSchema::bytBorderBuffer());
+    RangeCheck(height, 0, document.lngHeight() - limit, true, true, false);
+    RangeCheck(width, 0, document.lngWidth() - limit, true, true, false);
+}
+
+void ConfigureSurface(QPainter* painter, const udtObjectAppearance& appearance, int32_t width, int32_t height)
+{
+    painter->setPen(ColorFromRGB(appearance.lngFontColor));
+    painter->setBackgroundMode(Qt::TransparentMode);
+    udtRectangle whole{0, 0, width, height};
+    FillRectangle(painter, whole, appearance.lngBackColor);
+}
+
+int32_t RenderHeaderBand(QPainter* painter, const QString& text, const QString& iconKey,
+                         const udtObjectAppearance& appearance, int32_t width, int32_t height,
+                         bool emptyTextMeasured, const QString& procedure)
+{
+    udtRectangle rectangle;
+    try {
+        int32_t textLeft = 3;
+        if (appearance.blnDisplayIcon) {
+            DrawObjectIcon(painter, iconKey, 3, 3);
+            textLeft = 22;
+        }
+        const bool withText = emptyTextMeasured || !text.isEmpty();
+        const QFont previous = painter->font();
+        if (withText) {
+            painter->setFont(AppearanceFont(appearance, appearance.sngFontSize, true));
+            CalculateCustomTextRectangle(painter, text, rectangle, false, false, true, false);
+            rectangle.left += textLeft;
+            rectangle.right += textLeft;
+            rectangle.top += 3;
+            rectangle.bottom += 3;
+        }
+        if (appearance.blnDisplayIcon)
+            rectangle.bottom = std::max(rectangle.bottom, 19);
+        rectangle.right = std::min(rectangle.right, width);
+        rectangle.bottom = std::min(rectangle.bottom, height);
+        if (withText) {
+            painter->setPen(ColorFromRGB(appearance.lngFontColor));
+            DrawCustomText(painter, text, rectangle, false, false, true, true);
+            painter->setFont(previous);
+        }
+        if (withText || appearance.blnDisplayIcon) {
+            for (const int32_t row : {rectangle.bottom + 1, rectangle.bottom + 2})
+                API_DrawLine(painter, PS_SOLID, 1, appearance.lngFontColor, 3, row, width - 4, row);
+        }
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+    return rectangle.bottom;
+}
+
+void RenderBorder(QPainter* painter, int32_t width, int32_t height, const QString& procedure)
+{
+    try {
+        if (width < 3 || height < 3) {
+            API_DrawRectangle(painter, PS_SOLID, 1, RGB(0, 0, 0), 0, 0, width - 1, height - 1);
+            return;
+        }
+        qDrawWinPanel(painter, 1, 1, width - 2, height - 2, QApplication::palette(), false);
+        API_DrawRectangle(painter, PS_SOLID, 1, RGB(0, 0, 0), 0, 0, width - 1, height - 1);
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+}
+
+} // namespace boxrendering
+
+namespace {
+
+// Paints a box's buffer at its zoomed place on its document's canvas, in the
+// selected look for the back colour when selected.
+template <typename Box>
+bool DrawOnCanvas(const Box& box, IBoxSurface& displayBuffer, bool selected, int32_t backColor)
+{
+    CBoxSurface* surface = CBoxSurface::Of(&displayBuffer);
+    if (!surface || !box.dbsParent())
+        return true;
+    const CCanvasPainter canvas(box.dbsParent());
+    if (!canvas.hDC())
+        return true;
+    int32_t height = 0;
+    int32_t width = 0;
+    int32_t top = 0;
+    int32_t left = 0;
+    int32_t zoomedHeight = 0;
+    int32_t zoomedWidth = 0;
+    box.CalculateSizeAndLocationForDraw(height, width, top, left, zoomedHeight, zoomedWidth);
+    const CDeviceContext* image = selected ? surface->SelectedLook(backColor) : surface->dc.get();
+    if (image)
+        image->Draw(canvas.hDC(), left, top, zoomedWidth, zoomedHeight, -1, -1, -1, -1, true);
+    return true;
+}
+
+} // namespace
+
+bool CBoxRenderer::DrawTable(const CTable& table, IBoxSurface& displayBuffer)
+{
+    try {
+        const CDatabaseSchema* document = table.dbsParent();
+        return DrawOnCanvas(table, displayBuffer, table.blnSelected(),
+                            document ? document->udtSchemaTableAppearance().lngBackColor : 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::DrawTable"));
+        return false;
+    }
+}
+
+bool CBoxRenderer::DrawView(const CView& view, IBoxSurface& displayBuffer)
+{
+    try {
+        const CDatabaseSchema* document = view.dbsParent();
+        return DrawOnCanvas(view, displayBuffer, view.blnSelected(),
+                            document ? document->udtSchemaViewAppearance().lngBackColor : 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::DrawView"));
+        return false;
+    }
+}
+
+bool CBoxRenderer::DrawComment(const CComment& comment, IBoxSurface& displayBuffer)
+{
+    try {
+        const CDatabaseSchema* document = comment.dbsParent();
+        return DrawOnCanvas(comment, displayBuffer, comment.blnSelected(),
+                            document ? document->udtCommentAppearance().lngBackColor : 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CComment::DrawComment"));
+        return false;
+    }
+}
+
+std::unique_ptr<IBoxSurface> CBoxRenderer::MakeDragImage(const IBoxSurface& displayBuffer, int32_t backColor,
+                                                         float zoom)
+{
+    try {
+        const CBoxSurface* source = CBoxSurface::Of(&displayBuffer);
+        if (!source || !source->dc)
+            return nullptr;
+        auto image = std::make_unique<CBoxSurface>();
+        RenderSelectedObject(*source->dc, image->dc, backColor);
+        image->dc->Zoom(zoom);
+        return image;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CBoxRenderer::MakeDragImage"));
+        return nullptr;
+    }
+}
+
+bool CBoxRenderer::DrawDragImage(const CDatabaseSchema& document, const IBoxSurface& dragImage, int32_t left,
+                                 int32_t top)
+{
+    try {
+        const CBoxSurface* image = CBoxSurface::Of(&dragImage);
+        if (!image || !image->dc)
+            return true;
+        const CCanvasPainter canvas(&document);
+        image->dc->Draw(canvas.hDC(), left, top, image->dc->lngWidth(), image->dc->lngHeight(), -1, -1, -1, -1,
+                        true);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CBoxRenderer::DrawDragImage"));
+        return false;
+    }
+}
+
+bool CBoxRenderer::PrintBox(const IBoxSurface& displayBuffer, QPainter* target, int32_t left, int32_t top)
+{
+    try {
+        const CBoxSurface* surface = CBoxSurface::Of(&displayBuffer);
+        if (!surface || !surface->dc)
+            return true;
+        surface->dc->Draw(target, left, top, surface->dc->lngWidth(), surface->dc->lngHeight(), -1, -1, -1, -1,
+                          true);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CBoxRenderer::PrintBox"));
+        return false;
+    }
+}

@@ -1,0 +1,303 @@
+// The table box: measured and drawn on the window's render pad with a text
+// printer in the body font (the appearance size made odd), then copied into
+// the table's display buffer. One row per column: the name (underlined for
+// a primary-key column) and, in the detailed layout, the data type, the
+// nullability, the identity and the unique marker in common columns.
+
+#include "CBoxRenderer.h"
+
+#include "CBoxRendererInternal.h"
+#include "CBoxSurface.h"
+#include "CColumn.h"
+#include "CDatabaseSchema.h"
+#include "CTable.h"
+#include "CTextPrinter.h"
+#include "IDatabaseSchemaWindow.h"
+#include "modGraphicsValues.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+
+#include <QPainter>
+
+#include <vector>
+
+namespace {
+
+using namespace boxrendering;
+
+const QString kNotNull = QStringLiteral("Not Null");
+const QString kUnique = QStringLiteral("Unique");
+const QString kGap = QStringLiteral("    ");   // the gap between the texts of a row: four blanks
+
+// The texts of one row.
+struct udtColumnDisplay {
+    QString strNameText;
+    QString strDataTypeText;
+    QString strNullText;
+    QString strIdentityText;
+    QString strUniqueText;
+};
+
+// One render of one table on the pad.
+class TableRender {
+public:
+    TableRender(const CTable& table, CDatabaseSchema& document, CBoxSurface& pad)
+        : m_table(table), m_document(document), m_pad(pad), m_appearance(document.udtSchemaTableAppearance())
+    {
+    }
+
+    std::unique_ptr<IBoxSurface> Run(int32_t& height, int32_t& width)
+    {
+        std::unique_ptr<IBoxSurface> buffer;
+        ConfigureScratchPadForTable();
+        std::vector<udtColumnDisplay> rows;
+        BuildColumnDisplayArray(rows);
+        float nameWidth = 0;
+        float dataTypeWidth = 0;
+        float optionalWidth = 0;
+        {
+            QPainter measuring(m_pad.dc->hdcDeviceContext());
+            CTextPrinter printer(&measuring);
+            printer.SetFont(m_bodyFont);
+            CalculateColumnDisplayMaximums(printer, rows, nameWidth, dataTypeWidth, optionalWidth);
+            SetTableSize(measuring, printer, nameWidth, dataTypeWidth, optionalWidth);
+        }
+        buffer = Render(rows, nameWidth, dataTypeWidth);
+        height = m_height;
+        width = m_width;
+        return buffer;
+    }
+
+    // Back to 1 x 1, holding nothing of this render.
+    void ResetScratchPad() { m_pad.dc->CreateDeviceContext(CanvasDevice(), 1, 1, false); }
+
+private:
+    QPaintDevice* CanvasDevice() const { return m_document.ClientAreaPaintDevice(); }
+    bool Detailed() const { return m_appearance.blnDisplayOptional; }
+
+    void ConfigureScratchPadForTable()
+    {
+        try {
+            // The body font: the appearance size rounded (halves to even) with its lowest bit set.
+            const int32_t bodySize = RoundHalfEven(double(m_appearance.sngFontSize)) | 1;
+            m_bodyFont = AppearanceFont(m_appearance, float(bodySize), false);
+            m_pad.dc->CreateDeviceContext(CanvasDevice(), 1, 1, false);
+            if (QPaintDevice* device = m_pad.dc->hdcDeviceContext()) {
+                QPainter painter(device);
+                ConfigureSurface(&painter, m_appearance, 1, 1);
+            }
+        } catch (...) {
+            ReportFailure(QStringLiteral("CTable::ConfigureScratchPadForTable"));
+        }
+    }
+
+    void BuildColumnDisplayArray(std::vector<udtColumnDisplay>& rows)
+    {
+        try {
+            const int32_t count = m_table.lngColumnCount();
+            rows.assign(size_t(count) + 1, udtColumnDisplay());
+            const bool detailed = Detailed();
+            for (int32_t i = 1; i <= count; ++i) {
+                const CColumn* column = m_table.clsColumn(i);
+                if (!column)
+                    continue;
+                const ::udtColumnProperties record = column->udtColumnProperties();
+                udtColumnDisplay& row = rows[size_t(i)];
+                if (!detailed) {
+                    row.strNameText = CTable::BuildColumnNameWithDatatypeHint(record);
+                    continue;
+                }
+                row.strNameText = column->strColumnName();
+                row.strDataTypeText = column->strDataType() + column->strLengthPrecision();
+                row.strNullText = record.blnNullable ? QStringLiteral("Nullable") : kNotNull;
+                if (!record.blnNullable && record.blnIdentity)
+                    row.strIdentityText = CTable::CreateIdentityString(record.lngSeed, record.lngIncrement);
+                if (m_document.IsColumnReferencedByUniqueConstraint(m_table.lngTableID(), column->strColumnName()))
+                    row.strUniqueText = kUnique;
+            }
+        } catch (...) {
+            ReportFailure(QStringLiteral("CTable::BuildColumnDisplayArray"));
+        }
+    }
+
+    void CalculateColumnDisplayMaximums(const CTextPrinter& printer, const std::vector<udtColumnDisplay>& rows,
+                                        float& nameWidth, float& dataTypeWidth, float& optionalWidth)
+    {
+        try {
+            const float gap = printer.TextWidth(kGap);
+            bool unique = false;
+            for (size_t i = 1; i < rows.size(); ++i) {
+                const udtColumnDisplay& row = rows[i];
+                nameWidth = std::max(nameWidth, printer.TextWidth(row.strNameText));
+                if (!Detailed())
+                    continue;
+                dataTypeWidth = std::max(dataTypeWidth, printer.TextWidth(row.strDataTypeText));
+                float run = gap + printer.TextWidth(row.strNullText);
+                if (row.strNullText == kNotNull && !row.strIdentityText.isEmpty())
+                    run += gap + printer.TextWidth(row.strIdentityText);
+                optionalWidth = std::max(optionalWidth, run);
+                unique = unique || !row.strUniqueText.isEmpty();
+            }
+            if (unique)
+                optionalWidth = gap + optionalWidth + printer.TextWidth(kUnique);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CTable::CalculateColumnDisplayMaximums"));
+        }
+    }
+
+    void CalculateTableHeaderSize(QPainter& measuring, CTextPrinter& printer, float& width, float& height,
+                                  bool includeIcon)
+    {
+        try {
+            printer.SetBold(true);
+            udtRectangle rectangle;
+            CalculateCustomTextRectangle(&measuring, m_table.strTableNameWithOwner(), rectangle, false, false, true,
+                                         false);
+            width = float(rectangle.right + 6);
+            height = float(rectangle.bottom + 6);
+            if (includeIcon && m_appearance.blnDisplayIcon) {
+                width += 16 + 3;
+                height = std::max(height, 22.0F);
+            }
+            printer.SetBold(false);
+        } catch (...) {
+            printer.SetBold(false);
+            ReportFailure(QStringLiteral("CTable::CalculateTableHeaderSize"));
+        }
+    }
+
+    void CalculateTableColumnsSize(const CTextPrinter& printer, float nameWidth, float dataTypeWidth,
+                                   float optionalWidth, float& width, float& height)
+    {
+        try {
+            width = nameWidth + 12;
+            if (Detailed())
+                width += printer.TextWidth(kGap) + dataTypeWidth + optionalWidth;
+            height = printer.TextHeight() * float(m_table.lngColumnCount()) + 12;
+        } catch (...) {
+            ReportFailure(QStringLiteral("CTable::CalculateTableColumnsSize"));
+        }
+    }
+
+    void SetTableSize(QPainter& measuring, CTextPrinter& printer, float nameWidth, float dataTypeWidth,
+                      float optionalWidth)
+    {
+        try {
+            float headerWidth = 0;
+            float headerHeight = 0;
+            float bodyWidth = 0;
+            float bodyHeight = 0;
+            CalculateTableHeaderSize(measuring, printer, headerWidth, headerHeight, true);
+            CalculateTableColumnsSize(printer, nameWidth, dataTypeWidth, optionalWidth, bodyWidth, bodyHeight);
+            m_height = RoundHalfEven(double(headerHeight) + double(bodyHeight));
+            m_width = RoundHalfEven(headerWidth < bodyWidth ? bodyWidth : headerWidth);
+            ClampToCanvas(m_document, m_height, m_width);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CTable::SetTableSize"));
+        }
+    }
+
+    std::unique_ptr<IBoxSurface> Render(const std::vector<udtColumnDisplay>& rows, float nameWidth,
+                                        float dataTypeWidth)
+    {
+        try {
+            // The pad is sized to the box (its drawing area) in the background colour.
+            m_pad.dc->CreateDeviceContext(CanvasDevice(), m_width, m_height, false);
+            if (QPaintDevice* device = m_pad.dc->hdcDeviceContext()) {
+                QPainter painter(device);
+                ConfigureSurface(&painter, m_appearance, m_width, m_height);
+                const int32_t ruleBase = RenderHeaderBand(&painter, m_table.strTableNameWithOwner(),
+                                                          QStringLiteral("Table"), m_appearance, m_width, m_height,
+                                                          true, QStringLiteral("CTable::RenderTableName"));
+                RenderTableColumns(painter, rows, nameWidth, dataTypeWidth, ruleBase);
+                RenderBorder(&painter, m_width, m_height, QStringLiteral("CTable::RenderBorder"));
+            }
+            auto buffer = std::make_unique<CBoxSurface>();
+            buffer->dc->CopyDeviceContext(m_pad.dc->hdcDeviceContext(), m_width, m_height);
+            return buffer;
+        } catch (...) {
+            ReportFailureLine(QStringLiteral("CTable::Render(") + m_table.strRootName() + QStringLiteral(").  "));
+            return nullptr;
+        }
+    }
+
+    void RenderTableColumns(QPainter& painter, const std::vector<udtColumnDisplay>& rows, float nameWidth,
+                            float dataTypeWidth, int32_t ruleBase)
+    {
+        try {
+            CTextPrinter printer(&painter);
+            printer.SetFont(m_bodyFont);
+            painter.setPen(ColorFromRGB(m_appearance.lngFontColor));
+            printer.CurrentY = float(ruleBase + 6);
+            for (int32_t i = 1; i <= m_table.lngColumnCount() && size_t(i) < rows.size(); ++i) {
+                const CColumn* column = m_table.clsColumn(i);
+                printer.SetUnderline(column && column->blnPrimaryKey());
+                const int32_t rowTop = RoundHalfEven(printer.CurrentY);
+                printer.CurrentX = 6;
+                printer.Print(rows[size_t(i)].strNameText);
+                printer.SetUnderline(false);
+                if (Detailed())
+                    RenderColumnOptionalData(printer, rows[size_t(i)], rowTop, nameWidth, dataTypeWidth);
+            }
+        } catch (...) {
+            ReportFailure(QStringLiteral("CTable::RenderTableColumns"));
+        }
+    }
+
+    void RenderColumnOptionalData(CTextPrinter& printer, const udtColumnDisplay& row, int32_t rowTop,
+                                  float nameWidth, float dataTypeWidth)
+    {
+        try {
+            const float gap = printer.TextWidth(kGap);
+            const auto printAt = [&](int32_t x, const QString& text) {
+                printer.CurrentX = float(x);
+                printer.CurrentY = float(rowTop);
+                printer.Print(text);
+            };
+            const int32_t x1 = RoundHalfEven(6.0 + double(nameWidth) + double(gap));
+            printAt(x1, row.strDataTypeText);
+            const int32_t x2 = RoundHalfEven(double(dataTypeWidth) + double(x1) + double(gap));
+            printAt(x2, row.strNullText);
+            if (row.strNullText == kNotNull && !row.strIdentityText.isEmpty()) {
+                const int32_t x3 =
+                    RoundHalfEven(double(x2) + double(gap) + double(printer.TextWidth(row.strNullText)));
+                printAt(x3, row.strIdentityText);
+            }
+            if (!row.strUniqueText.isEmpty())
+                printAt(RoundHalfEven(double(m_width) - double(printer.TextWidth(row.strUniqueText)) - 6.0),
+                        row.strUniqueText);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CTable::RenderColumnOptionalData"));
+        }
+    }
+
+    const CTable& m_table;
+    CDatabaseSchema& m_document;
+    CBoxSurface& m_pad;
+    udtObjectAppearance m_appearance;
+    QFont m_bodyFont;
+    int32_t m_height = 0;
+    int32_t m_width = 0;
+};
+
+} // namespace
+
+std::unique_ptr<IBoxSurface> CBoxRenderer::RenderTable(const CTable& table, int32_t& height, int32_t& width)
+{
+    CBoxSurface* pad = nullptr;
+    try {
+        CDatabaseSchema* document = table.dbsParent();
+        if (!document || document->blnCopy() || !table.blnDisplay() || !document->frmTarget())
+            return nullptr;
+        pad = CBoxSurface::Of(document->frmTarget()->picScratchPad());
+        if (!pad || !pad->dc)
+            return nullptr;
+        TableRender render(table, *document, *pad);
+        std::unique_ptr<IBoxSurface> buffer = render.Run(height, width);
+        render.ResetScratchPad();
+        return buffer;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::RenderTable"));
+        return nullptr;
+    }
+}

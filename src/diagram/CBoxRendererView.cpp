@@ -1,0 +1,182 @@
+// The view box: rendered like the comment box, with the view's name in the
+// header band and its column names one per row below it; a view whose SQL
+// is written by hand lists the names read out of that SQL, or the one row
+// "**Error Parsing SQL Text**" when none can be read.
+
+#include "CBoxRenderer.h"
+
+#include "CBoxRendererInternal.h"
+#include "CBoxSurface.h"
+#include "CDatabaseSchema.h"
+#include "CView.h"
+#include "CViewColumn.h"
+#include "modGraphicsValues.h"
+#include "modUtilities.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+using namespace boxrendering;
+
+class ViewRender {
+public:
+    ViewRender(const CView& view, CDatabaseSchema& document)
+        : m_view(view), m_document(document), m_appearance(document.udtSchemaViewAppearance()),
+          m_manual(view.udtViewProperties().blnManualEdit)
+    {
+        if (m_manual)
+            CView::ParseColumnsNamesFromViewSQL(view.udtViewProperties().strViewSQL, m_names, true);
+    }
+
+    void SetViewSize(QPainter& measuring, int32_t& height, int32_t& width)
+    {
+        try {
+            int32_t headerWidth = 0;
+            int32_t headerHeight = 0;
+            int32_t listWidth = 0;
+            int32_t listHeight = 0;
+            CalculateViewHeaderSize(measuring, headerWidth, headerHeight, true);
+            CalculateViewColumnSize(measuring, listWidth, listHeight);
+            height = headerHeight + listHeight;
+            width = std::max(headerWidth, listWidth);
+            ClampToCanvas(m_document, height, width);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CView::SetViewSize"));
+        }
+    }
+
+    void Render(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width)
+    {
+        try {
+            buffer.dc->CreateDeviceContext(measuring, width, height, false);
+            QPaintDevice* device = buffer.dc->hdcDeviceContext();
+            if (!device)
+                return;
+            QPainter painter(device);
+            ConfigureSurface(&painter, m_appearance, width, height);
+            const int32_t ruleBase =
+                RenderHeaderBand(&painter, m_view.strViewNameWithOwner(), QStringLiteral("View"), m_appearance, width,
+                                 height, true, QStringLiteral("CView::RenderViewName"));
+            RenderViewColumns(painter, ruleBase, height, width);
+            RenderBorder(&painter, width, height, QStringLiteral("CView::RenderBorder"));
+        } catch (...) {
+            ReportFailure(QStringLiteral("CView::Render"));
+        }
+    }
+
+private:
+    // The names the box lists, in order.
+    QStringList ListedNames() const
+    {
+        if (m_manual)
+            return m_names;
+        QStringList names;
+        for (int32_t i = 1; i <= m_view.lngColumnCount(); ++i) {
+            const CViewColumn* column = m_view.clsColumn(i);
+            names << (column ? column->strColumnName().trimmed() : QString());
+        }
+        return names;
+    }
+
+    void CalculateViewHeaderSize(QPainter& measuring, int32_t& width, int32_t& height, bool includeIcon)
+    {
+        try {
+            measuring.setFont(AppearanceFont(m_appearance, m_appearance.sngFontSize, true));
+            udtRectangle rectangle;
+            CalculateCustomTextRectangle(&measuring, m_view.strViewNameWithOwner(), rectangle, false, false, true,
+                                         false);
+            width = rectangle.right + 6;
+            height = rectangle.bottom + 6;
+            if (includeIcon && m_appearance.blnDisplayIcon) {
+                width += 19;
+                height = std::max(height, 19);
+            }
+        } catch (...) {
+            ReportFailure(QStringLiteral("CView::CalculateViewHeaderSize"));
+        }
+    }
+
+    void CalculateViewColumnSize(QPainter& measuring, int32_t& width, int32_t& height)
+    {
+        try {
+            const QString list = m_manual ? CView::DisplayColumBuildParsedColumnNameStringnNames(m_names, true)
+                                          : ListedNames().join(textconstants::CRLF);
+            measuring.setFont(AppearanceFont(m_appearance, m_appearance.sngFontSize, false));
+            udtRectangle rectangle;
+            CalculateCustomTextRectangle(&measuring, list, rectangle, false, false, false, false);
+            width = rectangle.right + 12;
+            height = rectangle.bottom + 12;
+        } catch (...) {
+            ReportFailure(QStringLiteral("CView::CalculateViewColumnSize"));
+        }
+    }
+
+    void RenderViewColumns(QPainter& painter, int32_t ruleBase, int32_t height, int32_t width)
+    {
+        try {
+            const QFont previous = painter.font();
+            painter.setFont(AppearanceFont(m_appearance, m_appearance.sngFontSize, false));
+            painter.setPen(ColorFromRGB(m_appearance.lngFontColor));
+            // The manual list draws only when it holds a name; each draws in its own mode.
+            const QStringList names = ListedNames();
+            const QString procedure = m_manual ? QStringLiteral("CView::RenderManualEditViewColumns")
+                                               : QStringLiteral("CView::RenderWizardEditViewColumns");
+            try {
+                int32_t rowTop = ruleBase + 6;
+                for (const QString& name : names) {
+                    udtRectangle rectangle;
+                    CalculateCustomTextRectangle(&painter, name, rectangle, false, false, true, false);
+                    rectangle.left += 6;
+                    rectangle.right += 6;
+                    rectangle.top += rowTop;
+                    rectangle.bottom += rowTop;
+                    RangeCheck(rectangle.right, 0, width, true, true, false);
+                    RangeCheck(rectangle.bottom, 0, height, true, true, false);
+                    DrawCustomText(&painter, name, rectangle, false, false, true, true);
+                    rowTop = rectangle.bottom;
+                }
+            } catch (...) {
+                ReportFailure(procedure);
+            }
+            painter.setFont(previous);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CView::RenderViewColumns"));
+        }
+    }
+
+    const CView& m_view;
+    CDatabaseSchema& m_document;
+    udtObjectAppearance m_appearance;
+    bool m_manual = false;
+    QStringList m_names;
+};
+
+} // namespace
+
+std::unique_ptr<IBoxSurface> CBoxRenderer::RenderView(const CView& view, int32_t& height, int32_t& width)
+{
+    try {
+        CDatabaseSchema* document = view.dbsParent();
+        if (!document || document->blnCopy() || !view.blnDisplay() || !document->frmTarget())
+            return nullptr;
+        CDeviceContext measuring;
+        measuring.CreateDeviceContext(document->ClientAreaPaintDevice(), 1, 1, false);
+        if (!measuring.hdcDeviceContext())
+            return nullptr;
+        ViewRender render(view, *document);
+        {
+            QPainter painter(measuring.hdcDeviceContext());
+            render.SetViewSize(painter, height, width);
+        }
+        auto buffer = std::make_unique<CBoxSurface>();
+        render.Render(*buffer, measuring.hdcDeviceContext(), height, width);
+        return buffer;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::RenderView"));
+        return nullptr;
+    }
+}
