@@ -1396,6 +1396,9 @@ public:
     // put back when nothing was deleted; confirm asks first. True when
     // something was deleted.
     bool Delete(bool lastHitFirst, bool confirm);
+    // True when the clipboard holds plain text that is XML with this
+    // program's document root (nothing is logged): Paste is then offered.
+    static bool IsClipboardTextPastable();
 
     // The objects text: the selected tables, views and comments with the
     // rules and types of their columns, their check and unique constraints,

@@ -260,6 +260,22 @@ void CDatabaseSchema::LoadPastedForeignKey(const pugi::xml_node& element)
 
 // ---- Copy, Cut and Paste --------------------------------------------------------------------------
 
+bool CDatabaseSchema::IsClipboardTextPastable()
+{
+    try {
+        if (!CClipboard::HasText())
+            return false;
+        const QString text = TrimBlanks(CClipboard::GetText());
+        if (text.isEmpty())
+            return false;
+        XMLDocument document;
+        return document.LoadXML(text) && IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsClipboardTextPastable"));
+        return false;
+    }
+}
+
 void CDatabaseSchema::Copy()
 {
     try {

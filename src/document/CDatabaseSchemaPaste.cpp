@@ -388,26 +388,34 @@ void CDatabaseSchema::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& pasted
         table = pasted.clsTable(tableIndex);
         if (!table)
             return;
-        QString root = table->udtTableProperties().strRootName;
+        ::udtTableProperties record = table->udtTableProperties();
+        QString root = record.strRootName;
         const QString oldName = table->strRootName();
-        // Only a name this document's tables hold starts the numbering; a
-        // candidate must then be free here and among the other pasted tables.
-        bool collides = IsDuplicateTableRootName(table->strRootName(), 0);
+        // Only a name this document's tables hold starts the numbering; the
+        // first candidate free here and among the other pasted tables is
+        // taken. A references prefix stays in front of the root.
+        if (!IsDuplicateTableRootName(oldName, 0))
+            return;
+        QString prefix = oldName;
+        if (prefix.endsWith(root))
+            prefix.chop(root.size());
+        else
+            prefix.clear();
+        const int32_t surround = int32_t(table->strTableName().size()) - int32_t(root.size());
+        QString candidate;
         int32_t k = 0;
-        while (collides) {
-            table->setBlnBeingEdited(true);
+        do {
             ++k;
             const QString suffix = QStringLiteral("_") + QString::number(k);
-            ::udtTableProperties record = table->udtTableProperties();
-            const int32_t surround = int32_t(table->strTableName().size()) - int32_t(record.strRootName.size());
             const int32_t excess = surround + int32_t(root.size() + suffix.size()) - kMaximumTableNameLength;
             if (excess > 0)
                 root.chop(excess);
-            record.strRootName = root + suffix;
-            table->setUdtTableProperties(record);
-            collides = IsDuplicateTableRootName(table->strRootName(), 0)
-                       || pasted.IsDuplicateTableRootName(table->strRootName(), table->lngTableID());
-        }
+            candidate = root + suffix;
+        } while (IsDuplicateTableRootName(prefix + candidate, 0)
+                 || pasted.IsDuplicateTableRootName(prefix + candidate, table->lngTableID()));
+        table->setBlnBeingEdited(true);
+        record.strRootName = candidate;
+        table->setUdtTableProperties(record);
         table->setBlnBeingEdited(false);
         pasted.UpdatePasteViewFromObjectNameReferences(oldName, table->strRootName(), enuSchemaObjectTable);
     } catch (...) {
@@ -431,12 +439,12 @@ bool CDatabaseSchema::PasteTable(const CTable* table, bool& stop)
         }
         auto made = std::make_unique<CTable>();
         CTable* added = made.get();
-        AppendTable(std::move(made));
         added->CopyTable(*table, this);
         const int32_t tableID = lngNewSchemaObjectIndex();
         // The table keeps the naming it brought.
         added->SetDatabaseSchema(this, tableID, false);
         added->setBlnDirty(true);
+        AppendTable(std::move(made));
         AddToNameLookup(tableID, added->strTableName(), added->strTablePrimaryKeyName());
         SetSelectedTable(tableID, true, false, false, false);
         m_lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
@@ -489,6 +497,8 @@ bool CDatabaseSchema::PasteFunction(const CFunction* function, bool& stop)
         }
         auto made = std::make_unique<CFunction>();
         CFunction* added = made.get();
+        // Filed under the ID the copy takes.
+        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1);
         AppendFunction(std::move(made));
         // The name is taken again from the CREATE text and numbered when
         // another object here bears it.
@@ -550,6 +560,7 @@ bool CDatabaseSchema::PasteStoredProcedure(const CStoredProcedure* storedProcedu
         }
         auto made = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = made.get();
+        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1);
         AppendStoredProcedure(std::move(made));
         if (!added->PasteStoredProcedure(storedProcedure, this))
             return false;
@@ -725,6 +736,8 @@ bool CDatabaseSchema::PasteIndex(const CIndex* index)
             return false;
         auto made = std::make_unique<CIndex>();
         CIndex* added = made.get();
+        // Filed under the ID the copy takes.
+        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, false);
         AppendIndex(std::move(made));
         bool kept = false;
         bool dropped = false;
@@ -807,6 +820,9 @@ bool CDatabaseSchema::PasteTrigger(const CTrigger* trigger, bool& limitReached)
         }
         auto made = std::make_unique<CTrigger>();
         CTrigger* added = made.get();
+        // Filed under the ID the copy takes: its number among the parent's
+        // triggers counts it.
+        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
         AppendTrigger(std::move(made));
         if (added->PasteTrigger(trigger, this, parentID)) {
             AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());

@@ -17,6 +17,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+
 namespace {
 
 using textconstants::CRLF;
@@ -81,8 +82,9 @@ bool CDatabaseSchema::PasteCheckConstraint(const CCheckConstraint* checkConstrai
             return false;
         auto made = std::make_unique<CCheckConstraint>();
         CCheckConstraint* added = made.get();
-        // In the collection first: the constraint's number among its
-        // table's constraints counts it.
+        // In the collection first, under the ID its class takes: the
+        // constraint's number among its table's constraints counts it.
+        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
         AppendCheckConstraint(std::move(made));
         if (!added->PasteCheckConstraint(checkConstraint, this, tableID))
             return false;
@@ -124,6 +126,7 @@ bool CDatabaseSchema::PasteUniqueConstraint(const CUniqueConstraint* uniqueConst
             return false;
         auto made = std::make_unique<CUniqueConstraint>();
         CUniqueConstraint* added = made.get();
+        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
         AppendUniqueConstraint(std::move(made));
         // A constraint the class refuses (a column missing or of a type a
         // constraint cannot hold) has been reported there; it is left out
@@ -173,6 +176,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaForeignKey(CDatabaseSchema& pasted, int
         // test counts it.
         auto made = std::make_unique<CForeignKey>();
         CForeignKey* added = made.get();
+        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
         AppendForeignKey(std::move(made));
         if (PasteForeignKey(pasted.clsForeignKey(index), added)) {
             AddToNameLookup(added->lngForeignKeyID(), added->strForeignKeyName(), QString());
