@@ -586,3 +586,123 @@ TEST_F(ClipboardExchangeTest, PasteIsOfferedOnlyForTextWithThisProgramsDocumentR
     }
     EXPECT_TRUE(Titles().filter(QStringLiteral("Review Errors?")).isEmpty()) << "a failed paste drops its messages";
 }
+
+TEST_F(ClipboardExchangeTest, AKeyFindsItsParentAndTheKeyItReferencesInTheReceivingDocument)
+{
+    // Orders copied without its parent table Customers.
+    dbs->SetSelectedTable(made.orders->lngTableID(), true, false, false, false);
+    const QString copied = dbs->GetSelectedObjectsXMLForCopy();
+    const QString pkKey = QStringLiteral("strConstraint=\"PrimaryKeyConstraint\"");
+    const QString pkPair = QStringLiteral("strParentTableColumnName=\"CustomerID\"");
+    ASSERT_TRUE(copied.contains(pkKey));
+    ASSERT_TRUE(copied.contains(pkPair));
+    const QString uniqueRoot = made.constraint->udtUniqueConstraintProperties().strRootName;
+
+    struct Case {
+        const char* what;
+        QString constraint;      // the strConstraint attribute written
+        QString parentColumn;    // the pair's parent column
+        bool intoOtherDocument;  // an empty document, without Customers
+        int32_t expected;        // -1 primary key, 1 the unique constraint, 0 no key
+    };
+    const std::vector<Case> cases = {
+        {"the primary key", pkKey, pkPair, false, -1},
+        {"no parent table there", pkKey, pkPair, true, 0},
+        {"the unique constraint", QStringLiteral("strConstraint=\"") + uniqueRoot + QStringLiteral("\""),
+         QStringLiteral("strParentTableColumnName=\"Code\""), false, 1},
+        {"a column the primary key does not have", pkKey, QStringLiteral("strParentTableColumnName=\"Code\""), false,
+         0},
+        {"the primary key's word in other letters", QStringLiteral("strConstraint=\"primarykeyconstraint\""), pkPair,
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        QString text = copied;
+        text.replace(pkKey, c.constraint);
+        text.replace(pkPair, c.parentColumn);
+        CClipboard::SetText(text);
+        std::unique_ptr<CDatabaseSchema> other = NewDocument();
+        CDatabaseSchema& target = c.intoOtherDocument ? *other : *dbs;
+        const int32_t keys = target.lngForeignKeyCount();
+        ui().Clear();
+        ui().queuedAnswers = {vbNo};
+        ASSERT_TRUE(target.Paste()) << c.what;
+        EXPECT_TRUE(Prompts().isEmpty()) << c.what << ": a key that is not placed is dropped silently";
+        const CTable* orders = target.clsTable(target.lngTableCount());
+        ASSERT_EQ(target.lngForeignKeyCount(), keys + (c.expected != 0 ? 1 : 0)) << c.what;
+        if (c.expected == 0)
+            continue;
+        const CForeignKey* key = target.clsForeignKey(target.lngForeignKeyCount());
+        EXPECT_EQ(key->lngChildTableID(), orders->lngTableID()) << c.what;
+        EXPECT_EQ(key->lngParentTableID(), made.customers->lngTableID()) << c.what;
+        EXPECT_EQ(key->lngConstraintID(), c.expected == -1 ? -1 : made.constraint->lngUniqueConstraintID()) << c.what;
+    }
+}
+
+TEST_F(ClipboardExchangeTest, IndexesOverTheNonClusteredLimitAreDroppedAndThePasteGoesOn)
+{
+    // Customers copied with its unique constraint and 50 non-clustered
+    // indexes: the copy ends with the 50 non-clustered structures a table
+    // may have, the rest is dropped with the limit message (collected and
+    // offered), and the paste succeeds.
+    for (int32_t i = 1; i <= 50; ++i)
+        AddIndex(made.customers, {QStringLiteral("Code")});
+    dbs->SetSelectedTable(made.customers->lngTableID(), true, false, false, false);
+    dbs->Copy();
+    const int32_t indexes = dbs->lngIndexCount();
+    ui().Clear();
+    ui().queuedAnswers = {vbYes};   // "Review Errors?": the collected messages in the editor
+    testsupport::Launcher().editorTexts.clear();
+    ASSERT_TRUE(dbs->Paste());
+    const CTable* copy = TableNamed(*dbs, QStringLiteral("Customers_1"));
+    ASSERT_NE(copy, nullptr);
+    int32_t position = 0;
+    bool isTable = false;
+    EXPECT_EQ(dbs->GetNonClusteredIndexCount(copy->lngTableID(), position, isTable), 50);
+    EXPECT_EQ(dbs->lngIndexCount(), indexes + 49) << "a dropped index leaves no empty position";
+    EXPECT_EQ(Titles().filter(QStringLiteral("Review Errors?")).size(), 1);
+    ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+    EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(
+        QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:")));
+}
+
+TEST_F(ClipboardExchangeTest, PastedViewsKeepTheirStackingInFrontOfTheDocumentsViews)
+{
+    // Three views over one table, stacked back to front in another order
+    // than their creation order.
+    std::unique_ptr<CDatabaseSchema> source = NewDocument();
+    CTable* table = AddTable(QStringLiteral("Stock"), {{QStringLiteral("ID"), QStringLiteral("Integer")}},
+                             source.get());
+    std::vector<CView*> views;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto view = std::make_unique<CView>();
+        CView* added = view.get();
+        added->SetDatabaseSchema(source.get(), source->lngNewSchemaObjectIndex(), true);
+        source->AppendView(std::move(view));
+        ASSERT_TRUE(added->AddViewSilently(table->lngTableID()));
+        views.push_back(added);
+    }
+    source->BringViewToFront(views[1]->lngViewID());
+    source->BringViewToFront(views[2]->lngViewID());
+    source->BringViewToFront(views[0]->lngViewID());
+    // Back to front: views[1], views[2], views[0].
+    for (CView* view : views)
+        source->SetSelectedView(view->lngViewID(), true, false, false, false);
+    source->Copy();
+
+    const int32_t before = dbs->lngViewCount();
+    ui().queuedAnswers = {vbNo};
+    ASSERT_TRUE(dbs->Paste());
+    ASSERT_EQ(dbs->lngViewCount(), before + 3);
+    // Appended back to front, and on top of the stack in that order (each
+    // view's description names the view it was copied from).
+    std::vector<int32_t> stack = dbs->lngViewZOrderIndexes();
+    EXPECT_EQ(std::vector<int32_t>(stack.end() - 3, stack.end()),
+              (std::vector<int32_t>{before + 1, before + 2, before + 3}));
+    QStringList pastedRoots;
+    for (int32_t i = before + 1; i <= before + 3; ++i)
+        pastedRoots.append(dbs->clsView(i)->udtViewProperties().strDescription);
+    QStringList sourceDescriptions{views[1]->udtViewProperties().strDescription,
+                                   views[2]->udtViewProperties().strDescription,
+                                   views[0]->udtViewProperties().strDescription};
+    EXPECT_EQ(pastedRoots, sourceDescriptions);
+}
