@@ -706,3 +706,54 @@ TEST_F(ClipboardExchangeTest, PastedViewsKeepTheirStackingInFrontOfTheDocumentsV
                                    views[0]->udtViewProperties().strDescription};
     EXPECT_EQ(pastedRoots, sourceDescriptions);
 }
+
+TEST_F(ClipboardExchangeTest, PastedFunctionsTakeAFreeNameAndTheirTextFollows)
+{
+    // A text holding the document's function, as one explorer object's copy
+    // carries it.
+    std::unique_ptr<CDatabaseSchema> copy = dbs->TakeSnapshot();
+    XMLDocument xml;
+    pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
+    ASSERT_TRUE(copy->SaveAllFunctions(root, QString(), QStringLiteral("Saving")));
+    XMLDocument text;
+    CDatabaseSchema::InitializeXMLDocumentForSchema(text);
+    text.doc().document_element().append_copy(root);
+    CClipboard::SetText(text.ToString());
+
+    std::unique_ptr<CDatabaseSchema> other = NewDocument();
+    ASSERT_TRUE(other->Paste());
+    ASSERT_EQ(other->lngFunctionCount(), 1);
+    EXPECT_EQ(other->clsFunction(1)->udtFunctionProperties().strRootName, QStringLiteral("OrderCount"));
+
+    ASSERT_TRUE(dbs->Paste());
+    ASSERT_EQ(dbs->lngFunctionCount(), 2);
+    const udtFunctionProperties pasted = dbs->clsFunction(2)->udtFunctionProperties();
+    EXPECT_EQ(pasted.strRootName, QStringLiteral("OrderCount_1"));
+    EXPECT_TRUE(pasted.strFunctionSQL.startsWith(QStringLiteral("CREATE FUNCTION OrderCount_1")))
+        << pasted.strFunctionSQL.toStdString();
+    EXPECT_NE(dbs->clsFunction(2)->lngFunctionID(), made.function->lngFunctionID());
+}
+
+TEST_F(ClipboardExchangeTest, CheckConstraintsBeyondTheCapacityAreRefusedAndThePasteGoesOn)
+{
+    while (dbs->lngCheckConstraintCount() < CDatabaseSchema::MaximumCheckConstraintCount) {
+        auto constraint = std::make_unique<CCheckConstraint>();
+        CCheckConstraint* added = constraint.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendCheckConstraint(std::move(constraint));
+        ASSERT_TRUE(added->AddCheckConstraintSilently(made.customers->lngTableID()));
+    }
+    dbs->SetSelectedTable(made.orders->lngTableID(), true, false, false, false);
+    dbs->Copy();
+    ui().Clear();
+    ui().queuedAnswers = {vbYes};
+    testsupport::Launcher().editorTexts.clear();
+    ASSERT_TRUE(dbs->Paste());
+    EXPECT_EQ(dbs->lngCheckConstraintCount(), CDatabaseSchema::MaximumCheckConstraintCount);
+    EXPECT_NE(TableNamed(*dbs, QStringLiteral("Orders_1")), nullptr);
+    ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+    EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(
+        QStringLiteral("CDatabaseSchema::PasteCheckConstraint().\r\nError.  A Database Schema can contain a maximum of "
+                       "300 Check Constraints.\r\n\r\nThe rest of the Check Constraints will not be pasted.")))
+        << testsupport::Launcher().editorTexts.first().toStdString();
+}
