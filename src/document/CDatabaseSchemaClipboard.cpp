@@ -268,8 +268,16 @@ bool CDatabaseSchema::IsClipboardTextPastable()
         const QString text = TrimBlanks(CClipboard::GetText());
         if (text.isEmpty())
             return false;
+        // The commands are refreshed on every selection change; the same
+        // text is parsed once.
+        static QString lastText;
+        static bool lastAnswer = false;
+        if (text == lastText)
+            return lastAnswer;
         XMLDocument document;
-        return document.LoadXML(text) && IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
+        lastAnswer = document.LoadXML(text) && IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
+        lastText = text;
+        return lastAnswer;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsClipboardTextPastable"));
         return false;
