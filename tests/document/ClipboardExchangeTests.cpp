@@ -757,3 +757,24 @@ TEST_F(ClipboardExchangeTest, CheckConstraintsBeyondTheCapacityAreRefusedAndTheP
                        "300 Check Constraints.\r\n\r\nThe rest of the Check Constraints will not be pasted.")))
         << testsupport::Launcher().editorTexts.first().toStdString();
 }
+
+TEST_F(ClipboardExchangeTest, TextOfPastedObjectsMovedBackIsTheTextCopied)
+{
+    // Each paste selects the objects in the order of the text, and a copy
+    // writes the most recently selected first: two pastes bring the text's
+    // order back.
+    SelectSample();
+    dbs->Copy();
+    std::unique_ptr<CDatabaseSchema> first = NewDocument();
+    ASSERT_TRUE(first->Paste());
+    ASSERT_TRUE(first->MoveSelectedObjects(20, 20, 0, 0, false, false, false));
+    first->Copy();
+    const QString copied = CClipboard::GetText();
+    std::unique_ptr<CDatabaseSchema> second = NewDocument();
+    ASSERT_TRUE(second->Paste());
+    second->Copy();
+    std::unique_ptr<CDatabaseSchema> third = NewDocument();
+    ASSERT_TRUE(third->Paste());
+    ASSERT_TRUE(third->MoveSelectedObjects(40, 40, 0, 0, false, false, false));
+    EXPECT_EQ(third->GetSelectedObjectsXMLForCopy(), copied);
+}
