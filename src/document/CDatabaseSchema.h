@@ -32,7 +32,9 @@
 // *Types.cpp (each with its commands),
 // *NamingConvention.cpp (the naming convention embedded in the document
 // file), *Snapshots.cpp, *Changed.cpp (the changed flag), *Clipboard.cpp
-// (reading pasted objects from clipboard text), *Editing.cpp (the dialogs
+// (reading pasted objects from clipboard text; Copy, Cut, Paste),
+// *ClipboardXML.cpp (the objects text of the selection), *Paste.cpp and
+// *PasteKeys.cpp (merging a pasted document), *Editing.cpp (the dialogs
 // that edit the document itself, the editor of any object by its kind code,
 // the syntax check), *Window.cpp (what the document reads of its window, the
 // repaint after a message box, the command refreshers), *File.cpp (the
@@ -1367,13 +1369,14 @@ public:
     // ---- Pasted objects from clipboard text (CDatabaseSchemaClipboard.cpp) ----
     // Reads the objects of a clipboard text into this fresh document, which
     // then holds them with IDs from its own counter, no file path, the
-    // default naming convention and the copy mark. Only the first
+    // naming convention of the receiving document (the default one without)
+    // and the copy mark. Only the first
     // DatabaseSchemaObjects section is read (containers matched ignoring
     // case); a document's properties, convention and permissions are passed
     // over. False when the text is not XML (nothing logged) or its root is
     // refused (logged); a limit or a refused object is logged and the read
     // goes on.
-    bool LoadDatabaseSchemaFromClipboardText(const QString& text);
+    bool LoadDatabaseSchemaFromClipboardText(const QString& text, const CDatabaseSchema* receiving = nullptr);
     void LoadPastedDatabaseSchemaObjects(const pugi::xml_node& element);
     // Types keep a bound rule as its name; foreign keys whose parent table
     // the text does not hold keep parent table ID 0 and the root names for
@@ -1384,6 +1387,117 @@ public:
     void LoadPastedForeignKey(const pugi::xml_node& element);
     static constexpr int32_t MaximumTypeCount = 300;
     bool CanIAddAnotherType(QString& message) const;
+
+    // ---- Clipboard exchange: Copy, Cut and Paste (CDatabaseSchemaClipboard.cpp),
+    //      the objects text of the selection (CDatabaseSchemaClipboardXML.cpp),
+    //      merging a pasted document (CDatabaseSchemaPaste.cpp; keys and
+    //      constraints in CDatabaseSchemaPasteKeys.cpp) ------------------------
+    // Copy puts the objects text of the selection on the system clipboard
+    // (nothing when nothing is selected) and starts the paste offsets again;
+    // Cut copies, then deletes without asking (nothing while the formatting
+    // is locked). Paste reads the clipboard text into a fresh document and
+    // merges it; every paste that gets as far as merging counts, and the
+    // pasted boxes move 20 units right and down per count. A merge that fails
+    // puts the document back as it was.
+    void Copy();
+    bool Cut();
+    bool Paste();
+    bool PasteDatabaseSchema(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaObjects(CDatabaseSchema& pasted);
+    // Deletes the selection, or the object hit last when nothing is selected
+    // (lastHitFirst: the object hit last first), inside a snapshot of its own
+    // put back when nothing was deleted; confirm asks first. True when
+    // something was deleted.
+    bool Delete(bool lastHitFirst, bool confirm);
+    // True when the clipboard holds plain text that is XML with this
+    // program's document root (nothing is logged): Paste is then offered.
+    static bool IsClipboardTextPastable();
+
+    // The objects text: the selected tables, views and comments with the
+    // rules and types of their columns, their check and unique constraints,
+    // indexes, the keys they are the child of and the triggers of the tables
+    // and views, written as the document file writes them; changed flags are
+    // kept. Empty when nothing is selected.
+    QString GetSelectedObjectsXMLForCopy();
+    void SaveSelectedObjectsXML(pugi::xml_node objects, const QString& indentation);
+    bool SaveSelectedRulesAndTypes(pugi::xml_node objects, const QString& indentation);
+    bool SaveSelectedRules(pugi::xml_node objects, QString indentation, const std::vector<int32_t>& ruleIDs);
+    bool SaveSelectedTypes(pugi::xml_node objects, QString indentation, const std::vector<int32_t>& typeIDs);
+    bool SaveSelectedTables(pugi::xml_node objects, QString indentation);
+    bool SaveSelectedViews(pugi::xml_node objects, QString indentation);
+    bool SaveSelectedTableCheckConstraints(pugi::xml_node objects, QString indentation);
+    bool SaveSelectedTableUniqueConstraints(pugi::xml_node objects, QString indentation);
+    bool SaveSelectedTableIndexes(pugi::xml_node objects, QString indentation);
+    bool SaveSelectedTableForeignKeys(pugi::xml_node objects, QString indentation);
+    bool SaveSelectedTableAndViewTriggers(pugi::xml_node objects, QString indentation);
+    bool SaveSelectedComments(pugi::xml_node objects, QString indentation);
+    // The types the selected tables' columns use and the rules bound to
+    // them, each once, in the order first met.
+    void GetSelectedTablesRulesAndTypes(std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs);
+    void SaveTableRuleAndTypeIDs(const CType& type, std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs);
+
+    // The merge passes, called on the receiving document with the pasted
+    // one, in the order rules, types, tables, check constraints, unique
+    // constraints, foreign keys, functions, stored procedures, views,
+    // indexes, triggers, comments. Each merged object takes a fresh ID; the
+    // merge remembers the new ID of every pasted table, view, rule and
+    // unique constraint, through which the objects that belong to them find
+    // their copies. Types and rules the document already has are not added
+    // again. False fails the paste.
+    bool PasteDatabaseSchemaRules(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaTypes(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaTables(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaFunctions(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaStoredProcedures(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaViews(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaComments(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaCheckConstraints(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaUniqueConstraints(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaForeignKeys(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaIndexes(CDatabaseSchema& pasted);
+    bool PasteDatabaseSchemaTriggers(CDatabaseSchema& pasted);
+    // One object each; stop (limitReached) comes back true when the kind's
+    // capacity refused it.
+    bool PasteRule(const CRule* rule, bool& stop);
+    bool PasteType(const CType* type, bool& stop);
+    bool PasteTable(const CTable* table, bool& stop);
+    bool PasteFunction(const CFunction* function, bool& stop);
+    bool PasteStoredProcedure(const CStoredProcedure* storedProcedure, bool& stop);
+    bool PasteView(const CView* view, bool& stop);
+    bool PasteComment(const CComment* comment, bool& stop);
+    bool PasteCheckConstraint(const CCheckConstraint* checkConstraint, bool& stop);
+    bool PasteUniqueConstraint(const CUniqueConstraint* uniqueConstraint);
+    bool PasteDatabaseSchemaForeignKey(CDatabaseSchema& pasted, int32_t index);
+    bool PasteForeignKey(const CForeignKey* source, CForeignKey* key);
+    // The parent table of a pasted key (its copy when it was pasted, else
+    // the table of its root name) and the key it references: -1 the primary
+    // key, a unique constraint's ID, 0 none (then no table).
+    CTable* FindPasteForeignKeyParentTableAndConstraint(const CForeignKey* source, int32_t& constraintID);
+    int32_t FindPasteForeignKeyPrimaryKey(const CForeignKey* source, const CTable* parent);
+    int32_t FindPasteForeignKeyUniqueConstraint(const CForeignKey* source, const CTable* parent);
+    bool PasteIndex(const CIndex* index);
+    bool PasteTrigger(const CTrigger* trigger, bool& limitReached);
+    // The fit checks take the last objects of a kind out of the pasted
+    // document until the rest fits under the kind's limit.
+    bool DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& pasted);
+    bool DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& pasted);
+    bool DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& pasted);
+    bool DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& pasted);
+    // Gives pasted tables whose root names this document's tables hold a
+    // numbered name ("_1", "_2", ... within 128 characters), in the pasted
+    // document, with its views following.
+    void RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& pasted);
+    void RepairPasteDatabaseSchemaTableName(CDatabaseSchema& pasted, int32_t tableIndex);
+    // The view stack (collection positions, back to front).
+    void GetViewZOrderArray(std::vector<int32_t>& zOrder) const;
+    // The new ID of a pasted table, view, rule or unique constraint during a
+    // merge; 0 when it has none.
+    int32_t GetPastedObjectNewID(int32_t pastedID) const;
+
+private:
+    QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
+
+public:
 
     // ---- Embedded naming convention (CDatabaseSchemaNamingConvention.cpp) ----
     // The NamingConvention section of the document file. Reading it settles

@@ -1,4 +1,5 @@
-// Reading pasted objects from clipboard text: the paste command creates a
+// Copy, Cut and Paste through the system clipboard, and reading pasted
+// objects from clipboard text: the paste command creates a
 // fresh document and has it read the text; the objects it holds afterwards
 // are merged into the open document by the paste command. Nothing here looks
 // at the open document: the objects' own readers check names against this
@@ -12,6 +13,7 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CClipboard.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CForeignKey.h"
@@ -91,11 +93,16 @@ void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, c
 
 } // namespace
 
-bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text)
+bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, const CDatabaseSchema* receiving)
 {
     bool result = false;
     try {
         m_blnLoadingSchema = true;
+        // The objects are named as the document they go to names them.
+        if (receiving)
+            CopyNamingConventionOf(*receiving);
+        else
+            LoadDefaultNamingConvention(false);
         // White space between elements makes no text nodes here. A text that
         // does not parse is the paste command's to report.
         XMLDocument document;
@@ -117,7 +124,6 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text)
                     }
                     ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromClipboardText( )."), child);
                 }
-                LoadDefaultNamingConvention(false);
                 setBlnCopy(true);
                 result = true;
             }
@@ -249,5 +255,112 @@ void CDatabaseSchema::LoadPastedForeignKey(const pugi::xml_node& element)
         loaded->setBlnDirty(false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedForeignKey"));
+    }
+}
+
+// ---- Copy, Cut and Paste --------------------------------------------------------------------------
+
+bool CDatabaseSchema::IsClipboardTextPastable()
+{
+    try {
+        if (!CClipboard::HasText())
+            return false;
+        const QString text = TrimBlanks(CClipboard::GetText());
+        if (text.isEmpty())
+            return false;
+        // The commands are refreshed on every selection change; the same
+        // text is parsed once.
+        static QString lastText;
+        static bool lastAnswer = false;
+        if (text == lastText)
+            return lastAnswer;
+        XMLDocument document;
+        lastAnswer = document.LoadXML(text) && IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
+        lastText = text;
+        return lastAnswer;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsClipboardTextPastable"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::Copy()
+{
+    try {
+        CClipboard::Clear();
+        const QString text = TrimBlanks(GetSelectedObjectsXMLForCopy());
+        if (!text.isEmpty())
+            CClipboard::SetText(text);
+        // Pastes count again from this copy on.
+        m_lngPasteCount = 0;
+        ConfigureCutCopyPastFunctionality();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Copy"));
+    }
+}
+
+bool CDatabaseSchema::Cut()
+{
+    try {
+        if (m_blnLockSchemaFormatting)
+            return false;
+        Copy();
+        const bool deleted = Delete(false, false);
+        ConfigureFormatFunctionality();
+        return deleted;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Cut"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::Paste()
+{
+    bool result = false;
+    bool caching = false;
+    std::unique_ptr<CDatabaseSchema> pasted;
+    try {
+        SetStatus(QString());
+        SetProgress(0);
+        QString reason;
+        if (m_blnLockSchemaFormatting) {
+            reason = QStringLiteral(" - Schema Locked");
+        } else {
+            SetStatus(QStringLiteral("Paste Started"));
+            if (!CClipboard::HasText()) {
+                reason = QStringLiteral(" - Invalid Clipboard Format");
+            } else {
+                // Messages shown while pasting are collected and offered at
+                // the end.
+                StartErrorCaching();
+                caching = true;
+                const QString text = TrimBlanks(CClipboard::GetText());
+                pasted = std::make_unique<CDatabaseSchema>();
+                SetStatus(QStringLiteral("Loading from Clipboard..."), true, 1);
+                if (pasted->LoadDatabaseSchemaFromClipboardText(text, this))
+                    result = PasteDatabaseSchema(*pasted);
+                pasted->Clear(false);
+                pasted.reset();
+            }
+        }
+        ConfigureCutCopyPastFunctionality();
+        ConfigureFormatFunctionality();
+        if (result) {
+            SetStatus(QStringLiteral("Paste Completed"));
+            SetProgress(100, true);
+        } else {
+            SetStatus(QStringLiteral("Paste Failed") + reason);
+            SetProgress(0);
+        }
+        if (caching)
+            StopErrorCaching(result, QStringLiteral("pasting"));
+        return result;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Paste"));
+        if (pasted)
+            pasted->Clear(false);
+        if (caching)
+            StopErrorCaching(false, QStringLiteral("pasting"));
+        return false;
     }
 }

@@ -484,3 +484,28 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
         RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
     return result;
 }
+
+bool CDatabaseSchema::Delete(bool lastHitFirst, bool confirm)
+{
+    std::unique_ptr<CDatabaseSchema> snapshot;
+    bool deleted = false;
+    try {
+        snapshot = TakeSnapshot();
+        bool ask = confirm;
+        const bool anyLastHit = m_lngLastHitTableID > 0 || m_lngLastHitViewID > 0 || m_lngLastHitCommentID > 0;
+        if (lngSelectedObjectCount() > 0 && !(lastHitFirst && anyLastHit))
+            deleted = DeleteSelectedObjects(ask);
+        else if (m_lngLastHitTableID > 0)
+            deleted = DeleteTable(m_lngLastHitTableID, ask, false, true);
+        else if (m_lngLastHitViewID > 0)
+            deleted = DeleteView(m_lngLastHitViewID, ask, false);
+        else if (m_lngLastHitCommentID > 0)
+            deleted = DeleteComment(m_lngLastHitCommentID, ask, false);
+        RestoreDatabaseSchema(snapshot.get(), !deleted, true, true, false);
+        return deleted;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Delete"));
+        RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        return false;
+    }
+}

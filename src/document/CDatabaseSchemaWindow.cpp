@@ -97,13 +97,13 @@ void CDatabaseSchema::ConfigureCutCopyPastFunctionality()
     try {
         if (m_blnCopy)
             return;
-        // Paste is offered once the clipboard test (text holding a document
-        // root of this program) is built with the other diagram commands;
-        // until then it stays off.
+        // Paste is offered while the clipboard holds text with a document
+        // root of this program.
         const bool cutAndCopy = lngSelectedObjectCount() > 0;
         const bool copyInsertStatement = lngSelectedTableCount() > 0;
         const bool copySQL = lngSelectedTableCount() + lngSelectedViewCount() > 0;
-        MainWindowServices().ConfigureCutCopyPastFunctionality(cutAndCopy, false, copyInsertStatement, copySQL);
+        MainWindowServices().ConfigureCutCopyPastFunctionality(cutAndCopy, IsClipboardTextPastable(),
+                                                               copyInsertStatement, copySQL);
     } catch (...) {
         ReportFailure(QStringLiteral("modDatabaseSchemaUtilities::ConfigureCutCopyPastFunctionality"));
     }
