@@ -104,15 +104,39 @@ void SetProgress(int32_t value, bool showFull)
     UserInterface().SetProgress(value, showFull);
 }
 
+namespace {
+
+// The whole percentage of done steps of a positive total.
+qint64 StatusPercentage(int32_t done, int32_t total)
+{
+    return qint64(std::nearbyint(100.0 * double(done) / double(total)));
+}
+
+} // namespace
+
 QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
     if (total <= 0)
         return text;
-    const double percent = std::nearbyint(100.0 * double(done) / double(total));
-    return text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
+    return text + QLatin1Char(' ') + QString::number(StatusPercentage(done, total)) + QLatin1Char('%');
 }
 
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    SetStatus(FormatStatusWithPercentage(text, done, total));
+    if (total <= 0) {
+        SetStatus(text);
+        return;
+    }
+    // A long run shows one percentage for many steps in a row: its text is
+    // built once and shown again.
+    static QString lastText;
+    static qint64 lastPercent = -1;
+    static QString lastStatus;
+    const qint64 percent = StatusPercentage(done, total);
+    if (percent != lastPercent || text != lastText) {
+        lastStatus = text + QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%');
+        lastText = text;
+        lastPercent = percent;
+    }
+    SetStatus(lastStatus);
 }

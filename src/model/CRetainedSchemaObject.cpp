@@ -145,7 +145,7 @@ bool CRetainedSchemaObject::SaveToXMLNode(pugi::xml_node parent, const QString& 
         if (!m_element)
             return true;
         const QString i1 = indentation + TAB;
-        AppendText(parent, i1 + CRLF);
+        AppendLine(parent, i1);
         for (pugi::xml_node node = m_element->first_child(); node; node = node.next_sibling()) {
             AppendText(parent, i1);
             if (!parent.append_copy(node))
