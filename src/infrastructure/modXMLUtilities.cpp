@@ -71,10 +71,12 @@ bool IsAttributeNamed(const pugi::xml_attribute& attribute, const QString& name)
 // A text as UTF-8, exactly as ToUtf8(text).c_str() gives it, for the
 // writers to hand pugixml (which copies it): a short text of ASCII
 // characters alone is copied into the object's own buffer, without an
-// allocation; a line end may follow (an indentation line).
+// allocation, a longer one into the caller's buffer, whose room is kept from
+// call to call; a line end may follow (an indentation line).
 class Utf8Text {
 public:
-    explicit Utf8Text(const QString& text, bool lineEnd = false)
+    Utf8Text(const QString& text, std::string& large, bool lineEnd = false)
+        : m_large(large)
     {
         const auto size = size_t(text.size());
         char* const buffer = size + 2 < sizeof(m_small) ? m_small : LargeBuffer(size + 2);
@@ -125,11 +127,25 @@ private:
     }
 
     char m_small[160];
-    std::string m_large;
+    std::string& m_large;
     const char* m_data = m_small;
     size_t m_size = 0;
     bool m_cut = false;
 };
+
+// The writers' two buffers for long texts: an attribute's name is held
+// while its value is converted.
+std::string& TextBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
+
+std::string& NameBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
 
 // Appends a text node of the bytes to the node (the bytes are never empty).
 void AppendTextBytes(pugi::xml_node node, const char* bytes, size_t size)
@@ -536,7 +552,7 @@ void AppendText(pugi::xml_node node, const QString& text)
             return;
         if (!node)
             RaiseObjectNotSet();
-        const Utf8Text bytes(text);
+        const Utf8Text bytes(text, TextBuffer());
         AppendTextBytes(node, bytes.data(), bytes.size());
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
@@ -569,7 +585,7 @@ void AppendLine(pugi::xml_node node, const QString& indentation)
     try {
         if (!node)
             RaiseObjectNotSet();
-        const Utf8Text bytes(indentation, true);
+        const Utf8Text bytes(indentation, TextBuffer(), true);
         AppendTextBytes(node, bytes.data(), bytes.size());
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
@@ -599,7 +615,7 @@ pugi::xml_node AppendNamedNode(pugi::xml_node parent, const char* elementName, c
         if (!element)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         if (!text.isEmpty()) {
-            const Utf8Text bytes(text);
+            const Utf8Text bytes(text, TextBuffer());
             element.append_child(pugi::node_pcdata).set_value(bytes.data(), bytes.size());
         }
         if (innerLineEnd)
@@ -632,7 +648,7 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
             RaiseObjectNotSet();
         if (elementName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        const Utf8Text name(elementName);
+        const Utf8Text name(elementName, NameBuffer());
         return AppendNamedNode(parent, name.data(), text, indentation, innerLineEnd);
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
@@ -667,7 +683,7 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         // The text between two blanks, exactly as ToUtf8 of the whole gives
         // it: a NUL ends it.
-        const Utf8Text value(text);
+        const Utf8Text value(text, TextBuffer());
         thread_local std::string bytes;
         bytes.assign(1, ' ');
         bytes.append(value.data(), value.size());
@@ -705,8 +721,8 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
             RaiseObjectNotSet();
         if (attributeName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        const Utf8Text name(attributeName);
-        const Utf8Text bytes(value);
+        const Utf8Text name(attributeName, NameBuffer());
+        const Utf8Text bytes(value, TextBuffer());
         SetAttributeBytes(element, name.data(), bytes.data(), bytes.size());
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
@@ -720,7 +736,7 @@ void SetAttribute(pugi::xml_node element, const char* attributeName, const QStri
             RaiseObjectNotSet();
         if (!attributeName || !*attributeName)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        const Utf8Text bytes(value);
+        const Utf8Text bytes(value, TextBuffer());
         SetAttributeBytes(element, attributeName, bytes.data(), bytes.size());
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
