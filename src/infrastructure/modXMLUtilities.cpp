@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -147,9 +148,27 @@ std::string& NameBuffer()
     return buffer;
 }
 
-// Appends a text node of the bytes to the node (the bytes are never empty).
+// The buffer in which a text joins the text before it.
+std::string& JoinBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
+
+// Appends the bytes (never empty) to the node as text. Text written right
+// after text joins it: the bytes written out are the same, and the tree
+// holds one node fewer (as a parse of those bytes would build it).
 void AppendTextBytes(pugi::xml_node node, const char* bytes, size_t size)
 {
+    if (pugi::xml_node last = node.last_child(); last.type() == pugi::node_pcdata) {
+        const char* before = last.value();
+        std::string& joined = JoinBuffer();
+        joined.assign(before, std::strlen(before));
+        joined.append(bytes, size);
+        if (!last.set_value(joined.data(), joined.size()))
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        return;
+    }
     pugi::xml_node child = node.append_child(pugi::node_pcdata);
     if (!child)
         RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
@@ -837,18 +856,27 @@ QString GetAttribute(const pugi::xml_node& element, const QString& attributeName
 
 bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document)
 {
+    QByteArray bytes;
+    return IsValidXMLDocument(callerName, document, bytes);
+}
+
+bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, QByteArray& bytes)
+{
+    bytes.clear();
     try {
         if (document.parseError().errorCode != 0) {
             ReportParseError(callerName, document.parseError());
             return false;
         }
         // Validate what was built: the document must read back as itself.
+        QByteArray built = document.ToBytes();
         pugi::xml_document check;
         XMLParseError error;
-        if (!ParseBytes(check, document.ToBytes(), error, pugi::encoding_utf8)) {
+        if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {
             ReportParseError(callerName, error);
             return false;
         }
+        bytes = std::move(built);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::IsValidXMLDocument"));

@@ -136,4 +136,8 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
 // True when the document as built (or as loaded) is well-formed XML; the
 // parse error is reported (ReportParseError) otherwise.
 bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document);
+// The same test, which also hands back the bytes it checked (empty when the
+// document is not valid), so that a writer writes what was checked without
+// serialising the document again.
+bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, QByteArray& bytes);
 void ReportParseError(const QString& callerName, const XMLParseError& parseError);

@@ -133,8 +133,9 @@ TEST_F(XMLUtilitiesTest, EveryWriterPathGivesTheTextsUtf8)
         pugi::xml_node root = document.doc().append_child("R");
         AppendText(root, c.text);
         EXPECT_EQ(QByteArray(root.last_child().value()), c.expected);
-        AppendLine(root, c.text);
-        EXPECT_EQ(QByteArray(root.last_child().value()), cut ? c.expected : c.expected + "\r\n");
+        pugi::xml_node lines = root.append_child("Lines");
+        AppendLine(lines, c.text);
+        EXPECT_EQ(QByteArray(lines.last_child().value()), cut ? c.expected : c.expected + "\r\n");
         pugi::xml_node literal = AppendNode(root, "Name", c.text, QString(), false);
         pugi::xml_node named = AppendNode(root, QStringLiteral("Name"), c.text, QString(), false);
         EXPECT_EQ(QByteArray(literal.child_value()), c.expected);
@@ -159,6 +160,34 @@ TEST_F(XMLUtilitiesTest, EveryWriterPathGivesTheTextsUtf8)
     EXPECT_EQ(DeeperIndentation(QString(20, QLatin1Char('\t'))), QString(21, QLatin1Char('\t')));
     EXPECT_EQ(DeeperIndentation(QStringLiteral("  ")), QStringLiteral("  \t"));
     EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// Text written right after text joins it into one node; anything else
+// between (an element, a comment, a CDATA section) starts a new one. The
+// bytes are those of the texts in order.
+TEST_F(XMLUtilitiesTest, TextAfterTextJoinsIt)
+{
+    XMLDocument document;
+    pugi::xml_node root = document.doc().append_child("R");
+    AppendText(root, QStringLiteral("\t"));
+    AppendLine(root, QStringLiteral("\t\t"));
+    AppendText(root, QString::fromUtf8("\xc3\xa9<&"));
+    AppendNode(root, "A", QStringLiteral("x"), QStringLiteral("\t"), true);
+    AppendLine(root, QStringLiteral("\t"));
+    AppendCommentNode(root, QStringLiteral("c"), QStringLiteral("\t"));
+    AppendText(root, QStringLiteral("\t"));
+    root.append_child(pugi::node_cdata).set_value("d");
+    AppendText(root, QStringLiteral("e"));
+    AppendText(root, QStringLiteral("f"));
+    QList<QByteArray> texts;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata)
+            texts.append(QByteArray(node.value()));
+    }
+    const QList<QByteArray> expected = {"\t\t\t\r\n\xc3\xa9<&\t", "\r\n\t\r\n\t", "\r\n\t", "ef"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(document.ToBytes(), QByteArray("<R>\t\t\t\r\n\xc3\xa9&lt;&amp;\t<A>x\r\n</A>\r\n\t\r\n\t<!-- c -->\r\n\t"
+                                             "<![CDATA[d]]>ef</R>"));
 }
 
 TEST_F(XMLUtilitiesTest, SectionHeaderDeepensIndentationEvenWhenItFails)
