@@ -13,7 +13,8 @@
 //
 // The whole document at its limits (the key document's tables with 50
 // indexes each, a view over every table, a trigger on every table and two
-// comments per table) is loaded from and saved to its file's bytes, and
+// comments per table) is saved to its file's bytes and loaded from its file
+// by the document's own file driver (with every step after reading), and
 // copied and restored as a snapshot:
 //   - loading within 5 times a bare pugixml parse of the same bytes;
 //   - saving within 3 times a bare pugixml serialisation of the same
@@ -28,6 +29,7 @@
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
+#include "CNamingConvention.h"
 #include "CTable.h"
 #include "CComment.h"
 #include "CTrigger.h"
@@ -39,6 +41,8 @@
 #include "TestEnvironment.h"
 
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -211,6 +215,30 @@ void AddComments(CDatabaseSchema& document, int32_t count)
     document.LoadAllComments(xml.doc().child("Comments"), QString());
 }
 
+// A view over every column of the table. A view holds at most 150 columns,
+// as many as the table has, so the view's own summary column that a view
+// added in one step carries would take it past its limit: the columns are
+// added one by one.
+void AddView(CDatabaseSchema& document, CTable* table)
+{
+    auto view = std::make_unique<CView>();
+    CView* added = view.get();
+    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+    document.AppendView(std::move(view));
+    if (added->AddFromObjectSilently(table->lngTableID(), enuSchemaObjectTable, QString(), QString())) {
+        const QString alias = added->udtFromObject(added->lngFromObjectCount()).strAlias;
+        for (int32_t c = 1; c <= table->lngColumnCount(); ++c) {
+            const QString columnName = table->clsColumn(c)->strColumnName();
+            udtViewColumnProperties column;
+            column.strColumnName = columnName;
+            column.strComputedValue = alias + QLatin1Char('.') + columnName;
+            if (!added->AddColumnSilently(column, {udtSubColumn{alias, columnName}}))
+                break;
+        }
+    }
+    document.AddToNameLookup(added->lngViewID(), added->strViewName(), QString());
+}
+
 // The document at its limits: the key document's tables with indexes, a view
 // over every table, a trigger on every table and comments.
 std::unique_ptr<CDatabaseSchema> WholeDocument(int32_t tableCount)
@@ -223,14 +251,8 @@ std::unique_ptr<CDatabaseSchema> WholeDocument(int32_t tableCount)
         for (int32_t i = 1; i <= WholeIndexesPerTable; ++i)
             AddIndex(*document, table, i + 2);
     }
-    for (CTable* table : tables) {
-        auto view = std::make_unique<CView>();
-        CView* added = view.get();
-        added->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex(), true);
-        document->AppendView(std::move(view));
-        added->AddViewSilently(table->lngTableID());
-        document->AddToNameLookup(added->lngViewID(), added->strViewName(), QString());
-    }
+    for (CTable* table : tables)
+        AddView(*document, table);
     for (CTable* table : tables) {
         auto trigger = std::make_unique<CTrigger>();
         CTrigger* added = trigger.get();
@@ -250,68 +272,39 @@ double WholeDocumentObjects(int32_t tables)
     return double(tables) * (1 + ColumnsPerTable + 2 + WholeIndexesPerTable + 1 + 1 + CommentsPerTable);
 }
 
-// The document file's bytes, written and read through the document's
-// section writers and readers in the file's order. The document's own file
-// driver takes their place here once it is in: these two functions are then
-// one call each.
+// The document file's bytes, written through the document's section writers
+// in the file's order (the file driver adds the check of the built document
+// and the file write), and the file read by the document's own file driver
+// with every step after reading (reference counts, names, connector ends,
+// view checks).
 QByteArray SaveDocumentFile(CDatabaseSchema& document)
 {
     XMLDocument xml;
-    AppendXMLDeclaration(xml);
-    xml.doc().append_child(pugi::node_comment).set_value(" Tablewright File ");
-    pugi::xml_node root = xml.doc().append_child("DatabaseSchema");
-    root.append_attribute("strFormat") = "1.0";
+    document.InitializeXMLDocumentForSchema(xml);
+    pugi::xml_node root = xml.doc().document_element();
     document.SaveDatabaseSchemaProperties(root, QString());
-    AppendText(root, QStringLiteral("\t"));
-    pugi::xml_node objects =
-        AppendNode(root, QStringLiteral("DatabaseSchemaObjects"), QString(), QString(), true);
-    const QString indentation = QStringLiteral("\t");
-    const QString status = QStringLiteral("Saving");
-    document.SaveAllRules(objects, indentation, status);
-    document.SaveAllTypes(objects, indentation, status);
-    document.SaveAllTables(objects, indentation, status);
-    document.SaveAllUniqueConstraints(objects, indentation, status);
-    document.SaveAllForeignKeys(objects, indentation, status);
-    document.SaveAllCheckConstraints(objects, indentation, status);
-    document.SaveAllViews(objects, indentation, status);
-    document.SaveAllIndexes(objects, indentation, status);
-    document.SaveAllStoredProcedures(objects, indentation, status);
-    document.SaveAllFunctions(objects, indentation, status);
-    document.SaveAllTriggers(objects, indentation, status);
-    document.SaveAllComments(objects, indentation, status);
-    AppendText(objects, QStringLiteral("\t"));
+    document.SaveDatabaseSchemaNamingConvention(root, QString());
+    document.SaveDatabaseSchemaObjects(root, QString());
+    document.SaveDatabaseSchemaPermissions(root, QString());
     return xml.ToBytes();
 }
 
-void LoadDocumentFile(CDatabaseSchema& document, const QByteArray& bytes)
+QString DocumentFilePath(int32_t tables)
 {
-    XMLDocument xml;
-    xml.LoadBytes(bytes);
-    const pugi::xml_node root = xml.doc().child("DatabaseSchema");
-    document.setBlnLoadingSchema(true);
-    document.LoadDatabaseSchemaProperties(root.child("DatabaseSchemaProperties"));
-    const pugi::xml_node objects = root.child("DatabaseSchemaObjects");
-    const QString status = QStringLiteral("Now Loading");
-    document.LoadAllRules(objects.child("Rules"), status);
-    document.LoadAllTypes(objects.child("Types"), status);
-    document.LoadAllTables(objects.child("Tables"), status);
-    document.LoadAllUniqueConstraints(objects.child("UniqueConstraints"), status);
-    document.LoadAllForeignKeys(objects.child("ForeignKeys"), true, status);
-    document.LoadAllCheckConstraints(objects.child("CheckConstraints"), status);
-    document.LoadAllViews(objects.child("Views"), status);
-    document.LoadAllIndexes(objects.child("Indexes"), status);
-    document.LoadAllStoredProcedures(objects.child("StoredProcedures"), status);
-    document.LoadAllFunctions(objects.child("Functions"), status);
-    document.LoadAllTriggers(objects.child("Triggers"), status);
-    document.LoadAllComments(objects.child("Comments"), status);
-    document.setBlnLoadingSchema(false);
-    document.BuildNameLookup();
+    static const QTemporaryDir folder;
+    return QDir(folder.path()).filePath(QStringLiteral("capacity-") + QString::number(tables) + QStringLiteral(".xtwr"));
+}
+
+void LoadDocumentFile(CDatabaseSchema& document, const QString& path)
+{
+    document.LoadDatabaseSchemaFromFile(path);
 }
 
 // One whole document and its file's bytes per size, built once and shared
 // by the benchmarks of the whole document (none of them changes it).
 struct WholeFixture {
     std::unique_ptr<CDatabaseSchema> document;
+    QString path;
     QByteArray bytes;
 };
 WholeFixture& Whole(int32_t tables)
@@ -320,7 +313,17 @@ WholeFixture& Whole(int32_t tables)
     WholeFixture& fixture = built[tables];
     if (!fixture.document) {
         fixture.document = WholeDocument(tables);
+        // The naming convention is saved locally, as a designer's is: the
+        // load finds it and asks nothing.
+        if (CNamingConvention* convention = fixture.document->clsNamingConvention()) {
+            convention->setStrFilename(QStringLiteral("Capacity"));
+            convention->SaveNamingConvention(false);
+        }
+        fixture.path = DocumentFilePath(tables);
         fixture.bytes = SaveDocumentFile(*fixture.document);
+        QFile file(fixture.path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fixture.bytes) != fixture.bytes.size())
+            std::printf("The document file %s could not be written\n", qPrintable(fixture.path));
     }
     return fixture;
 }
@@ -640,14 +643,14 @@ void RepairTakenTableNames(benchmark::State& state)
 
 void LoadDocument(benchmark::State& state)
 {
-    const QByteArray& bytes = Whole(Tables(state)).bytes;
-    state.counters["bytes"] = double(bytes.size());
+    const WholeFixture& fixture = Whole(Tables(state));
+    state.counters["bytes"] = double(fixture.bytes.size());
     for (auto _ : state) {
         state.PauseTiming();
         auto document = NewDocument();
         ForgetInterface();
         state.ResumeTiming();
-        LoadDocumentFile(*document, bytes);
+        LoadDocumentFile(*document, fixture.path);
         state.PauseTiming();
         document.reset();
         ForgetInterface();

@@ -284,8 +284,9 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
                              + QStringLiteral("The Database Schema could not be written whole. Nothing was saved to:")
                              + CRLF + path,
                          true);
-            } else if (IsValidXMLDocument(procedure, document)) {
-                if (document.Save(path)) {
+            } else if (QByteArray bytes; IsValidXMLDocument(procedure, document, bytes)) {
+                // The bytes checked are the bytes written.
+                if (SaveFileAtomically(path, bytes)) {
                     SetStatus(QStringLiteral("Save Complete: ") + path);
                     setBlnDirty(false);
                     saved = true;

@@ -15,7 +15,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -132,8 +133,14 @@ QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableI
     QHash<QString, int32_t> counts;
     try {
         // Every object counts once for a name however many of its places
-        // carry it; the rules are those of the single counts above.
-        QSet<QString> names;
+        // carry it; the rules are those of the single counts above. An
+        // object names a few columns: they are kept in a short list, whose
+        // room serves every object in turn.
+        std::vector<QString> names;
+        const auto note = [&names](QString name) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+        };
         const auto add = [&counts, &names] {
             for (const QString& name : names)
                 ++counts[name];
@@ -147,9 +154,9 @@ QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableI
             for (int32_t i = 1; i <= key->lngColumnCount(); ++i) {
                 const udtForeignKeyColumn pair = key->udtForeignKeyColumn(i);
                 if (parent)
-                    names.insert(SameTextKey(pair.strParentTableColumnName));
+                    note(SameTextKey(pair.strParentTableColumnName));
                 if (child)
-                    names.insert(SameTextKey(pair.strChildTableColumnName));
+                    note(SameTextKey(pair.strChildTableColumnName));
             }
             add();
         }
@@ -157,25 +164,25 @@ QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableI
             if (constraint->lngParentTableID() != tableID)
                 continue;
             for (int32_t i = 1; i <= constraint->lngColumnCount(); ++i)
-                names.insert(SameTextKey(constraint->udtUniqueConstraintColumn(i).strColumnName));
+                note(SameTextKey(constraint->udtUniqueConstraintColumn(i).strColumnName));
             add();
         }
         for (const CIndex* index : IndexesOfTable(tableID)) {
             for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
-                names.insert(SameTextKey(index->udtIndexColumn(i).strColumnName));
+                note(SameTextKey(index->udtIndexColumn(i).strColumnName));
             add();
         }
+        // Every view is looked at for every count: its sources are read in
+        // place, not copied.
         for (const CView* view : m_clsViews) {
-            for (int32_t f = 1; f <= view->lngFromObjectCount(); ++f) {
-                const udtFromObject source = view->udtFromObject(f);
+            for (const udtFromObject& source : view->FromObjects()) {
                 if (source.lngObjectID != tableID)
                     continue;
                 for (int32_t c = 1; c <= view->lngColumnCount(); ++c) {
                     const CViewColumn* column = view->clsColumn(c);
-                    for (int32_t s = 1; s <= column->lngSubColumnCount(); ++s) {
-                        const udtSubColumn sub = column->udtSubColumn(s);
+                    for (const udtSubColumn& sub : column->SubColumns()) {
                         if (IsSameText(sub.strAlias, source.strAlias, 1))
-                            names.insert(SameTextKey(sub.strSourceColumnName));
+                            note(SameTextKey(sub.strSourceColumnName));
                     }
                     add();
                 }

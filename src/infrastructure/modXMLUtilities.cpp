@@ -5,9 +5,12 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -66,27 +69,73 @@ bool IsAttributeNamed(const pugi::xml_attribute& attribute, const QString& name)
     return false;
 }
 
-// The text as UTF-8 (exactly ToUtf8) in the buffer, whose room is kept from
-// call to call: the writers hand pugixml, which copies it, one text after
-// another. A text of ASCII characters alone is copied over directly.
-const char* Utf8Into(const QString& text, std::string& buffer)
-{
-    const qsizetype size = text.size();
-    const QChar* data = text.constData();
-    buffer.resize(size_t(size));
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c >= 0x80) {
-            buffer = ToUtf8(text);
-            return buffer.c_str();
+// A text as UTF-8, exactly as ToUtf8(text).c_str() gives it, for the
+// writers to hand pugixml (which copies it): a short text of ASCII
+// characters alone is copied into the object's own buffer, without an
+// allocation, a longer one into the caller's buffer, whose room is kept from
+// call to call; a line end may follow (an indentation line).
+class Utf8Text {
+public:
+    Utf8Text(const QString& text, std::string& large, bool lineEnd = false)
+        : m_large(large)
+    {
+        const auto size = size_t(text.size());
+        char* const buffer = size + 2 < sizeof(m_small) ? m_small : LargeBuffer(size + 2);
+        const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* const end = in + size;
+        char* out = buffer;
+        // One test finds both a NUL and a character beyond ASCII.
+        for (; in != end; ++in, ++out) {
+            const char16_t c = *in;
+            if (unsigned(c) - 1u >= 0x7Fu)
+                break;
+            *out = char(c);
         }
-        buffer[size_t(i)] = char(c);
+        if (in == end) {
+            if (lineEnd) {
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+            *out = '\0';
+            m_data = buffer;
+            m_size = size_t(out - buffer);
+            return;
+        }
+        m_large = ToUtf8(text);
+        // A NUL ends the text here too, line end and all.
+        const size_t cut = std::strlen(m_large.c_str());
+        m_cut = cut != m_large.size();
+        if (m_cut)
+            m_large.resize(cut);
+        else if (lineEnd)
+            m_large += "\r\n";
+        m_data = m_large.c_str();
+        m_size = m_large.size();
     }
-    return buffer.c_str();
-}
+    Utf8Text(const Utf8Text&) = delete;
+    Utf8Text& operator=(const Utf8Text&) = delete;
 
-// The writers' two buffers: an attribute's name is held while its value is
-// converted.
+    const char* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    // True when a NUL ended the text (the line end is then left off too).
+    bool cut() const { return m_cut; }
+
+private:
+    char* LargeBuffer(size_t size)
+    {
+        m_large.resize(size);
+        return m_large.data();
+    }
+
+    char m_small[160];
+    std::string& m_large;
+    const char* m_data = m_small;
+    size_t m_size = 0;
+    bool m_cut = false;
+};
+
+// The writers' two buffers for long texts: an attribute's name is held
+// while its value is converted.
 std::string& TextBuffer()
 {
     thread_local std::string buffer;
@@ -97,6 +146,33 @@ std::string& NameBuffer()
 {
     thread_local std::string buffer;
     return buffer;
+}
+
+// The buffer in which a text joins the text before it.
+std::string& JoinBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
+
+// Appends the bytes (never empty) to the node as text. Text written right
+// after text joins it: the bytes written out are the same, and the tree
+// holds one node fewer (as a parse of those bytes would build it).
+void AppendTextBytes(pugi::xml_node node, const char* bytes, size_t size)
+{
+    if (pugi::xml_node last = node.last_child(); last.type() == pugi::node_pcdata) {
+        const char* before = last.value();
+        std::string& joined = JoinBuffer();
+        joined.assign(before, std::strlen(before));
+        joined.append(bytes, size);
+        if (!last.set_value(joined.data(), joined.size()))
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        return;
+    }
+    pugi::xml_node child = node.append_child(pugi::node_pcdata);
+    if (!child)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    child.set_value(bytes, size);
 }
 
 bool IsWhiteSpaceOnly(const char* text)
@@ -532,37 +608,122 @@ void AppendText(pugi::xml_node node, const QString& text)
             return;
         if (!node)
             RaiseObjectNotSet();
-        pugi::xml_node child = node.append_child(pugi::node_pcdata);
-        if (!child)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        child.set_value(Utf8Into(text, TextBuffer()));
+        const Utf8Text bytes(text, TextBuffer());
+        AppendTextBytes(node, bytes.data(), bytes.size());
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
     }
 }
 
+QString DeeperIndentation(const QString& indentation)
+{
+    constexpr qsizetype SharedLevels = 16;
+    static const std::array<QString, SharedLevels + 1> levels = [] {
+        std::array<QString, SharedLevels + 1> built;
+        for (qsizetype i = 0; i <= SharedLevels; ++i)
+            built[size_t(i)] = QString(i, QLatin1Char('\t'));
+        return built;
+    }();
+    const qsizetype size = indentation.size();
+    if (size < SharedLevels) {
+        const QChar* data = indentation.constData();
+        qsizetype i = 0;
+        while (i < size && data[i] == QLatin1Char('\t'))
+            ++i;
+        if (i == size)
+            return levels[size_t(size + 1)];
+    }
+    return indentation + QLatin1Char('\t');
+}
+
+void AppendLine(pugi::xml_node node, const QString& indentation)
+{
+    try {
+        if (!node)
+            RaiseObjectNotSet();
+        const Utf8Text bytes(indentation, TextBuffer(), true);
+        AppendTextBytes(node, bytes.data(), bytes.size());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
+    }
+}
+
+namespace {
+
+// AppendText(node, CRLF) of a node known to be set.
+void AppendLineEnd(pugi::xml_node node)
+{
+    try {
+        AppendTextBytes(node, "\r\n", 2);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
+    }
+}
+
+// AppendNode once the element's name is known to be given.
+pugi::xml_node AppendNamedNode(pugi::xml_node parent, const char* elementName, const QString& text,
+                               const QString& indentation, bool innerLineEnd)
+{
+    pugi::xml_node element;
+    try {
+        AppendText(parent, indentation);
+        element = parent.append_child(elementName);
+        if (!element)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!text.isEmpty()) {
+            const Utf8Text bytes(text, TextBuffer());
+            element.append_child(pugi::node_pcdata).set_value(bytes.data(), bytes.size());
+        }
+        if (innerLineEnd)
+            AppendLineEnd(element);
+        AppendLineEnd(parent);
+        return element;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
+        return element;
+    }
+}
+
+void SetAttributeBytes(pugi::xml_node element, const char* name, const char* value, size_t size)
+{
+    pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute)
+        attribute = element.append_attribute(name);
+    if (!attribute)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    attribute.set_value(value, size);
+}
+
+} // namespace
+
 pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, const QString& text,
                           const QString& indentation, bool innerLineEnd)
 {
-    pugi::xml_node element;
     try {
         if (!parent)
             RaiseObjectNotSet();
         if (elementName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        AppendText(parent, indentation);
-        element = parent.append_child(Utf8Into(elementName, TextBuffer()));
-        if (!element)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        if (!text.isEmpty())
-            element.append_child(pugi::node_pcdata).set_value(Utf8Into(text, TextBuffer()));
-        if (innerLineEnd)
-            AppendText(element, CRLF);
-        AppendText(parent, CRLF);
-        return element;
+        const Utf8Text name(elementName, NameBuffer());
+        return AppendNamedNode(parent, name.data(), text, indentation, innerLineEnd);
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
-        return element;
+        return pugi::xml_node();
+    }
+}
+
+pugi::xml_node AppendNode(pugi::xml_node parent, const char* elementName, const QString& text,
+                          const QString& indentation, bool innerLineEnd)
+{
+    try {
+        if (!parent)
+            RaiseObjectNotSet();
+        if (!elementName || !*elementName)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        return AppendNamedNode(parent, elementName, text, indentation, innerLineEnd);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
+        return pugi::xml_node();
     }
 }
 
@@ -576,8 +737,16 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
         comment = parent.append_child(pugi::node_comment);
         if (!comment)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        comment.set_value(ToUtf8(QLatin1Char(' ') + text + QLatin1Char(' ')).c_str());
-        AppendText(parent, CRLF);
+        // The text between two blanks, exactly as ToUtf8 of the whole gives
+        // it: a NUL ends it.
+        const Utf8Text value(text, TextBuffer());
+        thread_local std::string bytes;
+        bytes.assign(1, ' ');
+        bytes.append(value.data(), value.size());
+        if (!value.cut())
+            bytes += ' ';
+        comment.set_value(bytes.data(), bytes.size());
+        AppendLineEnd(parent);
         return comment;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendCommentNode"));
@@ -592,7 +761,7 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
         if (!parent)
             RaiseObjectNotSet();
         const QString rule(80, QLatin1Char('='));
-        AppendText(parent, indentation + CRLF);
+        AppendLine(parent, indentation);
         AppendCommentNode(parent, rule, indentation);
         AppendCommentNode(parent, title, indentation);
         AppendCommentNode(parent, rule, indentation);
@@ -608,13 +777,38 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
             RaiseObjectNotSet();
         if (attributeName.isEmpty())
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        const char* name = Utf8Into(attributeName, NameBuffer());
-        pugi::xml_attribute attribute = element.attribute(name);
-        if (!attribute)
-            attribute = element.append_attribute(name);
-        if (!attribute)
+        const Utf8Text name(attributeName, NameBuffer());
+        const Utf8Text bytes(value, TextBuffer());
+        SetAttributeBytes(element, name.data(), bytes.data(), bytes.size());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
+    }
+}
+
+void SetAttribute(pugi::xml_node element, const char* attributeName, const QString& value)
+{
+    try {
+        if (element.type() != pugi::node_element)
+            RaiseObjectNotSet();
+        if (!attributeName || !*attributeName)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        attribute.set_value(Utf8Into(value, TextBuffer()));
+        const Utf8Text bytes(value, TextBuffer());
+        SetAttributeBytes(element, attributeName, bytes.data(), bytes.size());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
+    }
+}
+
+void SetNumberAttribute(pugi::xml_node element, const char* attributeName, int64_t value)
+{
+    try {
+        if (element.type() != pugi::node_element)
+            RaiseObjectNotSet();
+        if (!attributeName || !*attributeName)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof(digits), value);
+        SetAttributeBytes(element, attributeName, digits, size_t(written.ptr - digits));
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
     }
@@ -662,18 +856,27 @@ QString GetAttribute(const pugi::xml_node& element, const QString& attributeName
 
 bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document)
 {
+    QByteArray bytes;
+    return IsValidXMLDocument(callerName, document, bytes);
+}
+
+bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, QByteArray& bytes)
+{
+    bytes.clear();
     try {
         if (document.parseError().errorCode != 0) {
             ReportParseError(callerName, document.parseError());
             return false;
         }
         // Validate what was built: the document must read back as itself.
+        QByteArray built = document.ToBytes();
         pugi::xml_document check;
         XMLParseError error;
-        if (!ParseBytes(check, document.ToBytes(), error, pugi::encoding_utf8)) {
+        if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {
             ReportParseError(callerName, error);
             return false;
         }
+        bytes = std::move(built);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::IsValidXMLDocument"));

@@ -106,10 +106,23 @@ QString NodeText(const pugi::xml_node& node);
 // Adds a processing instruction <?xml version="1.0"?> to an empty document.
 void AppendXMLDeclaration(XMLDocument& document);
 void AppendText(pugi::xml_node node, const QString& text);
+// indentation + TAB; an indentation of TABs alone (the writers' own) is
+// shared, not built again for every element.
+QString DeeperIndentation(const QString& indentation);
+// One text node of the indentation and a line end: exactly
+// AppendText(node, indentation + CRLF), without building that text.
+void AppendLine(pugi::xml_node node, const QString& indentation);
 pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, const QString& text,
+                          const QString& indentation, bool innerLineEnd);
+// The same with the element's name as UTF-8 bytes (a literal).
+pugi::xml_node AppendNode(pugi::xml_node parent, const char* elementName, const QString& text,
                           const QString& indentation, bool innerLineEnd);
 pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation);
 void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value);
+// The same with the attribute's name as UTF-8 bytes (a literal); a number
+// is written as QString::number writes it.
+void SetAttribute(pugi::xml_node element, const char* attributeName, const QString& value);
+void SetNumberAttribute(pugi::xml_node element, const char* attributeName, int64_t value);
 QString GetAttribute(const pugi::xml_node& element, const QString& attributeName,
                      const QString& defaultText, bool clean);
 // The bytes of the attribute GetAttribute reads (the first whose name is
@@ -123,4 +136,8 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
 // True when the document as built (or as loaded) is well-formed XML; the
 // parse error is reported (ReportParseError) otherwise.
 bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document);
+// The same test, which also hands back the bytes it checked (empty when the
+// document is not valid), so that a writer writes what was checked without
+// serialising the document again.
+bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, QByteArray& bytes);
 void ReportParseError(const QString& callerName, const XMLParseError& parseError);

@@ -656,53 +656,53 @@ void CColumn::RepairNameKeptAfterFailedRead()
 bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString i3 = indentation + QLatin1Char('\t');
-        const QString i4 = i3 + QLatin1Char('\t');
-        AppendText(parent, i3 + CRLF);
-        pugi::xml_node column = AppendNode(parent, QStringLiteral("Column"), QString(), i3, true);
-        SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
-        AppendText(column, i4 + CRLF);
+        const QString i3 = DeeperIndentation(indentation);
+        const QString i4 = DeeperIndentation(i3);
+        AppendLine(parent, i3);
+        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
+        SetAttribute(column, "strColumnName", m_properties.strColumnName.trimmed());
+        AppendLine(column, i4);
 
-        auto child = [&](const QString& name, const QString& value) {
+        auto child = [&](const char* name, const QString& value) {
             pugi::xml_node node = AppendNode(column, name, value, i4, false);
             return node;
         };
-        child(QStringLiteral("strColumnName"), m_properties.strColumnName.trimmed());
-        AppendText(column, i4 + CRLF);
-        child(QStringLiteral("strDataType"), m_properties.strDataType.trimmed());
-        AppendText(column, i4 + CRLF);
+        child("strColumnName", m_properties.strColumnName.trimmed());
+        AppendLine(column, i4);
+        child("strDataType", m_properties.strDataType.trimmed());
+        AppendLine(column, i4);
         if (m_properties.blnPrimaryKey) {
-            child(QStringLiteral("blnPrimaryKey"), QStringLiteral("True"));
-            AppendText(column, i4 + CRLF);
+            child("blnPrimaryKey", QStringLiteral("True"));
+            AppendLine(column, i4);
         }
         if (m_properties.enuSize == UseLength) {
-            pugi::xml_node size = child(QStringLiteral("strSize"), QStringLiteral("UseLength"));
-            SetAttribute(size, QStringLiteral("lngLength"), m_properties.lngLength);
+            pugi::xml_node size = child("strSize", QStringLiteral("UseLength"));
+            SetAttribute(size, "lngLength", m_properties.lngLength);
         } else if (m_properties.enuSize == UsePrecision) {
-            pugi::xml_node size = child(QStringLiteral("strSize"), QStringLiteral("UsePrecision"));
-            SetAttribute(size, QStringLiteral("lngPrecision"), QString::number(m_properties.lngPrecision));
-            SetAttribute(size, QStringLiteral("lngScale"), QString::number(m_properties.lngScale));
+            pugi::xml_node size = child("strSize", QStringLiteral("UsePrecision"));
+            SetNumberAttribute(size, "lngPrecision", m_properties.lngPrecision);
+            SetNumberAttribute(size, "lngScale", m_properties.lngScale);
         } else {
-            child(QStringLiteral("strSize"), QStringLiteral("NotApplicable"));
+            child("strSize", QStringLiteral("NotApplicable"));
         }
-        AppendText(column, i4 + CRLF);
+        AppendLine(column, i4);
         if (m_properties.blnNullable) {
-            child(QStringLiteral("blnNullable"), QStringLiteral("True"));
-            AppendText(column, i4 + CRLF);
+            child("blnNullable", QStringLiteral("True"));
+            AppendLine(column, i4);
         }
         if (m_properties.blnIdentity) {
-            pugi::xml_node identity = child(QStringLiteral("Identity"), QString());
-            SetAttribute(identity, QStringLiteral("lngSeed"), QString::number(m_properties.lngSeed));
-            SetAttribute(identity, QStringLiteral("lngIncrement"), QString::number(m_properties.lngIncrement));
-            AppendText(column, i4 + CRLF);
+            pugi::xml_node identity = child("Identity", QString());
+            SetNumberAttribute(identity, "lngSeed", m_properties.lngSeed);
+            SetNumberAttribute(identity, "lngIncrement", m_properties.lngIncrement);
+            AppendLine(column, i4);
         }
         if (!m_properties.strDefault.trimmed().isEmpty()) {
-            child(QStringLiteral("strDefault"), m_properties.strDefault.trimmed());
-            AppendText(column, i4 + CRLF);
+            child("strDefault", m_properties.strDefault.trimmed());
+            AppendLine(column, i4);
         }
         if (!m_properties.strComputedValue.trimmed().isEmpty()) {
-            child(QStringLiteral("strComputedValue"), m_properties.strComputedValue.trimmed());
-            AppendText(column, i4 + CRLF);
+            child("strComputedValue", m_properties.strComputedValue.trimmed());
+            AppendLine(column, i4);
         }
         AppendText(column, i3);
         return true;

@@ -464,9 +464,9 @@ bool CForeignKeyDrawing::SaveDisplayProperties(pugi::xml_node parent, const QStr
 {
     try {
         const QString displayIndent = indentation + TAB;
-        AppendText(parent, displayIndent + CRLF);
+        AppendLine(parent, displayIndent);
         pugi::xml_node displayNode =
-            AppendNode(parent, QStringLiteral("Display"), QString(), displayIndent, true);
+            AppendNode(parent, "Display", QString(), displayIndent, true);
         if (!displayNode)
             RaiseObjectNotSet();
         // Both steps run; the element is written whole only when neither failed.
@@ -483,25 +483,25 @@ bool CForeignKeyDrawing::SaveDisplayProperties(pugi::xml_node parent, const QStr
 void CForeignKeyDrawing::SaveEndPoint(pugi::xml_node endPointsNode, const QString& elementName,
                                       const CForeignKeyEndPoint* endPoint, const QString& indent)
 {
-    AppendText(endPointsNode, indent + CRLF);
+    AppendLine(endPointsNode, indent);
     pugi::xml_node element = AppendNode(endPointsNode, elementName, QString(), indent + TAB, false);
     if (!element)
         RaiseObjectNotSet();
     const int32_t top = endPoint ? endPoint->GetlngTop(false) : 0;
     const int32_t left = endPoint ? endPoint->GetlngLeft(false) : 0;
     const int32_t orientation = endPoint ? endPoint->enuOrientation() : 0;
-    SetAttribute(element, QStringLiteral("lngTop"), QString::number(top));
-    SetAttribute(element, QStringLiteral("lngLeft"), QString::number(left));
-    SetAttribute(element, QStringLiteral("lngOrientation"), QString::number(orientation));
+    SetNumberAttribute(element, "lngTop", top);
+    SetNumberAttribute(element, "lngLeft", left);
+    SetNumberAttribute(element, "lngOrientation", orientation);
 }
 
 bool CForeignKeyDrawing::SaveEndPointDisplayProperties(pugi::xml_node displayNode, const QString& indent)
 {
     try {
         const QString childIndent = indent + TAB;
-        AppendText(displayNode, childIndent + CRLF);
+        AppendLine(displayNode, childIndent);
         pugi::xml_node endPointsNode =
-            AppendNode(displayNode, QStringLiteral("EndPoints"), QString(), childIndent, true);
+            AppendNode(displayNode, "EndPoints", QString(), childIndent, true);
         if (!endPointsNode)
             RaiseObjectNotSet();
         SaveEndPoint(endPointsNode, QStringLiteral("ChildTableEndPoint"), m_clsChildEndPoint.get(), childIndent);
@@ -518,26 +518,26 @@ bool CForeignKeyDrawing::SaveLineDisplayProperties(pugi::xml_node displayNode, c
 {
     try {
         const QString childIndent = indent + TAB;
-        AppendText(displayNode, indent + CRLF);
+        AppendLine(displayNode, indent);
         pugi::xml_node lineSegmentsNode =
-            AppendNode(displayNode, QStringLiteral("LineSegments"), QString(), childIndent, true);
+            AppendNode(displayNode, "LineSegments", QString(), childIndent, true);
         if (!lineSegmentsNode)
             RaiseObjectNotSet();
         const int32_t count = lngForeignKeyLineCount();
         for (int32_t i = 1; i <= count; ++i) {
             const ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(i)];
-            AppendText(lineSegmentsNode, childIndent + CRLF);
+            AppendLine(lineSegmentsNode, childIndent);
             pugi::xml_node element =
-                AppendNode(lineSegmentsNode, QStringLiteral("LineSegment"), QString(), childIndent + TAB, false);
+                AppendNode(lineSegmentsNode, "LineSegment", QString(), childIndent + TAB, false);
             if (!element)
                 RaiseObjectNotSet();
-            SetAttribute(element, QStringLiteral("lngTop"), QString::number(line.lngTop));
-            SetAttribute(element, QStringLiteral("lngLeft"), QString::number(line.lngLeft));
-            SetAttribute(element, QStringLiteral("lngLength"), QString::number(line.lngLength));
-            SetAttribute(element, QStringLiteral("enuLineType"), QString::number(line.enuLineType));
+            SetNumberAttribute(element, "lngTop", line.lngTop);
+            SetNumberAttribute(element, "lngLeft", line.lngLeft);
+            SetNumberAttribute(element, "lngLength", line.lngLength);
+            SetNumberAttribute(element, "enuLineType", line.enuLineType);
         }
         AppendText(lineSegmentsNode, childIndent + CRLF + childIndent);
-        AppendText(displayNode, childIndent + CRLF);
+        AppendLine(displayNode, childIndent);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SaveLineDisplayProperties"));

@@ -502,9 +502,9 @@ bool CForeignKey::SaveForeignKey(pugi::xml_node parent, const QString& indentati
 {
     try {
         const QString k = indentation + QStringLiteral("\t");
-        AppendText(parent, k + CRLF);
+        AppendLine(parent, k);
         AppendCommentNode(parent, strForeignKeyName(), k);
-        pugi::xml_node element = AppendNode(parent, QStringLiteral("ForeignKey"), QString(), k, true);
+        pugi::xml_node element = AppendNode(parent, "ForeignKey", QString(), k, true);
         if (!element)
             RaiseObjectNotSet();
         // Every step runs; the key is written whole only when none failed.
@@ -512,7 +512,7 @@ bool CForeignKey::SaveForeignKey(pugi::xml_node parent, const QString& indentati
         written = SaveAllColumns(element, k) && written;
         if (m_clsForeignKeyDrawing)
             written = m_clsForeignKeyDrawing->SaveDisplayProperties(element, k) && written;
-        AppendText(element, k + CRLF);
+        AppendLine(element, k);
         AppendText(element, k);
         m_blnDirty = false;
         return written;
@@ -527,25 +527,25 @@ bool CForeignKey::SaveForeignKeyAttributes(pugi::xml_node element)
     try {
         CTable* child = tblChild();
         CTable* parent = tblParent();
-        SetAttribute(element, QStringLiteral("strChildTableRootName"), child ? child->strRootName() : QString());
-        SetAttribute(element, QStringLiteral("strParentTableRootName"),
+        SetAttribute(element, "strChildTableRootName", child ? child->strRootName() : QString());
+        SetAttribute(element, "strParentTableRootName",
                      parent ? parent->strRootName() : strParentTableRootName());
         QString constraint = PrimaryKeyConstraint;
         if (m_lngConstraintID > 0) {
             CUniqueConstraint* referenced = clsUniqueConstraint();
             constraint = referenced ? referenced->udtUniqueConstraintProperties().strRootName : strConstraintRootName();
         }
-        SetAttribute(element, QStringLiteral("strConstraint"), constraint);
+        SetAttribute(element, "strConstraint", constraint);
         if (m_udtProperties.blnUseCustomName) {
-            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
-            SetAttribute(element, QStringLiteral("strPrefix"), m_udtProperties.udtNamingItem.strPrefix);
-            SetAttribute(element, QStringLiteral("strSuffix"), m_udtProperties.udtNamingItem.strSuffix);
+            SetAttribute(element, "blnUseCustomName", QStringLiteral("True"));
+            SetAttribute(element, "strPrefix", m_udtProperties.udtNamingItem.strPrefix);
+            SetAttribute(element, "strSuffix", m_udtProperties.udtNamingItem.strSuffix);
         }
-        SetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName);
+        SetAttribute(element, "strRootName", m_udtProperties.strRootName);
         if (m_udtProperties.blnUpdateCascade)
-            SetAttribute(element, QStringLiteral("blnUpdateCascade"), QStringLiteral("True"));
+            SetAttribute(element, "blnUpdateCascade", QStringLiteral("True"));
         if (m_udtProperties.blnDeleteCascade)
-            SetAttribute(element, QStringLiteral("blnDeleteCascade"), QStringLiteral("True"));
+            SetAttribute(element, "blnDeleteCascade", QStringLiteral("True"));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::SaveForeignKeyAttributes"));
@@ -558,18 +558,18 @@ bool CForeignKey::SaveAllColumns(pugi::xml_node element, const QString& indentat
     try {
         const QString columnsIndent = indentation + QStringLiteral("\t");
         const QString columnIndent = columnsIndent + QStringLiteral("\t");
-        AppendText(element, columnsIndent + CRLF);
-        pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), columnsIndent, true);
+        AppendLine(element, columnsIndent);
+        pugi::xml_node columns = AppendNode(element, "Columns", QString(), columnsIndent, true);
         if (!columns)
             RaiseObjectNotSet();
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            AppendText(columns, columnIndent + CRLF);
-            pugi::xml_node column = AppendNode(columns, QStringLiteral("Column"), QString(), columnIndent, false);
-            SetAttribute(column, QStringLiteral("strChildTableColumnName"), m_udtColumns[size_t(i)].strChildTableColumnName);
-            SetAttribute(column, QStringLiteral("strParentTableColumnName"),
+            AppendLine(columns, columnIndent);
+            pugi::xml_node column = AppendNode(columns, "Column", QString(), columnIndent, false);
+            SetAttribute(column, "strChildTableColumnName", m_udtColumns[size_t(i)].strChildTableColumnName);
+            SetAttribute(column, "strParentTableColumnName",
                          m_udtColumns[size_t(i)].strParentTableColumnName);
         }
-        AppendText(columns, columnsIndent + CRLF);
+        AppendLine(columns, columnsIndent);
         AppendText(columns, columnsIndent);
         return true;
     } catch (...) {

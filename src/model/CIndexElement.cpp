@@ -40,14 +40,14 @@ bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
     try {
         if (!HasValidParentTable())
             return false;
-        const QString indent1 = indentation + QLatin1Char('\t');
-        AppendText(parent, indent1 + CRLF);
+        const QString indent1 = DeeperIndentation(indentation);
+        AppendLine(parent, indent1);
         AppendCommentNode(parent, strIndexName(), indent1);
-        pugi::xml_node index = AppendNode(parent, QStringLiteral("Index"), QString(), indent1, true);
+        pugi::xml_node index = AppendNode(parent, "Index", QString(), indent1, true);
         // Every step runs; the index is written whole only when none failed.
         bool written = SaveIndexAttributes(index);
         written = SaveAllColumns(index, indent1) && written;
-        AppendText(index, indent1 + CRLF);
+        AppendLine(index, indent1);
         AppendText(index, indent1);
         m_blnDirty = false;
         return written;
@@ -62,19 +62,19 @@ bool CIndex::SaveIndexAttributes(pugi::xml_node element)
     try {
         if (!HasValidParentTable())
             return false;
-        SetAttribute(element, QStringLiteral("strParentObjectRootName"), strParentObjectRootName());
+        SetAttribute(element, "strParentObjectRootName", strParentObjectRootName());
         if (m_properties.blnUseCustomName) {
-            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
+            SetAttribute(element, "blnUseCustomName", QStringLiteral("True"));
             // A custom name keeps its own prefix and suffix across a save.
             if (!m_properties.udtNamingConventionItem.strPrefix.isEmpty())
-                SetAttribute(element, QStringLiteral("strCustomPrefix"),
+                SetAttribute(element, "strCustomPrefix",
                              m_properties.udtNamingConventionItem.strPrefix);
             if (!m_properties.udtNamingConventionItem.strSuffix.isEmpty())
-                SetAttribute(element, QStringLiteral("strCustomSuffix"),
+                SetAttribute(element, "strCustomSuffix",
                              m_properties.udtNamingConventionItem.strSuffix);
         }
-        SetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName);
-        SetAttribute(element, QStringLiteral("strIndexType"),
+        SetAttribute(element, "strRootName", m_properties.strRootName);
+        SetAttribute(element, "strIndexType",
                      m_properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
                                                     : QStringLiteral("Clustered"));
         return true;
@@ -87,17 +87,17 @@ bool CIndex::SaveIndexAttributes(pugi::xml_node element)
 bool CIndex::SaveAllColumns(pugi::xml_node element, const QString& indentation)
 {
     try {
-        const QString indent2 = indentation + QLatin1Char('\t');
-        AppendText(element, indent2 + CRLF);
-        pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), indent2, true);
-        const QString indent3 = indent2 + QLatin1Char('\t');
-        AppendText(columns, indent3 + CRLF);
+        const QString indent2 = DeeperIndentation(indentation);
+        AppendLine(element, indent2);
+        pugi::xml_node columns = AppendNode(element, "Columns", QString(), indent2, true);
+        const QString indent3 = DeeperIndentation(indent2);
+        AppendLine(columns, indent3);
         for (const ::udtIndexColumn& column : m_columns) {
-            pugi::xml_node columnElement = AppendNode(columns, QStringLiteral("Column"), QString(), indent3, false);
-            SetAttribute(columnElement, QStringLiteral("strColumnName"), column.strColumnName);
-            SetAttribute(columnElement, QStringLiteral("lngSortOrder"), QString::number(column.lngSortOrder));
+            pugi::xml_node columnElement = AppendNode(columns, "Column", QString(), indent3, false);
+            SetAttribute(columnElement, "strColumnName", column.strColumnName);
+            SetNumberAttribute(columnElement, "lngSortOrder", column.lngSortOrder);
         }
-        AppendText(columns, indent2 + CRLF);
+        AppendLine(columns, indent2);
         AppendText(columns, indent2);
         return true;
     } catch (...) {

@@ -402,10 +402,7 @@ bool CNamingConvention::GetNamingConventionFileBytes(QByteArray& bytes) const
         XMLDocument document;
         if (!BuildNamingConventionFile(document))
             return false;
-        if (!IsValidXMLDocument(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"), document))
-            return false;
-        bytes = document.ToBytes();
-        return true;
+        return IsValidXMLDocument(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"), document, bytes);
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::GetNamingConventionFileBytes"));
         return false;

@@ -24,15 +24,15 @@ using textconstants::CRLF;
 bool CTable::SaveTable(pugi::xml_node parent, const QString& indentation)
 {
     try {
-        const QString i1 = indentation + QLatin1Char('\t');
-        AppendText(parent, i1 + CRLF);
+        const QString i1 = DeeperIndentation(indentation);
+        AppendLine(parent, i1);
         AppendCommentNode(parent, strTableName(), i1);
-        pugi::xml_node table = AppendNode(parent, QStringLiteral("Table"), QString(), i1, true);
+        pugi::xml_node table = AppendNode(parent, "Table", QString(), i1, true);
         // Every step runs; the table is written whole only when none failed.
         bool written = SaveTableProperties(table, i1);
         written = SaveAllColumns(table, i1) && written;
         written = SaveDisplayProperties(table, i1) && written;
-        AppendText(table, i1 + CRLF);
+        AppendLine(table, i1);
         AppendText(table, i1);
         setBlnDirty(false);
         return written;
@@ -45,32 +45,32 @@ bool CTable::SaveTable(pugi::xml_node parent, const QString& indentation)
 bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
-        const QString i2 = indentation + QLatin1Char('\t');
-        const QString i3 = i2 + QLatin1Char('\t');
-        AppendText(tableElement, i2 + CRLF);
-        pugi::xml_node properties = AppendNode(tableElement, QStringLiteral("TableProperties"), QString(), i2, true);
-        AppendText(properties, i3 + CRLF);
-        auto write = [&](const QString& name, const QString& value) {
+        const QString i2 = DeeperIndentation(indentation);
+        const QString i3 = DeeperIndentation(i2);
+        AppendLine(tableElement, i2);
+        pugi::xml_node properties = AppendNode(tableElement, "TableProperties", QString(), i2, true);
+        AppendLine(properties, i3);
+        auto write = [&](const char* name, const QString& value) {
             AppendNode(properties, name, value, i3, false);
-            AppendText(properties, i3 + CRLF);
+            AppendLine(properties, i3);
         };
-        write(QStringLiteral("strRootName"), m_properties.strRootName);
-        write(QStringLiteral("blnUsePrimaryKeyReferencesPrefix"),
+        write("strRootName", m_properties.strRootName);
+        write("blnUsePrimaryKeyReferencesPrefix",
               FlagText(m_properties.blnUsePrimaryKeyReferencesPrefix, FlagLetterCase::Upper));
-        write(QStringLiteral("strPrimaryKeyReferencesPrefix"), m_strPrimaryKeyReferencesPrefix);
-        write(QStringLiteral("blnUseNamingConvention"), FlagText(m_properties.blnUseNamingConvention, FlagLetterCase::Upper));
+        write("strPrimaryKeyReferencesPrefix", m_strPrimaryKeyReferencesPrefix);
+        write("blnUseNamingConvention", FlagText(m_properties.blnUseNamingConvention, FlagLetterCase::Upper));
         if (!m_properties.blnUseNamingConvention) {
-            write(QStringLiteral("strCustomPrefix"), m_properties.udtCustomNamingConventionItem.strPrefix);
-            write(QStringLiteral("strCustomSuffix"), m_properties.udtCustomNamingConventionItem.strSuffix);
+            write("strCustomPrefix", m_properties.udtCustomNamingConventionItem.strPrefix);
+            write("strCustomSuffix", m_properties.udtCustomNamingConventionItem.strSuffix);
         }
-        write(QStringLiteral("strPrimaryKeyType"),
+        write("strPrimaryKeyType",
               m_properties.udtPrimaryKey.enuIndexType == enuIndexTypeClustered ? QStringLiteral("Clustered")
                                                                                : QStringLiteral("NonClustered"));
-        write(QStringLiteral("lngFillFactor"), QString::number(m_properties.udtPrimaryKey.lngFillFactor));
-        write(QStringLiteral("strCreateOn"), m_properties.strCreateOn.trimmed());
-        write(QStringLiteral("strOwner"), m_properties.strOwner.trimmed());
-        write(QStringLiteral("strCreateTextImageOn"), m_properties.strCreateTextImageOn.trimmed());
-        write(QStringLiteral("strDescription"), m_properties.strDescription.trimmed());
+        write("lngFillFactor", QString::number(m_properties.udtPrimaryKey.lngFillFactor));
+        write("strCreateOn", m_properties.strCreateOn.trimmed());
+        write("strOwner", m_properties.strOwner.trimmed());
+        write("strCreateTextImageOn", m_properties.strCreateTextImageOn.trimmed());
+        write("strDescription", m_properties.strDescription.trimmed());
         AppendText(properties, i2);
         return true;
     } catch (...) {
@@ -82,13 +82,13 @@ bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
 bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
-        const QString i2 = indentation + QLatin1Char('\t');
-        AppendText(tableElement, i2 + CRLF);
-        pugi::xml_node columns = AppendNode(tableElement, QStringLiteral("Columns"), QString(), i2, true);
+        const QString i2 = DeeperIndentation(indentation);
+        AppendLine(tableElement, i2);
+        pugi::xml_node columns = AppendNode(tableElement, "Columns", QString(), i2, true);
         bool written = true;
         for (const auto& column : m_columns)
             written = column->SaveColumn(columns, i2) && written;
-        AppendText(columns, i2 + CRLF);
+        AppendLine(columns, i2);
         AppendText(columns, i2);
         return written;
     } catch (...) {
@@ -100,13 +100,13 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
 bool CTable::SaveDisplayProperties(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
-        const QString i2 = indentation + QLatin1Char('\t');
-        AppendText(tableElement, i2 + CRLF);
-        pugi::xml_node display = AppendNode(tableElement, QStringLiteral("Display"), QString(), i2, false);
-        SetAttribute(display, QStringLiteral("lngTop"), QString::number(m_properties.lngTop));
-        SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
+        const QString i2 = DeeperIndentation(indentation);
+        AppendLine(tableElement, i2);
+        pugi::xml_node display = AppendNode(tableElement, "Display", QString(), i2, false);
+        SetNumberAttribute(display, "lngTop", m_properties.lngTop);
+        SetNumberAttribute(display, "lngLeft", m_properties.lngLeft);
         if (!m_properties.blnDisplay)
-            SetAttribute(display, QStringLiteral("blnDisplay"), QStringLiteral("False"));
+            SetAttribute(display, "blnDisplay", QStringLiteral("False"));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveDisplayProperties"));

@@ -27,13 +27,13 @@ bool CTrigger::SaveTrigger(pugi::xml_node parent, const QString& indentation)
         bool isTable = false;
         if (!HasValidParentTable(isTable))
             return true;
-        const QString i1 = indentation + TAB;
-        AppendText(parent, i1 + CRLF);
+        const QString i1 = DeeperIndentation(indentation);
+        AppendLine(parent, i1);
         AppendCommentNode(parent, strTriggerName(), i1);
-        pugi::xml_node element = AppendNode(parent, QStringLiteral("Trigger"), QString(), i1, true);
+        pugi::xml_node element = AppendNode(parent, "Trigger", QString(), i1, true);
         bool written = SaveTriggerAttributes(element, isTable);
         written = SaveTriggerProperties(element, i1) && written;
-        AppendText(element, i1 + CRLF);
+        AppendLine(element, i1);
         AppendText(element, i1);
         if (written)
             m_blnDirty = false;
@@ -54,14 +54,14 @@ bool CTrigger::SaveTriggerAttributes(pugi::xml_node element, bool parentIsTable)
         } else if (const CView* view = clsParentView()) {
             parentRootName = view->udtViewProperties().strRootName;
         }
-        SetAttribute(element, QStringLiteral("strParentObjectRootName"), parentRootName);
-        SetAttribute(element, QStringLiteral("strParentObjectType"),
+        SetAttribute(element, "strParentObjectRootName", parentRootName);
+        SetAttribute(element, "strParentObjectType",
                      parentIsTable ? QStringLiteral("TABLE") : QStringLiteral("VIEW"));
-        SetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName);
+        SetAttribute(element, "strRootName", m_properties.strRootName);
         if (m_properties.blnUseCustomName) {
-            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
-            SetAttribute(element, QStringLiteral("strPrefix"), m_properties.udtCustomNamingItem.strPrefix);
-            SetAttribute(element, QStringLiteral("strSuffix"), m_properties.udtCustomNamingItem.strSuffix);
+            SetAttribute(element, "blnUseCustomName", QStringLiteral("True"));
+            SetAttribute(element, "strPrefix", m_properties.udtCustomNamingItem.strPrefix);
+            SetAttribute(element, "strSuffix", m_properties.udtCustomNamingItem.strSuffix);
         }
         return true;
     } catch (...) {
@@ -73,19 +73,19 @@ bool CTrigger::SaveTriggerAttributes(pugi::xml_node element, bool parentIsTable)
 bool CTrigger::SaveTriggerProperties(pugi::xml_node element, const QString& indentation)
 {
     try {
-        const QString i2 = indentation + TAB;
-        const auto write = [&](const QString& name, const QString& text) {
-            AppendText(element, i2 + CRLF);
+        const QString i2 = DeeperIndentation(indentation);
+        const auto write = [&](const char* name, const QString& text) {
+            AppendLine(element, i2);
             AppendNode(element, name, text, i2, false);
         };
-        write(QStringLiteral("strOwner"), TrimBlanks(m_properties.strOwner));
-        write(QStringLiteral("strActivationType"), m_properties.enuActivationType == enuActivationAfter
+        write("strOwner", TrimBlanks(m_properties.strOwner));
+        write("strActivationType", m_properties.enuActivationType == enuActivationAfter
                                                        ? QStringLiteral("AFTER")
                                                        : QStringLiteral("INSTEAD OF"));
-        write(QStringLiteral("blnInsert"), FlagText(m_properties.blnInsert));
-        write(QStringLiteral("blnUpdate"), FlagText(m_properties.blnUpdate));
-        write(QStringLiteral("blnDelete"), FlagText(m_properties.blnDelete));
-        write(QStringLiteral("strTriggerSQL"), m_properties.strTriggerSQL);
+        write("blnInsert", FlagText(m_properties.blnInsert));
+        write("blnUpdate", FlagText(m_properties.blnUpdate));
+        write("blnDelete", FlagText(m_properties.blnDelete));
+        write("strTriggerSQL", m_properties.strTriggerSQL);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CTrigger::SaveTriggerProperties"));

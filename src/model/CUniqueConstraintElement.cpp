@@ -194,15 +194,15 @@ bool CUniqueConstraint::SaveUniqueConstraint(pugi::xml_node parent, const QStrin
 {
     try {
         const QString level1 = indentation + QStringLiteral("\t");
-        AppendText(parent, level1 + CRLF);
+        AppendLine(parent, level1);
         AppendCommentNode(parent, strUniqueConstraintName(), level1);
-        pugi::xml_node element = AppendNode(parent, QStringLiteral("UniqueConstraint"), QString(), level1, true);
+        pugi::xml_node element = AppendNode(parent, "UniqueConstraint", QString(), level1, true);
         if (!element)
             RaiseObjectNotSet();
         // Every step runs; the constraint is written whole only when none failed.
         bool written = SaveUniqueConstraintAttributes(element);
         written = SaveAllColumns(element, level1) && written;
-        AppendText(element, level1 + CRLF);
+        AppendLine(element, level1);
         AppendText(element, level1);
         m_blnDirty = false;
         return written;
@@ -216,14 +216,14 @@ bool CUniqueConstraint::SaveUniqueConstraintAttributes(pugi::xml_node element)
 {
     try {
         CTable* table = tblParentTable();
-        SetAttribute(element, QStringLiteral("strParentTableRootName"), table ? table->strRootName() : QString());
+        SetAttribute(element, "strParentTableRootName", table ? table->strRootName() : QString());
         if (m_udtProperties.blnUseCustomName) {
-            SetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("True"));
-            SetAttribute(element, QStringLiteral("strPrefix"), m_udtProperties.udtNamingItem.strPrefix);
-            SetAttribute(element, QStringLiteral("strSuffix"), m_udtProperties.udtNamingItem.strSuffix);
+            SetAttribute(element, "blnUseCustomName", QStringLiteral("True"));
+            SetAttribute(element, "strPrefix", m_udtProperties.udtNamingItem.strPrefix);
+            SetAttribute(element, "strSuffix", m_udtProperties.udtNamingItem.strSuffix);
         }
-        SetAttribute(element, QStringLiteral("strRootName"), m_udtProperties.strRootName);
-        SetAttribute(element, QStringLiteral("strIndexType"),
+        SetAttribute(element, "strRootName", m_udtProperties.strRootName);
+        SetAttribute(element, "strIndexType",
                      m_udtProperties.enuIndexType == 1 ? QStringLiteral("NonClustered") : QStringLiteral("Clustered"));
         return true;
     } catch (...) {
@@ -237,16 +237,16 @@ bool CUniqueConstraint::SaveAllColumns(pugi::xml_node element, const QString& in
     try {
         const QString level2 = indentation + QStringLiteral("\t");
         const QString level3 = level2 + QStringLiteral("\t");
-        AppendText(element, level2 + CRLF);
-        pugi::xml_node columns = AppendNode(element, QStringLiteral("Columns"), QString(), level2, true);
+        AppendLine(element, level2);
+        pugi::xml_node columns = AppendNode(element, "Columns", QString(), level2, true);
         if (!columns)
             RaiseObjectNotSet();
-        AppendText(columns, level3 + CRLF);
+        AppendLine(columns, level3);
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            pugi::xml_node column = AppendNode(columns, QStringLiteral("Column"), QString(), level3, false);
-            SetAttribute(column, QStringLiteral("strColumnName"), m_udtColumns[size_t(i)].strColumnName);
+            pugi::xml_node column = AppendNode(columns, "Column", QString(), level3, false);
+            SetAttribute(column, "strColumnName", m_udtColumns[size_t(i)].strColumnName);
         }
-        AppendText(columns, level2 + CRLF);
+        AppendLine(columns, level2);
         AppendText(columns, level2);
         return true;
     } catch (...) {

@@ -145,6 +145,8 @@ public:
     int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
     // A copy of the from-object at a 1-based position; an empty record outside.
     ::udtFromObject udtFromObject(int32_t index) const;
+    // Every from-object in order, read in place (walks over many views).
+    const std::vector<::udtFromObject>& FromObjects() const { return m_fromObjects; }
     int32_t GetFromObjectIndexByAlias(const QString& alias) const;
 
     int32_t lngTop() const { return m_properties.lngTop; }

@@ -53,17 +53,17 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 bool CView::SaveView(pugi::xml_node parent, const QString& indentation, int32_t zOrder)
 {
     try {
-        const QString i1 = indentation + TAB;
-        AppendText(parent, i1 + CRLF);
+        const QString i1 = DeeperIndentation(indentation);
+        AppendLine(parent, i1);
         AppendCommentNode(parent, strViewName(), i1);
-        pugi::xml_node view = AppendNode(parent, QStringLiteral("View"), QString(), i1, true);
+        pugi::xml_node view = AppendNode(parent, "View", QString(), i1, true);
         // Every step runs; the view counts as saved only when none failed.
         bool written = SaveViewProperties(view, i1, zOrder);
         if (!m_properties.blnManualEdit) {
             written = SaveAllFromObjects(view, i1) && written;
             written = SaveAllColumns(view, i1) && written;
         }
-        AppendText(view, i1 + CRLF);
+        AppendLine(view, i1);
         AppendText(view, i1);
         if (written)
             setBlnDirty(false);
@@ -77,34 +77,34 @@ bool CView::SaveView(pugi::xml_node parent, const QString& indentation, int32_t 
 bool CView::SaveViewProperties(pugi::xml_node viewElement, const QString& indentation, int32_t zOrder)
 {
     try {
-        const QString i2 = indentation + TAB;
-        const QString i3 = i2 + TAB;
-        AppendText(viewElement, i2 + CRLF);
-        pugi::xml_node properties = AppendNode(viewElement, QStringLiteral("ViewProperties"), QString(), i2, true);
-        auto write = [&](const QString& separator, const QString& name, const QString& value) {
-            AppendText(properties, separator + CRLF);
+        const QString i2 = DeeperIndentation(indentation);
+        const QString i3 = DeeperIndentation(i2);
+        AppendLine(viewElement, i2);
+        pugi::xml_node properties = AppendNode(viewElement, "ViewProperties", QString(), i2, true);
+        auto write = [&](const QString& separator, const char* name, const QString& value) {
+            AppendLine(properties, separator);
             return AppendNode(properties, name, value, i3, false);
         };
-        write(i3, QStringLiteral("strRootName"), m_properties.strRootName);
+        write(i3, "strRootName", m_properties.strRootName);
         pugi::xml_node custom =
-            write(i3, QStringLiteral("blnUseCustomName"), FlagText(m_properties.blnUseCustomName));
+            write(i3, "blnUseCustomName", FlagText(m_properties.blnUseCustomName));
         if (m_properties.blnUseCustomName) {
-            SetAttribute(custom, QStringLiteral("strPrefix"), m_properties.udtCustomNamingItem.strPrefix);
-            SetAttribute(custom, QStringLiteral("strSuffix"), m_properties.udtCustomNamingItem.strSuffix);
+            SetAttribute(custom, "strPrefix", m_properties.udtCustomNamingItem.strPrefix);
+            SetAttribute(custom, "strSuffix", m_properties.udtCustomNamingItem.strSuffix);
         }
-        write(i3, QStringLiteral("strJoinLocation"),
+        write(i3, "strJoinLocation",
               m_properties.enuJoinLocation == enuJoinLocationFromClause ? QStringLiteral("FromClause")
                                                                          : QStringLiteral("WhereClause"));
         AppendText(properties, CRLF);
         bool written = SaveDisplayProperties(properties, i2, zOrder);
-        write(QString(), QStringLiteral("strDescription"), m_properties.strDescription);
+        write(QString(), "strDescription", m_properties.strDescription);
         if (m_properties.blnManualEdit) {
-            write(i3, QStringLiteral("strViewSQL"), TrimBlanks(m_properties.strViewSQL));
+            write(i3, "strViewSQL", TrimBlanks(m_properties.strViewSQL));
         } else {
-            write(i3, QStringLiteral("strUserSQL"), TrimBlanks(m_properties.strUserSQL));
-            write(i3, QStringLiteral("strOwner"), TrimBlanks(m_properties.strOwner));
+            write(i3, "strUserSQL", TrimBlanks(m_properties.strUserSQL));
+            write(i3, "strOwner", TrimBlanks(m_properties.strOwner));
         }
-        AppendText(properties, i3 + CRLF);
+        AppendLine(properties, i3);
         AppendText(properties, i2);
         return written;
     } catch (...) {
@@ -116,13 +116,13 @@ bool CView::SaveViewProperties(pugi::xml_node viewElement, const QString& indent
 bool CView::SaveDisplayProperties(pugi::xml_node propertiesElement, const QString& indentation, int32_t zOrder)
 {
     try {
-        const QString i3 = indentation + TAB;
-        pugi::xml_node display = AppendNode(propertiesElement, QStringLiteral("Display"), QString(), i3, false);
-        SetAttribute(display, QStringLiteral("lngTop"), QString::number(m_properties.lngTop));
-        SetAttribute(display, QStringLiteral("lngLeft"), QString::number(m_properties.lngLeft));
-        SetAttribute(display, QStringLiteral("lngZOrder"), QString::number(zOrder));
+        const QString i3 = DeeperIndentation(indentation);
+        pugi::xml_node display = AppendNode(propertiesElement, "Display", QString(), i3, false);
+        SetNumberAttribute(display, "lngTop", m_properties.lngTop);
+        SetNumberAttribute(display, "lngLeft", m_properties.lngLeft);
+        SetNumberAttribute(display, "lngZOrder", zOrder);
         if (!m_properties.blnDisplay)
-            SetAttribute(display, QStringLiteral("blnDisplay"), QStringLiteral("False"));
+            SetAttribute(display, "blnDisplay", QStringLiteral("False"));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::SaveDisplayProperties"));
@@ -135,11 +135,11 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString i2 = indentation + TAB;
-        const QString i3 = i2 + TAB;
-        AppendText(viewElement, i2 + CRLF);
-        pugi::xml_node list = AppendNode(viewElement, QStringLiteral("FromObjects"), QString(), i2, true);
-        AppendText(list, i2 + CRLF);
+        const QString i2 = DeeperIndentation(indentation);
+        const QString i3 = DeeperIndentation(i2);
+        AppendLine(viewElement, i2);
+        pugi::xml_node list = AppendNode(viewElement, "FromObjects", QString(), i2, true);
+        AppendLine(list, i2);
         for (const ::udtFromObject& source : m_fromObjects) {
             // A source whose table or view is gone is left out.
             const bool isTable = source.enuFromObjectType == 11;
@@ -155,21 +155,21 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
                     continue;
                 rootName = m_dbsParent->clsView(position)->m_properties.strRootName;
             }
-            pugi::xml_node element = AppendNode(list, QStringLiteral("FromObject"), QString(), i3, false);
-            SetAttribute(element, QStringLiteral("enuFromObjectType"),
+            pugi::xml_node element = AppendNode(list, "FromObject", QString(), i3, false);
+            SetAttribute(element, "enuFromObjectType",
                          isTable ? QStringLiteral("TABLE") : QStringLiteral("VIEW"));
-            SetAttribute(element, QStringLiteral("strObjectRootName"), rootName);
+            SetAttribute(element, "strObjectRootName", rootName);
             if (isTable && !source.strParentTableAlias.isEmpty())
-                SetAttribute(element, QStringLiteral("strParentTableAlias"), source.strParentTableAlias);
-            SetAttribute(element, QStringLiteral("strAlias"), TrimBlanks(source.strAlias));
+                SetAttribute(element, "strParentTableAlias", source.strParentTableAlias);
+            SetAttribute(element, "strAlias", TrimBlanks(source.strAlias));
             // Written only where they differ from what an older file means
             // by their absence: a generated alias and an inner join.
             if (source.blnUseCustomAlias)
-                SetAttribute(element, QStringLiteral("blnUseCustomAlias"), QStringLiteral("True"));
+                SetAttribute(element, "blnUseCustomAlias", QStringLiteral("True"));
             if (source.enuJoinType != enuJoinInner)
-                SetAttribute(element, QStringLiteral("enuJoinType"), QString::number(source.enuJoinType));
+                SetNumberAttribute(element, "enuJoinType", source.enuJoinType);
         }
-        AppendText(list, i2 + CRLF);
+        AppendLine(list, i2);
         AppendText(list, i2);
         return true;
     } catch (...) {
@@ -181,13 +181,13 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
 bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentation)
 {
     try {
-        const QString i2 = indentation + TAB;
-        AppendText(viewElement, i2 + CRLF);
-        pugi::xml_node list = AppendNode(viewElement, QStringLiteral("Columns"), QString(), i2, true);
+        const QString i2 = DeeperIndentation(indentation);
+        AppendLine(viewElement, i2);
+        pugi::xml_node list = AppendNode(viewElement, "Columns", QString(), i2, true);
         bool written = true;
         for (const auto& column : m_columns)
             written = column->SaveColumn(list, i2) && written;
-        AppendText(list, i2 + CRLF);
+        AppendLine(list, i2);
         AppendText(list, i2);
         return written;
     } catch (...) {
@@ -199,16 +199,16 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
 bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString i3 = indentation + TAB;
-        const QString i4 = i3 + TAB;
-        AppendText(parent, i3 + CRLF);
-        pugi::xml_node column = AppendNode(parent, QStringLiteral("Column"), QString(), i3, true);
-        SetAttribute(column, QStringLiteral("strColumnName"), m_properties.strColumnName);
-        SetAttribute(column, QStringLiteral("blnUseCustomName"), FlagText(m_properties.blnUseCustomName));
-        SetAttribute(column, QStringLiteral("blnComputedColumn"), FlagText(m_properties.blnComputedColumn));
-        AppendText(column, i3 + CRLF);
-        AppendNode(column, QStringLiteral("strComputedValue"), m_properties.strComputedValue, i4, false);
-        AppendText(column, i3 + CRLF);
+        const QString i3 = DeeperIndentation(indentation);
+        const QString i4 = DeeperIndentation(i3);
+        AppendLine(parent, i3);
+        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
+        SetAttribute(column, "strColumnName", m_properties.strColumnName);
+        SetAttribute(column, "blnUseCustomName", FlagText(m_properties.blnUseCustomName));
+        SetAttribute(column, "blnComputedColumn", FlagText(m_properties.blnComputedColumn));
+        AppendLine(column, i3);
+        AppendNode(column, "strComputedValue", m_properties.strComputedValue, i4, false);
+        AppendLine(column, i3);
         AppendText(column, i3);
         return true;
     } catch (...) {

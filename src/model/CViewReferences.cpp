@@ -13,6 +13,32 @@
 #include "modWriteLogUtilities.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// True for a text of two runs of ASCII letters, digits and underscores
+// joined by one dot and nothing else.
+bool IsPlainQualifiedName(const QString& text)
+{
+    qsizetype dot = -1;
+    const QChar* characters = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = characters[i].unicode();
+        if (c == u'.') {
+            if (dot >= 0)
+                return false;
+            dot = i;
+        } else if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+                     || c == u'_')) {
+            return false;
+        }
+    }
+    return dot > 0 && dot < text.size() - 1;
+}
+
+} // namespace
 
 void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vector<udtSubColumn>& references,
                                                  QStringList& unrecognised, bool acceptManualEdit,
@@ -28,7 +54,19 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
                                         true, false);
             return prepared;
         }();
-        for (const CRegExpMatch& match : expression->Execute(text)) {
+        // A view column's usual text, "alias.column" in ASCII word
+        // characters, is its own single match: it is taken as it stands,
+        // without running the expression.
+        std::vector<CRegExpMatch> matches;
+        if (IsPlainQualifiedName(text)) {
+            CRegExpMatch whole;
+            whole.length = int32_t(text.size());
+            whole.value = text;
+            matches.push_back(std::move(whole));
+        } else {
+            matches = expression->Execute(text);
+        }
+        for (const CRegExpMatch& match : matches) {
             const qsizetype dot = match.value.indexOf(QLatin1Char('.'));
             const QString alias = match.value.left(dot);
             const QString column = match.value.mid(dot + 1);

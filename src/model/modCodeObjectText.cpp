@@ -209,8 +209,8 @@ bool SaveAttributes(CodeObjectParts parts, pugi::xml_node element, const QString
 {
     try {
         const QString inner = indentation + TAB;
-        SetAttribute(element, QStringLiteral("strRootName"), parts.rootName);
-        AppendText(element, inner + CRLF);
+        SetAttribute(element, "strRootName", parts.rootName);
+        AppendLine(element, inner);
         AppendNode(element, parts.kind.strSQLElementName, parts.sqlText, inner, false);
         return true;
     } catch (...) {
@@ -224,11 +224,11 @@ bool SaveElement(CodeObjectParts parts, pugi::xml_node parent, const QString& in
 {
     try {
         const QString own = indentation + TAB;
-        AppendText(parent, own + CRLF);
+        AppendLine(parent, own);
         AppendCommentNode(parent, parts.rootName, own);
         pugi::xml_node element = AppendNode(parent, parts.kind.strElementName, QString(), own, true);
         const bool written = SaveAttributes(parts, element, own);
-        AppendText(element, own + CRLF);
+        AppendLine(element, own);
         AppendText(element, own);
         parts.dirty = false;
         return written;

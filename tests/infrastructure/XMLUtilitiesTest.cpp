@@ -108,6 +108,88 @@ TEST_F(XMLUtilitiesTest, EmptyTextsAppendNothing)
     EXPECT_EQ(document.ToBytes(), QByteArray("<R><A/>\r\n<B>\r\n</B>\r\n</R>"));
 }
 
+// The writers copy short ASCII texts without converting them and write
+// literal names, indentation lines and numbers as bytes: every path gives
+// the bytes of the texts' UTF-8, cut at a NUL as the C string of it is.
+TEST_F(XMLUtilitiesTest, EveryWriterPathGivesTheTextsUtf8)
+{
+    const QString nul = QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("cd");
+    const struct {
+        QString text;
+        QByteArray expected;   // the text's UTF-8 up to a NUL
+    } cases[] = {
+        {QStringLiteral("plain"), "plain"},
+        {QString(300, QLatin1Char('x')), QByteArray(300, 'x')},
+        {QString::fromUtf8("K\xc3\xb6ln \xe2\x80\x94 \xf0\x9f\x98\x80"), "K\xc3\xb6ln \xe2\x80\x94 \xf0\x9f\x98\x80"},
+        {QString(200, QChar(u'\u00e9')), QString(200, QChar(u'\u00e9')).toUtf8()},
+        {nul, "ab"},
+        {QStringLiteral("\t\t"), "\t\t"},
+        {QChar(u'\x7f') + QStringLiteral("\x01"), "\x7f\x01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        const bool cut = c.text.contains(QChar(u'\0'));
+        XMLDocument document;
+        pugi::xml_node root = document.doc().append_child("R");
+        AppendText(root, c.text);
+        EXPECT_EQ(QByteArray(root.last_child().value()), c.expected);
+        pugi::xml_node lines = root.append_child("Lines");
+        AppendLine(lines, c.text);
+        EXPECT_EQ(QByteArray(lines.last_child().value()), cut ? c.expected : c.expected + "\r\n");
+        pugi::xml_node literal = AppendNode(root, "Name", c.text, QString(), false);
+        pugi::xml_node named = AppendNode(root, QStringLiteral("Name"), c.text, QString(), false);
+        EXPECT_EQ(QByteArray(literal.child_value()), c.expected);
+        EXPECT_EQ(QByteArray(named.child_value()), c.expected);
+        SetAttribute(literal, "strValue", c.text);
+        SetAttribute(named, QStringLiteral("strValue"), c.text);
+        EXPECT_EQ(QByteArray(literal.attribute("strValue").value()), c.expected);
+        EXPECT_EQ(QByteArray(named.attribute("strValue").value()), c.expected);
+        pugi::xml_node comment = AppendCommentNode(root, c.text, QString());
+        EXPECT_EQ(QByteArray(comment.value()), cut ? " " + c.expected : " " + c.expected + " ");
+    }
+    // Numbers as QString::number writes them; a second write replaces the value.
+    XMLDocument document;
+    pugi::xml_node element = document.doc().append_child("R");
+    for (const int64_t value : {int64_t(0), int64_t(-1), int64_t(INT32_MIN), int64_t(INT32_MAX), INT64_MIN}) {
+        SetNumberAttribute(element, "lngValue", value);
+        EXPECT_EQ(QString::fromUtf8(element.attribute("lngValue").value()), QString::number(value));
+    }
+    EXPECT_FALSE(element.attribute("lngValue").next_attribute());
+    // Deeper indentations are one TAB more, shared or built.
+    EXPECT_EQ(DeeperIndentation(QString()), QStringLiteral("\t"));
+    EXPECT_EQ(DeeperIndentation(QString(20, QLatin1Char('\t'))), QString(21, QLatin1Char('\t')));
+    EXPECT_EQ(DeeperIndentation(QStringLiteral("  ")), QStringLiteral("  \t"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// Text written right after text joins it into one node; anything else
+// between (an element, a comment, a CDATA section) starts a new one. The
+// bytes are those of the texts in order.
+TEST_F(XMLUtilitiesTest, TextAfterTextJoinsIt)
+{
+    XMLDocument document;
+    pugi::xml_node root = document.doc().append_child("R");
+    AppendText(root, QStringLiteral("\t"));
+    AppendLine(root, QStringLiteral("\t\t"));
+    AppendText(root, QString::fromUtf8("\xc3\xa9<&"));
+    AppendNode(root, "A", QStringLiteral("x"), QStringLiteral("\t"), true);
+    AppendLine(root, QStringLiteral("\t"));
+    AppendCommentNode(root, QStringLiteral("c"), QStringLiteral("\t"));
+    AppendText(root, QStringLiteral("\t"));
+    root.append_child(pugi::node_cdata).set_value("d");
+    AppendText(root, QStringLiteral("e"));
+    AppendText(root, QStringLiteral("f"));
+    QList<QByteArray> texts;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata)
+            texts.append(QByteArray(node.value()));
+    }
+    const QList<QByteArray> expected = {"\t\t\t\r\n\xc3\xa9<&\t", "\r\n\t\r\n\t", "\r\n\t", "ef"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(document.ToBytes(), QByteArray("<R>\t\t\t\r\n\xc3\xa9&lt;&amp;\t<A>x\r\n</A>\r\n\t\r\n\t<!-- c -->\r\n\t"
+                                             "<![CDATA[d]]>ef</R>"));
+}
+
 TEST_F(XMLUtilitiesTest, SectionHeaderDeepensIndentationEvenWhenItFails)
 {
     QString indentation = QStringLiteral("\t");

@@ -336,6 +336,38 @@ TEST_F(ViewTest, ASourceColumnRenameRewritesWholeReferencesOfItsAliasOnly)
     }
 }
 
+TEST_F(ViewTest, ASingleQualifiedNameIsOneReference)
+{
+    const struct {
+        QString text;
+        QString references;   // alias.column, comma-separated
+    } cases[] = {
+        {QStringLiteral("a.b"), QStringLiteral("a.b")},
+        {QStringLiteral("Orders_1.Column_2"), QStringLiteral("Orders_1.Column_2")},
+        {QStringLiteral("_x.y9"), QStringLiteral("_x.y9")},
+        {QStringLiteral("1.5"), QString()},
+        {QStringLiteral("2a.b"), QString()},
+        {QStringLiteral("a.b.c"), QStringLiteral("a.b")},
+        {QStringLiteral("a..b"), QString()},
+        {QStringLiteral("a."), QString()},
+        {QStringLiteral(".b"), QString()},
+        {QStringLiteral("a.b "), QStringLiteral("a.b")},
+        {QStringLiteral("'a.b'"), QString()},
+        {QStringLiteral("a.b+c.d"), QStringLiteral("a.b,c.d")},
+    };
+    for (const auto& c : cases) {
+        CView parser;
+        std::vector<udtSubColumn> references;
+        QStringList unrecognised;
+        parser.ParseComputedColumnTextForSubColumns(c.text, references, unrecognised, true, false);
+        QStringList found;
+        for (const udtSubColumn& reference : references)
+            found.append(reference.strAlias + QLatin1Char('.') + reference.strSourceColumnName);
+        EXPECT_EQ(found.join(QLatin1Char(',')), c.references) << c.text.toStdString();
+        EXPECT_TRUE(unrecognised.isEmpty()) << c.text.toStdString();
+    }
+}
+
 TEST_F(ViewTest, ReferenceTestsOfAColumn)
 {
     CView* view = AddView(QStringLiteral("Refs"));
