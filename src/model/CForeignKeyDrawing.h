@@ -16,6 +16,8 @@
 class CDatabaseSchema;
 class CForeignKey;
 class CTable;
+class QPainter;
+struct udtPrintSurface;
 
 enum enuLineType : int32_t {
     enuLineHorizontal = 1,
@@ -265,6 +267,28 @@ private:
     void DrawDragFeedbackLines() const;
 
 public:
+    // ---- drawing and printing (CForeignKeyDrawingPaint.cpp) ----
+    // Through the installed connector drawer onto the document window's
+    // canvas at its zoom and scroll position, in the key's line colour.
+    // False for a snapshot, a key or table that is missing, a hidden table
+    // or a table being edited.
+    bool CanIDraw() const;
+    // End points (child, then parent), then the committed chain; a drawing
+    // without end points is placed first.
+    void DrawForeignKey();
+    // The committed chain, solid; an invalid chain is routed afresh first
+    // (marking nothing changed) and is not drawn when still invalid.
+    void DrawForeignKeyLines();
+    // The drag segments, dotted, when CanIDraw.
+    void DrawDraggingForeignKeyLines();
+    // Onto a page, unzoomed, less the page origin rounded half to even:
+    // chain first, then the end points (child, then parent). Only when both
+    // tables are shown.
+    void PrintForeignKey(const udtPrintSurface& surface);
+    void PrintForeignKeyLines(QPainter* target, int32_t& offsetX, int32_t& offsetY);
+    // One end point (a committed one or a drag copy) on the document's
+    // canvas: the drag steps' feedback.
+    void DrawEndPointOnCanvas(const CForeignKeyEndPoint* endPoint) const;
 
 private:
     // Moves the end point onto the table's border when it left it; true
