@@ -92,13 +92,14 @@ public:
     int32_t lngForeignKeyLineCount() const;
 
     // ---- placement and routing ----
-    // Places both end points on the borders of the key's tables, each on the
-    // side facing the other table, and routes the chain between them.
+    // Places both end points afresh on the borders of the key's tables (see
+    // the placement block below), separates them, lets the document slide
+    // them clear of other keys' end points and routes the chain; False when a
+    // step failed.
     bool InitializeForeignKeyDisplayProperties();
-    // The same from the tables' rectangles (see TableRectangle).
-    bool PlaceEndPoints(const udtRectangle& childTable, const udtRectangle& parentTable, bool selfReferencing);
-    // Replaces the committed chain by a fresh orthogonal route from the child
-    // end point's connection point to the parent end point's.
+    // Replaces the committed chain by a fresh route from the child end
+    // point's connection point to the parent end point's: the first segment
+    // by the sides of both ends, then alternating runs to the target.
     bool AddForeignKeyLineSegments();
     // True when the committed chain joins the two connection points.
     bool ValidForeignKeyLines() const;
@@ -289,6 +290,85 @@ public:
     // One end point (a committed one or a drag copy) on the document's
     // canvas: the drag steps' feedback.
     void DrawEndPointOnCanvas(const CForeignKeyEndPoint* endPoint) const;
+    // ---- routing (CForeignKeyDrawingRouting.cpp) ----
+    // Replaces the drag chain by a fresh route between the drag copies.
+    void AddDraggingForeignKeyLineSegments();
+    // The next segment of a committed route from current towards target;
+    // True when it has a length.
+    bool BuildForeignKeyLine(udtPoint current, udtPoint target, const CForeignKeyEndPoint* childEndPoint,
+                             const CForeignKeyEndPoint* parentEndPoint, ::udtForeignKeyLine& line) const;
+    // The same against the drag chain; length 0 means no segment.
+    ::udtDraggingLine BuildDraggingForeignKeyLine(udtPoint current, udtPoint target,
+                                                  const CForeignKeyEndPoint* childEndPoint,
+                                                  const CForeignKeyEndPoint* parentEndPoint) const;
+    // One run from start to the target's y (vertical) or x (horizontal).
+    // Without the drag flag a run in line with the last committed segment
+    // turns into the other builder's run. Length 0 gives the all-zero record.
+    ::udtForeignKeyLine BuildVerticalForeignKeyLine(udtPoint start, udtPoint target, bool drag) const;
+    ::udtForeignKeyLine BuildHorizontalForeignKeyLine(udtPoint start, udtPoint target, bool drag) const;
+
+    // ---- hit test ----
+    // The first committed segment, from the child end, whose band of five
+    // units around it holds the point; index is left alone on a miss.
+    bool GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& index) const;
+
+    // ---- placement (CForeignKeyDrawingPlacement.cpp) ----
+    // Each gives an anchor x, y and a side for one end; the outputs keep what
+    // they held when a failure is logged. Home is the table the end stands
+    // on, far the other one; rectangles as TableRectangle gives them.
+    void FindOptimalParentEndPointLocation(int32_t& x, int32_t& y, int32_t& side) const;
+    void FindOptimalChildEndPointLocation(int32_t& x, int32_t& y, int32_t& side) const;
+    void FindOptimalSelfReferencingEndPointLocation(const udtRectangle& table, int32_t& x, int32_t& y,
+                                                    int32_t& side) const;
+    static void FindOptimalEndPointLocation_NonOverlapping(const udtRectangle& home, const udtRectangle& far,
+                                                           int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    void FindOptimalEndPointLocation_Overlapping(const udtRectangle& home, const udtRectangle& far, int32_t& x,
+                                                 int32_t& y, int32_t& side) const;
+    static void FindOptimalEndPointLocation_Overlapping_Quadrant(const udtRectangle& home, const udtRectangle& far,
+                                                                 int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_NORTH_WEST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_NORTH_EAST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_SOUTH_WEST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_SOUTH_EAST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    // Moves the parent end 16 units along its side when both ends stand on
+    // the same side with meeting boxes, then puts both back on their borders.
+    void RepairEndPointOverlap();
 
 private:
     // Moves the end point onto the table's border when it left it; true
