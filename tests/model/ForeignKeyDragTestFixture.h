@@ -97,8 +97,9 @@ protected:
             element.append_attribute("enuLineType") = line.enuLineType;
         }
         SetCommitted({});
-        if (!chain.empty())
+        if (!chain.empty()) {
             ASSERT_TRUE(drawing->LoadLineSegmentProperties(segments));
+        }
         ASSERT_TRUE(drawing->InitializeDrag());
     }
     // The child's and the parent's connection points, each end on its side,
