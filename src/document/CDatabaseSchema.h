@@ -42,6 +42,7 @@
 // steps after a load), *Validation.cpp (view validation, column substitution
 // in views), *Pickers.cpp (object lists for dialogs, the search window),
 // *ViewRenames.cpp (view source names after table and view renames),
+// *EndPointOverlap.cpp (foreign-key end points kept apart on a table),
 // *ZOrder.cpp (stacking of tables, views and comments), *Drawing.cpp
 // (painting the boxes), *Moves.cpp (moving boxes and pulling them back onto
 // the pages) and *Goto.cpp (going to an object). The
@@ -67,6 +68,7 @@
 #include "enuSchemaObjectType.h"
 #include "udtObjectAppearance.h"
 #include "udtRectangle.h"
+#include "udtRegion.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -76,6 +78,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -2075,6 +2078,32 @@ public:
     // (5), and remembers the kind and ID; false, remembering nothing, for
     // an ID of no object or another kind.
     bool SchemaGotoObject(int32_t objectID, int32_t& kind);
+
+    // ---- Foreign-key end points kept apart (CDatabaseSchemaEndPointOverlap.cpp)
+    // After a key's end points were placed afresh, each of them slides along
+    // its side, one unit at a time, until its box keeps 3 units from the
+    // boxes of the other keys' end points on the same table, as far as the
+    // table's extent allows: the parent end first, then the child end. An
+    // ID of no key changes nothing.
+    void PreventForeignKeyEndPointOverlap(int32_t foreignKeyID);
+    // The same for every key, in collection order.
+    void PreventAllForeignKeyEndPointOverlap();
+    // The obstacles for one end of the key at a collection position: the
+    // boxes, 3 units larger each way, of the other keys' end points on that
+    // end's table whose other table is shown (for a key on its own table,
+    // also its other end); none when there is no obstacle.
+    std::optional<udtRegion> BuildEndPointPreventionRegion(int32_t foreignKeyIndex, bool parentEnd);
+    // Slides the end point along its side of the table clear of the region;
+    // it keeps its place when neither direction has room.
+    void RepairForeignKeyEndPointOverlap(CTable* table, const udtRegion& region, CForeignKeyEndPoint* endPoint);
+    // The slide itself: the box's first free left (north or south side)
+    // or top (west or east side) within the table's left to right (top to
+    // bottom) coordinates, first towards the nearer end of the side, then
+    // the other way; the box's own when neither has room.
+    static int32_t RepairForeignKeyEndPointOverlap_Vertical(const udtRectangle& table, const udtRegion& region,
+                                                            const udtRectangle& box);
+    static int32_t RepairForeignKeyEndPointOverlap_Horizontal(const udtRectangle& table, const udtRegion& region,
+                                                              const udtRectangle& box);
 
 private:
     void ClearDatabaseSchemaProperties();

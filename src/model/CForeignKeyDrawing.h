@@ -92,13 +92,14 @@ public:
     int32_t lngForeignKeyLineCount() const;
 
     // ---- placement and routing ----
-    // Places both end points on the borders of the key's tables, each on the
-    // side facing the other table, and routes the chain between them.
+    // Places both end points afresh on the borders of the key's tables (see
+    // the placement block below), separates them, lets the document slide
+    // them clear of other keys' end points and routes the chain; False when a
+    // step failed.
     bool InitializeForeignKeyDisplayProperties();
-    // The same from the tables' rectangles (see TableRectangle).
-    bool PlaceEndPoints(const udtRectangle& childTable, const udtRectangle& parentTable, bool selfReferencing);
-    // Replaces the committed chain by a fresh orthogonal route from the child
-    // end point's connection point to the parent end point's.
+    // Replaces the committed chain by a fresh route from the child end
+    // point's connection point to the parent end point's: the first segment
+    // by the sides of both ends, then alternating runs to the target.
     bool AddForeignKeyLineSegments();
     // True when the committed chain joins the two connection points.
     bool ValidForeignKeyLines() const;
@@ -125,6 +126,144 @@ public:
     CForeignKeyEndPoint* clsDraggingParentEndPoint() const;
     CForeignKeyEndPoint* clsDraggingChildEndPoint() const;
 
+    // ---- connector drags --------------------------------------------------
+    // Every drag step opens a fresh drag from the committed geometry, works on
+    // the drag copies and the drag list only and draws them as feedback; the
+    // caller commits (CommitDrag) or discards (TerminateEndPointDrag) the last
+    // step. List operations, commit and clean-up: CForeignKeyDrawingDrag.cpp;
+    // an end point dragged around its table: CForeignKeyDrawingAroundTable.cpp;
+    // following dragged tables: CForeignKeyDrawingFollow.cpp; the pass-through
+    // repair: CForeignKeyDrawingPassThrough.cpp; segment drags and the
+    // dragging rectangle: CForeignKeyDrawingSegments.cpp.
+
+    // Writes the drag geometry back (zero-length segments dropped), marks the
+    // key changed and ends the drag. Without an open drag nothing changes and
+    // the result is False.
+    bool CommitDrag();
+    // Removes drag segment index (1 to the count; any other index changes
+    // nothing).
+    void RemoveDraggingLine(int32_t index);
+    // Inserts the segment before index (below 1: at 1, and index becomes 1;
+    // past the count: appended). A segment of length 0 is never inserted.
+    void InsertDraggingLineBefore(const ::udtDraggingLine& line, int32_t& index);
+    // The first drag segment of the type from the start or from the end; 0
+    // when there is none.
+    int32_t FindFirstDraggingLineOfSameType(bool fromStart, int32_t lineType) const;
+    void RemoveZeroLengthDraggingLines();
+    // Merges neighbouring collinear segments of one type (lengths add up; a
+    // merge that nets to 0 stays as a zero-length segment).
+    void CombineLikeDraggingLines();
+    // Zero-length removal, merging, then the end-point pass-through repair.
+    void RepairDraggingLines();
+
+    // One step of dragging an end point along its table's border to (x, y);
+    // snapping lines it up with a segment or the other end, rerouting routes
+    // the drag list afresh instead of letting it follow.
+    void DragParentEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
+    void DragChildEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
+    void SnapParentEndPoint();
+    void SnapChildEndPoint();
+    void SnapVerticalParentEndPoint();
+    void SnapVerticalChildEndPoint();
+    void SnapHorizontalParentEndPoint();
+    void SnapHorizontalChildEndPoint();
+
+    // One step of a table drag by the offset from the drag start: the end
+    // point on the moving table moves and the segments stretch, shift or
+    // break; with both tables moving the whole connector shifts.
+    void DragParentEndPoint(int32_t dx, int32_t dy);
+    void DragChildEndPoint(int32_t dx, int32_t dy);
+    void DragParentAndChildTableEndPointsAndLines(int32_t dx, int32_t dy);
+    // Makes the drag list follow the moved drag copy of that end (or routes
+    // it afresh) and draws it.
+    void DragParentEndPointForeignKeyLines(bool reroute);
+    void DragChildEndPointForeignKeyLines(bool reroute);
+    void DragParentEndPointForeignKeyLinesVertically();
+    void DragParentEndPointForeignKeyLinesHorizontally();
+    void BreakParentDraggingLineVertically();
+    void BreakParentDraggingLineHorizontally();
+    void DragChildEndPointForeignKeyLinesVertically();
+    void DragChildEndPointForeignKeyLinesHorizontally();
+    void BreakChildDraggingLineVertically();
+    void BreakChildDraggingLineHorizontally();
+
+    // Reshapes the drag segments next to either end point that run through
+    // that end point's own box so that the connector passes beside it.
+    void FindAndRepairEndPointPassThrough();
+    void FindAndRepairParentEndPointPassThrough();
+    void FindAndRepairChildEndPointPassThrough();
+
+    // One step of dragging committed segment index sideways to x (vertical
+    // segment) or y (horizontal); neighbours follow, the ends stay.
+    void DragLine(int32_t index, int32_t x, int32_t y, bool snap);
+    // What moves with a table drag: the end-point box on the one selected
+    // table, the whole connector when both are selected, else empty.
+    udtRectangle GetDraggingRectangle() const;
+    void DragVerticalLine(int32_t index, int32_t x, bool snap);
+    void DragHorizontalLine(int32_t index, int32_t y, bool snap);
+    udtPoint SnapVerticalLine(int32_t index, int32_t x) const;
+    udtPoint SnapHorizontalLine(int32_t index, int32_t y) const;
+
+private:
+    // Pass-through cases, each named after the end, the list's shape and the
+    // axis of the repaired segment.
+    void HandleParentEndPointPassThrough_SingleLine();
+    void HandleParentEndPointPassThrough_SingleLine_Horizontal();
+    void HandleParentEndPointPassThrough_SingleLine_Vertical();
+    void HandleParentEndPointPassThrough_MultipleLine(int32_t index);
+    void HandleParentEndPointPassThrough_MultipleLine_Horizontal(int32_t index);
+    void HandleParentEndPointPassThrough_MultipleLine_Vertical(int32_t index);
+    void SkewParentEndPointPassThrough_MultipleLine_Horizontal_LastLine();
+    void SkewParentEndPointPassThrough_MultipleLine_Vertical_LastLine();
+    void SkewParentEndPointPassThrough_MultipleLine_Horizontal_SecondLastLine();
+    void SkewParentEndPointPassThrough_MultipleLine_Vertical_SecondLastLine();
+    void SkewParentEndPointPassThrough_TwoLines_Horizontal_SecondLastLine();
+    void SkewParentEndPointPassThrough_TwoLines_Vertical_SecondLastLine();
+    void SkewParentEndPointPassThrough_MoreThanTwoLines_Horizontal_SecondLastLine();
+    void SkewParentEndPointPassThrough_MoreThanTwoLines_Vertical_SecondLastLine();
+    void HandleChildEndPointPassThrough_SingleLine();
+    void HandleChildEndPointPassThrough_SingleLine_Horizontal();
+    void HandleChildEndPointPassThrough_SingleLine_Vertical();
+    void HandleChildEndPointPassThrough_MultipleLine(int32_t index);
+    void HandleChildEndPointPassThrough_MultipleLine_Horizontal(int32_t index);
+    void HandleChildEndPointPassThrough_MultipleLine_Vertical(int32_t index);
+    void SkewChildEndPointPassThrough_MultipleLine_Horizontal_FirstLine();
+    void SkewChildEndPointPassThrough_MultipleLine_Vertical_FirstLine();
+    void SkewChildEndPointPassThrough_MultipleLine_Horizontal_SecondLine();
+    void SkewChildEndPointPassThrough_MultipleLine_Vertical_SecondLine();
+    void SkewChildEndPointPassThrough_TwoLines_Horizontal_SecondLine();
+    void SkewChildEndPointPassThrough_TwoLines_Vertical_SecondLine();
+    void SkewChildEndPointPassThrough_MoreThanTwoLines_Horizontal_SecondLine();
+    void SkewChildEndPointPassThrough_MoreThanTwoLines_Vertical_SecondLine();
+    // Routes the drag list on from its last segment's end towards the parent
+    // drag copy's connection point.
+    void RouteDraggingLinesOn();
+
+    // Segment-drag steps and snap targets.
+    int32_t SnapVerticalLine_FirstLine(int32_t x) const;
+    int32_t SnapVerticalLine_MiddleLine(int32_t index, int32_t x) const;
+    int32_t SnapVerticalLine_LastLine(int32_t x) const;
+    int32_t SnapHorizontalLine_FirstLine(int32_t y) const;
+    int32_t SnapHorizontalLine_MiddleLine(int32_t index, int32_t y) const;
+    int32_t SnapHorizontalLine_LastLine(int32_t y) const;
+    void DragVerticalLine_FirstLine(int32_t& index);
+    void DragVerticalLine_MiddleLine(int32_t index);
+    void DragVerticalLine_LastLine(int32_t index);
+    void DragHorizontalLine_FirstLine(int32_t& index);
+    void DragHorizontalLine_MiddleLine(int32_t index);
+    void DragHorizontalLine_LastLine(int32_t index);
+
+    // Shared steps of the drags.
+    void DragEndPointAroundTable(bool parent, int32_t x, int32_t y, bool snap, bool reroute);
+    void SnapEndPoint(bool parent, bool vertical);
+    void DragOneEndPoint(bool parent, int32_t dx, int32_t dy);
+    // Drag segment index for writing; raises error 9 outside 1 to the count.
+    ::udtDraggingLine& DraggingLineAt(int32_t index);
+    const ::udtDraggingLine& DraggingLineAt(int32_t index) const;
+    // The drag copy of that end; raises error 91 when there is none.
+    CForeignKeyEndPoint& DraggingEndPoint(bool parent) const;
+
+public:
     // ---- drawing and printing (CForeignKeyDrawingPaint.cpp) ----
     // Through the installed connector drawer onto the document window's
     // canvas at its zoom and scroll position, in the key's line colour.
@@ -147,6 +286,85 @@ public:
     // One end point (a committed one or a drag copy) on the document's
     // canvas: the drag steps' feedback.
     void DrawEndPointOnCanvas(const CForeignKeyEndPoint* endPoint) const;
+    // ---- routing (CForeignKeyDrawingRouting.cpp) ----
+    // Replaces the drag chain by a fresh route between the drag copies.
+    void AddDraggingForeignKeyLineSegments();
+    // The next segment of a committed route from current towards target;
+    // True when it has a length.
+    bool BuildForeignKeyLine(udtPoint current, udtPoint target, const CForeignKeyEndPoint* childEndPoint,
+                             const CForeignKeyEndPoint* parentEndPoint, ::udtForeignKeyLine& line) const;
+    // The same against the drag chain; length 0 means no segment.
+    ::udtDraggingLine BuildDraggingForeignKeyLine(udtPoint current, udtPoint target,
+                                                  const CForeignKeyEndPoint* childEndPoint,
+                                                  const CForeignKeyEndPoint* parentEndPoint) const;
+    // One run from start to the target's y (vertical) or x (horizontal).
+    // Without the drag flag a run in line with the last committed segment
+    // turns into the other builder's run. Length 0 gives the all-zero record.
+    ::udtForeignKeyLine BuildVerticalForeignKeyLine(udtPoint start, udtPoint target, bool drag) const;
+    ::udtForeignKeyLine BuildHorizontalForeignKeyLine(udtPoint start, udtPoint target, bool drag) const;
+
+    // ---- hit test ----
+    // The first committed segment, from the child end, whose band of five
+    // units around it holds the point; index is left alone on a miss.
+    bool GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& index) const;
+
+    // ---- placement (CForeignKeyDrawingPlacement.cpp) ----
+    // Each gives an anchor x, y and a side for one end; the outputs keep what
+    // they held when a failure is logged. Home is the table the end stands
+    // on, far the other one; rectangles as TableRectangle gives them.
+    void FindOptimalParentEndPointLocation(int32_t& x, int32_t& y, int32_t& side) const;
+    void FindOptimalChildEndPointLocation(int32_t& x, int32_t& y, int32_t& side) const;
+    void FindOptimalSelfReferencingEndPointLocation(const udtRectangle& table, int32_t& x, int32_t& y,
+                                                    int32_t& side) const;
+    static void FindOptimalEndPointLocation_NonOverlapping(const udtRectangle& home, const udtRectangle& far,
+                                                           int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST(const udtRectangle& home,
+                                                                      const udtRectangle& far, int32_t& x,
+                                                                      int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Horizontal_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Vertical_Plane(
+        const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side);
+    void FindOptimalEndPointLocation_Overlapping(const udtRectangle& home, const udtRectangle& far, int32_t& x,
+                                                 int32_t& y, int32_t& side) const;
+    static void FindOptimalEndPointLocation_Overlapping_Quadrant(const udtRectangle& home, const udtRectangle& far,
+                                                                 int32_t& x, int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_NORTH_WEST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_NORTH_EAST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_SOUTH_WEST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    static void FindOptimalEndPointLocation_Overlapping_SOUTH_EAST(const udtRectangle& home,
+                                                                   const udtRectangle& far, int32_t& x,
+                                                                   int32_t& y, int32_t& side);
+    // Moves the parent end 16 units along its side when both ends stand on
+    // the same side with meeting boxes, then puts both back on their borders.
+    void RepairEndPointOverlap();
 
 private:
     // Moves the end point onto the table's border when it left it; true

@@ -1,10 +1,8 @@
-// The connector's operations that reach its owning foreign key and, through
-// it, the key's tables: the owner lookup and the automatic placement.
+// The connector's lookup of its owning foreign key.
 
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
-#include "CTable.h"
 #include "modWriteLogUtilities.h"
 
 CForeignKey* CForeignKeyDrawing::clsParentForeignKey() const
@@ -20,26 +18,5 @@ CForeignKey* CForeignKeyDrawing::clsParentForeignKey() const
         ReportFailureLine(QStringLiteral("CForeignKeyDrawing::clsParentForeignKey::Get(")
                           + QString::number(m_lngForeignKeyID) + QStringLiteral(").  "));
         return nullptr;
-    }
-}
-
-bool CForeignKeyDrawing::InitializeForeignKeyDisplayProperties()
-{
-    try {
-        CForeignKey* key = clsParentForeignKey();
-        if (key == nullptr)
-            RaiseObjectNotSet();
-        CTable* child = key->tblChild();
-        CTable* parent = key->tblParent();
-        if (child == nullptr || parent == nullptr)
-            RaiseObjectNotSet();
-        const udtRectangle childRectangle =
-            TableRectangle(child->lngLeft(), child->lngTop(), child->lngWidth(), child->lngHeight());
-        const udtRectangle parentRectangle =
-            TableRectangle(parent->lngLeft(), parent->lngTop(), parent->lngWidth(), parent->lngHeight());
-        return PlaceEndPoints(childRectangle, parentRectangle, key->lngParentTableID() == key->lngChildTableID());
-    } catch (...) {
-        ReportFailure(QStringLiteral("CForeignKeyDrawing::InitializeForeignKeyDisplayProperties"));
-        return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "modForeignKeyDrawingUtilities.h"
 #include "modWriteLogUtilities.h"
+#include "udtRegion.h"
 
 #include <algorithm>
 
@@ -176,10 +177,10 @@ udtPoint CForeignKeyEndPoint::GetConectionPoint() const
 bool CForeignKeyEndPoint::IsHit(int32_t x, int32_t y) const
 {
     try {
-        udtRectangle box;
-        if (!GetRegion(box))
+        udtRegion region;
+        if (!GetRegion(region))
             return false;
-        return box.left <= x && x < box.right && box.top <= y && y < box.bottom;
+        return region.Contains(x, y);
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyEndPoint::IsHit"));
         return false;
@@ -205,9 +206,10 @@ void CForeignKeyEndPoint::setEnuEndPointType(int32_t value)
 bool CForeignKeyEndPoint::PassesThroughEndPoint(const udtForeignKeyLine& line) const
 {
     try {
-        udtRectangle box;
-        if (!GetRegion(box))
+        udtRegion region;
+        if (!GetRegion(region) || region.IsEmpty())
             return false;
+        const udtRectangle& box = region.Rectangles().front();
         const udtPoint end = GetForeignKeyLineEndingPoint(line);
         const int32_t spanLeft = std::min(line.lngLeft, end.x);
         const int32_t spanRight = std::max(line.lngLeft, end.x);
@@ -222,18 +224,19 @@ bool CForeignKeyEndPoint::PassesThroughEndPoint(const udtForeignKeyLine& line) c
     }
 }
 
-bool CForeignKeyEndPoint::GetRegion(udtRectangle& region) const
+bool CForeignKeyEndPoint::GetRegion(udtRegion& region) const
 {
     try {
+        region = udtRegion();
         udtRectangle box;
         box.left = GetlngLeft(true);
         box.top = GetlngTop(true);
         box.right = CheckedLong(int64_t(box.left) + lngWidth());
         box.bottom = CheckedLong(int64_t(box.top) + lngHeight());
-        region = box;
+        region.Union(box);
         return true;
     } catch (...) {
-        region = udtRectangle();
+        region = udtRegion();
         ReportFailure(QStringLiteral("CForeignKeyEndPoint::GetRegion"));
         return false;
     }

@@ -30,6 +30,7 @@ struct udtPoint {
 };
 
 struct udtForeignKeyLine;
+class udtRegion;
 class CDatabaseSchema;
 class QPainter;
 
@@ -78,8 +79,9 @@ public:
     // True when the segment enters the inside of the box; a segment on one of
     // the box's edge lines or merely touching it does not.
     bool PassesThroughEndPoint(const udtForeignKeyLine& line) const;
-    // The box as a rectangle region (right and bottom exclusive).
-    bool GetRegion(udtRectangle& region) const;
+    // The box as a region of the diagram (right and bottom exclusive);
+    // False with an empty region on a failure.
+    bool GetRegion(udtRegion& region) const;
     // Box-sized rectangle at the box position (adjusted) or at the anchor.
     udtRectangle GetBoundingRectangle(bool adjusted) const;
 

@@ -1,5 +1,5 @@
 // The connector's data: lifecycle and copies, segment access, the Display
-// element's writer and reader, and the minimal placement and route.
+// element's writer and reader, and the automatic placement and route.
 
 #include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
@@ -433,15 +433,6 @@ TEST_F(DisplayReaderTest, SecondLineSegmentsElementReplacesTheFirst)
 
 // ---- placement and route ----------------------------------------------------
 
-struct PlacementCase {
-    const char* what;
-    udtRectangle child;
-    udtRectangle parent;
-    bool selfReferencing;
-    int32_t childSide;
-    int32_t parentSide;
-};
-
 // Each end point stands on its table's outermost column or row on its side.
 void ExpectAnchoredOnBorder(const CForeignKeyEndPoint& endPoint, const udtRectangle& table)
 {
@@ -470,47 +461,100 @@ void ExpectAnchoredOnBorder(const CForeignKeyEndPoint& endPoint, const udtRectan
     }
 }
 
-TEST_F(CForeignKeyDrawingTest, PlacementFacesTheOtherTableAndRoutesAValidChain)
+TEST_F(CForeignKeyDrawingTest, PlacementByWhereTheFarTableLies)
 {
-    const udtRectangle a = TableRectangle(100, 100, 150, 120);
-    const PlacementCase cases[] = {
-        {"parent to the east", a, TableRectangle(500, 140, 150, 200), false, enuOrientationEast, enuOrientationWest},
-        {"parent to the west, offset rows", a, TableRectangle(-400, 400, 120, 60), false, enuOrientationWest,
-         enuOrientationEast},
-        {"parent below", a, TableRectangle(130, 600, 90, 80), false, enuOrientationSouth, enuOrientationNorth},
-        {"parent above, no shared column", a, TableRectangle(300, -500, 100, 80), false, enuOrientationNorth,
-         enuOrientationSouth},
-        {"overlapping tables", a, TableRectangle(120, 110, 150, 120), false, enuOrientationSouth, enuOrientationNorth},
-        {"tiny tables", TableRectangle(0, 0, 3, 3), TableRectangle(50, 0, 3, 3), false, enuOrientationEast,
-         enuOrientationWest},
-        {"key on its own table", a, a, true, enuOrientationWest, enuOrientationWest},
-        {"key on its own table at the left margin", TableRectangle(10, 10, 150, 120),
-         TableRectangle(10, 10, 150, 120), true, enuOrientationEast, enuOrientationEast},
+    // Rectangles (left, top, right, bottom); the result is clamped onto the
+    // home table's border.
+    struct Case {
+        const char* what;
+        udtRectangle home;
+        udtRectangle far;
+        int32_t x;
+        int32_t y;
+        int32_t side;
     };
-    for (const PlacementCase& c : cases) {
+    const udtRectangle h{100, 100, 299, 199};
+    const Case cases[] = {
+        {"far table below, equal lefts", h, {100, 300, 299, 399}, 100, 199, enuOrientationSouth},
+        {"far table above, equal lefts", {100, 300, 299, 399}, h, 100, 300, enuOrientationNorth},
+        {"equal tops, far to the east", h, {400, 100, 599, 199}, 299, 100, enuOrientationEast},
+        {"equal tops, far to the west", {400, 100, 599, 199}, h, 400, 100, enuOrientationWest},
+        {"a gap of 10 to the east", h, {310, 100, 509, 199}, 282, 100, enuOrientationNorth},
+        {"a gap of 10 to the west", {310, 100, 509, 199}, h, 327, 100, enuOrientationNorth},
+        {"sharing one column, far east", h, {299, 100, 498, 199}, 271, 100, enuOrientationNorth},
+        {"sharing one column, far west", {299, 100, 498, 199}, h, 299, 195, enuOrientationWest},
+        {"north-east, vertical band, gap 28", h, {327, 50, 526, 149}, 299, 100, enuOrientationEast},
+        {"north-east, vertical band, gap 27", h, {326, 50, 525, 149}, 295, 100, enuOrientationNorth},
+        {"north-west, vertical band, lower bottom", {300, 100, 499, 199}, {100, 50, 289, 149}, 300, 177,
+         enuOrientationWest},
+        {"south-east, no band", {100, 100, 199, 199}, {400, 400, 499, 499}, 195, 199, enuOrientationSouth},
+        {"south-west, horizontal band", h, {50, 400, 249, 499}, 100, 199, enuOrientationSouth},
+        {"south-west, vertical band, close", h, {0, 110, 90, 300}, 100, 100, enuOrientationNorth},
+        {"south-east, vertical band, shorter far table", h, {310, 150, 400, 180}, 299, 122, enuOrientationEast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t x = -1;
+        int32_t y = -1;
+        int32_t side = -1;
+        CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping(c.home, c.far, x, y, side);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        EXPECT_EQ(side, c.side);
+    }
+
+    const Case overlapping[] = {
+        {"north-east, exactly 28 further right", h, {128, 50, 327, 149}, 100, 100, enuOrientationWest},
+        {"north-east, 29 further right", h, {129, 50, 328, 149}, 101, 100, enuOrientationNorth},
+        {"north-west, bottom well below", h, {50, 50, 200, 150}, 100, 178, enuOrientationWest},
+        {"south-west, top well below", h, {50, 150, 200, 300}, 100, 122, enuOrientationWest},
+        {"south-east, far reaching lower", h, {150, 150, 349, 349}, 122, 199, enuOrientationSouth},
+        {"equal tops", h, {150, 100, 349, 199}, 100, 100, enuOrientationNorth},
+        {"equal lefts", h, {100, 150, 349, 249}, 100, 100, enuOrientationWest},
+    };
+    CForeignKeyDrawing drawing;
+    for (const Case& c : overlapping) {
+        SCOPED_TRACE(c.what);
+        int32_t x = -1;
+        int32_t y = -1;
+        int32_t side = -1;
+        drawing.FindOptimalEndPointLocation_Overlapping(c.home, c.far, x, y, side);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        EXPECT_EQ(side, c.side);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(CForeignKeyDrawingTest, OverlappingEndsOnOneSideAreSeparated)
+{
+    // Without a key the border repair after the move logs and changes
+    // nothing more; the move itself is the overlap repair's.
+    struct Case {
+        const char* what;
+        int32_t childSide;
+        int32_t parentSide;
+        udtPoint parent;   // parent anchor (left, top) at the start
+        udtPoint moved;    // and after the repair
+    };
+    const Case cases[] = {
+        {"west over west", enuOrientationWest, enuOrientationWest, {100, 100}, {100, 116}},
+        {"north beside north", enuOrientationNorth, enuOrientationNorth, {104, 100}, {120, 100}},
+        {"boxes only touching", enuOrientationWest, enuOrientationWest, {100, 108}, {100, 108}},
+        {"different sides", enuOrientationWest, enuOrientationNorth, {100, 100}, {100, 100}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CForeignKeyDrawing drawing;
         ASSERT_TRUE(drawing.Initialize(nullptr, 1));
-        ASSERT_TRUE(drawing.PlaceEndPoints(c.child, c.parent, c.selfReferencing));
-        EXPECT_EQ(drawing.clsChildEndPoint()->enuOrientation(), c.childSide);
+        drawing.clsChildEndPoint()->Initialize(100, 100, c.childSide, enuEndPointChild);
+        drawing.clsParentEndPoint()->Initialize(c.parent.y, c.parent.x, c.parentSide, enuEndPointParent);
+        ui().Clear();
+        drawing.RepairEndPointOverlap();
+        EXPECT_EQ(drawing.clsParentEndPoint()->lngLeft(), c.moved.x);
+        EXPECT_EQ(drawing.clsParentEndPoint()->lngTop(), c.moved.y);
         EXPECT_EQ(drawing.clsParentEndPoint()->enuOrientation(), c.parentSide);
-        EXPECT_EQ(drawing.clsChildEndPoint()->enuEndPointType(), enuEndPointChild);
-        EXPECT_EQ(drawing.clsParentEndPoint()->enuEndPointType(), enuEndPointParent);
-        if (c.child.bottom - c.child.top >= 7) {
-            ExpectAnchoredOnBorder(*drawing.clsChildEndPoint(), c.child);
-            ExpectAnchoredOnBorder(*drawing.clsParentEndPoint(), c.parent);
-        }
-        ExpectValidChain(drawing);
-        EXPECT_LE(drawing.lngForeignKeyLineCount(), 3);
-        if (c.selfReferencing) {
-            udtRectangle childBox;
-            udtRectangle parentBox;
-            drawing.clsChildEndPoint()->GetRegion(childBox);
-            drawing.clsParentEndPoint()->GetRegion(parentBox);
-            EXPECT_LE(childBox.bottom, parentBox.top) << "the two boxes overlap";
-        }
     }
-    EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
 TEST_F(CForeignKeyDrawingTest, RouteBetweenEveryPairOfSides)

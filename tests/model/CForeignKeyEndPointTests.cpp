@@ -4,6 +4,7 @@
 #include "CDatabaseSchema.h"
 #include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
+#include "udtRegion.h"
 #include "TestSupport.h"
 #include "modForeignKeyDrawingUtilities.h"
 
@@ -71,9 +72,10 @@ TEST_F(CForeignKeyEndPointTest, BoxConnectionPointHitsAndPassThroughByOrientatio
         CForeignKeyEndPoint endPoint;
         endPoint.Initialize(50, 100, c.orientation, enuEndPointChild);
 
-        udtRectangle region;
+        udtRegion region;
         ASSERT_TRUE(endPoint.GetRegion(region));
-        EXPECT_EQ(region, c.box);
+        ASSERT_EQ(region.Rectangles().size(), 1u);
+        EXPECT_EQ(region.Rectangles().front(), c.box);
         EXPECT_EQ(endPoint.GetBoundingRectangle(true), c.box);
         EXPECT_EQ(endPoint.GetlngLeft(true), c.box.left);
         EXPECT_EQ(endPoint.GetlngTop(true), c.box.top);
