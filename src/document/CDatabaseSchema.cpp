@@ -13,6 +13,7 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
+#include "IConnectorDrawer.h"
 #include "IDatabaseSchemaWindow.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
@@ -156,7 +157,7 @@ bool CDatabaseSchema::GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) co
     }
 }
 
-void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
+void CDatabaseSchema::DeleteDisplayBuffer(bool freeForeignKeyGlyphs)
 {
     try {
         for (CTable* table : m_clsTables)
@@ -165,6 +166,8 @@ void CDatabaseSchema::DeleteDisplayBuffer(bool /*freeForeignKeyGlyphs*/)
             view->DeleteDisplayBuffer();
         for (CComment* comment : m_clsComments)
             comment->DeleteDisplayBuffer();
+        if (freeForeignKeyGlyphs)
+            ConnectorDrawer().Clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteDisplayBuffer"));
     }

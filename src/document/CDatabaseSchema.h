@@ -813,7 +813,7 @@ public:
     bool ManageForeignKeys();
     // Paints the connectors of the keys any part of which shows in the
     // window, in creation order (none without a window). The glyph flag
-    // asks to drop cached end-point images first; there is no such cache.
+    // empties the connector drawer's glyph cache first.
     void DrawForeignKeys(bool freeGlyphCache);
 
 private:

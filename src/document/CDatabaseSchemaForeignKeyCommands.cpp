@@ -7,10 +7,12 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CCanvasPainter.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CForeignKey.h"
 #include "CTable.h"
+#include "IConnectorDrawer.h"
 #include "IDatabaseSchemaWindow.h"
 #include "IManageDialogs.h"
 #include "ISchemaExplorer.h"
@@ -180,11 +182,15 @@ bool CDatabaseSchema::ManageForeignKeys()
         QStringLiteral("CDatabaseSchema::ManageForeignKeys"));
 }
 
-void CDatabaseSchema::DrawForeignKeys(bool /*freeGlyphCache*/)
+void CDatabaseSchema::DrawForeignKeys(bool freeGlyphCache)
 {
     try {
+        if (freeGlyphCache)
+            ConnectorDrawer().Clear();
         if (!m_frmTarget)
             return;
+        // One painter on the canvas serves every connector of the pass.
+        const CCanvasPainter canvas(this);
         for (const CForeignKey* key : m_clsForeignKeys) {
             if (m_frmTarget->IsRectangleInVisibleClientArea(key->GetBoundingRectangle(), false))
                 key->DrawForeignKey();

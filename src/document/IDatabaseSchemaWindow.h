@@ -7,6 +7,7 @@
 
 #include "udtRectangle.h"
 
+class IBoxSurface;
 class ISchemaExplorer;
 class QPaintDevice;
 
@@ -41,4 +42,11 @@ public:
     // The window's own mouse pointer (vbDefault, vbHourglass).
     virtual int MousePointer() const = 0;
     virtual void SetMousePointer(int pointer) = 0;
+
+    // ---- the render pad ----
+    // The window's hidden surface a table box is rendered on before it is
+    // copied into the box's display buffer (picScratchPad); the box
+    // renderer sizes it for one render and leaves it 1 x 1. Null when the
+    // window has none: nothing renders.
+    virtual IBoxSurface* picScratchPad() = 0;
 };

@@ -202,8 +202,8 @@ void CComment::RenderComment()
         // A stopped render frees nothing: an earlier buffer stays.
         if (!m_dbsParent || m_dbsParent->blnCopy() || !m_properties.blnDisplay || !m_dbsParent->frmTarget())
             return;
-        RenderBox(false, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
-                  [this](int32_t& height, int32_t& width) { return TableRenderer().RenderComment(*this, height, width); });
+        RenderBox(false, false, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
+                  [this](int32_t& height, int32_t& width) { return BoxRenderer().RenderComment(*this, height, width); });
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::RenderComment"));
     }
@@ -216,7 +216,7 @@ bool CComment::DrawComment(bool force)
         return DrawBox(
             skip, force, m_displayBuffer, [this] { DeleteDisplayBuffer(); },
             [this](bool renderAgain) { RenderIfNeeded(renderAgain); },
-            [this](ITableSurface& buffer) { return TableRenderer().DrawComment(*this, buffer); });
+            [this](IBoxSurface& buffer) { return BoxRenderer().DrawComment(*this, buffer); });
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::DrawComment"));
         return false;

@@ -8,7 +8,7 @@
 // box, the dialog), CCommentGeometry.cpp (bounding rectangle, point and
 // region tests) and CCommentElement.cpp (the "Comment" element).
 
-#include "ITableRenderer.h"
+#include "IBoxRenderer.h"
 #include "udtRectangle.h"
 
 #include <QString>
@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 class CDatabaseSchema;
+class QPainter;
 class udtRegion;
 
 struct udtCommentProperties {
@@ -102,9 +103,25 @@ public:
     // comment, or one of a snapshot, frees its buffers and paints nothing.
     // False only after a failure.
     bool DrawComment(bool force);
-    ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
-    ITableSurface* dragImage() const { return m_dragImage.get(); }
-    void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+    IBoxSurface* displayBuffer() const { return m_displayBuffer.get(); }
+    IBoxSurface* dragImage() const { return m_dragImage.get(); }
+    void setDragImage(std::unique_ptr<IBoxSurface> image) { m_dragImage = std::move(image); }
+    // ---- Drawing from the buffer (CCommentDrawing.cpp) ----
+    // The box's zoomed place on the canvas: the stored height and width,
+    // canvas top and left (R(zoom x position) less the scroll origin) and the
+    // zoomed height and width, each rounded apart (halves to even).
+    void CalculateSizeAndLocationForDraw(int32_t& height, int32_t& width, int32_t& canvasTop, int32_t& canvasLeft,
+                                         int32_t& zoomedHeight, int32_t& zoomedWidth) const;
+    // Makes the drag image (the selected look, zoomed); a hidden box or one
+    // of a snapshot frees its buffers instead.
+    void InitializeDrag(float zoom);
+    // Paints the drag image whole at the canvas pixel (left, top); nothing
+    // without one.
+    void DragComment(int32_t left, int32_t top);
+    // Paints the display buffer (never the selected look) onto a page at its
+    // own size, at the box's place less the page offsets. A hidden box
+    // prints nothing.
+    void PrintComment(QPainter* target, int32_t offsetLeft, int32_t offsetTop);
     // The size as rendering measured it (never below 0); the box keeps it
     // until it is rendered again.
     void SetCommentSize(int32_t height, int32_t width);
@@ -146,8 +163,8 @@ private:
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngCommentID = 0;
     bool m_blnSelected = false;
-    std::unique_ptr<ITableSurface> m_displayBuffer;
-    std::unique_ptr<ITableSurface> m_dragImage;
+    std::unique_ptr<IBoxSurface> m_displayBuffer;
+    std::unique_ptr<IBoxSurface> m_dragImage;
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     ::udtCommentProperties m_properties;

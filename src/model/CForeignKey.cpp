@@ -7,7 +7,7 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IKeyDialogs.h"
-#include "ITableRenderer.h"
+#include "IBoxRenderer.h"
 #include "IUserInterface.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
@@ -679,7 +679,10 @@ udtRectangle CForeignKey::GetBoundingRectangle() const
 bool CForeignKey::DrawForeignKey() const
 {
     try {
-        return TableRenderer().DrawForeignKey(*this);
+        if (!m_clsForeignKeyDrawing)
+            RaiseObjectNotSet();
+        m_clsForeignKeyDrawing->DrawForeignKey();
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::DrawForeignKey"));
         return false;

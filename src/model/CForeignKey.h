@@ -167,6 +167,20 @@ public:
     bool PasteForeignKey(const CForeignKey* source, CDatabaseSchema* document, int32_t parentTableID,
                          int32_t childTableID, int32_t constraintID);
 
+    // ---- connector drags (CForeignKeyForwarding.cpp) ----
+    // Each hands the call on to the key's drawing unchanged and returns its
+    // answer; a key without a drawing logs and gives False, an empty
+    // rectangle or nothing.
+    bool CommitDrag();
+    void TerminateDrag();
+    udtRectangle GetDraggingRectangle() const;
+    void DragParentAndChildTableEndPointsAndLines(int32_t dx, int32_t dy);
+    void DragParentEndPoint(int32_t dx, int32_t dy);
+    void DragChildEndPoint(int32_t dx, int32_t dy);
+    void DragParentEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
+    void DragChildEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
+    void DragLine(int32_t index, int32_t x, int32_t y, bool snap);
+
 private:
     QString RootNameForLog() const;
     QString PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const;

@@ -16,6 +16,8 @@
 class CDatabaseSchema;
 class CForeignKey;
 class CTable;
+class QPainter;
+struct udtPrintSurface;
 
 enum enuLineType : int32_t {
     enuLineHorizontal = 1,
@@ -124,6 +126,170 @@ public:
     CForeignKeyEndPoint* clsDraggingParentEndPoint() const;
     CForeignKeyEndPoint* clsDraggingChildEndPoint() const;
 
+    // ---- connector drags --------------------------------------------------
+    // Every drag step opens a fresh drag from the committed geometry, works on
+    // the drag copies and the drag list only and draws them as feedback; the
+    // caller commits (CommitDrag) or discards (TerminateEndPointDrag) the last
+    // step. List operations, commit and clean-up: CForeignKeyDrawingDrag.cpp;
+    // an end point dragged around its table: CForeignKeyDrawingAroundTable.cpp;
+    // following dragged tables: CForeignKeyDrawingFollow.cpp; the pass-through
+    // repair: CForeignKeyDrawingPassThrough.cpp; segment drags and the
+    // dragging rectangle: CForeignKeyDrawingSegments.cpp.
+
+    // Writes the drag geometry back (zero-length segments dropped), marks the
+    // key changed and ends the drag. Without an open drag nothing changes and
+    // the result is False.
+    bool CommitDrag();
+    // Removes drag segment index (1 to the count; any other index changes
+    // nothing).
+    void RemoveDraggingLine(int32_t index);
+    // Inserts the segment before index (below 1: at 1, and index becomes 1;
+    // past the count: appended). A segment of length 0 is never inserted.
+    void InsertDraggingLineBefore(const ::udtDraggingLine& line, int32_t& index);
+    // The first drag segment of the type from the start or from the end; 0
+    // when there is none.
+    int32_t FindFirstDraggingLineOfSameType(bool fromStart, int32_t lineType) const;
+    void RemoveZeroLengthDraggingLines();
+    // Merges neighbouring collinear segments of one type (lengths add up; a
+    // merge that nets to 0 stays as a zero-length segment).
+    void CombineLikeDraggingLines();
+    // Zero-length removal, merging, then the end-point pass-through repair.
+    void RepairDraggingLines();
+
+    // One step of dragging an end point along its table's border to (x, y);
+    // snapping lines it up with a segment or the other end, rerouting routes
+    // the drag list afresh instead of letting it follow.
+    void DragParentEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
+    void DragChildEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
+    void SnapParentEndPoint();
+    void SnapChildEndPoint();
+    void SnapVerticalParentEndPoint();
+    void SnapVerticalChildEndPoint();
+    void SnapHorizontalParentEndPoint();
+    void SnapHorizontalChildEndPoint();
+
+    // One step of a table drag by the offset from the drag start: the end
+    // point on the moving table moves and the segments stretch, shift or
+    // break; with both tables moving the whole connector shifts.
+    void DragParentEndPoint(int32_t dx, int32_t dy);
+    void DragChildEndPoint(int32_t dx, int32_t dy);
+    void DragParentAndChildTableEndPointsAndLines(int32_t dx, int32_t dy);
+    // Makes the drag list follow the moved drag copy of that end (or routes
+    // it afresh) and draws it.
+    void DragParentEndPointForeignKeyLines(bool reroute);
+    void DragChildEndPointForeignKeyLines(bool reroute);
+    void DragParentEndPointForeignKeyLinesVertically();
+    void DragParentEndPointForeignKeyLinesHorizontally();
+    void BreakParentDraggingLineVertically();
+    void BreakParentDraggingLineHorizontally();
+    void DragChildEndPointForeignKeyLinesVertically();
+    void DragChildEndPointForeignKeyLinesHorizontally();
+    void BreakChildDraggingLineVertically();
+    void BreakChildDraggingLineHorizontally();
+
+    // Reshapes the drag segments next to either end point that run through
+    // that end point's own box so that the connector passes beside it.
+    void FindAndRepairEndPointPassThrough();
+    void FindAndRepairParentEndPointPassThrough();
+    void FindAndRepairChildEndPointPassThrough();
+
+    // One step of dragging committed segment index sideways to x (vertical
+    // segment) or y (horizontal); neighbours follow, the ends stay.
+    void DragLine(int32_t index, int32_t x, int32_t y, bool snap);
+    // What moves with a table drag: the end-point box on the one selected
+    // table, the whole connector when both are selected, else empty.
+    udtRectangle GetDraggingRectangle() const;
+    void DragVerticalLine(int32_t index, int32_t x, bool snap);
+    void DragHorizontalLine(int32_t index, int32_t y, bool snap);
+    udtPoint SnapVerticalLine(int32_t index, int32_t x) const;
+    udtPoint SnapHorizontalLine(int32_t index, int32_t y) const;
+
+private:
+    // Pass-through cases, each named after the end, the list's shape and the
+    // axis of the repaired segment.
+    void HandleParentEndPointPassThrough_SingleLine();
+    void HandleParentEndPointPassThrough_SingleLine_Horizontal();
+    void HandleParentEndPointPassThrough_SingleLine_Vertical();
+    void HandleParentEndPointPassThrough_MultipleLine(int32_t index);
+    void HandleParentEndPointPassThrough_MultipleLine_Horizontal(int32_t index);
+    void HandleParentEndPointPassThrough_MultipleLine_Vertical(int32_t index);
+    void SkewParentEndPointPassThrough_MultipleLine_Horizontal_LastLine();
+    void SkewParentEndPointPassThrough_MultipleLine_Vertical_LastLine();
+    void SkewParentEndPointPassThrough_MultipleLine_Horizontal_SecondLastLine();
+    void SkewParentEndPointPassThrough_MultipleLine_Vertical_SecondLastLine();
+    void SkewParentEndPointPassThrough_TwoLines_Horizontal_SecondLastLine();
+    void SkewParentEndPointPassThrough_TwoLines_Vertical_SecondLastLine();
+    void SkewParentEndPointPassThrough_MoreThanTwoLines_Horizontal_SecondLastLine();
+    void SkewParentEndPointPassThrough_MoreThanTwoLines_Vertical_SecondLastLine();
+    void HandleChildEndPointPassThrough_SingleLine();
+    void HandleChildEndPointPassThrough_SingleLine_Horizontal();
+    void HandleChildEndPointPassThrough_SingleLine_Vertical();
+    void HandleChildEndPointPassThrough_MultipleLine(int32_t index);
+    void HandleChildEndPointPassThrough_MultipleLine_Horizontal(int32_t index);
+    void HandleChildEndPointPassThrough_MultipleLine_Vertical(int32_t index);
+    void SkewChildEndPointPassThrough_MultipleLine_Horizontal_FirstLine();
+    void SkewChildEndPointPassThrough_MultipleLine_Vertical_FirstLine();
+    void SkewChildEndPointPassThrough_MultipleLine_Horizontal_SecondLine();
+    void SkewChildEndPointPassThrough_MultipleLine_Vertical_SecondLine();
+    void SkewChildEndPointPassThrough_TwoLines_Horizontal_SecondLine();
+    void SkewChildEndPointPassThrough_TwoLines_Vertical_SecondLine();
+    void SkewChildEndPointPassThrough_MoreThanTwoLines_Horizontal_SecondLine();
+    void SkewChildEndPointPassThrough_MoreThanTwoLines_Vertical_SecondLine();
+    // Routes the drag list on from its last segment's end towards the parent
+    // drag copy's connection point.
+    void RouteDraggingLinesOn();
+
+    // Segment-drag steps and snap targets.
+    int32_t SnapVerticalLine_FirstLine(int32_t x) const;
+    int32_t SnapVerticalLine_MiddleLine(int32_t index, int32_t x) const;
+    int32_t SnapVerticalLine_LastLine(int32_t x) const;
+    int32_t SnapHorizontalLine_FirstLine(int32_t y) const;
+    int32_t SnapHorizontalLine_MiddleLine(int32_t index, int32_t y) const;
+    int32_t SnapHorizontalLine_LastLine(int32_t y) const;
+    void DragVerticalLine_FirstLine(int32_t& index);
+    void DragVerticalLine_MiddleLine(int32_t index);
+    void DragVerticalLine_LastLine(int32_t index);
+    void DragHorizontalLine_FirstLine(int32_t& index);
+    void DragHorizontalLine_MiddleLine(int32_t index);
+    void DragHorizontalLine_LastLine(int32_t index);
+
+    // Shared steps of the drags.
+    void DragEndPointAroundTable(bool parent, int32_t x, int32_t y, bool snap, bool reroute);
+    void SnapEndPoint(bool parent, bool vertical);
+    void DragOneEndPoint(bool parent, int32_t dx, int32_t dy);
+    // Drag segment index for writing; raises error 9 outside 1 to the count.
+    ::udtDraggingLine& DraggingLineAt(int32_t index);
+    const ::udtDraggingLine& DraggingLineAt(int32_t index) const;
+    // The drag copy of that end; raises error 91 when there is none.
+    CForeignKeyEndPoint& DraggingEndPoint(bool parent) const;
+    // Drag feedback on the document's canvas: one end point in its own
+    // style (a drag copy dotted), and the drag list dotted.
+    void DrawDragFeedbackEndPoint(const CForeignKeyEndPoint* endPoint) const;
+    void DrawDragFeedbackLines() const;
+
+public:
+    // ---- drawing and printing (CForeignKeyDrawingPaint.cpp) ----
+    // Through the installed connector drawer onto the document window's
+    // canvas at its zoom and scroll position, in the key's line colour.
+    // False for a snapshot, a key or table that is missing, a hidden table
+    // or a table being edited.
+    bool CanIDraw() const;
+    // End points (child, then parent), then the committed chain; a drawing
+    // without end points is placed first.
+    void DrawForeignKey();
+    // The committed chain, solid; an invalid chain is routed afresh first
+    // (marking nothing changed) and is not drawn when still invalid.
+    void DrawForeignKeyLines();
+    // The drag segments, dotted, when CanIDraw.
+    void DrawDraggingForeignKeyLines();
+    // Onto a page, unzoomed, less the page origin rounded half to even:
+    // chain first, then the end points (child, then parent). Only when both
+    // tables are shown.
+    void PrintForeignKey(const udtPrintSurface& surface);
+    void PrintForeignKeyLines(QPainter* target, int32_t& offsetX, int32_t& offsetY);
+    // One end point (a committed one or a drag copy) on the document's
+    // canvas: the drag steps' feedback.
+    void DrawEndPointOnCanvas(const CForeignKeyEndPoint* endPoint) const;
     // ---- routing (CForeignKeyDrawingRouting.cpp) ----
     // Replaces the drag chain by a fresh route between the drag copies.
     void AddDraggingForeignKeyLineSegments();

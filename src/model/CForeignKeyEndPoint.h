@@ -32,6 +32,7 @@ struct udtPoint {
 struct udtForeignKeyLine;
 class udtRegion;
 class CDatabaseSchema;
+class QPainter;
 
 class CForeignKeyEndPoint {
 public:
@@ -83,6 +84,18 @@ public:
     bool GetRegion(udtRegion& region) const;
     // Box-sized rectangle at the box position (adjusted) or at the anchor.
     udtRectangle GetBoundingRectangle(bool adjusted) const;
+
+    // ---- drawing (CForeignKeyEndPointDrawing.cpp) ----
+    // Paints the end point onto a target whose pixels are diagram units
+    // times the zoom less the offsets: its connection line, then the glyph
+    // of its kind (parent for kind 0, child otherwise) with the box's
+    // top-left corner at R(zoom x box left) - offsetX, R(zoom x box top) -
+    // offsetY, dotted while blnDrag. Through the installed connector drawer.
+    void DrawEndPoint(QPainter* target, int32_t offsetX, int32_t offsetY, float zoom, int32_t color) const;
+    // The short line from the connection point half-way into the box, each
+    // end at R(zoom x value - offset); dotted while blnDrag.
+    void DrawEndPointConnectionLine(QPainter* target, int32_t color, float zoom, int32_t offsetX,
+                                    int32_t offsetY) const;
 
 private:
     int32_t m_lngTop = 0;

@@ -647,8 +647,8 @@ void CTable::RenderTable()
 {
     try {
         const bool skip = (m_dbsParent && m_dbsParent->blnCopy()) || !m_properties.blnDisplay;
-        RenderBox(skip, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
-                  [this](int32_t& height, int32_t& width) { return TableRenderer().RenderTable(*this, height, width); });
+        RenderBox(skip, true, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
+                  [this](int32_t& height, int32_t& width) { return BoxRenderer().RenderTable(*this, height, width); });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RenderTable"));
     }
@@ -661,7 +661,7 @@ bool CTable::DrawTable(bool force)
         return DrawBox(
             skip, force, m_displayBuffer, [this] { DeleteDisplayBuffer(); },
             [this](bool renderAgain) { IsRenderNeeded(renderAgain); },
-            [this](ITableSurface& buffer) { return TableRenderer().DrawTable(*this, buffer); });
+            [this](IBoxSurface& buffer) { return BoxRenderer().DrawTable(*this, buffer); });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::DrawTable"));
         return false;

@@ -7,7 +7,7 @@
 
 #include "CColumn.h"
 #include "CNamingConvention.h"
-#include "ITableRenderer.h"
+#include "IBoxRenderer.h"
 #include "udtRectangle.h"
 
 #include <QHash>
@@ -18,6 +18,7 @@
 #include <vector>
 
 class CDatabaseSchema;
+class QPainter;
 class udtRegion;
 class CUniqueConstraint;
 
@@ -149,10 +150,26 @@ public:
     // only after a failure.
     bool DrawTable(bool force);
     void SetTableSize(int32_t height, int32_t width);
-    ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
-    ITableSurface* dragImage() const { return m_dragImage.get(); }
-    void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
-    void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+    // ---- Drawing from the buffer (CTableDrawing.cpp) ----
+    // The box's zoomed place on the canvas: the stored height and width,
+    // canvas top and left (R(zoom x position) less the scroll origin) and the
+    // zoomed height and width, each rounded apart (halves to even).
+    void CalculateSizeAndLocationForDraw(int32_t& height, int32_t& width, int32_t& canvasTop, int32_t& canvasLeft,
+                                         int32_t& zoomedHeight, int32_t& zoomedWidth) const;
+    // Makes the drag image (the selected look, zoomed); a hidden box or one
+    // of a snapshot frees its buffers instead.
+    void InitializeDrag(float zoom);
+    // Paints the drag image whole at the canvas pixel (left, top); nothing
+    // without one.
+    void DragTable(int32_t left, int32_t top);
+    // Paints the display buffer (never the selected look) onto a page at its
+    // own size, at the box's place less the page offsets. A hidden box
+    // prints nothing.
+    void PrintTable(QPainter* target, int32_t offsetLeft, int32_t offsetTop);
+    IBoxSurface* displayBuffer() const { return m_displayBuffer.get(); }
+    IBoxSurface* dragImage() const { return m_dragImage.get(); }
+    void setDisplayBuffer(std::unique_ptr<IBoxSurface> buffer) { m_displayBuffer = std::move(buffer); }
+    void setDragImage(std::unique_ptr<IBoxSurface> image) { m_dragImage = std::move(image); }
 
     // ---- Box geometry (CTableGeometry.cpp) -------------------------------------
     // left, top, right = left + width - 1, bottom = top + height - 1: the last
@@ -303,8 +320,8 @@ private:
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngTableID = 0;
     bool m_blnSelected = false;
-    std::unique_ptr<ITableSurface> m_displayBuffer;
-    std::unique_ptr<ITableSurface> m_dragImage;
+    std::unique_ptr<IBoxSurface> m_displayBuffer;
+    std::unique_ptr<IBoxSurface> m_dragImage;
     ::udtTableProperties m_properties;
     QString m_strPrimaryKeyReferencesPrefix;
     std::vector<std::unique_ptr<CColumn>> m_columns;

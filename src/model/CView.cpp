@@ -348,8 +348,8 @@ void CView::RenderView()
 {
     try {
         const bool skip = (m_dbsParent && m_dbsParent->blnCopy()) || !m_properties.blnDisplay;
-        RenderBox(skip, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
-                  [this](int32_t& height, int32_t& width) { return TableRenderer().RenderView(*this, height, width); });
+        RenderBox(skip, false, m_properties.lngHeight, m_properties.lngWidth, m_displayBuffer,
+                  [this](int32_t& height, int32_t& width) { return BoxRenderer().RenderView(*this, height, width); });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RenderView"));
     }
@@ -362,7 +362,7 @@ bool CView::DrawView(bool force)
         return DrawBox(
             skip, force, m_displayBuffer, [this] { DeleteDisplayBuffer(); },
             [this](bool renderAgain) { IsRenderNeeded(renderAgain); },
-            [this](ITableSurface& buffer) { return TableRenderer().DrawView(*this, buffer); });
+            [this](IBoxSurface& buffer) { return BoxRenderer().DrawView(*this, buffer); });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::DrawView"));
         return false;

@@ -19,7 +19,7 @@
 
 #include "CNamingConvention.h"
 #include "CViewColumn.h"
-#include "ITableRenderer.h"
+#include "IBoxRenderer.h"
 #include "udtRectangle.h"
 
 #include <QSet>
@@ -32,6 +32,7 @@
 #include <vector>
 
 class CDatabaseSchema;
+class QPainter;
 class udtRegion;
 class CForeignKey;
 
@@ -162,10 +163,26 @@ public:
     void RenderView();
     // Paints the box as CTable::DrawTable does.
     bool DrawView(bool force);
-    ITableSurface* displayBuffer() const { return m_displayBuffer.get(); }
-    ITableSurface* dragImage() const { return m_dragImage.get(); }
-    void setDisplayBuffer(std::unique_ptr<ITableSurface> buffer) { m_displayBuffer = std::move(buffer); }
-    void setDragImage(std::unique_ptr<ITableSurface> image) { m_dragImage = std::move(image); }
+    IBoxSurface* displayBuffer() const { return m_displayBuffer.get(); }
+    IBoxSurface* dragImage() const { return m_dragImage.get(); }
+    void setDisplayBuffer(std::unique_ptr<IBoxSurface> buffer) { m_displayBuffer = std::move(buffer); }
+    void setDragImage(std::unique_ptr<IBoxSurface> image) { m_dragImage = std::move(image); }
+    // ---- Drawing from the buffer (CViewDrawing.cpp) ----
+    // The box's zoomed place on the canvas: the stored height and width,
+    // canvas top and left (R(zoom x position) less the scroll origin) and the
+    // zoomed height and width, each rounded apart (halves to even).
+    void CalculateSizeAndLocationForDraw(int32_t& height, int32_t& width, int32_t& canvasTop, int32_t& canvasLeft,
+                                         int32_t& zoomedHeight, int32_t& zoomedWidth) const;
+    // Makes the drag image (the selected look, zoomed); a hidden box or one
+    // of a snapshot frees its buffers instead.
+    void InitializeDrag(float zoom);
+    // Paints the drag image whole at the canvas pixel (left, top); nothing
+    // without one.
+    void DragView(int32_t left, int32_t top);
+    // Paints the display buffer (never the selected look) onto a page at its
+    // own size, at the box's place less the page offsets. A hidden box
+    // prints nothing.
+    void PrintView(QPainter* target, int32_t offsetLeft, int32_t offsetTop);
 
     // ---- Box geometry (CViewGeometry.cpp) -------------------------------------
     // left, top, right = left + width - 1, bottom = top + height - 1: the last
@@ -419,8 +436,8 @@ private:
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngViewID = 0;
     bool m_blnSelected = false;
-    std::unique_ptr<ITableSurface> m_displayBuffer;
-    std::unique_ptr<ITableSurface> m_dragImage;
+    std::unique_ptr<IBoxSurface> m_displayBuffer;
+    std::unique_ptr<IBoxSurface> m_dragImage;
     ::udtViewProperties m_properties;
     std::vector<::udtFromObject> m_fromObjects;
     std::vector<std::unique_ptr<CViewColumn>> m_columns;

@@ -4,6 +4,9 @@
 #include "CForeignKeyDrawing.h"
 
 #include <cstdint>
+#include <vector>
+
+class QPainter;
 
 // A coordinate computed in 64 bits as a 32-bit value; raises the overflow
 // error (6) when it does not fit, as 32-bit arithmetic would.
@@ -74,3 +77,10 @@ bool CanForeignKeyLineSnap(int32_t value, int32_t target);
 // number with halves to the even neighbour; raises the overflow error (6)
 // when it does not fit.
 int32_t RoundedLong(double value);
+// ---- drawing a chain -----------------------------------------------------------
+// Draws the 1-based chain as one polyline through the start of segment 1 and
+// the end of every segment, each point at R(zoom x value) less the origin,
+// with a pen one pixel wide, through the installed connector drawer. An
+// empty chain draws nothing.
+void DrawForeignKeyLines(QPainter* target, float zoom, int32_t originX, int32_t originY, int32_t penStyle,
+                         int32_t color, const std::vector<udtForeignKeyLine>& lines);

@@ -6,14 +6,14 @@
 
 #include "CComment.h"
 #include "model/ViewTestFixture.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 class BoxTest : public ViewTest {
 protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        InstallTableRenderer(&renderer);
+        InstallBoxRenderer(&renderer);
         udtPageSetup setup = dbs->GetPageSetup();
         setup.lngHeightInPages = 1;
         setup.lngWidthInPages = 1;
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        InstallTableRenderer(nullptr);
+        InstallBoxRenderer(nullptr);
         ViewTest::TearDown();
     }
 
@@ -61,5 +61,5 @@ protected:
         return titles;
     }
 
-    testsupport::FakeTableRenderer renderer;
+    testsupport::FakeBoxRenderer renderer;
 };

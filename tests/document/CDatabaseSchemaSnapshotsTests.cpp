@@ -9,7 +9,7 @@
 #include "CDatabaseSchemaPermissions.h"
 #include "document/DocumentTestFixture.h"
 #include "support/FakeClock.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 #include <functional>
 
@@ -158,10 +158,10 @@ TEST_F(DocumentTest, SnapshotStaysAsTakenAndARestoreBringsEveryPartBack)
 
 TEST_F(DocumentTest, RestoreKeepsBoxesInPlaceUnlessTheConventionFileOrTheKindsAppearanceChanged)
 {
-    testsupport::FakeTableRenderer renderer;
+    testsupport::FakeBoxRenderer renderer;
     renderer.boxHeight = 80;
     renderer.boxWidth = 160;
-    InstallTableRenderer(&renderer);
+    InstallBoxRenderer(&renderer);
     const EveryKind made = AddEveryKind();
     dbs->clsNamingConvention()->setStrFilename(QStringLiteral("Sales.xnc"));
 
@@ -210,8 +210,8 @@ TEST_F(DocumentTest, RestoreKeepsBoxesInPlaceUnlessTheConventionFileOrTheKindsAp
         made.view->IsRenderNeeded(true);
         ASSERT_NE(made.customers->displayBuffer(), nullptr);
         ASSERT_NE(made.view->displayBuffer(), nullptr);
-        const ITableSurface* tableBox = made.customers->displayBuffer();
-        const ITableSurface* viewBox = made.view->displayBuffer();
+        const IBoxSurface* tableBox = made.customers->displayBuffer();
+        const IBoxSurface* viewBox = made.view->displayBuffer();
         const int32_t left = made.customers->lngLeft();
         std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
         c.apply();
@@ -224,7 +224,7 @@ TEST_F(DocumentTest, RestoreKeepsBoxesInPlaceUnlessTheConventionFileOrTheKindsAp
         EXPECT_EQ(made.view->displayBuffer() == viewBox && viewBox, c.viewBoxKept);
         EXPECT_EQ(dbs->clsNamingConvention()->strFilename(), QStringLiteral("Sales.xnc"));
     }
-    InstallTableRenderer(nullptr);
+    InstallBoxRenderer(nullptr);
 }
 
 TEST_F(DocumentTest, RestoreRebuildsTheNameIndexUnderTheSnapshotsConvention)

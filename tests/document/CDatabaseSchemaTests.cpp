@@ -7,7 +7,7 @@
 #include "CForeignKey.h"
 #include "CUniqueConstraint.h"
 #include "modUtilities.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 #include <algorithm>
 #include <random>
@@ -665,10 +665,10 @@ TEST_F(DocumentTest, RestoreWithoutRestoreFlagOnlyEmptiesTheSnapshot)
 
 TEST_F(DocumentTest, RestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
 {
-    testsupport::FakeTableRenderer renderer;
+    testsupport::FakeBoxRenderer renderer;
     renderer.boxHeight = 80;
     renderer.boxWidth = 160;
-    InstallTableRenderer(&renderer);
+    InstallBoxRenderer(&renderer);
     CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")}});
     orders->setLngLeft(40);
     orders->IsRenderNeeded(true);
@@ -677,12 +677,12 @@ TEST_F(DocumentTest, RestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
     EXPECT_EQ(snapshot->clsTable(1)->displayBuffer(), nullptr) << "snapshots hold no display buffers";
 
     orders->setLngLeft(300);
-    const ITableSurface* buffer = orders->displayBuffer();
+    const IBoxSurface* buffer = orders->displayBuffer();
     dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
     EXPECT_EQ(dbs->clsTable(1), orders);
     EXPECT_EQ(orders->lngLeft(), 40);
     EXPECT_EQ(orders->displayBuffer(), buffer);
-    InstallTableRenderer(nullptr);
+    InstallBoxRenderer(nullptr);
 }
 
 // ---- Containers round trip ---------------------------------------------------------------

@@ -7,7 +7,7 @@
 
 #include "modUtilities.h"
 #include "modXMLUtilities.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 class CheckConstraintDocumentTest : public CheckConstraintTest {
 protected:

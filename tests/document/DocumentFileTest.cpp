@@ -13,7 +13,7 @@
 #include "modUtilities.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialogs.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 #include <QDir>
 #include <QFile>
@@ -804,10 +804,10 @@ TEST_F(DocumentFile, JoinsNoKeySupportsAreDroppedWithOneMessageOnceTheWholeFileI
 
 TEST_F(DocumentFile, AfterALoadEveryConnectorEndPointStandsOnItsTablesBorder)
 {
-    testsupport::FakeTableRenderer renderer;
+    testsupport::FakeBoxRenderer renderer;
     renderer.boxWidth = 120;
     renderer.boxHeight = 80;
-    InstallTableRenderer(&renderer);
+    InstallBoxRenderer(&renderer);
     dbs->clsNamingConvention()->setStrFilename(kConventionFile);
     dbs->setStrPathAndFileName(Path(QStringLiteral("EndPoints.xtwr")));
     customers->setLngLeft(40);

@@ -7,10 +7,15 @@
 
 #include "model/KeyTestFixture.h"
 #include "support/FakeManageDialogs.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
+#include "support/FakeConnectorDrawer.h"
 
 #include "CDatabaseSchemaNameLookup.h"
 #include "enuSchemaObjectType.h"
+#include "modForeignKeyDrawingUtilities.h"
+
+#include <QScopeGuard>
+#include <QStringList>
 
 using textconstants::CRLF;
 
@@ -395,16 +400,31 @@ TEST_F(ForeignKeyCommandTest, OnlyTheConnectorsTheWindowShowsArePainted)
     const udtRectangle farBox = farKey->GetBoundingRectangle();
     ASSERT_TRUE(farBox.left > nearBox.right || farBox.top > nearBox.bottom) << "the two connectors do not meet";
 
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
+    testsupport::FakeConnectorDrawer drawer;
+    InstallConnectorDrawer(&drawer);
+    const auto restore = qScopeGuard([] { InstallConnectorDrawer(nullptr); });
     window.allVisible = false;
+    // A painted connector shows as the polyline of its chain.
+    const auto chainOf = [](CForeignKey* key) {
+        const CForeignKeyDrawing* drawing = key->clsForeignKeyDrawing();
+        QStringList parts{QStringLiteral("polyline 0")};
+        const udtForeignKeyLine first = drawing->udtForeignKeyLine(1);
+        parts << QStringLiteral("%1,%2").arg(first.lngLeft).arg(first.lngTop);
+        for (int32_t i = 1; i <= drawing->lngForeignKeyLineCount(); ++i) {
+            const udtPoint end = GetForeignKeyLineEndingPoint(drawing->udtForeignKeyLine(i));
+            parts << QStringLiteral("%1,%2").arg(end.x).arg(end.y);
+        }
+        return parts.join(QLatin1Char(' '));
+    };
     struct Case {
         const char* what;
         udtRectangle visible;
         std::vector<QString> painted;
     };
-    const QString nearName = QStringLiteral("foreign key ") + nearKey->strForeignKeyName();
-    const QString farName = QStringLiteral("foreign key ") + farKey->strForeignKeyName();
+    const QString nearName = chainOf(nearKey);
+    const QString farName = chainOf(farKey);
     const std::vector<Case> cases = {
         {"near only", nearBox, {nearName}},
         {"far only", farBox, {farName}},
@@ -415,14 +435,14 @@ TEST_F(ForeignKeyCommandTest, OnlyTheConnectorsTheWindowShowsArePainted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         window.visibleArea = c.visible;
-        renderer.draws.clear();
+        drawer.calls.clear();
         dbs->DrawForeignKeys(false);
-        EXPECT_EQ(renderer.draws, c.painted);
+        EXPECT_EQ(drawer.CallsOf(QStringLiteral("polyline")), c.painted);
     }
     // A document without a window paints nothing.
-    renderer.draws.clear();
+    drawer.calls.clear();
     dbs->setFrmTarget(nullptr);
     dbs->DrawForeignKeys(true);
-    EXPECT_TRUE(renderer.draws.empty());
+    EXPECT_TRUE(drawer.calls.empty());
     dbs->setFrmTarget(&window);
 }

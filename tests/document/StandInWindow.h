@@ -74,6 +74,9 @@ public:
         ++mousePointerWrites;
     }
 
+    // No render pad: nothing renders on this window.
+    IBoxSurface* picScratchPad() override { return nullptr; }
+
     std::vector<ExplorerCall> calls;
     struct VisibilityQuestion {
         udtRectangle rectangle;

@@ -2,7 +2,7 @@
 // restores, the changed flag and name index, and what the document carries
 // when a view's name or one of its columns changes or goes.
 
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 #include "model/ViewTestFixture.h"
 
 #include "modApplicationSettings.h"
@@ -122,7 +122,7 @@ TEST_F(ViewDocumentTest, SnapshotsHoldEqualViewsAndRestoresRefillTheSameObjects)
     EXPECT_EQ(snapshot->lngSelectedViewCount(), 1);
 
     // Changes after the snapshot go; the objects stay.
-    view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+    view->setDisplayBuffer(std::make_unique<testsupport::FakeBoxSurface>());
     udtViewProperties record = view->udtViewProperties();
     record.strDescription = QStringLiteral("changed");
     view->setUdtViewProperties(record);
@@ -142,7 +142,7 @@ TEST_F(ViewDocumentTest, SnapshotsHoldEqualViewsAndRestoresRefillTheSameObjects)
     udtViewColumnProperties column = view->clsColumn(2)->udtColumnProperties();
     column.strColumnName = QStringLiteral("Double");
     ASSERT_TRUE(view->UpdateColumn(QStringLiteral("Twice"), column));
-    view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+    view->setDisplayBuffer(std::make_unique<testsupport::FakeBoxSurface>());
     dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("Twice")}));
     EXPECT_EQ(view->displayBuffer(), nullptr);

@@ -635,7 +635,7 @@ protected:
     void SetUp() override
     {
         KeyTest::SetUp();
-        InstallTableRenderer(&renderer);
+        InstallBoxRenderer(&renderer);
     }
     void Place(CTable* table, int32_t left, int32_t top)
     {
@@ -655,7 +655,7 @@ protected:
     {
         return TableRectangle(table->lngLeft(), table->lngTop(), table->lngWidth(), table->lngHeight());
     }
-    testsupport::FakeTableRenderer renderer;
+    testsupport::FakeBoxRenderer renderer;
 };
 
 TEST_F(ConnectorKeyTest, PlacementThroughTheKeyForEachLayout)

@@ -5,7 +5,7 @@
 #include "CheckConstraintTestFixture.h"
 #include "modUtilities.h"
 #include "modXMLUtilities.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ protected:
     void SetUp() override
     {
         CheckConstraintTest::SetUp();
-        InstallTableRenderer(&renderer);
+        InstallBoxRenderer(&renderer);
     }
     void TearDown() override
     {
-        InstallTableRenderer(nullptr);
+        InstallBoxRenderer(nullptr);
         CheckConstraintTest::TearDown();
     }
 
@@ -61,7 +61,7 @@ protected:
         return dbs->lngCommentCount() > before ? dbs->clsComment(dbs->lngCommentCount()) : nullptr;
     }
 
-    testsupport::FakeTableRenderer renderer;
+    testsupport::FakeBoxRenderer renderer;
 };
 
 TEST_F(CommentTest, TitleAndTextLimitsRenamesAndBuffers)
@@ -129,13 +129,13 @@ TEST_F(CommentTest, TheBoxAndItsRenderStep)
     EXPECT_EQ(comment->lngHeight(), 100);
     EXPECT_EQ(comment->lngWidth(), 200);
     EXPECT_EQ(renderer.commentRenders, 1);
-    ITableSurface* buffer = comment->displayBuffer();
-    comment->setDragImage(std::make_unique<testsupport::FakeTableSurface>());
+    IBoxSurface* buffer = comment->displayBuffer();
+    comment->setDragImage(std::make_unique<testsupport::FakeBoxSurface>());
     comment->TerminateDrag();
     EXPECT_EQ(comment->dragImage(), nullptr);
     EXPECT_EQ(comment->displayBuffer(), buffer);
 
-    comment->setDragImage(std::make_unique<testsupport::FakeTableSurface>());
+    comment->setDragImage(std::make_unique<testsupport::FakeBoxSurface>());
     dbs->DeleteDisplayBuffer(false);
     EXPECT_EQ(comment->displayBuffer(), nullptr);
     EXPECT_EQ(comment->dragImage(), nullptr);
@@ -148,15 +148,15 @@ TEST_F(CommentTest, TheBoxAndItsRenderStep)
     comment->setBlnDisplay(true);
 
     // Without a renderer nothing is rendered and the size stays.
-    InstallTableRenderer(nullptr);
+    InstallBoxRenderer(nullptr);
     comment->RenderComment();
     EXPECT_EQ(comment->displayBuffer(), nullptr);
     EXPECT_EQ(comment->udtCommentProperties().lngHeight, 100);
 
     // Clear drops buffer, drag image, ID and document.
-    InstallTableRenderer(&renderer);
+    InstallBoxRenderer(&renderer);
     comment->RenderComment();
-    comment->setDragImage(std::make_unique<testsupport::FakeTableSurface>());
+    comment->setDragImage(std::make_unique<testsupport::FakeBoxSurface>());
     comment->Clear();
     EXPECT_EQ(comment->displayBuffer(), nullptr);
     EXPECT_EQ(comment->dragImage(), nullptr);

@@ -4,7 +4,7 @@
 
 #include "KeyTestFixture.h"
 #include "modXMLUtilities.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 class EndPointRepairTest : public KeyTest {
 protected:
@@ -14,7 +14,7 @@ protected:
         // Customers measures 120 x 80 at (100, 50), Orders the same further right.
         renderer.boxWidth = 120;
         renderer.boxHeight = 80;
-        InstallTableRenderer(&renderer);
+        InstallBoxRenderer(&renderer);
         customers->setLngLeft(100);
         customers->setLngTop(50);
         orders->setLngLeft(400);
@@ -29,7 +29,7 @@ protected:
         return QStringLiteral("%1,%2").arg(endPoint->GetlngLeft(false)).arg(endPoint->GetlngTop(false));
     }
 
-    testsupport::FakeTableRenderer renderer;
+    testsupport::FakeBoxRenderer renderer;
     CForeignKey* key = nullptr;
 };
 
@@ -105,7 +105,7 @@ TEST_F(EndPointRepairTest, TheDocumentRepairsTheKeysOfOneTableAndNothingInASnaps
 
 TEST_F(EndPointRepairTest, ABoxNeverMeasuredHoldsNoEndPoint)
 {
-    InstallTableRenderer(nullptr);
+    InstallBoxRenderer(nullptr);
     CTable* unmeasured = AddTable(QStringLiteral("Unmeasured"));
     Append(unmeasured, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer")));
     CForeignKey* loose = SilentKey(unmeasured, customers);

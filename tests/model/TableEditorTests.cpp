@@ -4,8 +4,8 @@
 
 TEST_F(TableTest, AddTableReportsResultAndDialogChangedFlag)
 {
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     bool beingEditedWhileOpen = false;
 
@@ -79,8 +79,8 @@ TEST_F(TableTest, AddTableBehindAReferencesPrefixStartsWithoutTheDefaultRoot)
 
 TEST_F(TableTest, EditTableDropsTheImageOnOk)
 {
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     table->IsRenderNeeded(false);
     ASSERT_NE(table->displayBuffer(), nullptr);

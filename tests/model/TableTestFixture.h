@@ -14,7 +14,7 @@
 #include "document/StandInWindow.h"
 #include "modApplicationSettings.h"
 #include "support/FakeTableDialogs.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 #include <QStringList>
 #include <functional>
@@ -55,7 +55,7 @@ protected:
     void TearDown() override
     {
         InstallTableDialogs(nullptr);
-        InstallTableRenderer(nullptr);
+        InstallBoxRenderer(nullptr);
         dbs.reset();
         setBlnGlobalUseCustomNames(savedUseCustomNames);
         setBlnGlobalUsePrimaryKeyPrefix(savedUsePrimaryKeyPrefix);

@@ -287,8 +287,8 @@ TEST_F(TableTest, ReferencesPrefixIsCleanedCutAndOnlyAChangeIsCarriedOn)
 
 TEST_F(TableTest, PositionIsClampedToTheCanvas)
 {
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_EQ(table->lngHeight(), 100);
     ASSERT_EQ(table->lngWidth(), 200);
@@ -318,9 +318,9 @@ TEST_F(TableTest, WithoutARendererTheStoredSizeStays)
     record.lngHeight = 77;
     record.lngWidth = 88;
     table->setUdtTableProperties(record);
-    const int requests = DefaultTableRenderer().renderRequests;
+    const int requests = DefaultBoxRenderer().renderRequests;
     table->IsRenderNeeded(true);
-    EXPECT_EQ(DefaultTableRenderer().renderRequests, requests + 1);
+    EXPECT_EQ(DefaultBoxRenderer().renderRequests, requests + 1);
     EXPECT_EQ(table->lngHeight(), 77);
     EXPECT_EQ(table->lngWidth(), 88);
     EXPECT_EQ(table->displayBuffer(), nullptr);
@@ -328,8 +328,8 @@ TEST_F(TableTest, WithoutARendererTheStoredSizeStays)
 
 TEST_F(TableTest, HidingATableDeselectsItAndDropsItsImage)
 {
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
     table->IsRenderNeeded(false);
@@ -347,8 +347,8 @@ TEST_F(TableTest, HidingATableDeselectsItAndDropsItsImage)
 
 TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChanged)
 {
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
     ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Name"), QStringLiteral("VarChar"), QStringLiteral("50"))));
@@ -364,7 +364,7 @@ TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChan
 
     // Only moved: the rendered image and the column objects stay.
     table->setLngTop(300);
-    ITableSurface* image = table->displayBuffer();
+    IBoxSurface* image = table->displayBuffer();
     CColumn* firstColumn = table->clsColumn(1);
     table->RestoreTable(snapshot, dbs.get());
     EXPECT_EQ(table->lngTop(), snapshot.lngTop());
@@ -382,8 +382,8 @@ TEST_F(TableTest, CopyIsDeepAndRestoreKeepsTheRenderedBoxWhenOnlyThePositionChan
 
 TEST_F(TableTest, RestoreCopiesWholeWhenUniqueConstraintMarkingsDiffer)
 {
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
     ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10"))));
@@ -469,8 +469,8 @@ TEST_F(TableTest, PrimaryKeyTypeFollowsTheClusteringRules)
 
 TEST_F(TableTest, RestoredDocumentsCompareUniqueConstraintMarkingsTableByTable)
 {
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
     CTable* table = AddTable(QStringLiteral("Customer"));
     ASSERT_TRUE(Append(table, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true)));
     ASSERT_TRUE(Append(table, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10"))));
@@ -492,7 +492,7 @@ TEST_F(TableTest, RestoredDocumentsCompareUniqueConstraintMarkingsTableByTable)
 
     // Unchanged: every box stays.
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
-    ITableSurface* box = table->displayBuffer();
+    IBoxSurface* box = table->displayBuffer();
     ASSERT_NE(box, nullptr);
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
     EXPECT_EQ(table->displayBuffer(), box);
@@ -504,7 +504,7 @@ TEST_F(TableTest, RestoredDocumentsCompareUniqueConstraintMarkingsTableByTable)
     ASSERT_TRUE(removed);
     constrain(table, QStringLiteral("Name"));
     box = table->displayBuffer();
-    ITableSurface* otherBox = other->displayBuffer();
+    IBoxSurface* otherBox = other->displayBuffer();
     ASSERT_NE(otherBox, nullptr);
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
     EXPECT_EQ(dbs->clsTable(1)->displayBuffer(), nullptr);

@@ -2,7 +2,7 @@
 // repairs, the box position, the column list and the column name rules.
 
 #include "ViewTestFixture.h"
-#include "support/FakeTableRenderer.h"
+#include "support/FakeBoxRenderer.h"
 
 #include "CNamingConvention.h"
 
@@ -367,7 +367,7 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
     ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
     view->setBlnSelected(true);
     CView copy;
-    copy.setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+    copy.setDisplayBuffer(std::make_unique<testsupport::FakeBoxSurface>());
     copy.CopyView(*view, dbs.get());
     EXPECT_EQ(copy.lngViewID(), view->lngViewID());
     EXPECT_EQ(copy.udtViewProperties(), view->udtViewProperties());
@@ -408,10 +408,10 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
         changed.CopyView(*view, dbs.get());
         c.apply(changed);
         EXPECT_EQ(view->CompareViewAppearanceProperties(changed), c.alike) << c.change;
-        view->setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+        view->setDisplayBuffer(std::make_unique<testsupport::FakeBoxSurface>());
         CView restored;
         restored.CopyView(*view, dbs.get());
-        restored.setDisplayBuffer(std::make_unique<testsupport::FakeTableSurface>());
+        restored.setDisplayBuffer(std::make_unique<testsupport::FakeBoxSurface>());
         restored.RestoreView(changed);
         EXPECT_EQ(restored.displayBuffer() != nullptr, c.alike) << c.change;
         EXPECT_EQ(restored.udtViewProperties(), changed.udtViewProperties()) << c.change;
@@ -431,9 +431,9 @@ TEST_F(ViewTest, BoxesRenderThroughTheRendererAndKeepTheirSizeWithoutOne)
     EXPECT_EQ(view->lngWidth(), 60);
     EXPECT_EQ(view->displayBuffer(), nullptr);
 
-    testsupport::FakeTableRenderer renderer;
-    InstallTableRenderer(&renderer);
-    const auto restore = qScopeGuard([] { InstallTableRenderer(nullptr); });
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
+    const auto restore = qScopeGuard([] { InstallBoxRenderer(nullptr); });
     EXPECT_EQ(view->lngHeight(), renderer.boxHeight);
     EXPECT_EQ(view->lngWidth(), renderer.boxWidth);
     EXPECT_NE(view->displayBuffer(), nullptr);

@@ -1,0 +1,46 @@
+#include "IConnectorDrawer.h"
+
+namespace {
+HeadlessConnectorDrawer g_default;
+IConnectorDrawer* g_installed = nullptr;
+}
+
+void HeadlessConnectorDrawer::DrawLine(QPainter*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    ++drawRequests;
+}
+
+void HeadlessConnectorDrawer::DrawPolyline(QPainter*, int32_t, int32_t, int32_t, const std::vector<udtPoint>&)
+{
+    ++drawRequests;
+}
+
+void HeadlessConnectorDrawer::DrawParentEndPoint(QPainter*, int32_t, int32_t, int32_t, int32_t, float, bool)
+{
+    ++drawRequests;
+}
+
+void HeadlessConnectorDrawer::DrawChildEndPoint(QPainter*, int32_t, int32_t, int32_t, int32_t, float, bool)
+{
+    ++drawRequests;
+}
+
+void HeadlessConnectorDrawer::Clear()
+{
+    ++clears;
+}
+
+IConnectorDrawer& ConnectorDrawer()
+{
+    return g_installed ? *g_installed : g_default;
+}
+
+void InstallConnectorDrawer(IConnectorDrawer* drawer)
+{
+    g_installed = drawer;
+}
+
+HeadlessConnectorDrawer& DefaultConnectorDrawer()
+{
+    return g_default;
+}
