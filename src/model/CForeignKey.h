@@ -180,6 +180,11 @@ public:
     void DragParentEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
     void DragChildEndPointAroundTable(int32_t x, int32_t y, bool snap, bool reroute);
     void DragLine(int32_t index, int32_t x, int32_t y, bool snap);
+    // Prints the connector onto a page at the page's origin.
+    void PrintForeignKey(const struct udtPrintSurface& surface);
+    // The 1-based position of the first segment whose band holds the point;
+    // False, and index left alone, when none does.
+    bool GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& index) const;
 
 private:
     QString RootNameForLog() const;

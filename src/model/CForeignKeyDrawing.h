@@ -262,10 +262,6 @@ private:
     const ::udtDraggingLine& DraggingLineAt(int32_t index) const;
     // The drag copy of that end; raises error 91 when there is none.
     CForeignKeyEndPoint& DraggingEndPoint(bool parent) const;
-    // Drag feedback on the document's canvas: one end point in its own
-    // style (a drag copy dotted), and the drag list dotted.
-    void DrawDragFeedbackEndPoint(const CForeignKeyEndPoint* endPoint) const;
-    void DrawDragFeedbackLines() const;
 
 public:
     // ---- drawing and printing (CForeignKeyDrawingPaint.cpp) ----

@@ -84,3 +84,19 @@ int32_t RoundedLong(double value);
 // empty chain draws nothing.
 void DrawForeignKeyLines(QPainter* target, float zoom, int32_t originX, int32_t originY, int32_t penStyle,
                          int32_t color, const std::vector<udtForeignKeyLine>& lines);
+
+// ---- connector drag variant (modForeignKeyDrawingUtilitiesDrag.cpp) ----
+// The keys held at the mouse press decide a connector drag for its whole
+// gesture: exactly Shift turns snapping off, exactly Alt routes the chain
+// afresh while an end point is dragged, exactly Ctrl drags the whole
+// connector (where the document allows it). Any other combination, or
+// none, is the plain drag with snapping.
+#include <QtCore/qnamespace.h>
+
+struct udtForeignKeyDragVariant {
+    bool blnSnap = true;
+    bool blnReroute = false;
+    bool blnWholeConnector = false;
+    friend bool operator==(const udtForeignKeyDragVariant&, const udtForeignKeyDragVariant&) = default;
+};
+udtForeignKeyDragVariant ForeignKeyDragVariant(Qt::KeyboardModifiers modifiers);
