@@ -801,10 +801,11 @@ TEST_F(ConnectorKeyTest, KeysOnOneTableAndTablesOnOneCornerAreSeparated)
 
 TEST_F(ConnectorKeyTest, SecondKeySlidesClearOfTheFirstUnlessItsOtherTableIsHidden)
 {
-    // Orders below Customers: every key's child end goes north on Orders at
-    // x 120 and its parent end south on Customers at x 120. A second key
-    // slides both ends right (the left end of each side is taken) until its
-    // boxes keep 3 units from the first key's: to x 131.
+    // Orders (120, 500) below Customers (100, 100): every key's child end
+    // goes north on Orders at x 120 and its parent end south on Customers at
+    // x 120. A second key's ends slide until their boxes keep 3 units from
+    // the first key's: on Customers towards its nearer (left) end, to x 109;
+    // on Orders, whose left end is at 120 already, to the right, to x 131.
     struct Case {
         const char* what;
         bool customersShown;
@@ -812,10 +813,10 @@ TEST_F(ConnectorKeyTest, SecondKeySlidesClearOfTheFirstUnlessItsOtherTableIsHidd
         int32_t parentLeft;
     };
     const Case cases[] = {
-        {"both tables shown", true, 131, 131},
+        {"both tables shown", true, 131, 109},
         // The first key's child end is no obstacle once its parent table is
         // hidden; its parent end still is, for Orders is shown.
-        {"customers hidden", false, 120, 131},
+        {"customers hidden", false, 120, 109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -836,9 +837,8 @@ TEST_F(ConnectorKeyTest, SecondKeySlidesClearOfTheFirstUnlessItsOtherTableIsHidd
         ExpectValidChain(*drawing);
         // The first key's ends were not moved by the second's placement.
         EXPECT_EQ(first->clsForeignKeyDrawing()->clsChildEndPoint()->lngLeft(), 120);
-        bool confirm = false;
-        ASSERT_TRUE(dbs->DeleteForeignKey(second->lngForeignKeyID(), confirm, false, false));
-        ASSERT_TRUE(dbs->DeleteForeignKey(first->lngForeignKeyID(), confirm, false, false));
+        while (dbs->lngForeignKeyCount() > 0)
+            dbs->RemoveForeignKeyAt(1);
         SetShown(customers, true);
     }
     EXPECT_TRUE(ui().messageBoxes.empty());
