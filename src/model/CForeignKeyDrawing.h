@@ -109,8 +109,10 @@ public:
 
     // ---- end-point repair (CForeignKeyDrawingRepair.cpp) ----
     // An end point no longer on its table's border on its side is put back
-    // onto it, within that side's extent, and the segments are routed
-    // again; the key is then marked changed. Parent first, then child.
+    // onto it, within that side's extent, in one committed drag: the
+    // segments follow it as they follow a dragged table and the key is
+    // marked changed. Parent first, then child. A missing end point makes
+    // both be placed afresh.
     void RepairTableEndPointLocation();
     void RepairParentTableEndPointLocation();
     void RepairChildTableEndPointLocation();
@@ -367,9 +369,12 @@ public:
     void RepairEndPointOverlap();
 
 private:
-    // Moves the end point onto the table's border when it left it; true
-    // when it moved.
-    bool RepairEndPointOnTable(CForeignKeyEndPoint& endPoint, CTable& table);
+    // The offset that puts the end point back onto the table's border on its
+    // side, held within the side; false when it already stands there, has no
+    // side or the box was never measured.
+    bool EndPointOffsetOntoTable(const CForeignKeyEndPoint& endPoint, CTable& table, udtPoint& offset) const;
+    // Makes the missing end points and places both afresh.
+    void PlaceMissingEndPoints();
     QString ForeignKeyNameForLog() const;
     void LogUnknownNode(const QString& procedure, const pugi::xml_node& node) const;
     void SaveEndPoint(pugi::xml_node endPointsNode, const QString& elementName,

@@ -1,14 +1,14 @@
 // End-point repair after a table box changed: an end point that no longer
 // stands on its table's border, on the side it faces, is put back onto that
-// border within the side's extent, and the connector is routed again.
+// border within the side's extent. The move is one whole drag gesture: the
+// segments follow the end point as they follow a dragged table, and the drag
+// is committed, which marks the key changed.
 
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
 #include "CTable.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modWriteLogUtilities.h"
-
-#include <cmath>
 
 namespace {
 
@@ -20,7 +20,7 @@ int32_t HoldAlongSide(int32_t value, int32_t low, int64_t sideEnd, double halfEx
     if (value < low)
         return low;
     if (double(value) + halfExtent > double(sideEnd))
-        return CheckedLong(int64_t(std::nearbyint(double(sideEnd) - halfExtent)));
+        return RoundedLong(double(sideEnd) - halfExtent);
     return value;
 }
 
@@ -37,8 +37,12 @@ void CForeignKeyDrawing::RepairTableEndPointLocation()
 void CForeignKeyDrawing::RepairParentTableEndPointLocation()
 {
     try {
-        if (!m_clsParentEndPoint)
+        // A connector missing an end point has nothing to keep: both are
+        // made and laid out afresh.
+        if (!m_clsParentEndPoint || !m_clsChildEndPoint) {
+            PlaceMissingEndPoints();
             return;
+        }
         CForeignKey* key = clsParentForeignKey();
         if (key == nullptr)
             RaiseObjectNotSet();
@@ -49,9 +53,10 @@ void CForeignKeyDrawing::RepairParentTableEndPointLocation()
         CTable* table = key->tblParent();
         if (table == nullptr)
             RaiseObjectNotSet();
-        if (RepairEndPointOnTable(*m_clsParentEndPoint, *table)) {
-            AddForeignKeyLineSegments();
-            key->setBlnDirty(true);
+        udtPoint offset;
+        if (EndPointOffsetOntoTable(*m_clsParentEndPoint, *table, offset)) {
+            DragParentEndPoint(offset.x, offset.y);
+            CommitDrag();
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::RepairParentTableEndPointLocation"));
@@ -61,30 +66,39 @@ void CForeignKeyDrawing::RepairParentTableEndPointLocation()
 void CForeignKeyDrawing::RepairChildTableEndPointLocation()
 {
     try {
+        if (!m_clsParentEndPoint || !m_clsChildEndPoint) {
+            PlaceMissingEndPoints();
+            return;
+        }
         CForeignKey* key = clsParentForeignKey();
         if (key == nullptr)
             RaiseObjectNotSet();
         if (key->lngChildTableID() <= 0)
             return;
-        // A connector missing an end point has nothing to keep: it is laid
-        // out afresh.
-        if (!m_clsChildEndPoint || !m_clsParentEndPoint) {
-            InitializeForeignKeyDisplayProperties();
-            return;
-        }
         CTable* table = key->tblChild();
         if (table == nullptr)
             RaiseObjectNotSet();
-        if (RepairEndPointOnTable(*m_clsChildEndPoint, *table)) {
-            AddForeignKeyLineSegments();
-            key->setBlnDirty(true);
+        udtPoint offset;
+        if (EndPointOffsetOntoTable(*m_clsChildEndPoint, *table, offset)) {
+            DragChildEndPoint(offset.x, offset.y);
+            CommitDrag();
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::RepairChildTableEndPointLocation"));
     }
 }
 
-bool CForeignKeyDrawing::RepairEndPointOnTable(CForeignKeyEndPoint& endPoint, CTable& table)
+void CForeignKeyDrawing::PlaceMissingEndPoints()
+{
+    if (!m_clsParentEndPoint)
+        m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+    if (!m_clsChildEndPoint)
+        m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+    InitializeForeignKeyDisplayProperties();
+}
+
+bool CForeignKeyDrawing::EndPointOffsetOntoTable(const CForeignKeyEndPoint& endPoint, CTable& table,
+                                                 udtPoint& offset) const
 {
     const int32_t oldTop = endPoint.GetlngTop(false);
     const int32_t oldLeft = endPoint.GetlngLeft(false);
@@ -114,8 +128,7 @@ bool CForeignKeyDrawing::RepairEndPointOnTable(CForeignKeyEndPoint& endPoint, CT
     }
     if (top == oldTop && left == oldLeft)
         return false;
-    // The repair is one whole gesture: no drag stays open.
-    TerminateEndPointDrag();
-    endPoint.Move(top, left, endPoint.enuOrientation());
+    offset.x = CheckedLong(int64_t(left) - oldLeft);
+    offset.y = CheckedLong(int64_t(top) - oldTop);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modXMLUtilities.h"
+#include "udtRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -557,6 +558,50 @@ TEST_F(CForeignKeyDrawingTest, OverlappingEndsOnOneSideAreSeparated)
     }
 }
 
+TEST_F(CForeignKeyDrawingTest, EndPointSlidesAlongItsSideToTheFirstFreePlace)
+{
+    // An obstacle box at left 100 on a north side (100, 87, 108, 101),
+    // enlarged by 3; the sliding box starts at left 104 (104, 87, 112, 101).
+    // The slide starts towards the nearer end of the side.
+    udtRegion one;
+    one.Union(udtRectangle{97, 84, 111, 104});
+    udtRegion crowded;
+    crowded.Union(udtRectangle{90, 84, 150, 104});
+    udtRegion shortOfTheEnd;
+    shortOfTheEnd.Union(udtRectangle{97, 84, 110, 104});
+    const udtRegion nothing;
+    const udtRectangle box{104, 87, 112, 101};
+    struct Case {
+        const char* what;
+        udtRectangle table;
+        const udtRegion* region;
+        int32_t left;
+    };
+    const Case cases[] = {
+        {"towards the right end", {0, 100, 150, 199}, &one, 111},
+        {"towards the left end", {0, 100, 400, 199}, &one, 89},
+        {"the left end blocked, then right", {100, 100, 400, 199}, &one, 111},
+        {"no room either way", {100, 100, 140, 199}, &crowded, 104},
+        {"the box may start on the table's last column", {0, 100, 110, 199}, &shortOfTheEnd, 110},
+        {"already clear", {0, 100, 400, 199}, &nothing, 104},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const udtRegion& region = *c.region;
+        EXPECT_EQ(CDatabaseSchema::RepairForeignKeyEndPointOverlap_Vertical(c.table, region, box), c.left);
+        // The same across the other axis: a west or east box and its table
+        // turned through a right angle.
+        udtRegion turned;
+        for (const udtRectangle& part : region.Rectangles())
+            turned.Union(udtRectangle{part.top, part.left, part.bottom, part.right});
+        const udtRectangle table{c.table.top, c.table.left, c.table.bottom, c.table.right};
+        EXPECT_EQ(CDatabaseSchema::RepairForeignKeyEndPointOverlap_Horizontal(
+                      table, turned, udtRectangle{box.top, box.left, box.bottom, box.right}),
+                  c.left);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 TEST_F(CForeignKeyDrawingTest, RouteBetweenEveryPairOfSides)
 {
     // Connection points in every relative position, for all sixteen pairs of
@@ -598,6 +643,12 @@ protected:
         record.strRootName = table->udtTableProperties().strRootName;
         record.lngLeft = left;
         record.lngTop = top;
+        table->setUdtTableProperties(record);
+    }
+    void SetShown(CTable* table, bool shown)
+    {
+        udtTableProperties record = table->udtTableProperties();
+        record.blnDisplay = shown;
         table->setUdtTableProperties(record);
     }
     static udtRectangle Rectangle(CTable* table)
@@ -703,6 +754,125 @@ TEST_F(ConnectorKeyTest, UnknownElementsAreLoggedWithTheKeyName)
     EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("CForeignKeyDrawing::LoadFromXMLNode( ") + key->strForeignKeyName() +
                                                QStringLiteral(" ).") + CRLF +
                                                QStringLiteral("Error.  Unknown Node Type: Shape"));
+}
+
+TEST_F(ConnectorKeyTest, KeysOnOneTableAndTablesOnOneCornerAreSeparated)
+{
+    // Both tables measure 200 x 100. (left, top) of each end's anchor.
+    struct Case {
+        const char* what;
+        udtPoint customers;
+        udtPoint orders;
+        bool selfReferencing;
+        int32_t side;
+        udtPoint child;
+        udtPoint parent;
+        udtForeignKeyLine first;
+    };
+    const Case cases[] = {
+        {"own table, room to the west", {100, 100}, {600, 600}, true, enuOrientationWest, {100, 100}, {100, 116},
+         MakeForeignKeyLine(87, 103, 16, enuLineVertical)},
+        {"own table at the left margin", {10, 100}, {600, 600}, true, enuOrientationNorth, {10, 100}, {26, 100},
+         MakeForeignKeyLine(13, 87, 16, enuLineHorizontal)},
+        {"own table in the top-left corner", {10, 10}, {600, 600}, true, enuOrientationEast, {209, 10}, {209, 26},
+         MakeForeignKeyLine(224, 13, 16, enuLineVertical)},
+        {"two tables on one corner", {100, 100}, {100, 100}, false, enuOrientationWest, {100, 100}, {100, 116},
+         MakeForeignKeyLine(87, 103, 16, enuLineVertical)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place(customers, c.customers.x, c.customers.y);
+        Place(orders, c.orders.x, c.orders.y);
+        CForeignKey* key = c.selfReferencing ? SilentKey(customers, customers) : SilentKey(orders, customers);
+        ASSERT_NE(key, nullptr);
+        const CForeignKeyDrawing* drawing = key->clsForeignKeyDrawing();
+        EXPECT_EQ(drawing->clsChildEndPoint()->enuOrientation(), c.side);
+        EXPECT_EQ(drawing->clsParentEndPoint()->enuOrientation(), c.side);
+        EXPECT_EQ((udtPoint{drawing->clsChildEndPoint()->lngLeft(), drawing->clsChildEndPoint()->lngTop()}), c.child);
+        EXPECT_EQ((udtPoint{drawing->clsParentEndPoint()->lngLeft(), drawing->clsParentEndPoint()->lngTop()}),
+                  c.parent);
+        ASSERT_EQ(drawing->lngForeignKeyLineCount(), 1);
+        EXPECT_EQ(drawing->udtForeignKeyLine(1), c.first);
+        bool confirm = false;
+        ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(ConnectorKeyTest, SecondKeySlidesClearOfTheFirstUnlessItsOtherTableIsHidden)
+{
+    // Orders (120, 500) below Customers (100, 100): every key's child end
+    // goes north on Orders at x 120 and its parent end south on Customers at
+    // x 120. A second key's ends slide until their boxes keep 3 units from
+    // the first key's: on Customers towards its nearer (left) end, to x 109;
+    // on Orders, whose left end is at 120 already, to the right, to x 131.
+    struct Case {
+        const char* what;
+        bool customersShown;
+        int32_t childLeft;
+        int32_t parentLeft;
+    };
+    const Case cases[] = {
+        {"both tables shown", true, 131, 109},
+        // The first key's child end is no obstacle once its parent table is
+        // hidden; its parent end still is, for Orders is shown.
+        {"customers hidden", false, 120, 109},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place(customers, 100, 100);
+        Place(orders, 120, 500);
+        CForeignKey* first = SilentKey(orders, customers);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->clsForeignKeyDrawing()->clsChildEndPoint()->lngLeft(), 120);
+        EXPECT_EQ(first->clsForeignKeyDrawing()->clsParentEndPoint()->lngLeft(), 120);
+        SetShown(customers, c.customersShown);
+        CForeignKey* second = SilentKey(orders, customers);
+        ASSERT_NE(second, nullptr);
+        const CForeignKeyDrawing* drawing = second->clsForeignKeyDrawing();
+        EXPECT_EQ(drawing->clsChildEndPoint()->enuOrientation(), enuOrientationNorth);
+        EXPECT_EQ(drawing->clsParentEndPoint()->enuOrientation(), enuOrientationSouth);
+        EXPECT_EQ(drawing->clsChildEndPoint()->lngLeft(), c.childLeft);
+        EXPECT_EQ(drawing->clsParentEndPoint()->lngLeft(), c.parentLeft);
+        ExpectValidChain(*drawing);
+        // The first key's ends were not moved by the second's placement.
+        EXPECT_EQ(first->clsForeignKeyDrawing()->clsChildEndPoint()->lngLeft(), 120);
+        while (dbs->lngForeignKeyCount() > 0)
+            dbs->RemoveForeignKeyAt(1);
+        SetShown(customers, true);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(ConnectorKeyTest, PreventionRegionCollectsTheOtherKeysBoxesOnTheTable)
+{
+    Place(customers, 100, 100);
+    Place(orders, 120, 500);
+    CForeignKey* first = SilentKey(orders, customers);
+    CForeignKey* own = SilentKey(customers, customers);
+    const int32_t firstIndex = dbs->GetForeignKeyIndexFromID(first->lngForeignKeyID());
+    const int32_t ownIndex = dbs->GetForeignKeyIndexFromID(own->lngForeignKeyID());
+    const auto enlarged = [](const CForeignKeyEndPoint* endPoint) {
+        const udtRectangle box = endPoint->GetBoundingRectangle(true);
+        return udtRectangle{box.left - 3, box.top - 3, box.right + 3, box.bottom + 3};
+    };
+
+    // The first key's parent end on Customers meets the key on Customers
+    // itself, which offers only its parent end.
+    std::optional<udtRegion> region = dbs->BuildEndPointPreventionRegion(firstIndex, true);
+    ASSERT_TRUE(region.has_value());
+    ASSERT_EQ(region->Rectangles().size(), 1u);
+    EXPECT_EQ(region->Rectangles()[0], enlarged(own->clsForeignKeyDrawing()->clsParentEndPoint()));
+    // Its child end on Orders has no other key there.
+    EXPECT_FALSE(dbs->BuildEndPointPreventionRegion(firstIndex, false).has_value());
+    // The key on Customers itself: the first key's parent end and its own
+    // other end.
+    region = dbs->BuildEndPointPreventionRegion(ownIndex, false);
+    ASSERT_TRUE(region.has_value());
+    ASSERT_EQ(region->Rectangles().size(), 2u);
+    EXPECT_EQ(region->Rectangles()[0], enlarged(first->clsForeignKeyDrawing()->clsParentEndPoint()));
+    EXPECT_EQ(region->Rectangles()[1], enlarged(own->clsForeignKeyDrawing()->clsParentEndPoint()));
+    EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
 TEST_F(ConnectorKeyTest, OwnerLookupAfterTheKeyLeft)

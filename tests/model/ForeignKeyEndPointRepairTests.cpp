@@ -68,6 +68,47 @@ TEST_F(EndPointRepairTest, AnEndPointOffItsBorderIsPutBackWithinItsSide)
     EXPECT_TRUE(ShownMessages().isEmpty());
 }
 
+TEST_F(EndPointRepairTest, BothEndsAreMovedInCommittedDragsAndTheChainFollows)
+{
+    // Placed: the parent end east on Customers at (219, 50), the child end
+    // west on Orders at (400, 50). Customers grows to the right by moving
+    // 30 further right; Orders moves 40 down: both ends are off.
+    struct Case {
+        const char* what;
+        bool customersShown;
+    };
+    const Case cases[] = {{"both tables shown", true}, {"customers hidden", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        customers->setLngLeft(100);
+        orders->setLngTop(50);
+        ASSERT_TRUE(key->InitializeForeignKeyDisplayProperties());
+        ASSERT_EQ(Anchor(Parent()), QStringLiteral("219,50"));
+        ASSERT_EQ(Anchor(Child()), QStringLiteral("400,50"));
+        customers->setLngLeft(130);
+        orders->setLngTop(90);
+        udtTableProperties record = customers->udtTableProperties();
+        record.blnDisplay = c.customersShown;
+        customers->setUdtTableProperties(record);
+        key->setBlnDirty(false);
+
+        key->RepairTableEndPointLocation();
+        EXPECT_EQ(Anchor(Parent()), QStringLiteral("249,50"));
+        EXPECT_EQ(Anchor(Child()), QStringLiteral("400,90"));
+        EXPECT_TRUE(key->blnDirty());
+        EXPECT_TRUE(key->clsForeignKeyDrawing()->ValidForeignKeyLines());
+        // No drag stays open.
+        EXPECT_EQ(key->clsForeignKeyDrawing()->clsDraggingParentEndPoint(), nullptr);
+        EXPECT_EQ(key->clsForeignKeyDrawing()->lngDraggingLineCount(), 0);
+        for (int32_t i = 1; i <= key->clsForeignKeyDrawing()->lngForeignKeyLineCount(); ++i)
+            EXPECT_NE(key->clsForeignKeyDrawing()->udtForeignKeyLine(i).lngLength, 0) << "segment " << i;
+
+        record.blnDisplay = true;
+        customers->setUdtTableProperties(record);
+    }
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
 TEST_F(EndPointRepairTest, TheDocumentRepairsTheKeysOfOneTableAndNothingInASnapshot)
 {
     CForeignKey* toItself = ReadKey(orders, orders, {{QStringLiteral("CustomerID"), QStringLiteral("OrderID")}});
