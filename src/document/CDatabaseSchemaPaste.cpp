@@ -597,12 +597,21 @@ bool CDatabaseSchema::PasteDatabaseSchemaViews(CDatabaseSchema& pasted)
             });
         // A pasted view read by another pasted view is that view's source,
         // under the copy's name, before the views are validated.
+        // The copies still carry the pasted document's IDs: a source that
+        // names a pasted view by its pasted ID takes the copy's ID first.
         for (const auto& [source, copy] : merged) {
             const QString oldRootName = source->udtViewProperties().strRootName;
             const QString newRootName = copy->udtViewProperties().strRootName;
-            for (const auto& reader : merged)
-                reader.second->UpdateFromObjectRootName(copy->lngViewID(), newRootName, oldRootName,
-                                                        enuSchemaObjectView);
+            for (const auto& reader : merged) {
+                CView* readingCopy = reader.second;
+                for (int32_t f = 1; f <= readingCopy->lngFromObjectCount(); ++f) {
+                    const ::udtFromObject from = readingCopy->udtFromObject(f);
+                    if (from.enuFromObjectType != enuSchemaObjectTable && from.lngObjectID == source->lngViewID())
+                        readingCopy->UpdateFromObjectID(f, copy->lngViewID());
+                }
+                readingCopy->UpdateFromObjectRootName(copy->lngViewID(), newRootName, oldRootName,
+                                                      enuSchemaObjectView);
+            }
         }
         for (int32_t i = countBefore + 1; i <= lngViewCount(); ++i) {
             if (CView* view = clsView(i))

@@ -6,7 +6,6 @@
 
 #include "CGenerateDatabaseSchemaSQL.h"
 
-#include "App.h"
 #include "CDatabaseSchema.h"
 #include "IClock.h"
 #include "IUserInterface.h"
@@ -92,9 +91,7 @@ QString CGenerateDatabaseSchemaSQL::BuildBatchFileHeader(const QString& batchFil
         text += Line(QStringLiteral("@REM -- Batch File:   ") + CleanBatchFileValue(batchFilePath));
         text += Line(QStringLiteral("@REM -- Generated:    ") + CleanBatchFileValue(FormatScriptDateTime(Clock().Now())));
         text += Line(QStringLiteral("@REM -- Author:       ") + CleanBatchFileValue(author));
-        text += Line(QStringLiteral("@REM -- Application:  ") + CleanBatchFileValue(App::ProductName() + QLatin1Char(' ') + QString::number(App::Major()) + QLatin1Char('.')
-                                        + QString::number(App::Minor()) + QLatin1Char('.')
-                                        + QString::number(App::Revision()) + QStringLiteral(", ") + App::CompanyName()));
+        text += Line(QStringLiteral("@REM -- Application:  ") + CleanBatchFileValue(ScriptApplicationText()));
         text += Line();
         text += Line(QStringLiteral("@ECHO OFF"));
         text += Line(QStringLiteral("SETLOCAL"));

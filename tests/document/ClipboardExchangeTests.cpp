@@ -778,3 +778,45 @@ TEST_F(ClipboardExchangeTest, TextOfPastedObjectsMovedBackIsTheTextCopied)
     ASSERT_TRUE(third->MoveSelectedObjects(40, 40, 0, 0, false, false, false));
     EXPECT_EQ(third->GetSelectedObjectsXMLForCopy(), copied);
 }
+
+// A pasted view that reads another pasted view reads that view's copy, and
+// the original views keep reading the originals.
+TEST_F(ClipboardExchangeTest, APastedViewReadsThePastedCopyOfTheViewItReads)
+{
+    auto object = std::make_unique<CView>();
+    CView* chain = object.get();
+    chain->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+    dbs->AppendView(std::move(object));
+    ASSERT_TRUE(chain->AddFromObjectSilently(ordersView->lngViewID(), enuSchemaObjectView, QString(), QString()));
+    const QString alias = chain->udtFromObject(1).strAlias;
+    const QString column = ordersView->clsColumn(1)->strColumnName();
+    udtViewColumnProperties record;
+    record.strColumnName = column;
+    record.strComputedValue = alias + QLatin1Char('.') + column;
+    ASSERT_TRUE(chain->AddColumnSilently(record, {udtSubColumn{alias, column}}));
+    dbs->BuildNameLookup();
+    const int32_t views = dbs->lngViewCount();
+    dbs->SetSelectedTable(made.orders->lngTableID(), true, false, false, false);
+    dbs->SetSelectedView(ordersView->lngViewID(), true, false, false, false);
+    dbs->SetSelectedView(chain->lngViewID(), true, false, false, false);
+    dbs->Copy();
+
+    ASSERT_TRUE(dbs->Paste()) << Prompts().join(QStringLiteral("\n")).toStdString();
+
+    ASSERT_EQ(dbs->lngViewCount(), views + 2);
+    const CView* pastedOrders = nullptr;
+    const CView* pastedChain = nullptr;
+    for (int32_t i = views + 1; i <= views + 2; ++i) {
+        const CView* view = dbs->clsView(i);
+        if (view->udtFromObject(1).enuFromObjectType == enuSchemaObjectTable)
+            pastedOrders = view;
+        else
+            pastedChain = view;
+    }
+    ASSERT_NE(pastedOrders, nullptr);
+    ASSERT_NE(pastedChain, nullptr);
+    EXPECT_EQ(pastedChain->udtFromObject(1).lngObjectID, pastedOrders->lngViewID());
+    EXPECT_EQ(pastedChain->lngColumnCount(), 1);
+    EXPECT_FALSE(pastedChain->udtViewProperties().blnManualEdit);
+    EXPECT_EQ(chain->udtFromObject(1).lngObjectID, ordersView->lngViewID());
+}
