@@ -19,6 +19,7 @@
 #include "CTrigger.h"
 #include "CType.h"
 #include "CView.h"
+#include "CDatabaseSchemaPasteInternal.h"
 #include "IMainWindowServices.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -44,30 +45,6 @@ void ReportPasteLimit(const QString& procedure, const QString& capacityText, con
                  + capacityText + CRLF + CRLF + QStringLiteral("The rest of the ") + plural
                  + QStringLiteral(" will not be pasted."),
              true);
-}
-
-// The frame every pass shares: nothing for an empty kind; "<stem> 0%", the
-// stem with each object's percentage, merge(i, stop) per object, events let
-// through every yieldEvery objects, "<stem> 100%". A refusal with stop set
-// ends the kind and the pass still succeeds; any other refusal fails it.
-template <typename Merge>
-bool RunPastePass(const QString& stem, int32_t count, int32_t yieldEvery, Merge&& merge)
-{
-    if (count <= 0)
-        return true;
-    SetStatus(stem + QStringLiteral(" 0%"));
-    for (int32_t i = 1; i <= count; ++i) {
-        SetStatusWithPercentage(stem, i, count);
-        bool stop = false;
-        if (!merge(i, stop)) {
-            if (!stop)
-                return false;
-            break;
-        }
-        CatchUp(i, yieldEvery);
-    }
-    SetStatus(stem + QStringLiteral(" 100%"));
-    return true;
 }
 
 // Takes the last objects of a kind out of the pasted document until the
@@ -191,7 +168,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaObjects(CDatabaseSchema& pasted)
 bool CDatabaseSchema::PasteDatabaseSchemaRules(CDatabaseSchema& pasted)
 {
     try {
-        return RunPastePass(QStringLiteral("Pasting Rules"), pasted.lngRuleCount(), 25,
+        return pasting::RunPastePass(QStringLiteral("Pasting Rules"), pasted.lngRuleCount(), 25,
                             [&](int32_t i, bool& stop) { return PasteRule(pasted.clsRule(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaRules"));
@@ -241,7 +218,7 @@ bool CDatabaseSchema::PasteRule(const CRule* rule, bool& stop)
 bool CDatabaseSchema::PasteDatabaseSchemaTypes(CDatabaseSchema& pasted)
 {
     try {
-        return RunPastePass(QStringLiteral("Pasting Types"), pasted.lngTypeCount(), 25,
+        return pasting::RunPastePass(QStringLiteral("Pasting Types"), pasted.lngTypeCount(), 25,
                             [&](int32_t i, bool& stop) { return PasteType(pasted.clsType(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaTypes"));
@@ -311,7 +288,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaTables(CDatabaseSchema& pasted)
         if (pasted.lngTableCount() == 0)
             return true;
         RepairPasteDatabaseSchemaTableNames(pasted);
-        return RunPastePass(QStringLiteral("Pasting Tables"), pasted.lngTableCount(), 25,
+        return pasting::RunPastePass(QStringLiteral("Pasting Tables"), pasted.lngTableCount(), 25,
                             [&](int32_t i, bool& stop) { return PasteTable(pasted.clsTable(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaTables"));
@@ -463,7 +440,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaFunctions(CDatabaseSchema& pasted)
         if (pasted.lngFunctionCount() == 0)
             return true;
         DeletePastedDatabaseSchemaFunctionsThatDoNotFit(pasted);
-        return RunPastePass(QStringLiteral("Pasting Functions"), pasted.lngFunctionCount(), 25,
+        return pasting::RunPastePass(QStringLiteral("Pasting Functions"), pasted.lngFunctionCount(), 25,
                             [&](int32_t i, bool& stop) { return PasteFunction(pasted.clsFunction(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaFunctions"));
@@ -519,7 +496,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaStoredProcedures(CDatabaseSchema& paste
         if (pasted.lngStoredProcedureCount() == 0)
             return true;
         DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(pasted);
-        return RunPastePass(QStringLiteral("Pasting Stored Procedures"), pasted.lngStoredProcedureCount(), 25,
+        return pasting::RunPastePass(QStringLiteral("Pasting Stored Procedures"), pasted.lngStoredProcedureCount(), 25,
                             [&](int32_t i, bool& stop) {
                                 return PasteStoredProcedure(pasted.clsStoredProcedure(i), stop);
                             });
@@ -588,7 +565,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaViews(CDatabaseSchema& pasted)
         pasted.GetViewZOrderArray(zOrder);
         std::vector<std::pair<const CView*, CView*>> merged;
         const bool result =
-            RunPastePass(QStringLiteral("Pasting Views"), int32_t(zOrder.size()), 1, [&](int32_t i, bool& stop) {
+            pasting::RunPastePass(QStringLiteral("Pasting Views"), int32_t(zOrder.size()), 1, [&](int32_t i, bool& stop) {
                 const CView* source = pasted.clsView(zOrder[size_t(i - 1)]);
                 if (!PasteView(source, stop))
                     return false;
@@ -675,7 +652,7 @@ bool CDatabaseSchema::PasteView(const CView* view, bool& stop)
 bool CDatabaseSchema::PasteDatabaseSchemaComments(CDatabaseSchema& pasted)
 {
     try {
-        return RunPastePass(QStringLiteral("Pasting Comments"), pasted.lngCommentCount(), 25,
+        return pasting::RunPastePass(QStringLiteral("Pasting Comments"), pasted.lngCommentCount(), 25,
                             [&](int32_t i, bool& stop) { return PasteComment(pasted.clsComment(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaComments"));

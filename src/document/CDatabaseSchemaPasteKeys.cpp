@@ -7,6 +7,7 @@
 // own unique constraints. A key that cannot be placed is left out silently.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPasteInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -22,30 +23,6 @@ namespace {
 
 using textconstants::CRLF;
 
-// The status frame of the key and constraint passes: "<stem> 0%", each
-// object's percentage, events every 25 objects, "<stem> 100%"; nothing for
-// an empty kind. merge(i) answers false to end the pass with false; with
-// stop set the pass ends with true.
-template <typename Merge>
-bool RunKeyPass(const QString& stem, int32_t count, Merge&& merge)
-{
-    if (count <= 0)
-        return true;
-    SetStatus(stem + QStringLiteral(" 0%"));
-    for (int32_t i = 1; i <= count; ++i) {
-        SetStatusWithPercentage(stem, i, count);
-        bool stop = false;
-        if (!merge(i, stop)) {
-            if (!stop)
-                return false;
-            break;
-        }
-        CatchUp(i, 25);
-    }
-    SetStatus(stem + QStringLiteral(" 100%"));
-    return true;
-}
-
 } // namespace
 
 // ---- Check constraints ------------------------------------------------------------------------
@@ -53,7 +30,7 @@ bool RunKeyPass(const QString& stem, int32_t count, Merge&& merge)
 bool CDatabaseSchema::PasteDatabaseSchemaCheckConstraints(CDatabaseSchema& pasted)
 {
     try {
-        return RunKeyPass(QStringLiteral("Pasting Check Constraints"), pasted.lngCheckConstraintCount(),
+        return pasting::RunPastePass(QStringLiteral("Pasting Check Constraints"), pasted.lngCheckConstraintCount(), 25,
                           [&](int32_t i, bool& stop) {
                               return PasteCheckConstraint(pasted.clsCheckConstraint(i), stop);
                           });
@@ -101,7 +78,7 @@ bool CDatabaseSchema::PasteCheckConstraint(const CCheckConstraint* checkConstrai
 bool CDatabaseSchema::PasteDatabaseSchemaUniqueConstraints(CDatabaseSchema& pasted)
 {
     try {
-        return RunKeyPass(QStringLiteral("Pasting Unique Constraints"), pasted.lngUniqueConstraintCount(),
+        return pasting::RunPastePass(QStringLiteral("Pasting Unique Constraints"), pasted.lngUniqueConstraintCount(), 25,
                           [&](int32_t i, bool&) { return PasteUniqueConstraint(pasted.clsUniqueConstraint(i)); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaUniqueConstraints"));
@@ -155,7 +132,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaForeignKeys(CDatabaseSchema& pasted)
 {
     try {
         // A key that cannot be placed is simply not pasted.
-        return RunKeyPass(QStringLiteral("Pasting Foreign Keys"), pasted.lngForeignKeyCount(),
+        return pasting::RunPastePass(QStringLiteral("Pasting Foreign Keys"), pasted.lngForeignKeyCount(), 25,
                           [&](int32_t i, bool&) {
                               PasteDatabaseSchemaForeignKey(pasted, i);
                               return true;
