@@ -14,6 +14,7 @@
 #include "CTable.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
+#include "IDiagramDialogs.h"
 #include "IUserInterface.h"
 #include "modDocumentValues.h"
 #include "modForeignKeyDrawingUtilities.h"
@@ -289,7 +290,7 @@ QString AskArrangeBuffer(const QString& defaultAnswer)
     const QString prompt = QStringLiteral("How much space would you like between your Schema Objects?")
                            + textconstants::CRLF + textconstants::CRLF
                            + QStringLiteral("Valid values are whole numbers between 20 and 200.");
-    return InputBox(prompt, QStringLiteral("Arrange Database Schema"), defaultAnswer);
+    return DiagramDialogs().InputBox(prompt, QStringLiteral("Arrange Database Schema"), defaultAnswer);
 }
 
 } // namespace ArrangeLayout_
