@@ -103,7 +103,8 @@ TEST_F(ConnectorHitDragTest, SegmentsAreHitInTheirBandLowerIndexAndLaterKeyFirst
 {
     CForeignKey* second = SecondKey();
     ASSERT_TRUE(second);
-    SetChain(key, {{50, 300, 30, enuLineHorizontal}, {500, 300, 40, enuLineVertical}, {490, 320, 30, enuLineHorizontal}});
+    SetChain(key,
+             {{50, 300, 30, enuLineHorizontal}, {500, 300, 40, enuLineVertical}, {490, 320, 30, enuLineHorizontal}});
     SetChain(second, {{80, 400, -30, enuLineHorizontal}, {510, 310, 20, enuLineVertical}});
     struct Case {
         int32_t x;
@@ -233,7 +234,8 @@ TEST_F(ConnectorHitDragTest, OnlyCtrlDragsAWholeKeyWithParallelEnds)
         int32_t shiftState;
         bool whole;
     };
-    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, false}, Case{4, false}, Case{6, false}}) {
+    const Case cases[] = {{0, false}, {1, false}, {2, true}, {3, false}, {4, false}, {6, false}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.shiftState);
         int32_t index = -1;
         EXPECT_EQ(dbs->CanIDragEntireSelectedForeignKey(c.shiftState, index), c.whole);
@@ -303,7 +305,8 @@ TEST_F(ConnectorHitDragTest, TheWholeKeyStripKeepsBothEndsOnTheirTablesAndTheCon
     Ends(key, enuOrientationEast, 57, 249, enuOrientationWest, 61, 400);
     SelectEnd(key, true);
     int32_t pointer = 0;
-    EXPECT_EQ(dbs->GetClipEntireSelectedForeignKeyRectangle(300, 300, 2, pointer), (udtRectangle{300, 296, 301, 389}));
+    EXPECT_EQ(dbs->GetClipEntireSelectedForeignKeyRectangle(300, 300, 2, pointer),
+              (udtRectangle{300, 296, 301, 389}));
     EXPECT_EQ(pointer, 7);
 
     // Both 30 below their tables' tops, the connector 20 below the area's top.

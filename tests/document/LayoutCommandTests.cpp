@@ -161,7 +161,8 @@ TEST_F(LayoutCommandTest, ResettingPlacesTheEndPointsOfItsScopeBackOnTheBorders)
     EXPECT_TRUE(dbs->ResetAllForeignKeyEndPoints());
     for (int32_t i = 1; i <= 4; ++i)
         EXPECT_TRUE(OnBorders(i)) << i;
-    EXPECT_EQ(ui().statusTexts, Percentages(QStringLiteral("Resetting Foreign Key locations"), {0, 25, 50, 75, 100, 100}));
+    EXPECT_EQ(ui().statusTexts,
+              Percentages(QStringLiteral("Resetting Foreign Key locations"), {0, 25, 50, 75, 100, 100}));
 }
 
 TEST_F(LayoutCommandTest, TheTableStepHandlesEachKeyOnce)
