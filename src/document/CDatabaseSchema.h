@@ -2218,8 +2218,6 @@ public:
     // under the formatting lock.
     bool DeleteLastHitObject(bool& nothingHit, bool& confirm);
 
-    // Whether a foreign-key end point or line segment is selected.
-    bool WasAForeignKeyHitLast() const;
     // Whether some foreign key has a selected table as parent or child.
     bool DoSelectedTablesHaveForeignKeys();
     // The right-click Straighten Lines and Reset End Points flags: both
