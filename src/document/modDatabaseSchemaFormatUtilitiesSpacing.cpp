@@ -58,11 +58,12 @@ void AppendSelectedKind(SpacingItems& items, int32_t count, int32_t kind, IDAt&&
 bool SortSpacingArrayBy(SpacingItems& items, bool byLeft, const char* procedure)
 {
     try {
+        const auto before = [byLeft](const udtSpacingItem& a, const udtSpacingItem& b) {
+            return byLeft ? a.udtBoundingRectangle.left < b.udtBoundingRectangle.left
+                          : a.udtBoundingRectangle.top < b.udtBoundingRectangle.top;
+        };
         if (items.size() > 2)
-            std::stable_sort(items.begin() + 1, items.end(), [byLeft](const udtSpacingItem& a, const udtSpacingItem& b) {
-                return byLeft ? a.udtBoundingRectangle.left < b.udtBoundingRectangle.left
-                              : a.udtBoundingRectangle.top < b.udtBoundingRectangle.top;
-            });
+            std::stable_sort(items.begin() + 1, items.end(), before);
         return true;
     } catch (...) {
         ReportFailure(Procedures() + QLatin1String(procedure));
