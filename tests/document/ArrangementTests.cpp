@@ -35,6 +35,26 @@ TEST_F(ArrangementTest, BoxesFillARowWithEveryOtherTableLoweredAndViewsAndCommen
     EXPECT_TRUE(dbs->blnDirty());
 }
 
+TEST_F(ArrangementTest, ParentsArePlacedFirstAndEveryKeyIsLaidOutFromTheNewPlaces)
+{
+    CTable* child = SizedTable(QStringLiteral("Child"));
+    CTable* parent = SizedTable(QStringLiteral("Parent"));
+    Place(child, 100, 700);
+    Place(parent, 500, 800);
+    CForeignKey* key = SilentKey(child, parent);
+    const std::vector<int32_t> before = CDatabaseSchema::ConnectorGeometry(*key);
+
+    ASSERT_TRUE(dbs->ArrangeDatabaseSchema(false, false, false, false));
+    EXPECT_EQ(dbs->clsTable(1), parent);
+    EXPECT_EQ(Corner(parent), (udtPoint{14, 14}));
+    EXPECT_EQ(Corner(child), (udtPoint{188, 33}));
+    // The connector is the one a fresh layout gives at the new places.
+    const std::vector<int32_t> arranged = CDatabaseSchema::ConnectorGeometry(*key);
+    EXPECT_NE(arranged, before);
+    ASSERT_TRUE(key->InitializeForeignKeyDisplayProperties());
+    EXPECT_EQ(CDatabaseSchema::ConnectorGeometry(*key), arranged);
+}
+
 TEST_F(ArrangementTest, ABoxBiggerThanAPageStartsAPageOfItsOwn)
 {
     // Two pages across: page 2 is (720, 0, 1440, 960). A table is bigger
