@@ -46,6 +46,10 @@
 // *ZOrder.cpp (stacking of tables, views and comments), *Drawing.cpp
 // (painting the boxes), *Moves.cpp (moving boxes and pulling them back onto
 // the pages) and *Goto.cpp (going to an object). The
+// full redraw, pages and the formatting lock, the print and delete entry
+// points, the command enabling and the go-to have their own block
+// (*Drawing.cpp, *Pages.cpp, *PrintCommands.cpp, *Enabling.cpp, *Goto.cpp).
+// The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set. *Adding.cpp adds, inserts, edits and manages
 // tables, views and comments; *Deleting.cpp deletes them, one or the
@@ -53,12 +57,18 @@
 // *SQL.cpp, *SelectionSQL.cpp, *ObjectCopy.cpp, *ReverseEngineer.cpp and
 // *Arrange.cpp: SQL text of objects, generation runs, copying one explorer
 // object, reverse engineering and the diagram's arrangement (see their block).
+// *ArrangeOrder.cpp and *Format.cpp: the arrangement order, alignment,
+// centring and spacing (their block follows ArrangeDatabaseSchema).
+// *ConnectorCommands.cpp, *RubberBand.cpp, *Dragging.cpp, *ConnectorDrag.cpp,
+// *Repair.cpp: connector commands, rubber band, drags of the selection,
+// connector drags, repair (see their block at the end).
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
 // clearing, snapshot copies and restores, the changed flag and the name index.
 
 #include "CForeignKey.h"
+#include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
 #include "CObjectNameMap.h"
 #include "CSchemaObjectList.h"
@@ -415,7 +425,8 @@ public:
     bool CanISelectAnotherObject() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
     // The union of the selected boxes' bounding rectangles (tables, views,
-    // comments); the empty rectangle when nothing is selected.
+    // comments), with includeForeignKeys also of the dragging rectangles of
+    // the selected tables' keys; the empty rectangle when nothing is selected.
     udtRectangle GetSelectedObjectsRectangle(bool includeForeignKeys);
 
     // ---- The last hit (CDatabaseSchemaHitTests.cpp) ----
@@ -1740,12 +1751,58 @@ public:
     bool ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTriggerProperties& record, bool& stop);
     bool ReverseEngineerDatabaseStoredProcedure(const QString& name, const QString& createSQL, bool& stop);
     bool ReverseEngineerDatabaseFunction(const QString& name, const QString& createSQL, bool& stop);
-    // Lays every box of the diagram out anew and puts the foreign-key end
-    // points back onto their tables. snapshot: the document comes back when
-    // the arrangement fails; showStatus: "Arranging Database Schema" and
-    // "Arrange Database Schema Complete"; prompt: ask for the spacing (75
-    // without asking); showProgress: move the progress bar.
-    bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool prompt, bool showProgress);
+    // Lays every box of the diagram out anew over the pages and rebuilds the
+    // foreign-key lines (the layout: modDatabaseSchemaFormatUtilities).
+    // snapshot: the document comes back when the arrangement fails;
+    // showStatus: the status texts; showProgress: the elapsed-time panel and
+    // the progress bar; prompt: ask for the space between boxes (75 without
+    // asking). Refused (false, nothing asked or moved) under the formatting
+    // lock.
+    bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt);
+
+    // ---- Arrangement order, alignment, centring and spacing
+    //      (CDatabaseSchemaArrangeOrder.cpp, CDatabaseSchemaFormat.cpp; the
+    //      work in modDatabaseSchemaFormatUtilities, the sorts in
+    //      modDatabaseSchemaUtilities) -----------------------------------------
+    // The order the arrangement places boxes in: tables by name, regrouped
+    // so that parents stand before their children with each parent's
+    // children right behind it; views by name with the view stack 1 to n;
+    // comments by title, equal titles by text. Status texts with showStatus.
+    void SortObjectsForArrangement(bool showStatus);
+    void SortTablesForArrangement(bool showStatus);
+    // The tables that are no key's child first, then those that are a
+    // child and no parent, then the rest, each group in the order it stood.
+    bool MoveForeignKeyTablesToFront();
+    // The children (by key order) of the table at a position that stand
+    // after the next position are pulled in right behind it.
+    bool SortTableForeignKeyChildren(int32_t tablePosition);
+    // Alignment on the reference box (the last selected of the kind hit
+    // last), every selected box in turn, kinds tables, views, comments; at
+    // least two boxes selected. Centring moves the selection as one block
+    // into the middle of its page or of the page grid; one box is enough.
+    // Spacing over the selection sorted across (down): Make Equal needs
+    // three boxes, the others two. Each runs inside a snapshot put back when
+    // it fails, ends with the repair of boxes outside the pages, refreshes
+    // the Format commands and is refused (false, untouched) under the
+    // formatting lock.
+    bool LeftAlignSelectedObjects();
+    bool CenterAlignSelectedObjects();
+    bool RightAlignSelectedObjects();
+    bool TopAlignSelectedObjects();
+    bool MiddleAlignSelectedObjects();
+    bool BottomAlignSelectedObjects();
+    bool CenterSelectedObjectsInPageHorizontal();
+    bool CenterSelectedObjectsInPageVertical();
+    bool CenterSelectedObjectsInSchemaHorizontal();
+    bool CenterSelectedObjectsInSchemaVertical();
+    bool SpaceSelectedObjects_HorizontalMakeEqual();
+    bool SpaceSelectedObjects_HorizontalIncrease();
+    bool SpaceSelectedObjects_HorizontalDecrease();
+    bool SpaceSelectedObjects_HorizontalRemove();
+    bool SpaceSelectedObjects_VerticalMakeEqual();
+    bool SpaceSelectedObjects_VerticalIncrease();
+    bool SpaceSelectedObjects_VerticalDecrease();
+    bool SpaceSelectedObjects_VerticalRemove();
 
     // The editing operations of each kind, by ID; false for an ID that is not
     // found. Tables, views, indexes and unique constraints are edited inside
@@ -2023,9 +2080,10 @@ public:
     // Paints again the boxes at the listed collection positions in the
     // order comments, views, tables, each kind bottom to top, with every
     // shown box above them that overlaps what is repainted (the lists are
-    // sorted and extended in place). Views are not taken in for the
-    // comments, tables are for both. False, painting nothing, for a
-    // snapshot or when all three lists are empty.
+    // sorted and extended in place); views and tables over what the kinds
+    // before them repainted are taken in too. Overlap counts a box's last
+    // column and row. The window is told the rectangles painted. False,
+    // painting nothing, for a snapshot or when all three lists are empty.
     bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
                                  std::vector<int32_t>& commentIndexes);
 
@@ -2046,16 +2104,21 @@ public:
     // Every listed box in list order, stopping at the first that cannot be
     // moved (an ID of no box included); with snapshot, a failure puts the
     // whole document back. An empty list or no move is True. Tables also
-    // mark the document changed. The foreign keys of moved tables do not
-    // follow yet: resetEndPoints and straighten are taken for them.
+    // mark the document changed, and their foreign keys follow the offset
+    // that stood after the last table (MoveTableForeignKeys), or, with
+    // resetEndPoints, the selected tables' keys are reset; straighten then
+    // straightens the selected tables' keys.
     bool MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
                     bool snapshot, bool resetEndPoints, bool straighten);
     bool MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
                    bool snapshot);
     bool MoveComments(const std::vector<int32_t>& commentIDs, int32_t fromX, int32_t fromY, int32_t& toX,
                       int32_t& toY, bool snapshot);
-    // The selected tables, then comments, then views, the target point
-    // passed on from kind to kind; then the Format commands are refreshed.
+    // The selection as one block (its boxes and the connectors of its
+    // tables, GetSelectedObjectsRectangle(true)): the offset is shortened
+    // once to keep the block inside the schema rectangle, then the selected
+    // tables, comments and views move by it; then the Format commands are
+    // refreshed.
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);
     // Pulls every table, view and comment that leaves the page area of the
@@ -2104,6 +2167,74 @@ public:
                                                             const udtRectangle& box);
     static int32_t RepairForeignKeyEndPointOverlap_Horizontal(const udtRectangle& table, const udtRegion& region,
                                                               const udtRectangle& box);
+
+    // ---- Redraw, pages, entry points, enabling and go-to ----------------------
+    // (CDatabaseSchemaDrawing.cpp, *Pages.cpp, *PrintCommands.cpp,
+    // *Deleting.cpp, *Enabling.cpp, *Goto.cpp)
+    // The full redraw onto the window's canvas: foreign keys (with force the
+    // glyph cache emptied first; keys out of view are never drawn), then
+    // comments, views and tables, each kind bottom to top; with status the
+    // four "Drawing ..." texts and an empty status at the end. Nothing for
+    // a snapshot or without a window; nothing is cleared first.
+    void DrawDatabaseSchema(bool force, bool status);
+    // Pages are numbered from 1 row by row from the top-left page. A
+    // point's page is found from the page rectangles, both ends inclusive,
+    // a shared edge going to the left or upper page; 0 for a point off the
+    // grid. A box's page holds its top-left corner (0 for an ID of no box).
+    int32_t GetPageNumber(int32_t x, int32_t y);
+    int32_t GetTablePageNumber(int32_t tableID);
+    int32_t GetViewPageNumber(int32_t viewID);
+    int32_t GetCommentPageNumber(int32_t commentID);
+    bool IsValidPageNumber(int32_t pageNumber);
+    // The 1-based column and row of a valid page; false, leaving both, for
+    // another number.
+    bool GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row);
+    // The page's rectangle in diagram pixels (neighbours share their edge);
+    // (0, 0, 0, 0) for an invalid page number.
+    udtRectangle GetSchemaPageRectangle(int32_t pageNumber);
+    // Whether every selected box of the kind lies on the page; an invalid
+    // page comes back as the page of the kind's first selected box. True
+    // with none selected.
+    bool AreSelectedTablesOnSamePage(int32_t& pageNumber);
+    bool AreSelectedViewsOnSamePage(int32_t& pageNumber);
+    bool AreSelectedCommentsOnSamePage(int32_t& pageNumber);
+    // Whether all selected boxes share one page (true, page 0, with none).
+    bool AreSelectedObjectsOnSamePage(int32_t& pageNumber);
+    // Switches the formatting lock, refreshes the Format commands and marks
+    // the document changed.
+    void ToggleFormatLock();
+
+    // Print Setup, Print and Print Preview through a new controller of the
+    // installed factory (IDatabaseSchemaPrinting.h), which starts from the
+    // printer kept from the last command and hands back the one chosen.
+    // Nothing without a factory.
+    void PrintSetup();
+    void PrintDatabaseSchema();
+    void PrintPreviewDatabaseSchema();
+    // Deletes what was hit last: a foreign key by its selected end point or
+    // segment, else the table, view or comment hit last (the selection when
+    // that box is selected). nothingHit is set when nothing was hit; confirm
+    // asks first and comes back true when a deletion went ahead. False
+    // under the formatting lock.
+    bool DeleteLastHitObject(bool& nothingHit, bool& confirm);
+
+    // Whether some foreign key has a selected table as parent or child.
+    bool DoSelectedTablesHaveForeignKeys();
+    // The right-click Straighten Lines and Reset End Points flags: both
+    // true, unless locked, when a key's end point or segment was hit last or
+    // a selected table has a key.
+    void ConfigureRightClickForegnKeyFunctionality(bool& straighten, bool& reset);
+
+    // Asks the go-to dialog (IDiagramDialogs.h) for a page or an object,
+    // opening it on the last target, and goes there. True when reached.
+    bool SchemaGoto();
+    // Each scrolls to the box's page and then to the box, selects it alone,
+    // has the window show it alone, and returns its rectangle (empty after a
+    // fault); a foreign key is scrolled to with nothing selected.
+    udtRectangle GotoTable(int32_t tableIndex);
+    udtRectangle GotoView(int32_t viewIndex);
+    udtRectangle GotoComment(int32_t commentIndex);
+    udtRectangle GotoForeignKey(int32_t foreignKeyIndex);
 
 private:
     void ClearDatabaseSchemaProperties();
@@ -2302,4 +2433,145 @@ private:
     const CObjectNameMap& TypeNames() const;
     mutable CObjectNameMap m_typeNames;
     mutable bool m_blnTypeNamesStale = true;
+public:
+    // ---- Layout commands, the rubber band, drags and connector handling
+    //      (CDatabaseSchemaConnectorCommands.cpp, CDatabaseSchemaRubberBand.cpp,
+    //      CDatabaseSchemaDragging.cpp, CDatabaseSchemaConnectorDrag.cpp,
+    //      CDatabaseSchemaRepair.cpp; the z-order commands in
+    //      CDatabaseSchemaZOrder.cpp, the connector hit tests in
+    //      CDatabaseSchemaHitTests.cpp, the key carrying of a table move in
+    //      CDatabaseSchemaMoves.cpp) ---------------------------------------------
+    // Modifier state of a mouse press as the window records it: Shift 1,
+    // Ctrl 2, Alt 4, added together.
+    static constexpr int32_t ShiftMask = 1;
+    static constexpr int32_t CtrlMask = 2;
+    static constexpr int32_t AltMask = 4;
+
+    // Connector commands. Straightening keeps a key's end points and lays a
+    // fresh chain between them; resetting places the end points afresh.
+    // Scopes: the key hit last (else the selected tables' keys), the keys of
+    // the selected tables (each key once), all keys. Under the formatting
+    // lock every command does nothing and gives False; a command with
+    // nothing to do gives True. A failure puts every key back. A key whose
+    // geometry came out different is marked changed.
+    bool StraightenSelectedForeignKeyLines();
+    bool StraightenSelectedTableForeignKeyLines();
+    bool StraightenAllForeignKeyLines();
+    bool ResetSelectedForeignKeyEndPoints();
+    bool ResetSelectedTableForeignKeyEndPoints();
+    bool ResetAllForeignKeyEndPoints();
+    // The keys of one table not yet in handledIDs; each done key's ID is
+    // appended. False at the first key that fails.
+    bool StraightenTableForeignKeyLines(int32_t tableID, std::vector<int32_t>& handledIDs);
+    bool ResetTableForeignKeysDisplayProperty(int32_t tableID, std::vector<int32_t>& handledIDs);
+
+    // Z-order commands over the selection: tables, then comments, then views,
+    // each list walked from its last entry, so the first-selected box ends
+    // furthest back (front). Nothing under the lock; the Format commands are
+    // refreshed either way.
+    void SendSelectedObjectsToBack();
+    void BringSelectedObjectsToFront();
+
+    // The rubber band. Begin with the press's modifier state (exactly Ctrl
+    // keeps the earlier selection as a backup), select with the band's
+    // corners in diagram units (True when some box changed its selection),
+    // end keeping the band's selection or putting back the earlier one.
+    void BeginFrameSelect(int32_t shiftState);
+    bool FrameSelect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void EndFrameSelect(bool keep);
+
+    // Carries the foreign keys of moved tables along by (toX - fromX,
+    // toY - fromY): a key with both tables listed shifts whole, one with
+    // one table has that end moved and its chain laid again. False for an
+    // empty list.
+    bool MoveTableForeignKeys(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t toX,
+                              int32_t toY);
+
+    // Dragging the selection. InitializeObjectDrag makes the drag images and
+    // returns the dragged block: the selected boxes and the dragging
+    // rectangles of the keys of the selected tables. DragSelectedObjects
+    // draws the feedback for the mouse offset (canvas units at the zoom),
+    // held so that the block stays inside the schema rectangle, and returns
+    // that offset in diagram units (the one a drop with MoveSelectedObjects
+    // applies). TerminateObjectDrag frees every image and drag copy; safe in
+    // any state.
+    udtRectangle InitializeObjectDrag();
+    void InitializeCommentDrag(udtRectangle& rectangle);
+    void InitializeViewDrag(udtRectangle& rectangle);
+    void InitializeTableDrag(udtRectangle& rectangle);
+    udtPoint DragSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, float zoom,
+                                 bool dragForeignKeyLines);
+    void DragSelectedComments(int32_t dx, int32_t dy);
+    void DragSelectedViews(int32_t dx, int32_t dy);
+    void DragSelectedTables(int32_t dx, int32_t dy);
+    void DragSelectedTableForeignKeys(int32_t dx, int32_t dy);
+    void TerminateObjectDrag();
+    // The drag state, for the window and the tests.
+    struct udtDragForeignKey {
+        int32_t lngForeignKeyIndex = 0;
+        bool blnParentTableDragged = false;
+        bool blnChildTableDragged = false;
+        friend bool operator==(const udtDragForeignKey&, const udtDragForeignKey&) = default;
+    };
+    const std::vector<int32_t>& lngDragCommentIndexes() const { return m_lngDragCommentIndexes; }
+    const std::vector<int32_t>& lngDragViewIndexes() const { return m_lngDragViewIndexes; }
+    const std::vector<int32_t>& lngDragTableIndexes() const { return m_lngDragTableIndexes; }
+    const std::vector<udtDragForeignKey>& udtDragForeignKeys() const { return m_udtDragForeignKeys; }
+
+    // Hit tests of connectors (x, y in diagram units; keys whose two tables
+    // are not both shown never hit; the key created last wins). The record
+    // flag forgets every earlier last hit and notes this one, on a hit only.
+    // lineType: 1 horizontal, 2 vertical.
+    bool PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name, int32_t& lineType);
+    int32_t GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& lineIndex);
+    bool PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, bool record, QString& name);
+    int32_t GetEndPointByCoordinates(int32_t x, int32_t y, bool& parentEndPoint);
+    // True when the end point or segment hit last names a key (index: its
+    // collection index, 0 when it was deleted since).
+    bool WasAForeignKeyHitLast(QString& name, int32_t& foreignKeyIndex);
+    // The table, else view, else comment hit last alone selected; no redraw.
+    void SelectLastHitObjectOnly();
+
+    // Connector drags of the end point or segment hit last.
+    udtForeignKeyLine GetSelectedForeignKeyLine();
+    udtRectangle GetSelectedForeignKeyLineRectangle(int32_t x, int32_t y);
+    udtRectangle GetSelectedEndPointTableRectangle();
+    // The whole key moves only with exactly Ctrl, on a key whose ends lie on
+    // parallel sides; index: the key's collection index.
+    bool CanIDragEntireSelectedForeignKey(int32_t shiftState, int32_t& foreignKeyIndex);
+    bool CanIDragEntireForeignKey(int32_t foreignKeyIndex);
+    // The strip the mouse may move in while the whole key is dragged (same
+    // Ctrl test), with pointer 7 (north-south) or 9 (west-east); empty, the
+    // pointer untouched, otherwise.
+    udtRectangle GetClipEntireSelectedForeignKeyRectangle(int32_t x, int32_t y, int32_t shiftState,
+                                                          int32_t& mousePointer);
+    udtRectangle GetClipEntireSelectedForeignKey_Horizontal(int32_t foreignKeyIndex, int32_t x, int32_t y);
+    udtRectangle GetClipEntireSelectedForeignKey_Vertical(int32_t foreignKeyIndex, int32_t x, int32_t y);
+    // One drag step from the press point to the current point (diagram
+    // units): snapping unless the state is exactly Shift, rerouting with
+    // exactly Alt.
+    void DragSelectedForeignKey(int32_t shiftState, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+    // Apply the drag to the key; the document's drag state ends always.
+    bool CommitForeignKeyEndPointDrag();
+    bool CommitForeignKeyLineDrag();
+    bool EditSelectedEndPointForeignKey();
+    bool EditSelectedLinesForeignKey();
+
+    // Repair of boxes outside the pages: keys whose connector leaves the
+    // area get a fresh chain (and are marked changed when it differs).
+    void StraightenDisconnectedForeignKeys(const udtRectangle& area);
+    // The union of the end-point boxes the keys have on a table (both ends
+    // of a key on its own table); empty when none.
+    udtRectangle GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID);
+    // Every value that places a key's connector (both end points and each
+    // segment), to tell whether an operation changed it
+    // (CDatabaseSchemaConnectorCommands.cpp).
+    static std::vector<int32_t> ConnectorGeometry(const CForeignKey& key);
+
+private:
+    // Drag state (CDatabaseSchemaDragging.cpp): empty outside a drag.
+    std::vector<int32_t> m_lngDragCommentIndexes;
+    std::vector<int32_t> m_lngDragViewIndexes;
+    std::vector<int32_t> m_lngDragTableIndexes;
+    std::vector<udtDragForeignKey> m_udtDragForeignKeys;
 };
