@@ -58,6 +58,8 @@ struct DiagramFixture {
             record.strRootName = QStringLiteral("Table%1").arg(t);
             record.lngLeft = 20 + ((t - 1) % 20) * 420;
             record.lngTop = 20 + ((t - 1) / 20) * 260;
+            // Shown: a hidden table is neither drawn nor selected.
+            record.blnDisplay = true;
             added->setUdtTableProperties(record);
             // The foreign key brings each table its 150th column.
             for (int32_t c = 1; c < DiagramColumns; ++c) {

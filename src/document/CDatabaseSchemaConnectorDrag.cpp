@@ -1,8 +1,9 @@
 // Reshaping a connector with the mouse: the end point hit last is dragged
 // around its table's border, the segment hit last sideways, and with Ctrl a
 // key whose two ends stand on parallel sides slides whole along them. The
-// modifier state recorded at the press decides: Ctrl alone drags a whole
-// key, Shift alone turns snapping off, Alt alone lays the chain afresh.
+// modifier state recorded at the press decides (ForeignKeyDragVariant):
+// Ctrl alone drags a whole key, Shift alone turns snapping off, Alt alone
+// lays the chain afresh.
 // The rectangles are in diagram units; the window scales them.
 
 #include "CDatabaseSchema.h"
@@ -20,6 +21,20 @@ namespace ConnectorDrag_ {
 // Pointers the whole-key drag shows: north-south and west-east arrows.
 constexpr int32_t NorthSouthPointer = 7;
 constexpr int32_t WestEastPointer = 9;
+
+// The drag variant of the modifier state recorded at the press, by the one
+// rule connector drags follow.
+udtForeignKeyDragVariant VariantOfShiftState(int32_t shiftState)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shiftState & CDatabaseSchema::ShiftMask)
+        modifiers |= Qt::ShiftModifier;
+    if (shiftState & CDatabaseSchema::CtrlMask)
+        modifiers |= Qt::ControlModifier;
+    if (shiftState & CDatabaseSchema::AltMask)
+        modifiers |= Qt::AltModifier;
+    return ForeignKeyDragVariant(modifiers);
+}
 
 bool IsWestOrEast(int32_t side)
 {
@@ -117,7 +132,7 @@ bool CDatabaseSchema::CanIDragEntireSelectedForeignKey(int32_t shiftState, int32
 {
     foreignKeyIndex = 0;
     try {
-        if (shiftState != CtrlMask)
+        if (!ConnectorDrag_::VariantOfShiftState(shiftState).blnWholeConnector)
             return false;
         QString name;
         if (!WasAForeignKeyHitLast(name, foreignKeyIndex) || foreignKeyIndex <= 0)
@@ -216,8 +231,9 @@ void CDatabaseSchema::DragSelectedForeignKey(int32_t shiftState, int32_t fromX, 
                                              int32_t toY)
 {
     try {
-        const bool snap = shiftState != ShiftMask;
-        const bool reroute = shiftState == AltMask;
+        const udtForeignKeyDragVariant variant = ConnectorDrag_::VariantOfShiftState(shiftState);
+        const bool snap = variant.blnSnap;
+        const bool reroute = variant.blnReroute;
         int32_t index = 0;
         if (CanIDragEntireSelectedForeignKey(shiftState, index)) {
             clsForeignKey(index)->DragParentAndChildTableEndPointsAndLines(
