@@ -6,11 +6,13 @@
 #include "CDatabaseSchema.h"
 #include "IMainWindowServices.h"
 #include "IUserInterface.h"
+#include "CClientAreaCanvas.h"
 #include "frmDatabaseSchema.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
 #include <memory>
 
 namespace windowtest {
@@ -48,6 +50,7 @@ public:
 };
 
 class WindowTest : public ::testing::Test {
+public:
 protected:
     void SetUp() override
     {
@@ -59,6 +62,8 @@ protected:
         window->Form_Load();
         window->show();
         QApplication::processEvents();
+        // The application's default limit, which the test program never loads.
+        document().setLngSchemaUndoRedoLimit(20);
     }
     void TearDown() override
     {
@@ -71,8 +76,33 @@ protected:
     }
     CDatabaseSchema& document() { return *window->dbsDatabaseSchema(); }
 
+    // A page grid of across x down pages of the given size in inches
+    // (no margin), laid out again.
+    void SetPages(int32_t across, int32_t down, float widthInches = 5.0F, float heightInches = 5.0F,
+                  bool pageLines = false, bool pageNumbers = false)
+    {
+        udtPageSetup setup = document().GetPageSetup();
+        setup.sngPageWidth = widthInches;
+        setup.sngPageHeight = heightInches;
+        setup.sngMargin = 0.0F;
+        setup.lngPageOrientation = 1;
+        setup.lngWidthInPages = across;
+        setup.lngHeightInPages = down;
+        setup.blnShowPageLines = pageLines;
+        setup.blnShowPageNumbers = pageNumbers;
+        document().SetPageSetup(setup);
+        window->HandleFormResize();
+    }
+    // The scroll bars' thickness on this style.
+    int32_t BarExtent() const;
+
     RecordingMainWindow mainWindow;
     std::unique_ptr<frmDatabaseSchema> window;
 };
+
+inline int32_t WindowTest::BarExtent() const
+{
+    return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window->picClientArea());
+}
 
 } // namespace windowtest
