@@ -210,13 +210,15 @@ public:
     void HandleMouseWheelEvent(int32_t keyState, int32_t delta);
 
     // ---- Drawing and view services (frmDatabaseSchemaDrawing.cpp) ----
-    void DrawDatabaseSchema(bool force, bool status);
+    void DrawDatabaseSchema(bool force, bool status) override;
     void DrawGridLines();
     void DrawPageNumbers();
     bool IsRectangleInVisibleClientArea(const udtRectangle& rectangle, bool completely) const override;
-    void ClearClientArea(bool drawGrid);
-    void HighlightRectangle(const udtRectangle& rectangle);
-    void ScrollToRectangle(const udtRectangle& rectangle);
+    void ClearClientArea(bool drawGrid) override;
+    void HighlightRectangle(const udtRectangle& rectangle) override;
+    // Shows the canvas again over the boxes a smart redraw painted (diagram units).
+    void RepaintRectangles(const std::vector<udtRectangle>& rectangles) override;
+    void ScrollToRectangle(const udtRectangle& rectangle) override;
     void VerticalScrollToRectangle(const udtRectangle& rectangle);
     void HorizontalScrollToRectangle(const udtRectangle& rectangle);
     // The canvas's persistent image (what is shown) and background picture,
