@@ -313,6 +313,26 @@ public:
     void ResetSelectedForeignKeyEndPoints();
     void ResetSelectedTableForeignKeyEndPoints();
     void ToggleFormatLock();
+    // Alignment, centring and spacing of the selection: a step when the
+    // document carried it out, a redraw always.
+    void LeftAlignSelectedObjects();
+    void CenterAlignSelectedObjects();
+    void RightAlignSelectedObjects();
+    void TopAlignSelectedObjects();
+    void MiddleAlignSelectedObjects();
+    void BottomAlignSelectedObjects();
+    void CenterSelectedObjectsInPageHorizontal();
+    void CenterSelectedObjectsInPageVertical();
+    void CenterSelectedObjectsInSchemaHorizontal();
+    void CenterSelectedObjectsInSchemaVertical();
+    void SpaceSelectedObjects_HorizontalMakeEqual();
+    void SpaceSelectedObjects_HorizontalIncrease();
+    void SpaceSelectedObjects_HorizontalDecrease();
+    void SpaceSelectedObjects_HorizontalRemove();
+    void SpaceSelectedObjects_VerticalMakeEqual();
+    void SpaceSelectedObjects_VerticalIncrease();
+    void SpaceSelectedObjects_VerticalDecrease();
+    void SpaceSelectedObjects_VerticalRemove();
 
     void Delete(bool lastHitFirst);
     void Cut();
