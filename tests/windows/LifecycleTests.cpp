@@ -259,3 +259,22 @@ TEST_F(LifecycleTest, RecoveryCopyNames)
 }
 
 } // namespace LifecycleTests_
+
+namespace LifecycleTests_ {
+
+TEST_F(LifecycleTest, ClosingTheWindowAsksAndUnloadsUnlessCancelled)
+{
+    document().setStrDatabaseSchemaName(QStringLiteral("Sales"));
+    document().setBlnDirty(true);
+    HeadlessUI().queuedAnswers = {vbCancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_NE(window->dbsDatabaseSchema(), nullptr);
+    EXPECT_EQ(mainWindow.lngOpenDatabaseSchemaCount(), 1);
+    HeadlessUI().queuedAnswers = {vbNo};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->dbsDatabaseSchema(), nullptr);
+    EXPECT_EQ(mainWindow.lngOpenDatabaseSchemaCount(), 0);
+    window.reset();
+}
+
+} // namespace LifecycleTests_
