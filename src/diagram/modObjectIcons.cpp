@@ -7,9 +7,9 @@
 
 QImage ObjectIcon(const QString& key)
 {
-    if (!ImageListKeys(ImageList::ObjectIcons).contains(key))
+    if (!ImageListKeys(enuImageList::ObjectIcons).contains(key))
         return QImage();
-    return IconRegistryImage(key, ImageListSize(ImageList::ObjectIcons));
+    return IconRegistryImage(key, ImageListSize(enuImageList::ObjectIcons));
 }
 
 void DrawObjectIcon(QPainter* painter, const QString& key, int x, int y)

@@ -77,18 +77,18 @@ QStringList Keys(std::initializer_list<const char*> keys)
 
 } // namespace IconRegistry_
 
-QList<ImageList> AllImageLists()
+QList<enuImageList> AllImageLists()
 {
-    return {ImageList::MenuShortCuts, ImageList::StandardToolbarShortcuts, ImageList::FormatToolbarShortcuts,
-            ImageList::MoveTo,        ImageList::ObjectIcons,              ImageList::Miscellaneous,
-            ImageList::StateImages};
+    return {enuImageList::MenuShortCuts, enuImageList::StandardToolbarShortcuts, enuImageList::FormatToolbarShortcuts,
+            enuImageList::MoveTo,        enuImageList::ObjectIcons,              enuImageList::Miscellaneous,
+            enuImageList::StateImages};
 }
 
-QStringList ImageListKeys(ImageList list)
+QStringList ImageListKeys(enuImageList list)
 {
     using IconRegistry_::Keys;
     switch (list) {
-    case ImageList::MenuShortCuts:
+    case enuImageList::MenuShortCuts:
         return Keys({"FileNew", "FileOpen", "FileSave", "Print", "PrintPreview", "EditUndo", "EditRedo", "EditCut",
                      "EditCopy", "EditPaste", "EditSearch", "EditDelete", "InsertComment", "InsertForeignKey",
                      "InsertStoredProcedure", "InsertTable", "InsertUniqueConstraint", "InsertView", "BringToFront",
@@ -99,25 +99,25 @@ QStringList ImageListKeys(ImageList list)
                      "StraightenForeignKeyLines", "ResetForeignKeyEndPoints", "Locked", "Unlocked", "Properties",
                      "ZoomOut", "Zoom", "ZoomIn", "Refresh", "WindowNext", "WindowPrevious", "WindowCascade",
                      "WindowTileHorizontally", "WindowTileVertically"});
-    case ImageList::StandardToolbarShortcuts:
+    case enuImageList::StandardToolbarShortcuts:
         return Keys({"FileNew", "FileOpen", "FileSave", "PrintPreview", "Print", "EditUndo", "EditRedo", "EditCut",
                      "EditCopy", "EditPaste", "EditDelete", "InsertComment", "InsertForeignKey",
                      "InsertStoredProcedure", "InsertTable", "InsertUniqueConstraint", "InsertView", "ZoomOut", "Zoom",
                      "ZoomIn"});
-    case ImageList::FormatToolbarShortcuts:
+    case enuImageList::FormatToolbarShortcuts:
         return Keys({"BringToFront", "SendToBack", "AlignLefts", "AlignCenters", "AlignRights", "AlignTops",
                      "AlignMiddles", "AlignBottoms", "CenterPageHorizontal", "CenterPageVertical",
                      "CenterSchemaHorizontal", "CenterSchemaVertical", "EqualHorizontalSpacing",
                      "IncreaseHorizontalSpacing", "DecreaseHorizontalSpacing", "RemoveHorizontalSpacing",
                      "EqualVerticalSpacing", "IncreaseVerticalSpacing", "DecreaseVerticalSpacing",
                      "RemoveVerticalSpacing", "Locked", "Unlocked"});
-    case ImageList::MoveTo:
+    case enuImageList::MoveTo:
         return Keys({"Top", "Up", "Insert", "Down", "Bottom"});
-    case ImageList::ObjectIcons:
+    case enuImageList::ObjectIcons:
         return Keys({"Comment", "Table", "View"});
-    case ImageList::Miscellaneous:
+    case enuImageList::Miscellaneous:
         return Keys({"Pinned", "UnPinned", "VerticalSize", "HorizontalSize", "", "Checkmark"});
-    case ImageList::StateImages:
+    case enuImageList::StateImages:
         return Keys({"Blank", "UnCheckedBold", "CheckedBold", "UnChecked", "Checked", "", "XedBold", "", "Xed",
                      "UnSelectedRadioBold", "SelectedRadioBold", "UnSelectedRadio", "SelectedRadio",
                      "SortDescending", "SortAscending", "XedDisabled"});
@@ -125,9 +125,9 @@ QStringList ImageListKeys(ImageList list)
     return {};
 }
 
-QSize ImageListSize(ImageList list)
+QSize ImageListSize(enuImageList list)
 {
-    return list == ImageList::MenuShortCuts ? QSize(12, 12) : QSize(16, 16);
+    return list == enuImageList::MenuShortCuts ? QSize(12, 12) : QSize(16, 16);
 }
 
 bool IsIconRegistryKey(const QString& key)

@@ -16,7 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class ImageList {
+enum class enuImageList {
     MenuShortCuts,             // 12 x 12, menus and context menus
     StandardToolbarShortcuts,  // 16 x 16, the standard toolbar
     FormatToolbarShortcuts,    // 16 x 16, the format toolbar
@@ -27,11 +27,11 @@ enum class ImageList {
 };
 
 // Every list, in declaration order.
-QList<ImageList> AllImageLists();
+QList<enuImageList> AllImageLists();
 // The list's keys in index order; an entry without a key is an empty text.
-QStringList ImageListKeys(ImageList list);
+QStringList ImageListKeys(enuImageList list);
 // The picture size of the list, in pixels.
-QSize ImageListSize(ImageList list);
+QSize ImageListSize(enuImageList list);
 // True when the key names a picture of the registry.
 bool IsIconRegistryKey(const QString& key);
 

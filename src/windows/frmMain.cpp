@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "CBusyCursor.h"
+#include "modApplicationSettings.h"
 #include "modGraphicsValues.h"
 #include "modWriteLogUtilities.h"
 
@@ -158,6 +159,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_tbrFormatMenuShortcuts->setMouseTracking(true);
     m_tbrFormatMenuShortcuts->installEventFilter(this);
     menuBar()->installEventFilter(this);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::SubWindowActivated);
 }
 
 frmMain::~frmMain()
@@ -259,13 +261,13 @@ void frmMain::BuildMenus()
     };
 
     QMenu* file = AddPopup(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    AddItem(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"), QStringLiteral("Ctrl+N"));
-    AddItem(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"), QStringLiteral("Ctrl+O"));
-    AddItem(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S"));
-    AddItem(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As"), QString());
-    AddItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"), QString());
+    AddItem(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"), QStringLiteral("Ctrl+N"), &frmMain::mnuFileNew_Click);
+    AddItem(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"), QStringLiteral("Ctrl+O"), &frmMain::mnuFileOpen_Click);
+    AddItem(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), &frmMain::mnuFileSave_Click);
+    AddItem(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As"), QString(), &frmMain::mnuFileSaveAs_Click);
+    AddItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"), QString(), &frmMain::mnuFileClose_Click);
     separator(file, QString());
-    AddItem(file, QStringLiteral("mnuFilePrintSetup"), QStringLiteral("Print Set&up"), QString());
+    AddItem(file, QStringLiteral("mnuFilePrintSetup"), QStringLiteral("Print Set&up"), QString(), &frmMain::mnuFilePrintSetup_Click);
     wrap(AddItem(file, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("Print Pre&view"), QString()),
          [this] { PrintPreviewDatabaseSchema(); });
     wrap(AddItem(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), QStringLiteral("Ctrl+P")),
@@ -275,10 +277,11 @@ void frmMain::BuildMenus()
         QAction* entry = AddItem(file, QStringLiteral("mnuFileRecentFile(%1)").arg(index), QStringLiteral("Empty"),
                                  QString());
         m_recentFiles[size_t(index - 1)] = entry;
+        connect(entry, &QAction::triggered, this, [this, index] { mnuFileRecentFile_Click(index); });
         ApplyRecentEntry(index, QStringLiteral("Empty"));
     }
     separator(file, QStringLiteral("mnuFileRecentFileEnd"));
-    AddItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), QString());
+    AddItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), QString(), &frmMain::mnuFileExit_Click);
 
     QMenu* edit = AddPopup(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
     wrap(AddItem(edit, QStringLiteral("mnuEditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z")),
@@ -501,27 +504,30 @@ void frmMain::BuildMenus()
     AddItem(tools, QStringLiteral("mnuToolsReverseEngineer"), QStringLiteral("&Reverse Engineer"), QString());
 
     QMenu* window = AddPopup(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("&Window"));
-    AddItem(window, QStringLiteral("mnuWindowNext"), QStringLiteral("&Next"), QString());
-    AddItem(window, QStringLiteral("mnuWindowPrevious"), QStringLiteral("&Previous"), QString());
+    AddItem(window, QStringLiteral("mnuWindowNext"), QStringLiteral("&Next"), QString(), &frmMain::mnuWindowNext_Click);
+    AddItem(window, QStringLiteral("mnuWindowPrevious"), QStringLiteral("&Previous"), QString(), &frmMain::mnuWindowPrevious_Click);
     separator(window, QStringLiteral("mnuWindowSeparator1"));
-    AddItem(window, QStringLiteral("mnuWindowCascade"), QStringLiteral("&Cascade"), QString());
-    AddItem(window, QStringLiteral("mnuWindowTileHorizontally"), QStringLiteral("Tile &Horizontally"), QString());
-    AddItem(window, QStringLiteral("mnuWindowTileVertically"), QStringLiteral("Tile &Vertically"), QString());
+    AddItem(window, QStringLiteral("mnuWindowCascade"), QStringLiteral("&Cascade"), QString(), &frmMain::mnuWindowCascade_Click);
+    AddItem(window, QStringLiteral("mnuWindowTileHorizontally"), QStringLiteral("Tile &Horizontally"), QString(), &frmMain::mnuWindowTileHorizontally_Click);
+    AddItem(window, QStringLiteral("mnuWindowTileVertically"), QStringLiteral("Tile &Vertically"), QString(), &frmMain::mnuWindowTileVertically_Click);
     separator(window, QStringLiteral("mnuWindowSeparator2"));
-    AddPopup(window, QStringLiteral("mnuWindowWindows"), QStringLiteral("Windows"));
+    QMenu* windowList = AddPopup(window, QStringLiteral("mnuWindowWindows"), QStringLiteral("Windows"));
+    connect(windowList, &QMenu::aboutToShow, this, &frmMain::BuildWindowList);
 
     QMenu* help = AddPopup(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    AddItem(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search"), QStringLiteral("F1"));
-    AddItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"), QString());
-    AddItem(help, QStringLiteral("mnuHelpIndex"), QStringLiteral("&Index"), QString());
-    AddItem(help, QStringLiteral("mnuHelpQuickTips"), QStringLiteral("&Quick Tips"), QString());
-    AddItem(help, QStringLiteral("mnuHelpTutorials"), QStringLiteral("&Tutorials"), QString());
+    AddItem(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search"), QStringLiteral("F1"), &frmMain::mnuHelpSearch_Click);
+    AddItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"), QString(), &frmMain::mnuHelpContents_Click);
+    AddItem(help, QStringLiteral("mnuHelpIndex"), QStringLiteral("&Index"), QString(), &frmMain::mnuHelpIndex_Click);
+    AddItem(help, QStringLiteral("mnuHelpQuickTips"), QStringLiteral("&Quick Tips"), QString(), &frmMain::mnuHelpQuickTips_Click);
+    AddItem(help, QStringLiteral("mnuHelpTutorials"), QStringLiteral("&Tutorials"), QString(), &frmMain::mnuHelpTutorials_Click);
     separator(help, QStringLiteral("mnuHelpSeparator1"));
     AddItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"), QString());
     AddItem(help, QStringLiteral("mnuHelpReleaseNotes"), QStringLiteral("&Release Notes"), QString());
     separator(help, QStringLiteral("mnuHelpSeparator2"));
-    AddItem(help, QStringLiteral("mnuHelpReportABug"), QStringLiteral("Report a &Bug"), QString());
+    AddItem(help, QStringLiteral("mnuHelpReportABug"), QStringLiteral("Report a &Bug"), QString(), &frmMain::mnuHelpReportABug_Click);
 
+    // Report a Bug waits for a problem-report address.
+    MenuItem(QStringLiteral("mnuHelpReportABug"))->setEnabled(false);
     // The design state before the first ConfigureStandardMenuOptions.
     for (const char* name : {"mnuFile", "mnuEdit", "mnuInsert", "mnuFormat", "mnuSchema", "mnuView", "mnuTools",
                              "mnuWindow", "mnuHelp", "mnuEditCut", "mnuEditCopy", "mnuEditCopySpecial",
@@ -649,6 +655,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     try {
         const QEvent::Type type = event->type();
+        // The close box of a document window runs its save question first.
+        if (type == QEvent::Close) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+            if (sub && !sub->property("tw_closing").toBool()) {
+                if (!CloseDocumentWindow(sub))
+                    event->ignore();
+                return true;
+            }
+        }
         if (type == QEvent::MouseMove || type == QEvent::Leave || type == QEvent::HoverMove) {
             if (watched == m_tbrMenuShortCuts || watched == m_tbrFormatMenuShortcuts) {
                 if (type == QEvent::MouseMove) {

@@ -13,6 +13,7 @@
 //   frmMainSettings.cpp      place, state, status bar switch, recent files
 
 #include "IMainWindowServices.h"
+#include "IKeyboardHook.h"
 #include "IMainWindowSettings.h"
 
 #include <QDateTime>
@@ -24,11 +25,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CBusyCursor;
+class IPermissionTemplatesINI;
 class IDocumentCommandTarget;
 class QAction;
+class QComboBox;
+class QListWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -38,7 +43,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-class frmMain : public QMainWindow, public IMainWindowSettings, public IMainWindowServices {
+class frmMain : public QMainWindow,
+                public IMainWindowSettings,
+                public IMainWindowServices,
+                public IKeyboardHook {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -97,15 +105,17 @@ public:
     void tbrFormatMenuShortcuts_ButtonMenuClick(int32_t index, const QString& key);
 
     // ---- Menu and toolbar state --------------------------------------------
-    void ConfigureStandardMenuOptions();
-    void ConfigureUndoRedoFunctionality(bool blnUndo, bool blnRedo);
+    void ConfigureStandardMenuOptions() override;
+    void ConfigureUndoRedoFunctionality(bool blnUndo, bool blnRedo) override;
     void ConfigureCutCopyPastFunctionality(bool blnCutCopy, bool blnPaste, bool blnCopyInsertStatement,
                                            bool blnCopySQL) override;
-    void ConfigureZoomFunctionality(bool blnZoomOut, bool blnNormalSize, bool blnZoomIn, int32_t lngZoomPercentage);
+    void ConfigureZoomFunctionality(bool blnZoomOut, bool blnNormalSize, bool blnZoomIn,
+                                    int32_t lngZoomPercentage) override;
     void ConfigureAlignmentFunctionality(bool blnAlign, bool blnCenterInPage, bool blnCenterInSchema, bool blnOrder,
                                          bool blnStraightenAll, bool blnStraightenSelected, bool blnResetAll,
                                          bool blnResetSelected, bool blnLocked, bool blnDeleteSelection) override;
     void ConfigureSchemaExplorerVisiblity(bool blnVisible);
+    void SetSchemaExplorerChecked(bool checked) override { ConfigureSchemaExplorerVisiblity(checked); }
     void ConfigureMenuFormatFunctionality(bool blnAlign, bool blnCenterInPage, bool blnCenterInSchema,
                                           bool blnOrder, bool blnStraightenAll, bool blnStraightenSelected,
                                           bool blnResetAll, bool blnResetSelected, bool blnLocked,
@@ -167,14 +177,14 @@ public:
     void CopySQL();
     void CopyInsertStatement();
     void Paste();
-    void Delete(bool blnSelected);
+    void Delete(bool blnSelected) override;
     void Search();
     void Goto();
     void SelectAllObjects();
     void SelectAllComments();
     void SelectAllTables();
     void SelectAllViews();
-    void DeselectAllObjects();
+    void DeselectAllObjects() override;
     void InvertSelection();
     void PrintDatabaseSchema();
     void PrintPreviewDatabaseSchema();
@@ -193,7 +203,7 @@ public:
     void InsertUniqueConstraint(bool withSelection);
     void InsertView(bool withSelection);
     // Schema
-    void GenerateSQL(bool selectedOnly);
+    void GenerateSQL(bool selectedOnly) override;
     void ManageBeforeAfterScripts();
     void ManageCheckConstraints();
     void ManageComments();
@@ -211,9 +221,9 @@ public:
     void ManageObjectOwners();
     void ManageSchemaObjectPermissions();
     // View
-    void Zoom(int32_t level);
-    void ZoomIn();
-    void ZoomOut();
+    void Zoom(int32_t level) override;
+    void ZoomIn() override;
+    void ZoomOut() override;
     // Format
     void LeftAlignSelectedObjects();
     void CenterAlignSelectedObjects();
@@ -281,6 +291,143 @@ public:
     // The entry (1 to 4) whose tag is the path exactly, or 0.
     int16_t FindDuplicateRecentFile(const QString& path) const;
 
+    // ---- Document files and the open-document registry ---------------------
+    // Makes the document windows LoadFile and New create; without one the
+    // frame makes frmDatabaseSchema windows. Tests hand in recording windows.
+    static void SetDocumentWindowFactory(std::function<QWidget*()> factory);
+    // Why LoadFile failed (Loaded when it did not).
+    enum class LoadOutcome { Loaded, Busy, Missing, AlreadyOpenKept, LimitReached, LoadFailed };
+    bool LoadFile(const QString& path, bool& blnAlreadyOpen);
+    LoadOutcome lastLoadOutcome() const { return m_lastLoadOutcome; }
+    bool IsFileAlreadyOpen(const QString& path, QWidget*& window) const;
+    bool HandleLoadRequestForOpenFile(QWidget* window);
+    bool CanIOpenAnotherSchema(bool blnShowMessage);
+    int32_t lngOpenDatabaseSchemaCount() const override { return m_lngOpenDatabaseSchemaCount; }
+    void setLngOpenDatabaseSchemaCount(int32_t count) override;
+    int32_t lngNewSchemaIndex();
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileRecentFile_Click(int16_t index);
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileClose_Click();
+    void mnuFilePrintSetup_Click();
+    void mnuFileExit_Click();
+    // The document windows, first opened first.
+    QList<QWidget*> DocumentWindows() const;
+    // Files dragged over or dropped on the frame or a document window.
+    bool HandleDragOver(const QStringList& files) override;
+    void HandleDragDrop(const QStringList& files) override;
+    void ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bool reset) override;
+    void StraightenSelectedForeignKeyLines();
+    void ResetSelectedForeignKeyEndPoints();
+    bool IsMinimized() const override { return isMinimized(); }
+
+    // ---- Common dialogs ------------------------------------------------------
+    // The open dialog: the chosen path, empty on Cancel. An empty title gives
+    // "Open " and the description; an empty folder the folder of recent
+    // entry 1, else the program folder.
+    QString OpenDialog(const QString& title, const QString& initialFolder, const QString& fileName,
+                       const QString& extension, const QString& description);
+    // The save dialog, with the same defaults ("Save " description " as");
+    // forcing the extension asks before replacing a file the forced name
+    // names. Empty on Cancel or No.
+    QString SaveAsDialog(const QString& title, const QString& initialFolder, const QString& fileName,
+                         const QString& extension, const QString& description, bool forceExtension);
+
+    // ---- Commands whose dialog is not built yet ----------------------------------
+    // Whether the dialog a menu item always opens is available (its area is
+    // installed and its factory gives one). Items without such a dialog
+    // answer true.
+    bool IsItemDialogAvailable(const QString& itemName) const;
+    // Greys every item and toolbar button whose dialog is missing; resting
+    // on one writes "Not available yet: " and its caption.
+    void ApplyDialogAvailability();
+    // The note of a greyed item (empty when its dialog exists).
+    QString DialogNote(const QString& itemName) const;
+
+    // ---- Naming-convention lists ----------------------------------------------------
+    // The ".xnc" files of the naming-convention folder: the list box takes
+    // names ending in lower-case ".xnc" and selects an exact match; the combo
+    // box takes any case and selects ignoring case.
+    void LoadListBoxWithLocalNamingConventions(QListWidget* lstNamingConventions, QWidget* frmOwner,
+                                               const QString& strSelectedFilename, bool blnWarnWhenEmpty);
+    void LoadComboBoxWithLocalNamingConventions(QComboBox* cmbNamingConventions, const QString& strSelectedFilename,
+                                                bool blnWarnWhenEmpty);
+    // Every open document using exactly that convention file reads it again.
+    void ReloadOpenNamingConvention(const QString& strFilename);
+    // Every open document using exactly that file forgets the file name.
+    void RemoveDeletedNamingConvention(QString& strFilename);
+
+    // ---- Context menus -------------------------------------------------------------
+    void ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties, bool deleteObject, bool gotoObject,
+                                          bool copy, bool copyInsertStatement, bool copySQL);
+    QMenu* BuildSchemaExplorerRightClickMenu(bool properties, bool deleteObject, bool gotoObject, bool copy,
+                                             bool copyInsertStatement, bool copySQL);
+    QMenu* BuildSchemaRightClickMenu(bool straighten, bool reset);
+    void ParseSchemaExplorerRightClickValue(int32_t& value);
+    void ParseSchemaRightClickValue(int32_t& value);
+    void ParseRightClickManageValue(int32_t& value);
+    // Shows a context menu and answers the chosen command number (0 for
+    // none); tests choose in its place.
+    static void SetContextMenuChooser(std::function<int32_t(QMenu*, const QPoint&)> chooser);
+
+    // ---- Window and Help menus ------------------------------------------------
+    void mnuWindowNext_Click();
+    void mnuWindowPrevious_Click();
+    void mnuWindowCascade_Click();
+    void mnuWindowTileHorizontally_Click();
+    void mnuWindowTileVertically_Click();
+    // Rebuilds the "Windows" list: the document windows by caption, the
+    // current one checked.
+    void BuildWindowList();
+    void mnuHelpSearch_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpIndex_Click();
+    void mnuHelpQuickTips_Click();
+    void mnuHelpTutorials_Click();
+    void mnuHelpReportABug_Click();
+    // The problem-report address (empty: Report a Bug is disabled).
+    void SetProblemReportAddress(const QString& address);
+
+    // ---- Explorer keys -----------------------------------------------------------
+    // The explorer's keys while its tree has the focus and no command runs;
+    // true when a command ran (the key is then eaten).
+    bool HandleSchemaExplorerKeyDown(int key, bool controlDown);
+    // The application's keyboard hook: explorer keys only (see above).
+    bool KeyboardHookFunction(QObject* receiver, QKeyEvent* event) override;
+
+    // ---- Start-up and shut-down --------------------------------------------------
+    // The first instance's start-up; main.cpp installs the seams before.
+    void PerformInitialization();
+    // The path the command line names (arguments after the program name
+    // joined with blanks, trimmed, without double quotes; canonical when the
+    // file exists, else absolute); empty for none.
+    static QString CommandLinePath(const QStringList& arguments);
+    void ProcessCommandLine(const QStringList& arguments);
+    // A path handed over by a second start: queued while a command runs,
+    // opened when the busy flag is free.
+    void HandleLoadFileRequest(const QString& path);
+    QStringList PendingLoadRequests() const { return m_pendingLoads; }
+    // The desktop's log-out and shut-down, SIGTERM and SIGHUP: unsaved work
+    // is asked about or kept as recovery copies (main.cpp installs these).
+    void InstallSessionHandlers();
+    // The desktop asks before its session ends: with interaction each
+    // changed window asks its save question and Cancel cancels the log-out;
+    // without, recovery copies are written. True when the session may end.
+    bool CommitData(bool interactionAllowed);
+    // SIGTERM or SIGHUP: recovery copies of changed documents, then the
+    // program quits in order (exit status 0).
+    void HandleTerminationSignal();
+    // Recovery copies not yet reported: listed once in an information box,
+    // then moved to Recovery/Reported/. Answers the paths reported.
+    QStringList ReportRecoveryCopies();
+    // The shut-down's own part: settings saved (unless a second instance),
+    // hooks removed, timers stopped, the busy cursor released.
+    void MDIForm_Unload(bool secondInstance);
+    // The application's permission templates (created by the settings load).
+    std::unique_ptr<IPermissionTemplatesINI>& clsGlobalPermissions() { return m_clsGlobalPermissions; }
+
     // ---- The rest of the main-window seam ----------------------------------
     bool Enabled() const override { return isEnabled(); }
     void RefreshStatusBar() override;
@@ -292,6 +439,10 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -332,4 +483,23 @@ private:
     std::unique_ptr<CBusyCursor> m_clsBusyCursor;
     std::array<QAction*, 4> m_recentFiles{};
     int m_mousePointer = 0;
+    int32_t m_lngOpenDatabaseSchemaCount = 0;
+    int32_t m_lngNewSchemaIndex = 0;
+    LoadOutcome m_lastLoadOutcome = LoadOutcome::Loaded;
+    QStringList m_pendingLoads;
+    std::unique_ptr<IPermissionTemplatesINI> m_clsGlobalPermissions;
+    QPointer<QMdiSubWindow> m_activeSubWindow;
+    QString m_problemReportAddress;
+    bool m_menuNotesConnected = false;
+    int32_t m_closeUnloadMode = 4;   // how closing the frame asks its document windows
+    // Arranges the document windows: 1 one above the other, 2 side by side.
+    void TileDocumentWindows(int arrangement);
+    void RunWindowCommand(const QString& procedure, const std::function<void()>& action);
+    // Opens the next queued hand-off once no command runs.
+    void OpenPendingLoadRequests();
+    QWidget* CreateDocumentWindow();
+    void SubWindowActivated(QMdiSubWindow* subWindow);
+    // Closes one document window as its close box would; false when the
+    // user kept it open.
+    bool CloseDocumentWindow(QMdiSubWindow* subWindow, int32_t unloadMode = 0, bool ask = true);
 };

@@ -14,18 +14,17 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QToolButton>
-
-IDocumentCommandTarget* DocumentCommandTarget(QWidget* documentWindow)
-{
-    return dynamic_cast<IDocumentCommandTarget*>(documentWindow);
-}
 
 bool frmMain::SetFormEvent(bool set, bool beep)
 {
     try {
         if (!set) {
             m_blnFormEvent = false;
+            // A document handed over meanwhile opens now, as its own command.
+            if (!m_pendingLoads.isEmpty())
+                QTimer::singleShot(0, this, [this] { OpenPendingLoadRequests(); });
             return true;
         }
         if (!m_blnFormEvent) {

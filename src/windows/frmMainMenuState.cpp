@@ -72,6 +72,7 @@ void frmMain::ConfigureStandardMenuOptions()
             enable("mnuFilePrintSetup", false);
             StandardButton(6)->setEnabled(false);
         }
+        ApplyDialogAvailability();
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::ConfigureStandardMenuOptions"), false);
     }

@@ -40,11 +40,11 @@ void WriteRedTheme(const QString& root)
 
 TEST_F(IconRegistryTest, EveryListedKeyResolvesAtItsListSize)
 {
-    const std::pair<ImageList, int> counts[] = {
-        {ImageList::MenuShortCuts, 48}, {ImageList::StandardToolbarShortcuts, 20},
-        {ImageList::FormatToolbarShortcuts, 22}, {ImageList::MoveTo, 5},
-        {ImageList::ObjectIcons, 3},   {ImageList::Miscellaneous, 6},
-        {ImageList::StateImages, 16}};
+    const std::pair<enuImageList, int> counts[] = {
+        {enuImageList::MenuShortCuts, 48}, {enuImageList::StandardToolbarShortcuts, 20},
+        {enuImageList::FormatToolbarShortcuts, 22}, {enuImageList::MoveTo, 5},
+        {enuImageList::ObjectIcons, 3},   {enuImageList::Miscellaneous, 6},
+        {enuImageList::StateImages, 16}};
     for (bool useTheme : {false, true}) {
         SetIconRegistryUsesTheme(useTheme);
         for (const auto& [list, count] : counts) {
@@ -64,14 +64,14 @@ TEST_F(IconRegistryTest, EveryListedKeyResolvesAtItsListSize)
             }
         }
     }
-    EXPECT_EQ(ImageListSize(ImageList::MenuShortCuts), QSize(12, 12));
-    EXPECT_EQ(ImageListSize(ImageList::StateImages), QSize(16, 16));
+    EXPECT_EQ(ImageListSize(enuImageList::MenuShortCuts), QSize(12, 12));
+    EXPECT_EQ(ImageListSize(enuImageList::StateImages), QSize(16, 16));
 }
 
 TEST_F(IconRegistryTest, OwnPicturesAreDrawnNotEmpty)
 {
     // "Blank" is the one picture meant to show nothing.
-    for (ImageList list : AllImageLists())
+    for (enuImageList list : AllImageLists())
         for (const QString& key : ImageListKeys(list)) {
             if (key.isEmpty() || key == QStringLiteral("Blank"))
                 continue;
