@@ -166,6 +166,23 @@ frmMain::~frmMain()
 {
     if (m_tmrRunningTimer)
         m_tmrRunningTimer->stop();
+    // The children go after this object is no frame any more: nothing they
+    // signal may reach it.
+    if (m_mdiArea) {
+        m_mdiArea->disconnect(this);
+        // Closed windows waiting for deletion are no longer listed.
+        for (QMdiSubWindow* sub : m_mdiArea->findChildren<QMdiSubWindow*>()) {
+            sub->disconnect(this);
+            sub->removeEventFilter(this);
+        }
+        m_mdiArea->viewport()->removeEventFilter(this);
+    }
+    statusBar()->removeEventFilter(this);
+    menuBar()->removeEventFilter(this);
+    if (m_tbrMenuShortCuts)
+        m_tbrMenuShortCuts->removeEventFilter(this);
+    if (m_tbrFormatMenuShortcuts)
+        m_tbrFormatMenuShortcuts->removeEventFilter(this);
 }
 
 QSize frmMain::MinimumFrameSize()

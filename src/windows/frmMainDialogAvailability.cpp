@@ -184,12 +184,10 @@ void frmMain::ApplyDialogAvailability()
         }
         if (!m_menuNotesConnected) {
             m_menuNotesConnected = true;
-            static CNoteMenuStyle* style = nullptr;
+            // One style for this frame's menus, going with the frame.
+            auto* style = new CNoteMenuStyle();
+            style->setParent(this);
             for (QMenu* popup : m_popups) {
-                if (!style) {
-                    style = new CNoteMenuStyle();
-                    style->setParent(this);
-                }
                 popup->setStyle(style);
                 connect(popup, &QMenu::hovered, this, [this](QAction* action) {
                     const QString note = action->property("tw_note").toString();

@@ -44,7 +44,6 @@ class CDocumentWindowTarget : public QObject, public IDocumentCommandTarget {
 public:
     explicit CDocumentWindowTarget(frmDatabaseSchema* window) : QObject(window), m_window(window)
     {
-        setObjectName(QStringLiteral("DocumentWindowTarget"));
     }
 
     bool RunDocumentOperation(const QString& operation, const QVariantList& arguments, QVariant* result) override
@@ -104,7 +103,8 @@ public:
             m_window->LoadSchemaExplorer(flag(0));
         else if (operation == QStringLiteral("WriteRecoveryCopy"))
             answer = m_window->WriteRecoveryCopy();
-        else if (operation == QStringLiteral("ReloadOpenNamingConvention"))
+        else if (RunDocumentCommand(operation, arguments, answer)) {
+        } else if (operation == QStringLiteral("ReloadOpenNamingConvention"))
             m_window->ReloadOpenNamingConvention(arguments.value(0).toString());
         else if (operation == QStringLiteral("RemoveDeletedNamingConvention")) {
             CDatabaseSchema* document = m_window->dbsDatabaseSchema();
@@ -116,6 +116,93 @@ public:
             return false;
         if (result)
             *result = answer;
+        return true;
+    }
+    // The document commands the frame's wrappers run.
+    bool RunDocumentCommand(const QString& operation, const QVariantList& arguments, QVariant& answer)
+    {
+        using Plain = void (frmDatabaseSchema::*)();
+        using Flagged = void (frmDatabaseSchema::*)(bool);
+        static const QHash<QString, Plain> plain = {
+            {QStringLiteral("InsertComment"), &frmDatabaseSchema::InsertComment},
+            {QStringLiteral("InsertRule"), &frmDatabaseSchema::InsertRule},
+            {QStringLiteral("InsertType"), &frmDatabaseSchema::InsertType},
+            {QStringLiteral("InsertFunction"), &frmDatabaseSchema::InsertFunction},
+            {QStringLiteral("ManageForeignKeys"), &frmDatabaseSchema::ManageForeignKeys},
+            {QStringLiteral("ManageTables"), &frmDatabaseSchema::ManageTables},
+            {QStringLiteral("ManageTriggers"), &frmDatabaseSchema::ManageTriggers},
+            {QStringLiteral("ManageViews"), &frmDatabaseSchema::ManageViews},
+            {QStringLiteral("ManageComments"), &frmDatabaseSchema::ManageComments},
+            {QStringLiteral("ManageIndexes"), &frmDatabaseSchema::ManageIndexes},
+            {QStringLiteral("ManageUniqueConstraints"), &frmDatabaseSchema::ManageUniqueConstraints},
+            {QStringLiteral("ManageCheckConstraints"), &frmDatabaseSchema::ManageCheckConstraints},
+            {QStringLiteral("ManageStoredProcedures"), &frmDatabaseSchema::ManageStoredProcedures},
+            {QStringLiteral("ManageFunctions"), &frmDatabaseSchema::ManageFunctions},
+            {QStringLiteral("ManageRules"), &frmDatabaseSchema::ManageRules},
+            {QStringLiteral("ManageTypes"), &frmDatabaseSchema::ManageTypes},
+            {QStringLiteral("ManageObjectPermissions"), &frmDatabaseSchema::ManageObjectPermissions},
+            {QStringLiteral("ManageObjectNames"), &frmDatabaseSchema::ManageObjectNames},
+            {QStringLiteral("ManageObjectOwners"), &frmDatabaseSchema::ManageObjectOwners},
+            {QStringLiteral("BringSelectedObjectsToFront"), &frmDatabaseSchema::BringSelectedObjectsToFront},
+            {QStringLiteral("SendSelectedObjectsToBack"), &frmDatabaseSchema::SendSelectedObjectsToBack},
+            {QStringLiteral("StraightenSelectedTableForeignKeyLines"),
+             &frmDatabaseSchema::StraightenSelectedTableForeignKeyLines},
+            {QStringLiteral("StraightenAllForeignKeyLines"), &frmDatabaseSchema::StraightenAllForeignKeyLines},
+            {QStringLiteral("ResetAllForeignKeyEndPoints"), &frmDatabaseSchema::ResetAllForeignKeyEndPoints},
+            {QStringLiteral("ResetSelectedTableForeignKeyEndPoints"),
+             &frmDatabaseSchema::ResetSelectedTableForeignKeyEndPoints},
+            {QStringLiteral("ToggleFormatLock"), &frmDatabaseSchema::ToggleFormatLock},
+            {QStringLiteral("Cut"), &frmDatabaseSchema::Cut},
+            {QStringLiteral("Copy"), &frmDatabaseSchema::Copy},
+            {QStringLiteral("CopySQL"), &frmDatabaseSchema::CopySQL},
+            {QStringLiteral("CopyInsertStatement"), &frmDatabaseSchema::CopyInsertStatement},
+            {QStringLiteral("SelectAllObjects"), &frmDatabaseSchema::SelectAllObjects},
+            {QStringLiteral("SelectAllComments"), &frmDatabaseSchema::SelectAllComments},
+            {QStringLiteral("SelectAllTables"), &frmDatabaseSchema::SelectAllTables},
+            {QStringLiteral("SelectAllViews"), &frmDatabaseSchema::SelectAllViews},
+            {QStringLiteral("InvertSelection"), &frmDatabaseSchema::InvertSelection},
+            {QStringLiteral("SchemaGoto"), &frmDatabaseSchema::SchemaGoto},
+            {QStringLiteral("PrintSetup"), &frmDatabaseSchema::PrintSetup},
+            {QStringLiteral("PrintDatabaseSchema"), &frmDatabaseSchema::PrintDatabaseSchema},
+            {QStringLiteral("PrintPreviewDatabaseSchema"), &frmDatabaseSchema::PrintPreviewDatabaseSchema},
+            {QStringLiteral("EditBeforeAfterScripts"), &frmDatabaseSchema::EditBeforeAfterScripts},
+            {QStringLiteral("EditSchemaTargetDatabase"), &frmDatabaseSchema::EditSchemaTargetDatabase},
+            {QStringLiteral("Properties"), &frmDatabaseSchema::Properties},
+            {QStringLiteral("Search"), &frmDatabaseSchema::Search},
+        };
+        static const QHash<QString, Flagged> flagged = {
+            {QStringLiteral("InsertForeignKey"), &frmDatabaseSchema::InsertForeignKey},
+            {QStringLiteral("InsertIndex"), &frmDatabaseSchema::InsertIndex},
+            {QStringLiteral("InsertUniqueConstraint"), &frmDatabaseSchema::InsertUniqueConstraint},
+            {QStringLiteral("InsertCheckConstraint"), &frmDatabaseSchema::InsertCheckConstraint},
+            {QStringLiteral("InsertStoredProcedure"), &frmDatabaseSchema::InsertStoredProcedure},
+            {QStringLiteral("InsertTrigger"), &frmDatabaseSchema::InsertTrigger},
+            {QStringLiteral("InsertTable"), &frmDatabaseSchema::InsertTable},
+            {QStringLiteral("InsertView"), &frmDatabaseSchema::InsertView},
+            {QStringLiteral("Delete"), &frmDatabaseSchema::Delete},
+        };
+        const bool flag = !arguments.isEmpty() && arguments.at(0).toBool();
+        if (const auto found = plain.constFind(operation); found != plain.constEnd()) {
+            (m_window->*found.value())();
+            return true;
+        }
+        if (const auto found = flagged.constFind(operation); found != flagged.constEnd()) {
+            (m_window->*found.value())(flag);
+            return true;
+        }
+        if (operation == QStringLiteral("Paste")) {
+            answer = m_window->Paste();
+        } else if (operation == QStringLiteral("ArrangeSchemaObjects")) {
+            answer = m_window->ArrangeSchemaObjects();
+        } else if (operation == QStringLiteral("EditSchemaProperties")) {
+            answer = m_window->EditSchemaProperties(flag);
+        } else if (operation == QStringLiteral("DeselectAllObjects")) {
+            m_window->DeselectAllObjects(flag, arguments.size() > 1 && arguments.at(1).toBool());
+        } else if (operation == QStringLiteral("ReverseEngineer")) {
+            answer = m_window->ReverseEngineer();
+        } else {
+            return false;
+        }
         return true;
     }
     void RepaintNow() override { m_window->Refresh(); }
@@ -165,9 +252,12 @@ IDocumentCommandTarget* DocumentCommandTarget(QWidget* documentWindow)
     auto* window = qobject_cast<frmDatabaseSchema*>(documentWindow);
     if (!window)
         return nullptr;
-    auto* target = window->findChild<frmMainFiles_::CDocumentWindowTarget*>(QStringLiteral("DocumentWindowTarget"),
-                                                                             Qt::FindDirectChildrenOnly);
-    return target ? target : new frmMainFiles_::CDocumentWindowTarget(window);
+    // Made once per window and found again through a property of the window.
+    if (auto* stored = window->property("tw_commandTarget").value<QObject*>())
+        return static_cast<frmMainFiles_::CDocumentWindowTarget*>(stored);
+    auto* target = new frmMainFiles_::CDocumentWindowTarget(window);
+    window->setProperty("tw_commandTarget", QVariant::fromValue<QObject*>(target));
+    return target;
 }
 
 void frmMain::SetDocumentWindowFactory(std::function<QWidget*()> factory)

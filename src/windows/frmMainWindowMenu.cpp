@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 
 void frmMain::RunWindowCommand(const QString& procedure, const std::function<void()>& action)
 {
@@ -34,14 +35,20 @@ void frmMain::RunWindowCommand(const QString& procedure, const std::function<voi
     SetFormEvent(false, true);
 }
 
+// Next and Previous take effect once the command has ended, as a keystroke
+// put into the input would.
 void frmMain::mnuWindowNext_Click()
 {
-    RunWindowCommand(QStringLiteral("mnuWindowNext_Click"), [this] { m_mdiArea->activateNextSubWindow(); });
+    RunWindowCommand(QStringLiteral("mnuWindowNext_Click"), [this] {
+        QTimer::singleShot(0, m_mdiArea, [area = m_mdiArea] { area->activateNextSubWindow(); });
+    });
 }
 
 void frmMain::mnuWindowPrevious_Click()
 {
-    RunWindowCommand(QStringLiteral("mnuWindowPrevious_Click"), [this] { m_mdiArea->activatePreviousSubWindow(); });
+    RunWindowCommand(QStringLiteral("mnuWindowPrevious_Click"), [this] {
+        QTimer::singleShot(0, m_mdiArea, [area = m_mdiArea] { area->activatePreviousSubWindow(); });
+    });
 }
 
 void frmMain::mnuWindowCascade_Click()

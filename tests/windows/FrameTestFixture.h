@@ -47,6 +47,11 @@ public:
     {
         if (unknown.contains(operation))
             return false;
+        // Activation follows the frame's current window; counted apart.
+        if (operation == QStringLiteral("Form_Activate") || operation == QStringLiteral("Form_Deactivate")) {
+            activations.append(operation);
+            return true;
+        }
         RecordedOperation seen;
         seen.operation = operation;
         seen.arguments = arguments;
@@ -103,6 +108,7 @@ public:
     }
 
     std::vector<RecordedOperation> operations;
+    QStringList activations;
     QStringList unknown;
     QString path;
     bool dirty = false;

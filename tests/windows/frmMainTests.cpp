@@ -124,15 +124,16 @@ TEST_F(FrameTest, EachWrapperRunsItsOperationUnderItsVariant)
         EXPECT_FALSE(frame->blnFormEvent());
         EXPECT_TRUE(frame->isEnabled());
         EXPECT_EQ(frame->clsBusyCursor()->BusyCount(), 0);
-        if (each.focus == ProtocolCase::ToTree)
-            EXPECT_TRUE(window->tree->hasFocus());
-        else if (each.focus == ProtocolCase::ToWindow)
-            EXPECT_FALSE(window->tree->hasFocus());
+        if (each.focus == ProtocolCase::ToTree) {
+            EXPECT_EQ(frame->focusWidget(), window->tree);
+        } else if (each.focus == ProtocolCase::ToWindow) {
+            EXPECT_EQ(frame->focusWidget(), window);
+        }
     }
     // A tree that cannot take the focus hands it to the window.
     window->tree->setEnabled(false);
     frame->ExpandSchemaExplorerNodes();
-    EXPECT_FALSE(window->tree->hasFocus());
+    EXPECT_EQ(frame->focusWidget(), window);
 }
 
 TEST_F(FrameTest, BusyFlagRefusesEveryVariantButZoomAndNoWindowDoesNothing)
@@ -414,8 +415,9 @@ TEST_F(FrameTest, ElapsedTimePanelLingersByTheTicksItRan)
             g_clock = g_clock.addSecs(1);
             frame->tmrRunningTimer_Timer();
         }
-        if (each.ticks == 40)
+        if (each.ticks == 40) {
             EXPECT_EQ(panel->text(), QStringLiteral("00:00:40"));
+        }
         frame->StopDisplayedTimer();
         int32_t visibleTicks = 0;
         while (panel->isVisible() && visibleTicks < 20) {
@@ -680,6 +682,7 @@ TEST_F(FrameTest, DropDownChoiceIsRememberedBeforeItsCommandRuns)
 
 TEST_F(FrameTest, ToolbarTipsFollowTheButtonUnderThePointer)
 {
+    frame->resize(1800, 600);   // both toolbars whole on one row
     frame->show();
     OpenWindow();
     frame->ConfigureStandardMenuOptions();
@@ -723,9 +726,14 @@ TEST_F(FrameTest, MenuImagesSitOnTheirNamedItems)
     };
     for (const auto& [item, key] : images)
         EXPECT_EQ(frame->MenuItemImageKey(QString::fromLatin1(item)), QString::fromLatin1(key)) << item;
-    for (const char* popup : {"mnuTools", "mnuHelp", "mnuFormatAlign", "mnuEditSelectAll"})
+    for (const char* popup : {"mnuTools", "mnuHelp"})
         for (QAction* item : frame->PopupMenu(QString::fromLatin1(popup))->actions())
             EXPECT_TRUE(item->icon().isNull()) << item->objectName().toStdString();
+    // Items that open sub-menus carry none, their own items may.
+    for (const char* item : {"mnuFormatAlign", "mnuFormatCenter", "mnuFormatSpacing", "mnuEditSelectAll",
+                             "mnuSchemaManage", "mnuEditCopySpecial"})
+        EXPECT_TRUE(frame->MenuItem(QString::fromLatin1(item))->icon().isNull()) << item;
+    EXPECT_EQ(frame->MenuItemImageKey(QStringLiteral("mnuFormatAlignBottoms")), QStringLiteral("AlignBottoms"));
     EXPECT_TRUE(frame->MenuItemImageKey(QStringLiteral("mnuFormatForeignKeysStraightenAll")).isEmpty());
     // Toolbars: 20 images on the standard one, the lock starts unlocked.
     for (int32_t index : {1, 23, 24, 25})
@@ -881,7 +889,7 @@ TEST_F(FrameTest, ContextMenusShowTheirStatesAndCancelRunsNothing)
                                                        {49, true},  {56, true},  {37, true}, {12, true}};
     for (const auto& [number, enabled] : explorerStates)
         EXPECT_EQ(seen.value(number, !enabled), enabled) << number;
-    EXPECT_TRUE(window->tree->hasFocus() || !frame->isVisible());
+    EXPECT_EQ(frame->focusWidget(), window->tree);
 
     // Choosing runs the command after the flag is given back; busy refuses.
     frmMain::SetContextMenuChooser([](QMenu*, const QPoint&) { return 29; });
@@ -931,9 +939,11 @@ TEST_F(FrameTest, TilingPlacesWindowsWithoutOverlap)
         EXPECT_EQ(subs[n]->geometry().left(), area.width() * n / 3);
     }
     frame->mdiArea()->setActiveSubWindow(subs[0]);
-    frame->mnuWindowNext_Click();
+    frame->mnuWindowNext_Click();   // activates once the command has ended
+    QCoreApplication::processEvents();
     EXPECT_EQ(frame->mdiArea()->currentSubWindow(), subs[1]);
     frame->mnuWindowPrevious_Click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(frame->mdiArea()->currentSubWindow(), subs[0]);
     frame->BuildWindowList();
     QList<QAction*> list = frame->PopupMenu(QStringLiteral("mnuWindowWindows"))->actions();
@@ -947,7 +957,7 @@ TEST_F(FrameTest, HelpOpensTheHelpFileOrSaysItIsMissing)
 {
     testsupport::Launcher().Clear();
     frame->mnuHelpContents_Click();
-    EXPECT_EQ(frame->StatusPanel(QStringLiteral("Status"))->text(), QStringLiteral("Help is not installed."));
+    EXPECT_EQ(HeadlessUI().statusTexts, QStringList{QStringLiteral("Help is not installed.")});
     ASSERT_TRUE(testsupport::WriteFile(App::HelpFile(), "help"));
     frame->mnuHelpTutorials_Click();
     ASSERT_EQ(testsupport::Launcher().documents.size(), 1);
@@ -1006,17 +1016,20 @@ TEST_F(FrameTest, NamingConventionListsTakeTheirFileNames)
     QListWidget list;
     QComboBox combo;
     frame->LoadListBoxWithLocalNamingConventions(&list, frame.get(), QStringLiteral("a.xnc"), true);
+    // The default file may or may not be there; it is not what is tested.
+    const QString defaultFile = QStringLiteral("Default Naming Convention.xnc");
     QStringList listed;
     for (int row = 0; row < list.count(); ++row)
-        listed.append(list.item(row)->text());
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("A.xnc"), QStringLiteral("Default Naming Convention.xnc")}));
+        if (list.item(row)->text() != defaultFile)
+            listed.append(list.item(row)->text());
+    EXPECT_EQ(listed, QStringList{QStringLiteral("A.xnc")});
     EXPECT_EQ(list.currentRow(), -1);   // the list box selects by exact name only
     frame->LoadComboBoxWithLocalNamingConventions(&combo, QStringLiteral("a.xnc"), true);
     QStringList combined;
     for (int row = 0; row < combo.count(); ++row)
-        combined.append(combo.itemText(row));
-    EXPECT_EQ(combined, (QStringList{QStringLiteral("A.xnc"), QStringLiteral("b.XNC"),
-                                     QStringLiteral("Default Naming Convention.xnc")}));
+        if (combo.itemText(row) != defaultFile)
+            combined.append(combo.itemText(row));
+    EXPECT_EQ(combined, (QStringList{QStringLiteral("A.xnc"), QStringLiteral("b.XNC")}));
     EXPECT_EQ(combo.currentText(), QStringLiteral("A.xnc"));
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
     for (const char* name : {"A.xnc", "b.XNC", "C.xncx"})
