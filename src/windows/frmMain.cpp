@@ -7,6 +7,8 @@
 #include "modWriteLogUtilities.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -160,6 +162,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_tbrFormatMenuShortcuts->installEventFilter(this);
     menuBar()->installEventFilter(this);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::SubWindowActivated);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &frmMain::HandleDrawClipboardEvent);
 }
 
 frmMain::~frmMain()

@@ -158,6 +158,7 @@ public:
     // How a wrapper brackets its operation.
     enum class CommandVariant {
         FormCursor,        // window busy state on the frame
+        FormRepaint,       // window busy state, the window repainted first
         NestedCursor,      // the frame's nested busy cursor
         NestedRepaint,     // nested cursor, the window repainted first
         Zoom,              // nested cursor, no busy flag
@@ -389,6 +390,10 @@ public:
     void mnuHelpReportABug_Click();
     // The problem-report address (empty: Report a Bug is disabled).
     void SetProblemReportAddress(const QString& address);
+
+    // The clipboard changed: Cut, Copy, Paste and Copy Special follow the
+    // active document, or go off without one.
+    void HandleDrawClipboardEvent();
 
     // ---- Explorer keys -----------------------------------------------------------
     // The explorer's keys while its tree has the focus and no command runs;

@@ -71,7 +71,7 @@ QMdiSubWindow* frmMain::AddDocumentWindow(QWidget* documentWindow)
 
 void frmMain::LeaveBusyState(CommandVariant variant)
 {
-    if (variant == CommandVariant::FormCursor)
+    if (variant == CommandVariant::FormCursor || variant == CommandVariant::FormRepaint)
         SetBusyCursor(this, false);
     else if (m_clsBusyCursor)
         m_clsBusyCursor->SetBusyCursor(false, false);
@@ -87,7 +87,8 @@ void frmMain::RunDocumentCommand(const QString& wrapper, CommandVariant variant,
     try {
         QWidget* window = frmCurrentDatabaseSchema();
         if (window) {
-            if (variant == CommandVariant::FormCursor)
+            const bool formCursor = variant == CommandVariant::FormCursor || variant == CommandVariant::FormRepaint;
+            if (formCursor)
                 SetBusyCursor(this, true);
             else if (m_clsBusyCursor)
                 m_clsBusyCursor->SetBusyCursor(true, false);
@@ -95,7 +96,7 @@ void frmMain::RunDocumentCommand(const QString& wrapper, CommandVariant variant,
             IDocumentCommandTarget* target = DocumentCommandTarget(window);
             if (!target)
                 RaiseObjectNotSet();
-            if (variant == CommandVariant::NestedRepaint)
+            if (variant == CommandVariant::NestedRepaint || variant == CommandVariant::FormRepaint)
                 target->RepaintNow();
             if (!target->RunDocumentOperation(operation, arguments))
                 SetStatus(QStringLiteral("Not available yet: ") + operation);
@@ -112,7 +113,7 @@ void frmMain::RunDocumentCommand(const QString& wrapper, CommandVariant variant,
         }
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::") + wrapper);
-        if (busy || variant == CommandVariant::FormCursor)
+        if (busy || variant == CommandVariant::FormCursor || variant == CommandVariant::FormRepaint)
             LeaveBusyState(variant);
     }
     if (takesFlag)
@@ -242,7 +243,7 @@ void frmMain::PrintPreviewDatabaseSchema()
 
 void frmMain::Properties()
 {
-    RunDocumentCommand(QStringLiteral("Properties"), CommandVariant::FormCursor, QStringLiteral("Properties"));
+    RunDocumentCommand(QStringLiteral("Properties"), CommandVariant::FormRepaint, QStringLiteral("Properties"));
 }
 
 // ---- Insert --------------------------------------------------------------
@@ -361,7 +362,7 @@ void frmMain::mnuSchemaTargetDatabase_Click()
 
 void frmMain::mnuSchemaProperties_Click()
 {
-    RunDocumentCommand(QStringLiteral("mnuSchemaProperties_Click"), CommandVariant::FormCursor,
+    RunDocumentCommand(QStringLiteral("mnuSchemaProperties_Click"), CommandVariant::FormRepaint,
                        QStringLiteral("EditSchemaProperties"), {false});
 }
 
@@ -510,5 +511,19 @@ void frmMain::CollapseSchemaExplorerIfNeeded()
         SetFormEvent(false, true);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::CollapseSchemaExplorerIfNeeded"));
+    }
+}
+
+void frmMain::HandleDrawClipboardEvent()
+{
+    try {
+        QWidget* window = frmCurrentDatabaseSchema();
+        IDocumentCommandTarget* target = DocumentCommandTarget(window);
+        if (target && target->HasDocument() &&
+            target->RunDocumentOperation(QStringLiteral("ConfigureCutCopyPastFunctionality"), {}))
+            return;
+        ConfigureCutCopyPastFunctionality(false, false, false, false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleDrawClipboardEvent"));
     }
 }

@@ -198,6 +198,9 @@ public:
             answer = m_window->EditSchemaProperties(flag);
         } else if (operation == QStringLiteral("DeselectAllObjects")) {
             m_window->DeselectAllObjects(flag, arguments.size() > 1 && arguments.at(1).toBool());
+        } else if (operation == QStringLiteral("ConfigureCutCopyPastFunctionality")) {
+            if (CDatabaseSchema* document = m_window->dbsDatabaseSchema())
+                document->ConfigureCutCopyPastFunctionality();
         } else if (operation == QStringLiteral("ReverseEngineer")) {
             answer = m_window->ReverseEngineer();
         } else {

@@ -65,7 +65,7 @@ struct ProtocolCase {
     std::function<void(frmMain&)> run;
     const char* operation;
     QVariantList arguments;
-    enum { Form, Nested, Repaint, ZoomVariant } variant;
+    enum { Form, FormRepaint, Nested, Repaint, ZoomVariant } variant;
     enum { ToWindow, ToTree, Nowhere } focus;
 };
 
@@ -83,6 +83,8 @@ std::vector<ProtocolCase> ProtocolCases()
         {"Permissions", [](frmMain& f) { f.ManageSchemaObjectPermissions(); }, "ManageObjectPermissions", {},
          ProtocolCase::Form, ProtocolCase::ToWindow},
         {"Goto", [](frmMain& f) { f.Goto(); }, "SchemaGoto", {}, ProtocolCase::Form, ProtocolCase::ToWindow},
+        {"Properties", [](frmMain& f) { f.Properties(); }, "Properties", {}, ProtocolCase::FormRepaint,
+         ProtocolCase::ToWindow},
         {"GenerateSQL", [](frmMain& f) { f.GenerateSQL(true); }, "GenerateSQL", {true}, ProtocolCase::Form,
          ProtocolCase::Nowhere},
         {"ClearSelection", [](frmMain& f) { f.DeselectAllObjects(); }, "DeselectAllObjects", {true, true},
@@ -118,8 +120,10 @@ TEST_F(FrameTest, EachWrapperRunsItsOperationUnderItsVariant)
         EXPECT_EQ(seen.arguments, each.arguments);
         EXPECT_EQ(seen.flagHeld, each.variant != ProtocolCase::ZoomVariant);
         EXPECT_FALSE(seen.frameEnabled);
-        EXPECT_EQ(seen.nestedCount, each.variant == ProtocolCase::Form ? 0 : 1);
-        EXPECT_EQ(seen.repaintedFirst, each.variant == ProtocolCase::Repaint);
+        const bool formCursor = each.variant == ProtocolCase::Form || each.variant == ProtocolCase::FormRepaint;
+        EXPECT_EQ(seen.nestedCount, formCursor ? 0 : 1);
+        EXPECT_EQ(seen.repaintedFirst,
+                  each.variant == ProtocolCase::Repaint || each.variant == ProtocolCase::FormRepaint);
         // Afterwards: flag free, frame enabled, no busy level left.
         EXPECT_FALSE(frame->blnFormEvent());
         EXPECT_TRUE(frame->isEnabled());
@@ -347,6 +351,16 @@ TEST_F(FrameTest, ZoomStatesAndPanel)
         EXPECT_EQ(frame->StandardButton(25)->isEnabled(), each.in);
         EXPECT_EQ(frame->StatusPanel(QStringLiteral("Zoom"))->text(), QString::fromLatin1(each.panel));
     }
+}
+
+TEST_F(FrameTest, ClipboardChangesReachTheActiveDocumentOnly)
+{
+    frame->ConfigureStandardMenuOptions();
+    frame->HandleDrawClipboardEvent();
+    EXPECT_FALSE(On(*frame, "mnuEditPaste"));
+    RecordingDocumentWindow* window = OpenWindow();
+    frame->HandleDrawClipboardEvent();
+    EXPECT_EQ(window->CommandNames(), QStringList{QStringLiteral("ConfigureCutCopyPastFunctionality")});
 }
 
 TEST_F(FrameTest, AClosingWindowNoLongerCountsAsCurrent)
