@@ -402,6 +402,13 @@ public:
     // The application's keyboard hook: explorer keys only (see above).
     bool KeyboardHookFunction(QObject* receiver, QKeyEvent* event) override;
 
+    // The font dialog edits a font description in place; after Cancel every
+    // value comes back as it went in.
+    void FontDialog(QString& fontName, float& fontSize, int32_t& color, bool& bold, bool& italic, bool& underline,
+                    bool& strikethrough);
+    // The colour dialog edits a colour (0x00BBGGRR) in place.
+    void ColorDialog(int32_t& color);
+
     // ---- Start-up and shut-down --------------------------------------------------
     // The first instance's start-up; main.cpp installs the seams before.
     void PerformInitialization();

@@ -784,3 +784,39 @@ QString frmMain::SaveAsDialog(const QString& title, const QString& initialFolder
     }
 }
 
+
+void frmMain::FontDialog(QString& fontName, float& fontSize, int32_t& color, bool& bold, bool& italic,
+                         bool& underline, bool& strikethrough)
+{
+    try {
+        QFont font(fontName);
+        if (fontSize > 0)
+            font.setPointSizeF(fontSize);
+        font.setBold(bold);
+        font.setItalic(italic);
+        font.setUnderline(underline);
+        font.setStrikeOut(strikethrough);
+        if (!CommonDialogControl().ShowFont(font))
+            return;   // Cancel: every value as it went in
+        fontName = font.family();
+        fontSize = float(font.pointSizeF());
+        bold = font.bold();
+        italic = font.italic();
+        underline = font.underline();
+        strikethrough = font.strikeOut();
+        Q_UNUSED(color)   // the platform's font dialog has no colour of its own
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::FontDialog"));
+    }
+}
+
+void frmMain::ColorDialog(int32_t& color)
+{
+    try {
+        int32_t chosen = color;
+        if (CommonDialogControl().ShowColor(chosen))
+            color = chosen;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ColorDialog"));
+    }
+}

@@ -677,6 +677,42 @@ TEST_F(FrameFilesTest, SaveAsDialogForcesTheExtensionAndAsksBeforeReplacing)
     InstallCommonDialogControl(nullptr);
 }
 
+TEST_F(FrameTest, FontAndColourDialogsGiveTheirInputsBackOnCancel)
+{
+    struct Answering : HeadlessCommonDialogControl {
+        bool accept = false;
+        bool ShowFont(QFont& font) override
+        {
+            font.setBold(true);
+            font.setPointSizeF(14);
+            return accept;
+        }
+        bool ShowColor(int32_t& color) override
+        {
+            color = 0x00FF00;
+            return accept;
+        }
+    } dialogs;
+    InstallCommonDialogControl(&dialogs);
+    QString name = QStringLiteral("Arial");
+    float size = 9;
+    int32_t color = 0x0000FF;
+    bool bold = false, italic = true, underline = false, strike = false;
+    frame->FontDialog(name, size, color, bold, italic, underline, strike);
+    frame->ColorDialog(color);
+    EXPECT_EQ(size, 9.0f);
+    EXPECT_FALSE(bold);
+    EXPECT_EQ(color, 0x0000FF);
+    dialogs.accept = true;
+    frame->FontDialog(name, size, color, bold, italic, underline, strike);
+    frame->ColorDialog(color);
+    EXPECT_EQ(size, 14.0f);
+    EXPECT_TRUE(bold);
+    EXPECT_TRUE(italic);
+    EXPECT_EQ(color, 0x00FF00);
+    InstallCommonDialogControl(nullptr);
+}
+
 // ---- Toolbars and images -------------------------------------------------------
 
 TEST_F(FrameTest, DropDownChoiceIsRememberedBeforeItsCommandRuns)
