@@ -272,9 +272,10 @@ void CDatabaseSchema::ReloadOpenNamingConvention(const QString& fileName)
     try {
         const QString name = fileName.trimmed();
         CNamingConvention* convention = clsNamingConvention();
-        if (name.isEmpty() || !convention || !IsSameText(convention->strFilename(), name, 1))
+        // Exactly its own file: My.xnc and MY.XNC are two files, and taking
+        // the other one would rename every object.
+        if (name.isEmpty() || !convention || !IsSameText(convention->strFilename(), name, 0))
             return;
-        // Its own file again (the name given may differ in letter case).
         convention->LoadNamingConventionFromFile(convention->strFilename());
         UpdateAllReferenceNames(true, true, true);
     } catch (...) {

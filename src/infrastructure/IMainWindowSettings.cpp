@@ -34,19 +34,36 @@ QString MemoryMainWindowSettings::RecentFileTag(int16_t index) const
 
 void MemoryMainWindowSettings::AddRecentFileToMenu(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    AddRecentFile(m_recentFiles, path);
+}
+
+int16_t FindDuplicateRecentFile(const RecentFileTags& tags, const QString& path)
+{
+    for (size_t i = 0; i < tags.size(); ++i)
+        if (tags[i] == path)
+            return int16_t(i + 1);
+    return 0;
+}
+
+void RemoveRecentFile(RecentFileTags& tags, int16_t index)
+{
+    if (index < 1 || index > int16_t(tags.size()))
         return;
-    for (size_t i = 0; i < m_recentFiles.size(); ++i) {
-        if (m_recentFiles[i] == path) {
-            for (size_t j = i; j + 1 < m_recentFiles.size(); ++j)
-                m_recentFiles[j] = m_recentFiles[j + 1];
-            m_recentFiles.back() = kEmpty;
-            break;
-        }
-    }
-    for (size_t i = m_recentFiles.size() - 1; i > 0; --i)
-        m_recentFiles[i] = m_recentFiles[i - 1];
-    m_recentFiles[0] = path;
+    for (size_t j = size_t(index - 1); j + 1 < tags.size(); ++j)
+        tags[j] = tags[j + 1];
+    tags.back() = kEmpty;
+}
+
+bool AddRecentFile(RecentFileTags& tags, const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    if (const int16_t duplicate = FindDuplicateRecentFile(tags, path))
+        RemoveRecentFile(tags, duplicate);
+    for (size_t i = tags.size() - 1; i > 0; --i)
+        tags[i] = tags[i - 1];
+    tags[0] = path;
+    return true;
 }
 
 MemoryMainWindowSettings& MemoryMainWindow()

@@ -38,6 +38,19 @@ public:
     virtual void AddRecentFileToMenu(const QString& path) = 0;
 };
 
+// The recent-file list's moves, shared by the main window and the stand-in.
+// Tags are the four entries' full paths or "Empty", entry 1 first.
+using RecentFileTags = std::array<QString, 4>;
+// The entry (1 to 4) whose tag equals the path exactly, or 0.
+int16_t FindDuplicateRecentFile(const RecentFileTags& tags, const QString& path);
+// Takes entry index (1 to 4) off: the entries below move up, entry 4 becomes
+// "Empty".
+void RemoveRecentFile(RecentFileTags& tags, int16_t index);
+// Puts the path on top: an entry holding it exactly is removed first, then
+// entries 1 to 3 move down one (entry 4 drops out). False, and nothing
+// changed, when the path is not an existing regular file.
+bool AddRecentFile(RecentFileTags& tags, const QString& path);
+
 // The stand-in: plain values, starting as a normal 1024 by 768 window at the
 // screen's top left, status bar shown, four "Empty" entries.
 class MemoryMainWindowSettings : public IMainWindowSettings {

@@ -108,7 +108,9 @@ QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t to
 {
     if (total <= 0)
         return text;
-    const double percent = std::nearbyint(100.0 * double(done) / double(total));
+    // "##0%" of a single-precision ratio: halves round away from zero.
+    const float ratio = float(done) / float(total);
+    const double percent = std::round(double(ratio) * 100.0);
     // A loop over many objects asks for the same text and percentage many
     // times in a row: the last text made is handed out again (shared, not
     // copied).

@@ -114,7 +114,8 @@ HeadlessUserInterface& HeadlessUI();
 // SetProgress. SetStatus returns the text it replaced.
 QString SetStatus(const QString& text, bool setProgress = false, int32_t progress = 0);
 void SetProgress(int32_t value, bool showFull = false);
-// The text, a blank and done / total formatted "##0%"; the text alone when
+// The text, a blank and done / total formatted "##0%" (the ratio in single
+// precision, times 100, halves rounded away from zero); the text alone when
 // the total is 0 or less.
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total);
 // The text SetStatusWithPercentage shows.

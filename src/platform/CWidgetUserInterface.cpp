@@ -149,3 +149,21 @@ void CWidgetUserInterface::ProcessEvents()
 {
     QCoreApplication::processEvents();
 }
+
+void CWidgetUserInterface::SetStatus(const QString& text, bool setProgress, int32_t progress)
+{
+    if (m_status)
+        m_status(text, setProgress, progress);
+}
+
+void CWidgetUserInterface::SetProgress(int32_t value, bool showFull)
+{
+    if (m_progress)
+        m_progress(value, showFull);
+}
+
+void CWidgetUserInterface::SetStatusTarget(StatusTarget status, ProgressTarget progress)
+{
+    m_status = std::move(status);
+    m_progress = std::move(progress);
+}

@@ -14,6 +14,7 @@
 #include "IUserInterface.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 class CWidgetUserInterface : public IUserInterface {
@@ -28,10 +29,13 @@ public:
     void FlashMainWindow() override;
     void SetMousePointer(int pointer) override;
     int MousePointer() const override { return m_mousePointer; }
-    // The main window has no status bar yet: the text and the progress go
-    // nowhere.
-    void SetStatus(const QString& text, bool setProgress, int32_t progress) override {}
-    void SetProgress(int32_t value, bool showFull) override {}
+    // The status text and the progress go to the main window's status bar
+    // through the status target; without one they go nowhere.
+    void SetStatus(const QString& text, bool setProgress, int32_t progress) override;
+    void SetProgress(int32_t value, bool showFull) override;
+    using StatusTarget = std::function<void(const QString& text, bool setProgress, int32_t progress)>;
+    using ProgressTarget = std::function<void(int32_t value, bool showFull)>;
+    void SetStatusTarget(StatusTarget status, ProgressTarget progress);
     void Beep() override;
     void ProcessEvents() override;
 
@@ -42,4 +46,6 @@ public:
 private:
     QPointer<QWidget> m_mainWindow;
     int m_mousePointer = vbDefault;
+    StatusTarget m_status;
+    ProgressTarget m_progress;
 };

@@ -509,9 +509,13 @@ TEST_F(EmbeddedNamingConvention, EditedConventionFileIsTakenUpByItsDocument)
     EXPECT_EQ(nc().strDescription(), QStringLiteral("Shop rules"));
     EXPECT_EQ(table->strTableName(), QStringLiteral("tblOrder"));
 
-    // Its own, named in another letter case, is read again and every name
-    // follows.
+    // A name differing only in letter case is another file: nothing changes.
     dbs->ReloadOpenNamingConvention(QStringLiteral(" shop.XNC "));
+    EXPECT_EQ(nc().strDescription(), QStringLiteral("Shop rules"));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("tblOrder"));
+
+    // Its own, within blanks, is read again and every name follows.
+    dbs->ReloadOpenNamingConvention(QStringLiteral(" Shop.xnc "));
     EXPECT_EQ(nc().strDescription(), QStringLiteral("Edited"));
     EXPECT_EQ(table->strTableName(), QStringLiteral("T_Order"));
 }

@@ -40,3 +40,20 @@ TEST_F(HeadlessUserInterfaceTest, StatusCallsGoThroughTheUserInterface)
     EXPECT_EQ(ui().progressValues, (std::vector<int32_t>{40, 70}));
     EXPECT_EQ(FormatStatusWithPercentage(QStringLiteral("Names"), 2, 3), QStringLiteral("Names 67%"));
 }
+
+TEST_F(HeadlessUserInterfaceTest, PercentageRoundsASinglePrecisionRatioHalvesAwayFromZero)
+{
+    // 1/8 and 5/8 are exact halves (13 and 63, not 12 and 62); 1/200 in
+    // single precision lies just below one half and gives 0.
+    struct Case { int32_t done; int32_t total; const char* shown; };
+    const Case cases[] = {
+        {1, 8, "Saving Views 13%"},  {5, 8, "Saving Views 63%"},   {3, 8, "Saving Views 38%"},
+        {1, 200, "Saving Views 0%"}, {1, 3, "Saving Views 33%"},   {2, 3, "Saving Views 67%"},
+        {0, 7, "Saving Views 0%"},   {7, 7, "Saving Views 100%"},  {3, 2, "Saving Views 150%"},
+        {-1, 8, "Saving Views -13%"}, {4, 0, "Saving Views"},      {4, -1, "Saving Views"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatStatusWithPercentage(QStringLiteral("Saving Views"), c.done, c.total),
+                  QString::fromLatin1(c.shown))
+            << c.done << "/" << c.total;
+}

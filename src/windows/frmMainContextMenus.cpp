@@ -1,0 +1,392 @@
+// The two context menus: the schema explorer's and the diagram canvas's.
+// Each is built anew for one showing, tracked under the busy flag, and its
+// chosen command number runs through the command wrappers.
+
+#include "frmMain.h"
+
+#include "IDocumentCommandTarget.h"
+#include "modIconRegistry.h"
+#include "modUtilitiesForms.h"
+#include "modWriteLogUtilities.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace frmMainContextMenus_ {
+
+std::function<int32_t(QMenu*, const QPoint&)>& Chooser()
+{
+    static std::function<int32_t(QMenu*, const QPoint&)> chooser;
+    return chooser;
+}
+
+int32_t Track(QMenu* menu, const QPoint& at)
+{
+    if (Chooser())
+        return Chooser()(menu, at);
+    QAction* chosen = menu->exec(at);
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+// A text item: its command number as data; caption and key name apart by a tab.
+QAction* AddText(QMenu* menu, int32_t number, const QString& caption, bool enabled, const char* imageKey = nullptr)
+{
+    QAction* item = menu->addAction(caption);
+    item->setData(number);
+    item->setEnabled(enabled);
+    if (imageKey) {
+        item->setIcon(IconRegistryIcon(QString::fromLatin1(imageKey)));
+        item->setIconVisibleInMenu(true);
+    }
+    return item;
+}
+
+QMenu* AddSubMenu(QMenu* menu, const QString& caption, bool enabled = true, const char* imageKey = nullptr)
+{
+    QMenu* sub = menu->addMenu(caption);
+    sub->menuAction()->setEnabled(enabled);
+    if (imageKey)
+        sub->menuAction()->setIcon(IconRegistryIcon(QString::fromLatin1(imageKey)));
+    return sub;
+}
+
+const QString Tab = QStringLiteral("\t");
+
+} // namespace frmMainContextMenus_
+
+void frmMain::SetContextMenuChooser(std::function<int32_t(QMenu*, const QPoint&)> chooser)
+{
+    frmMainContextMenus_::Chooser() = std::move(chooser);
+}
+
+namespace frmMainContextMenus_ {
+
+void BuildManageMenu(frmMain& frame, QMenu* menu)
+{
+    try {
+        QMenu* manage = AddSubMenu(menu, frame.MenuItem(QStringLiteral("mnuSchemaManage"))->text());
+        const std::pair<const char*, const char*> items[] = {
+            {"mnuSchemaManageBeforeAfterScripts", "Shift+F1"}, {"mnuSchemaManageCheckConstraints", "Shift+F2"},
+            {"mnuSchemaManageComments", "Shift+F3"},           {"mnuSchemaManageForeignKeys", "Shift+F4"},
+            {"mnuSchemaManageFunctions", "Shift+F5"},          {"mnuSchemaManageIndexes", ""},
+            {"mnuSchemaManageRules", "Shift+F6"},              {"mnuSchemaManageStoredProcedures", "Shift+F7"},
+            {"mnuSchemaManageTables", "Shift+F8"},             {"mnuSchemaManageTriggers", ""},
+            {"mnuSchemaManageTypes", "Shift+F9"},              {"mnuSchemaManageUniqueConstraints", "Shift+F11"},
+            {"mnuSchemaManageViews", "Shift+F12"},             {"mnuSchemaManageObjectNames", ""},
+            {"mnuSchemaManageObjectOwners", ""},               {"mnuSchemaManageObjectPermissions", ""},
+        };
+        int32_t number = 21;
+        for (const auto& [name, key] : items) {
+            if (number == 34)
+                manage->addSeparator();
+            QString caption = frame.MenuItem(QString::fromLatin1(name))->text();
+            if (*key)
+                caption += Tab + QString::fromLatin1(key);
+            AddText(manage, number++, caption, true);
+        }
+        menu->addSeparator();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::BuildRightClickManageMenu"));
+    }
+}
+
+} // namespace frmMainContextMenus_
+
+// ---- The explorer's menu -------------------------------------------------------
+
+QMenu* frmMain::BuildSchemaExplorerRightClickMenu(bool properties, bool deleteObject, bool gotoObject, bool copy,
+                                                  bool copyInsertStatement, bool copySQL)
+{
+    using namespace frmMainContextMenus_;
+    auto* menu = new QMenu(this);
+    try {
+        QMenu* newMenu = AddSubMenu(menu, QStringLiteral("&New") + Tab + QStringLiteral("Ctrl+N"));
+        AddText(newMenu, 1, QStringLiteral("C&heck Constraint"), true);
+        AddText(newMenu, 3, QStringLiteral("&Comment"), true, "InsertComment");
+        AddText(newMenu, 4, QStringLiteral("&Foreign Key"), true, "InsertForeignKey");
+        AddText(newMenu, 6, QStringLiteral("Fu&nction"), true);
+        AddText(newMenu, 7, QStringLiteral("&Index"), true);
+        AddText(newMenu, 9, QStringLiteral("Ru&le"), true);
+        AddText(newMenu, 10, QStringLiteral("Stored &Procedure"), true, "InsertStoredProcedure");
+        AddText(newMenu, 12, QStringLiteral("&Table"), true, "InsertTable");
+        AddText(newMenu, 14, QStringLiteral("Tri&gger"), true);
+        AddText(newMenu, 16, QStringLiteral("T&ype"), true);
+        AddText(newMenu, 17, QStringLiteral("&Unique Constraint"), true, "InsertUniqueConstraint");
+        AddText(newMenu, 19, QStringLiteral("&View"), true, "InsertView");
+        menu->addSeparator();
+        BuildManageMenu(*this, menu);
+        AddText(menu, 37, QStringLiteral("&Hide Schema Explorer") + Tab + QStringLiteral("F4"), true);
+        AddText(menu, 38, QStringLiteral("&Refresh Schema Explorer") + Tab + QStringLiteral("F5"), true, "Refresh");
+        AddText(menu, 41, QStringLiteral("&Auto Size Schema Explorer") + Tab + QStringLiteral("Ctrl+F5"), true);
+        AddText(menu, 42, QStringLiteral("&Toggle Schema Explorer Pin") + Tab + QStringLiteral("F6"), true);
+        menu->addSeparator();
+        AddText(menu, 39, QStringLiteral("&Collapse All Nodes"), true);
+        AddText(menu, 40, QStringLiteral("&Expand All Nodes"), true);
+        menu->addSeparator();
+        AddText(menu, 44, QStringLiteral("&Copy") + Tab + QStringLiteral("Ctrl+C"), copy, "EditCopy");
+        QMenu* special = AddSubMenu(menu, QStringLiteral("Copy &Special"), copyInsertStatement || copySQL);
+        AddText(special, 45, QStringLiteral("Copy &Insert Statement"), copyInsertStatement);
+        AddText(special, 46, QStringLiteral("Copy &SQL"), copySQL);
+        AddText(menu, 49, QStringLiteral("&Goto"), gotoObject);
+        AddText(menu, 48, QStringLiteral("&Delete"), deleteObject, "EditDelete");
+        AddText(menu, 56, QStringLiteral("&Properties"), properties, "Properties");
+        return menu;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickMenu"));
+        delete menu;
+        return nullptr;
+    }
+}
+
+void frmMain::ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties, bool deleteObject,
+                                               bool gotoObject, bool copy, bool copyInsertStatement, bool copySQL)
+{
+    if (!SetFormEvent(true, true))
+        return;
+    std::unique_ptr<QMenu> menu;
+    try {
+        menu.reset(BuildSchemaExplorerRightClickMenu(properties, deleteObject, gotoObject, copy, copyInsertStatement,
+                                                     copySQL));
+        if (!menu) {
+            SetFormEvent(false, true);
+            return;
+        }
+        int32_t chosen = frmMainContextMenus_::Track(menu.get(), QPoint(x, y));
+        SetFormEvent(false, true);
+        ParseSchemaExplorerRightClickValue(chosen);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ShowSchemaExplorerRightClickMenu"));
+        SetFormEvent(false, true);
+    }
+}
+
+void frmMain::ParseRightClickManageValue(int32_t& value)
+{
+    try {
+        static const std::array<void (frmMain::*)(), 16> manage = {
+            &frmMain::ManageBeforeAfterScripts, &frmMain::ManageCheckConstraints, &frmMain::ManageComments,
+            &frmMain::ManageForeignKeys,        &frmMain::ManageFunctions,        &frmMain::ManageIndexes,
+            &frmMain::ManageRules,              &frmMain::ManageStoredProcedures, &frmMain::ManageTables,
+            &frmMain::ManageTriggers,           &frmMain::ManageTypes,            &frmMain::ManageUniqueConstraints,
+            &frmMain::ManageViews,              &frmMain::ManageObjectNames,      &frmMain::ManageObjectOwners,
+            &frmMain::ManageSchemaObjectPermissions};
+        if (value >= 21 && value <= 36) {
+            (this->*manage[size_t(value - 21)])();
+            value = 0;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ParseRightClickManageValue"));
+    }
+}
+
+void frmMain::ParseSchemaExplorerRightClickValue(int32_t& value)
+{
+    try {
+        if (value > 0) {
+            // The insert commands of the explorer's New sub-menu.
+            switch (value) {
+            case 1: InsertCheckConstraint(false); value = 0; break;
+            case 3: InsertComment(); value = 0; break;
+            case 4: InsertForeignKey(false); value = 0; break;
+            case 6: InsertFunction(); value = 0; break;
+            case 7: InsertIndex(false); value = 0; break;
+            case 9: InsertRule(); value = 0; break;
+            case 10: InsertStoredProcedure(false); value = 0; break;
+            case 12: InsertTable(false); value = 0; break;
+            case 14: InsertTrigger(false); value = 0; break;
+            case 16: InsertType(); value = 0; break;
+            case 17: InsertUniqueConstraint(false); value = 0; break;
+            case 19: InsertView(false); value = 0; break;
+            default: break;
+            }
+        }
+        if (value != 0)
+            ParseRightClickManageValue(value);
+        if (value != 0) {
+            // The explorer and node actions.
+            switch (value) {
+            case 37: HideSchemaExplorer(); value = 0; break;
+            case 38: RefreshSchemaExplorer(true); value = 0; break;
+            case 39: CollapseSchemaExplorerNodes(); value = 0; break;
+            case 40: ExpandSchemaExplorerNodes(); value = 0; break;
+            case 41: AutoSizeSchemaExplorer(); value = 0; break;
+            case 42: ToggleSchemaExplorerPin(); value = 0; break;
+            case 44: CopySelectedSchemaExplorerObject(); value = 0; break;
+            case 45: CopySelectedSchemaExplorerTableInsertStatement(); value = 0; break;
+            case 46: CopySelectedSchemaExplorerObjectSQL(); value = 0; break;
+            case 48: DeleteSelectedSchemaExplorerObject(); value = 0; break;
+            case 49: GotoSelectedSchemaExplorerObject(); value = 0; break;
+            case 56: EditSelectedSchemaExplorerObject(); value = 0; break;
+            default: break;
+            }
+        }
+        if (value != 0)
+            WriteLog(QStringLiteral("frmMain::ParseSchemaExplorerRightClickValue().  Unknown value: ") +
+                         QString::number(value),
+                     true);
+        if (QWidget* window = frmCurrentDatabaseSchema()) {
+            IDocumentCommandTarget* target = DocumentCommandTarget(window);
+            SetObjectFocus(target ? target->ExplorerTree() : nullptr, window);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ParseSchemaExplorerRightClickValue"));
+    }
+}
+
+// ---- The canvas menu -----------------------------------------------------------
+
+QMenu* frmMain::BuildSchemaRightClickMenu(bool straighten, bool reset)
+{
+    using namespace frmMainContextMenus_;
+    auto* menu = new QMenu(this);
+    try {
+        const auto on = [this](const char* name) { return MenuItem(QString::fromLatin1(name))->isEnabled(); };
+        const bool tables = on("mnuEditCopySpecialCopyInsertStatement");
+        const bool tablesOrViews = on("mnuEditCopySpecial");
+        QMenu* newMenu = AddSubMenu(menu, QStringLiteral("&New"));
+        const auto pair = [newMenu](const QString& caption, int32_t number, const QString& without,
+                                    const QString& with, bool enabled, const char* imageKey) {
+            QMenu* sub = AddSubMenu(newMenu, caption, true, imageKey);
+            AddText(sub, number, without, true);
+            AddText(sub, number + 1, with, enabled);
+        };
+        pair(QStringLiteral("C&heck Constraint"), 1, QStringLiteral("&Without selected Table"),
+             QStringLiteral("With &selected Table"), tables, nullptr);
+        AddText(newMenu, 3, QStringLiteral("&Comment"), true, "InsertComment");
+        pair(QStringLiteral("&Foreign Key"), 4, QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+F"),
+             QStringLiteral("With &selected Tables") + Tab + QStringLiteral("Ctrl+Shift+F"), tables, "InsertForeignKey");
+        AddText(newMenu, 6, QStringLiteral("Fu&nction"), true);
+        pair(QStringLiteral("&Index"), 7, QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+I"),
+             QStringLiteral("With &selected Table") + Tab + QStringLiteral("Ctrl+Shift+I"), tables, nullptr);
+        AddText(newMenu, 9, QStringLiteral("Ru&le"), true);
+        pair(QStringLiteral("Stored &Procedure"), 10,
+             QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+R"),
+             QStringLiteral("With &selected Table") + Tab + QStringLiteral("Ctrl+Shift+R"), tables,
+             "InsertStoredProcedure");
+        pair(QStringLiteral("&Table"), 12,
+             QStringLiteral("&Without Foreign Keys to selected Tables") + Tab + QStringLiteral("Ctrl+T"),
+             QStringLiteral("With Foreign Keys to &selected Tables") + Tab + QStringLiteral("Ctrl+Shift+T"), tables,
+             "InsertTable");
+        pair(QStringLiteral("Tri&gger"), 14, QStringLiteral("&Without selected Table/View"),
+             QStringLiteral("With &selected Table/View"), tablesOrViews, nullptr);
+        AddText(newMenu, 16, QStringLiteral("T&ype"), true);
+        pair(QStringLiteral("&Unique Constraint"), 17,
+             QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+U"),
+             QStringLiteral("With &selected Table") + Tab + QStringLiteral("Ctrl+Shift+U"), tables,
+             "InsertUniqueConstraint");
+        pair(QStringLiteral("Vie&w"), 19,
+             QStringLiteral("&Without selected Tables and Views") + Tab + QStringLiteral("Ctrl+W"),
+             QStringLiteral("With &selected Tables and Views") + Tab + QStringLiteral("Ctrl+Shift+W"), tablesOrViews,
+             "InsertView");
+        menu->addSeparator();
+        BuildManageMenu(*this, menu);
+        AddText(menu, 43, QStringLiteral("Cu&t") + Tab + QStringLiteral("Ctrl+X"), on("mnuEditCut"), "EditCut");
+        AddText(menu, 44, QStringLiteral("&Copy") + Tab + QStringLiteral("Ctrl+C"), on("mnuEditCopy"), "EditCopy");
+        QMenu* special = AddSubMenu(menu, QStringLiteral("Copy &Special"),
+                                    on("mnuEditCopySpecialCopyInsertStatement") || on("mnuEditCopySpecialCopySQL"));
+        AddText(special, 45, QStringLiteral("Copy &Insert Statement"), on("mnuEditCopySpecialCopyInsertStatement"));
+        AddText(special, 46, QStringLiteral("Copy &SQL"), on("mnuEditCopySpecialCopySQL"));
+        AddText(menu, 47, QStringLiteral("&Paste") + Tab + QStringLiteral("Ctrl+V"), on("mnuEditPaste"), "EditPaste");
+        AddText(menu, 48, QStringLiteral("&Delete") + Tab + QStringLiteral("Del"), on("mnuEditDelete"), "EditDelete");
+        menu->addSeparator();
+        AddText(menu, 50, QStringLiteral("&Undo") + Tab + QStringLiteral("Ctrl+Z"), on("mnuEditUndo"), "EditUndo");
+        AddText(menu, 51, QStringLiteral("&Redo") + Tab + QStringLiteral("Ctrl+Y"), on("mnuEditRedo"), "EditRedo");
+        menu->addSeparator();
+        AddText(menu, 52, QStringLiteral("&Bring To Font") + Tab + QStringLiteral("Ctrl+J"),
+                on("mnuFormatBringToFront"), "BringToFront");
+        AddText(menu, 53, QStringLiteral("&Send To Back") + Tab + QStringLiteral("Ctrl+K"), on("mnuFormatBringToFront"),
+                "SendToBack");
+        menu->addSeparator();
+        AddText(menu, 55, QStringLiteral("Straighten Foreign Key &Lines"), straighten, "StraightenForeignKeyLines");
+        AddText(menu, 54, QStringLiteral("Reset Foreign Key &End Points"), reset, "ResetForeignKeyEndPoints");
+        menu->addSeparator();
+        AddText(menu, 56, QStringLiteral("Pr&operties"), true, "Properties");
+        return menu;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickMenu"));
+        delete menu;
+        return nullptr;
+    }
+}
+
+void frmMain::ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bool reset)
+{
+    if (!SetFormEvent(true, true))
+        return;
+    try {
+        std::unique_ptr<QMenu> menu(BuildSchemaRightClickMenu(straighten, reset));
+        if (!menu) {
+            SetFormEvent(false, true);
+            return;
+        }
+        int32_t chosen = frmMainContextMenus_::Track(menu.get(), QPoint(x, y));
+        SetFormEvent(false, true);
+        ParseSchemaRightClickValue(chosen);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ShowSchemaRightClickMenu"));
+        SetFormEvent(false, true);
+    }
+}
+
+void frmMain::ParseSchemaRightClickValue(int32_t& value)
+{
+    try {
+        if (value >= 1 && value <= 20) {
+            switch (value) {
+            case 1: case 2: InsertCheckConstraint(value == 2); break;
+            case 3: InsertComment(); break;
+            case 4: case 5: InsertForeignKey(value == 5); break;
+            case 6: InsertFunction(); break;
+            case 7: case 8: InsertIndex(value == 8); break;
+            case 9: InsertRule(); break;
+            case 10: case 11: InsertStoredProcedure(value == 11); break;
+            case 12: case 13: InsertTable(value == 13); break;
+            case 14: case 15: InsertTrigger(value == 15); break;
+            case 16: InsertType(); break;
+            case 17: case 18: InsertUniqueConstraint(value == 18); break;
+            case 19: case 20: InsertView(value == 20); break;
+            default: break;
+            }
+            value = 0;
+        }
+        if (value > 0)
+            ParseRightClickManageValue(value);
+        if (value > 0) {
+            switch (value) {
+            case 43: Cut(); value = 0; break;
+            case 44: Copy(); value = 0; break;
+            case 45: CopyInsertStatement(); value = 0; break;
+            case 46: CopySQL(); value = 0; break;
+            case 47: Paste(); value = 0; break;
+            case 48: Delete(true); value = 0; break;
+            case 50: Undo(); value = 0; break;
+            case 51: Redo(); value = 0; break;
+            case 52: BringToFront(); value = 0; break;
+            case 53: SendToBack(); value = 0; break;
+            case 54: ResetSelectedForeignKeyEndPoints(); value = 0; break;
+            case 55: StraightenSelectedForeignKeyLines(); value = 0; break;
+            case 56: Properties(); value = 0; break;
+            default: break;
+            }
+        }
+        if (value > 0)
+            WriteLog(QStringLiteral("frmMain::ParseSchemaRightClickValue().  Unknown value: ") + QString::number(value),
+                     true);
+        if (QWidget* window = frmCurrentDatabaseSchema())
+            SetObjectFocus(window);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ParseSchemaRightClickValue"));
+    }
+}
+
+void frmMain::StraightenSelectedForeignKeyLines()
+{
+    RunDocumentCommand(QStringLiteral("StraightenSelectedForeignKeyLines"), CommandVariant::NestedCursor,
+                       QStringLiteral("StraightenSelectedTableForeignKeyLines"));
+}
+
+void frmMain::ResetSelectedForeignKeyEndPoints()
+{
+    RunDocumentCommand(QStringLiteral("ResetSelectedForeignKeyEndPoints"), CommandVariant::NestedCursor,
+                       QStringLiteral("ResetSelectedTableForeignKeyEndPoints"));
+}

@@ -1,0 +1,202 @@
+// Menu items and toolbar buttons whose command always opens a dialog that no
+// issue has built yet stay greyed, and say so when the pointer rests on them.
+// Once a dialog's area is installed (main.cpp) the item follows its own
+// states again.
+
+#include "frmMain.h"
+
+#include "ICodeObjectDialogs.h"
+#include "IDatabaseSchemaPrinting.h"
+#include "IDiagramDialogs.h"
+#include "IDocumentDialogs.h"
+#include "IGenerateSQLDialogs.h"
+#include "IKeyDialogs.h"
+#include "IManageDialogs.h"
+#include "INamingConventionDialogs.h"
+#include "IObjectDialogs.h"
+#include "ITableDialogs.h"
+#include "IViewDialogs.h"
+#include "modWriteLogUtilities.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QSet>
+#include <QToolButton>
+
+namespace frmMainDialogAvailability_ {
+
+// True when the area's installed factory is not its headless default.
+template <typename Interface, typename Default>
+bool Installed(Interface& (*installed)(), Default& (*headless)())
+{
+    return &installed() != static_cast<Interface*>(&headless());
+}
+
+enum class Area { None, Never, Document, Printing, Manage, Goto, Object, Table, View, CodeObject, ForeignKey,
+                  UniqueConstraint, GenerateSQL, NamingConventions };
+
+Area ItemArea(const QString& name)
+{
+    static const QHash<QString, Area> areas = {
+        {QStringLiteral("mnuFileNew"), Area::Document},
+        {QStringLiteral("mnuFilePrint"), Area::Printing},
+        {QStringLiteral("mnuFilePrintPreview"), Area::Printing},
+        {QStringLiteral("mnuFilePrintSetup"), Area::Printing},
+        {QStringLiteral("mnuEditSearchAndReplace"), Area::Manage},
+        {QStringLiteral("mnuEditGoto"), Area::Goto},
+        {QStringLiteral("mnuInsertCheckConstraint"), Area::Object},
+        {QStringLiteral("mnuInsertComment"), Area::Object},
+        {QStringLiteral("mnuInsertRule"), Area::Object},
+        {QStringLiteral("mnuInsertType"), Area::Object},
+        {QStringLiteral("mnuInsertForeignKey"), Area::ForeignKey},
+        {QStringLiteral("mnuInsertUniqueConstraint"), Area::UniqueConstraint},
+        {QStringLiteral("mnuInsertFunction"), Area::CodeObject},
+        {QStringLiteral("mnuInsertStoredProcedure"), Area::CodeObject},
+        {QStringLiteral("mnuInsertTrigger"), Area::CodeObject},
+        {QStringLiteral("mnuInsertIndex"), Area::Table},
+        {QStringLiteral("mnuInsertTable"), Area::Table},
+        {QStringLiteral("mnuInsertView"), Area::View},
+        {QStringLiteral("mnuSchemaTargetDatabase"), Area::Document},
+        {QStringLiteral("mnuSchemaProperties"), Area::Document},
+        {QStringLiteral("mnuSchemaGenerateSQL"), Area::GenerateSQL},
+        {QStringLiteral("mnuSchemaManageBeforeAfterScripts"), Area::Document},
+        {QStringLiteral("mnuSchemaManageObjectNames"), Area::Document},
+        {QStringLiteral("mnuSchemaManageObjectOwners"), Area::Document},
+        {QStringLiteral("mnuSchemaManageObjectPermissions"), Area::Document},
+        {QStringLiteral("mnuToolsApplicationSettings"), Area::Never},
+        {QStringLiteral("mnuToolsNamingConventions"), Area::NamingConventions},
+        {QStringLiteral("mnuToolsReverseEngineer"), Area::Never},
+        {QStringLiteral("mnuHelpAbout"), Area::Never},
+        {QStringLiteral("mnuHelpReleaseNotes"), Area::Never},
+    };
+    const auto found = areas.constFind(name);
+    if (found != areas.constEnd())
+        return found.value();
+    if (name.startsWith(QStringLiteral("mnuSchemaManage")) && name != QStringLiteral("mnuSchemaManage"))
+        return Area::Manage;
+    return Area::None;
+}
+
+bool AreaAvailable(Area area)
+{
+    switch (area) {
+    case Area::None:
+        return true;
+    case Area::Never:
+        return false;
+    case Area::Document:
+        return Installed(&DocumentDialogs, &DefaultDocumentDialogs);
+    case Area::Printing:
+        return Installed(&DatabaseSchemaPrintingFactory, &DefaultDatabaseSchemaPrintingFactory);
+    case Area::Manage:
+        return Installed(&ManageDialogs, &DefaultManageDialogs);
+    case Area::Goto:
+        return Installed(&DiagramDialogs, &DefaultDiagramDialogs) && DiagramDialogs().NewDatabaseSchemaGoto() != nullptr;
+    case Area::Object:
+        return Installed(&ObjectDialogs, &DefaultObjectDialogs);
+    case Area::Table:
+        return Installed(&TableDialogs, &DefaultTableDialogs);
+    case Area::View:
+        return Installed(&ViewDialogs, &DefaultViewDialogs);
+    case Area::CodeObject:
+        return Installed(&CodeObjectDialogs, &DefaultCodeObjectDialogs);
+    case Area::ForeignKey:
+        return Installed(&KeyDialogs, &DefaultKeyDialogs) && KeyDialogs().NewAddEditForeignKey() != nullptr;
+    case Area::UniqueConstraint:
+        return Installed(&KeyDialogs, &DefaultKeyDialogs) && KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
+    case Area::GenerateSQL:
+        return Installed(&GenerateSQLDialogs, &DefaultGenerateSQLDialogs);
+    case Area::NamingConventions:
+        return Installed(&NamingConventionDialogs, &DefaultNamingConventionDialogs);
+    }
+    return true;
+}
+
+// Items whose enabled state the menu-state procedures keep.
+const QSet<QString>& StatefulItems()
+{
+    static const QSet<QString> items = {
+        QStringLiteral("mnuFilePrint"), QStringLiteral("mnuFilePrintPreview"), QStringLiteral("mnuFilePrintSetup"),
+        QStringLiteral("mnuEditSearchAndReplace"), QStringLiteral("mnuToolsReverseEngineer")};
+    return items;
+}
+
+// The standard toolbar's insert buttons and the items whose dialog they open.
+const std::pair<int32_t, const char*> InsertButtons[] = {
+    {16, "mnuInsertComment"}, {17, "mnuInsertForeignKey"}, {18, "mnuInsertStoredProcedure"},
+    {19, "mnuInsertTable"},   {20, "mnuInsertUniqueConstraint"}, {21, "mnuInsertView"},
+    {1, "mnuFileNew"},        {5, "mnuFilePrintPreview"}, {6, "mnuFilePrint"}};
+
+// Menus hover and highlight disabled items too, so their note can show.
+class CNoteMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace frmMainDialogAvailability_
+
+bool frmMain::IsItemDialogAvailable(const QString& itemName) const
+{
+    try {
+        return frmMainDialogAvailability_::AreaAvailable(frmMainDialogAvailability_::ItemArea(itemName));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::IsItemDialogAvailable"), false);
+        return false;
+    }
+}
+
+QString frmMain::DialogNote(const QString& itemName) const
+{
+    QAction* item = MenuItem(itemName);
+    if (!item || IsItemDialogAvailable(itemName))
+        return QString();
+    return QStringLiteral("Not available yet: ") + QString(item->text()).remove(QLatin1Char('&'));
+}
+
+void frmMain::ApplyDialogAvailability()
+{
+    using namespace frmMainDialogAvailability_;
+    try {
+        for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
+            if (ItemArea(it.key()) == Area::None)
+                continue;
+            const bool available = IsItemDialogAvailable(it.key());
+            it.value()->setProperty("tw_note", available ? QString() : DialogNote(it.key()));
+            if (!available)
+                it.value()->setEnabled(false);
+            else if (!StatefulItems().contains(it.key()))
+                it.value()->setEnabled(true);   // an item with no state of its own
+        }
+        for (const auto& [index, name] : InsertButtons) {
+            QAction* button = StandardButton(index);
+            const QString note = DialogNote(QString::fromLatin1(name));
+            if (!note.isEmpty()) {
+                button->setEnabled(false);
+                button->setToolTip(note);
+            }
+        }
+        if (!m_menuNotesConnected) {
+            m_menuNotesConnected = true;
+            // One style for this frame's menus, going with the frame.
+            auto* style = new CNoteMenuStyle();
+            style->setParent(this);
+            for (QMenu* popup : m_popups) {
+                popup->setStyle(style);
+                connect(popup, &QMenu::hovered, this, [this](QAction* action) {
+                    const QString note = action->property("tw_note").toString();
+                    if (!action->isEnabled() && !note.isEmpty())
+                        SetStatus(note);
+                });
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ApplyDialogAvailability"), false);
+    }
+}

@@ -1,0 +1,523 @@
+// The toolbar and menu images, the toolbars' shared tip and the toolbar
+// clicks.
+
+#include "frmMain.h"
+
+#include "modIconRegistry.h"
+#include "modUtilities.h"
+#include "modUtilitiesForms.h"
+#include "modWriteLogUtilities.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace frmMainIcons_ {
+
+// The icon under the key; a key the registry lacks fails like a missing
+// image-list entry.
+QIcon RequiredIcon(const QString& key)
+{
+    const QIcon icon = IconRegistryIcon(key);
+    if (icon.isNull())
+        RaiseError(35601, QStringLiteral("Element not found"));
+    return icon;
+}
+
+QMenu* TopLevelPopup(QMenuBar* bar, int position)
+{
+    if (!bar)
+        return nullptr;
+    const QList<QAction*> actions = bar->actions();
+    return position >= 0 && position < actions.size() ? actions.at(position)->menu() : nullptr;
+}
+
+QMenu* SubPopup(QMenu* menu, int position)
+{
+    if (!menu)
+        return nullptr;
+    const QList<QAction*> actions = menu->actions();
+    return position >= 0 && position < actions.size() ? actions.at(position)->menu() : nullptr;
+}
+
+const char* const StandardToolbarTips[25] = {
+    "New ( Ctrl+N )", "Open ( Ctrl+O )", "Save ( Ctrl+S )", "", "Print Preview", "Print ( Ctrl+P )", "",
+    "Undo ( Ctrl+Z )", "Redo ( Ctrl+Y )", "", "Cut ( Ctrl+X )", "Copy ( Ctrl+C )", "Paste ( Ctrl+V )",
+    "Delete ( Del )", "", "Insert Comment",
+    "Insert Foreign Key ( Ctrl+F ) - with selected Table(s) ( Ctrl+Shift+F )",
+    "Insert Stored Procedure ( Ctrl+R ) - with selected Table ( Ctrl+Shift+R )",
+    "Insert Table ( Ctrl+T ) - with Foreign Key(s) to selected Table(s) ( Ctrl+Shift+T )",
+    "Insert Unique Constraint ( Ctrl+U ) - with selected Table ( Ctrl+Shift+U )",
+    "Insert View ( Ctrl+W ) - with selected Table(s)/View(s) ( Ctrl+Shift+W )", "", "Zoom Out ( Ctrl+PgDn )",
+    "Normal Size ( Ctrl+Home )", "Zoom In ( Ctrl+PgUp )"};
+
+const char* const StandardImageKeys[25] = {
+    "FileNew", "FileOpen", "FileSave", "", "PrintPreview", "Print", "", "EditUndo", "EditRedo", "",
+    "EditCut", "EditCopy", "EditPaste", "EditDelete", "", "InsertComment", "InsertForeignKey",
+    "InsertStoredProcedure", "InsertTable", "InsertUniqueConstraint", "InsertView", "", "ZoomOut", "Zoom",
+    "ZoomIn"};
+
+} // namespace frmMainIcons_
+
+// ---- Toolbar images --------------------------------------------------------
+
+void frmMain::InitializeToolbarIcons()
+{
+    using namespace frmMainIcons_;
+    try {
+        for (int32_t index = 1; index <= 25; ++index) {
+            const QString key = QString::fromLatin1(StandardImageKeys[index - 1]);
+            if (!key.isEmpty())
+                StandardButton(index)->setIcon(RequiredIcon(key));
+        }
+        for (int32_t index : {1, 2, 4, 5, 6, 8}) {
+            const QString key = index == 1   ? QStringLiteral("BringToFront")
+                                : index == 2 ? QStringLiteral("SendToBack")
+                                : index == 4 ? QStringLiteral("AlignLefts")
+                                : index == 5 ? QStringLiteral("CenterPageHorizontal")
+                                : index == 6 ? QStringLiteral("EqualHorizontalSpacing")
+                                             : QStringLiteral("Unlocked");
+            const QIcon icon = RequiredIcon(key);
+            if (QToolButton* dropDown = FormatDropDown(index))
+                dropDown->setIcon(icon);
+            else
+                FormatButton(index)->setIcon(icon);
+            m_formatImageKeys[size_t(index - 1)] = key;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeToolbarIcons"));
+    }
+}
+
+// ---- Menu images -----------------------------------------------------------
+
+void frmMain::SetMenuImage(QMenu* popup, int position, const QString& key)
+{
+    const QList<QAction*> actions = popup->actions();
+    if (position < 0 || position >= actions.size())
+        return;   // no item there: nothing is set, as the platform call would do
+    QAction* item = actions.at(position);
+    item->setIcon(frmMainIcons_::RequiredIcon(key));
+    item->setIconVisibleInMenu(true);
+    m_itemImageKeys.insert(item->objectName(), key);
+}
+
+QString frmMain::MenuItemImageKey(const QString& name) const
+{
+    return m_itemImageKeys.value(name);
+}
+
+void frmMain::InitializeMenuIcons()
+{
+    try {
+        InitializeFileMenuIcons();
+        InitializeEditMenuIcons();
+        InitializeInsertMenuIcons();
+        InitializeFormatMenuIcons();
+        InitializeSchemaMenuIcons();
+        InitializeViewMenuIcons();
+        InitializeWindowMenuIcons();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeMenuIcons"));
+    }
+}
+
+void frmMain::InitializeFileMenuIcons()
+{
+    try {
+        QMenu* file = frmMainIcons_::TopLevelPopup(menuBar(), 0);
+        if (!file)
+            return;
+        SetMenuImage(file, 0, QStringLiteral("FileNew"));
+        SetMenuImage(file, 1, QStringLiteral("FileOpen"));
+        SetMenuImage(file, 2, QStringLiteral("FileSave"));
+        SetMenuImage(file, 7, QStringLiteral("PrintPreview"));
+        SetMenuImage(file, 8, QStringLiteral("Print"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeFileMenuIcons"));
+    }
+}
+
+void frmMain::InitializeEditMenuIcons()
+{
+    try {
+        QMenu* edit = frmMainIcons_::TopLevelPopup(menuBar(), 1);
+        if (!edit)
+            return;
+        SetMenuImage(edit, 0, QStringLiteral("EditUndo"));
+        SetMenuImage(edit, 1, QStringLiteral("EditRedo"));
+        SetMenuImage(edit, 3, QStringLiteral("EditCut"));
+        SetMenuImage(edit, 4, QStringLiteral("EditCopy"));
+        SetMenuImage(edit, 6, QStringLiteral("EditPaste"));
+        SetMenuImage(edit, 7, QStringLiteral("EditDelete"));
+        SetMenuImage(edit, 9, QStringLiteral("EditSearch"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeEditMenuIcons"));
+    }
+}
+
+void frmMain::InitializeInsertMenuIcons()
+{
+    try {
+        QMenu* insert = frmMainIcons_::TopLevelPopup(menuBar(), 2);
+        if (!insert)
+            return;
+        SetMenuImage(insert, 1, QStringLiteral("InsertComment"));
+        SetMenuImage(insert, 2, QStringLiteral("InsertForeignKey"));
+        SetMenuImage(insert, 6, QStringLiteral("InsertStoredProcedure"));
+        SetMenuImage(insert, 8, QStringLiteral("InsertTable"));
+        SetMenuImage(insert, 10, QStringLiteral("InsertUniqueConstraint"));
+        SetMenuImage(insert, 11, QStringLiteral("InsertView"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeInsertMenuIcons"));
+    }
+}
+
+void frmMain::InitializeFormatMenuIcons()
+{
+    try {
+        QMenu* format = frmMainIcons_::TopLevelPopup(menuBar(), 3);
+        if (!format)
+            return;
+        SetMenuImage(format, 2, QStringLiteral("BringToFront"));
+        SetMenuImage(format, 3, QStringLiteral("SendToBack"));
+        InitializeFormatAlignmentMenuIcons(format);
+        InitializeFormatCenterMenuIcons(format);
+        InitializeFormatSpacingMenuIcons(format);
+        InitializeFormatForeignKeyMenuIcons(format);
+        SetMenuImage(format, 11, QStringLiteral("Unlocked"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeFormatMenuIcons"));
+    }
+}
+
+void frmMain::InitializeFormatAlignmentMenuIcons(QMenu* formatMenu)
+{
+    try {
+        QMenu* align = frmMainIcons_::SubPopup(formatMenu, 5);
+        if (!align)
+            return;
+        SetMenuImage(align, 0, QStringLiteral("AlignLefts"));
+        SetMenuImage(align, 1, QStringLiteral("AlignCenters"));
+        SetMenuImage(align, 2, QStringLiteral("AlignRights"));
+        SetMenuImage(align, 4, QStringLiteral("AlignTops"));
+        SetMenuImage(align, 5, QStringLiteral("AlignMiddles"));
+        SetMenuImage(align, 6, QStringLiteral("AlignBottoms"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeFormatAlignmentMenuIcons"));
+    }
+}
+
+void frmMain::InitializeFormatCenterMenuIcons(QMenu* formatMenu)
+{
+    try {
+        QMenu* center = frmMainIcons_::SubPopup(formatMenu, 6);
+        if (!center)
+            return;
+        if (QMenu* inPage = frmMainIcons_::SubPopup(center, 0)) {
+            SetMenuImage(inPage, 0, QStringLiteral("AlignCenters"));
+            SetMenuImage(inPage, 1, QStringLiteral("AlignMiddles"));
+        }
+        if (QMenu* inSchema = frmMainIcons_::SubPopup(center, 1)) {
+            SetMenuImage(inSchema, 0, QStringLiteral("AlignCenters"));
+            SetMenuImage(inSchema, 1, QStringLiteral("AlignMiddles"));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeFormatCenterMenuIcons"));
+    }
+}
+
+void frmMain::InitializeFormatSpacingMenuIcons(QMenu* formatMenu)
+{
+    try {
+        QMenu* spacing = frmMainIcons_::SubPopup(formatMenu, 7);
+        if (!spacing)
+            return;
+        if (QMenu* horizontal = frmMainIcons_::SubPopup(spacing, 0)) {
+            SetMenuImage(horizontal, 0, QStringLiteral("EqualHorizontalSpacing"));
+            SetMenuImage(horizontal, 1, QStringLiteral("IncreaseHorizontalSpacing"));
+            SetMenuImage(horizontal, 2, QStringLiteral("DecreaseHorizontalSpacing"));
+            SetMenuImage(horizontal, 3, QStringLiteral("RemoveHorizontalSpacing"));
+        }
+        if (QMenu* vertical = frmMainIcons_::SubPopup(spacing, 1)) {
+            SetMenuImage(vertical, 0, QStringLiteral("EqualVerticalSpacing"));
+            SetMenuImage(vertical, 1, QStringLiteral("IncreaseVerticalSpacing"));
+            SetMenuImage(vertical, 2, QStringLiteral("DecreaseVerticalSpacing"));
+            SetMenuImage(vertical, 3, QStringLiteral("RemoveVerticalSpacing"));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeFormatSpacingMenuIcons"));
+    }
+}
+
+void frmMain::InitializeFormatForeignKeyMenuIcons(QMenu* formatMenu)
+{
+    try {
+        QMenu* foreignKeys = frmMainIcons_::SubPopup(formatMenu, 9);
+        if (!foreignKeys)
+            return;
+        SetMenuImage(foreignKeys, 0, QStringLiteral("StraightenForeignKeyLines"));
+        SetMenuImage(foreignKeys, 1, QStringLiteral("ResetForeignKeyEndPoints"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeFormatForeignKeyMenuIcons"));
+    }
+}
+
+void frmMain::InitializeSchemaMenuIcons()
+{
+    try {
+        if (QMenu* schema = frmMainIcons_::TopLevelPopup(menuBar(), 4))
+            SetMenuImage(schema, 4, QStringLiteral("Properties"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeSchemaMenuIcons"));
+    }
+}
+
+void frmMain::InitializeViewMenuIcons()
+{
+    try {
+        QMenu* view = frmMainIcons_::TopLevelPopup(menuBar(), 5);
+        if (!view)
+            return;
+        SetMenuImage(view, 0, QStringLiteral("Zoom"));
+        SetMenuImage(view, 1, QStringLiteral("ZoomIn"));
+        SetMenuImage(view, 2, QStringLiteral("ZoomOut"));
+        SetMenuImage(view, 7, QStringLiteral("Refresh"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeViewMenuIcons"));
+    }
+}
+
+void frmMain::InitializeWindowMenuIcons()
+{
+    try {
+        QMenu* window = frmMainIcons_::TopLevelPopup(menuBar(), 7);
+        if (!window)
+            return;
+        SetMenuImage(window, 0, QStringLiteral("WindowNext"));
+        SetMenuImage(window, 1, QStringLiteral("WindowPrevious"));
+        SetMenuImage(window, 3, QStringLiteral("WindowCascade"));
+        SetMenuImage(window, 4, QStringLiteral("WindowTileHorizontally"));
+        SetMenuImage(window, 5, QStringLiteral("WindowTileVertically"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InitializeWindowMenuIcons"));
+    }
+}
+
+// ---- Toolbar tips -------------------------------------------------------
+
+QString frmMain::ButtonOwnTip(bool formatToolbar, int32_t index) const
+{
+    if (formatToolbar)
+        return index >= 1 && index <= 8 ? m_formatOwnTips[size_t(index - 1)] : QString();
+    return index >= 1 && index <= 25 ? m_standardOwnTips[size_t(index - 1)] : QString();
+}
+
+void frmMain::tbrMenuShortCuts_MouseMove(int16_t button, int16_t shift, float x, float y)
+{
+    try {
+        UpdateToolbarTip(m_tbrMenuShortCuts, false, x, y);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::tbrMenuShortCuts_MouseMove"));
+    }
+}
+
+void frmMain::tbrFormatMenuShortcuts_MouseMove(int16_t button, int16_t shift, float x, float y)
+{
+    try {
+        UpdateToolbarTip(m_tbrFormatMenuShortcuts, true, x, y);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::tbrFormatMenuShortcuts_MouseMove"));
+    }
+}
+
+void frmMain::UpdateToolbarTip(QToolBar* toolbar, bool formatToolbar, float x, float y)
+{
+    const int32_t index = HitTestToolbarButtons(toolbar, x, y);
+    QString tip;
+    if (index > 0) {
+        const size_t slot = size_t(index - 1);
+        if (formatToolbar) {
+            m_formatOwnTips[slot].clear();
+            if (index >= 4 && index <= 6) {
+                if (QAction* item = FormatDropDownItem(index, m_formatTags[slot]))
+                    tip = item->text();
+            } else if (index == 8) {
+                tip = CleanString(MenuItem(QStringLiteral("mnuFormatLock"))->text(), QStringLiteral("&")) +
+                      QStringLiteral(" ( Ctrl+L )");
+            } else {
+                tip = QString::fromLatin1(index == 1   ? "Bring To Front ( Ctrl+J )"
+                                          : index == 2 ? "Send To Back ( Ctrl+K )"
+                                                       : "");
+            }
+            // The format toolbar writes its tip on every move over a button.
+            m_toolbarTip = tip;
+        } else {
+            m_standardOwnTips[slot].clear();
+            tip = QString::fromLatin1(frmMainIcons_::StandardToolbarTips[slot]);
+        }
+        // The button shows the shared tip from now on, while enabled.
+        QAction* button = formatToolbar ? FormatButton(index) : StandardButton(index);
+        if (button)
+            button->setToolTip(tip);
+        if (formatToolbar && FormatDropDown(index))
+            FormatDropDown(index)->setToolTip(tip);
+    }
+    if (!IsSameText(m_toolbarTip, tip, 0)) {
+        m_toolbarTip = tip;
+        QCoreApplication::processEvents();
+    }
+    CollapseSchemaExplorerIfNeeded();
+}
+
+// ---- Toolbar clicks -----------------------------------------------------
+
+void frmMain::tbrMenuShortCuts_ButtonClick(int32_t index)
+{
+    try {
+        switch (index) {
+        case 1:
+            if (QAction* item = MenuItem(QStringLiteral("mnuFileNew")))
+                item->trigger();
+            break;
+        case 2:
+            if (QAction* item = MenuItem(QStringLiteral("mnuFileOpen")))
+                item->trigger();
+            break;
+        case 3:
+            if (QAction* item = MenuItem(QStringLiteral("mnuFileSave")))
+                item->trigger();
+            break;
+        case 5:
+            PrintPreviewDatabaseSchema();
+            break;
+        case 6:
+            PrintDatabaseSchema();
+            break;
+        case 8:
+            Undo();
+            break;
+        case 9:
+            Redo();
+            break;
+        case 11:
+            Cut();
+            break;
+        case 12:
+            Copy();
+            break;
+        case 13:
+            Paste();
+            break;
+        case 14:
+            Delete(false);
+            break;
+        case 16:
+            InsertComment();
+            break;
+        case 17:
+            InsertForeignKey(false);
+            break;
+        case 18:
+            InsertStoredProcedure(false);
+            break;
+        case 19:
+            InsertTable(false);
+            break;
+        case 20:
+            InsertUniqueConstraint(false);
+            break;
+        case 21:
+            InsertView(false);
+            break;
+        case 23:
+            ZoomOut();
+            break;
+        case 24:
+            Zoom(0);
+            break;
+        case 25:
+            ZoomIn();
+            break;
+        default:
+            break;   // a separator runs nothing
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::tbrMenuShortCuts_ButtonClick"));
+    }
+}
+
+void frmMain::RunFormatDropDownCommand(const QString& key)
+{
+    static const QHash<QString, void (frmMain::*)()> commands = {
+        {QStringLiteral("AlignLefts"), &frmMain::LeftAlignSelectedObjects},
+        {QStringLiteral("AlignCenters"), &frmMain::CenterAlignSelectedObjects},
+        {QStringLiteral("AlignRights"), &frmMain::RightAlignSelectedObjects},
+        {QStringLiteral("AlignTops"), &frmMain::TopAlignSelectedObjects},
+        {QStringLiteral("AlignMiddles"), &frmMain::MiddleAlignSelectedObjects},
+        {QStringLiteral("AlignBottoms"), &frmMain::BottomAlignSelectedObjects},
+        {QStringLiteral("CenterPageHorizontal"), &frmMain::CenterSelectedObjectsInPageHorizontal},
+        {QStringLiteral("CenterPageVertical"), &frmMain::CenterSelectedObjectsInPageVertical},
+        {QStringLiteral("CenterSchemaHorizontal"), &frmMain::CenterSelectedObjectsInSchemaHorizontal},
+        {QStringLiteral("CenterSchemaVertical"), &frmMain::CenterSelectedObjectsInSchemaVertical},
+        {QStringLiteral("EqualHorizontalSpacing"), &frmMain::EqualHorizontalSpacing},
+        {QStringLiteral("IncreaseHorizontalSpacing"), &frmMain::IncreaseHorizontalSpacing},
+        {QStringLiteral("DecreaseHorizontalSpacing"), &frmMain::DecreaseHorizontalSpacing},
+        {QStringLiteral("RemoveHorizontalSpacing"), &frmMain::RemoveHorizontalSpacing},
+        {QStringLiteral("EqualVerticalSpacing"), &frmMain::EqualVerticalSpacing},
+        {QStringLiteral("IncreaseVerticalSpacing"), &frmMain::IncreaseVerticalSpacing},
+        {QStringLiteral("DecreaseVerticalSpacing"), &frmMain::DecreaseVerticalSpacing},
+        {QStringLiteral("RemoveVerticalSpacing"), &frmMain::RemoveVerticalSpacing},
+    };
+    const auto found = commands.constFind(key);
+    if (found == commands.constEnd()) {
+        WriteLog(QStringLiteral("frmMain::tbrFormatMenuShortcuts_ButtonClick().  Invalid Index."), true);
+        return;
+    }
+    (this->*found.value())();
+}
+
+void frmMain::tbrFormatMenuShortcuts_ButtonClick(int32_t index)
+{
+    try {
+        switch (index) {
+        case 1:
+            BringToFront();
+            break;
+        case 2:
+            SendToBack();
+            break;
+        case 4:
+        case 5:
+        case 6:
+            RunFormatDropDownCommand(m_formatTags[size_t(index - 1)]);
+            break;
+        case 8:
+            ToggleFormatLock();
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::tbrFormatMenuShortcuts_ButtonClick"));
+    }
+}
+
+void frmMain::tbrFormatMenuShortcuts_ButtonMenuClick(int32_t index, const QString& key)
+{
+    try {
+        QToolButton* dropDown = FormatDropDown(index);
+        if (!dropDown || !FormatDropDownItem(index, key))
+            return;
+        // The choice is remembered before its command runs.
+        m_formatTags[size_t(index - 1)] = key;
+        dropDown->setIcon(frmMainIcons_::RequiredIcon(key));
+        m_formatImageKeys[size_t(index - 1)] = key;
+        RunFormatDropDownCommand(key);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::tbrFormatMenuShortcuts_ButtonMenuClick"));
+    }
+}

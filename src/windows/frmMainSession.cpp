@@ -1,0 +1,143 @@
+// Unsaved work when the session ends from outside: the desktop's log-out or
+// shut-down, and SIGTERM or SIGHUP. Recovery copies written then are
+// reported once at the next start.
+
+#include "frmMain.h"
+
+#include "App.h"
+#include "IDocumentCommandTarget.h"
+#include "IUserInterface.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace frmMainSession_ {
+
+// The self-pipe: the signal handler writes one byte, the notifier reads it
+// on the user-interface thread.
+int g_signalSockets[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    if (g_signalSockets[0] >= 0) {
+        const ssize_t written = ::write(g_signalSockets[0], &byte, 1);
+        (void)written;
+    }
+}
+
+QString RecoveryFolder()
+{
+    return App::JoinPath(App::Path(), QStringLiteral("Recovery"));
+}
+
+} // namespace frmMainSession_
+
+void frmMain::InstallSessionHandlers()
+{
+    try {
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            if (!CommitData(manager.allowsInteraction()))
+                manager.cancel();
+        });
+        if (frmMainSession_::g_signalSockets[0] < 0 &&
+            ::socketpair(AF_UNIX, SOCK_STREAM, 0, frmMainSession_::g_signalSockets) == 0) {
+            auto* notifier = new QSocketNotifier(frmMainSession_::g_signalSockets[1], QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this] {
+                char byte = 0;
+                const ssize_t got = ::read(frmMainSession_::g_signalSockets[1], &byte, 1);
+                (void)got;
+                HandleTerminationSignal();
+            });
+            struct sigaction action = {};
+            action.sa_handler = frmMainSession_::OnTerminationSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            sigaction(SIGTERM, &action, nullptr);
+            sigaction(SIGHUP, &action, nullptr);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::InstallSessionHandlers"));
+    }
+}
+
+bool frmMain::CommitData(bool interactionAllowed)
+{
+    try {
+        for (QWidget* window : DocumentWindows()) {
+            IDocumentCommandTarget* target = DocumentCommandTarget(window);
+            if (!target || !target->blnDirty())
+                continue;
+            if (!interactionAllowed) {
+                target->RunDocumentOperation(QStringLiteral("WriteRecoveryCopy"), {});
+                continue;
+            }
+            // Only the question: the desktop may still cancel the log-out,
+            // so nothing closes here.
+            QVariant cancel;
+            target->RunDocumentOperation(QStringLiteral("Form_QueryUnload"), {4}, &cancel);
+            if (cancel.toBool())
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::CommitData"), false);
+        return true;
+    }
+}
+
+void frmMain::HandleTerminationSignal()
+{
+    try {
+        // Nobody is asked: a changed document becomes a recovery copy as
+        // its window closes, and the settings are saved after the loop ends.
+        m_closeUnloadMode = 3;
+        close();
+        QApplication::exit(0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleTerminationSignal"), false);
+        QApplication::exit(0);
+    }
+}
+
+QStringList frmMain::ReportRecoveryCopies()
+{
+    QStringList reported;
+    try {
+        const QString folder = frmMainSession_::RecoveryFolder();
+        const QStringList names = QDir(folder).entryList({QStringLiteral("*.xtwr")}, QDir::Files, QDir::Name);
+        if (names.isEmpty())
+            return reported;
+        QStringList paths;
+        for (const QString& name : names)
+            paths.append(QDir(folder).filePath(name));
+        MsgBox(QStringLiteral("Unsaved changes were kept in:") + textconstants::CRLF +
+                   paths.join(textconstants::CRLF),
+               vbOKOnly + vbInformation, App::ProductName());
+        const QString done = App::JoinPath(folder, QStringLiteral("Reported"));
+        QDir().mkpath(done);
+        for (const QString& path : paths) {
+            QString target = QDir(done).filePath(QFileInfo(path).fileName());
+            for (int n = 2; QFileInfo::exists(target); ++n)
+                target = QDir(done).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(" (%1).xtwr").arg(n));
+            // Moved, never deleted.
+            if (QFile::rename(path, target))
+                reported.append(path);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ReportRecoveryCopies"));
+    }
+    return reported;
+}
