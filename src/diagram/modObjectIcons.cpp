@@ -1,37 +1,15 @@
 #include "modObjectIcons.h"
 
+#include "modIconRegistry.h"
 #include "modWriteLogUtilities.h"
 
-#include <QHash>
 #include <QPainter>
-
-// Outside any namespace: the resource initialiser is a global function.
-static void InitializeDiagramResources()
-{
-    Q_INIT_RESOURCE(diagram);
-}
-
-static void LoadResources()
-{
-    static const bool loaded = [] {
-        InitializeDiagramResources();
-        return true;
-    }();
-    Q_UNUSED(loaded)
-}
 
 QImage ObjectIcon(const QString& key)
 {
-    LoadResources();
-    static QHash<QString, QImage> icons;
-    const auto found = icons.constFind(key);
-    if (found != icons.constEnd())
-        return *found;
-    QImage icon(QStringLiteral(":/objecticons/") + key);
-    if (!icon.isNull())
-        icon = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    icons.insert(key, icon);
-    return icon;
+    if (!ImageListKeys(ImageList::ObjectIcons).contains(key))
+        return QImage();
+    return IconRegistryImage(key, ImageListSize(ImageList::ObjectIcons));
 }
 
 void DrawObjectIcon(QPainter* painter, const QString& key, int x, int y)

@@ -1,7 +1,7 @@
 #pragma once
 // The 16 x 16 object icons of the diagram boxes under the keys "Comment",
-// "Table" and "View" (the program's own images, in the diagram layer's
-// resources), until the main window's icon registry holds them.
+// "Table" and "View": the icon registry's own pictures, never the desktop
+// theme's, so a drawn document looks the same everywhere.
 
 #include <QImage>
 #include <QString>

@@ -7,6 +7,7 @@
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
 #include "modGraphicsValues.h"
+#include "modIconRegistry.h"
 #include "modKeyUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -24,12 +25,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-
-// Resources of a static library must be registered by hand.
-static void InitializeEditorResources()
-{
-    Q_INIT_RESOURCE(editors);
-}
 
 namespace {
 
@@ -49,12 +44,6 @@ QRect TwipsRectangle(int32_t left, int32_t top, int32_t width, int32_t height)
                  TwipsToPixels(width, TwipsPerPixelX()), TwipsToPixels(height, TwipsPerPixelY()));
 }
 
-// The icon of the main window's state images with that key.
-QIcon StateImage(const QString& key)
-{
-    return QIcon(QStringLiteral(":/stateimages/") + key);
-}
-
 } // namespace
 
 frmKeyColumnResolution::frmKeyColumnResolution(const Variant& variant, QWidget* parent)
@@ -62,7 +51,6 @@ frmKeyColumnResolution::frmKeyColumnResolution(const Variant& variant, QWidget* 
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_variant(variant)
 {
-    InitializeEditorResources();
     setWindowTitle(m_variant.caption);
     setModal(true);
     setFixedSize(TwipsToPixels(5715, TwipsPerPixelX()), TwipsToPixels(4605, TwipsPerPixelY()));
@@ -595,7 +583,7 @@ void frmKeyColumnResolution::ForeignKeyHandled(QTreeWidgetItem* item)
         if (item == nullptr)
             return;
         setBlnDirty(true);
-        item->setIcon(0, StateImage(QStringLiteral("CheckedBold")));
+        item->setIcon(0, IconRegistryIcon(QStringLiteral("CheckedBold")));
         item->setForeground(0, QBrush(QColor::fromRgb(HandledTextColor)));
         item->setData(0, HandledRole, true);
         lvwForeignKeys->setFocus();

@@ -3,6 +3,7 @@
 
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
+#include "modIconRegistry.h"
 #include "model/KeyTestFixture.h"
 
 #include <QApplication>
@@ -103,7 +104,12 @@ protected:
     }
     static bool LooksHandled(const QTreeWidgetItem* item)
     {
+        // The handled mark is the icon registry's "CheckedBold".
+        const auto picture = [](const QIcon& icon) {
+            return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
         return frmKeyColumnResolution::IsRowHandled(item) && !item->icon(0).pixmap(16, 16).isNull() &&
+               picture(item->icon(0)) == picture(IconRegistryIcon(QStringLiteral("CheckedBold"))) &&
                item->foreground(0).color() == QColor(122, 122, 122);
     }
     QStringList Prompts()
