@@ -6,6 +6,7 @@
 
 #include "CSQLTextEdit.h"
 #include "CToolTip.h"
+#include "modInputCodes.h"
 #include "modWriteLogUtilities.h"
 
 #include <QKeyEvent>
@@ -14,41 +15,15 @@
 
 namespace {
 
-// 1 Shift + 2 Ctrl + 4 Alt.
-int SQLTextBoxShiftOf(Qt::KeyboardModifiers modifiers)
-{
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= 1;
-    if (modifiers & Qt::ControlModifier)
-        shift |= 2;
-    if (modifiers & Qt::AltModifier)
-        shift |= 4;
-    return shift;
-}
-
 // The key code and shift state of a key event; Backtab is Tab with Shift.
 void SQLTextBoxKeyOf(const QKeyEvent* event, int& keyCode, int& shift)
 {
     keyCode = event->key();
-    shift = SQLTextBoxShiftOf(event->modifiers());
+    shift = ShiftState(event->modifiers());
     if (keyCode == Qt::Key_Backtab) {
         keyCode = Qt::Key_Tab;
         shift |= 1;
     }
-}
-
-// 1 left, 2 right, 4 middle.
-int SQLTextBoxButtonsOf(Qt::MouseButtons buttons)
-{
-    int button = 0;
-    if (buttons & Qt::LeftButton)
-        button |= 1;
-    if (buttons & Qt::RightButton)
-        button |= 2;
-    if (buttons & Qt::MiddleButton)
-        button |= 4;
-    return button;
 }
 
 // The keys the control handles itself while the box is not locked.
@@ -195,8 +170,8 @@ bool ctlSQLTextBox::rtbSQL_Mouse(QMouseEvent* event)
 {
     try {
         const QEvent::Type type = event->type();
-        int intButton = SQLTextBoxButtonsOf(type == QEvent::MouseMove ? event->buttons() : event->button());
-        int intShift = SQLTextBoxShiftOf(event->modifiers());
+        int intButton = MouseButtonCode(type == QEvent::MouseMove ? event->buttons() : event->button());
+        int intShift = ShiftState(event->modifiers());
         const QPoint at = event->position().toPoint();
         int x = at.x();
         int y = at.y();

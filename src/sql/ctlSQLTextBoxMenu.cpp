@@ -4,6 +4,7 @@
 
 #include "CSQLTextEdit.h"
 #include "IUserInterface.h"
+#include "modIconRegistry.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -15,13 +16,6 @@
 #include <QMimeData>
 
 namespace {
-
-// The picture of a menu item, by its key among the menu pictures.
-QIcon SQLTextBoxMenuPicture(const QString& key)
-{
-    Q_UNUSED(key);
-    return QIcon();
-}
 
 // Appends a separator, or an item with its identifier, caption (text, a
 // tab and the shortcut text), enabled state, check mark and picture; an
@@ -42,7 +36,7 @@ void AppendSQLTextBoxMenuItem(QMenu& menu, int32_t identifier, bool separator, b
         action->setChecked(true);
     } else if (!pictureKey.isEmpty()) {
         action->setProperty("pictureKey", pictureKey);
-        action->setIcon(SQLTextBoxMenuPicture(pictureKey));
+        action->setIcon(IconRegistryIcon(pictureKey));
     }
 }
 
