@@ -37,8 +37,11 @@ void CSQLTextEdit::keyPressEvent(QKeyEvent* event)
 {
     try {
         const QString typed = event->text();
-        const bool typesText = !isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint()
-            && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        // Ctrl with Alt is AltGr, which types.
+        const bool command = ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
+            || (modifiers & Qt::MetaModifier);
+        const bool typesText = !isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint() && !command;
         const bool typesLineBreak = !isReadOnly()
             && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             && !(event->modifiers() & Qt::ControlModifier);

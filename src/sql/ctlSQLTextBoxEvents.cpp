@@ -6,6 +6,7 @@
 
 #include "CSQLTextEdit.h"
 #include "CToolTip.h"
+#include "IUserInterface.h"
 #include "modInputCodes.h"
 #include "modWriteLogUtilities.h"
 
@@ -124,10 +125,13 @@ bool ctlSQLTextBox::rtbSQL_KeyDown(QKeyEvent* event)
             }
         }
 
-        // The character the key types: control keys with Ctrl type none.
+        // The character the key types: Ctrl with a printable key types none
+        // (Ctrl with Alt is AltGr, which types its character).
         const QString typed = event->key() == Qt::Key_Backtab ? QStringLiteral("\t") : event->text();
         const int character = typed.isEmpty() ? 0 : typed.at(0).unicode();
-        if (character == 0 || ((event->modifiers() & Qt::ControlModifier) && character >= 32))
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        const bool controlAlone = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+        if (character == 0 || (controlAlone && character >= 32))
             return false;
         int intCharacter = character;
         Q_EMIT KeyPress(intCharacter);
@@ -140,6 +144,8 @@ bool ctlSQLTextBox::rtbSQL_KeyDown(QKeyEvent* event)
                 QTextCursor cursor = m_rtbSQL->textCursor();
                 cursor.insertText(QString(QChar(intCharacter)));
                 m_rtbSQL->setTextCursor(cursor);
+            } else if (!Locked()) {
+                UserInterface().Beep();
             }
             return true;
         }

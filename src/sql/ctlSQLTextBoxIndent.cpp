@@ -3,6 +3,7 @@
 #include "ctlSQLTextBox.h"
 
 #include "CSQLTextEdit.h"
+#include "IUserInterface.h"
 #include "modEditControlUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -23,7 +24,11 @@ void ctlSQLTextBox::HandleSQLTabKeyDown(int& intKeyCode, int& intShift)
             } else {
                 udtUndoPoint dropped;
                 PopUndo(dropped);
-                setSelText(QStringLiteral("\t"));
+                // A typed tab is the user's input: it keeps to the limit.
+                if (m_rtbSQL->RoomFor(1) > 0)
+                    setSelText(QStringLiteral("\t"));
+                else
+                    UserInterface().Beep();
             }
             intKeyCode = 0;
             UpdateStatus();

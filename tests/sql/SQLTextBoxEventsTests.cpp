@@ -325,3 +325,27 @@ TEST_F(SQLTextBoxEvents, TabAndShiftTabIndentAsOneStep)
     EXPECT_TRUE(clean.box->blnDirty());
     EXPECT_EQ(clean.box->lngUndoPointCount(), 0);
 }
+
+TEST_F(SQLTextBoxEvents, KeyPressLetsTheHostChangeOrDropTheCharacter)
+{
+    SQLTextBoxHost host;
+    host.Load(QString());
+    host.ShowWithFocus();
+    // The view-column editor's way: upper-case letters, no semicolons.
+    host.onKeyPress = [](int& code) {
+        if (code == ';')
+            code = 0;
+        else if (code >= 'a' && code <= 'z')
+            code -= 32;
+    };
+    TypeText(host.editor(), QStringLiteral("ab;c1"));
+    EXPECT_EQ(host.box->Text(), QStringLiteral("ABC1"));
+    EXPECT_EQ(host.changeCount, 4);
+    EXPECT_EQ(host.box->lngUndoPointCount(), 4);
+    EXPECT_TRUE(host.events.contains(QStringLiteral("KeyPress 59")));
+    // The mouse events come with the button and the shift state.
+    host.events.clear();
+    QTest::mousePress(host.editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    QTest::mouseRelease(host.editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    EXPECT_EQ(host.events, (QStringList{QStringLiteral("MouseDown 1 1"), QStringLiteral("MouseUp 1 1")}));
+}

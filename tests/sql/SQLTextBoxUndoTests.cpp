@@ -209,15 +209,16 @@ TEST_F(SQLTextBoxUndo, TheLimitHoldsForTheUsersInputOnly)
     EXPECT_EQ(ui().beepCount, 0);
     TypeText(host.editor(), QStringLiteral("g"));
     QTest::keyClick(host.editor(), Qt::Key_Return);
+    QTest::keyClick(host.editor(), Qt::Key_Tab);
     EXPECT_EQ(host.box->Text(), QStringLiteral("abcdef"));
-    EXPECT_EQ(ui().beepCount, 2);
+    EXPECT_EQ(ui().beepCount, 3);
     // A paste inserts what fits in place of the selection, with a beep.
     host.box->setSelStart(4);
     host.box->setSelLength(1);
     QApplication::clipboard()->setText(QStringLiteral("XYZ"));
     host.editor()->paste();
     EXPECT_EQ(host.box->Text(), QStringLiteral("abcdXf"));
-    EXPECT_EQ(ui().beepCount, 3);
+    EXPECT_EQ(ui().beepCount, 4);
     // Code lays its text in whole.
     host.box->setSelText(QStringLiteral("123"));
     EXPECT_EQ(host.box->Text(), QStringLiteral("abcdX123f"));
