@@ -6,6 +6,7 @@
 #include "CFindReplaceDialog.h"
 
 #include <QMenu>
+#include <QStatusBar>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QShortcut>
@@ -348,4 +349,63 @@ TEST_F(SQLTextBoxEvents, KeyPressLetsTheHostChangeOrDropTheCharacter)
     QTest::mousePress(host.editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
     QTest::mouseRelease(host.editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
     EXPECT_EQ(host.events, (QStringList{QStringLiteral("MouseDown 1 1"), QStringLiteral("MouseUp 1 1")}));
+}
+
+TEST_F(SQLTextBoxEvents, SelChangeAndTheLockedTabKey)
+{
+    SQLTextBoxHost host;
+    host.Load(QStringLiteral("SELECT a\r\nFROM t"));
+    host.ShowWithFocus();
+    host.selChangeCount = 0;
+    QTest::keyClick(host.editor(), Qt::Key_Right);
+    QTest::keyClick(host.editor(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(host.selChangeCount, 2);
+    // The control's own whole-text changes raise none.
+    TypeText(host.editor(), QStringLiteral("x"));
+    host.selChangeCount = 0;
+    QTest::keyClick(host.editor(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(host.editor(), Qt::Key_F5);
+    EXPECT_EQ(host.selChangeCount, 0);
+
+    // Locked, Tab moves the focus as in any read-only box.
+    auto* next = new QLineEdit(&host);
+    next->show();
+    host.box->setLocked(true);
+    host.editor()->setFocus();
+    QTest::keyClick(host.editor(), Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(host.box->Text(), QStringLiteral("SELECT a\r\nFROM t"));
+}
+
+TEST_F(SQLTextBoxEvents, ViewColumnEditorSwitchesItsModes)
+{
+    // Read-only with hidden status bar and hidden selection; then the
+    // computed-column mode: status bar, editable, selection always shown.
+    SQLTextBoxHost host({{QStringLiteral("locked"), true}, {QStringLiteral("showstatus"), false},
+                         {QStringLiteral("fontsize"), 9.75}});
+    host.Load(QStringLiteral("SELECT a FROM t"));
+    host.box->setHideSelection(true);
+    host.ShowWithFocus();
+    EXPECT_TRUE(host.box->sbrStatus()->isHidden());
+    EXPECT_TRUE(host.editor()->isReadOnly());
+    const QPalette hidden = host.editor()->palette();
+    EXPECT_EQ(hidden.color(QPalette::Inactive, QPalette::Highlight), hidden.color(QPalette::Inactive, QPalette::Base));
+
+    host.box->setShowStatus(true);
+    host.box->setLocked(false);
+    host.box->setHideSelection(false);
+    EXPECT_FALSE(host.box->sbrStatus()->isHidden());
+    EXPECT_FALSE(host.editor()->isReadOnly());
+    const QPalette shown = host.editor()->palette();
+    EXPECT_EQ(shown.color(QPalette::Inactive, QPalette::Highlight), shown.color(QPalette::Active, QPalette::Highlight));
+    // Inserting at the caret, as the editor does with a picked column.
+    host.box->setSelStart(7);
+    host.box->setSelText(QStringLiteral("b, "));
+    EXPECT_EQ(host.box->Text(), QStringLiteral("SELECT b, a FROM t"));
+    EXPECT_EQ(host.changeCount, 1);
+    // Word wrap follows its property.
+    host.box->setWordWrap(true);
+    EXPECT_EQ(host.editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    host.box->setWordWrap(false);
+    EXPECT_EQ(host.editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
