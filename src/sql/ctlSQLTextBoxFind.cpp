@@ -21,16 +21,9 @@ using textconstants::CRLF;
 
 namespace {
 
-
 void SQLTextBoxNotFound()
 {
     MsgBox(QStringLiteral("Search text not found."), vbInformation, QStringLiteral("Not Found"));
-}
-
-bool IsSQLTextBoxWordCharacter(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-        || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
 }
 
 } // namespace
@@ -127,25 +120,26 @@ bool ctlSQLTextBox::ReplaceAll(const QString& findText, QString& text, const QSt
 int32_t ctlSQLTextBox::Find(const QString& strFind, int32_t lngStart, int32_t lngEnd, int32_t enuOptions)
 {
     try {
-        const QString text = m_rtbSQL->toPlainText();
         if (strFind.isEmpty())
             return -1;
+        const QString text = m_rtbSQL->toPlainText();
         const int32_t length = static_cast<int32_t>(text.size());
-        const int32_t start = std::clamp(lngStart, 0, length);
         const int32_t end = lngEnd <= lngStart ? length : std::min(lngEnd, length);
-        const Qt::CaseSensitivity sensitivity =
-            (enuOptions & SQLFindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        const bool wholeWord = (enuOptions & SQLFindWholeWord) != 0;
-        const int32_t findLength = static_cast<int32_t>(strFind.size());
-        for (qsizetype at = text.indexOf(strFind, start, sensitivity); at >= 0 && at + findLength <= end;
-             at = text.indexOf(strFind, at + 1, sensitivity)) {
-            if (wholeWord
-                && ((at > 0 && IsSQLTextBoxWordCharacter(text.at(at - 1)))
-                    || (at + findLength < length && IsSQLTextBoxWordCharacter(text.at(at + findLength)))))
+        // The one search expression of the find dialog, with its meaning of
+        // a whole word.
+        std::unique_ptr<CRegExp> regExp;
+        SetupRegularExpression(regExp, strFind, (enuOptions & SQLFindMatchCase) != 0,
+                               (enuOptions & SQLFindWholeWord) != 0);
+        if (!regExp)
+            return -1;
+        for (const CRegExpMatch& match : regExp->Execute(text)) {
+            if (match.position < lngStart)
                 continue;
+            if (match.position + match.length > end)
+                break;
             if (!(enuOptions & SQLFindNoHighlight))
-                SetSelection(static_cast<int32_t>(at), findLength);
-            return static_cast<int32_t>(at);
+                SetSelection(match.position, match.length);
+            return match.position;
         }
         return -1;
     } catch (...) {
