@@ -63,6 +63,17 @@ TEST_F(SQLTextBoxProperties, ControlWithoutSettingsHasTheDefaults)
     EXPECT_TRUE(box.chkEnableSyntaxHighlighting()->isChecked());
     EXPECT_FALSE(box.sbrStatus()->isHidden());
     EXPECT_FALSE(box.sbrStatus()->isSizeGripEnabled());
+    const char* const panels[][2] = {{"Line", "Current Line Number"},
+                                     {"Column", "Current Column"},
+                                     {"Undo", "Available Undo Points"},
+                                     {"Redo", "Available Redo Points"},
+                                     {"CharacterCount", "Character Count"}};
+    for (const auto& panel : panels) {
+        const QLabel* label = box.StatusPanel(QString::fromLatin1(panel[0]));
+        ASSERT_TRUE(label) << panel[0];
+        EXPECT_EQ(label->toolTip(), QString::fromLatin1(panel[1]));
+    }
+    EXPECT_EQ(box.StatusPanel(QStringLiteral("CharacterCount"))->text(), QStringLiteral("0 of 64000 characters"));
     EXPECT_EQ(box.tmrTimer()->interval(), 1000);
     EXPECT_FALSE(box.tmrTimer()->isActive());
     // The menu offers the switch, ticked.
