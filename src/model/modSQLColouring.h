@@ -46,6 +46,28 @@ struct udtSQLColourRun {
 // gives no runs.
 std::vector<udtSQLColourRun> ColourSQL(const QString& sqlText);
 
+// What is still open at the end of a line, for colouring a text one line
+// at a time: nothing, a block comment, a string literal, or a name in
+// square brackets or double quotes. Block comments do not nest (the first
+// "*/" closes one), so an open comment needs no depth.
+enum SQLLineState : int32_t {
+    SQLLineInCode = 0,
+    SQLLineInBlockComment = 1,
+    SQLLineInStringLiteral = 2,
+    SQLLineInBracketedName = 3,
+    SQLLineInQuotedName = 4,
+};
+
+// The runs of one line (its text without the line break), read from the
+// state the line before it ended in; state becomes the state at the end of
+// this line. Colouring a text line by line, each line from the state of the
+// one before and the first from SQLLineInCode, gives every character the
+// colour ColourSQL gives it in the whole text: both are the same reading.
+// A state outside the list counts as SQLLineInCode. A failure is reported
+// ("modSQLUtilities::ColourSQLLine().  Error#..."), gives no runs and leaves
+// the state as it was.
+std::vector<udtSQLColourRun> ColourSQLLine(const QString& lineText, int32_t& state);
+
 // The colour of an index of the colour table (1 to 10); an invalid colour
 // (the default colour) for 0 and any other index.
 QColor SQLColourTableEntry(int32_t colourIndex);
