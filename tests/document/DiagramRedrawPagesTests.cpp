@@ -2,6 +2,7 @@
 // numbers, columns and rows, page rectangles, the selection on one page)
 // and the formatting lock.
 
+#include "modWriteLogUtilities.h"
 #include "document/BoxTestFixture.h"
 #include "support/FakeConnectorDrawer.h"
 
