@@ -9,8 +9,9 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 
-CKeyPreview::CKeyPreview(QWidget* window, KeyHandler keyDown, ConsumeTest wouldConsume)
-    : QObject(window), m_window(window), m_keyDown(std::move(keyDown)), m_wouldConsume(std::move(wouldConsume))
+CKeyPreview::CKeyPreview(QWidget* window, KeyHandler keyDown, ConsumeTest wouldConsume, KeyHandler keyUp)
+    : QObject(window), m_window(window), m_keyDown(std::move(keyDown)), m_wouldConsume(std::move(wouldConsume)),
+      m_keyUp(std::move(keyUp))
 {
     try {
         if (window)
@@ -59,6 +60,10 @@ bool CKeyPreview::eventFilter(QObject* watched, QEvent* event)
                 event->accept();
                 return true;
             }
+            break;
+        case QEvent::KeyRelease:
+            if (IsFirstReceiver(watched) && m_keyUp)
+                m_keyUp(static_cast<QKeyEvent*>(event));
             break;
         default:
             break;

@@ -5,7 +5,8 @@
 // widget that has the keyboard focus (at the window itself when no widget
 // inside it has the focus); a press the handler consumes never reaches that
 // widget, and a key the handler says it would consume is also kept from the
-// menus' shortcuts.
+// menus' shortcuts. Key releases reach the release handler in the same way
+// and always go on to the widget.
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +24,7 @@ public:
     // it must not act).
     using ConsumeTest = std::function<bool(const QKeyEvent* event)>;
 
-    CKeyPreview(QWidget* window, KeyHandler keyDown, ConsumeTest wouldConsume);
+    CKeyPreview(QWidget* window, KeyHandler keyDown, ConsumeTest wouldConsume, KeyHandler keyUp = nullptr);
     ~CKeyPreview() override;
 
 protected:
@@ -36,4 +37,5 @@ private:
     QPointer<QWidget> m_window;
     KeyHandler m_keyDown;
     ConsumeTest m_wouldConsume;
+    KeyHandler m_keyUp;
 };

@@ -30,7 +30,11 @@ protected:
                 seen.push_back(event->key());
                 return event->key() == Qt::Key_X || event->key() == Qt::Key_F5;
             },
-            [](const QKeyEvent* event) { return event->key() == Qt::Key_F5; });
+            [](const QKeyEvent* event) { return event->key() == Qt::Key_F5; },
+            [this](QKeyEvent* event) {
+                released.push_back(event->key());
+                return true;
+            });
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -41,6 +45,7 @@ protected:
     QWidget* plain = nullptr;
     CKeyPreview* preview = nullptr;
     std::vector<int> seen;
+    std::vector<int> released;
 };
 
 TEST_F(KeyPreviewTest, ConsumedKeysStopBeforeTheFocusedControl)
@@ -50,6 +55,8 @@ TEST_F(KeyPreviewTest, ConsumedKeysStopBeforeTheFocusedControl)
     QTest::keyClick(edit, Qt::Key_Y);
     EXPECT_EQ(edit->text(), QStringLiteral("y"));
     EXPECT_EQ(seen, (std::vector<int>{Qt::Key_X, Qt::Key_Y}));
+    // Releases are seen too, and both go on.
+    EXPECT_EQ(released, (std::vector<int>{Qt::Key_X, Qt::Key_Y}));
 }
 
 TEST_F(KeyPreviewTest, AKeyIgnoredByItsControlIsSeenOnce)
@@ -57,6 +64,7 @@ TEST_F(KeyPreviewTest, AKeyIgnoredByItsControlIsSeenOnce)
     plain->setFocus();
     QTest::keyClick(plain, Qt::Key_Y);   // a plain widget passes it to the window
     EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Y}));
+    EXPECT_EQ(released, (std::vector<int>{Qt::Key_Y}));
 }
 
 TEST_F(KeyPreviewTest, ControlsAddedLaterAreWatched)
