@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Every attribute of that name under the node, the node included.
 std::vector<pugi::xml_attribute> AttributesNamed(pugi::xml_node node, const char* name)

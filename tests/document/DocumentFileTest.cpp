@@ -35,7 +35,7 @@ QString Line(int tabs, const QString& text = QString())
 }
 
 // A properties item and the line of tabs after it.
-QString Item(const QString& element)
+QString FileItem(const QString& element)
 {
     return Line(2, element) + Line(2);
 }
@@ -337,32 +337,32 @@ TEST_F(DocumentFile, AnEmptyNewDocumentIsWrittenInTheFileLayout)
     const QString expected =
         QStringLiteral("<?xml version=\"1.0\"?>\r\n<!-- Tablewright File -->\r\n<DatabaseSchema strFormat=\"1.0\">")
         + CRLF + CRLF + Line(1, QStringLiteral("<DatabaseSchemaProperties>")) + Line(2)
-        + Item(QStringLiteral("<strName>New Database Schema</strName>"))
-        + Item(QStringLiteral("<strVersion>1.0.0</strVersion>")) + Item(QStringLiteral("<strAuthor/>"))
-        + Item(QStringLiteral("<dtmCreated>2026/03/14 03:09:26 PM</dtmCreated>"))
-        + Item(QStringLiteral("<dtmLastModified>2026/03/14 03:09:26 PM</dtmLastModified>"))
-        + Item(QStringLiteral("<strGenerateTo>DATABASE</strGenerateTo>"))
-        + Item(QStringLiteral("<strGenerateToFilePath/>")) + Item(QStringLiteral("<strGenerateToFileFilename/>"))
-        + Item(QStringLiteral("<strDescription/>"))
+        + FileItem(QStringLiteral("<strName>New Database Schema</strName>"))
+        + FileItem(QStringLiteral("<strVersion>1.0.0</strVersion>")) + FileItem(QStringLiteral("<strAuthor/>"))
+        + FileItem(QStringLiteral("<dtmCreated>2026/03/14 03:09:26 PM</dtmCreated>"))
+        + FileItem(QStringLiteral("<dtmLastModified>2026/03/14 03:09:26 PM</dtmLastModified>"))
+        + FileItem(QStringLiteral("<strGenerateTo>DATABASE</strGenerateTo>"))
+        + FileItem(QStringLiteral("<strGenerateToFilePath/>")) + FileItem(QStringLiteral("<strGenerateToFileFilename/>"))
+        + FileItem(QStringLiteral("<strDescription/>"))
         + Line(2, QStringLiteral("<strBeforeScripts>")) + Line(0) + Line(2, QStringLiteral("</strBeforeScripts>")) + Line(0)
         + Line(2, QStringLiteral("<strAfterScripts>")) + Line(0) + Line(2, QStringLiteral("</strAfterScripts>")) + Line(0)
-        + Item(QStringLiteral("<Database lngType=\"0\" blnUseWindowsAuthentication=\"TRUE\"/>"))
-        + Item(QStringLiteral("<PageSetup lngHeightInPages=\"2\" lngWidthInPages=\"2\" sngPageHeight=\"11\" "
+        + FileItem(QStringLiteral("<Database lngType=\"0\" blnUseWindowsAuthentication=\"TRUE\"/>"))
+        + FileItem(QStringLiteral("<PageSetup lngHeightInPages=\"2\" lngWidthInPages=\"2\" sngPageHeight=\"11\" "
                               "sngPageWidth=\"8.5\" sngMargin=\"0.5\" lngPageOrientation=\"1\" "
                               "blnShowPageNumbers=\"True\" blnShowPageLines=\"True\" blnPrintHeaderAndFooter=\"True\" "
                               "strPrintHeader=\"&lt;Filename>     &lt;Version>     &lt;PrintDate>\" "
                               "strPrintFooter=\"&lt;PageNumber> of &lt;PageCount>\" blnLockFormatting=\"False\"/>"))
-        + Item(QStringLiteral("<CommentAppearance") + appearance)
-        + Item(QStringLiteral("<ForeignKeyAppearance") + appearance)
-        + Item(QStringLiteral("<TableAppearance") + appearance) + Item(QStringLiteral("<ViewAppearance") + appearance)
-        + Item(QStringLiteral("<lngUndoRedoLimit>20</lngUndoRedoLimit>"))
-        + Item(QStringLiteral("<blnDisplayApplicationWarnings>True</blnDisplayApplicationWarnings>"))
-        + Item(QStringLiteral("<blnUseCustomNames>False</blnUseCustomNames>"))
-        + Item(QStringLiteral("<blnUsePrimaryKeyPrefix>True</blnUsePrimaryKeyPrefix>"))
-        + Item(QStringLiteral("<blnAutoAddPrimaryKeyColumn>True</blnAutoAddPrimaryKeyColumn>"))
-        + Item(QStringLiteral("<blnMakeIdentityColumn>False</blnMakeIdentityColumn>"))
-        + Item(QStringLiteral("<blnAutoAddStringColumn>True</blnAutoAddStringColumn>"))
-        + Item(QStringLiteral("<blnSchemaResetForeignKeysOnTableDrag>True</blnSchemaResetForeignKeysOnTableDrag>"))
+        + FileItem(QStringLiteral("<CommentAppearance") + appearance)
+        + FileItem(QStringLiteral("<ForeignKeyAppearance") + appearance)
+        + FileItem(QStringLiteral("<TableAppearance") + appearance) + FileItem(QStringLiteral("<ViewAppearance") + appearance)
+        + FileItem(QStringLiteral("<lngUndoRedoLimit>20</lngUndoRedoLimit>"))
+        + FileItem(QStringLiteral("<blnDisplayApplicationWarnings>True</blnDisplayApplicationWarnings>"))
+        + FileItem(QStringLiteral("<blnUseCustomNames>False</blnUseCustomNames>"))
+        + FileItem(QStringLiteral("<blnUsePrimaryKeyPrefix>True</blnUsePrimaryKeyPrefix>"))
+        + FileItem(QStringLiteral("<blnAutoAddPrimaryKeyColumn>True</blnAutoAddPrimaryKeyColumn>"))
+        + FileItem(QStringLiteral("<blnMakeIdentityColumn>False</blnMakeIdentityColumn>"))
+        + FileItem(QStringLiteral("<blnAutoAddStringColumn>True</blnAutoAddStringColumn>"))
+        + FileItem(QStringLiteral("<blnSchemaResetForeignKeysOnTableDrag>True</blnSchemaResetForeignKeysOnTableDrag>"))
         + Line(1, QStringLiteral("</DatabaseSchemaProperties>"))
         // The naming convention.
         + Line(0) + Line(1, QStringLiteral("<!-- ") + kRule + QStringLiteral(" -->"))

@@ -18,7 +18,7 @@ const QString kBannerRule(80, QLatin1Char('='));
 
 // The banner and the empty container a writer gives under a parent at no
 // indentation.
-QString EmptyContainer(const QString& title, const QString& container)
+QString EmptyObjectContainer(const QString& title, const QString& container)
 {
     return QStringLiteral("\t\r\n\t<!-- ") + kBannerRule + QStringLiteral(" -->\r\n\t<!-- ") + title
            + QStringLiteral(" -->\r\n\t<!-- ") + kBannerRule + QStringLiteral(" -->\r\n\t<") + container
@@ -122,7 +122,7 @@ TEST_F(ObjectContainerTest, EmptyContainersAreWrittenWithTheirBanners)
         XMLDocument xml;
         pugi::xml_node parent = xml.doc().append_child("P");
         EXPECT_TRUE(kind.save(empty, parent));
-        EXPECT_EQ(xml.ToString(), QStringLiteral("<P>") + EmptyContainer(kind.title, kind.container) + QStringLiteral("</P>"));
+        EXPECT_EQ(xml.ToString(), QStringLiteral("<P>") + EmptyObjectContainer(kind.title, kind.container) + QStringLiteral("</P>"));
         EXPECT_EQ(ui().statusTexts, (QStringList{QStringLiteral("Now Saving 0%"), QStringLiteral("Now Saving 100%")}));
     }
 }

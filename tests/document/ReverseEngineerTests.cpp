@@ -52,7 +52,7 @@ udtTableProperties TableRecord(const QString& name)
 }
 
 // 1-based column list.
-std::vector<udtColumnProperties> Columns(std::initializer_list<udtColumnProperties> columns)
+std::vector<udtColumnProperties> ReverseColumns(std::initializer_list<udtColumnProperties> columns)
 {
     std::vector<udtColumnProperties> list(1);
     list.insert(list.end(), columns);
@@ -90,11 +90,11 @@ protected:
         type.strPhysicalStorageType = QStringLiteral("Money");
         ok = d.ReverseEngineerDatabaseType(type, QStringLiteral("Positive"), stop) && ok;
         udtTableProperties customers = TableRecord(QStringLiteral("Customers"));
-        auto customerColumns = Columns({ColumnRecord(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true),
+        auto customerColumns = ReverseColumns({ColumnRecord(QStringLiteral("CustomerID"), QStringLiteral("Integer"), true),
                                         ColumnRecord(QStringLiteral("Balance"), QStringLiteral("Amount"), false)});
         ok = d.ReverseEngineerDatabaseTable(customers, customerColumns, stop) && ok;
         udtTableProperties orders = TableRecord(QStringLiteral("Orders"));
-        auto orderColumns = Columns({ColumnRecord(QStringLiteral("OrderID"), QStringLiteral("Integer"), true),
+        auto orderColumns = ReverseColumns({ColumnRecord(QStringLiteral("OrderID"), QStringLiteral("Integer"), true),
                                      ColumnRecord(QStringLiteral("CustomerID"), QStringLiteral("Integer"), false)});
         ok = d.ReverseEngineerDatabaseTable(orders, orderColumns, stop) && ok;
         const int32_t customersID = d.GetTableFromName(QStringLiteral("Customers"), false, 0)->lngTableID();
@@ -255,7 +255,7 @@ TEST_F(ReverseEngineerTest, ImportsThatFailLeaveNothingBehind)
     EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("Empty"), false, 0), nullptr);
 
     udtTableProperties orders = TableRecord(QStringLiteral("Orders"));
-    auto columns = Columns({ColumnRecord(QStringLiteral("OrderID"), QStringLiteral("Integer"), true)});
+    auto columns = ReverseColumns({ColumnRecord(QStringLiteral("OrderID"), QStringLiteral("Integer"), true)});
     ASSERT_TRUE(dbs->ReverseEngineerDatabaseTable(orders, columns, stop));
     udtForeignKeyProperties key;
     key.blnUseCustomName = true;
@@ -309,7 +309,7 @@ TEST_F(ReverseEngineerTest, TheFiftyFirstNonClusteredIndexOfATableIsDroppedWithI
 {
     bool stop = false;
     udtTableProperties orders = TableRecord(QStringLiteral("Orders"));
-    auto columns = Columns({ColumnRecord(QStringLiteral("OrderID"), QStringLiteral("Integer"), true),
+    auto columns = ReverseColumns({ColumnRecord(QStringLiteral("OrderID"), QStringLiteral("Integer"), true),
                             ColumnRecord(QStringLiteral("Code"), QStringLiteral("Integer"), false)});
     ASSERT_TRUE(dbs->ReverseEngineerDatabaseTable(orders, columns, stop));
     const int32_t tableID = dbs->clsTable(1)->lngTableID();

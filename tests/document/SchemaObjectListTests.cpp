@@ -11,16 +11,16 @@
 
 namespace {
 
-struct Item {
-    explicit Item(int32_t itemID) : id(itemID) {}
+struct ListItem {
+    explicit ListItem(int32_t itemID) : id(itemID) {}
     int32_t id;
     bool dirty = false;
     int cleared = 0;
     // Counts the items alive, so that a test sees which ones were released.
     static inline int alive = 0;
     static inline int clears = 0;
-    Item(const Item&) = delete;
-    ~Item() { --alive; }
+    ListItem(const ListItem&) = delete;
+    ~ListItem() { --alive; }
     void Clear()
     {
         ++cleared;
@@ -30,27 +30,27 @@ struct Item {
     void setBlnDirty(bool value) { dirty = value; }
 };
 
-std::unique_ptr<Item> Make(int32_t id)
+std::unique_ptr<ListItem> Make(int32_t id)
 {
-    ++Item::alive;
-    return std::make_unique<Item>(id);
+    ++ListItem::alive;
+    return std::make_unique<ListItem>(id);
 }
 
 } // namespace
 
 template <>
-struct SchemaObjectKind<Item> {
-    static int32_t ID(const Item& item) { return item.id; }
+struct SchemaObjectKind<ListItem> {
+    static int32_t ID(const ListItem& item) { return item.id; }
 };
 
 namespace {
 
-using List = CSchemaObjectList<Item>;
+using List = CSchemaObjectList<ListItem>;
 
-std::vector<int32_t> IDs(const List& list)
+std::vector<int32_t> ListIDs(const List& list)
 {
     std::vector<int32_t> ids;
-    for (const Item* item : list)
+    for (const ListItem* item : list)
         ids.push_back(item->id);
     return ids;
 }
@@ -75,12 +75,12 @@ TEST(SchemaObjectList, PositionsAndIDsFollowAppendsAndRemovals)
     EXPECT_EQ(list.Item(5), nullptr);
     EXPECT_EQ(list.Item(2)->id, 20);
 
-    std::unique_ptr<Item> removed = list.RemoveAt(2);
+    std::unique_ptr<ListItem> removed = list.RemoveAt(2);
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->id, 20);
     EXPECT_EQ(list.RemoveAt(0), nullptr);
     EXPECT_EQ(list.RemoveAt(4), nullptr);
-    EXPECT_EQ(IDs(list), (std::vector<int32_t>{10, 30, 40})) << "removal keeps the order";
+    EXPECT_EQ(ListIDs(list), (std::vector<int32_t>{10, 30, 40})) << "removal keeps the order";
 
     struct Case {
         int32_t id;
@@ -132,8 +132,8 @@ TEST(SchemaObjectList, LookupsAgreeWithAScanThroughAnyMixOfChanges)
             for (int i = int(random() % 12); i > 0; --i)
                 source.Append(Make(int32_t(random() % nextID) + 1));
             list.RefillFrom(
-                source, [](Item& own, const Item& from) { own.id = from.id; },
-                [](const Item& from) { return Make(from.id); });
+                source, [](ListItem& own, const ListItem& from) { own.id = from.id; },
+                [](const ListItem& from) { return Make(from.id); });
         } else {
             for (int look = 0; look < 5; ++look) {
                 const int32_t id = int32_t(random() % (nextID + 2));
@@ -143,7 +143,7 @@ TEST(SchemaObjectList, LookupsAgreeWithAScanThroughAnyMixOfChanges)
     }
     list.Clear();
     source.Clear();
-    EXPECT_EQ(Item::alive, 0);
+    EXPECT_EQ(ListItem::alive, 0);
 }
 
 TEST(SchemaObjectList, RefillKeepsTheObjectsAtPositionsBothHold)
@@ -151,29 +151,29 @@ TEST(SchemaObjectList, RefillKeepsTheObjectsAtPositionsBothHold)
     List list;
     for (const int32_t id : {1, 2, 3, 4})
         list.Append(Make(id));
-    Item* first = list.Item(1);
-    Item* second = list.Item(2);
-    Item* third = list.Item(3);
+    ListItem* first = list.Item(1);
+    ListItem* second = list.Item(2);
+    ListItem* third = list.Item(3);
     List snapshot;
     for (const int32_t id : {1, 9})
         snapshot.Append(Make(id));
 
-    // While refilling, lookups see the IDs the objects hold at that moment.
+    // While refilling, lookups see the ListIDs the objects hold at that moment.
     std::vector<int32_t> seen;
     list.RefillFrom(
         snapshot,
-        [&](Item& own, const Item& from) {
+        [&](ListItem& own, const ListItem& from) {
             own.id = from.id;
             seen.push_back(list.IndexFromID(from.id));
         },
-        [](const Item& from) { return Make(from.id); });
+        [](const ListItem& from) { return Make(from.id); });
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(list.Item(1), first);
     EXPECT_EQ(list.Item(2), second);
-    EXPECT_EQ(IDs(list), (std::vector<int32_t>{1, 9}));
+    EXPECT_EQ(ListIDs(list), (std::vector<int32_t>{1, 9}));
     EXPECT_EQ(list.IndexFromID(9), 2);
     EXPECT_EQ(list.IndexFromID(2), 0);
-    EXPECT_EQ(Item::alive, 4) << "the two surplus objects were released";
+    EXPECT_EQ(ListItem::alive, 4) << "the two surplus objects were released";
     (void)third;
 
     // A longer snapshot: the kept objects are refilled, new ones made, each
@@ -182,15 +182,15 @@ TEST(SchemaObjectList, RefillKeepsTheObjectsAtPositionsBothHold)
         snapshot.Append(Make(id));
     std::vector<int32_t> positions;
     list.RefillFrom(
-        snapshot, [](Item& own, const Item& from) { own.id = from.id; },
-        [](const Item& from) { return Make(from.id); },
+        snapshot, [](ListItem& own, const ListItem& from) { own.id = from.id; },
+        [](const ListItem& from) { return Make(from.id); },
         [&](int32_t position) { positions.push_back(list.Item(position)->id); });
     EXPECT_EQ(positions, (std::vector<int32_t>{1, 9, 5, 6}));
     EXPECT_EQ(list.Item(1), first);
     EXPECT_EQ(list.IndexFromID(6), 4);
     list.Clear();
     snapshot.Clear();
-    EXPECT_EQ(Item::alive, 0);
+    EXPECT_EQ(ListItem::alive, 0);
 }
 
 TEST(SchemaObjectList, ObjectsClearThemselvesBeforeTheyAreReleased)
@@ -198,21 +198,21 @@ TEST(SchemaObjectList, ObjectsClearThemselvesBeforeTheyAreReleased)
     List list;
     for (const int32_t id : {1, 2, 3})
         list.Append(Make(id));
-    Item* kept = list.Item(1);
+    ListItem* kept = list.Item(1);
     List shorter;
     shorter.Append(Make(1));
     shorter.Append(Make(2));
-    Item::clears = 0;
+    ListItem::clears = 0;
     list.RefillFrom(
-        shorter, [](Item&, const Item&) {}, [](const Item& from) { return Make(from.id); });
-    EXPECT_EQ(Item::clears, 1) << "the surplus object";
+        shorter, [](ListItem&, const ListItem&) {}, [](const ListItem& from) { return Make(from.id); });
+    EXPECT_EQ(ListItem::clears, 1) << "the surplus object";
     EXPECT_EQ(kept->cleared, 0) << "a refilled object is not cleared";
-    EXPECT_EQ(Item::alive, 4);
+    EXPECT_EQ(ListItem::alive, 4);
     list.Clear();
-    EXPECT_EQ(Item::clears, 3);
+    EXPECT_EQ(ListItem::clears, 3);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.IndexFromID(1), 0);
-    EXPECT_EQ(Item::alive, 2);
+    EXPECT_EQ(ListItem::alive, 2);
     shorter.Clear();
 }
 
@@ -225,7 +225,7 @@ TEST(SchemaObjectList, IterationReadsTheLiveCollection)
     // 1-based loop to the live count would see it.
     std::vector<int32_t> visited;
     int32_t position = 0;
-    for (Item* item : list) {
+    for (ListItem* item : list) {
         ++position;
         visited.push_back(item->id);
         if (item->id == 2)
@@ -234,7 +234,7 @@ TEST(SchemaObjectList, IterationReadsTheLiveCollection)
     EXPECT_EQ(visited, (std::vector<int32_t>{1, 2, 4, 5}));
     // Objects appended during the loop are visited; the loop ends at the count.
     visited.clear();
-    for (Item* item : list) {
+    for (ListItem* item : list) {
         visited.push_back(item->id);
         if (item->id == 5)
             list.Append(Make(6));
@@ -266,8 +266,8 @@ TEST(SchemaObjectList, AppendCopiesKeepTheSourceOrder)
         source.Append(Make(id));
     List copy;
     copy.Append(Make(1));
-    copy.AppendCopiesOf(source, [](const Item& item) { return Make(item.id); });
-    EXPECT_EQ(IDs(copy), (std::vector<int32_t>{1, 4, 2, 9}));
+    copy.AppendCopiesOf(source, [](const ListItem& item) { return Make(item.id); });
+    EXPECT_EQ(ListIDs(copy), (std::vector<int32_t>{1, 4, 2, 9}));
     EXPECT_NE(copy.Item(2), source.Item(1));
     EXPECT_EQ(copy.IndexFromID(9), 4);
     copy.Clear();

@@ -21,7 +21,7 @@ struct Kind {
     std::function<int32_t(CDatabaseSchema&)> count;
 };
 
-const std::vector<Kind>& Kinds()
+const std::vector<Kind>& SelectionKinds()
 {
     static const std::vector<Kind> kinds = {
         {"table", [](CDatabaseSchema& d, int32_t id, bool on) { d.SetSelectedTable(id, on, false, false, false); },
@@ -150,7 +150,7 @@ protected:
 
 TEST_F(SelectionTest, SelectAndDeselectKeepListsAndFlagsInStep)
 {
-    for (const Kind& kind : Kinds()) {
+    for (const Kind& kind : SelectionKinds()) {
         SCOPED_TRACE(kind.name);
         const BoxOf a = Box(kind.name);
         const BoxOf b = Box(kind.name);
@@ -255,7 +255,7 @@ TEST_F(SelectionTest, SelectAllInvertAndDeselectAll)
 
 TEST_F(SelectionTest, BackupsRestoreThroughTheSelectStep)
 {
-    for (const Kind& kind : Kinds()) {
+    for (const Kind& kind : SelectionKinds()) {
         SCOPED_TRACE(kind.name);
         dbs->DeselectAllObjects(true, false, false);
         const BoxOf a = Box(kind.name);

@@ -11,7 +11,7 @@ using ViewDocumentTest = ViewTest;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 } // namespace
 

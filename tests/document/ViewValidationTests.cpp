@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 class ViewValidationTest : public ViewTest {
 protected:

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // Customers (CustomerID key, Code, Notes) is referenced through its primary
 // key by Orders, Invoices and Payments; Regions (RegionCode, Code; no

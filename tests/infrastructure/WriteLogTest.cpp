@@ -1,4 +1,5 @@
 #include "App.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "TestSupport.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 QString LogText()
 {
@@ -25,7 +26,7 @@ QString LogText()
 // The entry the log holds for a message, without its first (date) line.
 QString EntryBody(const QString& message)
 {
-    return message + kCrLf + kCrLf + kCrLf + QString(90, QLatin1Char('-')) + kCrLf + kCrLf + kCrLf + kCrLf;
+    return message + CRLF + CRLF + CRLF + QString(90, QLatin1Char('-')) + CRLF + CRLF + CRLF + CRLF;
 }
 
 QString VersionLine()
@@ -72,7 +73,7 @@ TEST_F(WriteLogTest, EntriesAreAppendedToTodaysFileInTheExactLayout)
     // Each entry: "<date> <time> Tablewright vM.m.r" CR LF, the message, two
     // empty lines, 90 dashes, three empty lines.
     const QString text = LogText();
-    const QRegularExpression entry(QStringLiteral("^([^\r\n]+)") + QRegularExpression::escape(VersionLine() + kCrLf)
+    const QRegularExpression entry(QStringLiteral("^([^\r\n]+)") + QRegularExpression::escape(VersionLine() + CRLF)
                                    + QStringLiteral("(.*?)") + QRegularExpression::escape(EntryBody(QString())),
                                    QRegularExpression::DotMatchesEverythingOption);
     QRegularExpressionMatch match = entry.match(text);
@@ -139,13 +140,13 @@ TEST_F(WriteLogTest, StopErrorCachingOffersTheCollectedMessagesInTheEditor)
 
     const QString heading = QStringLiteral("2 errors have been encountered while pasting.");
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
-    EXPECT_EQ(ui().messageBoxes[0].prompt, heading + kCrLf + kCrLf + QStringLiteral("Would you like to view them?"));
+    EXPECT_EQ(ui().messageBoxes[0].prompt, heading + CRLF + CRLF + QStringLiteral("Would you like to view them?"));
     EXPECT_EQ(ui().messageBoxes[0].buttons, vbYesNo | vbInformation);
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Review Errors?"));
 
     auto& launcher = testsupport::Launcher();
     ASSERT_EQ(launcher.editorTexts.size(), 1);
-    EXPECT_EQ(launcher.editorTexts[0], heading + kCrLf + kCrLf + QStringLiteral("one") + EntrySeparator()
+    EXPECT_EQ(launcher.editorTexts[0], heading + CRLF + CRLF + QStringLiteral("one") + EntrySeparator()
                                            + QStringLiteral("two") + EntrySeparator());
     const QFileInfo file(launcher.editorFiles[0]);
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // A chain obeys the invariants: segment 1 starts at the child's connection
 // point, each segment starts where the one before ended, the last ends at

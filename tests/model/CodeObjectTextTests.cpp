@@ -11,7 +11,7 @@
 
 namespace {
 
-class KindNames {
+class TextKindNames {
 public:
     template <typename T>
     static std::string GetName(int)
@@ -22,7 +22,7 @@ public:
 
 } // namespace
 
-TYPED_TEST_SUITE(CodeObjectKindTest, CodeObjectKinds, KindNames);
+TYPED_TEST_SUITE(CodeObjectKindTest, CodeObjectKinds, TextKindNames);
 
 // ---- Name and owner from the text -----------------------------------------------------------
 

@@ -11,7 +11,7 @@ namespace {
 
 using textconstants::CRLF;
 
-QString Lines(const QStringList& lines)
+QString CommentLines(const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines)
@@ -173,7 +173,7 @@ TEST_F(CommentTest, ElementLayoutAndRoundTrip)
     titled->setLngLeft(12);
     titled->setLngTop(34);
     EXPECT_EQ(Save(titled), QStringLiteral("<Comments>\t\t") + CRLF
-                                + Lines({
+                                + CommentLines({
                                     "||<!-- Salesfigures2004 -->",
                                     "||<Comment>",
                                     "",

@@ -7,7 +7,7 @@ using ForeignKeyTest = KeyTest;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 QString KeyElement(const QString& attributes, const QString& columns, const QString& extra = QString())
 {

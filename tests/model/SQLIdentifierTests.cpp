@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // A NOT NULL column line aligned to a name width of 8 and a data-type width of 11.
-QString Line(const QString& name, const QString& dataType)
+QString IdentifierLine(const QString& name, const QString& dataType)
 {
     return QStringLiteral("\t") + name + QString(8 - name.size() + 12, QLatin1Char(' ')) + dataType
-           + QString(11 - dataType.size() + 4, QLatin1Char(' ')) + QStringLiteral("NOT NULL,") + CrLf;
+           + QString(11 - dataType.size() + 4, QLatin1Char(' ')) + QStringLiteral("NOT NULL,") + CRLF;
 }
 
 } // namespace
@@ -144,25 +144,25 @@ TEST_F(KeyTest, ReservedWordSchemaGivesBracketedStatements)
     int32_t nameWidth = 0;
     int32_t typeWidth = 0;
     EXPECT_EQ(order->GenerateSQL(nameWidth, typeWidth),
-              QStringLiteral("CREATE TABLE sales.[Order]") + CrLf + QStringLiteral("(") + CrLf
-                  + Line(QStringLiteral("[Key]"), QStringLiteral("Integer"))
-                  + Line(QStringLiteral("[User]"), QStringLiteral("VarChar(50)"))
-                  + Line(QStringLiteral("[LineNo]"), QStringLiteral("Integer"))
-                  + Line(QStringLiteral("[Level]"), QStringLiteral("Integer"))
-                  + QStringLiteral("\tCONSTRAINT Order_PK PRIMARY KEY CLUSTERED ( [Key] )") + CrLf
+              QStringLiteral("CREATE TABLE sales.[Order]") + CRLF + QStringLiteral("(") + CRLF
+                  + IdentifierLine(QStringLiteral("[Key]"), QStringLiteral("Integer"))
+                  + IdentifierLine(QStringLiteral("[User]"), QStringLiteral("VarChar(50)"))
+                  + IdentifierLine(QStringLiteral("[LineNo]"), QStringLiteral("Integer"))
+                  + IdentifierLine(QStringLiteral("[Level]"), QStringLiteral("Integer"))
+                  + QStringLiteral("\tCONSTRAINT Order_PK PRIMARY KEY CLUSTERED ( [Key] )") + CRLF
                   + QStringLiteral(")"));
     EXPECT_EQ(nameWidth, 8);
     EXPECT_EQ(typeWidth, 11);
 
     EXPECT_EQ(order->GenerateInsertStatment(true),
-              QStringLiteral("-- Order") + CrLf
-                  + QStringLiteral("INSERT INTO sales.[Order]( [Key], [User], [LineNo], [Level] )") + CrLf
+              QStringLiteral("-- Order") + CRLF
+                  + QStringLiteral("INSERT INTO sales.[Order]( [Key], [User], [LineNo], [Level] )") + CRLF
                   + QStringLiteral("VALUES( , , , )"));
-    EXPECT_EQ(index->GenerateSQL(), QStringLiteral("CREATE NONCLUSTERED INDEX [Index]") + CrLf
+    EXPECT_EQ(index->GenerateSQL(), QStringLiteral("CREATE NONCLUSTERED INDEX [Index]") + CRLF
                                         + QStringLiteral("ON sales.[Order] ( [User] ASC, [LineNo] DESC )"));
-    EXPECT_EQ(key->GenerateSQL(), QStringLiteral("ALTER TABLE sales.[Order] ADD CONSTRAINT Order_Group_FK1") + CrLf
+    EXPECT_EQ(key->GenerateSQL(), QStringLiteral("ALTER TABLE sales.[Order] ADD CONSTRAINT Order_Group_FK1") + CRLF
                                       + QStringLiteral("FOREIGN KEY( [Level] ) REFERENCES [Group] ( [Level] )"));
-    EXPECT_EQ(unique->GenerateSQL(), QStringLiteral("ALTER TABLE sales.[Order] ADD CONSTRAINT Order_LineNo_UN") + CrLf
+    EXPECT_EQ(unique->GenerateSQL(), QStringLiteral("ALTER TABLE sales.[Order] ADD CONSTRAINT Order_LineNo_UN") + CRLF
                                          + QStringLiteral("UNIQUE NONCLUSTERED( [LineNo] )"));
     // Names shown to the user stay as they are.
     EXPECT_EQ(order->strTableNameWithOwner(), QStringLiteral("sales.Order"));

@@ -14,7 +14,7 @@ namespace {
 
 class SQLScriptText : public UiTest {};
 
-QString Q(const char* text)
+QString ScriptQ(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -51,8 +51,8 @@ TEST_F(SQLScriptText, HeaderHasFourAlignedLinesAndAnEmptyLine)
         {"/tmp/\xe2\x80\xa8x.xtwr", "\xc2\x85" "Bo", "-- TBWR File:    /tmp/x.xtwr\r\n", "-- Author:       Bo\r\n"},
     };
     for (const Case& c : cases) {
-        const QString header = BuildSQLHeader(Q(c.path), Q(c.author));
-        EXPECT_EQ(header, Q(c.fileLine) + GeneratedLine() + Q(c.authorLine) + ApplicationLine() + QStringLiteral("\r\n"))
+        const QString header = BuildSQLHeader(ScriptQ(c.path), ScriptQ(c.author));
+        EXPECT_EQ(header, ScriptQ(c.fileLine) + GeneratedLine() + ScriptQ(c.authorLine) + ApplicationLine() + QStringLiteral("\r\n"))
             << c.path;
     }
     EXPECT_TRUE(ui().messageBoxes.empty());
@@ -101,7 +101,7 @@ TEST_F(SQLScriptText, SelectStatementJoinsItsPartsOnOneLine)
         {"", "", "", "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BuildSQLSelectStatement(Q(c.select), Q(c.from), Q(c.condition), Q(c.order)), Q(c.expected))
+        EXPECT_EQ(BuildSQLSelectStatement(ScriptQ(c.select), ScriptQ(c.from), ScriptQ(c.condition), ScriptQ(c.order)), ScriptQ(c.expected))
             << c.expected;
 }
 
@@ -125,7 +125,7 @@ TEST_F(SQLScriptText, ServerMessagesLoseTheDriverPrefixOrShowItOnItsOwnLine)
         {"x] y", " y", "x]\r\n y"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatSQLError(Q(c.text), false), Q(c.message)) << c.text;
-        EXPECT_EQ(FormatSQLError(Q(c.text), true), Q(c.withPrefix)) << c.text;
+        EXPECT_EQ(FormatSQLError(ScriptQ(c.text), false), ScriptQ(c.message)) << c.text;
+        EXPECT_EQ(FormatSQLError(ScriptQ(c.text), true), ScriptQ(c.withPrefix)) << c.text;
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 class SQLText : public UiTest {};
 
-QString Q(const char* text)
+QString TextQ(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -40,7 +40,7 @@ TEST_F(SQLText, CleanSQLFlattensToOneLineWithoutComments)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CleanSQL(Q(c.text)), Q(c.expected)) << c.text;
+        EXPECT_EQ(CleanSQL(TextQ(c.text)), TextQ(c.expected)) << c.text;
 }
 
 TEST_F(SQLText, CommentStagesRemoveTheirOwnKind)
@@ -81,7 +81,7 @@ TEST_F(SQLText, CommentStagesRemoveTheirOwnKind)
         {StripSQLMultilineComment, "one", "a /* b */", "a /* b */"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.stage(Q(c.text)), Q(c.expected)) << c.name << ": " << c.text;
+        EXPECT_EQ(c.stage(TextQ(c.text)), TextQ(c.expected)) << c.name << ": " << c.text;
 }
 
 TEST_F(SQLText, PositionTestsKnowCommentsAndLiterals)
@@ -125,7 +125,7 @@ TEST_F(SQLText, PositionTestsKnowCommentsAndLiterals)
         {"", 1, false, false, false},
     };
     for (const Case& c : cases) {
-        const QString text = Q(c.text);
+        const QString text = TextQ(c.text);
         EXPECT_EQ(IsIndexInsideSQLMultiLineComment(text, c.position), c.block) << c.text << " @" << c.position;
         EXPECT_EQ(IsIndexInsideSQLInLineComment(text, c.position), c.inlineComment) << c.text << " @" << c.position;
         EXPECT_EQ(IsIndexInsideSQLComment(text, c.position), c.block || c.inlineComment)
@@ -174,8 +174,8 @@ TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
     };
     for (const Case& c : cases) {
         QString owner = QStringLiteral("stale");
-        EXPECT_EQ(ExtractNameFromCreateSQL(Q(c.text), c.kind, owner), Q(c.name)) << c.text;
-        EXPECT_EQ(owner, Q(c.owner)) << c.text;
+        EXPECT_EQ(ExtractNameFromCreateSQL(TextQ(c.text), c.kind, owner), TextQ(c.name)) << c.text;
+        EXPECT_EQ(owner, TextQ(c.owner)) << c.text;
     }
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
@@ -290,7 +290,7 @@ TEST_F(SQLText, RewritesReplaceTheHeadOfTheFirstStatementOfTheirKind)
          "CREATE FUNCTION SalesTeam.f()"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.rewrite(Q(c.value), Q(c.text)), Q(c.expected)) << c.name << ": " << c.text;
+        EXPECT_EQ(c.rewrite(TextQ(c.value), TextQ(c.text)), TextQ(c.expected)) << c.name << ": " << c.text;
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
@@ -310,10 +310,10 @@ TEST_F(SQLText, TheNameReaderAndTheRewritesTakeTheSameStatement)
     };
     for (const char* text : texts) {
         QString owner;
-        const QString name = ExtractNameFromCreateSQL(Q(text), CreateSQLView, owner);
-        const QString renamed = SyncronizeCreateViewSQLName(QStringLiteral("Zed"), Q(text));
+        const QString name = ExtractNameFromCreateSQL(TextQ(text), CreateSQLView, owner);
+        const QString renamed = SyncronizeCreateViewSQLName(QStringLiteral("Zed"), TextQ(text));
         EXPECT_EQ(ExtractNameFromCreateSQL(renamed, CreateSQLView, owner), QStringLiteral("Zed")) << text;
-        const QString reowned = SyncronizeCreateViewSQLOwner(QStringLiteral("sales"), Q(text));
+        const QString reowned = SyncronizeCreateViewSQLOwner(QStringLiteral("sales"), TextQ(text));
         EXPECT_EQ(ExtractNameFromCreateSQL(reowned, CreateSQLView, owner), name) << text;
         EXPECT_EQ(owner, QStringLiteral("sales")) << text;
     }

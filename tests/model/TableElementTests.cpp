@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 // The node sequence of an element's content: adjacent text nodes joined.
 void Flatten(const pugi::xml_node& parent, QStringList& tokens)
@@ -54,7 +54,7 @@ QString FromExampleLines(const QStringList& lines)
             ++blanks;
         converted.append(QString(blanks / 2, QLatin1Char('\t')) + line.mid(blanks));
     }
-    return converted.join(CrLf) + CrLf;
+    return converted.join(CRLF) + CRLF;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 QString Blanks(int count)
 {
@@ -54,11 +54,11 @@ TEST_F(TableSQLTest, CreateTableExampleByteForByte)
     int32_t nameWidth = 0;
     int32_t typeWidth = 0;
     const QString expected =
-        QStringLiteral("CREATE TABLE dbo.Customer") + CrLf + QStringLiteral("(") + CrLf
+        QStringLiteral("CREATE TABLE dbo.Customer") + CRLF + QStringLiteral("(") + CRLF
         + QStringLiteral("\tCustomerID") + Blanks(12) + QStringLiteral("Integer") + Blanks(8)
-        + QStringLiteral("NOT NULL") + Blanks(4) + QStringLiteral("IDENTITY(1, 1),") + CrLf
-        + QStringLiteral("\tName") + Blanks(6) + Blanks(12) + QStringLiteral("VarChar(50),") + CrLf
-        + QStringLiteral("\tCONSTRAINT PK_Customer PRIMARY KEY CLUSTERED ( CustomerID )") + CrLf
+        + QStringLiteral("NOT NULL") + Blanks(4) + QStringLiteral("IDENTITY(1, 1),") + CRLF
+        + QStringLiteral("\tName") + Blanks(6) + Blanks(12) + QStringLiteral("VarChar(50),") + CRLF
+        + QStringLiteral("\tCONSTRAINT PK_Customer PRIMARY KEY CLUSTERED ( CustomerID )") + CRLF
         + QStringLiteral(") ON [PRIMARY]");
     EXPECT_EQ(table->GenerateSQL(nameWidth, typeWidth), expected);
     EXPECT_EQ(nameWidth, 10);
@@ -89,7 +89,7 @@ TEST_F(TableSQLTest, ColumnLinesPadAndFollowTheColumnKind)
 
     int32_t nameWidth = 0;
     int32_t typeWidth = 0;
-    const QStringList lines = table->GenerateSQL(nameWidth, typeWidth).split(CrLf);
+    const QStringList lines = table->GenerateSQL(nameWidth, typeWidth).split(CRLF);
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[2], QStringLiteral("\tA") + Blanks(9) + Blanks(12) + QStringLiteral("Integer,"));
     EXPECT_EQ(lines[4], QStringLiteral("\tTotal") + Blanks(5) + Blanks(12) + QStringLiteral("AS A * 2,"));
@@ -237,7 +237,7 @@ TEST_F(TableSQLTest, InsertNamesTheOwnerUnlessItIsDbo)
         Append(table, Column(QStringLiteral("Key"), QStringLiteral("Integer")));
         // The comment line names the table as the user knows it.
         EXPECT_EQ(table->GenerateInsertStatment(true),
-                  QStringLiteral("-- ") + c.table + CrLf + QStringLiteral("INSERT INTO ") + c.target
+                  QStringLiteral("-- ") + c.table + CRLF + QStringLiteral("INSERT INTO ") + c.target
                       + QStringLiteral("( Name, [Key] )\r\nVALUES( , )"))
             << c.owner.toStdString() << "." << c.table.toStdString();
     }
@@ -256,7 +256,7 @@ TEST_F(TableSQLTest, ReservedColumnNamesWidenTheAlignment)
     EXPECT_EQ(nameWidth, 8) << "[LineNo] counts its brackets";
 
     nameWidth = typeWidth = 0;
-    const QStringList lines = table->GenerateSQL(nameWidth, typeWidth).split(CrLf);
+    const QStringList lines = table->GenerateSQL(nameWidth, typeWidth).split(CRLF);
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(nameWidth, 8);
     EXPECT_EQ(lines[2], QStringLiteral("\t[Key]") + Blanks(3) + Blanks(12) + QStringLiteral("Integer") + Blanks(4)

@@ -12,7 +12,7 @@ namespace {
 
 using textconstants::CRLF;
 
-struct Box {
+struct TriggerBox {
     QString title;
     QString prompt;
 };
@@ -64,9 +64,9 @@ protected:
         dbs->DeleteNameLookupObject(id);
     }
 
-    std::vector<Box> Boxes() const
+    std::vector<TriggerBox> Boxes() const
     {
-        std::vector<Box> boxes;
+        std::vector<TriggerBox> boxes;
         for (const auto& box : HeadlessUI().messageBoxes) {
             EXPECT_EQ(box.buttons, vbOKOnly | vbInformation) << box.prompt.toStdString();
             boxes.push_back({box.title, box.prompt});
@@ -139,7 +139,7 @@ TEST_F(TriggerRulesTest, RequestedActivationByParent)
         EXPECT_EQ(trigger->SetActivationType(c.requested, c.show), c.result) << c.what;
         EXPECT_EQ(trigger->udtTriggerProperties().enuActivationType, c.activation) << c.what;
         EXPECT_EQ(Actions(trigger), c.actionsAfter) << c.what;
-        const std::vector<Box> boxes = Boxes();
+        const std::vector<TriggerBox> boxes = Boxes();
         if (c.prompt.isEmpty()) {
             EXPECT_TRUE(boxes.empty()) << c.what;
         } else {
@@ -203,7 +203,7 @@ TEST_F(TriggerRulesTest, SwitchingAnActionOnByActivation)
         const QString expected = c.on ? QString(QLatin1Char(c.action)) : QString();
         EXPECT_EQ(Actions(trigger).remove(QLatin1Char('-')), expected) << c.what;
         EXPECT_TRUE(trigger->blnDirty()) << c.what;
-        const std::vector<Box> boxes = Boxes();
+        const std::vector<TriggerBox> boxes = Boxes();
         if (c.prompt.isEmpty()) {
             EXPECT_TRUE(boxes.empty()) << c.what;
         } else {
@@ -273,7 +273,7 @@ TEST_F(TriggerRulesTest, MovingATrigger)
     EXPECT_EQ(second->lngReferenceCount(), 1);
     EXPECT_EQ(second->strTriggerName(), QStringLiteral("Customers_TR1"));
     EXPECT_TRUE(first->blnDirty());
-    std::vector<Box> boxes = Boxes();
+    std::vector<TriggerBox> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Trigger Activation Type Error"));
 

@@ -10,8 +10,8 @@ namespace {
 
 using textconstants::CRLF;
 
-// Lines joined by CR LF; "|" stands for a tab so the layout stays readable.
-QString Lines(const QStringList& lines)
+// TriggerLines joined by CR LF; "|" stands for a tab so the layout stays readable.
+QString TriggerLines(const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines)
@@ -77,7 +77,7 @@ TEST_F(TriggerElementTest, WriterLayoutIsExact)
     ASSERT_EQ(trigger->udtTriggerProperties().enuActivationType, enuActivationInsteadOf);
     const QString expected =
         QStringLiteral("<Triggers>\t\t") + CRLF
-        + Lines({
+        + TriggerLines({
             "||<!-- trgAudit_1 -->",
             "||<Trigger strParentObjectRootName=\"Customers\" strParentObjectType=\"TABLE\" strRootName=\"Audit\" "
             "blnUseCustomName=\"True\" strPrefix=\"trg\" strSuffix=\"_#\">",

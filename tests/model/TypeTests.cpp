@@ -30,7 +30,7 @@ protected:
 };
 
 // Records what a list is handed.
-class RecordingListTarget : public IDataTypeListTarget {
+class TypeRecordingListTarget : public IDataTypeListTarget {
 public:
     void BeginUpdate() override { calls.append(QStringLiteral("begin")); }
     void EndUpdate() override { calls.append(QStringLiteral("end")); }
@@ -494,7 +494,7 @@ TEST_F(TypeTest, SqlAddsTheTypeAndBindsItsRule)
 
 TEST_F(TypeTest, StorageTypeListFillsAListTarget)
 {
-    RecordingListTarget target;
+    TypeRecordingListTarget target;
     CType::LoadComboBoxWithPhysicalStorageTypes(&target, QStringLiteral("NVARCHAR"));
     EXPECT_EQ(target.calls, (QStringList{QStringLiteral("begin"), QStringLiteral("clear"), QStringLiteral("end")}));
     EXPECT_EQ(target.entries, PhysicalStorageTypes());
@@ -502,7 +502,7 @@ TEST_F(TypeTest, StorageTypeListFillsAListTarget)
     EXPECT_EQ(target.data.back(), 25);
     EXPECT_EQ(target.entries.at(target.selected), QStringLiteral("nVarChar"));
 
-    RecordingListTarget none;
+    TypeRecordingListTarget none;
     CType::LoadComboBoxWithPhysicalStorageTypes(&none, QStringLiteral("Date"));
     EXPECT_EQ(none.selected, -1);
     EXPECT_EQ(none.entries.size(), 25);

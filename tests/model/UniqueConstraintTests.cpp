@@ -7,7 +7,7 @@ using UniqueConstraintTest = KeyTest;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
 QString ConstraintElement(const QString& attributes, const QString& columns)
 {

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Lines joined by CR LF; "|" stands for a tab so the layout stays readable.
-QString Lines(const QStringList& lines)
+// ViewElementLines joined by CR LF; "|" stands for a tab so the layout stays readable.
+QString ViewElementLines(const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines)
@@ -116,7 +116,7 @@ protected:
 TEST_F(ViewElementTest, GeneratedViewIsWrittenAsLaidOutAndReadsBackToTheSameText)
 {
     CView* view = SalesView();
-    const QString golden = Lines({
+    const QString golden = ViewElementLines({
         "<Views>|",
         "|<!-- vw_Sales -->",
         "|<View>",
@@ -188,7 +188,7 @@ TEST_F(ViewElementTest, GeneratedViewIsWrittenAsLaidOutAndReadsBackToTheSameText
 
 TEST_F(ViewElementTest, HandWrittenViewKeepsItsStatementAndNothingElse)
 {
-    const QString golden = Lines({
+    const QString golden = ViewElementLines({
         "<Views>|",
         "|<!-- vTotals -->",
         "|<View>",

@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using textconstants::CRLF;
 
-// Lines written with "→" for a tab and "·" for a blank, each followed by
+// ViewSQLLines written with "→" for a tab and "·" for a blank, each followed by
 // CR LF.
-QString Lines(std::initializer_list<const char*> lines)
+QString ViewSQLLines(std::initializer_list<const char*> lines)
 {
     QString text;
     for (const char* line : lines) {
@@ -161,10 +161,10 @@ protected:
 TEST_F(ViewSQLTest, OrderCustomerExampleInBothJoinLocations)
 {
     CView* view = OrderCustomerView();
-    const QString head = Lines({"CREATE·VIEW·dbo.vwOrderCustomer", "AS", "SELECT"});
+    const QString head = ViewSQLLines({"CREATE·VIEW·dbo.vwOrderCustomer", "AS", "SELECT"});
 
     EXPECT_EQ(InLocation(view, enuJoinLocationFromClause),
-              head + Lines({
+              head + ViewSQLLines({
                          "→·o.OrderID→AS→OrderID",
                          "→,c.Name···→AS→CustomerName",
                          "→,o.Qty·*·o.Price·AS·Total",
@@ -174,7 +174,7 @@ TEST_F(ViewSQLTest, OrderCustomerExampleInBothJoinLocations)
                          "→→ON·(·o.CustID·→=··→c.ID·)",
                      }));
 
-    const QString where = Lines({
+    const QString where = ViewSQLLines({
         "→·o.OrderID····→AS→OrderID",
         "→,c.Name·······→AS→CustomerName",
         "→,o.Qty·*·o.Price·AS·Total",
@@ -203,9 +203,9 @@ TEST_F(ViewSQLTest, OrderLineExampleNestsJoinsAndAlignsConditions)
     ASSERT_TRUE(AddSource(view, productTable, QStringLiteral("p"), QStringLiteral("l")));
     ASSERT_TRUE(view->UpdateFromObjectJoinType(3, enuJoinLeftOuter));
     ASSERT_TRUE(Pick(view, QStringLiteral("l"), QStringLiteral("Quantity")));   // W is 10
-    const QString head = Lines({"CREATE·VIEW·OrderLineProducts", "AS", "SELECT"});
+    const QString head = ViewSQLLines({"CREATE·VIEW·OrderLineProducts", "AS", "SELECT"});
 
-    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause), head + Lines({
+    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause), head + ViewSQLLines({
                                                                    "→·l.Quantity→AS→Quantity",
                                                                    "FROM",
                                                                    "→·Orders····→AS→o",
@@ -215,7 +215,7 @@ TEST_F(ViewSQLTest, OrderLineExampleNestsJoinsAndAlignsConditions)
                                                                    "→→ON·(·····o.OrderID··→=··→l.OrderID",
                                                                    "→→·····AND·o.ShopID···→=··→l.ShopID·)",
                                                                }));
-    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + Lines({
+    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + ViewSQLLines({
                                                                     "→·l.Quantity····→AS→Quantity",
                                                                     "FROM",
                                                                     "→·Orders········→AS→o",
@@ -239,7 +239,7 @@ TEST_F(ViewSQLTest, FrameAndListEdgeCases)
     // text ends with FROM and its line break.
     CView* empty = SQLView(QStringLiteral("Empty"));
     for (const int32_t location : {enuJoinLocationFromClause, enuJoinLocationWhereClause})
-        EXPECT_EQ(InLocation(empty, location), Lines({"CREATE·VIEW·Empty", "AS", "SELECT", "FROM"})) << location;
+        EXPECT_EQ(InLocation(empty, location), ViewSQLLines({"CREATE·VIEW·Empty", "AS", "SELECT", "FROM"})) << location;
 
     // A hand-written view returns its statement without the blanks at its
     // ends, whatever else it holds.
@@ -261,17 +261,17 @@ TEST_F(ViewSQLTest, FrameAndListEdgeCases)
     CView* computed = SQLView(QStringLiteral("Computed"));
     ASSERT_TRUE(AddSource(computed, orderTable, QStringLiteral("o")));
     ASSERT_TRUE(Compute(computed, QStringLiteral("o.Qty * 100 + o.OrderID"), QStringLiteral("Score")));
-    const QString computedHead = Lines({"CREATE·VIEW·Computed", "AS", "SELECT", "→·o.Qty·*·100·+·o.OrderID·AS·Score",
+    const QString computedHead = ViewSQLLines({"CREATE·VIEW·Computed", "AS", "SELECT", "→·o.Qty·*·100·+·o.OrderID·AS·Score",
                                         "FROM"});
     EXPECT_EQ(InLocation(computed, enuJoinLocationFromClause), computedHead + QStringLiteral("\t Orders\tAS\to"));
     ASSERT_TRUE(Pick(computed, QStringLiteral("o"), QStringLiteral("Qty")));
     SetUserSQL(computed, QStringLiteral("   "));
     EXPECT_EQ(InLocation(computed, enuJoinLocationFromClause),
-              Lines({"CREATE·VIEW·Computed", "AS", "SELECT", "→·o.Qty·*·100·+·o.OrderID·AS·Score", "→,o.Qty→AS→Qty",
+              ViewSQLLines({"CREATE·VIEW·Computed", "AS", "SELECT", "→·o.Qty·*·100·+·o.OrderID·AS·Score", "→,o.Qty→AS→Qty",
                      "FROM"})
                   + QStringLiteral("\t Orders\tAS\to") + CRLF);
     EXPECT_EQ(InLocation(computed, enuJoinLocationWhereClause),
-              Lines({"CREATE·VIEW·Computed", "AS", "SELECT", "→·o.Qty·*·100·+·o.OrderID·AS·Score",
+              ViewSQLLines({"CREATE·VIEW·Computed", "AS", "SELECT", "→·o.Qty·*·100·+·o.OrderID·AS·Score",
                      "→,o.Qty·····→AS→Qty", "FROM", "→·Orders····→AS→o"})
                   + CRLF);
 
@@ -280,7 +280,7 @@ TEST_F(ViewSQLTest, FrameAndListEdgeCases)
     ASSERT_TRUE(AddSource(overViews, empty));
     ASSERT_TRUE(AddSource(overViews, computed));
     EXPECT_TRUE(InLocation(overViews, enuJoinLocationFromClause)
-                    .endsWith(Lines({"FROM", "→·Empty→AS→E"}) + QStringLiteral("\t,Computed\tAS\tC")));
+                    .endsWith(ViewSQLLines({"FROM", "→·Empty→AS→E"}) + QStringLiteral("\t,Computed\tAS\tC")));
 
     // An unjoined table stands before the join tree of the others.
     Key(orderTable, shopTable, {{QStringLiteral("Qty"), QStringLiteral("ShopID")}});
@@ -290,7 +290,7 @@ TEST_F(ViewSQLTest, FrameAndListEdgeCases)
     ASSERT_TRUE(AddSource(mixed, orderTable, QStringLiteral("o"), QStringLiteral("s")));
     ASSERT_TRUE(AddSource(mixed, noteTable, QStringLiteral("n")));
     EXPECT_TRUE(InLocation(mixed, enuJoinLocationFromClause)
-                    .endsWith(Lines({"FROM", "→·Notes→AS→n", "→,Shops→AS→s", "→→INNER·JOIN·Orders→AS→o",
+                    .endsWith(ViewSQLLines({"FROM", "→·Notes→AS→n", "→,Shops→AS→s", "→→INNER·JOIN·Orders→AS→o",
                                      "→→ON·(·s.ShopID→=··→o.Qty·)"})));
 }
 
@@ -312,15 +312,15 @@ TEST_F(ViewSQLTest, JoinDerivationEdgeCases)
     };
     const std::vector<Case> cases = {
         // A self-referencing key: the parent from-object takes the key's parent column.
-        {"self key", {{staff, ""}, {staff, "s1"}}, Lines({"→s1.StaffID→=··→s2.ManagerID"})},
+        {"self key", {{staff, ""}, {staff, "s1"}}, ViewSQLLines({"→s1.StaffID→=··→s2.ManagerID"})},
         // Only the first of two keys between the same tables gives conditions.
-        {"two keys", {{staff, ""}, {orderTable, "s1"}}, Lines({"→s1.StaffID→=··→s2.TakenBy"})},
+        {"two keys", {{staff, ""}, {orderTable, "s1"}}, ViewSQLLines({"→s1.StaffID→=··→s2.TakenBy"})},
         // The parent alias names its from-object ignoring case.
-        {"case", {{staff, ""}, {orderTable, "S1"}}, Lines({"→s1.StaffID→=··→s2.TakenBy"})},
+        {"case", {{staff, ""}, {orderTable, "S1"}}, ViewSQLLines({"→s1.StaffID→=··→s2.TakenBy"})},
         // Two groups: two trees in the ANSI form, a condition each here.
         {"groups",
          {{staff, ""}, {orderTable, "s1"}, {staff, ""}, {orderTable, "s3"}},
-         Lines({"→····s1.StaffID→=··→s2.TakenBy", "→AND·s3.StaffID→=··→s4.TakenBy"})},
+         ViewSQLLines({"→····s1.StaffID→=··→s2.TakenBy", "→AND·s3.StaffID→=··→s4.TakenBy"})},
     };
     for (const Case& c : cases) {
         CView* view = SQLView(QString::fromUtf8(c.what).remove(QLatin1Char(' ')));
@@ -336,7 +336,7 @@ TEST_F(ViewSQLTest, JoinDerivationEdgeCases)
     // The two groups as ANSI trees: the second begins with a tab and a comma.
     CView* groups = dbs->clsView(dbs->lngViewCount());
     EXPECT_TRUE(InLocation(groups, enuJoinLocationFromClause)
-                    .endsWith(Lines({"FROM", "→·Staff→AS→s1", "→→INNER·JOIN·Orders→AS→s2",
+                    .endsWith(ViewSQLLines({"FROM", "→·Staff→AS→s1", "→→INNER·JOIN·Orders→AS→s2",
                                      "→→ON·(·s1.StaffID→=··→s2.TakenBy·)", "→,Staff→AS→s3",
                                      "→→INNER·JOIN·Orders→AS→s4", "→→ON·(·s3.StaffID→=··→s4.TakenBy·)"})));
 }
@@ -370,13 +370,13 @@ TEST_F(ViewSQLTest, WhereOperatorsFollowTheChildAndFullOuterFallsBack)
         ASSERT_TRUE(view->UpdateFromObjectJoinType(1, c.parentType));
         ASSERT_TRUE(view->UpdateFromObjectJoinType(2, c.childType));
         const QString ansi = InLocation(view, enuJoinLocationFromClause);
-        EXPECT_TRUE(ansi.contains(Lines({"→·Orders···→AS→o"}) + QStringLiteral("\t\t")
-                                  + Lines({c.ansiKeyword}).chopped(2) + QStringLiteral("Customers")))
+        EXPECT_TRUE(ansi.contains(ViewSQLLines({"→·Orders···→AS→o"}) + QStringLiteral("\t\t")
+                                  + ViewSQLLines({c.ansiKeyword}).chopped(2) + QStringLiteral("Customers")))
             << c.parentType << c.childType;
         ui().messageBoxes.clear();
         const QString where = InLocation(view, enuJoinLocationWhereClause);
         if (*c.whereLine) {
-            EXPECT_TRUE(where.endsWith(QStringLiteral("WHERE") + CRLF + Lines({c.whereLine})))
+            EXPECT_TRUE(where.endsWith(QStringLiteral("WHERE") + CRLF + ViewSQLLines({c.whereLine})))
                 << c.parentType << c.childType;
             EXPECT_TRUE(ShownMessages().isEmpty());
         } else {
@@ -394,7 +394,7 @@ TEST_F(ViewSQLTest, WhereOperatorsFollowTheChildAndFullOuterFallsBack)
     ASSERT_TRUE(view->UpdateFromObjectJoinType(3, enuJoinFullOuter));
     ui().messageBoxes.clear();
     EXPECT_TRUE(InLocation(view, enuJoinLocationWhereClause)
-                    .endsWith(Lines({"→,Notes········→AS→n", "WHERE", "→o.CustID·····→=··→c.ID"})));
+                    .endsWith(ViewSQLLines({"→,Notes········→AS→n", "WHERE", "→o.CustID·····→=··→c.ID"})));
     EXPECT_TRUE(ShownMessages().isEmpty());
 }
 
@@ -411,9 +411,9 @@ TEST_F(ViewSQLTest, OwnerQualifiedSourcesKeepTheAlignment)
     ASSERT_TRUE(AddSource(view, customerTable, QStringLiteral("c"), QStringLiteral("o")));
     ASSERT_TRUE(AddSource(view, inner, QStringLiteral("r")));
     ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
-    const QString head = Lines({"CREATE·VIEW·dbo.Owned", "AS", "SELECT"});
+    const QString head = ViewSQLLines({"CREATE·VIEW·dbo.Owned", "AS", "SELECT"});
 
-    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + Lines({
+    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + ViewSQLLines({
                                                                     "→·o.OrderID·········→AS→OrderID",
                                                                     "FROM",
                                                                     "→·sales.Orders······→AS→o",
@@ -422,7 +422,7 @@ TEST_F(ViewSQLTest, OwnerQualifiedSourcesKeepTheAlignment)
                                                                     "WHERE",
                                                                     "→o.CustID··········→=··→c.ID",
                                                                 }));
-    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause), head + Lines({
+    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause), head + ViewSQLLines({
                                                                    "→·o.OrderID→AS→OrderID",
                                                                    "FROM",
                                                                    "→·reports.Recent→AS→r",
@@ -450,7 +450,7 @@ TEST_F(ViewSQLTest, ChildrenBeforeParentsStillGiveWholeNestedTrees)
     ASSERT_TRUE(Pick(view, QStringLiteral("l"), QStringLiteral("Quantity")));
 
     EXPECT_TRUE(InLocation(view, enuJoinLocationFromClause)
-                    .endsWith(Lines({
+                    .endsWith(ViewSQLLines({
                         "FROM",
                         "→·Orders····→AS→o",
                         "→→INNER·JOIN·OrderLines→AS→l",
@@ -463,7 +463,7 @@ TEST_F(ViewSQLTest, ChildrenBeforeParentsStillGiveWholeNestedTrees)
     // The WHERE form gives the same conditions, the parent first, with the
     // same operator.
     EXPECT_TRUE(InLocation(view, enuJoinLocationWhereClause)
-                    .endsWith(Lines({"WHERE", "→····l.ProductID→*=·→p.ProductID", "→AND·o.OrderID·→=··→l.OrderID",
+                    .endsWith(ViewSQLLines({"WHERE", "→····l.ProductID→*=·→p.ProductID", "→AND·o.OrderID·→=··→l.OrderID",
                                      "→AND·o.ShopID··→=··→l.ShopID"})));
 
     // Two from-objects that name each other both count as roots: the
@@ -475,7 +475,7 @@ TEST_F(ViewSQLTest, ChildrenBeforeParentsStillGiveWholeNestedTrees)
     ASSERT_TRUE(AddSource(cycle, staff, QStringLiteral("b"), QStringLiteral("a")));
     ASSERT_TRUE(cycle->UpdateFromObjectParentAlias(1, QStringLiteral("b")));
     EXPECT_TRUE(InLocation(cycle, enuJoinLocationFromClause)
-                    .endsWith(Lines({"FROM", "→·Staff→AS→b", "→→INNER·JOIN·Staff→AS→a",
+                    .endsWith(ViewSQLLines({"FROM", "→·Staff→AS→b", "→→INNER·JOIN·Staff→AS→a",
                                      "→→ON·(·b.StaffID→=··→a.ManagerID·)"})));
 }
 
@@ -493,9 +493,9 @@ TEST_F(ViewSQLTest, ReservedWordsAreBracketed)
     ASSERT_TRUE(Pick(view, QStringLiteral("P"), QStringLiteral("Order")));
     ASSERT_TRUE(Compute(view, QStringLiteral("O.[Percent] / 100"), QStringLiteral("Percent")));
     ASSERT_EQ(Aliases(view), (QStringList{QStringLiteral("O"), QStringLiteral("P")}));
-    const QString head = Lines({"CREATE·VIEW·[Table].[Select]", "AS", "SELECT"});
+    const QString head = ViewSQLLines({"CREATE·VIEW·[Table].[Select]", "AS", "SELECT"});
 
-    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause), head + Lines({
+    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause), head + ViewSQLLines({
                                                                    "→·O.[Key]··→AS→[Key]",
                                                                    "→,P.[Order]→AS→[Order]",
                                                                    "→,O.[Percent]·/·100·AS·[Percent]",
@@ -504,7 +504,7 @@ TEST_F(ViewSQLTest, ReservedWordsAreBracketed)
                                                                    "→→INNER·JOIN·[Procedure]→AS→P",
                                                                    "→→ON·(·O.[Key]··→=··→P.[Order]·)",
                                                                }));
-    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + Lines({
+    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + ViewSQLLines({
                                                                     "→·O.[Key]···········→AS→[Key]",
                                                                     "→,P.[Order]·········→AS→[Order]",
                                                                     "→,O.[Percent]·/·100·AS·[Percent]",

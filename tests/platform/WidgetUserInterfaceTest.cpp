@@ -15,7 +15,7 @@
 
 namespace {
 
-QMessageBox* OpenBox()
+QMessageBox* OpenUserInterfaceBox()
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget* widget : widgets) {
@@ -33,7 +33,7 @@ protected:
     int Show(const QString& prompt, int buttons, const std::function<void(QMessageBox&)>& step)
     {
         QTimer::singleShot(0, [&step] {
-            QMessageBox* box = OpenBox();
+            QMessageBox* box = OpenUserInterfaceBox();
             if (!box) {
                 ADD_FAILURE() << "no message box is open";
                 return;
@@ -153,7 +153,7 @@ TEST_F(WidgetUserInterfaceTest, TheBoxBelongsToTheMainWindowAndTakesInputUnderAB
     mainWindow.setEnabled(false);   // a busy frame
     CWidgetUserInterface owned(&mainWindow);
     QTimer::singleShot(0, [&mainWindow] {
-        QMessageBox* box = OpenBox();
+        QMessageBox* box = OpenUserInterfaceBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->parentWidget(), &mainWindow);
         EXPECT_TRUE(box->isEnabled());

@@ -11,13 +11,13 @@ using textconstants::CRLF;
 
 namespace {
 
-QString Banner(const QString& title)
+QString NotepadBanner(const QString& title)
 {
     const QString dashes = QStringLiteral("-- ") + QString(70, QLatin1Char('-'));
     return CRLF + dashes + CRLF + QStringLiteral("-- ") + title + CRLF + dashes + CRLF;
 }
 
-const QString kGo = QStringLiteral("\r\nGO\r\n\r\n");
+const QString kNotepadGo = QStringLiteral("\r\nGO\r\n\r\n");
 
 } // namespace
 
@@ -56,12 +56,12 @@ TEST_F(NotepadOutputTest, TwoTablesGiveTheHeaderFifteenBannersAndTheirStatements
     QStringList tables;
     dbs->GetTablesSQL(values.lngTableIDs, tables);
     ASSERT_EQ(UBound(tables), 2);
-    QString expected = Header() + Banner(QStringLiteral("Rules")) + Banner(QStringLiteral("Types"))
-                       + Banner(QStringLiteral("Tables")) + tables.at(1) + kGo + tables.at(2) + kGo;
+    QString expected = Header() + NotepadBanner(QStringLiteral("Rules")) + NotepadBanner(QStringLiteral("Types"))
+                       + NotepadBanner(QStringLiteral("Tables")) + tables.at(1) + kNotepadGo + tables.at(2) + kNotepadGo;
     for (const char* title : {"Check Constraints", "Unique Constraints", "Foreign Keys", "Indexes", "Views", "Functions",
                               "Stored Procedures", "Triggers", "Function Permissions", "Stored Procedure Permissions",
                               "Table Permissions", "View Permissions"})
-        expected += Banner(QString::fromLatin1(title));
+        expected += NotepadBanner(QString::fromLatin1(title));
     ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
     EXPECT_EQ(testsupport::Launcher().editorTexts.first(), expected);
     // Nothing goes into the output folder.
@@ -83,12 +83,12 @@ TEST_F(NotepadOutputTest, ScriptPagesAndPermissionsHaveTheirPlaces)
     ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
     const QString text = testsupport::Launcher().editorTexts.first();
 
-    EXPECT_TRUE(text.startsWith(Header() + Banner(QStringLiteral("Before Scripts")) + QStringLiteral("PRINT 'b'\r\nGO")
-                                + CRLF + CRLF + Banner(QStringLiteral("Rules"))));
-    EXPECT_TRUE(text.contains(Banner(QStringLiteral("Functions")) + made.function->GenerateSQL() + kGo));
-    EXPECT_TRUE(text.contains(Banner(QStringLiteral("Function Permissions")) + QStringLiteral("GRANT EXECUTE\r\nON ")));
-    EXPECT_TRUE(text.contains(Banner(QStringLiteral("Stored Procedure Permissions")) + Banner(QStringLiteral("Table Permissions"))));
-    EXPECT_TRUE(text.endsWith(Banner(QStringLiteral("After Scripts"))
+    EXPECT_TRUE(text.startsWith(Header() + NotepadBanner(QStringLiteral("Before Scripts")) + QStringLiteral("PRINT 'b'\r\nGO")
+                                + CRLF + CRLF + NotepadBanner(QStringLiteral("Rules"))));
+    EXPECT_TRUE(text.contains(NotepadBanner(QStringLiteral("Functions")) + made.function->GenerateSQL() + kNotepadGo));
+    EXPECT_TRUE(text.contains(NotepadBanner(QStringLiteral("Function Permissions")) + QStringLiteral("GRANT EXECUTE\r\nON ")));
+    EXPECT_TRUE(text.contains(NotepadBanner(QStringLiteral("Stored Procedure Permissions")) + NotepadBanner(QStringLiteral("Table Permissions"))));
+    EXPECT_TRUE(text.endsWith(NotepadBanner(QStringLiteral("After Scripts"))
                               + QStringLiteral("PRINT 'a1'\r\nGO\r\n\r\nPRINT 'a3'\r\nGO")));
 }
 
