@@ -53,12 +53,16 @@
 // *SQL.cpp, *SelectionSQL.cpp, *ObjectCopy.cpp, *ReverseEngineer.cpp and
 // *Arrange.cpp: SQL text of objects, generation runs, copying one explorer
 // object, reverse engineering and the diagram's arrangement (see their block).
+// *ConnectorCommands.cpp, *RubberBand.cpp, *Dragging.cpp, *ConnectorDrag.cpp,
+// *Repair.cpp: connector commands, rubber band, drags of the selection,
+// connector drags, repair (see their block at the end).
 //
 // Every kind of object the document holds lives in one CSchemaObjectList;
 // the kinds are listed once, in CDatabaseSchemaKinds.h, and that list drives
 // clearing, snapshot copies and restores, the changed flag and the name index.
 
 #include "CForeignKey.h"
+#include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
 #include "CObjectNameMap.h"
 #include "CSchemaObjectList.h"
@@ -415,7 +419,8 @@ public:
     bool CanISelectAnotherObject() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
     // The union of the selected boxes' bounding rectangles (tables, views,
-    // comments); the empty rectangle when nothing is selected.
+    // comments), with includeForeignKeys also of the dragging rectangles of
+    // the selected tables' keys; the empty rectangle when nothing is selected.
     udtRectangle GetSelectedObjectsRectangle(bool includeForeignKeys);
 
     // ---- The last hit (CDatabaseSchemaHitTests.cpp) ----
@@ -2046,16 +2051,21 @@ public:
     // Every listed box in list order, stopping at the first that cannot be
     // moved (an ID of no box included); with snapshot, a failure puts the
     // whole document back. An empty list or no move is True. Tables also
-    // mark the document changed. The foreign keys of moved tables do not
-    // follow yet: resetEndPoints and straighten are taken for them.
+    // mark the document changed, and their foreign keys follow the offset
+    // that stood after the last table (MoveTableForeignKeys), or, with
+    // resetEndPoints, the selected tables' keys are reset; straighten then
+    // straightens the selected tables' keys.
     bool MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
                     bool snapshot, bool resetEndPoints, bool straighten);
     bool MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
                    bool snapshot);
     bool MoveComments(const std::vector<int32_t>& commentIDs, int32_t fromX, int32_t fromY, int32_t& toX,
                       int32_t& toY, bool snapshot);
-    // The selected tables, then comments, then views, the target point
-    // passed on from kind to kind; then the Format commands are refreshed.
+    // The selection as one block (its boxes and the connectors of its
+    // tables, GetSelectedObjectsRectangle(true)): the offset is shortened
+    // once to keep the block inside the schema rectangle, then the selected
+    // tables, comments and views move by it; then the Format commands are
+    // refreshed.
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);
     // Pulls every table, view and comment that leaves the page area of the
@@ -2302,4 +2312,145 @@ private:
     const CObjectNameMap& TypeNames() const;
     mutable CObjectNameMap m_typeNames;
     mutable bool m_blnTypeNamesStale = true;
+public:
+    // ---- Layout commands, the rubber band, drags and connector handling
+    //      (CDatabaseSchemaConnectorCommands.cpp, CDatabaseSchemaRubberBand.cpp,
+    //      CDatabaseSchemaDragging.cpp, CDatabaseSchemaConnectorDrag.cpp,
+    //      CDatabaseSchemaRepair.cpp; the z-order commands in
+    //      CDatabaseSchemaZOrder.cpp, the connector hit tests in
+    //      CDatabaseSchemaHitTests.cpp, the key carrying of a table move in
+    //      CDatabaseSchemaMoves.cpp) ---------------------------------------------
+    // Modifier state of a mouse press as the window records it: Shift 1,
+    // Ctrl 2, Alt 4, added together.
+    static constexpr int32_t ShiftMask = 1;
+    static constexpr int32_t CtrlMask = 2;
+    static constexpr int32_t AltMask = 4;
+
+    // Connector commands. Straightening keeps a key's end points and lays a
+    // fresh chain between them; resetting places the end points afresh.
+    // Scopes: the key hit last (else the selected tables' keys), the keys of
+    // the selected tables (each key once), all keys. Under the formatting
+    // lock every command does nothing and gives False; a command with
+    // nothing to do gives True. A failure puts every key back. A key whose
+    // geometry came out different is marked changed.
+    bool StraightenSelectedForeignKeyLines();
+    bool StraightenSelectedTableForeignKeyLines();
+    bool StraightenAllForeignKeyLines();
+    bool ResetSelectedForeignKeyEndPoints();
+    bool ResetSelectedTableForeignKeyEndPoints();
+    bool ResetAllForeignKeyEndPoints();
+    // The keys of one table not yet in handledIDs; each done key's ID is
+    // appended. False at the first key that fails.
+    bool StraightenTableForeignKeyLines(int32_t tableID, std::vector<int32_t>& handledIDs);
+    bool ResetTableForeignKeysDisplayProperty(int32_t tableID, std::vector<int32_t>& handledIDs);
+
+    // Z-order commands over the selection: tables, then comments, then views,
+    // each list walked from its last entry, so the first-selected box ends
+    // furthest back (front). Nothing under the lock; the Format commands are
+    // refreshed either way.
+    void SendSelectedObjectsToBack();
+    void BringSelectedObjectsToFront();
+
+    // The rubber band. Begin with the press's modifier state (exactly Ctrl
+    // keeps the earlier selection as a backup), select with the band's
+    // corners in diagram units (True when some box changed its selection),
+    // end keeping the band's selection or putting back the earlier one.
+    void BeginFrameSelect(int32_t shiftState);
+    bool FrameSelect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void EndFrameSelect(bool keep);
+
+    // Carries the foreign keys of moved tables along by (toX - fromX,
+    // toY - fromY): a key with both tables listed shifts whole, one with
+    // one table has that end moved and its chain laid again. False for an
+    // empty list.
+    bool MoveTableForeignKeys(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t toX,
+                              int32_t toY);
+
+    // Dragging the selection. InitializeObjectDrag makes the drag images and
+    // returns the dragged block: the selected boxes and the dragging
+    // rectangles of the keys of the selected tables. DragSelectedObjects
+    // draws the feedback for the mouse offset (canvas units at the zoom),
+    // held so that the block stays inside the schema rectangle, and returns
+    // that offset in diagram units (the one a drop with MoveSelectedObjects
+    // applies). TerminateObjectDrag frees every image and drag copy; safe in
+    // any state.
+    udtRectangle InitializeObjectDrag();
+    void InitializeCommentDrag(udtRectangle& rectangle);
+    void InitializeViewDrag(udtRectangle& rectangle);
+    void InitializeTableDrag(udtRectangle& rectangle);
+    udtPoint DragSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, float zoom,
+                                 bool dragForeignKeyLines);
+    void DragSelectedComments(int32_t dx, int32_t dy);
+    void DragSelectedViews(int32_t dx, int32_t dy);
+    void DragSelectedTables(int32_t dx, int32_t dy);
+    void DragSelectedTableForeignKeys(int32_t dx, int32_t dy);
+    void TerminateObjectDrag();
+    // The drag state, for the window and the tests.
+    struct udtDragForeignKey {
+        int32_t lngForeignKeyIndex = 0;
+        bool blnParentTableDragged = false;
+        bool blnChildTableDragged = false;
+        friend bool operator==(const udtDragForeignKey&, const udtDragForeignKey&) = default;
+    };
+    const std::vector<int32_t>& lngDragCommentIndexes() const { return m_lngDragCommentIndexes; }
+    const std::vector<int32_t>& lngDragViewIndexes() const { return m_lngDragViewIndexes; }
+    const std::vector<int32_t>& lngDragTableIndexes() const { return m_lngDragTableIndexes; }
+    const std::vector<udtDragForeignKey>& udtDragForeignKeys() const { return m_udtDragForeignKeys; }
+
+    // Hit tests of connectors (x, y in diagram units; keys whose two tables
+    // are not both shown never hit; the key created last wins). The record
+    // flag forgets every earlier last hit and notes this one, on a hit only.
+    // lineType: 1 horizontal, 2 vertical.
+    bool PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name, int32_t& lineType);
+    int32_t GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& lineIndex);
+    bool PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, bool record, QString& name);
+    int32_t GetEndPointByCoordinates(int32_t x, int32_t y, bool& parentEndPoint);
+    // True when the end point or segment hit last names a key (index: its
+    // collection index, 0 when it was deleted since).
+    bool WasAForeignKeyHitLast(QString& name, int32_t& foreignKeyIndex);
+    // The table, else view, else comment hit last alone selected; no redraw.
+    void SelectLastHitObjectOnly();
+
+    // Connector drags of the end point or segment hit last.
+    udtForeignKeyLine GetSelectedForeignKeyLine();
+    udtRectangle GetSelectedForeignKeyLineRectangle(int32_t x, int32_t y);
+    udtRectangle GetSelectedEndPointTableRectangle();
+    // The whole key moves only with exactly Ctrl, on a key whose ends lie on
+    // parallel sides; index: the key's collection index.
+    bool CanIDragEntireSelectedForeignKey(int32_t shiftState, int32_t& foreignKeyIndex);
+    bool CanIDragEntireForeignKey(int32_t foreignKeyIndex);
+    // The strip the mouse may move in while the whole key is dragged (same
+    // Ctrl test), with pointer 7 (north-south) or 9 (west-east); empty, the
+    // pointer untouched, otherwise.
+    udtRectangle GetClipEntireSelectedForeignKeyRectangle(int32_t x, int32_t y, int32_t shiftState,
+                                                          int32_t& mousePointer);
+    udtRectangle GetClipEntireSelectedForeignKey_Horizontal(int32_t foreignKeyIndex, int32_t x, int32_t y);
+    udtRectangle GetClipEntireSelectedForeignKey_Vertical(int32_t foreignKeyIndex, int32_t x, int32_t y);
+    // One drag step from the press point to the current point (diagram
+    // units): snapping unless the state is exactly Shift, rerouting with
+    // exactly Alt.
+    void DragSelectedForeignKey(int32_t shiftState, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+    // Apply the drag to the key; the document's drag state ends always.
+    bool CommitForeignKeyEndPointDrag();
+    bool CommitForeignKeyLineDrag();
+    bool EditSelectedEndPointForeignKey();
+    bool EditSelectedLinesForeignKey();
+
+    // Repair of boxes outside the pages: keys whose connector leaves the
+    // area get a fresh chain (and are marked changed when it differs).
+    void StraightenDisconnectedForeignKeys(const udtRectangle& area);
+    // The union of the end-point boxes the keys have on a table (both ends
+    // of a key on its own table); empty when none.
+    udtRectangle GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID);
+    // Every value that places a key's connector (both end points and each
+    // segment), to tell whether an operation changed it
+    // (CDatabaseSchemaConnectorCommands.cpp).
+    static std::vector<int32_t> ConnectorGeometry(const CForeignKey& key);
+
+private:
+    // Drag state (CDatabaseSchemaDragging.cpp): empty outside a drag.
+    std::vector<int32_t> m_lngDragCommentIndexes;
+    std::vector<int32_t> m_lngDragViewIndexes;
+    std::vector<int32_t> m_lngDragTableIndexes;
+    std::vector<udtDragForeignKey> m_udtDragForeignKeys;
 };

@@ -6,6 +6,8 @@
 #include "CDatabaseSchema.h"
 
 #include "CComment.h"
+#include "CForeignKey.h"
+#include "CForeignKeyDrawing.h"
 #include "CTable.h"
 #include "CView.h"
 #include "modWriteLogUtilities.h"
@@ -90,5 +92,153 @@ bool CDatabaseSchema::PerformCommentHitTest(int32_t x, int32_t y, bool record, Q
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PerformCommentHitTest"));
         return false;
+    }
+}
+
+// ---- Connector segments and end points -----------------------------------------------------
+// Keys are searched from the one created last; a key is found only while
+// both its tables are shown. The records hold IDs, so a key deleted since
+// the hit is simply not found again.
+
+namespace HitTests_ {
+
+bool AreBothTablesShown(const CForeignKey& key)
+{
+    const CTable* parent = key.tblParent();
+    const CTable* child = key.tblChild();
+    return parent && child && parent->blnDisplay() && child->blnDisplay();
+}
+
+// The collection index of a key by ID, 0 when the key is gone (a key
+// deleted since it was hit is no failure).
+int32_t KeyIndexOrZero(const CDatabaseSchema& document, int32_t keyID)
+{
+    int32_t index = 0;
+    return keyID > 0 && document.IsValidForeignKeyID(keyID, index) ? index : 0;
+}
+
+} // namespace HitTests_
+
+int32_t CDatabaseSchema::GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& lineIndex)
+{
+    try {
+        for (int32_t index = lngForeignKeyCount(); index >= 1; --index) {
+            const CForeignKey* key = clsForeignKey(index);
+            if (!key || !HitTests_::AreBothTablesShown(*key))
+                continue;
+            int32_t hitLine = 0;
+            if (key->GetForeignKeyLineByCoordinates(x, y, hitLine)) {
+                lineIndex = hitLine;
+                return key->lngForeignKeyID();
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetForeignKeyLineByCoordinates"));
+    }
+    return 0;
+}
+
+bool CDatabaseSchema::PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name,
+                                                   int32_t& lineType)
+{
+    try {
+        int32_t lineIndex = 0;
+        const int32_t keyID = GetForeignKeyLineByCoordinates(x, y, lineIndex);
+        const int32_t keyIndex = HitTests_::KeyIndexOrZero(*this, keyID);
+        if (keyIndex == 0)
+            return false;
+        const CForeignKey* key = clsForeignKey(keyIndex);
+        name = key->strForeignKeyName();
+        lineType = key->clsForeignKeyDrawing()->udtForeignKeyLine(lineIndex).enuLineType;
+        if (record) {
+            ClearAllLastHitFlags();
+            m_udtSelectedForeignKeyLine = {keyID, lineIndex};
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::PerformForeignKeyLineHitTest"));
+        return false;
+    }
+}
+
+int32_t CDatabaseSchema::GetEndPointByCoordinates(int32_t x, int32_t y, bool& parentEndPoint)
+{
+    parentEndPoint = false;
+    try {
+        for (int32_t index = lngForeignKeyCount(); index >= 1; --index) {
+            const CForeignKey* key = clsForeignKey(index);
+            if (!key || !HitTests_::AreBothTablesShown(*key))
+                continue;
+            const CForeignKeyDrawing* drawing = key->clsForeignKeyDrawing();
+            if (!drawing)
+                continue;
+            // The parent end first: a point inside both boxes hits it.
+            if (drawing->clsParentEndPoint() && drawing->clsParentEndPoint()->IsHit(x, y)) {
+                parentEndPoint = true;
+                return key->lngForeignKeyID();
+            }
+            if (drawing->clsChildEndPoint() && drawing->clsChildEndPoint()->IsHit(x, y))
+                return key->lngForeignKeyID();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetEndPointByCoordinates"));
+    }
+    return 0;
+}
+
+bool CDatabaseSchema::PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, bool record, QString& name)
+{
+    try {
+        bool parentEndPoint = false;
+        const int32_t keyID = GetEndPointByCoordinates(x, y, parentEndPoint);
+        const int32_t keyIndex = HitTests_::KeyIndexOrZero(*this, keyID);
+        if (keyIndex == 0)
+            return false;
+        if (record) {
+            ClearAllLastHitFlags();
+            m_udtSelectedForeignKeyEndPoint = {keyID, parentEndPoint};
+        }
+        name = clsForeignKey(keyIndex)->strForeignKeyName();
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::PerformForeignKeyEndPointHitTest"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::WasAForeignKeyHitLast(QString& name, int32_t& foreignKeyIndex)
+{
+    name.clear();
+    foreignKeyIndex = 0;
+    try {
+        if (m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0) {
+            foreignKeyIndex = HitTests_::KeyIndexOrZero(*this, m_udtSelectedForeignKeyEndPoint.lngForeignKeyID);
+            if (foreignKeyIndex == 0)
+                return false;
+            name = clsForeignKey(foreignKeyIndex)->strForeignKeyName();
+            return true;
+        }
+        if (m_udtSelectedForeignKeyLine.lngForeignKeyID > 0 && m_udtSelectedForeignKeyLine.lngLineIndex > 0) {
+            // A segment's key deleted since the hit still counts, with index 0.
+            foreignKeyIndex = HitTests_::KeyIndexOrZero(*this, m_udtSelectedForeignKeyLine.lngForeignKeyID);
+            return true;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::WasAForeignKeyHitLast"));
+    }
+    return false;
+}
+
+void CDatabaseSchema::SelectLastHitObjectOnly()
+{
+    try {
+        if (m_lngLastHitTableID > 0)
+            SetSelectedTable(m_lngLastHitTableID, true, true, true, false);
+        else if (m_lngLastHitViewID > 0)
+            SetSelectedView(m_lngLastHitViewID, true, true, true, false);
+        else if (m_lngLastHitCommentID > 0)
+            SetSelectedComment(m_lngLastHitCommentID, true, true, true, false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SelectLastHitObjectOnly"));
     }
 }

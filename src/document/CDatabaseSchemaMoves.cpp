@@ -1,12 +1,13 @@
 // Moving the diagram's boxes: one rule that holds a box inside the page grid
 // less its border, the moves of one box, of a list of boxes and of the whole
-// selection, and the repair that pulls boxes lying outside the pages back
-// onto them. A move is a reference point and a target point; the target
-// comes back as the reference plus the move made.
+// selection, with the foreign keys of moved tables carried along. A move is
+// a reference point and a target point; the target comes back as the
+// reference plus the move made.
 
 #include "CDatabaseSchema.h"
 
 #include "CComment.h"
+#include "CForeignKey.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IUserInterface.h"
@@ -56,13 +57,6 @@ bool MoveListed(const std::vector<int32_t>& ids, int32_t fromX, int32_t fromY, i
             return false;
     }
     return true;
-}
-
-// Shows the kind's start or end of the running percentage.
-void ShowRepairStatus(bool showStatus, const QString& statusText, const char* suffix)
-{
-    if (showStatus)
-        SetStatus(statusText + QLatin1String(suffix));
 }
 
 } // namespace
@@ -133,18 +127,31 @@ bool CDatabaseSchema::MoveComment(int32_t commentIndex, int32_t fromX, int32_t f
 // ---- Lists of boxes and the selection ----------------------------------------------------
 
 bool CDatabaseSchema::MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX,
-                                 int32_t& toY, bool snapshot, bool /*resetEndPoints*/, bool /*straighten*/)
+                                 int32_t& toY, bool snapshot, bool resetEndPoints, bool straighten)
 {
     std::unique_ptr<CDatabaseSchema> copy;
     bool result = false;
     try {
         if (snapshot)
             copy = TakeSnapshot();
+        const bool moving = !tableIDs.empty() && (fromX != toX || fromY != toY);
         result = MoveListed(tableIDs, fromX, fromY, toX, toY, [&](int32_t id, int32_t& x, int32_t& y) {
             return MoveTable(GetTableIndexFromID(id), fromX, fromY, x, y);
         });
-        if (result && !tableIDs.empty() && (fromX != toX || fromY != toY))
+        if (result && moving) {
+            // Reset and straightening act on the selected tables: only the
+            // whole-selection move asks for either.
+            if (resetEndPoints) {
+                ResetSelectedTableForeignKeyEndPoints();
+            } else {
+                result = MoveTableForeignKeys(tableIDs, fromX, fromY, toX, toY);
+                if (straighten) {
+                    SetStatus(QStringLiteral("Straightening Foreign Key lines"));
+                    StraightenSelectedTableForeignKeyLines();
+                }
+            }
             setBlnDirty(true);
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveTables"));
         result = false;
@@ -152,6 +159,44 @@ bool CDatabaseSchema::MoveTables(const std::vector<int32_t>& tableIDs, int32_t f
     if (copy)
         RestoreDatabaseSchema(copy.get(), !result, true, true, false);
     return result;
+}
+
+bool CDatabaseSchema::MoveTableForeignKeys(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY,
+                                           int32_t toX, int32_t toY)
+{
+    try {
+        if (tableIDs.empty())
+            return false;
+        // One offset for every key: the one that stood after the last table.
+        const int32_t dx = CheckedLong(int64_t(toX) - fromX);
+        const int32_t dy = CheckedLong(int64_t(toY) - fromY);
+        std::vector<int32_t> listed = NewLongArray();
+        listed.insert(listed.end(), tableIDs.begin(), tableIDs.end());
+        for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
+            CForeignKey* key = clsForeignKey(index);
+            if (!key)
+                RaiseObjectNotSet();
+            bool parent = false;
+            bool child = false;
+            AreForeignKeyTablesInArray(index, listed, parent, child);
+            if (parent && child) {
+                key->DragParentAndChildTableEndPointsAndLines(dx, dy);
+                key->CommitDrag();
+            } else if (parent) {
+                key->DragParentEndPoint(dx, dy);
+                key->CommitDrag();
+            } else if (child) {
+                key->DragChildEndPoint(dx, dy);
+                key->CommitDrag();
+            } else {
+                key->TerminateDrag();
+            }
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::MoveTableForeignKeys"));
+        return false;
+    }
 }
 
 bool CDatabaseSchema::MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX,
@@ -204,9 +249,28 @@ bool CDatabaseSchema::MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t 
             copy = TakeSnapshot();
         result = true;
         if (fromX != toX || fromY != toY) {
-            result = MoveTables(m_lngSelectedTableIDs, fromX, fromY, toX, toY, false, resetEndPoints, straighten)
-                     && MoveComments(m_lngSelectedCommentIDs, fromX, fromY, toX, toY, false)
-                     && MoveViews(m_lngSelectedViewIDs, fromX, fromY, toX, toY, false);
+            // The selection moves as one block (its boxes and the connectors
+            // of its tables, as a drag shows it): the offset is shortened
+            // once so that the block stays inside the schema rectangle, and
+            // every box and key then moves by that one offset.
+            const udtRectangle block = GetSelectedObjectsRectangle(true);
+            if (!IsRectangleEmpty(block)) {
+                udtRectangle moved = block;
+                const int32_t dx = CheckedLong(int64_t(toX) - fromX);
+                const int32_t dy = CheckedLong(int64_t(toY) - fromY);
+                moved.left = CheckedLong(int64_t(moved.left) + dx);
+                moved.right = CheckedLong(int64_t(moved.right) + dx);
+                moved.top = CheckedLong(int64_t(moved.top) + dy);
+                moved.bottom = CheckedLong(int64_t(moved.bottom) + dy);
+                const udtPoint corner = KeepObjectRectangleInSchemaRectangle(moved, GetSchemaRectangle(true));
+                toX = CheckedLong(int64_t(toX) + corner.x - moved.left);
+                toY = CheckedLong(int64_t(toY) + corner.y - moved.top);
+            }
+            if (fromX != toX || fromY != toY) {
+                result = MoveTables(m_lngSelectedTableIDs, fromX, fromY, toX, toY, false, resetEndPoints, straighten)
+                         && MoveComments(m_lngSelectedCommentIDs, fromX, fromY, toX, toY, false)
+                         && MoveViews(m_lngSelectedViewIDs, fromX, fromY, toX, toY, false);
+            }
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveSelectedObjects"));
@@ -216,141 +280,4 @@ bool CDatabaseSchema::MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t 
         RestoreDatabaseSchema(copy.get(), !result, true, true, false);
     ConfigureFormatFunctionality();
     return result;
-}
-
-// ---- Boxes outside the pages -------------------------------------------------------------
-
-void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText)
-{
-    try {
-        // Only a document with a window has pages to measure.
-        if (m_blnCopy || !m_frmTarget)
-            return;
-        ShowRepairStatus(showStatus, statusText, " 0%");
-        const udtRectangle page = GetPageSetupRectangle(setup, true);
-        const int32_t total = lngTableCount() + lngViewCount() + lngCommentCount();
-        int32_t done = 0;
-        if (total > 0) {
-            RepairDisconnectedTables(page, showStatus, statusText, done, total);
-            RepairDisconnectedViews(page, showStatus, statusText, done, total);
-            RepairDisconnectedComments(page, showStatus, statusText, done, total);
-        }
-        ShowRepairStatus(showStatus, statusText, " 100%");
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedSchemaObjects"));
-    }
-}
-
-namespace {
-
-// The walk every kind's repair shares: nothing (no status either) without
-// objects; otherwise " 0%", then each object by position with the running
-// percentage and pending events every 25, then " 100%".
-template <typename RepairOne>
-void RepairEach(int32_t count, bool showStatus, const QString& statusText, int32_t& done, int32_t total,
-                RepairOne&& repairOne)
-{
-    if (count == 0)
-        return;
-    ShowRepairStatus(showStatus, statusText, " 0%");
-    for (int32_t position = 1; position <= count; ++position) {
-        ++done;
-        if (showStatus)
-            SetStatusWithPercentage(statusText, done, total);
-        repairOne(position);
-        CatchUp(position, 25);
-    }
-    ShowRepairStatus(showStatus, statusText, " 100%");
-}
-
-// Moves a box whose rectangle leaves the page area to the corner that holds
-// it inside, through the kind's own move.
-template <typename Box, typename MoveOne>
-void RepairBox(Box& box, const udtRectangle& page, MoveOne&& moveOne)
-{
-    const udtRectangle rectangle = box.GetBoundingRectangle();
-    const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(rectangle, page);
-    if (corner.x == rectangle.left && corner.y == rectangle.top)
-        return;
-    int32_t toX = corner.x;
-    int32_t toY = corner.y;
-    moveOne(rectangle.left, rectangle.top, toX, toY);
-}
-
-} // namespace
-
-void CDatabaseSchema::RepairDisconnectedTables(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                               int32_t& done, int32_t total)
-{
-    try {
-        RepairEach(lngTableCount(), showStatus, statusText, done, total,
-                   [&](int32_t position) { RepairDisconnectedTable(position, page); });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedTables"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedViews(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                              int32_t& done, int32_t total)
-{
-    try {
-        RepairEach(lngViewCount(), showStatus, statusText, done, total,
-                   [&](int32_t position) { RepairDisconnectedView(position, page); });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedViews"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedComments(const udtRectangle& page, bool showStatus,
-                                                 const QString& statusText, int32_t& done, int32_t total)
-{
-    try {
-        RepairEach(lngCommentCount(), showStatus, statusText, done, total,
-                   [&](int32_t position) { RepairDisconnectedComment(position, page); });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedComments"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedTable(int32_t tableIndex, const udtRectangle& page)
-{
-    try {
-        CTable* table = clsTable(tableIndex);
-        if (!table)
-            return;
-        // The table alone: its foreign-key end points do not follow it yet.
-        RepairBox(*table, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
-            MoveTables({table->lngTableID()}, fromX, fromY, toX, toY, false, false, false);
-        });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedTable"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedView(int32_t viewIndex, const udtRectangle& page)
-{
-    try {
-        CView* view = clsView(viewIndex);
-        if (!view)
-            return;
-        RepairBox(*view, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
-            MoveView(viewIndex, fromX, fromY, toX, toY);
-        });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedView"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedComment(int32_t commentIndex, const udtRectangle& page)
-{
-    try {
-        CComment* comment = clsComment(commentIndex);
-        if (!comment)
-            return;
-        RepairBox(*comment, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
-            MoveComment(commentIndex, fromX, fromY, toX, toY);
-        });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedComment"));
-    }
 }

@@ -10,10 +10,12 @@
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CForeignKey.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
 #include "IUserInterface.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "udtRegion.h"
 
@@ -762,9 +764,19 @@ udtRectangle CDatabaseSchema::GetSelectedObjectsRectangle(bool includeForeignKey
         UniteSelectedBoxes<CTable>(*this, rectangle);
         UniteSelectedBoxes<CView>(*this, rectangle);
         UniteSelectedBoxes<CComment>(*this, rectangle);
-        // The connectors' dragging rectangles join the union with the
-        // connector drawing's drag.
-        (void)includeForeignKeys;
+        // The connectors of the selected tables as a drag carries them: the
+        // whole connector between two selected tables, the end-point box on
+        // the one selected table otherwise.
+        if (includeForeignKeys && !m_lngSelectedTableIDs.empty()) {
+            std::vector<int32_t> tableIDs = NewLongArray();
+            tableIDs.insert(tableIDs.end(), m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end());
+            for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
+                bool parent = false;
+                bool child = false;
+                if (AreForeignKeyTablesInArray(index, tableIDs, parent, child))
+                    rectangle = UnionRectangles(rectangle, clsForeignKey(index)->GetDraggingRectangle());
+            }
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedObjectsRectangle"));
     }

@@ -173,3 +173,43 @@ void CDatabaseSchema::SendViewToBack(int32_t viewID)
         ReportFailure(QStringLiteral("CDatabaseSchema::SendViewToBack"));
     }
 }
+
+// ---- The commands over the selection -----------------------------------------------------
+// Each selection list is walked from its last entry, so the first-selected
+// box ends furthest towards the end it was sent to.
+
+void CDatabaseSchema::SendSelectedObjectsToBack()
+{
+    try {
+        if (!m_blnLockSchemaFormatting) {
+            for (int32_t position = lngSelectedTableCount(); position >= 1; --position)
+                SendTableToBack(lngSelectedTableID(position));
+            for (int32_t position = lngSelectedCommentCount(); position >= 1; --position)
+                SendCommentToBack(lngSelectedCommentID(position));
+            for (int32_t position = lngSelectedViewCount(); position >= 1; --position)
+                SendViewToBack(lngSelectedViewID(position));
+            setBlnDirty(true);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SendSelectedObjectsToBack"));
+    }
+    ConfigureFormatFunctionality();
+}
+
+void CDatabaseSchema::BringSelectedObjectsToFront()
+{
+    try {
+        if (!m_blnLockSchemaFormatting) {
+            for (int32_t position = lngSelectedTableCount(); position >= 1; --position)
+                BringTableToFront(lngSelectedTableID(position));
+            for (int32_t position = lngSelectedCommentCount(); position >= 1; --position)
+                BringCommentToFront(lngSelectedCommentID(position));
+            for (int32_t position = lngSelectedViewCount(); position >= 1; --position)
+                BringViewToFront(lngSelectedViewID(position));
+            setBlnDirty(true);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::BringSelectedObjectsToFront"));
+    }
+    ConfigureFormatFunctionality();
+}

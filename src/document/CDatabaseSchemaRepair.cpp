@@ -1,0 +1,216 @@
+// The repair of boxes lying outside the pages: every table, view and comment
+// that leaves the page grid less its border is pulled back onto it, a table
+// together with the end-point boxes of its foreign keys, which follow it;
+// before that, every key whose connector leaves the area gets a fresh chain.
+
+#include "CDatabaseSchema.h"
+
+#include "CComment.h"
+#include "CForeignKey.h"
+#include "CForeignKeyDrawing.h"
+#include "CTable.h"
+#include "CView.h"
+#include "IUserInterface.h"
+#include "modForeignKeyDrawingUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace Repair_ {
+
+// Shows the kind's start or end of the running percentage.
+void ShowRepairStatus(bool showStatus, const QString& statusText, const char* suffix)
+{
+    if (showStatus)
+        SetStatus(statusText + QLatin1String(suffix));
+}
+
+} // namespace Repair_
+
+void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText)
+{
+    try {
+        // Only a document with a window has pages to measure.
+        if (m_blnCopy || !m_frmTarget)
+            return;
+        Repair_::ShowRepairStatus(showStatus, statusText, " 0%");
+        const udtRectangle page = GetPageSetupRectangle(setup, true);
+        const int32_t total = lngTableCount() + lngViewCount() + lngCommentCount();
+        int32_t done = 0;
+        if (total > 0) {
+            StraightenDisconnectedForeignKeys(page);
+            RepairDisconnectedTables(page, showStatus, statusText, done, total);
+            RepairDisconnectedViews(page, showStatus, statusText, done, total);
+            RepairDisconnectedComments(page, showStatus, statusText, done, total);
+        }
+        Repair_::ShowRepairStatus(showStatus, statusText, " 100%");
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedSchemaObjects"));
+    }
+}
+
+namespace Repair_ {
+
+// The walk every kind's repair shares: nothing (no status either) without
+// objects; otherwise " 0%", then each object by position with the running
+// percentage and pending events every 25, then " 100%".
+template <typename RepairOne>
+void RepairEach(int32_t count, bool showStatus, const QString& statusText, int32_t& done, int32_t total,
+                RepairOne&& repairOne)
+{
+    if (count == 0)
+        return;
+    Repair_::ShowRepairStatus(showStatus, statusText, " 0%");
+    for (int32_t position = 1; position <= count; ++position) {
+        ++done;
+        if (showStatus)
+            SetStatusWithPercentage(statusText, done, total);
+        repairOne(position);
+        CatchUp(position, 25);
+    }
+    Repair_::ShowRepairStatus(showStatus, statusText, " 100%");
+}
+
+// Moves a box whose rectangle leaves the page area to the corner that holds
+// it inside, through the kind's own move.
+template <typename Box, typename MoveOne>
+void RepairBox(Box& box, const udtRectangle& page, MoveOne&& moveOne)
+{
+    const udtRectangle rectangle = box.GetBoundingRectangle();
+    const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(rectangle, page);
+    if (corner.x == rectangle.left && corner.y == rectangle.top)
+        return;
+    int32_t toX = corner.x;
+    int32_t toY = corner.y;
+    moveOne(rectangle.left, rectangle.top, toX, toY);
+}
+
+
+} // namespace Repair_
+
+void CDatabaseSchema::RepairDisconnectedTables(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                               int32_t& done, int32_t total)
+{
+    try {
+        Repair_::RepairEach(lngTableCount(), showStatus, statusText, done, total,
+                   [&](int32_t position) { RepairDisconnectedTable(position, page); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedTables"));
+    }
+}
+
+void CDatabaseSchema::RepairDisconnectedViews(const udtRectangle& page, bool showStatus, const QString& statusText,
+                                              int32_t& done, int32_t total)
+{
+    try {
+        Repair_::RepairEach(lngViewCount(), showStatus, statusText, done, total,
+                   [&](int32_t position) { RepairDisconnectedView(position, page); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedViews"));
+    }
+}
+
+void CDatabaseSchema::RepairDisconnectedComments(const udtRectangle& page, bool showStatus,
+                                                 const QString& statusText, int32_t& done, int32_t total)
+{
+    try {
+        Repair_::RepairEach(lngCommentCount(), showStatus, statusText, done, total,
+                   [&](int32_t position) { RepairDisconnectedComment(position, page); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedComments"));
+    }
+}
+
+void CDatabaseSchema::RepairDisconnectedTable(int32_t tableIndex, const udtRectangle& page)
+{
+    try {
+        CTable* table = clsTable(tableIndex);
+        if (!table)
+            return;
+        // The table and the end-point boxes its keys have on it come back
+        // together; the keys follow the table's move.
+        const udtRectangle block = UnionRectangles(table->GetBoundingRectangle(),
+                                                   GetTableForeignKeyEndPointBoundingRectangle(table->lngTableID()));
+        const udtPoint corner = KeepObjectRectangleInSchemaRectangle(block, page);
+        if (corner.x == block.left && corner.y == block.top)
+            return;
+        const int32_t fromX = table->lngLeft();
+        const int32_t fromY = table->lngTop();
+        int32_t toX = CheckedLong(int64_t(fromX) + corner.x - block.left);
+        int32_t toY = CheckedLong(int64_t(fromY) + corner.y - block.top);
+        MoveTables({table->lngTableID()}, fromX, fromY, toX, toY, false, false, false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedTable"));
+    }
+}
+
+void CDatabaseSchema::RepairDisconnectedView(int32_t viewIndex, const udtRectangle& page)
+{
+    try {
+        CView* view = clsView(viewIndex);
+        if (!view)
+            return;
+        Repair_::RepairBox(*view, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
+            MoveView(viewIndex, fromX, fromY, toX, toY);
+        });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedView"));
+    }
+}
+
+void CDatabaseSchema::RepairDisconnectedComment(int32_t commentIndex, const udtRectangle& page)
+{
+    try {
+        CComment* comment = clsComment(commentIndex);
+        if (!comment)
+            return;
+        Repair_::RepairBox(*comment, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
+            MoveComment(commentIndex, fromX, fromY, toX, toY);
+        });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedComment"));
+    }
+}
+
+void CDatabaseSchema::StraightenDisconnectedForeignKeys(const udtRectangle& area)
+{
+    try {
+        for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
+            CForeignKey* key = clsForeignKey(index);
+            if (!key)
+                continue;
+            const udtRectangle connector = key->GetBoundingRectangle();
+            const udtPoint corner = KeepObjectRectangleInSchemaRectangle(connector, area);
+            if (corner.x != connector.left || corner.y != connector.top) {
+                // A fresh chain between the end points where they stand; the
+                // key counts as changed when it came out different.
+                const std::vector<int32_t> before = ConnectorGeometry(*key);
+                if (key->StraightenLineSegments() && ConnectorGeometry(*key) != before)
+                    key->setBlnDirty(true);
+            }
+            CatchUp(index, 25);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::StraightenDisconnectedForeignKeys"));
+    }
+}
+
+udtRectangle CDatabaseSchema::GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID)
+{
+    udtRectangle rectangle;
+    try {
+        for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
+            const CForeignKey* key = clsForeignKey(index);
+            const CForeignKeyDrawing* drawing = key ? key->clsForeignKeyDrawing() : nullptr;
+            if (!drawing)
+                continue;
+            // A key on its own table brings both its end-point boxes.
+            if (key->lngChildTableID() == tableID && drawing->clsChildEndPoint())
+                rectangle = UnionRectangles(rectangle, drawing->clsChildEndPoint()->GetBoundingRectangle(true));
+            if (key->lngParentTableID() == tableID && drawing->clsParentEndPoint())
+                rectangle = UnionRectangles(rectangle, drawing->clsParentEndPoint()->GetBoundingRectangle(true));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTableForeignKeyEndPointBoundingRectangle"));
+    }
+    return rectangle;
+}
