@@ -46,6 +46,10 @@
 // *ZOrder.cpp (stacking of tables, views and comments), *Drawing.cpp
 // (painting the boxes), *Moves.cpp (moving boxes and pulling them back onto
 // the pages) and *Goto.cpp (going to an object). The
+// full redraw, pages and the formatting lock, the print and delete entry
+// points, the command enabling and the go-to have their own block
+// (*Drawing.cpp, *Pages.cpp, *PrintCommands.cpp, *Enabling.cpp, *Goto.cpp).
+// The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set. *Adding.cpp adds, inserts, edits and manages
 // tables, views and comments; *Deleting.cpp deletes them, one or the
@@ -2028,9 +2032,10 @@ public:
     // Paints again the boxes at the listed collection positions in the
     // order comments, views, tables, each kind bottom to top, with every
     // shown box above them that overlaps what is repainted (the lists are
-    // sorted and extended in place). Views are not taken in for the
-    // comments, tables are for both. False, painting nothing, for a
-    // snapshot or when all three lists are empty.
+    // sorted and extended in place); views and tables over what the kinds
+    // before them repainted are taken in too. Overlap counts a box's last
+    // column and row. The window is told the rectangles painted. False,
+    // painting nothing, for a snapshot or when all three lists are empty.
     bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
                                  std::vector<int32_t>& commentIndexes);
 
@@ -2114,6 +2119,76 @@ public:
                                                             const udtRectangle& box);
     static int32_t RepairForeignKeyEndPointOverlap_Horizontal(const udtRectangle& table, const udtRegion& region,
                                                               const udtRectangle& box);
+
+    // ---- Redraw, pages, entry points, enabling and go-to ----------------------
+    // (CDatabaseSchemaDrawing.cpp, *Pages.cpp, *PrintCommands.cpp,
+    // *Deleting.cpp, *Enabling.cpp, *Goto.cpp)
+    // The full redraw onto the window's canvas: foreign keys (with force the
+    // glyph cache emptied first; keys out of view are never drawn), then
+    // comments, views and tables, each kind bottom to top; with status the
+    // four "Drawing ..." texts and an empty status at the end. Nothing for
+    // a snapshot or without a window; nothing is cleared first.
+    void DrawDatabaseSchema(bool force, bool status);
+    // Pages are numbered from 1 row by row from the top-left page. A
+    // point's page is found from the page rectangles, both ends inclusive,
+    // a shared edge going to the left or upper page; 0 for a point off the
+    // grid. A box's page holds its top-left corner (0 for an ID of no box).
+    int32_t GetPageNumber(int32_t x, int32_t y);
+    int32_t GetTablePageNumber(int32_t tableID);
+    int32_t GetViewPageNumber(int32_t viewID);
+    int32_t GetCommentPageNumber(int32_t commentID);
+    bool IsValidPageNumber(int32_t pageNumber);
+    // The 1-based column and row of a valid page; false, leaving both, for
+    // another number.
+    bool GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row);
+    // The page's rectangle in diagram pixels (neighbours share their edge);
+    // (0, 0, 0, 0) for an invalid page number.
+    udtRectangle GetSchemaPageRectangle(int32_t pageNumber);
+    // Whether every selected box of the kind lies on the page; an invalid
+    // page comes back as the page of the kind's first selected box. True
+    // with none selected.
+    bool AreSelectedTablesOnSamePage(int32_t& pageNumber);
+    bool AreSelectedViewsOnSamePage(int32_t& pageNumber);
+    bool AreSelectedCommentsOnSamePage(int32_t& pageNumber);
+    // Whether all selected boxes share one page (true, page 0, with none).
+    bool AreSelectedObjectsOnSamePage(int32_t& pageNumber);
+    // Switches the formatting lock, refreshes the Format commands and marks
+    // the document changed.
+    void ToggleFormatLock();
+
+    // Print Setup, Print and Print Preview through a new controller of the
+    // installed factory (IDatabaseSchemaPrinting.h), which starts from the
+    // printer kept from the last command and hands back the one chosen.
+    // Nothing without a factory.
+    void PrintSetup();
+    void PrintDatabaseSchema();
+    void PrintPreviewDatabaseSchema();
+    // Deletes what was hit last: a foreign key by its selected end point or
+    // segment, else the table, view or comment hit last (the selection when
+    // that box is selected). nothingHit is set when nothing was hit; confirm
+    // asks first and comes back true when a deletion went ahead. False
+    // under the formatting lock.
+    bool DeleteLastHitObject(bool& nothingHit, bool& confirm);
+
+    // Whether a foreign-key end point or line segment is selected.
+    bool WasAForeignKeyHitLast() const;
+    // Whether some foreign key has a selected table as parent or child.
+    bool DoSelectedTablesHaveForeignKeys();
+    // The right-click Straighten Lines and Reset End Points flags: both
+    // true, unless locked, when a key's end point or segment was hit last or
+    // a selected table has a key.
+    void ConfigureRightClickForegnKeyFunctionality(bool& straighten, bool& reset);
+
+    // Asks the go-to dialog (IDiagramDialogs.h) for a page or an object,
+    // opening it on the last target, and goes there. True when reached.
+    bool SchemaGoto();
+    // Each scrolls to the box's page and then to the box, selects it alone,
+    // has the window show it alone, and returns its rectangle (empty after a
+    // fault); a foreign key is scrolled to with nothing selected.
+    udtRectangle GotoTable(int32_t tableIndex);
+    udtRectangle GotoView(int32_t viewIndex);
+    udtRectangle GotoComment(int32_t commentIndex);
+    udtRectangle GotoForeignKey(int32_t foreignKeyIndex);
 
 private:
     void ClearDatabaseSchemaProperties();
