@@ -23,6 +23,43 @@ void HeadlessMainWindowServices::ConfigureAlignmentFunctionality(bool alignAndSp
                               straightenSelected, resetAll, resetSelected, locked, deleteObjects});
 }
 
+void HeadlessMainWindowServices::ConfigureZoomFunctionality(bool zoomOut, bool normalSize, bool zoomIn,
+                                                            int32_t percentage)
+{
+    zoomCalls.push_back({zoomOut, normalSize, zoomIn, percentage});
+}
+
+bool HeadlessMainWindowServices::HandleDragOver(const QStringList& files)
+{
+    return !DatabaseSchemaFilesToOpen(files).isEmpty();
+}
+
+void HeadlessMainWindowServices::ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bool reset)
+{
+    rightClickMenus.push_back({x, y, straighten, reset});
+}
+
+void HeadlessMainWindowServices::setLngOpenDatabaseSchemaCount(int32_t count)
+{
+    openDatabaseSchemaCount = count < 0 ? 0 : count;
+    ConfigureStandardMenuOptions();
+}
+
+void HeadlessMainWindowServices::Delete(bool lastHitFirst)
+{
+    wrapperCalls.append(QStringLiteral("Delete ") + QString::number(lastHitFirst ? 1 : 0));
+}
+
+void HeadlessMainWindowServices::GenerateSQL(bool selectedOnly)
+{
+    wrapperCalls.append(QStringLiteral("GenerateSQL ") + QString::number(selectedOnly ? 1 : 0));
+}
+
+void HeadlessMainWindowServices::Zoom(int32_t level)
+{
+    wrapperCalls.append(QStringLiteral("Zoom ") + QString::number(level));
+}
+
 void HeadlessMainWindowServices::Clear()
 {
     *this = HeadlessMainWindowServices();
@@ -41,4 +78,19 @@ void InstallMainWindowServices(IMainWindowServices* services)
 HeadlessMainWindowServices& DefaultMainWindowServices()
 {
     return g_default;
+}
+
+bool IsDatabaseSchemaFileName(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".xtwr"), Qt::CaseInsensitive);
+}
+
+QStringList DatabaseSchemaFilesToOpen(const QStringList& files)
+{
+    QStringList result;
+    for (qsizetype index = files.size() - 1; index >= 0; --index) {
+        if (IsDatabaseSchemaFileName(files.at(index)))
+            result.append(files.at(index));
+    }
+    return result;
 }

@@ -5,6 +5,8 @@
 // The windows layer implements it and the application installs it; until
 // then the headless default records every call and changes nothing.
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +33,46 @@ public:
     // The main window's own mouse pointer (vbDefault, vbHourglass).
     virtual int MousePointer() const = 0;
     virtual void SetMousePointer(int pointer) = 0;
+
+    // ---- What a document window asks of the main window ----
+    // Enables the menus and toolbar buttons by whether a document window is open.
+    virtual void ConfigureStandardMenuOptions() = 0;
+    // Enables Edit > Undo and Redo and their toolbar buttons.
+    virtual void ConfigureUndoRedoFunctionality(bool undo, bool redo) = 0;
+    // Enables Zoom Out, Normal Size and Zoom In; the zoom panel shows
+    // "Zoom: " percentage "%" for 1 to 100, else nothing.
+    virtual void ConfigureZoomFunctionality(bool zoomOut, bool normalSize, bool zoomIn, int32_t percentage) = 0;
+    // The View menu's Schema Explorer check.
+    virtual void SetSchemaExplorerChecked(bool checked) = 0;
+    // Files dragged over a window: true accepts the drag (some file ends in
+    // ".xtwr", any case); false shows the no-drop effect.
+    virtual bool HandleDragOver(const QStringList& files) = 0;
+    // Files dropped on a window: opens the document files, last first, and
+    // focuses the active document window.
+    virtual void HandleDragDrop(const QStringList& files) = 0;
+    // The canvas context menu at a screen point, with its two connector entries enabled or not.
+    virtual void ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bool reset) = 0;
+    // The open-document count; a negative count is stored as 0, and every
+    // write refreshes the menus (ConfigureStandardMenuOptions).
+    virtual int32_t lngOpenDatabaseSchemaCount() const = 0;
+    virtual void setLngOpenDatabaseSchemaCount(int32_t count) = 0;
+    // The main window is minimised (document windows lay nothing out then).
+    virtual bool IsMinimized() const = 0;
+    // The command wrappers the document window's keys go through: each takes
+    // the main window's busy state and calls the active window's procedure.
+    virtual void Delete(bool lastHitFirst) = 0;
+    virtual void DeselectAllObjects() = 0;
+    virtual void GenerateSQL(bool selectedOnly) = 0;
+    virtual void Zoom(int32_t level) = 0;
+    virtual void ZoomIn() = 0;
+    virtual void ZoomOut() = 0;
 };
+
+// Whether a file name ends in ".xtwr" in any letter case.
+bool IsDatabaseSchemaFileName(const QString& path);
+// The document files of a drop in the order they are opened: the last
+// listed first.
+QStringList DatabaseSchemaFilesToOpen(const QStringList& files);
 
 // The default: enabled, records every call.
 class HeadlessMainWindowServices : public IMainWindowServices {
@@ -51,7 +92,47 @@ public:
         mousePointer = pointer;
         ++mousePointerWrites;
     }
+    void ConfigureStandardMenuOptions() override { ++standardMenuRefreshes; }
+    void ConfigureUndoRedoFunctionality(bool undo, bool redo) override { undoRedoCalls.push_back({undo, redo}); }
+    void ConfigureZoomFunctionality(bool zoomOut, bool normalSize, bool zoomIn, int32_t percentage) override;
+    void SetSchemaExplorerChecked(bool checked) override { schemaExplorerChecks.push_back(checked); }
+    // Accepts by the file names; records every drop and opens nothing.
+    bool HandleDragOver(const QStringList& files) override;
+    void HandleDragDrop(const QStringList& files) override { drops.push_back(files); }
+    void ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bool reset) override;
+    int32_t lngOpenDatabaseSchemaCount() const override { return openDatabaseSchemaCount; }
+    void setLngOpenDatabaseSchemaCount(int32_t count) override;
+    bool IsMinimized() const override { return minimized; }
+    // The wrappers only record what they were asked ("Delete 1", "Zoom -3").
+    void Delete(bool lastHitFirst) override;
+    void DeselectAllObjects() override { wrapperCalls.append(QStringLiteral("DeselectAllObjects")); }
+    void GenerateSQL(bool selectedOnly) override;
+    void Zoom(int32_t level) override;
+    void ZoomIn() override { wrapperCalls.append(QStringLiteral("ZoomIn")); }
+    void ZoomOut() override { wrapperCalls.append(QStringLiteral("ZoomOut")); }
     void Clear();
+
+    int standardMenuRefreshes = 0;
+    std::vector<std::vector<bool>> undoRedoCalls;      // undo, redo
+    struct ZoomCall {
+        bool zoomOut = false;
+        bool normalSize = false;
+        bool zoomIn = false;
+        int32_t percentage = 0;
+    };
+    std::vector<ZoomCall> zoomCalls;
+    std::vector<bool> schemaExplorerChecks;
+    std::vector<QStringList> drops;
+    struct RightClickMenu {
+        int32_t x = 0;
+        int32_t y = 0;
+        bool straighten = false;
+        bool reset = false;
+    };
+    std::vector<RightClickMenu> rightClickMenus;
+    int32_t openDatabaseSchemaCount = 0;
+    bool minimized = false;
+    QStringList wrapperCalls;
 
     int timerStarts = 0;
     int timerStops = 0;

@@ -31,6 +31,12 @@ public:
     virtual int32_t GetResult() const = 0;
 };
 
+// The note of a dialog that is not built yet: "Not available yet: " and the
+// dialog's caption in the status panel. Every seam whose factory answers no
+// dialog ends as Cancel through this, so a running program never cancels
+// without a word.
+void NoteDialogNotAvailable(const QString& caption);
+
 // One dialog request as a headless default saw it: the form's name and its
 // inputs, each written "name=value".
 struct RecordedDialog {

@@ -29,6 +29,7 @@ class QAbstractScrollArea;
 class QMenu;
 class QPaintDevice;
 class QPainter;
+class QPalette;
 class QPoint;
 class QStatusBar;
 class QWidget;
@@ -57,6 +58,11 @@ void API_DrawLine(QPainter* painter, int32_t penStyle, int32_t penWidth, int32_t
 // bottom), back to (left, top); the edges are not made normal first.
 void API_DrawRectangle(QPainter* painter, int32_t penStyle, int32_t penWidth, int32_t color, int32_t left,
                        int32_t top, int32_t right, int32_t bottom);
+// A raised three-dimensional edge on all four sides of the rectangle (right
+// and bottom exclusive): an outer ring light at the top and left and in the
+// palette's shadow at the bottom and right, and an inner ring in the light
+// and dark colours the same way.
+void DrawEdgeRaised(QPainter* painter, const udtRectangle& rectangle, const QPalette& palette);
 // Points 1 to the last; fewer than two draw nothing.
 void API_DrawPolyline(QPainter* painter, int32_t penStyle, int32_t penWidth, int32_t color,
                       const std::vector<udtPoint>& points);

@@ -131,6 +131,39 @@ void API_DrawRectangle(QPainter* painter, int32_t penStyle, int32_t penWidth, in
     }
 }
 
+void DrawEdgeRaised(QPainter* painter, const udtRectangle& rectangle, const QPalette& palette)
+{
+    try {
+        RequirePainter(painter);
+        const int32_t right = rectangle.right - 1;
+        const int32_t bottom = rectangle.bottom - 1;
+        if (right < rectangle.left || bottom < rectangle.top)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        // One ring: its top and left in the first colour, bottom and right in the second.
+        auto ring = [painter](int32_t left, int32_t top, int32_t ringRight, int32_t ringBottom, const QColor& topLeft,
+                              const QColor& bottomRight) {
+            if (ringRight < left || ringBottom < top)
+                return;
+            painter->setPen(QPen(bottomRight, 1));
+            painter->drawLine(left, ringBottom, ringRight, ringBottom);
+            painter->drawLine(ringRight, top, ringRight, ringBottom);
+            painter->setPen(QPen(topLeft, 1));
+            painter->drawLine(left, top, ringRight - 1, top);
+            painter->drawLine(left, top, left, ringBottom - 1);
+        };
+        ring(rectangle.left, rectangle.top, right, bottom, palette.color(QPalette::Midlight),
+             palette.color(QPalette::Shadow));
+        ring(rectangle.left + 1, rectangle.top + 1, right - 1, bottom - 1, palette.color(QPalette::Light),
+             palette.color(QPalette::Dark));
+        painter->restore();
+    } catch (...) {
+        ReportFailure(QStringLiteral("modWindows32API::DrawEdgeRaised"));
+    }
+}
+
 void API_DrawPolyline(QPainter* painter, int32_t penStyle, int32_t penWidth, int32_t color,
                       const std::vector<udtPoint>& points)
 {

@@ -1,0 +1,328 @@
+#pragma once
+// The document window: one open schema in a child window of the main
+// window's frame. It owns its document and is the document's drawing target
+// (IDatabaseSchemaWindow): the canvas picClientArea with its scroll bars,
+// the render pad, the explorer panel, the undo and redo snapshot stacks and
+// the undoable command frame, the file commands, layout, zoom and wheel,
+// drawing and the view services, and the canvas's mouse and keyboard.
+//
+// The implementation is split by aspect: frmDatabaseSchema.cpp (state,
+// lifecycle, binding, caption, save question, recovery copies, dropped
+// files), *Undo.cpp (stacks, Undo/Redo, the command frame), *File.cpp (file
+// commands), *Layout.cpp (layout and scroll bars), *Zoom.cpp (zoom and
+// wheel), *Drawing.cpp (drawing and view services, scrolling into view),
+// *Explorer.cpp (the explorer panel), and the canvas's input in its own
+// files (keys, mouse, drags, hover). The canvas widget is CClientAreaCanvas.
+
+#include "IDatabaseSchemaWindow.h"
+#include "udtRectangle.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CBoxSurface;
+class CClientAreaCanvas;
+class CDatabaseSchema;
+class CTimer;
+class CToolTip;
+class CTreeView;
+class QLabel;
+class QScrollBar;
+
+// Unload modes of Form_QueryUnload.
+enum enuUnloadMode : int32_t {
+    vbFormControlMenu = 0,   // the close box or File > Close
+    vbFormCode = 1,          // closed by the program
+    vbAppWindows = 2,        // the desktop shuts down or logs out, without interaction
+    vbAppTaskManager = 3,    // the program is ended from outside (SIGTERM, SIGHUP)
+    vbFormMDIForm = 4,       // the frame closes
+};
+
+// The mouse gesture under way (lngMouseState).
+enum enuMouseState : int32_t {
+    MouseStateIdle = 0,
+    MouseStateBoxPressed = 1,
+    MouseStateDraggingBoxes = 2,
+    MouseStateDraggingEndPoint = 4,
+    MouseStateDraggingSegment = 8,
+    MouseStateFrameSelect = 16,
+    MouseStateExplorerResize = 32,
+    MouseStateExplorerExpanding = 64,
+};
+
+// How the undoable command frame treats a command.
+enum class enuFrameRedraw {
+    Always,             // redraw whatever the operation answered
+    OnChange,           // record and redraw only on True
+    None,               // record on True, never redraw
+    RecordFirst,        // record the document before the operation, then redraw
+    RestoreOnRefusal,   // record on True; put the document back from the copy on False; redraw on True
+};
+struct udtCommandFrame {
+    enuFrameRedraw redraw = enuFrameRedraw::OnChange;
+    bool timed = false;               // the elapsed-time panel runs meanwhile
+    bool unguarded = false;           // runs also while a gesture is under way
+    bool cancelMouseEvents = false;   // ends any gesture first
+};
+
+class frmDatabaseSchema : public QWidget, public IDatabaseSchemaWindow {
+    Q_OBJECT
+
+public:
+    explicit frmDatabaseSchema(QWidget* parent = nullptr);
+    ~frmDatabaseSchema() override;
+
+    // ---- State (every field starts at zero, False or none) ----
+    int16_t intMouseDownShift = 0;
+    int32_t lngMouseXOffset = 0;
+    int32_t lngMouseYOffset = 0;
+    udtRectangle udtObjectDragRectangle;
+    bool blnObjectDragMoved = false;
+    std::shared_ptr<CTimer> clsMouseMoveTimer;
+    int32_t lngSchemaExplorerWidth = 0;
+    int32_t lngSchemaExplorerState = 0;   // 0 hidden, 1 collapsed to its grip, 2 expanded
+    bool blnSchemaExplorerPinned = false;
+    int32_t lngMouseState = 0;            // enuMouseState
+    bool blnContextMenuShowing = false;
+    std::unique_ptr<CToolTip> clsClientAreaToolTip;
+    std::unique_ptr<CToolTip> clsSchemaExplorerToolTip;
+
+    // ---- Controls ----
+    CClientAreaCanvas* picClientArea() const { return m_picClientArea; }
+    QScrollBar* hsbClientArea() const;
+    QScrollBar* vsbClientArea() const;
+    QWidget* picExplorer() const { return m_picExplorer; }
+    CTreeView* tvwSchemaExplorer() const { return m_tvwSchemaExplorer; }
+    QWidget* picExplorerSizingBar() const { return m_picExplorerSizingBar; }
+    QLabel* imgPin() const { return m_imgPin; }
+    QWidget* picDragLine() const { return m_picDragLine; }
+
+    // ---- Lifecycle and binding (frmDatabaseSchema.cpp) ----
+    void Form_Load();
+    void Initialize();
+    void InitializeToolTips();
+    void Clear();
+    CDatabaseSchema* dbsDatabaseSchema() const { return m_dbsDatabaseSchema.get(); }
+    // Takes the document (the window owns it from now on), binds itself as
+    // its drawing target and lays out (Form_Resize). The document held
+    // before is released without being emptied.
+    void setDbsDatabaseSchema(std::unique_ptr<CDatabaseSchema> document);
+    QString strPathAndFileName() const;
+    QString strDatabaseSchemaName() const;
+    void setStrDatabaseSchemaName(const QString& name);
+    bool blnDirty() const;
+    void setBlnDirty(bool value);
+    void SetFormCaption();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_LostFocus();
+    void Form_QueryUnload(bool& cancel, int32_t unloadMode);
+    void Form_Unload();
+    // The save question of a close, as a table: true when the close may go
+    // on (Yes and saved, No, or nothing changed), false on Cancel or a
+    // failed save.
+    bool AskToSaveChanges();
+    // Writes a changed document as a recovery copy under Recovery/ in the
+    // program folder; the document, its path, its flags and the recent-file
+    // list stay as they were. Answers the copy's path, empty when nothing was
+    // written (no changes, or a failure that is logged).
+    QString WriteRecoveryCopy();
+    // The recovery copy's file name: the base name of the file (or the
+    // document's name without one) as a safe file name, "-", the time
+    // yyyyMMdd-HHmmss and ".xtwr".
+    static QString RecoveryCopyFileName(const QString& pathAndFileName, const QString& name,
+                                        const QDateTime& time);
+    // The local files of a drag.
+    static QStringList DroppedFiles(const class QMimeData* data);
+
+    // ---- Undo and redo (frmDatabaseSchemaUndo.cpp) ----
+    void PushUndo(CDatabaseSchema* source, bool clearRedo);
+    void PushRedo(CDatabaseSchema* source);
+    std::unique_ptr<CDatabaseSchema> PopUndo();
+    std::unique_ptr<CDatabaseSchema> PopRedo();
+    void ClearUndo();
+    void ClearRedo();
+    void SyncronizeUndoRedoLimits();
+    void ConfigureUndoRedoFunctionality();
+    int32_t lngUndoCount() const { return static_cast<int32_t>(dbsUndoStack.size()); }
+    int32_t lngRedoCount() const { return static_cast<int32_t>(dbsRedoStack.size()); }
+    // The snapshot at a place of a stack (1 the newest), null outside it.
+    CDatabaseSchema* UndoSnapshot(int32_t position) const;
+    CDatabaseSchema* RedoSnapshot(int32_t position) const;
+    void Undo();
+    void Redo();
+    // Runs a document operation as one undoable step in the form the frame
+    // gives; procedure names the command in the log. Answers the
+    // operation's answer (false when it did not run or failed).
+    bool RunCommand(const char* procedure, const udtCommandFrame& frame, const std::function<bool()>& operation);
+
+    // ---- File commands (frmDatabaseSchemaFile.cpp) ----
+    void ReloadOpenNamingConvention(const QString& fileName);
+    bool LoadDatabaseSchemaFile(const QString& pathAndFileName);
+    bool SaveAsDatabaseSchemaFile();
+    void SaveDatabaseSchemaFile();
+    bool GenerateSQL(bool selectedOnly);
+
+    // ---- Layout and scroll bars (frmDatabaseSchemaLayout.cpp) ----
+    void Form_Resize() override;
+    void HandleFormResize();
+    void SetPageSize();
+    void SetSchemaExplorerPageSize();
+    void SetScrollbars();
+    void SetScrollbarSizeAndPosition();
+    void SetScrollbarRange();
+    void SetScrollbarVisibility();
+    void SetVerticalScrollValue(int32_t value);
+    void SetHorizontalScrollValue(int32_t value);
+    int32_t LimitVerticalScrollValueIfDragging(int32_t value);
+    int32_t LimitHorizontalScrollValueIfDragging(int32_t value);
+    void vsbClientArea_Scroll();
+    void hsbClientArea_Scroll();
+    void vsbClientArea_Change();
+    void hsbClientArea_Change();
+    // Half an inch in pixels across (48 at 96 dots per inch).
+    int32_t HalfInchPixels() const;
+    // Whether each bar is shown (a hidden bar's value moves nothing).
+    bool VerticalBarShown() const { return m_verticalBarShown; }
+    bool HorizontalBarShown() const { return m_horizontalBarShown; }
+    // The step a bar's page gives: a tenth of it, rounded, made odd.
+    static int32_t ScrollbarSmallChange(int32_t largeChange);
+
+    // ---- Zoom and wheel (frmDatabaseSchemaZoom.cpp) ----
+    int16_t intZoomLevel() const { return m_intZoomLevel; }
+    void setIntZoomLevel(int16_t level);
+    float sngZoomPercentage() const override;
+    // The factor of a zoom level: 1 - n x 0.05 for level -n, as single precision.
+    static float ZoomFactorOfLevel(int32_t level);
+    // The percentage shown for a level: 100 - 5n.
+    static int32_t ZoomPercentOfLevel(int32_t level);
+    void ZoomIn();
+    void ZoomOut();
+    void Zoom(int32_t& level);
+    void ZoomClientArea();
+    void ConfigureZoomFunctionality();
+    void HandleMouseWheelEvent(int32_t keyState, int32_t delta);
+
+    // ---- Drawing and view services (frmDatabaseSchemaDrawing.cpp) ----
+    void DrawDatabaseSchema(bool force, bool status);
+    void DrawGridLines();
+    void DrawPageNumbers();
+    bool IsRectangleInVisibleClientArea(const udtRectangle& rectangle, bool completely) const override;
+    void ClearClientArea(bool drawGrid);
+    void HighlightRectangle(const udtRectangle& rectangle);
+    void ScrollToRectangle(const udtRectangle& rectangle);
+    void VerticalScrollToRectangle(const udtRectangle& rectangle);
+    void HorizontalScrollToRectangle(const udtRectangle& rectangle);
+    // The canvas's persistent image (what is shown) and background picture,
+    // both of the visible canvas's size.
+    QImage& ClientAreaImage() { return m_clientAreaImage; }
+    const QImage& ClientAreaImage() const { return m_clientAreaImage; }
+    QImage& ClientAreaBackground() { return m_clientAreaBackground; }
+    // The image becomes the background picture (a press and a highlight do this).
+    void SaveClientAreaBackground();
+    // Puts the background picture back into the image (blank without one).
+    void RestoreClientAreaBackground();
+    // The visible canvas in pixels.
+    int32_t ClientAreaWidth() const;
+    int32_t ClientAreaHeight() const;
+
+    // ---- The document's window services ----
+    double ScaleInchesToPixelsX(double inches) const override;
+    double ScaleInchesToPixelsY(double inches) const override;
+    ISchemaExplorer* SchemaExplorer() override { return nullptr; }
+    QPaintDevice* ClientAreaPaintDevice() override;
+    double ClientAreaScaleLeft() const override;
+    double ClientAreaScaleTop() const override;
+    void Refresh() override;
+    bool Enabled() const override { return isEnabled(); }
+    int MousePointer() const override { return m_mousePointer; }
+    void SetMousePointer(int pointer) override;
+    IBoxSurface* picScratchPad() override;
+
+    // ---- Explorer panel (frmDatabaseSchemaExplorer.cpp) ----
+    int32_t GetCurrentSchemaExplorerWidth() const;
+    void CollapseExplorer();
+    void ExpandExplorer();
+    void ToggleSchemaExplorer();
+    void CollapseExplorerIfNeeded();
+    void ConfigureSchemaExplorerVisiblity();
+    void DrawSchemaExplorer();
+    void LoadSchemaExplorer(bool keepSelection);
+    void picExplorerSizingBar_MouseDown(int32_t button, int32_t shift, float x, float y);
+    void picExplorerSizingBar_MouseUp(int32_t button, int32_t shift, float x, float y);
+    void tvwSchemaExplorer_Expand();
+
+    // ---- Canvas input (the input files; entry points the canvas calls) ----
+    // Buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
+    // x and y in canvas coordinates (client pixel plus the scroll value).
+    void picClientArea_MouseDown(int32_t button, int32_t shift, float x, float y);
+    void picClientArea_MouseMove(int32_t button, int32_t shift, float x, float y);
+    void picClientArea_MouseUp(int32_t button, int32_t shift, float x, float y);
+    void picClientArea_DblClick(int32_t shift);
+    void picClientArea_LostFocus();
+    // The keyboard's context-menu request over the canvas.
+    void picClientArea_ContextMenuKey();
+    // Ends any gesture under way (state back to 0, clip freed, feedback gone).
+    void CancelMouseEvents();
+    // The pointer in canvas coordinates, divided by the zoom with unzoom.
+    void GetCurrentMousePosition(bool unzoom, int32_t& x, int32_t& y);
+    // The box drag's axis lock may write x or y.
+    void HandleMouseMove_DragSelectedObjects(int32_t& x, int32_t& y, bool scroll);
+    void HandleMouseMove_FrameSelect(int32_t x, int32_t y, bool scroll);
+    void HandleMouseMove_DragSelectedForeignKey(int32_t x, int32_t y, bool scroll);
+    // Installs the key preview on the window and its controls (the window
+    // sees keys before its controls); run once when the controls are built.
+    void InitializeKeyPreview();
+
+Q_SIGNALS:
+    // The window's caption changed (the sub-window follows it).
+    void CaptionChanged(const QString& caption);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    friend class CClientAreaCanvas;
+    void BuildControls();
+    void InitializeExplorerPanel();
+    bool ResizeAllowed() const;
+
+    std::unique_ptr<CDatabaseSchema> m_dbsDatabaseSchema;
+
+public:
+    std::vector<std::unique_ptr<CDatabaseSchema>> dbsUndoStack;   // [0] the newest
+    std::vector<std::unique_ptr<CDatabaseSchema>> dbsRedoStack;
+
+private:
+    int16_t m_intZoomLevel = 0;
+    int m_mousePointer = 0;
+    CClientAreaCanvas* m_picClientArea = nullptr;
+    QWidget* m_picExplorer = nullptr;
+    CTreeView* m_tvwSchemaExplorer = nullptr;
+    QWidget* m_picExplorerSizingBar = nullptr;
+    QLabel* m_imgPin = nullptr;
+    QWidget* m_picDragLine = nullptr;
+    std::unique_ptr<CBoxSurface> m_picScratchPad;
+    QImage m_clientAreaImage;
+    QImage m_clientAreaBackground;
+    bool m_hasBackground = false;
+    // Layout: the canvas size the scroll formulas work with, which bars are
+    // shown, and the canvas's scroll origin (the shown bars' values).
+    int32_t m_canvasWidth = 0;
+    int32_t m_canvasHeight = 0;
+    bool m_verticalBarShown = false;
+    bool m_horizontalBarShown = false;
+    int32_t m_scaleLeft = 0;
+    int32_t m_scaleTop = 0;
+    // Makes the image and the background the viewport's size (blank when it changed).
+    void FitClientAreaImage();
+};

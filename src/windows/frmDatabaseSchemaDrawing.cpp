@@ -1,0 +1,305 @@
+// Drawing the canvas, the view services the document calls, and scrolling
+// a rectangle into view.
+
+#include "frmDatabaseSchema.h"
+
+#include "CBoxSurface.h"
+#include "CClientAreaCanvas.h"
+#include "CDatabaseSchema.h"
+#include "IUserInterface.h"
+#include "modCanvasGeometry.h"
+#include "modInputCodes.h"
+#include "modGraphicsValues.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QScreen>
+
+// ---- The window's canvas as the document sees it ------------------------------------------------------------------
+
+double frmDatabaseSchema::ScaleInchesToPixelsX(double inches) const
+{
+    return inches * logicalDpiX();
+}
+
+double frmDatabaseSchema::ScaleInchesToPixelsY(double inches) const
+{
+    return inches * logicalDpiY();
+}
+
+QPaintDevice* frmDatabaseSchema::ClientAreaPaintDevice()
+{
+    FitClientAreaImage();
+    return &m_clientAreaImage;
+}
+
+double frmDatabaseSchema::ClientAreaScaleLeft() const
+{
+    return m_scaleLeft;
+}
+
+double frmDatabaseSchema::ClientAreaScaleTop() const
+{
+    return m_scaleTop;
+}
+
+void frmDatabaseSchema::Refresh()
+{
+    m_picClientArea->viewport()->update();
+    update();
+}
+
+void frmDatabaseSchema::SetMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    setCursor(CursorShapeOfPointer(pointer));
+}
+
+IBoxSurface* frmDatabaseSchema::picScratchPad()
+{
+    return m_picScratchPad.get();
+}
+
+int32_t frmDatabaseSchema::ClientAreaWidth() const
+{
+    return m_canvasWidth;
+}
+
+int32_t frmDatabaseSchema::ClientAreaHeight() const
+{
+    return m_canvasHeight;
+}
+
+void frmDatabaseSchema::FitClientAreaImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(std::max(1, static_cast<int>(std::ceil(ClientAreaWidth() * ratio))),
+                     std::max(1, static_cast<int>(std::ceil(ClientAreaHeight() * ratio))));
+    if (m_clientAreaImage.size() == size && m_clientAreaImage.devicePixelRatio() == ratio)
+        return;
+    m_clientAreaImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_clientAreaImage.setDevicePixelRatio(ratio);
+    m_clientAreaImage.fill(palette().color(QPalette::Base));
+    m_clientAreaBackground = QImage();
+    m_hasBackground = false;
+}
+
+void frmDatabaseSchema::SaveClientAreaBackground()
+{
+    FitClientAreaImage();
+    m_clientAreaBackground = m_clientAreaImage.copy();
+    m_hasBackground = true;
+}
+
+void frmDatabaseSchema::RestoreClientAreaBackground()
+{
+    FitClientAreaImage();
+    if (m_hasBackground && m_clientAreaBackground.size() == m_clientAreaImage.size())
+        m_clientAreaImage = m_clientAreaBackground.copy();
+    else
+        m_clientAreaImage.fill(palette().color(QPalette::Base));
+}
+
+// ---- Full redraw --------------------------------------------------------------------------------------------------
+
+void frmDatabaseSchema::DrawDatabaseSchema(bool force, bool status)
+{
+    QWidget* canvas = m_picClientArea->viewport();
+    bool frozen = false;
+    try {
+        if (!m_dbsDatabaseSchema)
+            RaiseObjectNotSet();
+        if (m_dbsDatabaseSchema->blnCopy())
+            return;
+        BeginUpdate(canvas);
+        frozen = true;
+        m_hasBackground = false;
+        RestoreClientAreaBackground();
+        DrawGridLines();
+        if (m_dbsDatabaseSchema->GetPageSetup().blnShowPageNumbers)
+            DrawPageNumbers();
+        m_dbsDatabaseSchema->DrawForeignKeys(false);
+        if (status)
+            SetStatus(QStringLiteral("Drawing Comments..."));
+        m_dbsDatabaseSchema->DrawComments(force);
+        if (status)
+            SetStatus(QStringLiteral("Drawing Views..."));
+        m_dbsDatabaseSchema->DrawViews(force);
+        if (status)
+            SetStatus(QStringLiteral("Drawing Tables..."));
+        m_dbsDatabaseSchema->DrawTables(force);
+        if (status)
+            SetStatus(QString());
+        m_picScratchPad->dc->DeleteDeviceContext();
+        m_picScratchPad->dc->CreateDeviceContext(nullptr, 1, 1, false);
+        SaveClientAreaBackground();
+        frozen = false;
+        EndUpdate(canvas, false);
+        canvas->update();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::DrawDatabaseSchema"));
+        if (frozen)
+            EndUpdate(canvas, false);
+        canvas->update();
+    }
+}
+
+void frmDatabaseSchema::DrawGridLines()
+{
+    try {
+        if (!m_dbsDatabaseSchema)
+            RaiseObjectNotSet();
+        const int32_t originX = m_scaleLeft;
+        const int32_t originY = m_scaleTop;
+        const float zoom = sngZoomPercentage();
+        FitClientAreaImage();
+        QPainter painter(&m_clientAreaImage);
+        udtRectangle grid = ConvertRectangleToClientPixels(m_dbsDatabaseSchema->GetSchemaRectangle(false), zoom,
+                                                           originX, originY);
+        grid.left -= 1;
+        grid.top -= 1;
+        grid.right += 1;
+        grid.bottom += 1;
+        DrawEdgeRaised(&painter, grid, palette());
+        //PAGES-LINES
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::DrawGridLines"));
+    }
+}
+
+void frmDatabaseSchema::DrawPageNumbers()
+{
+    try {
+        if (!m_dbsDatabaseSchema)
+            RaiseObjectNotSet();
+        if (!m_dbsDatabaseSchema->GetPageSetup().blnShowPageNumbers)
+            return;
+        const float zoom = sngZoomPercentage();
+        FitClientAreaImage();
+        QPainter painter(&m_clientAreaImage);
+        painter.setFont(m_picClientArea->font());
+        painter.setPen(QColor(0, 0, 0));
+        //PAGES-NUMBERS
+        (void)zoom;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::DrawPageNumbers"));
+    }
+}
+
+// ---- View services ------------------------------------------------------------------------------------------------
+
+bool frmDatabaseSchema::IsRectangleInVisibleClientArea(const udtRectangle& rectangle, bool completely) const
+{
+    try {
+        return IsRectangleVisibleOnCanvas(rectangle, sngZoomPercentage(), m_scaleLeft, m_scaleTop, ClientAreaWidth(),
+                                          ClientAreaHeight(), completely);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::IsRectangleInVisibleClientArea"));
+        return false;
+    }
+}
+
+void frmDatabaseSchema::ClearClientArea(bool drawGrid)
+{
+    try {
+        m_hasBackground = false;
+        RestoreClientAreaBackground();
+        if (drawGrid) {
+            DrawGridLines();
+            DrawPageNumbers();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ClearClientArea"));
+    }
+}
+
+void frmDatabaseSchema::HighlightRectangle(const udtRectangle& rectangle)
+{
+    try {
+        SaveClientAreaBackground();
+        const udtRectangle frame =
+            ConvertRectangleToClientPixels(rectangle, sngZoomPercentage(), m_scaleLeft, m_scaleTop);
+        {
+            QPainter painter(&m_clientAreaImage);
+            API_DrawRectangle(&painter, PS_SOLID, 2, RGB(255, 255, 0), frame.left, frame.top, frame.right,
+                              frame.bottom);
+        }
+        m_picClientArea->viewport()->update();
+        API_Wait(500);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::HighlightRectangle"));
+    }
+}
+
+// ---- Scrolling a rectangle into view ------------------------------------------------------------------------------
+
+namespace {
+
+// The new scroll value that brings the span [nearEdge, farEdge) of canvas
+// coordinates into a view starting at origin of the given extent, or the
+// origin itself when nothing needs to move.
+int32_t ScrollValueForSpan(int32_t nearEdge, int32_t farEdge, int32_t origin, int32_t extent)
+{
+    const int32_t border = CDatabaseSchema::bytBorderBuffer();
+    if (nearEdge < origin || nearEdge > origin + extent)
+        return nearEdge - border;
+    if (farEdge > origin + extent && farEdge - nearEdge <= extent)
+        return farEdge - extent;
+    return origin;
+}
+
+} // namespace
+
+void frmDatabaseSchema::ScrollToRectangle(const udtRectangle& rectangle)
+{
+    try {
+        if (lngMouseState != MouseStateIdle)
+            return;
+        if (rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top)
+            return;
+        VerticalScrollToRectangle(rectangle);
+        HorizontalScrollToRectangle(rectangle);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ScrollToRectangle"));
+    }
+}
+
+void frmDatabaseSchema::VerticalScrollToRectangle(const udtRectangle& rectangle)
+{
+    try {
+        const double zoom = sngZoomPercentage();
+        const int32_t top = RoundHalfEven(zoom * rectangle.top);
+        const int32_t bottom = RoundHalfEven(zoom * rectangle.bottom);
+        if (IsRectangleInVisibleClientArea(rectangle, true))
+            return;
+        if (!m_verticalBarShown)
+            return;
+        const int32_t origin = vsbClientArea()->value();
+        const int32_t value = ScrollValueForSpan(top, bottom, origin, ClientAreaHeight());
+        if (value != origin)
+            SetVerticalScrollValue(value);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::VerticalScrollToRectangle"));
+    }
+}
+
+void frmDatabaseSchema::HorizontalScrollToRectangle(const udtRectangle& rectangle)
+{
+    try {
+        const double zoom = sngZoomPercentage();
+        const int32_t left = RoundHalfEven(zoom * rectangle.left);
+        const int32_t right = RoundHalfEven(zoom * rectangle.right);
+        if (IsRectangleInVisibleClientArea(rectangle, true))
+            return;
+        if (!m_horizontalBarShown)
+            return;
+        const int32_t origin = hsbClientArea()->value();
+        const int32_t value = ScrollValueForSpan(left, right, origin, ClientAreaWidth());
+        if (value != origin)
+            SetHorizontalScrollValue(value);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::HorizontalScrollToRectangle"));
+    }
+}

@@ -1,0 +1,203 @@
+// The explorer panel beside the canvas: its widgets, state and geometry.
+// The tree's content comes from the schema explorer; until it gives the
+// tree its document side there is nothing to load.
+
+#include "frmDatabaseSchema.h"
+
+#include "CDatabaseSchema.h"
+#include "CTreeView.h"
+#include "IMainWindowServices.h"
+#include "ISchemaExplorer.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+#include "modInputCodes.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+// Hands the grip's left press and release to the window.
+class CExplorerGripFilter : public QObject {
+public:
+    CExplorerGripFilter(frmDatabaseSchema* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int32_t button = MouseButtonCode(mouse->button());
+            const int32_t shift = ShiftState(mouse->modifiers());
+            const auto x = static_cast<float>(mouse->position().x());
+            const auto y = static_cast<float>(mouse->position().y());
+            if (event->type() == QEvent::MouseButtonPress)
+                m_window->picExplorerSizingBar_MouseDown(button, shift, x, y);
+            else
+                m_window->picExplorerSizingBar_MouseUp(button, shift, x, y);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmDatabaseSchema* m_window;
+};
+
+constexpr int32_t ExplorerGripWidth = 11;
+
+} // namespace
+
+void frmDatabaseSchema::InitializeExplorerPanel()
+{
+    m_picExplorerSizingBar->installEventFilter(new CExplorerGripFilter(this, m_picExplorerSizingBar));
+    connect(m_tvwSchemaExplorer, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem*) { tvwSchemaExplorer_Expand(); });
+}
+
+int32_t frmDatabaseSchema::GetCurrentSchemaExplorerWidth() const
+{
+    if (lngSchemaExplorerState != 2)
+        return 0;
+    return blnSchemaExplorerPinned ? m_picExplorer->width() : ExplorerGripWidth;
+}
+
+void frmDatabaseSchema::CollapseExplorer()
+{
+    try {
+        lngSchemaExplorerState = 1;
+        m_picExplorer->resize(ExplorerGripWidth, m_picExplorer->height());
+        SetSchemaExplorerPageSize();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::CollapseExplorer"));
+    }
+}
+
+void frmDatabaseSchema::ExpandExplorer()
+{
+    try {
+        int32_t panelWidth = lngSchemaExplorerWidth;
+        if (panelWidth > width() - 190)
+            panelWidth = width() - 190;
+        if (panelWidth < ExplorerGripWidth)
+            panelWidth = ExplorerGripWidth;
+        m_picExplorer->resize(panelWidth, height());
+        m_picExplorer->show();
+        m_picExplorer->raise();
+        lngSchemaExplorerState = 2;
+        SetSchemaExplorerPageSize();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ExpandExplorer"));
+        CollapseExplorer();
+    }
+}
+
+void frmDatabaseSchema::ToggleSchemaExplorer()
+{
+    try {
+        if (!m_dbsDatabaseSchema || m_dbsDatabaseSchema->blnCopy())
+            return;
+        if (lngSchemaExplorerState != 0) {
+            m_picExplorer->hide();
+            lngSchemaExplorerState = 0;
+        } else {
+            m_picExplorer->show();
+            if (!blnSchemaExplorerPinned)
+                API_Wait(300);
+            ExpandExplorer();
+        }
+        HandleFormResize();
+        ConfigureSchemaExplorerVisiblity();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ToggleSchemaExplorer"));
+    }
+}
+
+void frmDatabaseSchema::CollapseExplorerIfNeeded()
+{
+    try {
+        if (lngSchemaExplorerState != 2 || blnSchemaExplorerPinned)
+            return;
+        if (m_tvwSchemaExplorer->hasFocus())
+            return;
+        CollapseExplorer();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::CollapseExplorerIfNeeded"));
+    }
+}
+
+void frmDatabaseSchema::ConfigureSchemaExplorerVisiblity()
+{
+    try {
+        MainWindowServices().SetSchemaExplorerChecked(!m_picExplorer->isHidden());
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ConfigureSchemaExplorerVisiblity"));
+    }
+}
+
+void frmDatabaseSchema::DrawSchemaExplorer()
+{
+    m_picExplorer->update();
+}
+
+void frmDatabaseSchema::LoadSchemaExplorer(bool keepSelection)
+{
+    try {
+        if (ISchemaExplorer* explorer = SchemaExplorer())
+            explorer->LoadSchemaExplorer(keepSelection);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::LoadSchemaExplorer"));
+    }
+}
+
+void frmDatabaseSchema::picExplorerSizingBar_MouseDown(int32_t button, int32_t, float, float)
+{
+    try {
+        if (button != vbLeftButton || lngMouseState != MouseStateIdle)
+            return;
+        lngMouseState = MouseStateExplorerResize;
+        m_picDragLine->setGeometry(m_picExplorerSizingBar->x(), 0, 2, height());
+        m_picDragLine->show();
+        m_picDragLine->raise();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::picExplorerSizingBar_MouseDown"));
+        lngMouseState = MouseStateIdle;
+    }
+}
+
+void frmDatabaseSchema::picExplorerSizingBar_MouseUp(int32_t, int32_t, float x, float)
+{
+    try {
+        if (lngMouseState != MouseStateExplorerResize)
+            return;
+        int32_t panelWidth = m_picExplorerSizingBar->x() + static_cast<int32_t>(x) + ExplorerGripWidth;
+        if (panelWidth > width() - 190)
+            panelWidth = width() - 190;
+        if (panelWidth < ExplorerGripWidth)
+            panelWidth = ExplorerGripWidth;
+        lngSchemaExplorerWidth = panelWidth;
+        m_picExplorer->resize(panelWidth, m_picExplorer->height());
+        m_picDragLine->hide();
+        HandleFormResize();
+        UnClipMouseCursor();
+        lngMouseState = MouseStateIdle;
+        m_tvwSchemaExplorer->setFocus();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::picExplorerSizingBar_MouseUp"));
+        lngMouseState = MouseStateIdle;
+        UnClipMouseCursor();
+    }
+}
+
+void frmDatabaseSchema::tvwSchemaExplorer_Expand()
+{
+    if (lngMouseState == MouseStateExplorerExpanding)
+        return;
+    try {
+        lngMouseState = MouseStateExplorerExpanding;
+        // The folder's content is filled by the schema explorer.
+        lngMouseState = MouseStateIdle;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_Expand"));
+        lngMouseState = MouseStateIdle;
+    }
+}
