@@ -58,17 +58,18 @@ enum enuMouseState : int32_t {
 
 // How the undoable command frame treats a command.
 enum class enuFrameRedraw {
-    Always,             // redraw whatever the operation answered
-    OnChange,           // record and redraw only on True
-    None,               // record on True, never redraw
-    RecordFirst,        // record the document before the operation, then redraw
-    RestoreOnRefusal,   // record on True; put the document back from the copy on False; redraw on True
+    Always,        // redraw whatever the operation answered
+    OnChange,      // record and redraw only on True
+    None,          // record on True, never redraw
+    RecordFirst,   // record the document before the operation, then redraw
 };
 struct udtCommandFrame {
     enuFrameRedraw redraw = enuFrameRedraw::OnChange;
     bool timed = false;               // the elapsed-time panel runs meanwhile
     bool unguarded = false;           // runs also while a gesture is under way
     bool cancelMouseEvents = false;   // ends any gesture first
+    bool restoreOnRefusal = false;    // on False the document is put back from the frame's copy
+    bool withoutCopy = false;         // takes no copy and records nothing
 };
 
 class frmDatabaseSchema : public QWidget, public IDatabaseSchemaWindow {
@@ -210,13 +211,15 @@ public:
     void HandleMouseWheelEvent(int32_t keyState, int32_t delta);
 
     // ---- Drawing and view services (frmDatabaseSchemaDrawing.cpp) ----
-    void DrawDatabaseSchema(bool force, bool status);
+    void DrawDatabaseSchema(bool force, bool status) override;
     void DrawGridLines();
     void DrawPageNumbers();
     bool IsRectangleInVisibleClientArea(const udtRectangle& rectangle, bool completely) const override;
-    void ClearClientArea(bool drawGrid);
-    void HighlightRectangle(const udtRectangle& rectangle);
-    void ScrollToRectangle(const udtRectangle& rectangle);
+    void ClearClientArea(bool drawGrid) override;
+    void HighlightRectangle(const udtRectangle& rectangle) override;
+    // Shows the canvas again over the boxes a smart redraw painted (diagram units).
+    void RepaintRectangles(const std::vector<udtRectangle>& rectangles) override;
+    void ScrollToRectangle(const udtRectangle& rectangle) override;
     void VerticalScrollToRectangle(const udtRectangle& rectangle);
     void HorizontalScrollToRectangle(const udtRectangle& rectangle);
     // The canvas's persistent image (what is shown) and background picture,
@@ -257,6 +260,77 @@ public:
     void picExplorerSizingBar_MouseDown(int32_t button, int32_t shift, float x, float y);
     void picExplorerSizingBar_MouseUp(int32_t button, int32_t shift, float x, float y);
     void tvwSchemaExplorer_Expand();
+
+    // ---- Document commands (frmDatabaseSchemaInsert.cpp, *Manage.cpp,
+    // *Format.cpp, *Edit.cpp, *Dialogs.cpp). Each runs as one undoable step
+    // and does nothing while a gesture is under way.
+    void InsertForeignKey(bool useSelection);
+    void InsertComment();
+    void InsertIndex(bool useSelection);
+    void InsertRule();
+    void InsertType();
+    void InsertUniqueConstraint(bool useSelection);
+    void InsertCheckConstraint(bool useSelection);
+    void InsertStoredProcedure(bool useSelection);
+    void InsertFunction();
+    void InsertTrigger(bool useSelection);
+    void InsertTable(bool useSelection);
+    void InsertView(bool useSelection);
+    // The diagram point of the last press for a new box: the press point
+    // divided by the zoom, held 14 inside the page grid; the press point
+    // becomes that point zoomed again.
+    void ClampInsertPosition(int32_t& x, int32_t& y);
+
+    void ManageForeignKeys();
+    void ManageTables();
+    void ManageTriggers();
+    void ManageViews();
+    void ManageComments();
+    void ManageIndexes();
+    void ManageUniqueConstraints();
+    void ManageCheckConstraints();
+    void ManageStoredProcedures();
+    void ManageFunctions();
+    void ManageRules();
+    void ManageTypes();
+    void ManageObjectPermissions();
+    void ManageObjectNames();
+    void ManageObjectOwners();
+
+    bool ArrangeSchemaObjects();
+    void BringSelectedObjectsToFront();
+    void SendSelectedObjectsToBack();
+    void StraightenSelectedForeignKeyLines();
+    void StraightenSelectedTableForeignKeyLines();
+    void StraightenAllForeignKeyLines();
+    void ResetAllForeignKeyEndPoints();
+    void ResetSelectedForeignKeyEndPoints();
+    void ResetSelectedTableForeignKeyEndPoints();
+    void ToggleFormatLock();
+
+    void Delete(bool lastHitFirst);
+    void Cut();
+    void Copy();
+    void CopySQL();
+    void CopyInsertStatement();
+    bool Paste();
+    void SelectAllObjects();
+    void SelectAllComments();
+    void SelectAllTables();
+    void SelectAllViews();
+    void DeselectAllObjects(bool clearLastHits, bool configureMenus);
+    void InvertSelection();
+
+    bool ReverseEngineer();
+    void SchemaGoto();
+    void PrintSetup();
+    void PrintDatabaseSchema();
+    void PrintPreviewDatabaseSchema();
+    bool EditSchemaProperties(bool newSchema);
+    void EditBeforeAfterScripts();
+    void EditSchemaTargetDatabase();
+    void Properties();
+    void Search();
 
     // ---- Canvas input (the input files; entry points the canvas calls) ----
     // Buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;

@@ -120,18 +120,7 @@ void frmDatabaseSchema::DrawDatabaseSchema(bool force, bool status)
         DrawGridLines();
         if (m_dbsDatabaseSchema->GetPageSetup().blnShowPageNumbers)
             DrawPageNumbers();
-        m_dbsDatabaseSchema->DrawForeignKeys(false);
-        if (status)
-            SetStatus(QStringLiteral("Drawing Comments..."));
-        m_dbsDatabaseSchema->DrawComments(force);
-        if (status)
-            SetStatus(QStringLiteral("Drawing Views..."));
-        m_dbsDatabaseSchema->DrawViews(force);
-        if (status)
-            SetStatus(QStringLiteral("Drawing Tables..."));
-        m_dbsDatabaseSchema->DrawTables(force);
-        if (status)
-            SetStatus(QString());
+        m_dbsDatabaseSchema->DrawDatabaseSchema(force, status);
         m_picScratchPad->dc->DeleteDeviceContext();
         m_picScratchPad->dc->CreateDeviceContext(nullptr, 1, 1, false);
         SaveClientAreaBackground();
@@ -163,7 +152,14 @@ void frmDatabaseSchema::DrawGridLines()
         grid.right += 1;
         grid.bottom += 1;
         DrawEdgeRaised(&painter, grid, palette());
-        //PAGES-LINES
+        if (m_dbsDatabaseSchema->GetPageSetup().blnShowPageLines) {
+            const int32_t pageCount = m_dbsDatabaseSchema->lngPageCount();
+            for (int32_t page = 1; page <= pageCount; ++page)
+                DrawEdgeRaised(&painter,
+                               ConvertRectangleToClientPixels(m_dbsDatabaseSchema->GetSchemaPageRectangle(page), zoom,
+                                                              originX, originY),
+                               palette());
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::DrawGridLines"));
     }
@@ -181,8 +177,14 @@ void frmDatabaseSchema::DrawPageNumbers()
         QPainter painter(&m_clientAreaImage);
         painter.setFont(m_picClientArea->font());
         painter.setPen(QColor(0, 0, 0));
-        //PAGES-NUMBERS
-        (void)zoom;
+        const int32_t pageCount = m_dbsDatabaseSchema->lngPageCount();
+        for (int32_t page = 1; page <= pageCount; ++page) {
+            udtRectangle rectangle = ConvertRectangleToClientPixels(m_dbsDatabaseSchema->GetSchemaPageRectangle(page),
+                                                                    zoom, m_scaleLeft, m_scaleTop);
+            rectangle.left += 2;
+            rectangle.right += 2;
+            DrawCustomText(&painter, QString::number(page), rectangle, false, false, true, true);
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::DrawPageNumbers"));
     }
@@ -233,24 +235,23 @@ void frmDatabaseSchema::HighlightRectangle(const udtRectangle& rectangle)
     }
 }
 
-// ---- Scrolling a rectangle into view ------------------------------------------------------------------------------
-
-namespace {
-
-// The new scroll value that brings the span [nearEdge, farEdge) of canvas
-// coordinates into a view starting at origin of the given extent, or the
-// origin itself when nothing needs to move.
-int32_t ScrollValueForSpan(int32_t nearEdge, int32_t farEdge, int32_t origin, int32_t extent)
+void frmDatabaseSchema::RepaintRectangles(const std::vector<udtRectangle>& rectangles)
 {
-    const int32_t border = CDatabaseSchema::bytBorderBuffer();
-    if (nearEdge < origin || nearEdge > origin + extent)
-        return nearEdge - border;
-    if (farEdge > origin + extent && farEdge - nearEdge <= extent)
-        return farEdge - extent;
-    return origin;
+    try {
+        QWidget* canvas = m_picClientArea->viewport();
+        const float zoom = sngZoomPercentage();
+        for (const udtRectangle& rectangle : rectangles) {
+            const udtRectangle client = ConvertRectangleToClientPixels(rectangle, zoom, m_scaleLeft, m_scaleTop);
+            // One pixel more on every side: the box's last column and row, and rounding.
+            canvas->update(QRect(QPoint(client.left - 1, client.top - 1), QPoint(client.right + 1, client.bottom + 1)));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::RepaintRectangles"));
+    }
 }
 
-} // namespace
+// ---- Scrolling a rectangle into view ------------------------------------------------------------------------------
+
 
 void frmDatabaseSchema::ScrollToRectangle(const udtRectangle& rectangle)
 {
@@ -276,9 +277,9 @@ void frmDatabaseSchema::VerticalScrollToRectangle(const udtRectangle& rectangle)
             return;
         if (!m_verticalBarShown)
             return;
-        const int32_t origin = vsbClientArea()->value();
-        const int32_t value = ScrollValueForSpan(top, bottom, origin, ClientAreaHeight());
-        if (value != origin)
+        int32_t value = 0;
+        if (ScrollValueToShowSpan(top, bottom, vsbClientArea()->value(), ClientAreaHeight(),
+                                  CDatabaseSchema::bytBorderBuffer(), value))
             SetVerticalScrollValue(value);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::VerticalScrollToRectangle"));
@@ -295,9 +296,9 @@ void frmDatabaseSchema::HorizontalScrollToRectangle(const udtRectangle& rectangl
             return;
         if (!m_horizontalBarShown)
             return;
-        const int32_t origin = hsbClientArea()->value();
-        const int32_t value = ScrollValueForSpan(left, right, origin, ClientAreaWidth());
-        if (value != origin)
+        int32_t value = 0;
+        if (ScrollValueToShowSpan(left, right, hsbClientArea()->value(), ClientAreaWidth(),
+                                  CDatabaseSchema::bytBorderBuffer(), value))
             SetHorizontalScrollValue(value);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::HorizontalScrollToRectangle"));

@@ -244,20 +244,21 @@ bool frmDatabaseSchema::RunCommand(const char* procedure, const udtCommandFrame&
             result = operation();
             DrawDatabaseSchema(false, false);
         } else {
-            copy = std::make_unique<CDatabaseSchema>();
-            copy->CopyDatabaseSchema(*m_dbsDatabaseSchema);
+            if (!frame.withoutCopy) {
+                copy = std::make_unique<CDatabaseSchema>();
+                copy->CopyDatabaseSchema(*m_dbsDatabaseSchema);
+            }
             result = operation();
-            if (result)
+            if (result && copy)
                 PushUndo(copy.get(), true);
-            if (frame.redraw == enuFrameRedraw::RestoreOnRefusal)
+            if (frame.restoreOnRefusal && copy)
                 m_dbsDatabaseSchema->RestoreDatabaseSchema(copy.get(), !result, true, true, false);
-            const bool redraw = frame.redraw == enuFrameRedraw::Always
-                                || (result && (frame.redraw == enuFrameRedraw::OnChange
-                                               || frame.redraw == enuFrameRedraw::RestoreOnRefusal));
-            if (redraw)
+            if (frame.redraw == enuFrameRedraw::Always || (result && frame.redraw == enuFrameRedraw::OnChange))
                 DrawDatabaseSchema(false, false);
-            copy->Clear(false);
-            copy.reset();
+            if (copy) {
+                copy->Clear(false);
+                copy.reset();
+            }
         }
         if (timerStarted) {
             MainWindowServices().StopDisplayedTimer();

@@ -151,7 +151,12 @@ TEST_F(UndoTest, EveryFormOfTheFrameAgainstTrueAndFalse)
     const udtCommandFrame onChange{enuFrameRedraw::OnChange};
     const udtCommandFrame none{enuFrameRedraw::None};
     const udtCommandFrame recordFirst{enuFrameRedraw::RecordFirst};
-    const udtCommandFrame restore{enuFrameRedraw::RestoreOnRefusal};
+    udtCommandFrame restore{enuFrameRedraw::OnChange};
+    restore.restoreOnRefusal = true;
+    udtCommandFrame restoreAlways{enuFrameRedraw::Always, true};
+    restoreAlways.restoreOnRefusal = true;
+    udtCommandFrame withoutCopy{enuFrameRedraw::Always};
+    withoutCopy.withoutCopy = true;
     const udtCommandFrame timed{enuFrameRedraw::OnChange, true};
     const std::vector<Case> cases = {
         {"always true", always, true, 1, true, true, false},
@@ -164,6 +169,9 @@ TEST_F(UndoTest, EveryFormOfTheFrameAgainstTrueAndFalse)
         {"record first false", recordFirst, false, 1, true, true, false},
         {"restore true", restore, true, 1, true, true, false},
         {"restore false", restore, false, 0, false, false, true},
+        {"restore timed always true", restoreAlways, true, 1, true, true, false},
+        {"restore timed always false", restoreAlways, false, 0, false, true, true},
+        {"without copy true", withoutCopy, true, 0, false, true, false},
         {"timed true", timed, true, 1, true, true, false},
         {"timed false", timed, false, 0, false, false, false},
     };

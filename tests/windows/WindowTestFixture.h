@@ -49,6 +49,21 @@ public:
     }
 };
 
+// The window at a resolution a test sets (0: the screen's).
+class TestDocumentWindow : public frmDatabaseSchema {
+public:
+    double ScaleInchesToPixelsX(double inches) const override
+    {
+        return dotsPerInchX > 0 ? inches * dotsPerInchX : frmDatabaseSchema::ScaleInchesToPixelsX(inches);
+    }
+    double ScaleInchesToPixelsY(double inches) const override
+    {
+        return dotsPerInchY > 0 ? inches * dotsPerInchY : frmDatabaseSchema::ScaleInchesToPixelsY(inches);
+    }
+    double dotsPerInchX = 0;
+    double dotsPerInchY = 0;
+};
+
 class WindowTest : public ::testing::Test {
 public:
 protected:
@@ -56,7 +71,7 @@ protected:
     {
         HeadlessUI().Clear();
         InstallMainWindowServices(&mainWindow);
-        window = std::make_unique<frmDatabaseSchema>();
+        window = std::make_unique<TestDocumentWindow>();
         mainWindow.window = window.get();
         window->resize(800, 600);
         window->Form_Load();
@@ -97,7 +112,7 @@ protected:
     int32_t BarExtent() const;
 
     RecordingMainWindow mainWindow;
-    std::unique_ptr<frmDatabaseSchema> window;
+    std::unique_ptr<TestDocumentWindow> window;
 };
 
 inline int32_t WindowTest::BarExtent() const
