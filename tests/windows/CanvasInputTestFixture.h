@@ -27,6 +27,7 @@ protected:
         Place(orders, 400, 100);
         note = AddComment(QStringLiteral("Note"), 100, 400);
         dbs->setLngSchemaUndoRedoLimit(20);
+        AddObjects();
         InstallMainWindowServices(&mainWindow);
         form = std::make_unique<frmDatabaseSchema>();
         mainWindow.window = form.get();
@@ -54,6 +55,9 @@ protected:
         UnClipMouseCursor();
         BoxTest::TearDown();
     }
+
+    // More objects of a fixture, added before the window takes the document.
+    virtual void AddObjects() {}
 
     QWidget* viewport() const { return form->picClientArea()->viewport(); }
     // The viewport point of a canvas point at the present scroll values.
@@ -108,6 +112,13 @@ protected:
         Release(to, modifiers);
     }
     void SetZoomLevel(int32_t level) { form->Zoom(level); }
+    // A double-click where the cursor stands (the window reads the cursor).
+    void DoubleClick(QPoint canvas, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QCursor::setPos(viewport()->mapToGlobal(Client(canvas)));
+        QTest::mouseDClick(viewport(), Qt::LeftButton, modifiers, Client(canvas));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, modifiers, Client(canvas));
+    }
 
     static QString LastStatus()
     {
