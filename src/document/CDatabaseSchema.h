@@ -57,6 +57,8 @@
 // *SQL.cpp, *SelectionSQL.cpp, *ObjectCopy.cpp, *ReverseEngineer.cpp and
 // *Arrange.cpp: SQL text of objects, generation runs, copying one explorer
 // object, reverse engineering and the diagram's arrangement (see their block).
+// *ArrangeOrder.cpp and *Format.cpp: the arrangement order, alignment,
+// centring and spacing (their block follows ArrangeDatabaseSchema).
 // *ConnectorCommands.cpp, *RubberBand.cpp, *Dragging.cpp, *ConnectorDrag.cpp,
 // *Repair.cpp: connector commands, rubber band, drags of the selection,
 // connector drags, repair (see their block at the end).
@@ -1749,12 +1751,58 @@ public:
     bool ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTriggerProperties& record, bool& stop);
     bool ReverseEngineerDatabaseStoredProcedure(const QString& name, const QString& createSQL, bool& stop);
     bool ReverseEngineerDatabaseFunction(const QString& name, const QString& createSQL, bool& stop);
-    // Lays every box of the diagram out anew and puts the foreign-key end
-    // points back onto their tables. snapshot: the document comes back when
-    // the arrangement fails; showStatus: "Arranging Database Schema" and
-    // "Arrange Database Schema Complete"; prompt: ask for the spacing (75
-    // without asking); showProgress: move the progress bar.
-    bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool prompt, bool showProgress);
+    // Lays every box of the diagram out anew over the pages and rebuilds the
+    // foreign-key lines (the layout: modDatabaseSchemaFormatUtilities).
+    // snapshot: the document comes back when the arrangement fails;
+    // showStatus: the status texts; showProgress: the elapsed-time panel and
+    // the progress bar; prompt: ask for the space between boxes (75 without
+    // asking). Refused (false, nothing asked or moved) under the formatting
+    // lock.
+    bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt);
+
+    // ---- Arrangement order, alignment, centring and spacing
+    //      (CDatabaseSchemaArrangeOrder.cpp, CDatabaseSchemaFormat.cpp; the
+    //      work in modDatabaseSchemaFormatUtilities, the sorts in
+    //      modDatabaseSchemaUtilities) -----------------------------------------
+    // The order the arrangement places boxes in: tables by name, regrouped
+    // so that parents stand before their children with each parent's
+    // children right behind it; views by name with the view stack 1 to n;
+    // comments by title, equal titles by text. Status texts with showStatus.
+    void SortObjectsForArrangement(bool showStatus);
+    void SortTablesForArrangement(bool showStatus);
+    // The tables that are no key's child first, then those that are a
+    // child and no parent, then the rest, each group in the order it stood.
+    bool MoveForeignKeyTablesToFront();
+    // The children (by key order) of the table at a position that stand
+    // after the next position are pulled in right behind it.
+    bool SortTableForeignKeyChildren(int32_t tablePosition);
+    // Alignment on the reference box (the last selected of the kind hit
+    // last), every selected box in turn, kinds tables, views, comments; at
+    // least two boxes selected. Centring moves the selection as one block
+    // into the middle of its page or of the page grid; one box is enough.
+    // Spacing over the selection sorted across (down): Make Equal needs
+    // three boxes, the others two. Each runs inside a snapshot put back when
+    // it fails, ends with the repair of boxes outside the pages, refreshes
+    // the Format commands and is refused (false, untouched) under the
+    // formatting lock.
+    bool LeftAlignSelectedObjects();
+    bool CenterAlignSelectedObjects();
+    bool RightAlignSelectedObjects();
+    bool TopAlignSelectedObjects();
+    bool MiddleAlignSelectedObjects();
+    bool BottomAlignSelectedObjects();
+    bool CenterSelectedObjectsInPageHorizontal();
+    bool CenterSelectedObjectsInPageVertical();
+    bool CenterSelectedObjectsInSchemaHorizontal();
+    bool CenterSelectedObjectsInSchemaVertical();
+    bool SpaceSelectedObjects_HorizontalMakeEqual();
+    bool SpaceSelectedObjects_HorizontalIncrease();
+    bool SpaceSelectedObjects_HorizontalDecrease();
+    bool SpaceSelectedObjects_HorizontalRemove();
+    bool SpaceSelectedObjects_VerticalMakeEqual();
+    bool SpaceSelectedObjects_VerticalIncrease();
+    bool SpaceSelectedObjects_VerticalDecrease();
+    bool SpaceSelectedObjects_VerticalRemove();
 
     // The editing operations of each kind, by ID; false for an ID that is not
     // found. Tables, views, indexes and unique constraints are edited inside
@@ -2170,8 +2218,6 @@ public:
     // under the formatting lock.
     bool DeleteLastHitObject(bool& nothingHit, bool& confirm);
 
-    // Whether a foreign-key end point or line segment is selected.
-    bool WasAForeignKeyHitLast() const;
     // Whether some foreign key has a selected table as parent or child.
     bool DoSelectedTablesHaveForeignKeys();
     // The right-click Straighten Lines and Reset End Points flags: both

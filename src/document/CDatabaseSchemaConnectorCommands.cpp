@@ -94,12 +94,14 @@ bool RunOnKeyHitLast(CDatabaseSchema& document, bool reset, const QString& proce
 
 bool CDatabaseSchema::StraightenSelectedForeignKeyLines()
 {
-    return ConnectorCommands_::RunOnKeyHitLast(*this, false, QStringLiteral("CDatabaseSchema::StraightenSelectedForeignKeyLines"));
+    return ConnectorCommands_::RunOnKeyHitLast(*this, false,
+                                               QStringLiteral("CDatabaseSchema::StraightenSelectedForeignKeyLines"));
 }
 
 bool CDatabaseSchema::ResetSelectedForeignKeyEndPoints()
 {
-    return ConnectorCommands_::RunOnKeyHitLast(*this, true, QStringLiteral("CDatabaseSchema::ResetSelectedForeignKeyEndPoints"));
+    return ConnectorCommands_::RunOnKeyHitLast(*this, true,
+                                               QStringLiteral("CDatabaseSchema::ResetSelectedForeignKeyEndPoints"));
 }
 
 // ---- The keys of the selected tables ------------------------------------------------------
@@ -256,7 +258,8 @@ bool CDatabaseSchema::ResetAllForeignKeyEndPoints()
 {
     bool result = false;
     if (!m_blnLockSchemaFormatting)
-        result = ConnectorCommands_::RunOnAllKeys(*this, true, ConnectorCommands_::ResetAllText, QStringLiteral("CDatabaseSchema::ResetAllForeignKeyEndPoints"));
+        result = ConnectorCommands_::RunOnAllKeys(*this, true, ConnectorCommands_::ResetAllText,
+                                                  QStringLiteral("CDatabaseSchema::ResetAllForeignKeyEndPoints"));
     ConfigureFormatFunctionality();
     return result;
 }

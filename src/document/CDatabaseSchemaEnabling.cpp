@@ -8,6 +8,18 @@
 #include "IMainWindowServices.h"
 #include "modWriteLogUtilities.h"
 
+namespace {
+
+// Whether a foreign-key end point or line segment was hit last.
+bool WasAKeyHitLast(CDatabaseSchema& document)
+{
+    QString name;
+    int32_t foreignKeyIndex = 0;
+    return document.WasAForeignKeyHitLast(name, foreignKeyIndex);
+}
+
+} // namespace
+
 void CDatabaseSchema::ConfigureCutCopyPastFunctionality()
 {
     try {
@@ -48,7 +60,7 @@ void CDatabaseSchema::ConfigureFormatFunctionality()
                 frontAndBack = true;
                 deleteObjects = true;
             } else if (selected == 0) {
-                deleteObjects = WasAForeignKeyHitLast();
+                deleteObjects = WasAKeyHitLast(*this);
             } else {
                 alignAndSpacing = true;
                 centerInSchema = true;
@@ -77,17 +89,12 @@ void CDatabaseSchema::ConfigureRightClickForegnKeyFunctionality(bool& straighten
         reset = false;
         if (m_blnLockSchemaFormatting)
             return;
-        const bool keysHit = WasAForeignKeyHitLast() || DoSelectedTablesHaveForeignKeys();
+        const bool keysHit = WasAKeyHitLast(*this) || DoSelectedTablesHaveForeignKeys();
         straighten = keysHit;
         reset = keysHit;
     } catch (...) {
         ReportFailure(QStringLiteral("modDatabaseSchemaUtilities::ConfigureRightClickForegnKeyFunctionality"));
     }
-}
-
-bool CDatabaseSchema::WasAForeignKeyHitLast() const
-{
-    return m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0 || m_udtSelectedForeignKeyLine.lngForeignKeyID > 0;
 }
 
 bool CDatabaseSchema::DoSelectedTablesHaveForeignKeys()

@@ -15,6 +15,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <algorithm>
+
 namespace Repair_ {
 
 // Shows the kind's start or end of the running percentage.
@@ -128,8 +130,14 @@ void CDatabaseSchema::RepairDisconnectedTable(int32_t tableIndex, const udtRecta
             return;
         // The table and the end-point boxes its keys have on it come back
         // together; the keys follow the table's move.
-        const udtRectangle block = UnionRectangles(table->GetBoundingRectangle(),
-                                                   GetTableForeignKeyEndPointBoundingRectangle(table->lngTableID()));
+        udtRectangle block = table->GetBoundingRectangle();
+        const udtRectangle ends = GetTableForeignKeyEndPointBoundingRectangle(table->lngTableID());
+        if (!IsRectangleEmpty(ends)) {
+            // The box's rectangle counts whatever its size (its right and
+            // bottom are its last column and row).
+            block = udtRectangle{std::min(block.left, ends.left), std::min(block.top, ends.top),
+                                 std::max(block.right, ends.right), std::max(block.bottom, ends.bottom)};
+        }
         const udtPoint corner = KeepObjectRectangleInSchemaRectangle(block, page);
         if (corner.x == block.left && corner.y == block.top)
             return;

@@ -142,17 +142,17 @@ void CClientAreaCanvas::resizeEvent(QResizeEvent* event)
 
 void CClientAreaCanvas::dragEnterEvent(QDragEnterEvent* event)
 {
-    QCoreApplication::sendEvent(m_window, event);
+    m_window->Form_OLEDragOver(event);
 }
 
 void CClientAreaCanvas::dragMoveEvent(QDragMoveEvent* event)
 {
-    QCoreApplication::sendEvent(m_window, event);
+    m_window->Form_OLEDragOver(event);
 }
 
 void CClientAreaCanvas::dropEvent(QDropEvent* event)
 {
-    QCoreApplication::sendEvent(m_window, event);
+    m_window->Form_OLEDragDrop(event);
 }
 
 bool CClientAreaCanvas::viewportEvent(QEvent* event)

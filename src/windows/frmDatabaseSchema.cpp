@@ -416,7 +416,7 @@ QStringList frmDatabaseSchema::DroppedFiles(const QMimeData* data)
     return files;
 }
 
-void frmDatabaseSchema::dragEnterEvent(QDragEnterEvent* event)
+void frmDatabaseSchema::Form_OLEDragOver(QDropEvent* event)
 {
     try {
         if (MainWindowServices().HandleDragOver(DroppedFiles(event->mimeData())))
@@ -428,19 +428,7 @@ void frmDatabaseSchema::dragEnterEvent(QDragEnterEvent* event)
     }
 }
 
-void frmDatabaseSchema::dragMoveEvent(QDragMoveEvent* event)
-{
-    try {
-        if (MainWindowServices().HandleDragOver(DroppedFiles(event->mimeData())))
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    } catch (...) {
-        ReportFailure(QStringLiteral("frmDatabaseSchema::Form_OLEDragOver"));
-    }
-}
-
-void frmDatabaseSchema::dropEvent(QDropEvent* event)
+void frmDatabaseSchema::Form_OLEDragDrop(QDropEvent* event)
 {
     try {
         const QStringList files = DroppedFiles(event->mimeData());
@@ -449,4 +437,19 @@ void frmDatabaseSchema::dropEvent(QDropEvent* event)
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::Form_OLEDragDrop"));
     }
+}
+
+void frmDatabaseSchema::dragEnterEvent(QDragEnterEvent* event)
+{
+    Form_OLEDragOver(event);
+}
+
+void frmDatabaseSchema::dragMoveEvent(QDragMoveEvent* event)
+{
+    Form_OLEDragOver(event);
+}
+
+void frmDatabaseSchema::dropEvent(QDropEvent* event)
+{
+    Form_OLEDragDrop(event);
 }

@@ -32,7 +32,9 @@ class CDatabaseSchema;
 class CTimer;
 class CToolTip;
 class CTreeView;
+class QDropEvent;
 class QLabel;
+class QMimeData;
 class QScrollBar;
 
 // Unload modes of Form_QueryUnload.
@@ -139,8 +141,12 @@ public:
     // yyyyMMdd-HHmmss and ".xtwr".
     static QString RecoveryCopyFileName(const QString& pathAndFileName, const QString& name,
                                         const QDateTime& time);
+    // Files dragged over or dropped on the window or its canvas: the main
+    // window judges and opens them.
+    void Form_OLEDragOver(QDropEvent* event);
+    void Form_OLEDragDrop(QDropEvent* event);
     // The local files of a drag.
-    static QStringList DroppedFiles(const class QMimeData* data);
+    static QStringList DroppedFiles(const QMimeData* data);
 
     // ---- Undo and redo (frmDatabaseSchemaUndo.cpp) ----
     void PushUndo(CDatabaseSchema* source, bool clearRedo);

@@ -19,6 +19,13 @@
 
 namespace {
 
+// A bar's Min stays 0; a Max below it (the diagram fits) is kept as 0, as
+// Qt would otherwise move the Min down with it.
+void SetBarMaximum(QScrollBar* bar, int32_t maximum)
+{
+    bar->setRange(0, std::max(0, maximum));
+}
+
 int32_t ScrollbarExtent(const QWidget* widget)
 {
     return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
@@ -143,14 +150,14 @@ void frmDatabaseSchema::SetScrollbarRange()
         const int32_t verticalMax = RoundHalfEven(zoomedHeight - m_canvasHeight + halfInch * zoom);
         const int32_t verticalLarge = RoundHalfEven(static_cast<double>(zoomedHeight) / heightInPages);
         QScrollBar* vertical = vsbClientArea();
-        vertical->setMaximum(verticalMax);
+        SetBarMaximum(vertical, verticalMax);
         vertical->setPageStep(verticalLarge);
         vertical->setSingleStep(ScrollbarSmallChange(verticalLarge));
 
         const int32_t horizontalMax = RoundHalfEven(zoomedWidth - m_canvasWidth + halfInch * zoom);
         const int32_t horizontalLarge = RoundHalfEven(static_cast<double>(zoomedWidth) / widthInPages);
         QScrollBar* horizontal = hsbClientArea();
-        horizontal->setMaximum(horizontalMax);
+        SetBarMaximum(horizontal, horizontalMax);
         horizontal->setPageStep(horizontalLarge);
         horizontal->setSingleStep(ScrollbarSmallChange(horizontalLarge));
     } catch (...) {
@@ -177,7 +184,7 @@ void frmDatabaseSchema::SetScrollbarVisibility()
             SetVerticalScrollValue(0);
             m_verticalBarShown = false;
             m_canvasWidth = areaWidth;
-            horizontal->setMaximum(RoundHalfEven(static_cast<double>(horizontal->maximum()) - barWidth));
+            SetBarMaximum(horizontal, RoundHalfEven(static_cast<double>(horizontal->maximum()) - barWidth));
         } else {
             m_verticalBarShown = true;
         }
@@ -186,7 +193,7 @@ void frmDatabaseSchema::SetScrollbarVisibility()
             m_horizontalBarShown = false;
             m_canvasHeight = areaHeight;
             if (m_verticalBarShown)
-                vertical->setMaximum(std::max(0, RoundHalfEven(static_cast<double>(vertical->maximum()) - barHeight)));
+                SetBarMaximum(vertical, RoundHalfEven(static_cast<double>(vertical->maximum()) - barHeight));
         } else {
             m_horizontalBarShown = true;
         }

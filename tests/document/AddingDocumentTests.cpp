@@ -139,10 +139,12 @@ TEST_F(AddingDocumentTest, ATableAddedWithTheSelectedTablesTakesKeysToThoseWithA
     EXPECT_EQ(dbs->clsForeignKey(1)->lngParentTableID(), orders->lngTableID());
     EXPECT_EQ(dbs->clsForeignKey(2)->lngParentTableID(), customers->lngTableID());
     EXPECT_EQ(dbs->clsForeignKey(1)->lngChildTableID(), added->lngTableID());
-    // The new table is the only one selected, in front, at (14, 14).
+    // The new table is the only one selected, in front, at (14, 14), moved
+    // right by 13 with the end points of its keys on its west side, which
+    // come inside the border with it.
     EXPECT_EQ(dbs->lngSelectedTableCount(), 1);
     EXPECT_EQ(dbs->lngSelectedTableID(1), added->lngTableID());
-    EXPECT_EQ(added->lngLeft(), 14);
+    EXPECT_EQ(added->lngLeft(), 27);
     EXPECT_EQ(added->lngTop(), 14);
     QString name;
     int32_t id = 0;

@@ -100,7 +100,8 @@ TEST_F(MovesTest, AListStopsAtAnUnknownIDAndItsSnapshotPutsTheMovedBack)
 
 TEST_F(MovesTest, TheSelectionMovesTablesThenCommentsThenViewsByTheShortenedMove)
 {
-    // A moves 30; B, 10 from the right edge, only 10; the rest follow B.
+    // B stands 10 from the right edge: the selection moves as one block, so
+    // A, B, the comment and the view all move 10.
     Place(customers, 14, 100);
     Place(orders, 497, 300);
     CComment* note = AddComment(QStringLiteral("Note"), 14, 500);
@@ -115,7 +116,7 @@ TEST_F(MovesTest, TheSelectionMovesTablesThenCommentsThenViewsByTheShortenedMove
     dbs->setBlnDirty(false);
 
     EXPECT_TRUE(dbs->MoveSelectedObjects(0, 0, 30, 0, true, false, false));
-    EXPECT_EQ(customers->lngLeft(), 44);
+    EXPECT_EQ(customers->lngLeft(), 24);
     EXPECT_EQ(orders->lngLeft(), 507);
     EXPECT_EQ(note->lngLeft(), 24);
     EXPECT_EQ(view->lngLeft(), 24);
@@ -126,7 +127,7 @@ TEST_F(MovesTest, TheSelectionMovesTablesThenCommentsThenViewsByTheShortenedMove
     // No move: nothing changes and the answer is True.
     dbs->setBlnDirty(false);
     EXPECT_TRUE(dbs->MoveSelectedObjects(5, 5, 5, 5, false, false, false));
-    EXPECT_EQ(customers->lngLeft(), 44);
+    EXPECT_EQ(customers->lngLeft(), 24);
     EXPECT_FALSE(dbs->blnDirty());
 }
 

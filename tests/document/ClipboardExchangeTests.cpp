@@ -204,7 +204,10 @@ TEST_F(ClipboardExchangeTest, PastedIntoAnEmptyDocumentTheObjectsEqualTheSourceB
     for (const CTable* source : {made.customers, made.orders}) {
         const CTable* copy = TableNamed(*other, source->strTableName());
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->lngLeft(), source->lngLeft() + 20);
+        // The sources stand at the left edge with their keys' end-point boxes
+        // 13 further out: the pasted block moves as one so that those boxes
+        // stay inside the border, 27 across and 20 down.
+        EXPECT_EQ(copy->lngLeft(), source->lngLeft() + 27);
         EXPECT_EQ(copy->lngTop(), source->lngTop() + 20);
         EXPECT_EQ(copy->lngColumnCount(), source->lngColumnCount());
         EXPECT_TRUE(other->IsTableSelected(copy->lngTableID()));
