@@ -72,10 +72,12 @@ protected:
         QTest::mousePress(viewport(), button, modifiers, Client(canvas));
         held |= button;
     }
-    // A move with the button held, once the throttle has let the last one go.
+    // A move with the button held, once the throttle has let the last one
+    // go; the cursor goes along (the window reads it after a scroll).
     void MoveTo(QPoint canvas)
     {
         WaitForThrottle();
+        QCursor::setPos(viewport()->mapToGlobal(Client(canvas)));
         QMouseEvent move(QEvent::MouseMove, QPointF(Client(canvas)), QPointF(viewport()->mapToGlobal(Client(canvas))),
                          Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(viewport(), &move);

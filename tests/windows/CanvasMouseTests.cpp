@@ -270,3 +270,55 @@ TEST_F(CanvasMouseTest, TheCurrentMousePositionIsInCanvasOrDiagramUnits)
 }
 
 }   // namespace CanvasMouseTests_
+
+namespace CanvasMouseTests_ {
+
+TEST_F(CanvasMouseTest, AFrameSelectionSelectsWhatItCoversAndRecordsNothing)
+{
+    // The band from an empty point to the unit under the pointer.
+    document->SetSelectedComment(note->lngCommentID(), true, false, false, false);
+    Press(QPoint(50, 50));
+    ASSERT_EQ(form->lngMouseState, MouseStateFrameSelect);
+    EXPECT_FALSE(document->IsCommentSelected(note->lngCommentID()));   // a plain press starts afresh
+    MoveTo(QPoint(320, 220));
+    EXPECT_EQ(SelectedTables(), QStringList{QStringLiteral("Customers")});
+    Release(QPoint(320, 220));
+    EXPECT_EQ(SelectedTables(), QStringList{QStringLiteral("Customers")});
+    EXPECT_EQ(form->lngUndoCount(), 0);
+    EXPECT_EQ(form->lngMouseState, MouseStateIdle);
+
+    // Ctrl alone keeps the selection as the band's base.
+    Press(QPoint(380, 60), Qt::ControlModifier);
+    MoveTo(QPoint(560, 250));
+    Release(QPoint(560, 250), Qt::ControlModifier);
+    EXPECT_EQ(SelectedTables().size(), 2);
+
+    // A click on empty diagram clears the selection.
+    Press(QPoint(350, 300));
+    Release(QPoint(350, 300));
+    EXPECT_TRUE(SelectedTables().isEmpty());
+    EXPECT_EQ(form->lngUndoCount(), 0);
+}
+
+TEST_F(CanvasMouseTest, TheRubberBandIsDottedAndGoesWithTheRelease)
+{
+    const QImage& image = form->ClientAreaImage();
+    const qreal ratio = image.devicePixelRatio();
+    auto blackOnTopEdge = [&] {
+        int black = 0;
+        for (int x = 352; x < 448; ++x)
+            if (image.pixelColor(QPoint(int(x * ratio), int(250 * ratio))) == QColor(Qt::black))
+                ++black;
+        return black;
+    };
+    ASSERT_EQ(blackOnTopEdge(), 0);
+    Press(QPoint(350, 250));
+    MoveTo(QPoint(450, 330));
+    const int black = blackOnTopEdge();
+    EXPECT_GT(black, 20);   // dotted: about every other pixel
+    EXPECT_LT(black, 76);
+    Release(QPoint(450, 330));
+    EXPECT_EQ(blackOnTopEdge(), 0);
+}
+
+}   // namespace CanvasMouseTests_
