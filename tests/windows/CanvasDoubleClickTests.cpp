@@ -178,6 +178,37 @@ TEST_F(CanvasDoubleClickTest, ASegmentDragIsClippedToItsBandAndCommitsOneStep)
     EXPECT_EQ(form->lngUndoCount(), 0);
 }
 
+TEST_F(CanvasDoubleClickTest, AnEndPointSlidesAlongItsTableGrownByAPixel)
+{
+    const QPoint endPoint = EndPoint();
+    ASSERT_NE(endPoint, QPoint(-1, -1));
+    Press(endPoint);
+    ASSERT_EQ(form->lngMouseState, MouseStateDraggingEndPoint);
+    MoveTo(endPoint + QPoint(0, 10));
+    const udtRectangle table = document->GetSelectedEndPointTableRectangle();
+    ASSERT_GT(table.right, table.left);
+    EXPECT_EQ(GetMouseCursorClip(viewport()),
+              (udtRectangle{table.left - 1, table.top - 1, table.right + 1, table.bottom + 1}));
+    Release(endPoint + QPoint(0, 10));
+    EXPECT_EQ(form->lngMouseState, MouseStateIdle);
+}
+
+TEST_F(CanvasDoubleClickTest, ACommitThatFailsIsRolledBack)
+{
+    // Released away from the press before any move was handled: the key
+    // has no drag to commit, the commit answers False and the document is
+    // put back from the snapshot of the release.
+    const QPoint segment = Segment();
+    ASSERT_NE(segment, QPoint(-1, -1));
+    const std::vector<int32_t> before = CDatabaseSchema::ConnectorGeometry(*key);
+    Press(segment);
+    ASSERT_EQ(form->lngMouseState, MouseStateDraggingSegment);
+    Release(segment + QPoint(0, 30));
+    EXPECT_EQ(form->lngMouseState, MouseStateIdle);
+    EXPECT_EQ(form->lngUndoCount(), 0);
+    EXPECT_EQ(CDatabaseSchema::ConnectorGeometry(*document->clsForeignKey(1)), before);
+}
+
 TEST_F(CanvasDoubleClickTest, TheInsertKeysPresetTheSelection)
 {
     document->SetSelectedTable(customers->lngTableID(), true, false, false, false);
