@@ -533,7 +533,8 @@ bool CDatabaseSchema::Delete(bool lastHitFirst, bool confirm)
         bool nothingHit = false;
         if (lastHitFirst) {
             deleted = DeleteLastHitObject(nothingHit, answer);
-            if (!deleted && nothingHit) {
+            // Nothing hit and nothing selected: nothing to delete.
+            if (!deleted && nothingHit && lngSelectedObjectCount() > 0) {
                 answer = confirm;
                 deleted = DeleteSelectedObjects(answer);
             }

@@ -16,6 +16,7 @@
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -350,6 +351,20 @@ void frmDatabaseSchema::Form_Unload()
         ReportFailure(QStringLiteral("frmDatabaseSchema::Form_Unload"));
         SetBusyCursor(this, false);
     }
+}
+
+void frmDatabaseSchema::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    const int32_t unloadMode = lngUnloadMode;
+    lngUnloadMode = vbFormControlMenu;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
 }
 
 // ---- Recovery copies ----------------------------------------------------------------------------------------------

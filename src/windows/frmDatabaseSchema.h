@@ -126,6 +126,9 @@ public:
     void Form_Deactivate();
     void Form_LostFocus();
     void Form_QueryUnload(bool& cancel, int32_t unloadMode);
+    // The unload mode the next close asks with (the frame sets it before it
+    // closes the window for its own reasons); back to the close box after.
+    int32_t lngUnloadMode = vbFormControlMenu;
     void Form_Unload();
     // The save question of a close, as a table: true when the close may go
     // on (Yes and saved, No, or nothing changed), false on Cancel or a
@@ -313,6 +316,26 @@ public:
     void ResetSelectedForeignKeyEndPoints();
     void ResetSelectedTableForeignKeyEndPoints();
     void ToggleFormatLock();
+    // Alignment, centring and spacing of the selection: a step when the
+    // document carried it out, a redraw always.
+    void LeftAlignSelectedObjects();
+    void CenterAlignSelectedObjects();
+    void RightAlignSelectedObjects();
+    void TopAlignSelectedObjects();
+    void MiddleAlignSelectedObjects();
+    void BottomAlignSelectedObjects();
+    void CenterSelectedObjectsInPageHorizontal();
+    void CenterSelectedObjectsInPageVertical();
+    void CenterSelectedObjectsInSchemaHorizontal();
+    void CenterSelectedObjectsInSchemaVertical();
+    void SpaceSelectedObjects_HorizontalMakeEqual();
+    void SpaceSelectedObjects_HorizontalIncrease();
+    void SpaceSelectedObjects_HorizontalDecrease();
+    void SpaceSelectedObjects_HorizontalRemove();
+    void SpaceSelectedObjects_VerticalMakeEqual();
+    void SpaceSelectedObjects_VerticalIncrease();
+    void SpaceSelectedObjects_VerticalDecrease();
+    void SpaceSelectedObjects_VerticalRemove();
 
     void Delete(bool lastHitFirst);
     void Cut();
@@ -442,6 +465,9 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A close (its sub-window's close box, File > Close, the frame closing)
+    // asks Form_QueryUnload and, unless cancelled, unloads the window.
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -77,6 +77,96 @@ void frmDatabaseSchema::ResetSelectedTableForeignKeyEndPoints()
                [&] { return m_dbsDatabaseSchema->ResetSelectedTableForeignKeyEndPoints(); });
 }
 
+void frmDatabaseSchema::LeftAlignSelectedObjects()
+{
+    RunCommand("LeftAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->LeftAlignSelectedObjects(); });
+}
+
+void frmDatabaseSchema::CenterAlignSelectedObjects()
+{
+    RunCommand("CenterAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterAlignSelectedObjects(); });
+}
+
+void frmDatabaseSchema::RightAlignSelectedObjects()
+{
+    RunCommand("RightAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->RightAlignSelectedObjects(); });
+}
+
+void frmDatabaseSchema::TopAlignSelectedObjects()
+{
+    RunCommand("TopAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->TopAlignSelectedObjects(); });
+}
+
+void frmDatabaseSchema::MiddleAlignSelectedObjects()
+{
+    RunCommand("MiddleAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->MiddleAlignSelectedObjects(); });
+}
+
+void frmDatabaseSchema::BottomAlignSelectedObjects()
+{
+    RunCommand("BottomAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->BottomAlignSelectedObjects(); });
+}
+
+void frmDatabaseSchema::CenterSelectedObjectsInPageHorizontal()
+{
+    RunCommand("CenterSelectedObjectsInPageHorizontal", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInPageHorizontal(); });
+}
+
+void frmDatabaseSchema::CenterSelectedObjectsInPageVertical()
+{
+    RunCommand("CenterSelectedObjectsInPageVertical", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInPageVertical(); });
+}
+
+void frmDatabaseSchema::CenterSelectedObjectsInSchemaHorizontal()
+{
+    RunCommand("CenterSelectedObjectsInSchemaHorizontal", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInSchemaHorizontal(); });
+}
+
+void frmDatabaseSchema::CenterSelectedObjectsInSchemaVertical()
+{
+    RunCommand("CenterSelectedObjectsInSchemaVertical", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInSchemaVertical(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_HorizontalMakeEqual()
+{
+    RunCommand("SpaceSelectedObjects_HorizontalMakeEqual", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalMakeEqual(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_HorizontalIncrease()
+{
+    RunCommand("SpaceSelectedObjects_HorizontalIncrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalIncrease(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_HorizontalDecrease()
+{
+    RunCommand("SpaceSelectedObjects_HorizontalDecrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalDecrease(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_HorizontalRemove()
+{
+    RunCommand("SpaceSelectedObjects_HorizontalRemove", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalRemove(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_VerticalMakeEqual()
+{
+    RunCommand("SpaceSelectedObjects_VerticalMakeEqual", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalMakeEqual(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_VerticalIncrease()
+{
+    RunCommand("SpaceSelectedObjects_VerticalIncrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalIncrease(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_VerticalDecrease()
+{
+    RunCommand("SpaceSelectedObjects_VerticalDecrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalDecrease(); });
+}
+
+void frmDatabaseSchema::SpaceSelectedObjects_VerticalRemove()
+{
+    RunCommand("SpaceSelectedObjects_VerticalRemove", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalRemove(); });
+}
+
 void frmDatabaseSchema::ToggleFormatLock()
 {
     try {

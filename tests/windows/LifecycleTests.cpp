@@ -4,6 +4,7 @@
 #include "WindowTestFixture.h"
 
 #include "App.h"
+#include "CComment.h"
 #include "ICommonDialogs.h"
 #include "IMainWindowSettings.h"
 #include "support/FakeCommonDialogs.h"
@@ -256,6 +257,60 @@ TEST_F(LifecycleTest, RecoveryCopyNames)
     EXPECT_EQ(frmDatabaseSchema::RecoveryCopyFileName(QString(), QStringLiteral("New: Schema/2"), time),
               QStringLiteral("New Schema2-20261217-180509.xtwr"));
     EXPECT_FALSE(frmDatabaseSchema::RecoveryCopyFileName(QString(), QStringLiteral("//"), time).startsWith(QLatin1Char('-')));
+}
+
+} // namespace LifecycleTests_
+
+namespace LifecycleTests_ {
+
+TEST_F(LifecycleTest, ClosingTheWindowAsksAndUnloadsUnlessCancelled)
+{
+    document().setStrDatabaseSchemaName(QStringLiteral("Sales"));
+    document().setBlnDirty(true);
+    HeadlessUI().queuedAnswers = {vbCancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_NE(window->dbsDatabaseSchema(), nullptr);
+    EXPECT_EQ(mainWindow.lngOpenDatabaseSchemaCount(), 1);
+    HeadlessUI().queuedAnswers = {vbNo};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->dbsDatabaseSchema(), nullptr);
+    EXPECT_EQ(mainWindow.lngOpenDatabaseSchemaCount(), 0);
+    window.reset();
+}
+
+} // namespace LifecycleTests_
+
+namespace LifecycleTests_ {
+
+TEST_F(LifecycleTest, AFileOpenedIntoAWindowKeepsItsBoxPositions)
+{
+    window->dotsPerInchX = 96;
+    window->dotsPerInchY = 96;
+    SetPages(3, 3);
+    auto comment = std::make_unique<CComment>();
+    CComment* added = comment.get();
+    added->SetDatabaseSchema(&document(), document().lngNewSchemaObjectIndex());
+    document().AppendComment(std::move(comment));
+    added->setStrCommentTitle(QStringLiteral("Kept"));
+    added->setLngLeft(700);
+    added->setLngTop(900);
+    const QString path = SavedDocument(QStringLiteral("boxes.xtwr"));
+
+    for (double dpi : {96.0, 144.0}) {
+        windowtest::TestDocumentWindow other;
+        other.dotsPerInchX = dpi;
+        other.dotsPerInchY = dpi;
+        other.resize(600, 400);
+        other.Form_Load();
+        ASSERT_TRUE(other.LoadDatabaseSchemaFile(path)) << dpi;
+        CDatabaseSchema& loaded = *other.dbsDatabaseSchema();
+        ASSERT_EQ(loaded.lngCommentCount(), 1);
+        EXPECT_EQ(loaded.clsComment(1)->lngLeft(), 700) << dpi;
+        EXPECT_EQ(loaded.clsComment(1)->lngTop(), 900) << dpi;
+        EXPECT_EQ(loaded.lngWidth(), static_cast<int32_t>(3 * 5 * dpi)) << dpi;
+        EXPECT_EQ(other.windowTitle(), loaded.strDatabaseSchemaName());
+        other.Form_Unload();
+    }
 }
 
 } // namespace LifecycleTests_
