@@ -237,7 +237,9 @@ void CToolTip::Destroy()
 
 void CToolTip::ShowAt(const QPoint& global)
 {
-    if (!m_tip)
+    // A tip without text never shows (an empty balloon would stand there
+    // with its title alone).
+    if (!m_tip || m_strTipText.isEmpty())
         return;
     m_tip->adjustSize();
     m_tip->move(global);

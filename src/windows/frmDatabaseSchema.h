@@ -383,6 +383,82 @@ public:
     // sees keys before its controls); run once when the controls are built.
     void InitializeKeyPreview();
 
+    // ---- Canvas input: keys, gestures, clips, double-click, menu, hover ----
+    // (frmDatabaseSchemaKeys.cpp, *Mouse.cpp, *Drag.cpp, *Clip.cpp, *Hover.cpp)
+    // Keys: the window sees them before its controls; a consumed key sets
+    // keyCode to 0. Shift 1, Ctrl 2, Alt 4, added.
+    void Form_KeyDown(int16_t& keyCode, int16_t shift);
+    void HandleScrollKeyDown(int16_t& keyCode, int16_t shift);
+    void HandleSchemaActionKeyDown(int16_t& keyCode, int16_t shift);
+    void HandleZoomKeyDown(int16_t& keyCode, int16_t shift);
+    // Mode 2 to the bar's end, 1 one large step, any other one small step.
+    void HandleScrollUpOrLeft(bool vertical, int16_t mode);
+    void HandleScrollDownOrRight(bool vertical, int16_t mode);
+    // Whether Form_KeyDown would consume the key (asked before the menus' shortcuts).
+    bool WouldConsumeKey(int16_t keyCode, int16_t shift) const;
+    void picClientArea_KeyUp(int16_t& keyCode, int16_t shift);
+    // The left press at a point in diagram units, and its hit tests.
+    void HandleMouseDown_LeftButton(int32_t x, int32_t y);
+    bool PerformLeftClickTableHitTest(int32_t x, int32_t y);
+    bool PerformLeftClickViewHitTest(int32_t x, int32_t y);
+    bool PerformLeftClickCommentHitTest(int32_t x, int32_t y);
+    bool PerformLeftClickForeignKeyHitTest(int32_t x, int32_t y);
+    // State 1 becomes 2: the document builds the drag images.
+    void InitializeObjectDrag();
+    // Double-click (the modifiers of the double-click event), right press,
+    // context menu (x, y in canvas coordinates) and hover (diagram units).
+    bool PerformDoubleClickTests(int16_t shift);
+    bool PerformForeignKeyDoubleClickTests(int32_t x, int32_t y, int16_t shift, bool& changed);
+    void HandleMouseDown_RightButton(int32_t x, int32_t y);
+    bool PerformRightClickTableHitTest(int32_t x, int32_t y);
+    bool PerformRightClickViewHitTest(int32_t x, int32_t y);
+    bool PerformRightClickCommentHitTest(int32_t x, int32_t y);
+    bool PerformRightClickForeignKeyHitTest(int32_t x, int32_t y);
+    void HandleClientAreaRightClick(double x, double y);
+    void PerformMouseOverTests(int32_t x, int32_t y);
+    void GetMouseOverTestData(int32_t x, int32_t y, int32_t& pointer, QString& statusText, QString& tipText);
+    // Gestures and the release (canvas coordinates).
+    void AnalyzeShiftForForeignKeyDrag(bool& straighten, bool& reset, int32_t& x, int32_t& y);
+    void DrawFrameSelect(int32_t x, int32_t y);
+    void HandleMouseUp_LeftButton(int32_t x, int32_t y);
+    void HandleMouseUp_LeftButton_ParseEvents(int32_t x, int32_t y);
+    bool HandleMouseUp_LeftButton_DragSelectedObjects(int32_t x, int32_t y);
+    void HandleMouseUp_LeftButton_NoMovement();
+    // Cursor clips (x, y: the press point in diagram units) and automatic
+    // scrolling (canvas coordinates).
+    void ClipFrameSelect();
+    void ClipSelectedObjects();
+    void ClipSelectedEndPoint();
+    void ClipSelectedLine(int32_t x, int32_t y);
+    void ClipEntireSelectedForeignKey(int32_t x, int32_t y);
+    // The destination may be the source itself.
+    void KeepRectangleInClientArea(const udtRectangle& source, udtRectangle& destination);
+    void PerformMouseScroll(int32_t x, int32_t y);
+    void PerformVerticleMouseScroll(int32_t y, int32_t step);
+    void PerformHorizontalMouseScroll(int32_t x, int32_t step);
+
+private:
+    struct udtBoxKind;
+    bool PressBox(int32_t x, int32_t y, const udtBoxKind& kind);
+    bool SchemaExplorerHasFocus() const;
+    // The focus goes back to the control inside the window that had it last
+    // (the canvas when none); nothing when that control has it.
+    void TakeKeyboardFocus();
+    void OpenContextMenuFromKeyboard();
+    // The insert command of a Shift+Ctrl insert key, with the selection flag.
+    void InsertCommandForKey(int16_t keyCode);
+    // Holds a canvas point inside the cursor clip.
+    void ClampCanvasPointToCursorClip(float& x, float& y) const;
+    // Erases the drag feedback: the image becomes the background picture again.
+    void ClearClientAreaFeedback();
+    void ClipForeignKeyDrag(int32_t pressX, int32_t pressY);
+    udtRectangle CanvasToClientRectangle(const udtRectangle& rectangle) const;
+    // Moves a canvas rectangle into client pixels, holds it to the canvas and clips the cursor to it.
+    void ApplyClientAreaClip(const udtRectangle& canvasRectangle);
+    class CKeyPreview* m_keyPreview = nullptr;
+    bool m_blnContextMenuKeyShown = false;   // the menu of this key stroke is open or was
+public:
+
 Q_SIGNALS:
     // The window's caption changed (the sub-window follows it).
     void CaptionChanged(const QString& caption);

@@ -136,4 +136,21 @@ TEST_F(ToolTipTest, AStandardTipFollowsTheMouseRestingAndLeaving)
     QTRY_VERIFY(!tip.TipWindow()->isVisible());
 }
 
+TEST_F(ToolTipTest, ATipWithoutTextNeverShows)
+{
+    CToolTip tip;
+    tip.setLngDelayTime(1);
+    tip.setEnuStyle(1);
+    tip.setStrTipTitle(QStringLiteral("Description"));
+    tip.CreateToolTip(&control);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&control, &enter);
+    QTest::qWait(30);
+    EXPECT_FALSE(tip.TipWindow()->isVisible());
+    int x = 0;
+    int y = 0;
+    tip.Show(x, y);
+    EXPECT_FALSE(tip.TipWindow()->isVisible());
+}
+
 } // namespace
