@@ -12,6 +12,7 @@
 #include "CCommonDialogControl.h"
 #include "CConnectorDrawer.h"
 #include "CFrameCommonDialogs.h"
+#include "CFrameDiagramDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CGenerateDatabaseSchemaSQL.h"
 #include "CInstanceServer.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv)
     InstallCommonDialogs(&commonDialogs);
     CCommonDialogControl commonDialogControl(&window);
     InstallCommonDialogControl(&commonDialogControl);
+    // The arrangement's input box is the frame's.
+    CFrameDiagramDialogs diagramDialogs(&window);
+    InstallDiagramDialogs(&diagramDialogs);
     // The overwrite and failure prompts as plain message boxes, and the
     // script generator the document runs for every generate command.
     CMessageBoxPromptDialogs promptDialogs(&window);
@@ -113,6 +117,7 @@ int main(int argc, char** argv)
     InstallPrinterMetrics(nullptr);
     InstallKeyDialogs(nullptr);
     InstallCommonDialogs(nullptr);
+    InstallDiagramDialogs(nullptr);
     InstallCommonDialogControl(nullptr);
     InstallSQLGeneratorFactory(nullptr);
     InstallPromptDialogs(nullptr);

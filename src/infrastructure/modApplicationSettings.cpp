@@ -51,6 +51,7 @@ struct ApplicationDefaults {
     bool blnGlobalShowExplorerOnLoad = false;
     bool blnGlobalCheckOpensWith = false;
     int32_t enuGlobalViewJoinLocation = 0;
+    QString strProblemReportAddress;
 };
 
 ApplicationDefaults g_defaults;
@@ -337,6 +338,7 @@ void LoadGeneralApplicationSettings()
                  setBlnGlobalResetForeignKeysOnTableDrag);
         LoadWhole(loader, kGeneral, QStringLiteral("ViewJoinLocation"), 1, setEnuGlobalViewJoinLocation);
         LoadFlag(loader, kGeneral, QStringLiteral("CheckOpensWith"), true, setBlnGlobalCheckOpensWith);
+        LoadText(kGeneral, QStringLiteral("ProblemReportAddress"), QString(), g_defaults.strProblemReportAddress);
     } catch (...) {
         ReportFailure(Prefix("LoadGeneralApplicationSettings"));
     }
@@ -480,6 +482,7 @@ void SaveGeneralApplicationSettings()
                        FlagText(blnGlobalResetForeignKeysOnTableDrag()));
         SaveIniSetting(kGeneral, QStringLiteral("ViewJoinLocation"), WholeText(enuGlobalViewJoinLocation()));
         SaveIniSetting(kGeneral, QStringLiteral("CheckOpensWith"), FlagText(blnGlobalCheckOpensWith()));
+        SaveIniSetting(kGeneral, QStringLiteral("ProblemReportAddress"), strProblemReportAddress());
     } catch (...) {
         ReportFailure(Prefix("SaveGeneralApplicationSettings"));
     }
@@ -608,6 +611,16 @@ void MakeDefaultNamingConvention(const QString& folderPath)
 }
 
 // ---- Application defaults -----------------------------------------------------------
+
+QString strProblemReportAddress()
+{
+    return g_defaults.strProblemReportAddress;
+}
+
+void setStrProblemReportAddress(const QString& value)
+{
+    g_defaults.strProblemReportAddress = value;
+}
 
 QString strDatabaseSchemaFileDirectory()
 {

@@ -134,6 +134,10 @@ void setBlnGlobalCheckOpensWith(bool value);
 // Where a new view writes its joins: 0 in the FROM clause, 1 in the WHERE clause.
 int32_t enuGlobalViewJoinLocation();
 void setEnuGlobalViewJoinLocation(int32_t value);       // clamped to 0..1
+// The web page Report a Bug opens (section General, default empty: the
+// item is then disabled).
+QString strProblemReportAddress();
+void setStrProblemReportAddress(const QString& value);
 
 // Fills the four records with the built-in defaults (of the foreign key's
 // record only the back colour); the held values are not touched.

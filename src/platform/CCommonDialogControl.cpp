@@ -84,6 +84,9 @@ bool CCommonDialogControl::InputBox(const QString& prompt, const QString& title,
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
         dialog.setTextValue(text);
+        // Opened while the frame is busy (and so disabled), it must still
+        // take input.
+        dialog.setEnabled(true);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         text = dialog.textValue();

@@ -520,9 +520,12 @@ void frmMain::BuildMenus()
             &frmMain::mnuViewRefresh_Click);
 
     QMenu* tools = AddPopup(nullptr, QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
-    AddItem(tools, QStringLiteral("mnuToolsApplicationSettings"), QStringLiteral("&Application Settings"), QString());
-    AddItem(tools, QStringLiteral("mnuToolsNamingConventions"), QStringLiteral("&Naming Conventions"), QString());
-    AddItem(tools, QStringLiteral("mnuToolsReverseEngineer"), QStringLiteral("&Reverse Engineer"), QString());
+    AddItem(tools, QStringLiteral("mnuToolsApplicationSettings"), QStringLiteral("&Application Settings"), QString(),
+            &frmMain::mnuToolsApplicationSettings_Click);
+    AddItem(tools, QStringLiteral("mnuToolsNamingConventions"), QStringLiteral("&Naming Conventions"), QString(),
+            &frmMain::mnuToolsNamingConventions_Click);
+    AddItem(tools, QStringLiteral("mnuToolsReverseEngineer"), QStringLiteral("&Reverse Engineer"), QString(),
+            &frmMain::mnuToolsReverseEngineer_Click);
 
     QMenu* window = AddPopup(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("&Window"));
     AddItem(window, QStringLiteral("mnuWindowNext"), QStringLiteral("&Next"), QString(), &frmMain::mnuWindowNext_Click);
@@ -542,8 +545,10 @@ void frmMain::BuildMenus()
     AddItem(help, QStringLiteral("mnuHelpQuickTips"), QStringLiteral("&Quick Tips"), QString(), &frmMain::mnuHelpQuickTips_Click);
     AddItem(help, QStringLiteral("mnuHelpTutorials"), QStringLiteral("&Tutorials"), QString(), &frmMain::mnuHelpTutorials_Click);
     separator(help, QStringLiteral("mnuHelpSeparator1"));
-    AddItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"), QString());
-    AddItem(help, QStringLiteral("mnuHelpReleaseNotes"), QStringLiteral("&Release Notes"), QString());
+    AddItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"), QString(),
+            &frmMain::mnuHelpAbout_Click);
+    AddItem(help, QStringLiteral("mnuHelpReleaseNotes"), QStringLiteral("&Release Notes"), QString(),
+            &frmMain::mnuHelpReleaseNotes_Click);
     separator(help, QStringLiteral("mnuHelpSeparator2"));
     AddItem(help, QStringLiteral("mnuHelpReportABug"), QStringLiteral("Report a &Bug"), QString(), &frmMain::mnuHelpReportABug_Click);
 
@@ -588,8 +593,12 @@ void frmMain::BuildToolbars()
         button->setObjectName(QStringLiteral("tbrMenuShortCuts(%1)").arg(index));
         m_standardButtons[size_t(index - 1)] = button;
         m_standardOwnTips[size_t(index - 1)] = QString::fromLatin1(row.ownTip);
+        button->setProperty("tw_ownTip", m_standardOwnTips[size_t(index - 1)]);
         button->setToolTip(m_standardOwnTips[size_t(index - 1)]);
         button->setEnabled(false);
+        // Enabled, a button names its command with its keys; disabled, it
+        // keeps its own tip (or the note of a missing dialog).
+        connect(button, &QAction::enabledChanged, this, [this, index] { ApplyButtonToolTip(false, index); });
     }
 
     const auto& format = FormatButtonRows();
@@ -627,10 +636,12 @@ void frmMain::BuildToolbars()
         button->setObjectName(QStringLiteral("tbrFormatMenuShortcuts(%1)").arg(index));
         m_formatButtons[size_t(index - 1)] = button;
         m_formatOwnTips[size_t(index - 1)] = QString::fromLatin1(row.ownTip);
+        button->setProperty("tw_ownTip", m_formatOwnTips[size_t(index - 1)]);
         button->setToolTip(m_formatOwnTips[size_t(index - 1)]);
         if (m_formatDropDowns[size_t(index - 1)])
             m_formatDropDowns[size_t(index - 1)]->setToolTip(m_formatOwnTips[size_t(index - 1)]);
         button->setEnabled(false);
+        connect(button, &QAction::enabledChanged, this, [this, index] { ApplyButtonToolTip(true, index); });
     }
 }
 

@@ -11,6 +11,7 @@
 //   frmMainStatus.cpp        status text, progress bar, elapsed-time panel
 //   frmMainCommands.cpp      the busy flag, the command protocol, wrappers
 //   frmMainSettings.cpp      place, state, status bar switch, recent files
+//   frmMainTools.cpp         Tools menu, About, Release Notes, input box
 
 #include "IMainWindowServices.h"
 #include "IKeyboardHook.h"
@@ -29,6 +30,8 @@
 #include <memory>
 
 class CBusyCursor;
+class IApplicationDialogs;
+class IDialog;
 class IPermissionTemplatesINI;
 class IDocumentCommandTarget;
 class QAction;
@@ -449,6 +452,28 @@ public:
     // The minimum size: 8000 x 4900 twips at the screen's logical DPI.
     static QSize MinimumFrameSize();
 
+    // ---- Tools and Help windows (frmMainTools.cpp) ----------------------------
+    void mnuToolsApplicationSettings_Click();
+    // The application settings with their dialog: the dialog edits a copy of
+    // the default permission templates, taken back only on OK with the
+    // settings, which are then saved.
+    void ManageApplicationSettings();
+    // The naming-convention manager; the active document is redrawn after.
+    void mnuToolsNamingConventions_Click();
+    // Reverse engineering into the active document; the frame flashes only
+    // when the import succeeded.
+    void mnuToolsReverseEngineer_Click();
+    void mnuHelpAbout_Click();
+    void mnuHelpReleaseNotes_Click();
+    // The one-line input box (the arrangement asks its border with it): the
+    // text typed, empty on Cancel.
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer);
+
+    // ---- Toolbar button tips (frmMainIcons.cpp) -------------------------------
+    // The tooltip a button shows: its toolbar tip while enabled, its own tip
+    // while disabled, the note while disabled for a missing dialog.
+    QString ButtonToolTip(bool formatToolbar, int32_t index) const;
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -470,6 +495,13 @@ private:
     void RunFormatDropDownCommand(const QString& key);
     // Leaves the busy state a wrapper entered.
     void LeaveBusyState(CommandVariant variant);
+    // About and Release Notes: the busy flag, the frame busy, the window.
+    void RunApplicationWindow(const QString& procedure, const QString& caption,
+                              std::unique_ptr<IDialog> (IApplicationDialogs::*factory)());
+    // The toolbar tip of a button's row (empty for a separator).
+    QString ButtonRowToolbarTip(bool formatToolbar, int32_t index) const;
+    // Puts ButtonToolTip on the button (and its drop-down widget).
+    void ApplyButtonToolTip(bool formatToolbar, int32_t index);
 
     QMdiArea* m_mdiArea = nullptr;
     QHash<QString, QAction*> m_items;
@@ -501,7 +533,6 @@ private:
     QStringList m_pendingLoads;
     std::unique_ptr<IPermissionTemplatesINI> m_clsGlobalPermissions;
     QPointer<QMdiSubWindow> m_activeSubWindow;
-    QString m_problemReportAddress;
     bool m_menuNotesConnected = false;
     int32_t m_closeUnloadMode = 4;   // how closing the frame asks its document windows
     // Arranges the document windows: 1 one above the other, 2 side by side.

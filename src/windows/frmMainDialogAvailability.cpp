@@ -5,6 +5,7 @@
 
 #include "frmMain.h"
 
+#include "IApplicationDialogs.h"
 #include "ICodeObjectDialogs.h"
 #include "IDatabaseSchemaPrinting.h"
 #include "IDiagramDialogs.h"
@@ -12,8 +13,8 @@
 #include "IGenerateSQLDialogs.h"
 #include "IKeyDialogs.h"
 #include "IManageDialogs.h"
-#include "INamingConventionDialogs.h"
 #include "IObjectDialogs.h"
+#include "IReverseEngineerReader.h"
 #include "ITableDialogs.h"
 #include "IViewDialogs.h"
 #include "modWriteLogUtilities.h"
@@ -34,7 +35,8 @@ bool Installed(Interface& (*installed)(), Default& (*headless)())
 }
 
 enum class Area { None, Never, Document, Printing, Manage, Goto, Object, Table, View, CodeObject, ForeignKey,
-                  UniqueConstraint, GenerateSQL, NamingConventions };
+                  UniqueConstraint, GenerateSQL, ApplicationSettings, NamingConventions, About, ReleaseNotes,
+                  ReverseEngineer };
 
 Area ItemArea(const QString& name)
 {
@@ -64,11 +66,11 @@ Area ItemArea(const QString& name)
         {QStringLiteral("mnuSchemaManageObjectNames"), Area::Document},
         {QStringLiteral("mnuSchemaManageObjectOwners"), Area::Document},
         {QStringLiteral("mnuSchemaManageObjectPermissions"), Area::Document},
-        {QStringLiteral("mnuToolsApplicationSettings"), Area::Never},
+        {QStringLiteral("mnuToolsApplicationSettings"), Area::ApplicationSettings},
         {QStringLiteral("mnuToolsNamingConventions"), Area::NamingConventions},
-        {QStringLiteral("mnuToolsReverseEngineer"), Area::Never},
-        {QStringLiteral("mnuHelpAbout"), Area::Never},
-        {QStringLiteral("mnuHelpReleaseNotes"), Area::Never},
+        {QStringLiteral("mnuToolsReverseEngineer"), Area::ReverseEngineer},
+        {QStringLiteral("mnuHelpAbout"), Area::About},
+        {QStringLiteral("mnuHelpReleaseNotes"), Area::ReleaseNotes},
     };
     const auto found = areas.constFind(name);
     if (found != areas.constEnd())
@@ -107,8 +109,20 @@ bool AreaAvailable(Area area)
         return Installed(&KeyDialogs, &DefaultKeyDialogs) && KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
     case Area::GenerateSQL:
         return Installed(&GenerateSQLDialogs, &DefaultGenerateSQLDialogs);
+    case Area::ApplicationSettings:
+        return Installed(&ApplicationDialogs, &DefaultApplicationDialogs) &&
+               ApplicationDialogs().NewManageDatabaseSchemaDefaults() != nullptr;
     case Area::NamingConventions:
-        return Installed(&NamingConventionDialogs, &DefaultNamingConventionDialogs);
+        return Installed(&ApplicationDialogs, &DefaultApplicationDialogs) &&
+               ApplicationDialogs().NewManageNamingConventions() != nullptr;
+    case Area::About:
+        return Installed(&ApplicationDialogs, &DefaultApplicationDialogs) && ApplicationDialogs().NewAbout() != nullptr;
+    case Area::ReleaseNotes:
+        return Installed(&ApplicationDialogs, &DefaultApplicationDialogs) &&
+               ApplicationDialogs().NewReleaseNotes() != nullptr;
+    case Area::ReverseEngineer:
+        // The login dialog comes with the database layer's reader.
+        return Installed(&ReverseEngineerReaderFactory, &DefaultReverseEngineerReaderFactory);
     }
     return true;
 }
@@ -177,10 +191,10 @@ void frmMain::ApplyDialogAvailability()
         for (const auto& [index, name] : InsertButtons) {
             QAction* button = StandardButton(index);
             const QString note = DialogNote(QString::fromLatin1(name));
-            if (!note.isEmpty()) {
+            button->setProperty("tw_note", note);
+            if (!note.isEmpty())
                 button->setEnabled(false);
-                button->setToolTip(note);
-            }
+            ApplyButtonToolTip(false, index);
         }
         if (!m_menuNotesConnected) {
             m_menuNotesConnected = true;

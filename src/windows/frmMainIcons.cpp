@@ -334,37 +334,71 @@ void frmMain::tbrFormatMenuShortcuts_MouseMove(int16_t button, int16_t shift, fl
     }
 }
 
+QString frmMain::ButtonRowToolbarTip(bool formatToolbar, int32_t index) const
+{
+    if (!formatToolbar)
+        return index >= 1 && index <= 25 ? QString::fromLatin1(frmMainIcons_::StandardToolbarTips[index - 1])
+                                         : QString();
+    if (index >= 4 && index <= 6) {
+        if (QAction* item = FormatDropDownItem(index, m_formatTags[size_t(index - 1)]))
+            return item->text();
+        return QString();
+    }
+    if (index == 8)
+        return CleanString(MenuItem(QStringLiteral("mnuFormatLock"))->text(), QStringLiteral("&")) +
+               QStringLiteral(" ( Ctrl+L )");
+    return QString::fromLatin1(index == 1   ? "Bring To Front ( Ctrl+J )"
+                               : index == 2 ? "Send To Back ( Ctrl+K )"
+                                            : "");
+}
+
+QString frmMain::ButtonToolTip(bool formatToolbar, int32_t index) const
+{
+    try {
+        QAction* button = formatToolbar ? FormatButton(index) : StandardButton(index);
+        if (!button)
+            return QString();
+        if (button->isEnabled())
+            return ButtonRowToolbarTip(formatToolbar, index);
+        const QString note = button->property("tw_note").toString();
+        return note.isEmpty() ? button->property("tw_ownTip").toString() : note;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ButtonToolTip"), false);
+        return QString();
+    }
+}
+
+void frmMain::ApplyButtonToolTip(bool formatToolbar, int32_t index)
+{
+    try {
+        QAction* button = formatToolbar ? FormatButton(index) : StandardButton(index);
+        if (!button || button->isSeparator())
+            return;
+        const QString tip = ButtonToolTip(formatToolbar, index);
+        if (button->toolTip() != tip)
+            button->setToolTip(tip);
+        if (formatToolbar && FormatDropDown(index))
+            FormatDropDown(index)->setToolTip(tip);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ApplyButtonToolTip"), false);
+    }
+}
+
 void frmMain::UpdateToolbarTip(QToolBar* toolbar, bool formatToolbar, float x, float y)
 {
     const int32_t index = HitTestToolbarButtons(toolbar, x, y);
     QString tip;
     if (index > 0) {
         const size_t slot = size_t(index - 1);
-        if (formatToolbar) {
+        if (formatToolbar)
             m_formatOwnTips[slot].clear();
-            if (index >= 4 && index <= 6) {
-                if (QAction* item = FormatDropDownItem(index, m_formatTags[slot]))
-                    tip = item->text();
-            } else if (index == 8) {
-                tip = CleanString(MenuItem(QStringLiteral("mnuFormatLock"))->text(), QStringLiteral("&")) +
-                      QStringLiteral(" ( Ctrl+L )");
-            } else {
-                tip = QString::fromLatin1(index == 1   ? "Bring To Front ( Ctrl+J )"
-                                          : index == 2 ? "Send To Back ( Ctrl+K )"
-                                                       : "");
-            }
-            // The format toolbar writes its tip on every move over a button.
-            m_toolbarTip = tip;
-        } else {
+        else
             m_standardOwnTips[slot].clear();
-            tip = QString::fromLatin1(frmMainIcons_::StandardToolbarTips[slot]);
-        }
-        // The button shows the shared tip from now on, while enabled.
-        QAction* button = formatToolbar ? FormatButton(index) : StandardButton(index);
-        if (button)
-            button->setToolTip(tip);
-        if (formatToolbar && FormatDropDown(index))
-            FormatDropDown(index)->setToolTip(tip);
+        tip = ButtonRowToolbarTip(formatToolbar, index);
+        // The format toolbar writes its tip on every move over a button.
+        if (formatToolbar)
+            m_toolbarTip = tip;
+        ApplyButtonToolTip(formatToolbar, index);
     }
     if (!IsSameText(m_toolbarTip, tip, 0)) {
         m_toolbarTip = tip;
@@ -516,6 +550,7 @@ void frmMain::tbrFormatMenuShortcuts_ButtonMenuClick(int32_t index, const QStrin
         m_formatTags[size_t(index - 1)] = key;
         dropDown->setIcon(frmMainIcons_::RequiredIcon(key));
         m_formatImageKeys[size_t(index - 1)] = key;
+        ApplyButtonToolTip(true, index);
         RunFormatDropDownCommand(key);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::tbrFormatMenuShortcuts_ButtonMenuClick"));

@@ -225,6 +225,7 @@ void frmMain::ConfigureFormatLockDisplay(bool blnLocked)
         }
         lock->setIcon(IconRegistryIcon(key));
         m_itemImageKeys.insert(lock->objectName(), key);
+        ApplyButtonToolTip(true, 8);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::ConfigureFormatLockDisplay"), false);
     }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -28,6 +29,7 @@ namespace frmMainSession_ {
 // The self-pipe: the signal handler writes one byte, the notifier reads it
 // on the user-interface thread.
 int g_signalSockets[2] = {-1, -1};
+QPointer<QSocketNotifier> g_signalNotifier;
 
 extern "C" void OnTerminationSignal(int)
 {
@@ -52,15 +54,11 @@ void frmMain::InstallSessionHandlers()
             if (!CommitData(manager.allowsInteraction()))
                 manager.cancel();
         });
-        if (frmMainSession_::g_signalSockets[0] < 0 &&
-            ::socketpair(AF_UNIX, SOCK_STREAM, 0, frmMainSession_::g_signalSockets) == 0) {
-            auto* notifier = new QSocketNotifier(frmMainSession_::g_signalSockets[1], QSocketNotifier::Read, this);
-            connect(notifier, &QSocketNotifier::activated, this, [this] {
-                char byte = 0;
-                const ssize_t got = ::read(frmMainSession_::g_signalSockets[1], &byte, 1);
-                (void)got;
-                HandleTerminationSignal();
-            });
+        // The pipe and the handlers are the process's, made once; the
+        // notifier belongs to the frame that installed it last.
+        if (frmMainSession_::g_signalSockets[0] < 0) {
+            if (::socketpair(AF_UNIX, SOCK_STREAM, 0, frmMainSession_::g_signalSockets) != 0)
+                return;
             struct sigaction action = {};
             action.sa_handler = frmMainSession_::OnTerminationSignal;
             sigemptyset(&action.sa_mask);
@@ -68,6 +66,15 @@ void frmMain::InstallSessionHandlers()
             sigaction(SIGTERM, &action, nullptr);
             sigaction(SIGHUP, &action, nullptr);
         }
+        delete frmMainSession_::g_signalNotifier.data();
+        auto* notifier = new QSocketNotifier(frmMainSession_::g_signalSockets[1], QSocketNotifier::Read, this);
+        frmMainSession_::g_signalNotifier = notifier;
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            char byte = 0;
+            const ssize_t got = ::read(frmMainSession_::g_signalSockets[1], &byte, 1);
+            (void)got;
+            HandleTerminationSignal();
+        });
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::InstallSessionHandlers"));
     }

@@ -42,9 +42,7 @@ void frmMain::PerformInitialization()
         for (int16_t index = 1; index <= 4; ++index)
             ApplyRecentEntry(index, QStringLiteral("Empty"));
         LoadApplicationSettings(m_clsGlobalPermissions);
-        QString address;
-        LoadIniSetting(QStringLiteral("General"), QStringLiteral("ProblemReportAddress"), QString(), address);
-        SetProblemReportAddress(address);
+        SetProblemReportAddress(strProblemReportAddress());
         InstallApplicationPermissions(dynamic_cast<CDatabaseSchemaPermissions*>(m_clsGlobalPermissions.get()));
         WriteApplicationInformationToRegistry();
         CreateFileAssociation(blnGlobalCheckOpensWith());
@@ -157,10 +155,8 @@ void frmMain::MDIForm_Unload(bool secondInstance)
             m_clsBusyCursor->Initialize(this);
         }
         m_clsBusyCursor->SetBusyCursor(true, false);
-        if (!secondInstance) {
+        if (!secondInstance)
             SaveApplicationSettings(m_clsGlobalPermissions.get());
-            SaveIniSetting(QStringLiteral("General"), QStringLiteral("ProblemReportAddress"), m_problemReportAddress);
-        }
         UnHookKeyboard();
         DetachDialog(true);
         RemoveAll();

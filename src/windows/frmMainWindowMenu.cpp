@@ -4,6 +4,7 @@
 
 #include "CBusyCursor.h"
 #include "IDocumentCommandTarget.h"
+#include "modApplicationSettings.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
@@ -146,7 +147,7 @@ void frmMain::mnuHelpTutorials_Click()
 
 void frmMain::SetProblemReportAddress(const QString& address)
 {
-    m_problemReportAddress = address;
+    setStrProblemReportAddress(address);
     if (QAction* item = MenuItem(QStringLiteral("mnuHelpReportABug")))
         item->setEnabled(!SuperTrim(address).isEmpty());
 }
@@ -154,9 +155,10 @@ void frmMain::SetProblemReportAddress(const QString& address)
 void frmMain::mnuHelpReportABug_Click()
 {
     try {
-        if (SuperTrim(m_problemReportAddress).isEmpty())
+        const QString address = strProblemReportAddress();
+        if (SuperTrim(address).isEmpty())
             return;
-        BrowseURL(this, m_problemReportAddress);
+        BrowseURL(this, address);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::mnuHelpReportABug_Click"), false);
     }

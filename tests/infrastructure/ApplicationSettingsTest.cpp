@@ -72,6 +72,7 @@ protected:
         EXPECT_FALSE(blnGlobalResetForeignKeysOnTableDrag());
         EXPECT_EQ(enuGlobalViewJoinLocation(), 0);
         EXPECT_FALSE(blnGlobalCheckOpensWith());
+        EXPECT_EQ(strProblemReportAddress(), QStringLiteral("example.org/bugs"));
     }
 
     void Load()
@@ -132,6 +133,7 @@ QByteArray ExpectedFirstStartFile()
            "ResetForeignKeysOnTableDrag=True\n"
            "ViewJoinLocation=1\n"
            "CheckOpensWith=True\n"
+           "ProblemReportAddress=\n"
            "\n"
            "[Display]\n"
            "TableFontName=MS Sans Serif\n"
@@ -168,6 +170,7 @@ const char* kNonDefaultFile =
     "ResetForeignKeysOnTableDrag=False\n"
     "ViewJoinLocation=0\n"
     "CheckOpensWith=False\n"
+    "ProblemReportAddress=example.org/bugs\n"
     "[Display]\n"
     "TableFontName=Arial\n"
     "TableFontSize=8.25\n"
@@ -206,6 +209,7 @@ TEST_F(ApplicationSettingsTest, FirstStartWritesEveryDefault)
     EXPECT_TRUE(blnGlobalResetForeignKeysOnTableDrag());
     EXPECT_EQ(enuGlobalViewJoinLocation(), 1);
     EXPECT_TRUE(blnGlobalCheckOpensWith());
+    EXPECT_EQ(strProblemReportAddress(), QString());   // Report a Bug stays off
     EXPECT_EQ(strDatabaseSchemaFileDirectory(), App::Path());
     EXPECT_EQ(window.statusBarCalls, QList<bool>{true});
 

@@ -76,6 +76,9 @@ public:
         } else if (operation == QStringLiteral("EditSchemaProperties")) {
             if (result)
                 *result = propertiesAccepted;
+        } else if (operation == QStringLiteral("ReverseEngineer")) {
+            if (result)
+                *result = reverseEngineerSucceeds;
         } else if (result) {
             *result = true;
         }
@@ -115,6 +118,7 @@ public:
     bool loadSucceeds = true;
     bool cancelClose = false;
     bool propertiesAccepted = true;
+    bool reverseEngineerSucceeds = true;
     std::function<void(const QString&)> onOperation;
     QLineEdit* tree = nullptr;
     QLineEdit* canvas = nullptr;
