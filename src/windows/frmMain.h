@@ -372,6 +372,20 @@ public:
     void ParseSchemaExplorerRightClickValue(int32_t& value);
     void ParseSchemaRightClickValue(int32_t& value);
     void ParseRightClickManageValue(int32_t& value);
+    // The parts each menu is built from and dispatched by: every builder
+    // appends to the menu (a failure keeps what was appended); every
+    // dispatcher runs and clears a number of its own, leaving others.
+    void BuildSchemaExplorerRightClickNewMenu(QMenu* menu);
+    void BuildRightClickManageMenu(QMenu* menu);
+    void BuildSchemaExplorerRightClickActionMenu(QMenu* menu, bool properties, bool deleteObject, bool gotoObject,
+                                                 bool copy, bool copyInsertStatement, bool copySQL);
+    void BuildSchemaRightClickNewMenu(QMenu* menu);
+    void BuildSchemaRightClickActionMenu(QMenu* menu, bool straighten, bool reset);
+    void BuildSchemaRightClickEditMenu(QMenu* menu);
+    void ParseSchemaExplorerRightClickNewValue(int32_t& value);
+    void ParseSchemaExplorerRightClickActionValue(int32_t& value);
+    void ParseSchemaRightClickNewValue(int32_t& value);
+    void ParseSchemaRightClickActionValue(int32_t& value);
     // Shows a context menu and answers the chosen command number (0 for
     // none); tests choose in its place.
     static void SetContextMenuChooser(std::function<int32_t(QMenu*, const QPoint&)> chooser);

@@ -59,12 +59,12 @@ void frmMain::SetContextMenuChooser(std::function<int32_t(QMenu*, const QPoint&)
     frmMainContextMenus_::Chooser() = std::move(chooser);
 }
 
-namespace frmMainContextMenus_ {
-
-void BuildManageMenu(frmMain& frame, QMenu* menu)
+void frmMain::BuildRightClickManageMenu(QMenu* menu)
 {
+    using namespace frmMainContextMenus_;
+    QMenu* manage = nullptr;
     try {
-        QMenu* manage = AddSubMenu(menu, frame.MenuItem(QStringLiteral("mnuSchemaManage"))->text());
+        manage = AddSubMenu(menu, MenuItem(QStringLiteral("mnuSchemaManage"))->text());
         const std::pair<const char*, const char*> items[] = {
             {"mnuSchemaManageBeforeAfterScripts", "Shift+F1"}, {"mnuSchemaManageCheckConstraints", "Shift+F2"},
             {"mnuSchemaManageComments", "Shift+F3"},           {"mnuSchemaManageForeignKeys", "Shift+F4"},
@@ -79,7 +79,7 @@ void BuildManageMenu(frmMain& frame, QMenu* menu)
         for (const auto& [name, key] : items) {
             if (number == 34)
                 manage->addSeparator();
-            QString caption = frame.MenuItem(QString::fromLatin1(name))->text();
+            QString caption = MenuItem(QString::fromLatin1(name))->text();
             if (*key)
                 caption += Tab + QString::fromLatin1(key);
             AddText(manage, number++, caption, true);
@@ -90,15 +90,23 @@ void BuildManageMenu(frmMain& frame, QMenu* menu)
     }
 }
 
-} // namespace frmMainContextMenus_
-
 // ---- The explorer's menu -------------------------------------------------------
 
 QMenu* frmMain::BuildSchemaExplorerRightClickMenu(bool properties, bool deleteObject, bool gotoObject, bool copy,
                                                   bool copyInsertStatement, bool copySQL)
 {
-    using namespace frmMainContextMenus_;
     auto* menu = new QMenu(this);
+    // Each part traps its own failures; what was appended before stays.
+    BuildSchemaExplorerRightClickNewMenu(menu);
+    BuildRightClickManageMenu(menu);
+    BuildSchemaExplorerRightClickActionMenu(menu, properties, deleteObject, gotoObject, copy, copyInsertStatement,
+                                            copySQL);
+    return menu;
+}
+
+void frmMain::BuildSchemaExplorerRightClickNewMenu(QMenu* menu)
+{
+    using namespace frmMainContextMenus_;
     try {
         QMenu* newMenu = AddSubMenu(menu, QStringLiteral("&New") + Tab + QStringLiteral("Ctrl+N"));
         AddText(newMenu, 1, QStringLiteral("C&heck Constraint"), true);
@@ -114,7 +122,17 @@ QMenu* frmMain::BuildSchemaExplorerRightClickMenu(bool properties, bool deleteOb
         AddText(newMenu, 17, QStringLiteral("&Unique Constraint"), true, "InsertUniqueConstraint");
         AddText(newMenu, 19, QStringLiteral("&View"), true, "InsertView");
         menu->addSeparator();
-        BuildManageMenu(*this, menu);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickNewMenu"));
+    }
+}
+
+void frmMain::BuildSchemaExplorerRightClickActionMenu(QMenu* menu, bool properties, bool deleteObject,
+                                                      bool gotoObject, bool copy, bool copyInsertStatement,
+                                                      bool copySQL)
+{
+    using namespace frmMainContextMenus_;
+    try {
         AddText(menu, 37, QStringLiteral("&Hide Schema Explorer") + Tab + QStringLiteral("F4"), true);
         AddText(menu, 38, QStringLiteral("&Refresh Schema Explorer") + Tab + QStringLiteral("F5"), true, "Refresh");
         AddText(menu, 41, QStringLiteral("&Auto Size Schema Explorer") + Tab + QStringLiteral("Ctrl+F5"), true);
@@ -130,11 +148,8 @@ QMenu* frmMain::BuildSchemaExplorerRightClickMenu(bool properties, bool deleteOb
         AddText(menu, 49, QStringLiteral("&Goto"), gotoObject);
         AddText(menu, 48, QStringLiteral("&Delete"), deleteObject, "EditDelete");
         AddText(menu, 56, QStringLiteral("&Properties"), properties, "Properties");
-        return menu;
     } catch (...) {
-        ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickMenu"));
-        delete menu;
-        return nullptr;
+        ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickActionMenu"));
     }
 }
 
@@ -179,46 +194,65 @@ void frmMain::ParseRightClickManageValue(int32_t& value)
     }
 }
 
+void frmMain::ParseSchemaExplorerRightClickNewValue(int32_t& value)
+{
+    try {
+        switch (value) {
+        case 0: break;
+        case 1: InsertCheckConstraint(false); break;
+        case 3: InsertComment(); break;
+        case 4: InsertForeignKey(false); break;
+        case 6: InsertFunction(); break;
+        case 7: InsertIndex(false); break;
+        case 9: InsertRule(); break;
+        case 10: InsertStoredProcedure(false); break;
+        case 12: InsertTable(false); break;
+        case 14: InsertTrigger(false); break;
+        case 16: InsertType(); break;
+        case 17: InsertUniqueConstraint(false); break;
+        case 19: InsertView(false); break;
+        default: return;   // not one of this menu's numbers
+        }
+        value = 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ParseSchemaExplorerRightClickNewValue"));
+    }
+}
+
+void frmMain::ParseSchemaExplorerRightClickActionValue(int32_t& value)
+{
+    try {
+        switch (value) {
+        case 0: break;
+        case 37: HideSchemaExplorer(); break;
+        case 38: RefreshSchemaExplorer(true); break;
+        case 39: CollapseSchemaExplorerNodes(); break;
+        case 40: ExpandSchemaExplorerNodes(); break;
+        case 41: AutoSizeSchemaExplorer(); break;
+        case 42: ToggleSchemaExplorerPin(); break;
+        case 44: CopySelectedSchemaExplorerObject(); break;
+        case 45: CopySelectedSchemaExplorerTableInsertStatement(); break;
+        case 46: CopySelectedSchemaExplorerObjectSQL(); break;
+        case 48: DeleteSelectedSchemaExplorerObject(); break;
+        case 49: GotoSelectedSchemaExplorerObject(); break;
+        case 56: EditSelectedSchemaExplorerObject(); break;
+        default: return;
+        }
+        value = 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ParseSchemaExplorerRightClickActionValue"));
+    }
+}
+
 void frmMain::ParseSchemaExplorerRightClickValue(int32_t& value)
 {
     try {
         if (value > 0) {
-            // The insert commands of the explorer's New sub-menu.
-            switch (value) {
-            case 1: InsertCheckConstraint(false); value = 0; break;
-            case 3: InsertComment(); value = 0; break;
-            case 4: InsertForeignKey(false); value = 0; break;
-            case 6: InsertFunction(); value = 0; break;
-            case 7: InsertIndex(false); value = 0; break;
-            case 9: InsertRule(); value = 0; break;
-            case 10: InsertStoredProcedure(false); value = 0; break;
-            case 12: InsertTable(false); value = 0; break;
-            case 14: InsertTrigger(false); value = 0; break;
-            case 16: InsertType(); value = 0; break;
-            case 17: InsertUniqueConstraint(false); value = 0; break;
-            case 19: InsertView(false); value = 0; break;
-            default: break;
-            }
-        }
-        if (value != 0)
-            ParseRightClickManageValue(value);
-        if (value != 0) {
-            // The explorer and node actions.
-            switch (value) {
-            case 37: HideSchemaExplorer(); value = 0; break;
-            case 38: RefreshSchemaExplorer(true); value = 0; break;
-            case 39: CollapseSchemaExplorerNodes(); value = 0; break;
-            case 40: ExpandSchemaExplorerNodes(); value = 0; break;
-            case 41: AutoSizeSchemaExplorer(); value = 0; break;
-            case 42: ToggleSchemaExplorerPin(); value = 0; break;
-            case 44: CopySelectedSchemaExplorerObject(); value = 0; break;
-            case 45: CopySelectedSchemaExplorerTableInsertStatement(); value = 0; break;
-            case 46: CopySelectedSchemaExplorerObjectSQL(); value = 0; break;
-            case 48: DeleteSelectedSchemaExplorerObject(); value = 0; break;
-            case 49: GotoSelectedSchemaExplorerObject(); value = 0; break;
-            case 56: EditSelectedSchemaExplorerObject(); value = 0; break;
-            default: break;
-            }
+            ParseSchemaExplorerRightClickNewValue(value);
+            if (value != 0)
+                ParseRightClickManageValue(value);
+            if (value != 0)
+                ParseSchemaExplorerRightClickActionValue(value);
         }
         if (value != 0)
             WriteLog(QStringLiteral("frmMain::ParseSchemaExplorerRightClickValue().  Unknown value: ") +
@@ -237,8 +271,17 @@ void frmMain::ParseSchemaExplorerRightClickValue(int32_t& value)
 
 QMenu* frmMain::BuildSchemaRightClickMenu(bool straighten, bool reset)
 {
-    using namespace frmMainContextMenus_;
     auto* menu = new QMenu(this);
+    // Each part traps its own failures; what was appended before stays.
+    BuildSchemaRightClickNewMenu(menu);
+    BuildRightClickManageMenu(menu);
+    BuildSchemaRightClickActionMenu(menu, straighten, reset);
+    return menu;
+}
+
+void frmMain::BuildSchemaRightClickNewMenu(QMenu* menu)
+{
+    using namespace frmMainContextMenus_;
     try {
         const auto on = [this](const char* name) { return MenuItem(QString::fromLatin1(name))->isEnabled(); };
         const bool tables = on("mnuEditCopySpecialCopyInsertStatement");
@@ -279,7 +322,16 @@ QMenu* frmMain::BuildSchemaRightClickMenu(bool straighten, bool reset)
              QStringLiteral("With &selected Tables and Views") + Tab + QStringLiteral("Ctrl+Shift+W"), tablesOrViews,
              "InsertView");
         menu->addSeparator();
-        BuildManageMenu(*this, menu);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickNewMenu"));
+    }
+}
+
+void frmMain::BuildSchemaRightClickEditMenu(QMenu* menu)
+{
+    using namespace frmMainContextMenus_;
+    try {
+        const auto on = [this](const char* name) { return MenuItem(QString::fromLatin1(name))->isEnabled(); };
         AddText(menu, 43, QStringLiteral("Cu&t") + Tab + QStringLiteral("Ctrl+X"), on("mnuEditCut"), "EditCut");
         AddText(menu, 44, QStringLiteral("&Copy") + Tab + QStringLiteral("Ctrl+C"), on("mnuEditCopy"), "EditCopy");
         QMenu* special = AddSubMenu(menu, QStringLiteral("Copy &Special"),
@@ -292,6 +344,17 @@ QMenu* frmMain::BuildSchemaRightClickMenu(bool straighten, bool reset)
         AddText(menu, 50, QStringLiteral("&Undo") + Tab + QStringLiteral("Ctrl+Z"), on("mnuEditUndo"), "EditUndo");
         AddText(menu, 51, QStringLiteral("&Redo") + Tab + QStringLiteral("Ctrl+Y"), on("mnuEditRedo"), "EditRedo");
         menu->addSeparator();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickEditMenu"));
+    }
+}
+
+void frmMain::BuildSchemaRightClickActionMenu(QMenu* menu, bool straighten, bool reset)
+{
+    using namespace frmMainContextMenus_;
+    BuildSchemaRightClickEditMenu(menu);
+    try {
+        const auto on = [this](const char* name) { return MenuItem(QString::fromLatin1(name))->isEnabled(); };
         AddText(menu, 52, QStringLiteral("&Bring To Font") + Tab + QStringLiteral("Ctrl+J"),
                 on("mnuFormatBringToFront"), "BringToFront");
         AddText(menu, 53, QStringLiteral("&Send To Back") + Tab + QStringLiteral("Ctrl+K"), on("mnuFormatBringToFront"),
@@ -301,11 +364,8 @@ QMenu* frmMain::BuildSchemaRightClickMenu(bool straighten, bool reset)
         AddText(menu, 54, QStringLiteral("Reset Foreign Key &End Points"), reset, "ResetForeignKeyEndPoints");
         menu->addSeparator();
         AddText(menu, 56, QStringLiteral("Pr&operties"), true, "Properties");
-        return menu;
     } catch (...) {
-        ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickMenu"));
-        delete menu;
-        return nullptr;
+        ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickActionMenu"));
     }
 }
 
@@ -328,47 +388,66 @@ void frmMain::ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bo
     }
 }
 
+void frmMain::ParseSchemaRightClickNewValue(int32_t& value)
+{
+    try {
+        switch (value) {
+        case 0: break;
+        case 1: case 2: InsertCheckConstraint(value == 2); break;
+        case 3: InsertComment(); break;
+        case 4: case 5: InsertForeignKey(value == 5); break;
+        case 6: InsertFunction(); break;
+        case 7: case 8: InsertIndex(value == 8); break;
+        case 9: InsertRule(); break;
+        case 10: case 11: InsertStoredProcedure(value == 11); break;
+        case 12: case 13: InsertTable(value == 13); break;
+        case 14: case 15: InsertTrigger(value == 15); break;
+        case 16: InsertType(); break;
+        case 17: case 18: InsertUniqueConstraint(value == 18); break;
+        case 19: case 20: InsertView(value == 20); break;
+        default: return;   // not one of this menu's numbers
+        }
+        value = 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ParseSchemaRightClickNewValue"));
+    }
+}
+
+void frmMain::ParseSchemaRightClickActionValue(int32_t& value)
+{
+    try {
+        switch (value) {
+        case 0: break;
+        case 43: Cut(); break;
+        case 44: Copy(); break;
+        case 45: CopyInsertStatement(); break;
+        case 46: CopySQL(); break;
+        case 47: Paste(); break;
+        case 48: Delete(true); break;
+        case 50: Undo(); break;
+        case 51: Redo(); break;
+        case 52: BringToFront(); break;
+        case 53: SendToBack(); break;
+        case 54: ResetSelectedForeignKeyEndPoints(); break;
+        case 55: StraightenSelectedForeignKeyLines(); break;
+        case 56: Properties(); break;
+        default: return;
+        }
+        value = 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ParseSchemaRightClickActionValue"));
+    }
+}
+
 void frmMain::ParseSchemaRightClickValue(int32_t& value)
 {
     try {
-        if (value >= 1 && value <= 20) {
-            switch (value) {
-            case 1: case 2: InsertCheckConstraint(value == 2); break;
-            case 3: InsertComment(); break;
-            case 4: case 5: InsertForeignKey(value == 5); break;
-            case 6: InsertFunction(); break;
-            case 7: case 8: InsertIndex(value == 8); break;
-            case 9: InsertRule(); break;
-            case 10: case 11: InsertStoredProcedure(value == 11); break;
-            case 12: case 13: InsertTable(value == 13); break;
-            case 14: case 15: InsertTrigger(value == 15); break;
-            case 16: InsertType(); break;
-            case 17: case 18: InsertUniqueConstraint(value == 18); break;
-            case 19: case 20: InsertView(value == 20); break;
-            default: break;
-            }
-            value = 0;
-        }
+        if (value > 0)
+            ParseSchemaRightClickNewValue(value);
         if (value > 0)
             ParseRightClickManageValue(value);
-        if (value > 0) {
-            switch (value) {
-            case 43: Cut(); value = 0; break;
-            case 44: Copy(); value = 0; break;
-            case 45: CopyInsertStatement(); value = 0; break;
-            case 46: CopySQL(); value = 0; break;
-            case 47: Paste(); value = 0; break;
-            case 48: Delete(true); value = 0; break;
-            case 50: Undo(); value = 0; break;
-            case 51: Redo(); value = 0; break;
-            case 52: BringToFront(); value = 0; break;
-            case 53: SendToBack(); value = 0; break;
-            case 54: ResetSelectedForeignKeyEndPoints(); value = 0; break;
-            case 55: StraightenSelectedForeignKeyLines(); value = 0; break;
-            case 56: Properties(); value = 0; break;
-            default: break;
-            }
-        }
+        if (value > 0)
+            ParseSchemaRightClickActionValue(value);
         if (value > 0)
             WriteLog(QStringLiteral("frmMain::ParseSchemaRightClickValue().  Unknown value: ") + QString::number(value),
                      true);

@@ -1,8 +1,8 @@
 // The Tools and Help windows of the main window (settings, naming-convention
 // manager, reverse engineering, About, Release Notes) through a recording
 // dialog factory; the arrangement's input box; the toolbar buttons' tips;
-// the hand-off from a second start over the instance socket; the
-// termination signals.
+// the context menus' dispatchers; the hand-off from a second start over the
+// instance socket; the termination signals.
 
 #include "FrameTestFixture.h"
 
@@ -375,6 +375,39 @@ TEST_F(FrameToolsTest, ButtonsShowTheirToolbarTipWhileEnabledAndTheirOwnTipWhile
     EXPECT_EQ(frame->FormatButton(8)->toolTip(), QStringLiteral("UnLock Formatting ( Ctrl+L )"));
     frame->ConfigureUndoRedoFunctionality(false, false);
     EXPECT_EQ(frame->StandardButton(8)->toolTip(), QStringLiteral("Undo previous changes"));
+}
+
+// ---- Context-menu dispatchers -----------------------------------------------------------
+
+TEST_F(FrameTest, EachMenuDispatcherTakesOnlyItsOwnNumbers)
+{
+    // Without a document every command is a no-op, so only the numbers count.
+    const auto range = [](int32_t first, int32_t last) {
+        QList<int32_t> numbers;
+        for (int32_t n = first; n <= last; ++n)
+            numbers.append(n);
+        return numbers;
+    };
+    struct Case {
+        const char* name;
+        void (frmMain::*dispatcher)(int32_t&);
+        QList<int32_t> own;
+    };
+    const Case cases[] = {
+        {"explorer new", &frmMain::ParseSchemaExplorerRightClickNewValue, {1, 3, 4, 6, 7, 9, 10, 12, 14, 16, 17, 19}},
+        {"manage", &frmMain::ParseRightClickManageValue, range(21, 36)},
+        {"explorer action", &frmMain::ParseSchemaExplorerRightClickActionValue,
+         {37, 38, 39, 40, 41, 42, 44, 45, 46, 48, 49, 56}},
+        {"canvas new", &frmMain::ParseSchemaRightClickNewValue, range(1, 20)},
+        {"canvas action", &frmMain::ParseSchemaRightClickActionValue, range(43, 48) + range(50, 56)},
+    };
+    for (const Case& each : cases) {
+        for (int32_t number = 0; number <= 57; ++number) {
+            int32_t value = number;
+            (frame.get()->*each.dispatcher)(value);
+            EXPECT_EQ(value, each.own.contains(number) ? 0 : number) << each.name << " " << number;
+        }
+    }
 }
 
 // ---- Hand-off from a second start -------------------------------------------------------
