@@ -23,7 +23,11 @@ public:
         : HeadlessDialog(log), m_formName(formName)
     {
     }
-    void ShowModal() override { Record(m_formName, {}); }
+    void ShowModal() override
+    {
+        Record(m_formName, {});
+        HeadlessDialog::ShowModal();
+    }
 
 private:
     QString m_formName;
