@@ -106,6 +106,13 @@ public:
     void tbrMenuShortCuts_ButtonClick(int32_t index);
     void tbrFormatMenuShortcuts_ButtonClick(int32_t index);
     void tbrFormatMenuShortcuts_ButtonMenuClick(int32_t index, const QString& key);
+    // The drop-down families: 4 alignment, 5 centring, 6 spacing.
+    void HandleAlignmentButtonMenuClick(const QString& key);
+    void HandleCenterButtonMenuClick(const QString& key);
+    void HandleSpacingButtonMenuClick(const QString& key);
+    void HandleAlignmentShortcutButtonClick();
+    void HandleCenterShortcutButtonClick();
+    void HandleSpacingShortcutButtonClick();
 
     // ---- Menu and toolbar state --------------------------------------------
     void ConfigureStandardMenuOptions() override;
@@ -506,7 +513,10 @@ private:
     void SetMenuImage(QMenu* popup, int position, const QString& key);
     void ApplyRecentEntry(int16_t index, const QString& tag);
     void UpdateToolbarTip(QToolBar* toolbar, bool formatToolbar, float x, float y);
-    void RunFormatDropDownCommand(const QString& key);
+    // A drop-down family's item (remembered, then run) and plain click (the
+    // remembered item, or a logged "Invalid Index.").
+    void RunFormatDropDownItem(int32_t index, const QString& key);
+    void RunFormatDropDownButton(int32_t index, const QString& procedure);
     // Leaves the busy state a wrapper entered.
     void LeaveBusyState(CommandVariant variant);
     // About and Release Notes: the busy flag, the frame busy, the window.

@@ -484,34 +484,124 @@ void frmMain::tbrMenuShortCuts_ButtonClick(int32_t index)
     }
 }
 
-void frmMain::RunFormatDropDownCommand(const QString& key)
+namespace frmMainIcons_ {
+
+using FormatCommand = std::pair<const char*, void (frmMain::*)()>;
+
+// The keys of a drop-down button's family in the order of its items
+// (separators left out), each with its command: 4 alignment, 5 centring,
+// 6 spacing.
+const std::vector<FormatCommand>& FormatFamily(int32_t index)
 {
-    static const QHash<QString, void (frmMain::*)()> commands = {
-        {QStringLiteral("AlignLefts"), &frmMain::LeftAlignSelectedObjects},
-        {QStringLiteral("AlignCenters"), &frmMain::CenterAlignSelectedObjects},
-        {QStringLiteral("AlignRights"), &frmMain::RightAlignSelectedObjects},
-        {QStringLiteral("AlignTops"), &frmMain::TopAlignSelectedObjects},
-        {QStringLiteral("AlignMiddles"), &frmMain::MiddleAlignSelectedObjects},
-        {QStringLiteral("AlignBottoms"), &frmMain::BottomAlignSelectedObjects},
-        {QStringLiteral("CenterPageHorizontal"), &frmMain::CenterSelectedObjectsInPageHorizontal},
-        {QStringLiteral("CenterPageVertical"), &frmMain::CenterSelectedObjectsInPageVertical},
-        {QStringLiteral("CenterSchemaHorizontal"), &frmMain::CenterSelectedObjectsInSchemaHorizontal},
-        {QStringLiteral("CenterSchemaVertical"), &frmMain::CenterSelectedObjectsInSchemaVertical},
-        {QStringLiteral("EqualHorizontalSpacing"), &frmMain::EqualHorizontalSpacing},
-        {QStringLiteral("IncreaseHorizontalSpacing"), &frmMain::IncreaseHorizontalSpacing},
-        {QStringLiteral("DecreaseHorizontalSpacing"), &frmMain::DecreaseHorizontalSpacing},
-        {QStringLiteral("RemoveHorizontalSpacing"), &frmMain::RemoveHorizontalSpacing},
-        {QStringLiteral("EqualVerticalSpacing"), &frmMain::EqualVerticalSpacing},
-        {QStringLiteral("IncreaseVerticalSpacing"), &frmMain::IncreaseVerticalSpacing},
-        {QStringLiteral("DecreaseVerticalSpacing"), &frmMain::DecreaseVerticalSpacing},
-        {QStringLiteral("RemoveVerticalSpacing"), &frmMain::RemoveVerticalSpacing},
-    };
-    const auto found = commands.constFind(key);
-    if (found == commands.constEnd()) {
-        WriteLog(QStringLiteral("frmMain::tbrFormatMenuShortcuts_ButtonClick().  Invalid Index."), true);
+    static const std::vector<FormatCommand> alignment = {
+        {"AlignLefts", &frmMain::LeftAlignSelectedObjects},     {"AlignCenters", &frmMain::CenterAlignSelectedObjects},
+        {"AlignRights", &frmMain::RightAlignSelectedObjects},   {"AlignTops", &frmMain::TopAlignSelectedObjects},
+        {"AlignMiddles", &frmMain::MiddleAlignSelectedObjects}, {"AlignBottoms", &frmMain::BottomAlignSelectedObjects}};
+    static const std::vector<FormatCommand> centring = {
+        {"CenterPageHorizontal", &frmMain::CenterSelectedObjectsInPageHorizontal},
+        {"CenterPageVertical", &frmMain::CenterSelectedObjectsInPageVertical},
+        {"CenterSchemaHorizontal", &frmMain::CenterSelectedObjectsInSchemaHorizontal},
+        {"CenterSchemaVertical", &frmMain::CenterSelectedObjectsInSchemaVertical}};
+    static const std::vector<FormatCommand> spacing = {
+        {"EqualHorizontalSpacing", &frmMain::EqualHorizontalSpacing},
+        {"IncreaseHorizontalSpacing", &frmMain::IncreaseHorizontalSpacing},
+        {"DecreaseHorizontalSpacing", &frmMain::DecreaseHorizontalSpacing},
+        {"RemoveHorizontalSpacing", &frmMain::RemoveHorizontalSpacing},
+        {"EqualVerticalSpacing", &frmMain::EqualVerticalSpacing},
+        {"IncreaseVerticalSpacing", &frmMain::IncreaseVerticalSpacing},
+        {"DecreaseVerticalSpacing", &frmMain::DecreaseVerticalSpacing},
+        {"RemoveVerticalSpacing", &frmMain::RemoveVerticalSpacing}};
+    static const std::vector<FormatCommand> none;
+    return index == 4 ? alignment : index == 5 ? centring : index == 6 ? spacing : none;
+}
+
+// The family's command of a key (exact comparison), or null.
+void (frmMain::*FormatFamilyCommand(int32_t index, const QString& key))()
+{
+    for (const FormatCommand& each : FormatFamily(index))
+        if (key == QLatin1String(each.first))
+            return each.second;
+    return nullptr;
+}
+
+} // namespace frmMainIcons_
+
+void frmMain::RunFormatDropDownItem(int32_t index, const QString& key)
+{
+    const auto command = frmMainIcons_::FormatFamilyCommand(index, key);
+    QToolButton* dropDown = FormatDropDown(index);
+    if (!command || !dropDown)
+        return;   // a separator entry: nothing changes
+    // The choice is remembered before its command runs.
+    m_formatTags[size_t(index - 1)] = key;
+    dropDown->setIcon(frmMainIcons_::RequiredIcon(key));
+    m_formatImageKeys[size_t(index - 1)] = key;
+    ApplyButtonToolTip(true, index);
+    (this->*command)();
+}
+
+void frmMain::RunFormatDropDownButton(int32_t index, const QString& procedure)
+{
+    const auto command = frmMainIcons_::FormatFamilyCommand(index, m_formatTags[size_t(index - 1)]);
+    if (!command) {
+        WriteLog(QStringLiteral("frmMain::") + procedure + QStringLiteral("().  Error#0: Invalid Index."), true);
         return;
     }
-    (this->*found.value())();
+    (this->*command)();
+}
+
+void frmMain::HandleAlignmentButtonMenuClick(const QString& key)
+{
+    try {
+        RunFormatDropDownItem(4, key);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleAlignmentButtonMenuClick"));
+    }
+}
+
+void frmMain::HandleCenterButtonMenuClick(const QString& key)
+{
+    try {
+        RunFormatDropDownItem(5, key);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleCenterButtonMenuClick"));
+    }
+}
+
+void frmMain::HandleSpacingButtonMenuClick(const QString& key)
+{
+    try {
+        RunFormatDropDownItem(6, key);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleSpacingButtonMenuClick"));
+    }
+}
+
+void frmMain::HandleAlignmentShortcutButtonClick()
+{
+    try {
+        RunFormatDropDownButton(4, QStringLiteral("HandleAlignmentShortcutButtonClick"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleAlignmentShortcutButtonClick"));
+    }
+}
+
+void frmMain::HandleCenterShortcutButtonClick()
+{
+    try {
+        RunFormatDropDownButton(5, QStringLiteral("HandleCenterShortcutButtonClick"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleCenterShortcutButtonClick"));
+    }
+}
+
+void frmMain::HandleSpacingShortcutButtonClick()
+{
+    try {
+        RunFormatDropDownButton(6, QStringLiteral("HandleSpacingShortcutButtonClick"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::HandleSpacingShortcutButtonClick"));
+    }
 }
 
 void frmMain::tbrFormatMenuShortcuts_ButtonClick(int32_t index)
@@ -525,9 +615,13 @@ void frmMain::tbrFormatMenuShortcuts_ButtonClick(int32_t index)
             SendToBack();
             break;
         case 4:
+            HandleAlignmentShortcutButtonClick();
+            break;
         case 5:
+            HandleCenterShortcutButtonClick();
+            break;
         case 6:
-            RunFormatDropDownCommand(m_formatTags[size_t(index - 1)]);
+            HandleSpacingShortcutButtonClick();
             break;
         case 8:
             ToggleFormatLock();
@@ -543,15 +637,12 @@ void frmMain::tbrFormatMenuShortcuts_ButtonClick(int32_t index)
 void frmMain::tbrFormatMenuShortcuts_ButtonMenuClick(int32_t index, const QString& key)
 {
     try {
-        QToolButton* dropDown = FormatDropDown(index);
-        if (!dropDown || !FormatDropDownItem(index, key))
-            return;
-        // The choice is remembered before its command runs.
-        m_formatTags[size_t(index - 1)] = key;
-        dropDown->setIcon(frmMainIcons_::RequiredIcon(key));
-        m_formatImageKeys[size_t(index - 1)] = key;
-        ApplyButtonToolTip(true, index);
-        RunFormatDropDownCommand(key);
+        if (index == 4)
+            HandleAlignmentButtonMenuClick(key);
+        else if (index == 5)
+            HandleCenterButtonMenuClick(key);
+        else if (index == 6)
+            HandleSpacingButtonMenuClick(key);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::tbrFormatMenuShortcuts_ButtonMenuClick"));
     }

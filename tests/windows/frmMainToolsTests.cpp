@@ -410,6 +410,23 @@ TEST_F(FrameTest, EachMenuDispatcherTakesOnlyItsOwnNumbers)
     }
 }
 
+TEST_F(FrameTest, DropDownFamiliesTakeOnlyTheirOwnKeys)
+{
+    RecordingDocumentWindow* window = OpenWindow();
+    // Another family's key and a separator change nothing and run nothing.
+    frame->tbrFormatMenuShortcuts_ButtonMenuClick(4, QStringLiteral("CenterPageVertical"));
+    frame->tbrFormatMenuShortcuts_ButtonMenuClick(6, QStringLiteral("Separator"));
+    frame->tbrFormatMenuShortcuts_ButtonMenuClick(5, QStringLiteral("centerpagevertical"));   // exact keys only
+    EXPECT_TRUE(window->CommandNames().isEmpty());
+    EXPECT_EQ(frame->FormatButtonTag(4), QStringLiteral("AlignLefts"));
+    EXPECT_EQ(frame->FormatButtonTag(5), QStringLiteral("CenterPageHorizontal"));
+    EXPECT_EQ(frame->FormatButtonTag(6), QStringLiteral("EqualHorizontalSpacing"));
+    // A plain click on each face runs its family's remembered item.
+    for (const int32_t index : {4, 5, 6})
+        frame->tbrFormatMenuShortcuts_ButtonClick(index);
+    EXPECT_EQ(window->CommandNames().size(), 3);
+}
+
 // ---- Hand-off from a second start -------------------------------------------------------
 
 class FrameHandOffTest : public FrameTest {
