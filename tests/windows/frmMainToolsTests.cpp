@@ -350,6 +350,34 @@ TEST_F(FrameToolsTest, InputBoxTakesInputWhileTheFrameIsBusy)
     InstallCommonDialogControl(nullptr);
 }
 
+TEST_F(FrameTest, FileDialogFiltersOfferAllFilesUnlessTheExtensionIsForced)
+{
+    struct FilterRecorder : HeadlessCommonDialogControl {
+        QString ShowOpen(const udtFileDialogRequest& request) override
+        {
+            seen = request.filter;
+            return QString();
+        }
+        QString ShowSave(const udtFileDialogRequest& request) override
+        {
+            seen = request.filter;
+            return QString();
+        }
+        QString seen;
+    } dialogs;
+    InstallCommonDialogControl(&dialogs);
+    const QString description = QStringLiteral("Database Schema File");
+    frame->SaveAsDialog(QString(), QString(), QString(), QStringLiteral(".xtwr"), description, true);
+    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema File (*.xtwr)"));
+    frame->SaveAsDialog(QString(), QString(), QString(), QStringLiteral(".xnc"), description, false);
+    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema File (*.xnc);;All Files (*.*)"));
+    frame->OpenDialog(QString(), QString(), QString(), QStringLiteral(".xtwr"), QStringLiteral("Database Schema Files"));
+    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema Files (*.xtwr);;All Files (*.*)"));
+    frame->OpenDialog(QString(), QString(), QString(), QString(), QStringLiteral("Anything"));
+    EXPECT_EQ(dialogs.seen, QStringLiteral("All Files (*.*)"));
+    InstallCommonDialogControl(nullptr);
+}
+
 // ---- Toolbar tips ---------------------------------------------------------------------
 
 TEST_F(FrameToolsTest, ButtonsShowTheirToolbarTipWhileEnabledAndTheirOwnTipWhileDisabled)
