@@ -2,8 +2,11 @@
 // a foreign key from every table to the one before it, 300 hand-written
 // views and 600 comments) bound to a 1920 x 1080 offscreen canvas at 100 %,
 // every box rendered beforehand. Measured: drawing every box and connector
-// that meets the canvas from the buffers (target: one frame, 16 ms), and
-// drawing one selected 150-column table in its selected look (target: 2 ms).
+// that meets the canvas from the buffers (target: one frame, 16 ms), the
+// canvas's full redraw (clear, draw, background kept; 16 ms), drawing one
+// selected 150-column table in its selected look (target: 2 ms), and a
+// selection change of one more table under overlapping boxes with its
+// smart redraw (target: 2 ms).
 
 #include "CBoxRenderer.h"
 #include "CColumn.h"
@@ -32,6 +35,7 @@ struct DiagramFixture {
     CConnectorDrawer drawer;
     std::unique_ptr<CDatabaseSchema> document;
     CTable* selected = nullptr;
+    CTable* underneath = nullptr;   // in view, under the taller tables of the next rows
 
     DiagramFixture()
     {
@@ -43,7 +47,7 @@ struct DiagramFixture {
         setup.lngHeightInPages = 12;
         setup.lngWidthInPages = 12;
         document->SetPageSetup(setup);
-        document->setFrmTarget(&canvas);
+        canvas.SetDocument(document.get());
         std::vector<CTable*> tables;
         for (int32_t t = 1; t <= DiagramTables; ++t) {
             auto table = std::make_unique<CTable>();
@@ -107,6 +111,7 @@ struct DiagramFixture {
         document->DrawViews(true);
         document->DrawTables(true);
         selected = tables.front();
+        underneath = tables[1];
     }
     ~DiagramFixture()
     {
@@ -143,7 +148,32 @@ void DrawSelectedTable(benchmark::State& state)
     fixture.selected->setBlnSelected(false);
 }
 
+void FullRedraw(benchmark::State& state)
+{
+    DiagramFixture& fixture = Fixture();
+    for (auto _ : state)
+        fixture.canvas.DrawDatabaseSchema(false, false);
+}
+
+// Each iteration is one change: the table is selected, then deselected,
+// while another table stays selected.
+void SelectionChange(benchmark::State& state)
+{
+    DiagramFixture& fixture = Fixture();
+    CDatabaseSchema& document = *fixture.document;
+    document.SetSelectedTable(fixture.selected->lngTableID(), true, true, false, false);
+    const int32_t tableID = fixture.underneath->lngTableID();
+    bool select = true;
+    for (auto _ : state) {
+        document.SetSelectedTable(tableID, select, false, false, true);
+        select = !select;
+    }
+    document.DeselectAllObjects(true, false, false);
+}
+
 } // namespace
 
+BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SelectionChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DrawVisibleDiagram)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DrawSelectedTable)->Unit(benchmark::kMillisecond)->UseRealTime();

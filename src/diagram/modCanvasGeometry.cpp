@@ -3,6 +3,8 @@
 #include "IBoxRenderer.h"
 #include "modWriteLogUtilities.h"
 
+#include <algorithm>
+
 udtRectangle ConvertRectangleToClientPixels(const udtRectangle& rectangle, float zoom, int32_t originX,
                                             int32_t originY)
 {
@@ -29,5 +31,35 @@ bool IsRectangleVisibleOnCanvas(const udtRectangle& rectangle, float zoom, int32
     } catch (...) {
         ReportFailure(QStringLiteral("modCanvasGeometry::IsRectangleVisibleOnCanvas"));
         return false;
+    }
+}
+
+bool ScrollValueToShowSpan(int32_t lead, int32_t trail, int32_t origin, int32_t extent, int32_t margin,
+                           int32_t& value)
+{
+    try {
+        const int64_t viewEnd = int64_t(origin) + extent;
+        if (lead < origin || lead > viewEnd) {
+            value = DifferenceOf(lead, margin);
+            return true;
+        }
+        if (trail > viewEnd && int64_t(trail) - lead <= extent) {
+            value = DifferenceOf(trail, extent);
+            return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modCanvasGeometry::ScrollValueToShowSpan"));
+        return false;
+    }
+}
+
+int32_t MaximumScrollOrigin(int32_t diagramExtent, float zoom, int32_t visibleExtent)
+{
+    try {
+        return std::max(0, DifferenceOf(ZoomedValue(zoom, diagramExtent), visibleExtent));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modCanvasGeometry::MaximumScrollOrigin"));
+        return 0;
     }
 }

@@ -46,6 +46,10 @@
 // *ZOrder.cpp (stacking of tables, views and comments), *Drawing.cpp
 // (painting the boxes), *Moves.cpp (moving boxes and pulling them back onto
 // the pages) and *Goto.cpp (going to an object). The
+// full redraw, pages and the formatting lock, the print and delete entry
+// points, the command enabling and the go-to have their own block
+// (*Drawing.cpp, *Pages.cpp, *PrintCommands.cpp, *Enabling.cpp, *Goto.cpp).
+// The
 // permission templates are their own class (CDatabaseSchemaPermissions*.cpp);
 // the document holds one set. *Adding.cpp adds, inserts, edits and manages
 // tables, views and comments; *Deleting.cpp deletes them, one or the
@@ -53,6 +57,8 @@
 // *SQL.cpp, *SelectionSQL.cpp, *ObjectCopy.cpp, *ReverseEngineer.cpp and
 // *Arrange.cpp: SQL text of objects, generation runs, copying one explorer
 // object, reverse engineering and the diagram's arrangement (see their block).
+// *ArrangeOrder.cpp and *Format.cpp: the arrangement order, alignment,
+// centring and spacing (their block follows ArrangeDatabaseSchema).
 // *ConnectorCommands.cpp, *RubberBand.cpp, *Dragging.cpp, *ConnectorDrag.cpp,
 // *Repair.cpp: connector commands, rubber band, drags of the selection,
 // connector drags, repair (see their block at the end).
@@ -1745,12 +1751,58 @@ public:
     bool ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTriggerProperties& record, bool& stop);
     bool ReverseEngineerDatabaseStoredProcedure(const QString& name, const QString& createSQL, bool& stop);
     bool ReverseEngineerDatabaseFunction(const QString& name, const QString& createSQL, bool& stop);
-    // Lays every box of the diagram out anew and puts the foreign-key end
-    // points back onto their tables. snapshot: the document comes back when
-    // the arrangement fails; showStatus: "Arranging Database Schema" and
-    // "Arrange Database Schema Complete"; prompt: ask for the spacing (75
-    // without asking); showProgress: move the progress bar.
-    bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool prompt, bool showProgress);
+    // Lays every box of the diagram out anew over the pages and rebuilds the
+    // foreign-key lines (the layout: modDatabaseSchemaFormatUtilities).
+    // snapshot: the document comes back when the arrangement fails;
+    // showStatus: the status texts; showProgress: the elapsed-time panel and
+    // the progress bar; prompt: ask for the space between boxes (75 without
+    // asking). Refused (false, nothing asked or moved) under the formatting
+    // lock.
+    bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt);
+
+    // ---- Arrangement order, alignment, centring and spacing
+    //      (CDatabaseSchemaArrangeOrder.cpp, CDatabaseSchemaFormat.cpp; the
+    //      work in modDatabaseSchemaFormatUtilities, the sorts in
+    //      modDatabaseSchemaUtilities) -----------------------------------------
+    // The order the arrangement places boxes in: tables by name, regrouped
+    // so that parents stand before their children with each parent's
+    // children right behind it; views by name with the view stack 1 to n;
+    // comments by title, equal titles by text. Status texts with showStatus.
+    void SortObjectsForArrangement(bool showStatus);
+    void SortTablesForArrangement(bool showStatus);
+    // The tables that are no key's child first, then those that are a
+    // child and no parent, then the rest, each group in the order it stood.
+    bool MoveForeignKeyTablesToFront();
+    // The children (by key order) of the table at a position that stand
+    // after the next position are pulled in right behind it.
+    bool SortTableForeignKeyChildren(int32_t tablePosition);
+    // Alignment on the reference box (the last selected of the kind hit
+    // last), every selected box in turn, kinds tables, views, comments; at
+    // least two boxes selected. Centring moves the selection as one block
+    // into the middle of its page or of the page grid; one box is enough.
+    // Spacing over the selection sorted across (down): Make Equal needs
+    // three boxes, the others two. Each runs inside a snapshot put back when
+    // it fails, ends with the repair of boxes outside the pages, refreshes
+    // the Format commands and is refused (false, untouched) under the
+    // formatting lock.
+    bool LeftAlignSelectedObjects();
+    bool CenterAlignSelectedObjects();
+    bool RightAlignSelectedObjects();
+    bool TopAlignSelectedObjects();
+    bool MiddleAlignSelectedObjects();
+    bool BottomAlignSelectedObjects();
+    bool CenterSelectedObjectsInPageHorizontal();
+    bool CenterSelectedObjectsInPageVertical();
+    bool CenterSelectedObjectsInSchemaHorizontal();
+    bool CenterSelectedObjectsInSchemaVertical();
+    bool SpaceSelectedObjects_HorizontalMakeEqual();
+    bool SpaceSelectedObjects_HorizontalIncrease();
+    bool SpaceSelectedObjects_HorizontalDecrease();
+    bool SpaceSelectedObjects_HorizontalRemove();
+    bool SpaceSelectedObjects_VerticalMakeEqual();
+    bool SpaceSelectedObjects_VerticalIncrease();
+    bool SpaceSelectedObjects_VerticalDecrease();
+    bool SpaceSelectedObjects_VerticalRemove();
 
     // The editing operations of each kind, by ID; false for an ID that is not
     // found. Tables, views, indexes and unique constraints are edited inside
@@ -2028,9 +2080,10 @@ public:
     // Paints again the boxes at the listed collection positions in the
     // order comments, views, tables, each kind bottom to top, with every
     // shown box above them that overlaps what is repainted (the lists are
-    // sorted and extended in place). Views are not taken in for the
-    // comments, tables are for both. False, painting nothing, for a
-    // snapshot or when all three lists are empty.
+    // sorted and extended in place); views and tables over what the kinds
+    // before them repainted are taken in too. Overlap counts a box's last
+    // column and row. The window is told the rectangles painted. False,
+    // painting nothing, for a snapshot or when all three lists are empty.
     bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
                                  std::vector<int32_t>& commentIndexes);
 
@@ -2114,6 +2167,74 @@ public:
                                                             const udtRectangle& box);
     static int32_t RepairForeignKeyEndPointOverlap_Horizontal(const udtRectangle& table, const udtRegion& region,
                                                               const udtRectangle& box);
+
+    // ---- Redraw, pages, entry points, enabling and go-to ----------------------
+    // (CDatabaseSchemaDrawing.cpp, *Pages.cpp, *PrintCommands.cpp,
+    // *Deleting.cpp, *Enabling.cpp, *Goto.cpp)
+    // The full redraw onto the window's canvas: foreign keys (with force the
+    // glyph cache emptied first; keys out of view are never drawn), then
+    // comments, views and tables, each kind bottom to top; with status the
+    // four "Drawing ..." texts and an empty status at the end. Nothing for
+    // a snapshot or without a window; nothing is cleared first.
+    void DrawDatabaseSchema(bool force, bool status);
+    // Pages are numbered from 1 row by row from the top-left page. A
+    // point's page is found from the page rectangles, both ends inclusive,
+    // a shared edge going to the left or upper page; 0 for a point off the
+    // grid. A box's page holds its top-left corner (0 for an ID of no box).
+    int32_t GetPageNumber(int32_t x, int32_t y);
+    int32_t GetTablePageNumber(int32_t tableID);
+    int32_t GetViewPageNumber(int32_t viewID);
+    int32_t GetCommentPageNumber(int32_t commentID);
+    bool IsValidPageNumber(int32_t pageNumber);
+    // The 1-based column and row of a valid page; false, leaving both, for
+    // another number.
+    bool GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row);
+    // The page's rectangle in diagram pixels (neighbours share their edge);
+    // (0, 0, 0, 0) for an invalid page number.
+    udtRectangle GetSchemaPageRectangle(int32_t pageNumber);
+    // Whether every selected box of the kind lies on the page; an invalid
+    // page comes back as the page of the kind's first selected box. True
+    // with none selected.
+    bool AreSelectedTablesOnSamePage(int32_t& pageNumber);
+    bool AreSelectedViewsOnSamePage(int32_t& pageNumber);
+    bool AreSelectedCommentsOnSamePage(int32_t& pageNumber);
+    // Whether all selected boxes share one page (true, page 0, with none).
+    bool AreSelectedObjectsOnSamePage(int32_t& pageNumber);
+    // Switches the formatting lock, refreshes the Format commands and marks
+    // the document changed.
+    void ToggleFormatLock();
+
+    // Print Setup, Print and Print Preview through a new controller of the
+    // installed factory (IDatabaseSchemaPrinting.h), which starts from the
+    // printer kept from the last command and hands back the one chosen.
+    // Nothing without a factory.
+    void PrintSetup();
+    void PrintDatabaseSchema();
+    void PrintPreviewDatabaseSchema();
+    // Deletes what was hit last: a foreign key by its selected end point or
+    // segment, else the table, view or comment hit last (the selection when
+    // that box is selected). nothingHit is set when nothing was hit; confirm
+    // asks first and comes back true when a deletion went ahead. False
+    // under the formatting lock.
+    bool DeleteLastHitObject(bool& nothingHit, bool& confirm);
+
+    // Whether some foreign key has a selected table as parent or child.
+    bool DoSelectedTablesHaveForeignKeys();
+    // The right-click Straighten Lines and Reset End Points flags: both
+    // true, unless locked, when a key's end point or segment was hit last or
+    // a selected table has a key.
+    void ConfigureRightClickForegnKeyFunctionality(bool& straighten, bool& reset);
+
+    // Asks the go-to dialog (IDiagramDialogs.h) for a page or an object,
+    // opening it on the last target, and goes there. True when reached.
+    bool SchemaGoto();
+    // Each scrolls to the box's page and then to the box, selects it alone,
+    // has the window show it alone, and returns its rectangle (empty after a
+    // fault); a foreign key is scrolled to with nothing selected.
+    udtRectangle GotoTable(int32_t tableIndex);
+    udtRectangle GotoView(int32_t viewIndex);
+    udtRectangle GotoComment(int32_t commentIndex);
+    udtRectangle GotoForeignKey(int32_t foreignKeyIndex);
 
 private:
     void ClearDatabaseSchemaProperties();

@@ -485,23 +485,65 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
     return result;
 }
 
+bool CDatabaseSchema::DeleteLastHitObject(bool& nothingHit, bool& confirm)
+{
+    try {
+        nothingHit = false;
+        if (m_blnLockSchemaFormatting)
+            return false;
+        if (m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0)
+            return DeleteForeignKey(m_udtSelectedForeignKeyEndPoint.lngForeignKeyID, confirm, true, true);
+        if (m_udtSelectedForeignKeyLine.lngForeignKeyID > 0)
+            return DeleteForeignKey(m_udtSelectedForeignKeyLine.lngForeignKeyID, confirm, true, true);
+        if (m_lngLastHitTableID > 0) {
+            if (IsTableSelected(m_lngLastHitTableID))
+                return DeleteSelectedObjects(confirm);
+            return DeleteTable(m_lngLastHitTableID, confirm, false, true);
+        }
+        if (m_lngLastHitViewID > 0) {
+            if (IsViewSelected(m_lngLastHitViewID))
+                return DeleteSelectedObjects(confirm);
+            return DeleteView(m_lngLastHitViewID, confirm, true);
+        }
+        if (m_lngLastHitCommentID > 0) {
+            if (IsCommentSelected(m_lngLastHitCommentID))
+                return DeleteSelectedObjects(confirm);
+            return DeleteComment(m_lngLastHitCommentID, confirm, false);
+        }
+        nothingHit = true;
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DeleteLastHitObject"));
+        return false;
+    }
+}
+
+// The selection falls in for the object hit last only when nothing was hit:
+// a declined or failed deletion of the object hit last stands. A deletion
+// that went ahead (was not declined) and failed is rolled back whole.
 bool CDatabaseSchema::Delete(bool lastHitFirst, bool confirm)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
     bool deleted = false;
     try {
+        if (m_blnLockSchemaFormatting)
+            return false;
         snapshot = TakeSnapshot();
-        bool ask = confirm;
-        const bool anyLastHit = m_lngLastHitTableID > 0 || m_lngLastHitViewID > 0 || m_lngLastHitCommentID > 0;
-        if (lngSelectedObjectCount() > 0 && !(lastHitFirst && anyLastHit))
-            deleted = DeleteSelectedObjects(ask);
-        else if (m_lngLastHitTableID > 0)
-            deleted = DeleteTable(m_lngLastHitTableID, ask, false, true);
-        else if (m_lngLastHitViewID > 0)
-            deleted = DeleteView(m_lngLastHitViewID, ask, false);
-        else if (m_lngLastHitCommentID > 0)
-            deleted = DeleteComment(m_lngLastHitCommentID, ask, false);
-        RestoreDatabaseSchema(snapshot.get(), !deleted, true, true, false);
+        bool answer = confirm;
+        bool nothingHit = false;
+        if (lastHitFirst) {
+            deleted = DeleteLastHitObject(nothingHit, answer);
+            if (!deleted && nothingHit) {
+                answer = confirm;
+                deleted = DeleteSelectedObjects(answer);
+            }
+        } else if (lngSelectedObjectCount() > 0) {
+            deleted = DeleteSelectedObjects(answer);
+        } else {
+            deleted = DeleteLastHitObject(nothingHit, answer);
+        }
+        const bool declined = confirm && !answer;
+        RestoreDatabaseSchema(snapshot.get(), !deleted && !nothingHit && !declined, true, true, false);
         return deleted;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Delete"));

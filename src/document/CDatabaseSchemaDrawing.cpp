@@ -1,7 +1,8 @@
-// Painting the diagram's boxes onto the document window: one pass per kind,
-// bottom to top of its stack, and the repaint of the boxes whose look
-// changed together with the boxes above them. The boxes paint themselves
-// through the installed renderer.
+// Painting the diagram onto the document window: the full redraw (keys,
+// then one pass per box kind, bottom to top of its stack), and the repaint
+// of the boxes whose look changed together with the boxes they share
+// pixels with above them. The boxes paint themselves through the installed
+// renderer.
 
 #include "CDatabaseSchema.h"
 
@@ -9,6 +10,7 @@
 #include "CTable.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
+#include "IUserInterface.h"
 #include "udtRegion.h"
 #include "modWriteLogUtilities.h"
 
@@ -76,13 +78,47 @@ void CDatabaseSchema::DrawTables(bool force)
     }
 }
 
+void CDatabaseSchema::DrawDatabaseSchema(bool force, bool status)
+{
+    try {
+        if (m_blnCopy || !m_frmTarget)
+            return;
+        if (status)
+            SetStatus(QStringLiteral("Drawing Foreign Keys..."));
+        DrawForeignKeys(force);
+        if (status)
+            SetStatus(QStringLiteral("Drawing Comments..."));
+        DrawComments(force);
+        if (status)
+            SetStatus(QStringLiteral("Drawing Views..."));
+        DrawViews(force);
+        if (status)
+            SetStatus(QStringLiteral("Drawing Tables..."));
+        DrawTables(force);
+        if (status)
+            SetStatus(QString());
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DrawDatabaseSchema"));
+    }
+}
+
 // ---- Repainting the boxes that changed -----------------------------------------------------
-// The listed boxes of each kind are painted again with every shown box above
-// them that overlaps what is repainted, in the order comments, views,
-// tables. The area repainted is a region of bounding rectangles, whose last
-// column and row lie outside it, so boxes that only touch do not overlap.
+// The listed boxes of each kind are painted again, in the order comments,
+// views, tables, with every shown box that overlaps what is repainted and
+// would otherwise be painted over: the boxes above them in their own stack,
+// and for views and tables every box that overlaps what the kinds before
+// them repainted. Overlap is taken on a box's whole area, its last column
+// and row included, so a box touching another by one pixel counts. The
+// window is told the rectangles painted, so that it repaints only those.
 
 namespace {
+
+// What a box covers on the canvas as a region part: its bounding rectangle
+// with the last column and row inside.
+udtRectangle WholeBoxArea(const udtRectangle& rectangle)
+{
+    return udtRectangle{rectangle.left, rectangle.top, rectangle.right + 1, rectangle.bottom + 1};
+}
 
 bool IsListed(const std::vector<int32_t>& list, int32_t position)
 {
@@ -94,106 +130,133 @@ bool IsShown(const IDatabaseSchemaWindow* window, const udtRectangle& rectangle)
     return window && window->IsRectangleInVisibleClientArea(rectangle, false);
 }
 
-// Adds the shown listed boxes to the area, then, from the lowest listed
-// position up, every shown box that overlaps the area as it grows, keeping
-// the list ascending. boxAt gives the box at a position of the stack.
+// The shown listed boxes' areas.
 template <typename BoxAt>
-void WidenOverStack(const IDatabaseSchemaWindow* window, udtRegion& area, std::vector<int32_t>& list, int32_t count,
+void AddListedBoxes(const IDatabaseSchemaWindow* window, udtRegion& area, const std::vector<int32_t>& list,
                     BoxAt&& boxAt)
 {
     for (int32_t position : list) {
         const udtRectangle rectangle = boxAt(position)->GetBoundingRectangle();
         if (IsShown(window, rectangle))
-            area.Union(rectangle);
+            area.Union(WholeBoxArea(rectangle));
     }
+}
+
+// From the lowest listed position up, every shown box that overlaps the
+// area as it grows joins it and the list, which stays ascending.
+template <typename BoxAt>
+void WidenOverStack(const IDatabaseSchemaWindow* window, udtRegion& area, std::vector<int32_t>& list, int32_t count,
+                    BoxAt&& boxAt)
+{
     for (int32_t position = list.front() + 1; position <= count; ++position) {
         if (IsListed(list, position))
             continue;
         const udtRectangle rectangle = boxAt(position)->GetBoundingRectangle();
-        if (!IsShown(window, rectangle) || !area.Meets(rectangle))
+        if (!IsShown(window, rectangle) || !area.Meets(WholeBoxArea(rectangle)))
             continue;
-        area.Union(rectangle);
+        area.Union(WholeBoxArea(rectangle));
         list.insert(std::upper_bound(list.begin(), list.end(), position), position);
     }
 }
 
-void SmartDrawComments(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list)
+// Appends every unlisted shown box of 1 to count that overlaps the area
+// repainted by the kinds before (the area itself is not widened).
+template <typename BoxAt>
+void TakeInBoxesOverArea(const IDatabaseSchemaWindow* window, const udtRegion& area, std::vector<int32_t>& list,
+                         int32_t count, BoxAt&& boxAt)
+{
+    if (area.IsEmpty())
+        return;
+    for (int32_t position = 1; position <= count; ++position) {
+        if (IsListed(list, position))
+            continue;
+        const udtRectangle rectangle = boxAt(position)->GetBoundingRectangle();
+        if (IsShown(window, rectangle) && area.Meets(WholeBoxArea(rectangle)))
+            list.push_back(position);
+    }
+}
+
+void SmartDrawComments(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list,
+                       std::vector<udtRectangle>& painted)
 {
     try {
-        if (list.empty())
-            return;
         SortPositions(list, document.lngCommentCount());
         if (list.empty())
             return;
-        WidenOverStack(document.frmTarget(), area, list, document.lngCommentCount(),
-                       [&](int32_t position) { return document.Comments().Item(position); });
-        for (int32_t position : list)
-            document.Comments().Item(position)->DrawComment(false);
+        auto boxAt = [&](int32_t position) { return document.Comments().Item(position); };
+        AddListedBoxes(document.frmTarget(), area, list, boxAt);
+        WidenOverStack(document.frmTarget(), area, list, document.lngCommentCount(), boxAt);
+        for (int32_t position : list) {
+            CComment* comment = boxAt(position);
+            painted.push_back(comment->GetBoundingRectangle());
+            comment->DrawComment(false);
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawComments"));
     }
 }
 
-void SmartDrawViews(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list)
+void SmartDrawViews(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list,
+                    std::vector<udtRectangle>& painted)
 {
     try {
+        const IDatabaseSchemaWindow* window = document.frmTarget();
+        auto boxAt = [&](int32_t position) { return document.Views().Item(position); };
+        // Views over the comments repainted are repainted too.
+        TakeInBoxesOverArea(window, area, list, document.lngViewCount(), boxAt);
+        SortPositions(list, document.lngViewCount());
         if (list.empty())
             return;
-        const IDatabaseSchemaWindow* window = document.frmTarget();
         const std::vector<int32_t>& stack = document.lngViewZOrderIndexes();
-        SortPositions(list, document.lngViewCount());
-        // The views widen an area of their own, which leaves out what the
-        // comments repainted.
         udtRegion views;
-        for (int32_t position : list) {
-            const udtRectangle rectangle = document.Views().Item(position)->GetBoundingRectangle();
-            if (IsShown(window, rectangle))
-                views.Union(rectangle);
-        }
+        AddListedBoxes(window, views, list, boxAt);
+        // A work list over the view stack: the views above each entry that
+        // overlap the views' area join it.
         for (size_t entry = 0; entry < list.size(); ++entry) {
             for (size_t above = size_t(document.GetViewZOrderPosition(list[entry])); above < stack.size(); ++above) {
                 const int32_t position = stack[above];
                 if (IsListed(list, position))
                     continue;
-                const udtRectangle rectangle = document.Views().Item(position)->GetBoundingRectangle();
-                if (!IsShown(window, rectangle) || !views.Meets(rectangle))
+                const udtRectangle rectangle = boxAt(position)->GetBoundingRectangle();
+                if (!IsShown(window, rectangle) || !views.Meets(WholeBoxArea(rectangle)))
                     continue;
-                views.Union(rectangle);
+                views.Union(WholeBoxArea(rectangle));
                 list.push_back(position);
             }
         }
         area.Union(views);
         for (int32_t position : stack) {
-            CView* view = document.Views().Item(position);
-            if (IsListed(list, position) && IsShown(window, view->GetBoundingRectangle()))
+            CView* view = boxAt(position);
+            if (IsListed(list, position) && IsShown(window, view->GetBoundingRectangle())) {
+                painted.push_back(view->GetBoundingRectangle());
                 view->DrawView(false);
+            }
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawViews"));
     }
 }
 
-void SmartDrawTables(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list)
+void SmartDrawTables(CDatabaseSchema& document, udtRegion& area, std::vector<int32_t>& list,
+                     std::vector<udtRectangle>& painted)
 {
     try {
         const IDatabaseSchemaWindow* window = document.frmTarget();
+        auto boxAt = [&](int32_t position) { return document.Tables().Item(position); };
         // Tables over the comments and views repainted are repainted too.
-        for (int32_t position = 1; position <= document.lngTableCount(); ++position) {
-            if (IsListed(list, position))
-                continue;
-            const udtRectangle rectangle = document.Tables().Item(position)->GetBoundingRectangle();
-            if (IsShown(window, rectangle) && area.Meets(rectangle))
-                list.push_back(position);
-        }
+        TakeInBoxesOverArea(window, area, list, document.lngTableCount(), boxAt);
         SortPositions(list, document.lngTableCount());
         if (list.empty())
             return;
         udtRegion tables;
-        WidenOverStack(window, tables, list, document.lngTableCount(),
-                       [&](int32_t position) { return document.Tables().Item(position); });
+        AddListedBoxes(window, tables, list, boxAt);
+        WidenOverStack(window, tables, list, document.lngTableCount(), boxAt);
         area.Union(tables);
-        for (int32_t position : list)
-            document.Tables().Item(position)->DrawTable(false);
+        for (int32_t position : list) {
+            CTable* table = boxAt(position);
+            painted.push_back(table->GetBoundingRectangle());
+            table->DrawTable(false);
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawTables"));
     }
@@ -208,9 +271,12 @@ bool CDatabaseSchema::SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes
         if (m_blnCopy || (tableIndexes.empty() && viewIndexes.empty() && commentIndexes.empty()))
             return false;
         udtRegion area;
-        SmartDrawComments(*this, area, commentIndexes);
-        SmartDrawViews(*this, area, viewIndexes);
-        SmartDrawTables(*this, area, tableIndexes);
+        std::vector<udtRectangle> painted;
+        SmartDrawComments(*this, area, commentIndexes, painted);
+        SmartDrawViews(*this, area, viewIndexes, painted);
+        SmartDrawTables(*this, area, tableIndexes, painted);
+        if (m_frmTarget && !painted.empty())
+            m_frmTarget->RepaintRectangles(painted);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawDatabaseSchema"));

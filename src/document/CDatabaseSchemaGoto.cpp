@@ -1,44 +1,189 @@
-// Going to one object of the diagram: the object's box is selected alone (a
-// foreign key leaves nothing selected) and the target is remembered for the
-// next go-to. Scrolling the window to the target and flashing it belong to
-// the document window.
+// Going to a page or an object of the diagram: the window scrolls the
+// target into view, the target box is selected alone (a foreign key leaves
+// nothing selected) and shown alone on the cleared grid, the window flashes
+// a frame around it, and the target is remembered so that the next go-to
+// dialog opens on it.
 
 #include "CDatabaseSchema.h"
 
+#include "CComment.h"
+#include "CTable.h"
+#include "CView.h"
+#include "IDatabaseSchemaWindow.h"
+#include "IDiagramDialogs.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
+
+namespace {
+
+// The rectangle grown (or with a negative amount shrunk) on every side.
+udtRectangle InflateGotoRectangle(const udtRectangle& rectangle, int32_t amount)
+{
+    return udtRectangle{rectangle.left - amount, rectangle.top - amount, rectangle.right + amount,
+                        rectangle.bottom + amount};
+}
+
+} // namespace
+
+bool CDatabaseSchema::SchemaGoto()
+{
+    try {
+        std::unique_ptr<IDatabaseSchemaGotoDialog> dialog = DiagramDialogs().NewDatabaseSchemaGoto();
+        if (!dialog)
+            return false;
+        dialog->SetFormValues(this, m_enuGotoObjectType, m_lngGotoObjectID);
+        dialog->ShowModal();
+        CatchUp(1, 1);
+        if (dialog->GetResult() != 1)
+            return false;
+        int32_t kind = 0;
+        int32_t objectID = 0;
+        dialog->GetFormValues(kind, objectID);
+        dialog.reset();
+        if (kind != 0)
+            return SchemaGotoObject(objectID, kind);
+        // A page is remembered at once, even when its rectangle is empty.
+        m_enuGotoObjectType = 0;
+        m_lngGotoObjectID = objectID;
+        const udtRectangle page = GetSchemaPageRectangle(objectID);
+        if (IsRectangleEmpty(page))
+            return false;
+        if (m_frmTarget) {
+            m_frmTarget->ScrollToRectangle(page);
+            m_frmTarget->HighlightRectangle(InflateGotoRectangle(page, -1));
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::SchemaGoto"));
+        return false;
+    }
+}
 
 bool CDatabaseSchema::SchemaGotoObject(int32_t objectID, int32_t& kind)
 {
     try {
+        udtRectangle target;
         switch (kind) {
-        case 11:
-            if (GetTableIndexFromID(objectID) == 0)
-                return false;
-            SetSelectedTable(objectID, true, true, true, false);
-            break;
-        case 15:
-            if (GetViewIndexFromID(objectID) == 0)
-                return false;
-            SetSelectedView(objectID, true, true, true, false);
-            break;
         case 4:
-            if (GetCommentIndexFromID(objectID) == 0)
-                return false;
-            SetSelectedComment(objectID, true, true, true, false);
+            target = GotoComment(GetCommentIndexFromID(objectID));
             break;
         case 5:
-            if (GetForeignKeyIndexFromID(objectID) == 0)
-                return false;
-            DeselectAllObjects(true, true, false);
+            target = GotoForeignKey(GetForeignKeyIndexFromID(objectID));
+            if (!IsRectangleEmpty(target))
+                target = InflateGotoRectangle(target, 3);
+            break;
+        case 11:
+            target = GotoTable(GetTableIndexFromID(objectID));
+            break;
+        case 15:
+            target = GotoView(GetViewIndexFromID(objectID));
             break;
         default:
-            return false;
+            break;
         }
+        if (IsRectangleEmpty(target))
+            return false;
+        if (m_frmTarget)
+            m_frmTarget->HighlightRectangle(target);
         m_enuGotoObjectType = kind;
         m_lngGotoObjectID = objectID;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SchemaGotoObject"));
         return false;
+    }
+}
+
+namespace {
+
+// The steps every box kind shares: scroll to the box's page, then to the
+// box; select it alone; show it alone on the cleared grid.
+template <typename Box, typename Select, typename Draw>
+udtRectangle GotoBox(CDatabaseSchema& document, Box* box, int32_t page, Select&& select, Draw&& draw)
+{
+    const udtRectangle rectangle = box->GetBoundingRectangle();
+    IDatabaseSchemaWindow* window = document.frmTarget();
+    if (window) {
+        window->ScrollToRectangle(document.GetSchemaPageRectangle(page));
+        window->ScrollToRectangle(rectangle);
+    }
+    select();
+    if (window) {
+        window->ClearClientArea(true);
+        draw();
+        document.RefreshTarget();
+    }
+    return rectangle;
+}
+
+} // namespace
+
+udtRectangle CDatabaseSchema::GotoTable(int32_t tableIndex)
+{
+    try {
+        CTable* table = clsTable(tableIndex);
+        if (!table)
+            return udtRectangle();
+        const int32_t tableID = table->lngTableID();
+        return GotoBox(
+            *this, table, GetTablePageNumber(tableID), [&] { SetSelectedTable(tableID, true, true, true, false); },
+            [&] { table->DrawTable(false); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GotoTable"));
+        return udtRectangle();
+    }
+}
+
+udtRectangle CDatabaseSchema::GotoView(int32_t viewIndex)
+{
+    try {
+        CView* view = clsView(viewIndex);
+        if (!view)
+            return udtRectangle();
+        const int32_t viewID = view->lngViewID();
+        return GotoBox(
+            *this, view, GetViewPageNumber(viewID), [&] { SetSelectedView(viewID, true, true, true, false); },
+            [&] { view->DrawView(false); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GotoView"));
+        return udtRectangle();
+    }
+}
+
+udtRectangle CDatabaseSchema::GotoComment(int32_t commentIndex)
+{
+    try {
+        CComment* comment = clsComment(commentIndex);
+        if (!comment)
+            return udtRectangle();
+        const int32_t commentID = comment->lngCommentID();
+        return GotoBox(
+            *this, comment, GetCommentPageNumber(commentID),
+            [&] { SetSelectedComment(commentID, true, true, true, false); }, [&] { comment->DrawComment(false); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GotoComment"));
+        return udtRectangle();
+    }
+}
+
+udtRectangle CDatabaseSchema::GotoForeignKey(int32_t foreignKeyIndex)
+{
+    try {
+        CForeignKey* key = clsForeignKey(foreignKeyIndex);
+        if (!key)
+            return udtRectangle();
+        const udtRectangle rectangle = key->GetBoundingRectangle();
+        if (m_frmTarget)
+            m_frmTarget->ScrollToRectangle(rectangle);
+        DeselectAllObjects(true, true, false);
+        if (m_frmTarget) {
+            m_frmTarget->ClearClientArea(true);
+            key->DrawForeignKey();
+            RefreshTarget();
+        }
+        return rectangle;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GotoForeignKey"));
+        return udtRectangle();
     }
 }

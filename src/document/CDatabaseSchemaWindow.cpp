@@ -1,8 +1,7 @@
 // What the document reads of its window (the canvas, its scroll position and
-// zoom), the repaint after a message box, and the refreshers that tell the
-// main window which Cut, Copy, Paste and Format commands this document's
-// selection allows. A document without a window (a snapshot, the paste
-// buffer) answers no canvas, 0, 0 and 1.0 and repaints only the main window.
+// zoom) and the repaint after a message box. A document without a window (a
+// snapshot, the paste buffer) answers no canvas, 0, 0 and 1.0 and repaints
+// only the main window.
 
 #include "CDatabaseSchema.h"
 
@@ -89,63 +88,5 @@ void CDatabaseSchema::RefreshTarget()
         screen.SetMousePointer(screen.MousePointer());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RefreshTarget"));
-    }
-}
-
-void CDatabaseSchema::ConfigureCutCopyPastFunctionality()
-{
-    try {
-        if (m_blnCopy)
-            return;
-        // Paste is offered while the clipboard holds text with a document
-        // root of this program.
-        const bool cutAndCopy = lngSelectedObjectCount() > 0;
-        const bool copyInsertStatement = lngSelectedTableCount() > 0;
-        const bool copySQL = lngSelectedTableCount() + lngSelectedViewCount() > 0;
-        MainWindowServices().ConfigureCutCopyPastFunctionality(cutAndCopy, IsClipboardTextPastable(),
-                                                               copyInsertStatement, copySQL);
-    } catch (...) {
-        ReportFailure(QStringLiteral("modDatabaseSchemaUtilities::ConfigureCutCopyPastFunctionality"));
-    }
-}
-
-void CDatabaseSchema::ConfigureFormatFunctionality()
-{
-    try {
-        if (m_blnCopy)
-            return;
-        // The selection count and the lock decide here; the page test of
-        // Center In Page for several boxes, the foreign-key hit of Delete
-        // and the Selected items of the foreign-key lines join with the other
-        // diagram commands.
-        bool alignAndSpacing = false;
-        bool centerInPage = false;
-        bool centerInSchema = false;
-        bool frontAndBack = false;
-        bool deleteObjects = false;
-        bool straightenAll = false;
-        bool resetAll = false;
-        const bool locked = m_blnLockSchemaFormatting;
-        if (!locked) {
-            const int32_t selected = lngSelectedObjectCount();
-            if (selected == 1) {
-                centerInPage = true;
-                centerInSchema = true;
-                frontAndBack = true;
-                deleteObjects = true;
-            } else if (selected >= 2) {
-                alignAndSpacing = true;
-                centerInSchema = true;
-                frontAndBack = true;
-                deleteObjects = true;
-            }
-            straightenAll = lngForeignKeyCount() > 0;
-            resetAll = straightenAll;
-        }
-        MainWindowServices().ConfigureAlignmentFunctionality(alignAndSpacing, centerInPage, centerInSchema,
-                                                             frontAndBack, straightenAll, false, resetAll, false,
-                                                             locked, deleteObjects);
-    } catch (...) {
-        ReportFailure(QStringLiteral("modDatabaseSchemaUtilities::ConfigureFormatFunctionality"));
     }
 }

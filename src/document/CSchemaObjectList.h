@@ -167,6 +167,28 @@ public:
         return true;
     }
 
+    // Exchanges the objects at two positions (both 1 to the count); every
+    // other object keeps its place. False, and nothing moves, for a position
+    // outside the count. The sorts of the box arrays are built on it.
+    bool Swap(int32_t first, int32_t second)
+    {
+        if (first < 1 || first > Count() || second < 1 || second > Count())
+            return false;
+        if (first == second)
+            return true;
+        const size_t a = size_t(first - 1);
+        const size_t b = size_t(second - 1);
+        std::swap(m_objects[a], m_objects[b]);
+        if (m_blnRefilling || m_lngDuplicateIDs > 0) {
+            RebuildIDMap();
+            return true;
+        }
+        // Each object takes the sequence number of the place it now holds.
+        for (const size_t at : {a, b})
+            m_sequenceOfID[SchemaObjectKind<T>::ID(*m_objects[at])] = m_sequences[at];
+        return true;
+    }
+
     // Has every object clear itself, in order, then releases them all.
     void Clear()
     {

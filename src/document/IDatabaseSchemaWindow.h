@@ -7,6 +7,8 @@
 
 #include "udtRectangle.h"
 
+#include <vector>
+
 class IBoxSurface;
 class ISchemaExplorer;
 class QPaintDevice;
@@ -49,4 +51,29 @@ public:
     // renderer sizes it for one render and leaves it 1 x 1. Null when the
     // window has none: nothing renders.
     virtual IBoxSurface* picScratchPad() = 0;
+
+    // ---- view services of the diagram operations (redraw, go-to) ----
+    // Rectangles are in unzoomed diagram pixels, right and bottom the last
+    // column and row inside, as boxes give them.
+    // Scrolls the canvas, each direction on its own, just far enough for the
+    // rectangle to show: a leading edge out of view comes 14 pixels inside
+    // the view, a trailing edge alone out of view (on a rectangle that fits)
+    // comes onto the view's far edge. Nothing for an empty rectangle or
+    // while a mouse gesture is under way.
+    virtual void ScrollToRectangle(const udtRectangle& rectangle) = 0;
+    // Drops the canvas's background picture, leaving it blank; with
+    // gridLines the page frames and page numbers are drawn again. The
+    // canvas is not repainted: the caller draws and then repaints.
+    virtual void ClearClientArea(bool gridLines) = 0;
+    // Makes the canvas's drawing its background picture and draws a solid
+    // yellow frame 2 pixels wide along the rectangle; the frame stays until
+    // the next clear or full redraw.
+    virtual void HighlightRectangle(const udtRectangle& rectangle) = 0;
+    // The window's full redraw: clears the canvas, draws the page grid,
+    // has the document draw itself (force, status), and keeps the result as
+    // the background picture the drag feedback is cleared back to.
+    virtual void DrawDatabaseSchema(bool force, bool status) = 0;
+    // The boxes a smart redraw has painted, in the order painted: the
+    // window repaints just those parts of its canvas and nothing else.
+    virtual void RepaintRectangles(const std::vector<udtRectangle>& rectangles) = 0;
 };

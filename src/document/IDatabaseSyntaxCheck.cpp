@@ -4,8 +4,8 @@
 
 namespace {
 
-HeadlessDatabaseSyntaxCheck g_default;
-IDatabaseSyntaxCheck* g_installed = nullptr;
+HeadlessDatabaseSyntaxCheck g_defaultDatabaseSyntaxCheck;
+IDatabaseSyntaxCheck* g_installedDatabaseSyntaxCheck = nullptr;
 
 } // namespace
 
@@ -20,15 +20,15 @@ bool HeadlessDatabaseSyntaxCheck::ValidateSyntaxWithDatabase(const QString& sql,
 
 IDatabaseSyntaxCheck& DatabaseSyntaxCheck()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedDatabaseSyntaxCheck ? *g_installedDatabaseSyntaxCheck : g_defaultDatabaseSyntaxCheck;
 }
 
 void InstallDatabaseSyntaxCheck(IDatabaseSyntaxCheck* check)
 {
-    g_installed = check;
+    g_installedDatabaseSyntaxCheck = check;
 }
 
 HeadlessDatabaseSyntaxCheck& DefaultDatabaseSyntaxCheck()
 {
-    return g_default;
+    return g_defaultDatabaseSyntaxCheck;
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-HeadlessDocumentDialogs g_default;
-IDocumentDialogs* g_installed = nullptr;
+HeadlessDocumentDialogs g_defaultDocumentDialogs;
+IDocumentDialogs* g_installedDocumentDialogs = nullptr;
 
 class HeadlessManagePermissions : public HeadlessDialog<IManagePermissionsDialog> {
 public:
@@ -132,15 +132,15 @@ std::unique_ptr<IManageObjectOwnersDialog> HeadlessDocumentDialogs::NewManageObj
 
 IDocumentDialogs& DocumentDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedDocumentDialogs ? *g_installedDocumentDialogs : g_defaultDocumentDialogs;
 }
 
 void InstallDocumentDialogs(IDocumentDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedDocumentDialogs = dialogs;
 }
 
 HeadlessDocumentDialogs& DefaultDocumentDialogs()
 {
-    return g_default;
+    return g_defaultDocumentDialogs;
 }

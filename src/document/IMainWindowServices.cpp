@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessMainWindowServices g_default;
-IMainWindowServices* g_installed = nullptr;
+HeadlessMainWindowServices g_defaultMainWindowServices;
+IMainWindowServices* g_installedMainWindowServices = nullptr;
 
 } // namespace
 
@@ -30,15 +30,15 @@ void HeadlessMainWindowServices::Clear()
 
 IMainWindowServices& MainWindowServices()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedMainWindowServices ? *g_installedMainWindowServices : g_defaultMainWindowServices;
 }
 
 void InstallMainWindowServices(IMainWindowServices* services)
 {
-    g_installed = services;
+    g_installedMainWindowServices = services;
 }
 
 HeadlessMainWindowServices& DefaultMainWindowServices()
 {
-    return g_default;
+    return g_defaultMainWindowServices;
 }

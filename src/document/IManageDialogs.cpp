@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessManageDialogs g_default;
-IManageDialogs* g_installed = nullptr;
+HeadlessManageDialogs g_defaultManageDialogs;
+IManageDialogs* g_installedManageDialogs = nullptr;
 
 class HeadlessManageDialog : public HeadlessDialog<IManageDialog> {
 public:
@@ -59,17 +59,17 @@ std::unique_ptr<IDatabaseSchemaSearchDialog> HeadlessManageDialogs::NewDatabaseS
 
 IManageDialogs& ManageDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedManageDialogs ? *g_installedManageDialogs : g_defaultManageDialogs;
 }
 
 void InstallManageDialogs(IManageDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedManageDialogs = dialogs;
 }
 
 HeadlessManageDialogs& DefaultManageDialogs()
 {
-    return g_default;
+    return g_defaultManageDialogs;
 }
 
 int32_t RunManageDialog(enuManageDialog kind, CDatabaseSchema* document)

@@ -3,16 +3,16 @@
 namespace {
 
 NoPrinterMetrics g_noPrinter;
-IPrinterMetrics* g_installed = nullptr;
+IPrinterMetrics* g_installedPrinterMetrics = nullptr;
 
 } // namespace
 
 IPrinterMetrics& PrinterMetrics()
 {
-    return g_installed ? *g_installed : g_noPrinter;
+    return g_installedPrinterMetrics ? *g_installedPrinterMetrics : g_noPrinter;
 }
 
 void InstallPrinterMetrics(IPrinterMetrics* metrics)
 {
-    g_installed = metrics;
+    g_installedPrinterMetrics = metrics;
 }

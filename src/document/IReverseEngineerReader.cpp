@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessReverseEngineerReaderFactory g_default;
-IReverseEngineerReaderFactory* g_installed = nullptr;
+HeadlessReverseEngineerReaderFactory g_defaultReverseEngineerReader;
+IReverseEngineerReaderFactory* g_installedReverseEngineerReader = nullptr;
 
 } // namespace
 
@@ -15,15 +15,15 @@ std::unique_ptr<IReverseEngineerReader> HeadlessReverseEngineerReaderFactory::Ne
 
 IReverseEngineerReaderFactory& ReverseEngineerReaderFactory()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedReverseEngineerReader ? *g_installedReverseEngineerReader : g_defaultReverseEngineerReader;
 }
 
 void InstallReverseEngineerReaderFactory(IReverseEngineerReaderFactory* factory)
 {
-    g_installed = factory;
+    g_installedReverseEngineerReader = factory;
 }
 
 HeadlessReverseEngineerReaderFactory& DefaultReverseEngineerReaderFactory()
 {
-    return g_default;
+    return g_defaultReverseEngineerReader;
 }

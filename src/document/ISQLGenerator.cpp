@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessSQLGeneratorFactory g_default;
-ISQLGeneratorFactory* g_installed = nullptr;
+HeadlessSQLGeneratorFactory g_defaultSQLGenerator;
+ISQLGeneratorFactory* g_installedSQLGenerator = nullptr;
 
 } // namespace
 
@@ -15,15 +15,15 @@ std::unique_ptr<ISQLGenerator> HeadlessSQLGeneratorFactory::NewSQLGenerator()
 
 ISQLGeneratorFactory& SQLGeneratorFactory()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedSQLGenerator ? *g_installedSQLGenerator : g_defaultSQLGenerator;
 }
 
 void InstallSQLGeneratorFactory(ISQLGeneratorFactory* factory)
 {
-    g_installed = factory;
+    g_installedSQLGenerator = factory;
 }
 
 HeadlessSQLGeneratorFactory& DefaultSQLGeneratorFactory()
 {
-    return g_default;
+    return g_defaultSQLGenerator;
 }

@@ -3,16 +3,16 @@
 namespace {
 
 SystemClock g_system;
-IClock* g_installed = nullptr;
+IClock* g_installedClock = nullptr;
 
 } // namespace
 
 IClock& Clock()
 {
-    return g_installed ? *g_installed : g_system;
+    return g_installedClock ? *g_installedClock : g_system;
 }
 
 void InstallClock(IClock* clock)
 {
-    g_installed = clock;
+    g_installedClock = clock;
 }

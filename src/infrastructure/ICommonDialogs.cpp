@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessCommonDialogs g_default;
-ICommonDialogs* g_installed = nullptr;
+HeadlessCommonDialogs g_defaultCommonDialogs;
+ICommonDialogs* g_installedCommonDialogs = nullptr;
 
 class HeadlessSaveAs : public HeadlessDialog<ISaveAsDialog> {
 public:
@@ -28,17 +28,17 @@ std::unique_ptr<ISaveAsDialog> HeadlessCommonDialogs::NewSaveAs()
 
 ICommonDialogs& CommonDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedCommonDialogs ? *g_installedCommonDialogs : g_defaultCommonDialogs;
 }
 
 void InstallCommonDialogs(ICommonDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedCommonDialogs = dialogs;
 }
 
 HeadlessCommonDialogs& DefaultCommonDialogs()
 {
-    return g_default;
+    return g_defaultCommonDialogs;
 }
 
 QString ShowSaveAsDialog(const QString& title, const QString& initialFolder, const QString& fileName,

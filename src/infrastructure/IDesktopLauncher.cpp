@@ -10,8 +10,8 @@
 #include <QUrl>
 
 namespace {
-HeadlessDesktopLauncher g_default;
-IDesktopLauncher* g_installed = nullptr;
+HeadlessDesktopLauncher g_defaultDesktopLauncher;
+IDesktopLauncher* g_installedDesktopLauncher = nullptr;
 
 bool StartDetached(const QString& program, const QStringList& arguments)
 {
@@ -84,17 +84,17 @@ void HeadlessDesktopLauncher::Clear()
 
 IDesktopLauncher& DesktopLauncher()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedDesktopLauncher ? *g_installedDesktopLauncher : g_defaultDesktopLauncher;
 }
 
 void InstallDesktopLauncher(IDesktopLauncher* launcher)
 {
-    g_installed = launcher;
+    g_installedDesktopLauncher = launcher;
 }
 
 HeadlessDesktopLauncher& DefaultDesktopLauncher()
 {
-    return g_default;
+    return g_defaultDesktopLauncher;
 }
 
 bool OpenTextInNotepad(const QString& text, const QString& title)

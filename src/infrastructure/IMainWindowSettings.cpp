@@ -5,7 +5,7 @@
 namespace {
 
 const QString kEmpty = QStringLiteral("Empty");
-IMainWindowSettings* g_installed = nullptr;
+IMainWindowSettings* g_installedMainWindowSettings = nullptr;
 
 } // namespace
 
@@ -57,10 +57,10 @@ MemoryMainWindowSettings& MemoryMainWindow()
 
 IMainWindowSettings& MainWindowSettings()
 {
-    return g_installed ? *g_installed : MemoryMainWindow();
+    return g_installedMainWindowSettings ? *g_installedMainWindowSettings : MemoryMainWindow();
 }
 
 void InstallMainWindowSettings(IMainWindowSettings* mainWindow)
 {
-    g_installed = mainWindow;
+    g_installedMainWindowSettings = mainWindow;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 HeadlessUserInterface g_headless;
-IUserInterface* g_installed = nullptr;
+IUserInterface* g_installedUserInterface = nullptr;
 QString g_lastStatus;
 }
 
@@ -73,12 +73,12 @@ void HeadlessUserInterface::Clear()
 
 IUserInterface& UserInterface()
 {
-    return g_installed ? *g_installed : g_headless;
+    return g_installedUserInterface ? *g_installedUserInterface : g_headless;
 }
 
 void InstallUserInterface(IUserInterface* ui)
 {
-    g_installed = ui;
+    g_installedUserInterface = ui;
 }
 
 HeadlessUserInterface& HeadlessUI()

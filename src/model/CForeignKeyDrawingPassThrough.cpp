@@ -16,8 +16,6 @@
 
 namespace {
 
-int32_t Sum(int32_t a, int32_t b) { return CheckedLong(int64_t(a) + b); }
-int32_t Difference(int32_t a, int32_t b) { return CheckedLong(int64_t(a) - b); }
 int32_t Half(int32_t length) { return RoundedLong(length * 0.5); }
 bool FacesHorizontally(int32_t side) { return side == enuOrientationWest || side == enuOrientationEast; }
 
@@ -35,7 +33,7 @@ void CForeignKeyDrawing::RouteDraggingLinesOn()
         const ::udtDraggingLine next = BuildDraggingForeignKeyLine(current, target, &child, &parent);
         if (next.lngLength == 0)
             return;
-        int32_t index = Sum(lngDraggingLineCount(), 1);
+        int32_t index = CheckedSum(lngDraggingLineCount(), 1);
         InsertDraggingLineBefore(next, index);
     }
 }
@@ -276,9 +274,9 @@ void CForeignKeyDrawing::HandleParentEndPointPassThrough_SingleLine_Horizontal()
             return;
         line.lngLength = Half(line.lngLength);
         const udtPoint end = GetForeignKeyLineEndingPoint(line);
-        const int32_t below = Sum(parent.GetlngTop(false), parent.lngHeight());
-        int32_t index = Sum(lngDraggingLineCount(), 1);
-        InsertDraggingLineBefore(MakeForeignKeyLine(end.x, end.y, Difference(below, line.lngTop), enuLineVertical),
+        const int32_t below = CheckedSum(parent.GetlngTop(false), parent.lngHeight());
+        int32_t index = CheckedSum(lngDraggingLineCount(), 1);
+        InsertDraggingLineBefore(MakeForeignKeyLine(end.x, end.y, CheckedDifference(below, line.lngTop), enuLineVertical),
                                  index);
         RouteDraggingLinesOn();
     } catch (...) {
@@ -295,9 +293,9 @@ void CForeignKeyDrawing::HandleParentEndPointPassThrough_SingleLine_Vertical()
             return;
         line.lngLength = Half(line.lngLength);
         const udtPoint end = GetForeignKeyLineEndingPoint(line);
-        const int32_t right = Sum(parent.GetlngLeft(false), parent.lngWidth());
-        int32_t index = Sum(lngDraggingLineCount(), 1);
-        InsertDraggingLineBefore(MakeForeignKeyLine(end.x, end.y, Difference(right, line.lngLeft), enuLineHorizontal),
+        const int32_t right = CheckedSum(parent.GetlngLeft(false), parent.lngWidth());
+        int32_t index = CheckedSum(lngDraggingLineCount(), 1);
+        InsertDraggingLineBefore(MakeForeignKeyLine(end.x, end.y, CheckedDifference(right, line.lngLeft), enuLineHorizontal),
                                  index);
         RouteDraggingLinesOn();
     } catch (...) {
@@ -333,16 +331,16 @@ void CForeignKeyDrawing::SkewParentEndPointPassThrough_MultipleLine_Horizontal_L
         const int32_t count = lngDraggingLineCount();
         const ::udtDraggingLine before = DraggingLineAt(count - 1);
         const udtPoint end = GetForeignKeyLineEndingPoint(before);
-        const int32_t up = Difference(Difference(parent.GetlngTop(false), 2), end.y);
-        const int32_t down = Difference(Sum(parent.GetlngTop(false), parent.lngHeight()), end.y);
+        const int32_t up = CheckedDifference(CheckedDifference(parent.GetlngTop(false), 2), end.y);
+        const int32_t down = CheckedDifference(CheckedSum(parent.GetlngTop(false), parent.lngHeight()), end.y);
         const int32_t length = SkewedLength(before.lngLength, up, down);
         DraggingLineAt(count - 1) = MakeForeignKeyLine(before.lngLeft, before.lngTop, length, before.enuLineType);
         const udtPoint moved = GetForeignKeyLineEndingPoint(DraggingLineAt(count - 1));
         ::udtDraggingLine& last = DraggingLineAt(count);
         last = MakeForeignKeyLine(moved.x, moved.y, last.lngLength, enuLineHorizontal);
         const udtPoint lastEnd = GetForeignKeyLineEndingPoint(last);
-        int32_t index = Sum(count, 1);
-        InsertDraggingLineBefore(MakeForeignKeyLine(lastEnd.x, lastEnd.y, Difference(c.y, lastEnd.y), enuLineVertical),
+        int32_t index = CheckedSum(count, 1);
+        InsertDraggingLineBefore(MakeForeignKeyLine(lastEnd.x, lastEnd.y, CheckedDifference(c.y, lastEnd.y), enuLineVertical),
                                  index);
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SkewParentEndPointPassThrough_MultipleLine_Horizontal_LastLine"));
@@ -357,17 +355,17 @@ void CForeignKeyDrawing::SkewParentEndPointPassThrough_MultipleLine_Vertical_Las
         const int32_t count = lngDraggingLineCount();
         const ::udtDraggingLine before = DraggingLineAt(count - 1);
         const udtPoint end = GetForeignKeyLineEndingPoint(before);
-        const int32_t left = Difference(Difference(parent.GetlngLeft(false), 2), end.x);
-        const int32_t right = Difference(Sum(parent.GetlngLeft(false), parent.lngWidth()), end.x);
+        const int32_t left = CheckedDifference(CheckedDifference(parent.GetlngLeft(false), 2), end.x);
+        const int32_t right = CheckedDifference(CheckedSum(parent.GetlngLeft(false), parent.lngWidth()), end.x);
         const int32_t length = SkewedLength(before.lngLength, left, right);
         DraggingLineAt(count - 1) = MakeForeignKeyLine(before.lngLeft, before.lngTop, length, before.enuLineType);
         const udtPoint moved = GetForeignKeyLineEndingPoint(DraggingLineAt(count - 1));
         ::udtDraggingLine& last = DraggingLineAt(count);
         last = MakeForeignKeyLine(moved.x, moved.y, last.lngLength, enuLineVertical);
         const udtPoint lastEnd = GetForeignKeyLineEndingPoint(last);
-        int32_t index = Sum(count, 1);
+        int32_t index = CheckedSum(count, 1);
         InsertDraggingLineBefore(
-            MakeForeignKeyLine(lastEnd.x, lastEnd.y, Difference(c.x, lastEnd.x), enuLineHorizontal), index);
+            MakeForeignKeyLine(lastEnd.x, lastEnd.y, CheckedDifference(c.x, lastEnd.x), enuLineHorizontal), index);
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SkewParentEndPointPassThrough_MultipleLine_Vertical_LastLine"));
     }
@@ -382,10 +380,10 @@ void CForeignKeyDrawing::SkewParentEndPointPassThrough_TwoLines_Horizontal_Secon
         const udtPoint c = parent.GetConectionPoint();
         ::udtDraggingLine& first = DraggingLineAt(1);
         first.lngLength = Half(first.lngLength);
-        const int32_t level = first.lngTop < c.y ? Difference(parent.GetlngTop(false), 2)
-                                                 : Sum(parent.GetlngTop(false), parent.lngHeight());
+        const int32_t level = first.lngTop < c.y ? CheckedDifference(parent.GetlngTop(false), 2)
+                                                 : CheckedSum(parent.GetlngTop(false), parent.lngHeight());
         const udtPoint end = GetForeignKeyLineEndingPoint(first);
-        DraggingLineAt(2) = MakeForeignKeyLine(end.x, end.y, Difference(level, first.lngTop), enuLineVertical);
+        DraggingLineAt(2) = MakeForeignKeyLine(end.x, end.y, CheckedDifference(level, first.lngTop), enuLineVertical);
         RouteDraggingLinesOn();
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SkewParentEndPointPassThrough_TwoLines_Horizontal_SecondLastLine"));
@@ -399,10 +397,10 @@ void CForeignKeyDrawing::SkewParentEndPointPassThrough_TwoLines_Vertical_SecondL
         const udtPoint c = parent.GetConectionPoint();
         ::udtDraggingLine& first = DraggingLineAt(1);
         first.lngLength = Half(first.lngLength);
-        const int32_t level = first.lngLeft < c.x ? Difference(parent.GetlngLeft(false), 2)
-                                                  : Sum(parent.GetlngLeft(false), parent.lngWidth());
+        const int32_t level = first.lngLeft < c.x ? CheckedDifference(parent.GetlngLeft(false), 2)
+                                                  : CheckedSum(parent.GetlngLeft(false), parent.lngWidth());
         const udtPoint end = GetForeignKeyLineEndingPoint(first);
-        DraggingLineAt(2) = MakeForeignKeyLine(end.x, end.y, Difference(level, first.lngLeft), enuLineHorizontal);
+        DraggingLineAt(2) = MakeForeignKeyLine(end.x, end.y, CheckedDifference(level, first.lngLeft), enuLineHorizontal);
         RouteDraggingLinesOn();
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SkewParentEndPointPassThrough_TwoLines_Vertical_SecondLastLine"));
@@ -419,16 +417,16 @@ void CForeignKeyDrawing::SkewParentEndPointPassThrough_MoreThanTwoLines_Horizont
         const udtPoint c = parent.GetConectionPoint();
         const int32_t count = lngDraggingLineCount();
         ::udtDraggingLine& j = DraggingLineAt(count - 2);
-        const int32_t level = j.lngLength > 0 ? Sum(parent.GetlngTop(false), parent.lngHeight())
-                                              : Difference(parent.GetlngTop(false), 2);
-        j = MakeForeignKeyLine(j.lngLeft, j.lngTop, Difference(level, j.lngTop), j.enuLineType);
+        const int32_t level = j.lngLength > 0 ? CheckedSum(parent.GetlngTop(false), parent.lngHeight())
+                                              : CheckedDifference(parent.GetlngTop(false), 2);
+        j = MakeForeignKeyLine(j.lngLeft, j.lngTop, CheckedDifference(level, j.lngTop), j.enuLineType);
         const udtPoint jEnd = GetForeignKeyLineEndingPoint(j);
         ::udtDraggingLine& k = DraggingLineAt(count - 1);
         k.lngLeft = jEnd.x;
         k.lngTop = jEnd.y;
         const udtPoint kEnd = GetForeignKeyLineEndingPoint(k);
         ::udtDraggingLine& last = DraggingLineAt(count);
-        last = MakeForeignKeyLine(kEnd.x, kEnd.y, Difference(c.y, kEnd.y), last.enuLineType);
+        last = MakeForeignKeyLine(kEnd.x, kEnd.y, CheckedDifference(c.y, kEnd.y), last.enuLineType);
     } catch (...) {
         ReportFailure(
             QStringLiteral("CForeignKeyDrawing::SkewParentEndPointPassThrough_MoreThanTwoLines_Horizontal_SecondLastLine"));
@@ -442,16 +440,16 @@ void CForeignKeyDrawing::SkewParentEndPointPassThrough_MoreThanTwoLines_Vertical
         const udtPoint c = parent.GetConectionPoint();
         const int32_t count = lngDraggingLineCount();
         ::udtDraggingLine& j = DraggingLineAt(count - 2);
-        const int32_t level = j.lngLength < 0 ? Difference(parent.GetlngLeft(false), 2)
-                                              : Sum(parent.GetlngLeft(false), parent.lngWidth());
-        j = MakeForeignKeyLine(j.lngLeft, j.lngTop, Difference(level, j.lngLeft), j.enuLineType);
+        const int32_t level = j.lngLength < 0 ? CheckedDifference(parent.GetlngLeft(false), 2)
+                                              : CheckedSum(parent.GetlngLeft(false), parent.lngWidth());
+        j = MakeForeignKeyLine(j.lngLeft, j.lngTop, CheckedDifference(level, j.lngLeft), j.enuLineType);
         const udtPoint jEnd = GetForeignKeyLineEndingPoint(j);
         ::udtDraggingLine& k = DraggingLineAt(count - 1);
         k.lngLeft = jEnd.x;
         k.lngTop = jEnd.y;
         const udtPoint kEnd = GetForeignKeyLineEndingPoint(k);
         ::udtDraggingLine& last = DraggingLineAt(count);
-        last = MakeForeignKeyLine(kEnd.x, kEnd.y, Difference(c.x, kEnd.x), last.enuLineType);
+        last = MakeForeignKeyLine(kEnd.x, kEnd.y, CheckedDifference(c.x, kEnd.x), last.enuLineType);
     } catch (...) {
         ReportFailure(
             QStringLiteral("CForeignKeyDrawing::SkewParentEndPointPassThrough_MoreThanTwoLines_Vertical_SecondLastLine"));
@@ -470,8 +468,8 @@ void CForeignKeyDrawing::HandleChildEndPointPassThrough_SingleLine_Horizontal()
         const ::udtDraggingLine old = DraggingLineAt(1);
         if (old.enuLineType != enuLineHorizontal)
             return;
-        const int32_t below = Sum(child.GetlngTop(false), child.lngHeight());
-        const ::udtDraggingLine step = MakeForeignKeyLine(c.x, c.y, Difference(below, old.lngTop), enuLineVertical);
+        const int32_t below = CheckedSum(child.GetlngTop(false), child.lngHeight());
+        const ::udtDraggingLine step = MakeForeignKeyLine(c.x, c.y, CheckedDifference(below, old.lngTop), enuLineVertical);
         int32_t index = 0;
         InsertDraggingLineBefore(step, index);
         const udtPoint start = GetForeignKeyLineEndingPoint(step);
@@ -490,8 +488,8 @@ void CForeignKeyDrawing::HandleChildEndPointPassThrough_SingleLine_Vertical()
         const ::udtDraggingLine old = DraggingLineAt(1);
         if (old.enuLineType != enuLineVertical)
             return;
-        const int32_t right = Sum(child.GetlngLeft(false), child.lngWidth());
-        const ::udtDraggingLine step = MakeForeignKeyLine(c.x, c.y, Difference(right, old.lngLeft), enuLineHorizontal);
+        const int32_t right = CheckedSum(child.GetlngLeft(false), child.lngWidth());
+        const ::udtDraggingLine step = MakeForeignKeyLine(c.x, c.y, CheckedDifference(right, old.lngLeft), enuLineHorizontal);
         int32_t index = 0;
         InsertDraggingLineBefore(step, index);
         const udtPoint start = GetForeignKeyLineEndingPoint(step);
@@ -527,17 +525,17 @@ void CForeignKeyDrawing::SkewChildEndPointPassThrough_MultipleLine_Horizontal_Fi
         const udtPoint c = child.GetConectionPoint();
         const int32_t y1 = DraggingLineAt(1).lngTop;
         ::udtDraggingLine& second = DraggingLineAt(2);
-        const int32_t up = Difference(Difference(child.GetlngTop(false), 2), y1);
-        const int32_t down = Difference(Sum(child.GetlngTop(false), child.lngHeight()), y1);
+        const int32_t up = CheckedDifference(CheckedDifference(child.GetlngTop(false), 2), y1);
+        const int32_t down = CheckedDifference(CheckedSum(child.GetlngTop(false), child.lngHeight()), y1);
         const int32_t length = ShortenedLength(second.lngLength, up, down);
-        const int32_t d = Difference(second.lngLength, length);
-        second.lngTop = Sum(second.lngTop, d);
+        const int32_t d = CheckedDifference(second.lngLength, length);
+        second.lngTop = CheckedSum(second.lngTop, d);
         second.lngLength = length;
         const int32_t secondTop = second.lngTop;
         const int32_t secondLeft = second.lngLeft;
-        DraggingLineAt(1) = MakeForeignKeyLine(c.x, secondTop, Difference(secondLeft, c.x), enuLineHorizontal);
+        DraggingLineAt(1) = MakeForeignKeyLine(c.x, secondTop, CheckedDifference(secondLeft, c.x), enuLineHorizontal);
         int32_t index = 0;
-        InsertDraggingLineBefore(MakeForeignKeyLine(c.x, c.y, Difference(secondTop, c.y), enuLineVertical), index);
+        InsertDraggingLineBefore(MakeForeignKeyLine(c.x, c.y, CheckedDifference(secondTop, c.y), enuLineVertical), index);
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::SkewChildEndPointPassThrough_MultipleLine_Horizontal_FirstLine"));
     }
@@ -549,14 +547,14 @@ void CForeignKeyDrawing::SkewChildEndPointPassThrough_MultipleLine_Vertical_Firs
         const CForeignKeyEndPoint& child = DraggingEndPoint(false);
         const udtPoint c = child.GetConectionPoint();
         ::udtDraggingLine& second = DraggingLineAt(2);
-        const int32_t left = Difference(Difference(child.GetlngLeft(false), 2), c.x);
-        const int32_t right = Difference(Sum(child.GetlngLeft(false), child.lngWidth()), c.x);
+        const int32_t left = CheckedDifference(CheckedDifference(child.GetlngLeft(false), 2), c.x);
+        const int32_t right = CheckedDifference(CheckedSum(child.GetlngLeft(false), child.lngWidth()), c.x);
         const int32_t length = ShortenedLength(second.lngLength, left, right);
-        const int32_t d = Difference(second.lngLength, length);
-        second.lngLeft = Sum(second.lngLeft, d);
+        const int32_t d = CheckedDifference(second.lngLength, length);
+        second.lngLeft = CheckedSum(second.lngLeft, d);
         second.lngLength = length;
         ::udtDraggingLine& first = DraggingLineAt(1);
-        first.lngLeft = Sum(first.lngLeft, d);
+        first.lngLeft = CheckedSum(first.lngLeft, d);
         int32_t index = 0;
         InsertDraggingLineBefore(MakeForeignKeyLine(c.x, c.y, d, enuLineHorizontal), index);
     } catch (...) {
@@ -571,10 +569,10 @@ void CForeignKeyDrawing::SkewChildEndPointPassThrough_TwoLines_Horizontal_Second
     try {
         const CForeignKeyEndPoint& child = DraggingEndPoint(false);
         const udtPoint c = child.GetConectionPoint();
-        const int32_t level = DraggingLineAt(2).lngTop < c.y ? Difference(child.GetlngTop(false), 2)
-                                                             : Sum(child.GetlngTop(false), child.lngHeight());
+        const int32_t level = DraggingLineAt(2).lngTop < c.y ? CheckedDifference(child.GetlngTop(false), 2)
+                                                             : CheckedSum(child.GetlngTop(false), child.lngHeight());
         ::udtDraggingLine& first = DraggingLineAt(1);
-        first = MakeForeignKeyLine(c.x, c.y, Difference(level, c.y), enuLineVertical);
+        first = MakeForeignKeyLine(c.x, c.y, CheckedDifference(level, c.y), enuLineVertical);
         const udtPoint end = GetForeignKeyLineEndingPoint(first);
         ::udtDraggingLine& second = DraggingLineAt(2);
         second = MakeForeignKeyLine(end.x, end.y, Half(second.lngLength), second.enuLineType);
@@ -589,10 +587,10 @@ void CForeignKeyDrawing::SkewChildEndPointPassThrough_TwoLines_Vertical_SecondLi
     try {
         const CForeignKeyEndPoint& child = DraggingEndPoint(false);
         const udtPoint c = child.GetConectionPoint();
-        const int32_t level = DraggingLineAt(2).lngLeft < c.x ? Difference(child.GetlngLeft(false), 2)
-                                                              : Sum(child.GetlngLeft(false), child.lngWidth());
+        const int32_t level = DraggingLineAt(2).lngLeft < c.x ? CheckedDifference(child.GetlngLeft(false), 2)
+                                                              : CheckedSum(child.GetlngLeft(false), child.lngWidth());
         ::udtDraggingLine& first = DraggingLineAt(1);
-        first = MakeForeignKeyLine(c.x, c.y, Difference(level, c.x), enuLineHorizontal);
+        first = MakeForeignKeyLine(c.x, c.y, CheckedDifference(level, c.x), enuLineHorizontal);
         const udtPoint end = GetForeignKeyLineEndingPoint(first);
         ::udtDraggingLine& second = DraggingLineAt(2);
         second = MakeForeignKeyLine(end.x, end.y, Half(second.lngLength), second.enuLineType);
@@ -611,14 +609,14 @@ void CForeignKeyDrawing::SkewChildEndPointPassThrough_MoreThanTwoLines_Horizonta
         const CForeignKeyEndPoint& child = DraggingEndPoint(false);
         const udtPoint c = child.GetConectionPoint();
         ::udtDraggingLine& third = DraggingLineAt(3);
-        const int32_t level = third.lngLength <= 0 ? Sum(child.GetlngTop(false), child.lngHeight())
-                                                   : Difference(child.GetlngTop(false), 2);
+        const int32_t level = third.lngLength <= 0 ? CheckedSum(child.GetlngTop(false), child.lngHeight())
+                                                   : CheckedDifference(child.GetlngTop(false), 2);
         const udtPoint far = GetForeignKeyLineEndingPoint(third);
         third.lngTop = level;
-        third.lngLength = Difference(far.y, level);
+        third.lngLength = CheckedDifference(far.y, level);
         DraggingLineAt(2).lngTop = level;
         ::udtDraggingLine& first = DraggingLineAt(1);
-        first = MakeForeignKeyLine(c.x, c.y, Difference(level, c.y), first.enuLineType);
+        first = MakeForeignKeyLine(c.x, c.y, CheckedDifference(level, c.y), first.enuLineType);
     } catch (...) {
         ReportFailure(
             QStringLiteral("CForeignKeyDrawing::SkewChildEndPointPassThrough_MoreThanTwoLines_Horizontal_SecondLine"));
@@ -631,18 +629,18 @@ void CForeignKeyDrawing::SkewChildEndPointPassThrough_MoreThanTwoLines_Vertical_
         const CForeignKeyEndPoint& child = DraggingEndPoint(false);
         const udtPoint c = child.GetConectionPoint();
         ::udtDraggingLine& third = DraggingLineAt(3);
-        const int32_t level = third.lngLength <= 0 ? Sum(child.GetlngLeft(false), child.lngWidth())
-                                                   : Difference(child.GetlngLeft(false), 2);
+        const int32_t level = third.lngLength <= 0 ? CheckedSum(child.GetlngLeft(false), child.lngWidth())
+                                                   : CheckedDifference(child.GetlngLeft(false), 2);
         const udtPoint far = GetForeignKeyLineEndingPoint(third);
         ::udtDraggingLine& first = DraggingLineAt(1);
-        first = MakeForeignKeyLine(c.x, c.y, Difference(level, c.x), first.enuLineType);
+        first = MakeForeignKeyLine(c.x, c.y, CheckedDifference(level, c.x), first.enuLineType);
         ::udtDraggingLine& second = DraggingLineAt(2);
         second.lngLeft = level;
         const udtPoint secondEnd = GetForeignKeyLineEndingPoint(second);
         ::udtDraggingLine& moved = DraggingLineAt(3);
         moved.lngLeft = secondEnd.x;
         moved.lngTop = secondEnd.y;
-        moved.lngLength = Difference(far.x, level);
+        moved.lngLength = CheckedDifference(far.x, level);
     } catch (...) {
         ReportFailure(
             QStringLiteral("CForeignKeyDrawing::SkewChildEndPointPassThrough_MoreThanTwoLines_Vertical_SecondLine"));

@@ -19,16 +19,6 @@ namespace {
 // Room kept between an end point and the far table's edge.
 constexpr int64_t kMargin = 28;
 
-// 32-bit sums and differences, raising the overflow error.
-int32_t Sum(int64_t first, int64_t second)
-{
-    return CheckedLong(first + second);
-}
-int32_t Difference(int64_t first, int64_t second)
-{
-    return CheckedLong(first - second);
-}
-
 void SetLocation(int32_t& x, int32_t& y, int32_t& side, int32_t newX, int32_t newY, int32_t newSide)
 {
     x = newX;
@@ -51,13 +41,13 @@ bool RectanglesOverlap(const udtRectangle& first, const udtRectangle& second)
 void ClampOntoBorder(const udtRectangle& home, int32_t& x, int32_t& y, int32_t side)
 {
     const bool northOrSouth = side == enuOrientationNorth || side == enuOrientationSouth;
-    const int32_t highX = northOrSouth ? Difference(home.right, 4) : home.right;
-    const int32_t highY = northOrSouth ? home.bottom : Difference(home.bottom, 4);
+    const int32_t highX = northOrSouth ? CheckedDifference(home.right, 4) : home.right;
+    const int32_t highY = northOrSouth ? home.bottom : CheckedDifference(home.bottom, 4);
     RangeCheck(x, home.left, highX, true, true, false);
     RangeCheck(y, home.top, highY, true, true, false);
 }
 
-QString Procedure(const char* name)
+QString PlacementProcedure(const char* name)
 {
     return QStringLiteral("CForeignKeyDrawing::") + QLatin1String(name);
 }
@@ -88,7 +78,7 @@ bool CForeignKeyDrawing::InitializeForeignKeyDisplayProperties()
         m_dbsParent->PreventForeignKeyEndPointOverlap(m_lngForeignKeyID);
         return AddForeignKeyLineSegments();
     } catch (...) {
-        ReportFailure(Procedure("InitializeForeignKeyDisplayProperties"));
+        ReportFailure(PlacementProcedure("InitializeForeignKeyDisplayProperties"));
         return false;
     }
 }
@@ -109,15 +99,15 @@ void CForeignKeyDrawing::RepairEndPointOverlap()
         switch (parent.enuOrientation()) {
         case enuOrientationWest:
         case enuOrientationEast:
-            parent.Move(Sum(top, 2 * int64_t(parent.lngHeight())), left, parent.enuOrientation());
+            parent.Move(CheckedSum(top, 2 * int64_t(parent.lngHeight())), left, parent.enuOrientation());
             break;
         default:
-            parent.Move(top, Sum(left, 2 * int64_t(parent.lngWidth())), parent.enuOrientation());
+            parent.Move(top, CheckedSum(left, 2 * int64_t(parent.lngWidth())), parent.enuOrientation());
             break;
         }
         RepairTableEndPointLocation();
     } catch (...) {
-        ReportFailure(Procedure("RepairEndPointOverlap"));
+        ReportFailure(PlacementProcedure("RepairEndPointOverlap"));
     }
 }
 
@@ -142,7 +132,7 @@ void CForeignKeyDrawing::FindOptimalParentEndPointLocation(int32_t& x, int32_t& 
         else
             FindOptimalEndPointLocation_Overlapping(home, far, x, y, side);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalParentEndPointLocation"));
+        ReportFailure(PlacementProcedure("FindOptimalParentEndPointLocation"));
     }
 }
 
@@ -165,7 +155,7 @@ void CForeignKeyDrawing::FindOptimalChildEndPointLocation(int32_t& x, int32_t& y
         else
             FindOptimalEndPointLocation_Overlapping(home, far, x, y, side);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalChildEndPointLocation"));
+        ReportFailure(PlacementProcedure("FindOptimalChildEndPointLocation"));
     }
 }
 
@@ -181,12 +171,12 @@ void CForeignKeyDrawing::FindOptimalSelfReferencingEndPointLocation(const udtRec
             SetLocation(x, y, side, table.left, table.top, enuOrientationWest);
         else if (table.top >= margin)
             SetLocation(x, y, side, table.left, table.top, enuOrientationNorth);
-        else if (table.right <= Difference(m_dbsParent->lngWidth(), margin))
+        else if (table.right <= CheckedDifference(m_dbsParent->lngWidth(), margin))
             SetLocation(x, y, side, table.right, table.top, enuOrientationEast);
         else
             SetLocation(x, y, side, table.left, table.bottom, enuOrientationSouth);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalSelfReferencingEndPointLocation"));
+        ReportFailure(PlacementProcedure("FindOptimalSelfReferencingEndPointLocation"));
     }
 }
 
@@ -210,7 +200,7 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping(const udtRec
             FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST(home, far, x, y, side);
         ClampOntoBorder(home, x, y, side);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping"));
     }
 }
 
@@ -225,9 +215,9 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST(c
         else if (far.top <= home.top && home.top <= far.bottom)
             FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Vertical_Plane(home, far, x, y, side);
         else
-            SetLocation(x, y, side, Difference(far.left, kMargin), home.top, enuOrientationNorth);
+            SetLocation(x, y, side, CheckedDifference(far.left, kMargin), home.top, enuOrientationNorth);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST"));
     }
 }
 
@@ -235,14 +225,14 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_H
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(home.top, far.bottom) >= kMargin)
+        if (CheckedDifference(home.top, far.bottom) >= kMargin)
             SetLocation(x, y, side, far.left, home.top, enuOrientationNorth);
-        else if (Difference(far.left, home.left) >= kMargin)
-            SetLocation(x, y, side, Difference(far.left, kMargin), home.top, enuOrientationNorth);
+        else if (CheckedDifference(far.left, home.left) >= kMargin)
+            SetLocation(x, y, side, CheckedDifference(far.left, kMargin), home.top, enuOrientationNorth);
         else
             SetLocation(x, y, side, home.left, home.top, enuOrientationWest);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Horizontal_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Horizontal_Plane"));
     }
 }
 
@@ -250,12 +240,12 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_V
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(far.left, home.right) >= kMargin)
+        if (CheckedDifference(far.left, home.right) >= kMargin)
             SetLocation(x, y, side, home.right, far.top, enuOrientationEast);
         else
-            SetLocation(x, y, side, Difference(far.left, kMargin), home.top, enuOrientationNorth);
+            SetLocation(x, y, side, CheckedDifference(far.left, kMargin), home.top, enuOrientationNorth);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Vertical_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_EAST_Vertical_Plane"));
     }
 }
 
@@ -270,9 +260,9 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST(c
         else if (far.top <= home.top && home.top <= far.bottom)
             FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Vertical_Plane(home, far, x, y, side);
         else
-            SetLocation(x, y, side, home.left, Sum(far.bottom, kMargin), enuOrientationWest);
+            SetLocation(x, y, side, home.left, CheckedSum(far.bottom, kMargin), enuOrientationWest);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST"));
     }
 }
 
@@ -280,12 +270,12 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_H
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(home.top, far.bottom) >= kMargin)
+        if (CheckedDifference(home.top, far.bottom) >= kMargin)
             SetLocation(x, y, side, home.left, home.top, enuOrientationNorth);
         else
-            SetLocation(x, y, side, home.left, Sum(far.bottom, kMargin), enuOrientationWest);
+            SetLocation(x, y, side, home.left, CheckedSum(far.bottom, kMargin), enuOrientationWest);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Horizontal_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Horizontal_Plane"));
     }
 }
 
@@ -293,16 +283,16 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_V
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(home.left, far.right) >= kMargin)
+        if (CheckedDifference(home.left, far.right) >= kMargin)
             SetLocation(x, y, side, home.left, home.top, enuOrientationWest);
-        else if (home.bottom > far.bottom && Difference(home.bottom, far.bottom) >= kMargin)
-            SetLocation(x, y, side, home.left, Sum(far.bottom, kMargin), enuOrientationWest);
+        else if (home.bottom > far.bottom && CheckedDifference(home.bottom, far.bottom) >= kMargin)
+            SetLocation(x, y, side, home.left, CheckedSum(far.bottom, kMargin), enuOrientationWest);
         else if (home.bottom > far.bottom)
             SetLocation(x, y, side, home.left, home.bottom, enuOrientationSouth);
         else
-            SetLocation(x, y, side, Sum(far.right, kMargin), home.top, enuOrientationNorth);
+            SetLocation(x, y, side, CheckedSum(far.right, kMargin), home.top, enuOrientationNorth);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Vertical_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_NORTH_WEST_Vertical_Plane"));
     }
 }
 
@@ -317,9 +307,9 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST(c
         else if (home.top <= far.top && far.top <= home.bottom)
             FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Vertical_Plane(home, far, x, y, side);
         else
-            SetLocation(x, y, side, home.left, Difference(far.top, kMargin), enuOrientationWest);
+            SetLocation(x, y, side, home.left, CheckedDifference(far.top, kMargin), enuOrientationWest);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST"));
     }
 }
 
@@ -327,12 +317,12 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_H
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(far.top, home.bottom) >= kMargin)
+        if (CheckedDifference(far.top, home.bottom) >= kMargin)
             SetLocation(x, y, side, home.left, home.bottom, enuOrientationSouth);
         else
-            SetLocation(x, y, side, home.left, Difference(far.top, kMargin), enuOrientationWest);
+            SetLocation(x, y, side, home.left, CheckedDifference(far.top, kMargin), enuOrientationWest);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Horizontal_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Horizontal_Plane"));
     }
 }
 
@@ -340,14 +330,14 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_V
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(home.left, far.right) >= kMargin)
+        if (CheckedDifference(home.left, far.right) >= kMargin)
             SetLocation(x, y, side, home.left, far.top, enuOrientationWest);
-        else if (Difference(far.top, home.top) >= kMargin)
-            SetLocation(x, y, side, home.left, Difference(far.top, kMargin), enuOrientationWest);
+        else if (CheckedDifference(far.top, home.top) >= kMargin)
+            SetLocation(x, y, side, home.left, CheckedDifference(far.top, kMargin), enuOrientationWest);
         else
             SetLocation(x, y, side, home.left, home.top, enuOrientationNorth);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Vertical_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_WEST_Vertical_Plane"));
     }
 }
 
@@ -362,9 +352,9 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST(c
         else if (home.top <= far.top && far.top <= home.bottom)
             FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Vertical_Plane(home, far, x, y, side);
         else
-            SetLocation(x, y, side, Difference(far.left, kMargin), home.bottom, enuOrientationSouth);
+            SetLocation(x, y, side, CheckedDifference(far.left, kMargin), home.bottom, enuOrientationSouth);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST"));
     }
 }
 
@@ -372,14 +362,14 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_H
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(far.top, home.bottom) >= kMargin)
+        if (CheckedDifference(far.top, home.bottom) >= kMargin)
             SetLocation(x, y, side, far.left, home.bottom, enuOrientationSouth);
-        else if (Difference(far.left, home.left) >= kMargin)
-            SetLocation(x, y, side, Difference(far.left, kMargin), home.bottom, enuOrientationSouth);
+        else if (CheckedDifference(far.left, home.left) >= kMargin)
+            SetLocation(x, y, side, CheckedDifference(far.left, kMargin), home.bottom, enuOrientationSouth);
         else
             SetLocation(x, y, side, home.left, home.bottom, enuOrientationWest);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Horizontal_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Horizontal_Plane"));
     }
 }
 
@@ -387,16 +377,16 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_V
     const udtRectangle& home, const udtRectangle& far, int32_t& x, int32_t& y, int32_t& side)
 {
     try {
-        if (Difference(far.left, home.right) >= kMargin)
+        if (CheckedDifference(far.left, home.right) >= kMargin)
             SetLocation(x, y, side, home.right, far.top, enuOrientationEast);
         else if (far.bottom > home.bottom)
-            SetLocation(x, y, side, Difference(far.left, kMargin), home.bottom, enuOrientationSouth);
-        else if (Difference(far.top, home.top) >= kMargin)
-            SetLocation(x, y, side, home.right, Difference(far.top, kMargin), enuOrientationEast);
+            SetLocation(x, y, side, CheckedDifference(far.left, kMargin), home.bottom, enuOrientationSouth);
+        else if (CheckedDifference(far.top, home.top) >= kMargin)
+            SetLocation(x, y, side, home.right, CheckedDifference(far.top, kMargin), enuOrientationEast);
         else
             SetLocation(x, y, side, home.right, home.top, enuOrientationNorth);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Vertical_Plane"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_NonOverlapping_SOUTH_EAST_Vertical_Plane"));
     }
 }
 
@@ -413,7 +403,7 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_Overlapping(const udtRectan
             FindOptimalEndPointLocation_Overlapping_Quadrant(home, far, x, y, side);
         ClampOntoBorder(home, x, y, side);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_Overlapping"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_Overlapping"));
     }
 }
 
@@ -435,7 +425,7 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_Overlapping_Quadrant(const 
         else
             FindOptimalEndPointLocation_Overlapping_SOUTH_EAST(home, far, x, y, side);
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_Overlapping_Quadrant"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_Overlapping_Quadrant"));
     }
 }
 
@@ -446,23 +436,23 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_Overlapping_NORTH_WEST(cons
     try {
         SetLocation(x, y, side, home.left, home.top, enuOrientationWest);
         if (home.bottom > far.bottom) {
-            if (Difference(home.bottom, far.bottom) >= kMargin) {
-                y = Sum(far.bottom, kMargin);
+            if (CheckedDifference(home.bottom, far.bottom) >= kMargin) {
+                y = CheckedSum(far.bottom, kMargin);
             } else {
                 side = enuOrientationSouth;
                 y = home.bottom;
             }
         } else if (home.right > far.right) {
-            if (Difference(home.right, far.right) >= 18) {
+            if (CheckedDifference(home.right, far.right) >= 18) {
                 side = enuOrientationNorth;
-                x = Sum(far.right, 14);
+                x = CheckedSum(far.right, 14);
             } else {
                 side = enuOrientationEast;
                 x = home.right;
             }
         }
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_Overlapping_NORTH_WEST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_Overlapping_NORTH_WEST"));
     }
 }
 
@@ -472,12 +462,12 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_Overlapping_NORTH_EAST(cons
 {
     try {
         SetLocation(x, y, side, home.left, home.top, enuOrientationWest);
-        if (Difference(far.left, home.left) > kMargin) {
+        if (CheckedDifference(far.left, home.left) > kMargin) {
             side = enuOrientationNorth;
-            x = Difference(far.left, kMargin);
+            x = CheckedDifference(far.left, kMargin);
         }
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_Overlapping_NORTH_EAST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_Overlapping_NORTH_EAST"));
     }
 }
 
@@ -487,12 +477,12 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_Overlapping_SOUTH_WEST(cons
 {
     try {
         SetLocation(x, y, side, home.left, home.top, enuOrientationNorth);
-        if (Difference(far.top, home.top) >= kMargin) {
+        if (CheckedDifference(far.top, home.top) >= kMargin) {
             side = enuOrientationWest;
-            y = Difference(far.top, kMargin);
+            y = CheckedDifference(far.top, kMargin);
         }
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_Overlapping_SOUTH_WEST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_Overlapping_SOUTH_WEST"));
     }
 }
 
@@ -503,24 +493,24 @@ void CForeignKeyDrawing::FindOptimalEndPointLocation_Overlapping_SOUTH_EAST(cons
     try {
         SetLocation(x, y, side, home.left, home.top, enuOrientationWest);
         if (far.bottom > home.bottom) {
-            if (Difference(far.left, home.left) >= kMargin) {
+            if (CheckedDifference(far.left, home.left) >= kMargin) {
                 side = enuOrientationSouth;
-                x = Difference(far.left, kMargin);
+                x = CheckedDifference(far.left, kMargin);
                 y = home.bottom;
             } else {
                 y = home.bottom;
             }
         } else if (far.right > home.right) {
-            if (Difference(far.top, home.top) >= kMargin) {
+            if (CheckedDifference(far.top, home.top) >= kMargin) {
                 side = enuOrientationEast;
                 x = home.right;
-                y = Difference(far.top, kMargin);
+                y = CheckedDifference(far.top, kMargin);
             } else {
                 side = enuOrientationNorth;
                 x = home.right;
             }
         }
     } catch (...) {
-        ReportFailure(Procedure("FindOptimalEndPointLocation_Overlapping_SOUTH_EAST"));
+        ReportFailure(PlacementProcedure("FindOptimalEndPointLocation_Overlapping_SOUTH_EAST"));
     }
 }

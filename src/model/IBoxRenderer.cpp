@@ -8,8 +8,8 @@
 #include <limits>
 
 namespace {
-HeadlessBoxRenderer g_default;
-IBoxRenderer* g_installed = nullptr;
+HeadlessBoxRenderer g_defaultBoxRenderer;
+IBoxRenderer* g_installedBoxRenderer = nullptr;
 }
 
 std::unique_ptr<IBoxSurface> HeadlessBoxRenderer::RenderTable(const CTable&, int32_t&, int32_t&)
@@ -68,17 +68,17 @@ bool HeadlessBoxRenderer::PrintBox(const IBoxSurface&, QPainter*, int32_t, int32
 
 IBoxRenderer& BoxRenderer()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedBoxRenderer ? *g_installedBoxRenderer : g_defaultBoxRenderer;
 }
 
 void InstallBoxRenderer(IBoxRenderer* renderer)
 {
-    g_installed = renderer;
+    g_installedBoxRenderer = renderer;
 }
 
 HeadlessBoxRenderer& DefaultBoxRenderer()
 {
-    return g_default;
+    return g_defaultBoxRenderer;
 }
 
 int32_t ZoomedValue(float zoom, int32_t value)

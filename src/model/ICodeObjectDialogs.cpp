@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessCodeObjectDialogs g_default;
-ICodeObjectDialogs* g_installed = nullptr;
+HeadlessCodeObjectDialogs g_defaultCodeObjectDialogs;
+ICodeObjectDialogs* g_installedCodeObjectDialogs = nullptr;
 
 class HeadlessAddEditTrigger : public HeadlessDialog<IAddEditTriggerDialog> {
 public:
@@ -57,15 +57,15 @@ std::unique_ptr<IAddEditFunctionDialog> HeadlessCodeObjectDialogs::NewAddEditFun
 
 ICodeObjectDialogs& CodeObjectDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedCodeObjectDialogs ? *g_installedCodeObjectDialogs : g_defaultCodeObjectDialogs;
 }
 
 void InstallCodeObjectDialogs(ICodeObjectDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedCodeObjectDialogs = dialogs;
 }
 
 HeadlessCodeObjectDialogs& DefaultCodeObjectDialogs()
 {
-    return g_default;
+    return g_defaultCodeObjectDialogs;
 }

@@ -1,8 +1,8 @@
 #include "IConnectorDrawer.h"
 
 namespace {
-HeadlessConnectorDrawer g_default;
-IConnectorDrawer* g_installed = nullptr;
+HeadlessConnectorDrawer g_defaultConnectorDrawer;
+IConnectorDrawer* g_installedConnectorDrawer = nullptr;
 }
 
 void HeadlessConnectorDrawer::DrawLine(QPainter*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
@@ -32,15 +32,15 @@ void HeadlessConnectorDrawer::Clear()
 
 IConnectorDrawer& ConnectorDrawer()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedConnectorDrawer ? *g_installedConnectorDrawer : g_defaultConnectorDrawer;
 }
 
 void InstallConnectorDrawer(IConnectorDrawer* drawer)
 {
-    g_installed = drawer;
+    g_installedConnectorDrawer = drawer;
 }
 
 HeadlessConnectorDrawer& DefaultConnectorDrawer()
 {
-    return g_default;
+    return g_defaultConnectorDrawer;
 }

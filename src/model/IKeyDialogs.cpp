@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessKeyDialogs g_default;
-IKeyDialogs* g_installed = nullptr;
+HeadlessKeyDialogs g_defaultKeyDialogs;
+IKeyDialogs* g_installedKeyDialogs = nullptr;
 
 class HeadlessAddEditForeignKey : public HeadlessDialog<IAddEditForeignKeyDialog> {
 public:
@@ -95,15 +95,15 @@ std::unique_ptr<IKeyColumnResolutionDialog> HeadlessKeyDialogs::NewProcessForeig
 
 IKeyDialogs& KeyDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedKeyDialogs ? *g_installedKeyDialogs : g_defaultKeyDialogs;
 }
 
 void InstallKeyDialogs(IKeyDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedKeyDialogs = dialogs;
 }
 
 HeadlessKeyDialogs& DefaultKeyDialogs()
 {
-    return g_default;
+    return g_defaultKeyDialogs;
 }

@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessNamingConventionDialogs g_default;
-INamingConventionDialogs* g_installed = nullptr;
+HeadlessNamingConventionDialogs g_defaultNamingConventionDialogs;
+INamingConventionDialogs* g_installedNamingConventionDialogs = nullptr;
 
 class HeadlessAddEditNamingConvention : public HeadlessDialog<IAddEditNamingConventionDialog> {
 public:
@@ -29,15 +29,15 @@ std::unique_ptr<IAddEditNamingConventionDialog> HeadlessNamingConventionDialogs:
 
 INamingConventionDialogs& NamingConventionDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedNamingConventionDialogs ? *g_installedNamingConventionDialogs : g_defaultNamingConventionDialogs;
 }
 
 void InstallNamingConventionDialogs(INamingConventionDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedNamingConventionDialogs = dialogs;
 }
 
 HeadlessNamingConventionDialogs& DefaultNamingConventionDialogs()
 {
-    return g_default;
+    return g_defaultNamingConventionDialogs;
 }

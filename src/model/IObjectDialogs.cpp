@@ -4,8 +4,8 @@
 
 namespace {
 
-HeadlessObjectDialogs g_default;
-IObjectDialogs* g_installed = nullptr;
+HeadlessObjectDialogs g_defaultObjectDialogs;
+IObjectDialogs* g_installedObjectDialogs = nullptr;
 
 // ---- Check constraints ----------------------------------------------------------
 class HeadlessAddEditCheckConstraint : public HeadlessDialog<IAddEditCheckConstraintDialog> {
@@ -83,15 +83,15 @@ std::unique_ptr<IAddEditTypeDialog> HeadlessObjectDialogs::NewAddEditType()
 
 IObjectDialogs& ObjectDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedObjectDialogs ? *g_installedObjectDialogs : g_defaultObjectDialogs;
 }
 
 void InstallObjectDialogs(IObjectDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedObjectDialogs = dialogs;
 }
 
 HeadlessObjectDialogs& DefaultObjectDialogs()
 {
-    return g_default;
+    return g_defaultObjectDialogs;
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-HeadlessTableDialogs g_default;
-ITableDialogs* g_installed = nullptr;
+HeadlessTableDialogs g_defaultTableDialogs;
+ITableDialogs* g_installedTableDialogs = nullptr;
 
 class HeadlessAddEditTable : public HeadlessDialog<IAddEditTableDialog> {
 public:
@@ -89,15 +89,15 @@ std::unique_ptr<ISelectSubstituteColumnDialog> HeadlessTableDialogs::NewSelectSu
 
 ITableDialogs& TableDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedTableDialogs ? *g_installedTableDialogs : g_defaultTableDialogs;
 }
 
 void InstallTableDialogs(ITableDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedTableDialogs = dialogs;
 }
 
 HeadlessTableDialogs& DefaultTableDialogs()
 {
-    return g_default;
+    return g_defaultTableDialogs;
 }

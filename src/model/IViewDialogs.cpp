@@ -5,8 +5,8 @@
 
 namespace {
 
-HeadlessViewDialogs g_default;
-IViewDialogs* g_installed = nullptr;
+HeadlessViewDialogs g_defaultViewDialogs;
+IViewDialogs* g_installedViewDialogs = nullptr;
 
 class HeadlessConfirmSetViewManualEditOn : public HeadlessDialog<IConfirmSetViewManualEditOnDialog> {
 public:
@@ -122,15 +122,15 @@ std::unique_ptr<IConfirmSetViewManualEditOnDialog> HeadlessViewDialogs::NewConfi
 
 IViewDialogs& ViewDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedViewDialogs ? *g_installedViewDialogs : g_defaultViewDialogs;
 }
 
 void InstallViewDialogs(IViewDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedViewDialogs = dialogs;
 }
 
 HeadlessViewDialogs& DefaultViewDialogs()
 {
-    return g_default;
+    return g_defaultViewDialogs;
 }

@@ -11,6 +11,9 @@ class QPainter;
 // A coordinate computed in 64 bits as a 32-bit value; raises the overflow
 // error (6) when it does not fit, as 32-bit arithmetic would.
 int32_t CheckedLong(int64_t value);
+// 32-bit sums and differences of coordinates, raising the overflow error.
+inline int32_t CheckedSum(int64_t first, int64_t second) { return CheckedLong(first + second); }
+inline int32_t CheckedDifference(int64_t first, int64_t second) { return CheckedLong(first - second); }
 // The end point of a segment: (lngLeft, lngTop + lngLength) for a vertical
 // segment (type 2), (lngLeft + lngLength, lngTop) for any other type.
 udtPoint GetForeignKeyLineEndingPoint(const udtForeignKeyLine& line);

@@ -24,7 +24,7 @@
 
 namespace {
 
-QString Procedure(const char* name)
+QString FindReplaceProcedure(const char* name)
 {
     return QStringLiteral("CFindReplaceDialog::") + QLatin1String(name);
 }
@@ -76,7 +76,7 @@ CFindReplaceDialog::~CFindReplaceDialog()
         CloseDialog();
         delete m_dialog;
     } catch (...) {
-        ReportFailure(Procedure("Class_Terminate"));
+        ReportFailure(FindReplaceProcedure("Class_Terminate"));
     }
 }
 
@@ -102,7 +102,7 @@ bool CFindReplaceDialog::ShowDialog(QWidget* editControl, bool findDialog)
         CloseDialog();
         return CreateDialog(editControl, findDialog);
     } catch (...) {
-        ReportFailure(Procedure("ShowDialog"));
+        ReportFailure(FindReplaceProcedure("ShowDialog"));
         return false;
     }
 }
@@ -232,7 +232,7 @@ bool CFindReplaceDialog::CreateDialog(QWidget* editControl, bool findDialog)
         findWhat->selectAll();
         return true;
     } catch (...) {
-        ReportFailure(Procedure("CreateDialog"));
+        ReportFailure(FindReplaceProcedure("CreateDialog"));
         CloseDialog();
         return false;
     }
@@ -246,7 +246,7 @@ void CFindReplaceDialog::CloseDialog()
         else if (m_dialog)
             HandleFindReplaceMessage(FR_DIALOGTERM);
     } catch (...) {
-        ReportFailure(Procedure("CloseDialog"));
+        ReportFailure(FindReplaceProcedure("CloseDialog"));
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kBalloonRadius = 8;
 
-QString Procedure(const char* name)
+QString ToolTipProcedure(const char* name)
 {
     return QStringLiteral("CToolTip::") + QLatin1String(name);
 }
@@ -82,7 +82,7 @@ CToolTip::~CToolTip()
     try {
         Destroy();
     } catch (...) {
-        ReportFailure(Procedure("Class_Terminate"));
+        ReportFailure(ToolTipProcedure("Class_Terminate"));
     }
 }
 
@@ -115,7 +115,7 @@ void CToolTip::setStrTipTitle(const QString& title)
         else
             CreateToolTip(m_control);
     } catch (...) {
-        ReportFailure(Procedure("strTipTitle::Let"));
+        ReportFailure(ToolTipProcedure("strTipTitle::Let"));
     }
 }
 
@@ -129,7 +129,7 @@ void CToolTip::setStrTipText(const QString& text)
         m_strTipText = tipText;
         CreateToolTip(m_control);
     } catch (...) {
-        ReportFailure(Procedure("strTipText::Let"));
+        ReportFailure(ToolTipProcedure("strTipText::Let"));
     }
 }
 
@@ -181,7 +181,7 @@ void CToolTip::CreateToolTip(QWidget* control)
         ApplyColors();
         SubclassWindow(tip, this);
     } catch (...) {
-        ReportFailure(Procedure("CreateToolTip"));
+        ReportFailure(ToolTipProcedure("CreateToolTip"));
     }
 }
 
@@ -231,7 +231,7 @@ void CToolTip::Destroy()
         delete m_tip;
         m_tip = nullptr;
     } catch (...) {
-        ReportFailure(Procedure("Destroy"));
+        ReportFailure(ToolTipProcedure("Destroy"));
     }
 }
 
@@ -257,7 +257,7 @@ void CToolTip::Show(int& x, int& y)
         y = global.y();
         ShowAt(global);
     } catch (...) {
-        ReportFailure(Procedure("Show"));
+        ReportFailure(ToolTipProcedure("Show"));
     }
 }
 
@@ -269,7 +269,7 @@ void CToolTip::Hide()
         if (m_tip)
             m_tip->hide();
     } catch (...) {
-        ReportFailure(Procedure("Hide"));
+        ReportFailure(ToolTipProcedure("Hide"));
     }
 }
 

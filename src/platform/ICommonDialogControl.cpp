@@ -4,8 +4,8 @@
 
 namespace {
 
-HeadlessCommonDialogControl g_default;
-ICommonDialogControl* g_installed = nullptr;
+HeadlessCommonDialogControl g_defaultCommonDialogControl;
+ICommonDialogControl* g_installedCommonDialogControl = nullptr;
 
 QStringList FileInputs(const udtFileDialogRequest& request)
 {
@@ -49,15 +49,15 @@ bool HeadlessCommonDialogControl::InputBox(const QString& prompt, const QString&
 
 ICommonDialogControl& CommonDialogControl()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedCommonDialogControl ? *g_installedCommonDialogControl : g_defaultCommonDialogControl;
 }
 
 void InstallCommonDialogControl(ICommonDialogControl* dialogs)
 {
-    g_installed = dialogs;
+    g_installedCommonDialogControl = dialogs;
 }
 
 HeadlessCommonDialogControl& DefaultCommonDialogControl()
 {
-    return g_default;
+    return g_defaultCommonDialogControl;
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-QString Procedure(const char* name)
+QString EditControlProcedure(const char* name)
 {
     return QStringLiteral("modEditControlUtilities::") + QLatin1String(name);
 }
@@ -194,7 +194,7 @@ void SetEditControlNumbersOnly(QWidget* window, bool on)
     try {
         SetEditRule(window, on, true);
     } catch (...) {
-        ReportFailure(Procedure("SetEditControlNumbersOnly"));
+        ReportFailure(EditControlProcedure("SetEditControlNumbersOnly"));
     }
 }
 
@@ -203,7 +203,7 @@ void SetEditControlLowerCaseOnly(QWidget* window, bool on)
     try {
         SetEditRule(window, on, false);
     } catch (...) {
-        ReportFailure(Procedure("SetEditControlLowerCaseOnly"));
+        ReportFailure(EditControlProcedure("SetEditControlLowerCaseOnly"));
     }
 }
 
@@ -215,7 +215,7 @@ void SetRichTextBoxWordWrap(QWidget* window, bool wrap)
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(window))
             plain->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     } catch (...) {
-        ReportFailure(Procedure("SetRichTextBoxWordWrap"));
+        ReportFailure(EditControlProcedure("SetRichTextBoxWordWrap"));
     }
 }
 
@@ -274,7 +274,7 @@ void SetRichTextBoxText(QWidget* window, const QString& text, bool selectionOnly
         cursor.insertText(text);
         SetCursor(window, cursor);
     } catch (...) {
-        ReportFailure(Procedure("SetRichTextBoxText"));
+        ReportFailure(EditControlProcedure("SetRichTextBoxText"));
     }
 }
 
@@ -290,7 +290,7 @@ void SetRichTextBoxFormattedText(QWidget* window, const QString& html, bool sele
         cursor.insertFragment(QTextDocumentFragment::fromHtml(html));
         text->setTextCursor(cursor);
     } catch (...) {
-        ReportFailure(Procedure("SetRichTextBoxFormattedText"));
+        ReportFailure(EditControlProcedure("SetRichTextBoxFormattedText"));
     }
 }
 
@@ -321,7 +321,7 @@ void SetRichTextBoxSelection(QWidget* window, int32_t start, int32_t end)
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         SetCursor(window, cursor);
     } catch (...) {
-        ReportFailure(Procedure("SetRichTextBoxSelection"));
+        ReportFailure(EditControlProcedure("SetRichTextBoxSelection"));
     }
 }
 
@@ -355,7 +355,7 @@ void SelectRichTextBoxLines(QWidget* window, int32_t firstLine, int32_t lastLine
         else
             SetRichTextBoxSelection(window, lineEnd(firstLine), LineStart(window, lastLine));
     } catch (...) {
-        ReportFailure(Procedure("SelectRichTextBoxLines"));
+        ReportFailure(EditControlProcedure("SelectRichTextBoxLines"));
     }
 }
 
@@ -378,7 +378,7 @@ bool PrepareForIndent(QWidget* window, int32_t& firstLine, int32_t& lastLine)
             AdjustSelectedLinesForIndent(window, lastLine);
         return indent;
     } catch (...) {
-        ReportFailure(Procedure("PrepareForIndent"));
+        ReportFailure(EditControlProcedure("PrepareForIndent"));
         return false;
     }
 }
@@ -397,7 +397,7 @@ void IndentRichTextBoxLines(QWidget* window, int32_t firstLine, int32_t lastLine
             change.cursor().insertText(QStringLiteral("\t"));
         }
     } catch (...) {
-        ReportFailure(Procedure("IndentRichTextBoxLines"));
+        ReportFailure(EditControlProcedure("IndentRichTextBoxLines"));
     }
 }
 
@@ -443,7 +443,7 @@ bool PrepareForUnIndent(QWidget* window, int32_t& firstLine, int32_t& lastLine, 
             AdjustSelectedLinesForIndent(window, lastLine);
         return unIndent;
     } catch (...) {
-        ReportFailure(Procedure("PrepareForUnIndent"));
+        ReportFailure(EditControlProcedure("PrepareForUnIndent"));
         return false;
     }
 }
@@ -469,7 +469,7 @@ void UnIndentRichTextBoxLines(QWidget* window, int32_t firstLine, int32_t lastLi
             change.cursor().removeSelectedText();
         }
     } catch (...) {
-        ReportFailure(Procedure("UnIndentRichTextBoxLines"));
+        ReportFailure(EditControlProcedure("UnIndentRichTextBoxLines"));
     }
 }
 
@@ -492,7 +492,7 @@ void UnIndentRichTextBoxSelection(QWidget* window, int32_t line, int32_t caretPo
         change.cursor().setPosition(caretPosition, QTextCursor::KeepAnchor);
         change.cursor().removeSelectedText();
     } catch (...) {
-        ReportFailure(Procedure("UnIndentRichTextBoxSelection"));
+        ReportFailure(EditControlProcedure("UnIndentRichTextBoxSelection"));
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Procedure(const char* name)
+QString ListViewProcedure(const char* name)
 {
     return QStringLiteral("modListViewUtilities::") + QLatin1String(name);
 }
@@ -42,7 +42,7 @@ void AutoSizeListViewColumns(CListView* list, bool sizeToContents, bool allowNar
             }
         }
     } catch (...) {
-        ReportFailure(Procedure("AutoSizeListViewColumns"));
+        ReportFailure(ListViewProcedure("AutoSizeListViewColumns"));
     }
 }
 
@@ -56,7 +56,7 @@ void AutoSizeListViewHeader(CListView* list, int32_t column, bool sizeToContents
         else
             ResizeToHeader(list, column);
     } catch (...) {
-        ReportFailure(Procedure("AutoSizeListViewHeader"));
+        ReportFailure(ListViewProcedure("AutoSizeListViewHeader"));
     }
 }
 
@@ -68,7 +68,7 @@ int32_t GetListViewTopIndex(CListView* list)
         const QModelIndex top = list->indexAt(QPoint(1, 1));
         return top.isValid() ? top.row() + 1 : 1;
     } catch (...) {
-        ReportFailure(Procedure("GetListViewTopIndex"));
+        ReportFailure(ListViewProcedure("GetListViewTopIndex"));
         return 0;
     }
 }
@@ -81,7 +81,7 @@ int32_t GetListViewVisibleCount(CListView* list)
         const int rowHeight = list->visualItemRect(list->Item(1)).height();
         return rowHeight > 0 ? list->viewport()->height() / rowHeight : 0;
     } catch (...) {
-        ReportFailure(Procedure("GetListViewVisibleCount"));
+        ReportFailure(ListViewProcedure("GetListViewVisibleCount"));
         return 0;
     }
 }
@@ -99,7 +99,7 @@ int32_t SetListViewTopIndex(CListView* list, int32_t topIndex)
         top = GetListViewTopIndex(list);
         return top;
     } catch (...) {
-        ReportFailure(Procedure("SetListViewTopIndex"));
+        ReportFailure(ListViewProcedure("SetListViewTopIndex"));
         return top;
     }
 }
@@ -120,7 +120,7 @@ void SelectListViewItem(CListView* list, int32_t item, int32_t topIndex, bool cl
         list->scrollToItem(row);
         list->viewport()->update();
     } catch (...) {
-        ReportFailure(Procedure("SelectListViewItem"));
+        ReportFailure(ListViewProcedure("SelectListViewItem"));
     }
 }
 
@@ -165,7 +165,7 @@ bool HitTestListView(CListView* list, const QPoint& point, int32_t& item, int32_
         }
         return true;
     } catch (...) {
-        ReportFailure(Procedure("HitTestListView"));
+        ReportFailure(ListViewProcedure("HitTestListView"));
         item = 0;
         subItem = 0;
         onIcon = false;
@@ -206,7 +206,7 @@ void SelectListViewItemByColumnText(CListView* list, int32_t subItem, int32_t va
             }
         }
     } catch (...) {
-        ReportFailure(Procedure("SelectListViewItemByColumnText"));
+        ReportFailure(ListViewProcedure("SelectListViewItemByColumnText"));
     }
 }
 

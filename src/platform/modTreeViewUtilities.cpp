@@ -26,7 +26,7 @@ void Require(const void* object)
         RaiseObjectNotSet();
 }
 
-QString Procedure(const char* name)
+QString TreeViewProcedure(const char* name)
 {
     return QStringLiteral("modTreeViewUtilities::") + QLatin1String(name);
 }
@@ -91,7 +91,7 @@ void SetCheckedBelow(CTreeView* tree, int32_t index, bool recursive, bool checke
         EndUpdate(tree);
         tree->viewport()->update();
     } catch (...) {
-        ReportFailure(Procedure(name));
+        ReportFailure(TreeViewProcedure(name));
         if (tree) {
             EndUpdate(tree);
             tree->viewport()->update();
@@ -116,7 +116,7 @@ void SetAllChecked(CTreeView* tree, bool checked, bool bold, const char* name)
                 UnBoldNodeTree(node);
         }
     } catch (...) {
-        ReportFailure(Procedure(name));
+        ReportFailure(TreeViewProcedure(name));
     }
 }
 
@@ -158,7 +158,7 @@ void TreeView_SetImageList(CTreeView* tree, const TreeImageList& images, int32_t
         else
             tree->SetNormalImages(images);
     } catch (...) {
-        ReportFailure(Procedure("TreeView_SetImageList"));
+        ReportFailure(TreeViewProcedure("TreeView_SetImageList"));
     }
 }
 
@@ -182,7 +182,7 @@ int32_t GetIndexStateImage(int32_t index)
             RaiseError(6, QStringLiteral("Overflow"));
         return static_cast<int32_t>(state);
     } catch (...) {
-        ReportFailure(Procedure("GetIndexStateImage"));
+        ReportFailure(TreeViewProcedure("GetIndexStateImage"));
         return 0;
     }
 }
@@ -229,7 +229,7 @@ QTreeWidgetItem* HitTestTreeView(CTreeView* tree, const QPoint& point, bool clip
             && text.top() + text.height() <= viewport.height();
         return fits ? nullptr : node;
     } catch (...) {
-        ReportFailure(Procedure("HitTestTreeView"));
+        ReportFailure(TreeViewProcedure("HitTestTreeView"));
         return node;
     }
 }
@@ -241,7 +241,7 @@ udtRectangle GetTreeViewNodeRectangle(CTreeView* tree, QTreeWidgetItem* item, bo
         Require(item);
         return ToRectangle(textOnly ? TextRect(tree, item) : tree->visualItemRect(item));
     } catch (...) {
-        ReportFailure(Procedure("GetTreeViewNodeRectangle"));
+        ReportFailure(TreeViewProcedure("GetTreeViewNodeRectangle"));
         return udtRectangle();
     }
 }
@@ -263,7 +263,7 @@ udtRectangle GetNodeAutosizeWidth(CTreeView* tree, QTreeWidgetItem* item, bool d
         }
         return rect;
     } catch (...) {
-        ReportFailure(Procedure("GetNodeAutosizeWidth"));
+        ReportFailure(TreeViewProcedure("GetNodeAutosizeWidth"));
         return rect;
     }
 }
@@ -286,7 +286,7 @@ int32_t GetTreeViewAutoSizeWidth(CTreeView* tree)
             width += tree->verticalScrollBar()->sizeHint().width();
         return width + 5;
     } catch (...) {
-        ReportFailure(Procedure("GetTreeViewAutoSizeWidth"));
+        ReportFailure(TreeViewProcedure("GetTreeViewAutoSizeWidth"));
         return 0;
     }
 }
@@ -303,7 +303,7 @@ void EnableTreeViewToolTips(CTreeView* tree, bool enable)
         }
         tree->setProperty(kItemToolTips, enable);
     } catch (...) {
-        ReportFailure(Procedure("EnableTreeViewToolTips"));
+        ReportFailure(TreeViewProcedure("EnableTreeViewToolTips"));
     }
 }
 
@@ -343,7 +343,7 @@ void ExpandAllTreeViewNodes(CTreeView* tree)
             tree->setAutoScroll(autoScroll);
         }
     } catch (...) {
-        ReportFailure(Procedure("ExpandAllTreeViewNodes"));
+        ReportFailure(TreeViewProcedure("ExpandAllTreeViewNodes"));
     }
 }
 
@@ -359,7 +359,7 @@ void CollapseAllTreeViewNodes(CTreeView* tree)
         if (keep)
             SelectTreeViewNodeByKey(tree, CTreeView::Key(keep), false, false, true);
     } catch (...) {
-        ReportFailure(Procedure("CollapseAllTreeViewNodes"));
+        ReportFailure(TreeViewProcedure("CollapseAllTreeViewNodes"));
     }
 }
 
@@ -373,7 +373,7 @@ void CollapseTreeViewNodeTree(CTreeView* tree, QTreeWidgetItem* node)
             CollapseTreeViewNodeTree(tree, child);
         node->setExpanded(false);
     } catch (...) {
-        ReportFailure(Procedure("CollapseTreeViewNodeTree"));
+        ReportFailure(TreeViewProcedure("CollapseTreeViewNodeTree"));
     }
 }
 
@@ -392,7 +392,7 @@ bool IsKeyInTreeView(CTreeView* tree, const QString& key, int32_t& index)
         }
         return false;
     } catch (...) {
-        ReportFailure(Procedure("IsKeyInTreeView"));
+        ReportFailure(TreeViewProcedure("IsKeyInTreeView"));
         index = 0;
         return false;
     }
@@ -419,7 +419,7 @@ void SelectTreeViewNodeByKey(CTreeView* tree, const QString& key, bool collapseO
                 selected->setExpanded(true);
         }
     } catch (...) {
-        ReportFailure(Procedure("SelectTreeViewNodeByKey"));
+        ReportFailure(TreeViewProcedure("SelectTreeViewNodeByKey"));
     }
 }
 
@@ -431,7 +431,7 @@ void DeselectAllTreeViewNodes(CTreeView* tree)
             tree->Node(index)->setSelected(false);
         tree->setCurrentItem(nullptr);
     } catch (...) {
-        ReportFailure(Procedure("DeselectAllTreeViewNodes"));
+        ReportFailure(TreeViewProcedure("DeselectAllTreeViewNodes"));
     }
 }
 
@@ -445,7 +445,7 @@ bool DeleteChildNodes(CTreeView* tree, int32_t index)
             tree->RemoveNode(tree->NodeIndex(child));
         return true;
     } catch (...) {
-        ReportFailure(Procedure("DeleteChildNodes"));
+        ReportFailure(TreeViewProcedure("DeleteChildNodes"));
         return false;
     }
 }
@@ -459,7 +459,7 @@ void SortTreeView(CTreeView* tree)
         for (int32_t index = 1; index <= tree->NodeCount(); ++index)
             tree->SetSorted(tree->Node(index), true);
     } catch (...) {
-        ReportFailure(Procedure("SortTreeView"));
+        ReportFailure(TreeViewProcedure("SortTreeView"));
     }
 }
 
@@ -515,7 +515,7 @@ void BoldNodeTree(QTreeWidgetItem* node, bool allNodes)
             }
         }
     } catch (...) {
-        ReportFailure(Procedure("BoldNodeTree"));
+        ReportFailure(TreeViewProcedure("BoldNodeTree"));
     }
 }
 
@@ -528,7 +528,7 @@ void UnBoldNodeTree(QTreeWidgetItem* node)
         for (int child = 0; child < node->childCount(); ++child)
             UnBoldNodeTree(node->child(child));
     } catch (...) {
-        ReportFailure(Procedure("UnBoldNodeTree"));
+        ReportFailure(TreeViewProcedure("UnBoldNodeTree"));
     }
 }
 
@@ -567,7 +567,7 @@ bool AreChildNodesChecked(CTreeView* tree, QTreeWidgetItem* node, bool recursive
         allChecked = !someUnchecked;
         return anyChecked;
     } catch (...) {
-        ReportFailure(Procedure("AreChildNodesChecked"));
+        ReportFailure(TreeViewProcedure("AreChildNodesChecked"));
         allChecked = false;
         return false;
     }
@@ -591,6 +591,6 @@ void GetSelectedTreeViewItemKey(CTreeView* tree, QString& key, QString& neighbou
         if (neighbour)
             neighbourKey = CTreeView::Key(neighbour);
     } catch (...) {
-        ReportFailure(Procedure("GetSelectedTreeViewItemKey"));
+        ReportFailure(TreeViewProcedure("GetSelectedTreeViewItemKey"));
     }
 }

@@ -19,7 +19,7 @@ using textconstants::CRLF;
 
 namespace {
 
-const QString kClass = QStringLiteral("CGenerateDatabaseSchemaSQL::");
+using generatesql::kClass;
 
 // A list as the dialog handed it, made 1-based when it was never sized.
 std::vector<int32_t> IDList(const std::vector<int32_t>& ids)

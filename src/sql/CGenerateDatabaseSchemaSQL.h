@@ -27,6 +27,11 @@
 #include <vector>
 
 class CDatabaseSchema;
+
+namespace generatesql {
+// The class part of every procedure name the generator logs under.
+inline const QString kClass = QStringLiteral("CGenerateDatabaseSchemaSQL::");
+} // namespace generatesql
 struct udtGenerateSQLFormValues;
 
 // The fifteen statement lists of a run, each 1-based (element 0 unused): one

@@ -17,7 +17,7 @@ using textconstants::CRLF;
 
 namespace {
 
-const QString kClass = QStringLiteral("CGenerateDatabaseSchemaSQL::");
+using generatesql::kClass;
 
 // "REM", a blank and 72 hyphens: the rule line of every block.
 const QString kRuleLine = QStringLiteral("REM ") + QString(72, QLatin1Char('-'));

@@ -19,7 +19,7 @@ using textconstants::CRLF;
 
 namespace {
 
-const QString kClass = QStringLiteral("CGenerateDatabaseSchemaSQL::");
+using generatesql::kClass;
 
 // Error 75 (Path/File access error): a file was refused or not written.
 constexpr int32_t kPathFileAccessError = 75;

@@ -16,7 +16,7 @@ using textconstants::CRLF;
 
 namespace {
 
-const QString kClass = QStringLiteral("CGenerateDatabaseSchemaSQL::");
+using generatesql::kClass;
 
 // One section of the combined text: its banner, its statements, and the
 // status text and progress shown when it starts (none: empty text).

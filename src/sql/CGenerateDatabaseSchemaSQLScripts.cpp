@@ -15,7 +15,7 @@ using textconstants::CRLF;
 
 namespace {
 
-const QString kClass = QStringLiteral("CGenerateDatabaseSchemaSQL::");
+using generatesql::kClass;
 
 // What follows every statement of the two scripts.
 const QString kStatementSeparator = QStringLiteral("\r\nGO\r\n\r\n");

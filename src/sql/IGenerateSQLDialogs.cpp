@@ -2,8 +2,8 @@
 
 namespace {
 
-HeadlessGenerateSQLDialogs g_default;
-IGenerateSQLDialogs* g_installed = nullptr;
+HeadlessGenerateSQLDialogs g_defaultGenerateSQLDialogs;
+IGenerateSQLDialogs* g_installedGenerateSQLDialogs = nullptr;
 
 QString IDListText(const std::vector<int32_t>& ids)
 {
@@ -44,15 +44,15 @@ std::unique_ptr<IGenerateSQLDialog> HeadlessGenerateSQLDialogs::NewGenerateSQL()
 
 IGenerateSQLDialogs& GenerateSQLDialogs()
 {
-    return g_installed ? *g_installed : g_default;
+    return g_installedGenerateSQLDialogs ? *g_installedGenerateSQLDialogs : g_defaultGenerateSQLDialogs;
 }
 
 void InstallGenerateSQLDialogs(IGenerateSQLDialogs* dialogs)
 {
-    g_installed = dialogs;
+    g_installedGenerateSQLDialogs = dialogs;
 }
 
 HeadlessGenerateSQLDialogs& DefaultGenerateSQLDialogs()
 {
-    return g_default;
+    return g_defaultGenerateSQLDialogs;
 }

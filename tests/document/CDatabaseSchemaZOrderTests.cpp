@@ -188,8 +188,9 @@ TEST_F(ZOrderTest, DrawPassesPaintBottomToTopWhatShowsOrAllWhenForced)
 TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
 {
     // Changed overlaps Below (under it) and Over (above it); Chain overlaps
-    // only Over; Touch shares one pixel column with Chain. The view and the
-    // table overlap Changed.
+    // only Over; Touch shares one pixel column with Chain, which counts as
+    // overlapping. The view and the table overlap Changed and are painted
+    // again over it.
     Place(customers, 14, 700);
     Place(orders, 300, 700);
     AddComment(QStringLiteral("Below"), 60, 60);
@@ -209,8 +210,10 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     renderer.draws.clear();
     EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("comment Changed"), QStringLiteral("comment Over"),
-                                                    QStringLiteral("comment Chain"), QStringLiteral("table Crossing")}));
-    EXPECT_EQ(comments, (std::vector<int32_t>{2, 3, 4}));
+                                                    QStringLiteral("comment Chain"), QStringLiteral("comment Touch"),
+                                                    QStringLiteral("view Across"), QStringLiteral("table Crossing")}));
+    EXPECT_EQ(comments, (std::vector<int32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(views, (std::vector<int32_t>{1}));
     EXPECT_EQ(tables, (std::vector<int32_t>{3}));
 
     // Listed tables and views are painted bottom to top of their stacks; a

@@ -690,8 +690,8 @@ TEST_F(DocumentEditingTest, CommandRefreshersFollowTheSelectionAndTheLockButNotI
     const std::vector<Case> cases = {
         {"nothing selected", 0, false, {false, false, false, false},
          {false, false, false, false, true, false, true, false, false, false}},
-        {"one table", 1, false, {true, false, true, true}, {false, true, true, true, true, false, true, false, false, true}},
-        {"two tables", 2, false, {true, false, true, true}, {true, false, true, true, true, false, true, false, false, true}},
+        {"one table", 1, false, {true, false, true, true}, {false, true, true, true, true, true, true, true, false, true}},
+        {"two tables", 2, false, {true, false, true, true}, {true, true, true, true, true, true, true, true, false, true}},
         {"two tables, locked", 2, true, {true, false, true, true},
          {false, false, false, false, false, false, false, false, true, false}},
     };

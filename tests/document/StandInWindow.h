@@ -77,7 +77,39 @@ public:
     // No render pad: nothing renders on this window.
     IBoxSurface* picScratchPad() override { return nullptr; }
 
+    // The view services: every call is recorded in order as text
+    // ("scroll l,t,r,b", "clear 1", "highlight l,t,r,b", "draw force,status",
+    // "repaint n"); the rectangles of each smart-redraw report are kept.
+    void ScrollToRectangle(const udtRectangle& rectangle) override
+    {
+        viewCalls.push_back(QStringLiteral("scroll ") + RectangleText(rectangle));
+    }
+    void ClearClientArea(bool gridLines) override
+    {
+        viewCalls.push_back(QStringLiteral("clear %1").arg(int(gridLines)));
+    }
+    void HighlightRectangle(const udtRectangle& rectangle) override
+    {
+        viewCalls.push_back(QStringLiteral("highlight ") + RectangleText(rectangle));
+    }
+    void DrawDatabaseSchema(bool force, bool status) override
+    {
+        viewCalls.push_back(QStringLiteral("draw %1,%2").arg(int(force)).arg(int(status)));
+    }
+    void RepaintRectangles(const std::vector<udtRectangle>& rectangles) override
+    {
+        viewCalls.push_back(QStringLiteral("repaint %1").arg(rectangles.size()));
+        repaintReports.push_back(rectangles);
+    }
+    static QString RectangleText(const udtRectangle& rectangle)
+    {
+        return QStringLiteral("%1,%2,%3,%4").arg(rectangle.left).arg(rectangle.top).arg(rectangle.right).arg(
+            rectangle.bottom);
+    }
+
     std::vector<ExplorerCall> calls;
+    std::vector<QString> viewCalls;
+    std::vector<std::vector<udtRectangle>> repaintReports;
     struct VisibilityQuestion {
         udtRectangle rectangle;
         bool completely = false;

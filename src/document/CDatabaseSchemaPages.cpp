@@ -1,0 +1,226 @@
+// The page grid of the diagram: page numbers row by row from the top-left
+// page, the page of a box (the page holding its top-left corner), the
+// rectangle of a page, whether the selection shares one page, and the
+// formatting lock.
+
+#include "CDatabaseSchema.h"
+
+#include "CComment.h"
+#include "CTable.h"
+#include "CView.h"
+#include "modForeignKeyDrawingUtilities.h"
+#include "modWriteLogUtilities.h"
+
+namespace {
+
+// The edge before page index (0-based) on one axis: the page extent held in
+// single precision, times the index, rounded halves to even. Neighbouring
+// pages share their edge.
+int32_t PageGridEdge(int32_t gridExtent, int32_t pages, int32_t index)
+{
+    const float extent = float(gridExtent) / float(pages);
+    return RoundedLong(double(extent) * double(index));
+}
+
+// The 1-based page index on one axis holding the coordinate, both edges of
+// each page inclusive, so a shared edge falls to the first page; 0 when no
+// page holds it.
+int32_t PageGridIndex(int32_t coordinate, int32_t gridExtent, int32_t pages)
+{
+    for (int32_t index = 1; index <= pages; ++index) {
+        if (PageGridEdge(gridExtent, pages, index - 1) <= coordinate
+            && coordinate <= PageGridEdge(gridExtent, pages, index))
+            return index;
+    }
+    return 0;
+}
+
+} // namespace
+
+int32_t CDatabaseSchema::GetPageNumber(int32_t x, int32_t y)
+{
+    try {
+        const int32_t across = lngWidthInPages();
+        const int32_t down = lngHeightInPages();
+        if (across < 1 || down < 1)
+            return 0;
+        const int32_t column = PageGridIndex(x, lngWidth(), across);
+        const int32_t row = PageGridIndex(y, lngHeight(), down);
+        if (column == 0 || row == 0)
+            return 0;
+        const int32_t page = (row - 1) * across + column;
+        return IsValidPageNumber(page) ? page : 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageNumber"));
+        return 0;
+    }
+}
+
+int32_t CDatabaseSchema::GetTablePageNumber(int32_t tableID)
+{
+    try {
+        const int32_t index = GetTableIndexFromID(tableID);
+        if (index == 0)
+            return 0;
+        const udtRectangle box = clsTable(index)->GetBoundingRectangle();
+        return GetPageNumber(box.left, box.top);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetTablePageNumber"));
+        return 0;
+    }
+}
+
+int32_t CDatabaseSchema::GetViewPageNumber(int32_t viewID)
+{
+    try {
+        const int32_t index = GetViewIndexFromID(viewID);
+        if (index == 0)
+            return 0;
+        const udtRectangle box = clsView(index)->GetBoundingRectangle();
+        return GetPageNumber(box.left, box.top);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetViewPageNumber"));
+        return 0;
+    }
+}
+
+int32_t CDatabaseSchema::GetCommentPageNumber(int32_t commentID)
+{
+    try {
+        const int32_t index = GetCommentIndexFromID(commentID);
+        if (index == 0)
+            return 0;
+        const udtRectangle box = clsComment(index)->GetBoundingRectangle();
+        return GetPageNumber(box.left, box.top);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetCommentPageNumber"));
+        return 0;
+    }
+}
+
+bool CDatabaseSchema::IsValidPageNumber(int32_t pageNumber)
+{
+    try {
+        return pageNumber >= 1 && pageNumber <= lngPageCount();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsValidPageNumber"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row)
+{
+    try {
+        if (!IsValidPageNumber(pageNumber))
+            return false;
+        const int32_t across = lngWidthInPages();
+        row = (pageNumber - 1) / across + 1;
+        column = (pageNumber - 1) % across + 1;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetPageColumnRowIndexes"));
+        return false;
+    }
+}
+
+udtRectangle CDatabaseSchema::GetSchemaPageRectangle(int32_t pageNumber)
+{
+    try {
+        int32_t column = 0;
+        int32_t row = 0;
+        if (!GetPageColumnRowIndexes(pageNumber, column, row))
+            return udtRectangle();
+        const int32_t width = lngWidth();
+        const int32_t height = lngHeight();
+        const int32_t across = lngWidthInPages();
+        const int32_t down = lngHeightInPages();
+        return udtRectangle{PageGridEdge(width, across, column - 1), PageGridEdge(height, down, row - 1),
+                            PageGridEdge(width, across, column), PageGridEdge(height, down, row)};
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetSchemaPageRectangle"));
+        return udtRectangle();
+    }
+}
+
+namespace {
+
+// Whether every selected box of one kind, in selection order, lies on the
+// page; an invalid page becomes the page of the first selected box.
+template <typename IDAt, typename PageOf>
+bool AreSelectedBoxesOnPage(CDatabaseSchema& document, int32_t count, int32_t& pageNumber, IDAt&& idAt,
+                            PageOf&& pageOf)
+{
+    if (!document.IsValidPageNumber(pageNumber) && count > 0)
+        pageNumber = pageOf(idAt(1));
+    for (int32_t position = 1; position <= count; ++position) {
+        if (pageOf(idAt(position)) != pageNumber)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CDatabaseSchema::AreSelectedTablesOnSamePage(int32_t& pageNumber)
+{
+    try {
+        return AreSelectedBoxesOnPage(
+            *this, lngSelectedTableCount(), pageNumber, [this](int32_t n) { return lngSelectedTableID(n); },
+            [this](int32_t id) { return GetTablePageNumber(id); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedTablesOnSamePage"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::AreSelectedViewsOnSamePage(int32_t& pageNumber)
+{
+    try {
+        return AreSelectedBoxesOnPage(
+            *this, lngSelectedViewCount(), pageNumber, [this](int32_t n) { return lngSelectedViewID(n); },
+            [this](int32_t id) { return GetViewPageNumber(id); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedViewsOnSamePage"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::AreSelectedCommentsOnSamePage(int32_t& pageNumber)
+{
+    try {
+        return AreSelectedBoxesOnPage(
+            *this, lngSelectedCommentCount(), pageNumber, [this](int32_t n) { return lngSelectedCommentID(n); },
+            [this](int32_t id) { return GetCommentPageNumber(id); });
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedCommentsOnSamePage"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::AreSelectedObjectsOnSamePage(int32_t& pageNumber)
+{
+    try {
+        int32_t tablePage = 0;
+        if (!AreSelectedTablesOnSamePage(tablePage))
+            return false;
+        int32_t commentPage = tablePage;
+        if (!AreSelectedCommentsOnSamePage(commentPage))
+            return false;
+        pageNumber = IsValidPageNumber(tablePage) ? tablePage : commentPage;
+        return AreSelectedViewsOnSamePage(pageNumber);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedObjectsOnSamePage"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::ToggleFormatLock()
+{
+    try {
+        m_blnLockSchemaFormatting = !m_blnLockSchemaFormatting;
+        ConfigureFormatFunctionality();
+        setBlnDirty(true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ToggleFormatLock"));
+    }
+}

@@ -1,0 +1,53 @@
+// The document's Print Setup, Print and Print Preview commands: each runs
+// on a new print controller of the installed factory, which starts from the
+// printer the document kept from the last command and hands back the one
+// chosen in its dialog. Without a factory nothing happens.
+
+#include "CDatabaseSchema.h"
+
+#include "IDatabaseSchemaPrinting.h"
+#include "modWriteLogUtilities.h"
+
+#include <functional>
+
+namespace {
+
+void RunPrintCommand(CDatabaseSchema& document, const QString& procedure,
+                     const std::function<void(IDatabaseSchemaPrinting&)>& command)
+{
+    try {
+        std::unique_ptr<IDatabaseSchemaPrinting> controller =
+            DatabaseSchemaPrintingFactory().NewDatabaseSchemaPrinting();
+        if (!controller || !controller->SetDatabaseSchema(&document))
+            return;
+        controller->SetPrinter(document.clsPrinterDialog());
+        command(*controller);
+        if (std::unique_ptr<IPrinterDialog> chosen = controller->GetPrinter())
+            document.setClsPrinterDialog(std::move(chosen));
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+}
+
+} // namespace
+
+void CDatabaseSchema::PrintSetup()
+{
+    RunPrintCommand(*this, QStringLiteral("CDatabaseSchema::PrintSetup"), [](IDatabaseSchemaPrinting& controller) {
+        int32_t fromPage = 0;
+        int32_t toPage = 0;
+        controller.PrintSetup(true, fromPage, toPage);
+    });
+}
+
+void CDatabaseSchema::PrintDatabaseSchema()
+{
+    RunPrintCommand(*this, QStringLiteral("CDatabaseSchema::PrintDatabaseSchema"),
+                    [](IDatabaseSchemaPrinting& controller) { controller.PrintDatabaseSchema(); });
+}
+
+void CDatabaseSchema::PrintPreviewDatabaseSchema()
+{
+    RunPrintCommand(*this, QStringLiteral("CDatabaseSchema::PrintPreviewDatabaseSchema"),
+                    [](IDatabaseSchemaPrinting& controller) { controller.PrintPreviewDatabaseSchema(); });
+}

@@ -1,0 +1,29 @@
+#include "IDatabaseSchemaPrinting.h"
+
+namespace {
+
+HeadlessDatabaseSchemaPrintingFactory g_defaultPrintingFactory;
+IDatabaseSchemaPrintingFactory* g_installedPrintingFactory = nullptr;
+
+} // namespace
+
+std::unique_ptr<IDatabaseSchemaPrinting> HeadlessDatabaseSchemaPrintingFactory::NewDatabaseSchemaPrinting()
+{
+    ++requestCount;
+    return nullptr;
+}
+
+IDatabaseSchemaPrintingFactory& DatabaseSchemaPrintingFactory()
+{
+    return g_installedPrintingFactory ? *g_installedPrintingFactory : g_defaultPrintingFactory;
+}
+
+void InstallDatabaseSchemaPrintingFactory(IDatabaseSchemaPrintingFactory* factory)
+{
+    g_installedPrintingFactory = factory;
+}
+
+HeadlessDatabaseSchemaPrintingFactory& DefaultDatabaseSchemaPrintingFactory()
+{
+    return g_defaultPrintingFactory;
+}
