@@ -10,8 +10,8 @@
 #include "App.h"
 #include "CBoxRenderer.h"
 #include "CCommonDialogControl.h"
+#include "CCommonDialogs.h"
 #include "CConnectorDrawer.h"
-#include "CFrameCommonDialogs.h"
 #include "CFrameDiagramDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CGenerateDatabaseSchemaSQL.h"
@@ -34,6 +34,7 @@
 #include "modWindows32API.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPrinter>
 
 int main(int argc, char** argv)
@@ -65,7 +66,14 @@ int main(int argc, char** argv)
     InstallDesktopLauncher(&desktopLauncher);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
-    CFrameCommonDialogs commonDialogs(&window);
+    // Save As of the document and the naming convention: the frame's own
+    // file dialog, with its forced extension and overwrite question.
+    CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
+                                     const QString& title, const QString& initialFolder, const QString& fileName,
+                                     const QString& defaultExtension, const QString& description, bool forceExtension) {
+        return frame ? frame->SaveAsDialog(title, initialFolder, fileName, defaultExtension, description, forceExtension)
+                     : QString();
+    });
     InstallCommonDialogs(&commonDialogs);
     CCommonDialogControl commonDialogControl(&window);
     InstallCommonDialogControl(&commonDialogControl);

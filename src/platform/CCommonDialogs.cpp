@@ -12,11 +12,15 @@ namespace {
 
 class CSaveAsDialog : public ISaveAsDialog {
 public:
-    explicit CSaveAsDialog(QWidget* owner) : m_owner(owner) {}
+    CSaveAsDialog(QWidget* owner, CCommonDialogs::SaveAsChooser chooser)
+        : m_owner(owner), m_chooser(std::move(chooser))
+    {
+    }
 
     void SetFormValues(const QString& title, const QString& initialFolder, const QString& fileName,
                        const QString& defaultExtension, const QString& description, bool forceExtension) override
     {
+        m_givenTitle = title;
         m_title = title.isEmpty() ? QStringLiteral("Save ") + description + QStringLiteral(" as") : title;
         m_initialFolder = initialFolder;
         m_fileName = fileName;
@@ -29,6 +33,12 @@ public:
     {
         try {
             m_result = 2;
+            if (m_chooser) {
+                m_path = m_chooser(m_givenTitle, m_initialFolder, m_fileName, m_defaultExtension, m_description,
+                                   m_forceExtension);
+                m_result = m_path.isEmpty() ? 2 : 1;
+                return;
+            }
             const QString extension = m_defaultExtension.startsWith(QLatin1Char('.')) ? m_defaultExtension.mid(1)
                                                                                         : m_defaultExtension;
             udtFileDialogRequest request;
@@ -57,6 +67,8 @@ public:
 
 private:
     QPointer<QWidget> m_owner;
+    CCommonDialogs::SaveAsChooser m_chooser;
+    QString m_givenTitle;
     QString m_title;
     QString m_initialFolder;
     QString m_fileName;
@@ -71,5 +83,5 @@ private:
 
 std::unique_ptr<ISaveAsDialog> CCommonDialogs::NewSaveAs()
 {
-    return std::make_unique<CSaveAsDialog>(m_owner);
+    return std::make_unique<CSaveAsDialog>(m_owner, m_chooser);
 }

@@ -11,9 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
 class ComboBoxListTarget : public UiTest {};
-} // namespace
 
 TEST_F(ComboBoxListTarget, ConventionFillsTheComboBoxQuietlyAndSelectsItsDataType)
 {

@@ -10,9 +10,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace {
 class TreeWidgetIndexListTarget : public UiTest {};
-} // namespace
 
 TEST_F(TreeWidgetIndexListTarget, ShowsTwoColumnsWithTheIDHiddenAndSelectsByRow)
 {

@@ -123,4 +123,32 @@ TEST_F(CommonDialogsTest, TheMainWindowsDialogsAnswerOrCancel)
     InstallCommonDialogControl(nullptr);
 }
 
+// The application hands Save As to the main window's own dialog: the chooser
+// gets the request as the caller gave it, and an empty answer is Cancel.
+TEST_F(UiTest, SaveAsGoesToTheChooserWhenOneIsGiven)
+{
+    QStringList requests;
+    QString answer = QStringLiteral("/tmp/Orders.xtwr");
+    CCommonDialogs chooserDialogs([&](const QString& title, const QString& folder, const QString& fileName,
+                                      const QString& extension, const QString& description, bool force) {
+        requests << QStringList{title, folder, fileName, extension, description}.join(QLatin1Char('|'))
+                        + (force ? QStringLiteral("|force") : QString());
+        return answer;
+    });
+    InstallCommonDialogs(&chooserDialogs);
+    EXPECT_EQ(ShowSaveAsDialog(QString(), QStringLiteral("/tmp"), QStringLiteral("Schema.xtwr"),
+                               QStringLiteral(".xtwr"), QStringLiteral("Tablewright Schema"), true),
+              answer);
+    answer.clear();
+    auto dialog = CommonDialogs().NewSaveAs();
+    dialog->SetFormValues(QStringLiteral("Save As"), QString(), QString(), QStringLiteral("xnc"),
+                          QStringLiteral("Naming Convention"), false);
+    dialog->ShowModal();
+    EXPECT_EQ(dialog->GetResult(), 2);
+    EXPECT_FALSE(dialog->blnDirty());
+    InstallCommonDialogs(nullptr);
+    EXPECT_EQ(requests, (QStringList{QStringLiteral("|/tmp|Schema.xtwr|.xtwr|Tablewright Schema|force"),
+                                     QStringLiteral("Save As|||xnc|Naming Convention")}));
+}
+
 } // namespace
