@@ -3,6 +3,7 @@
 
 #include "ICommonDialogs.h"
 #include "IDialog.h"
+#include "IPromptDialogs.h"
 #include "IUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,27 @@ TEST_F(NotAvailableTest, TheHeadlessDefaultWritesTheNoteWhenShown)
               QString());
     EXPECT_EQ(DefaultCommonDialogs().log.FormNames(), QStringList{QStringLiteral("frmSaveAs")});
     EXPECT_EQ(Statuses(), QStringList{QStringLiteral("Not available yet: Save As")});
+}
+
+TEST_F(NotAvailableTest, TheHeadlessPromptsNoteOnlyWhenNoAnswerIsQueued)
+{
+    HeadlessPromptDialogs& prompts = HeadlessPrompts();
+    prompts.Clear();
+    bool toAll = true;
+    EXPECT_EQ(PromptDialogs().ConfirmFileOverwrite(QStringLiteral("a.sql"), toAll), vbCancel);
+    EXPECT_FALSE(toAll);
+    EXPECT_EQ(PromptDialogs().IgnoreIgnoreAllCancel(QStringLiteral("failed"), nullptr), vbCancel);
+    EXPECT_EQ(Statuses(), (QStringList{QStringLiteral("Not available yet: Overwrite File?"),
+                                       QStringLiteral("Not available yet: Ignore - Ignore All - Cancel")}));
+
+    // A queued answer is a test's answer, not a missing dialog.
+    HeadlessUI().Clear();
+    prompts.queuedOverwriteAnswers.push_back({vbYes, false});
+    prompts.queuedIgnoreAnswers.push_back(5);
+    EXPECT_EQ(PromptDialogs().ConfirmFileOverwrite(QStringLiteral("a.sql"), toAll), vbYes);
+    EXPECT_EQ(PromptDialogs().IgnoreIgnoreAllCancel(QStringLiteral("failed"), nullptr), 5);
+    EXPECT_TRUE(Statuses().isEmpty());
+    prompts.Clear();
 }
 
 } // namespace DialogNotAvailableTest_
