@@ -8,7 +8,8 @@
 //
 // Every area's factory has a headless default that is in force until the
 // application installs the real dialogs: its dialogs record the request
-// (the form name and its inputs) and answer Cancel, changing nothing.
+// (the form name and its inputs), write the note of a dialog that is not
+// available when shown, and answer Cancel, changing nothing.
 
 #include "IUserInterface.h"
 #include "modUtilities.h"
