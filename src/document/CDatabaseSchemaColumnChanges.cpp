@@ -364,7 +364,7 @@ bool CDatabaseSchema::ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_
             return true;
         // A dialog that is not built answers as a cancelled one.
         int32_t answer = 2;
-        if (std::unique_ptr<IKeyColumnResolutionDialog> dialog = KeyDialogs().NewAddPrimaryKeyColumnToForeignKeys()) {
+        if (std::unique_ptr<IKeyColumnResolutionDialog> dialog = AvailableDialog(KeyDialogs().NewAddPrimaryKeyColumnToForeignKeys(), "frmAddPrimaryKeyColumnToForeignKeys")) {
             dialog->SetFormValues(this, tableID, columnIndex);
             dialog->ShowModal();
             answer = dialog->GetResult();
@@ -431,7 +431,7 @@ bool CDatabaseSchema::ProcessForeignKeyColumnDataTypeChange(int32_t tableID, int
             return true;
         int32_t answer = 2;
         if (std::unique_ptr<IKeyColumnResolutionDialog> dialog =
-                KeyDialogs().NewProcessForeignKeyColumnDataTypeChange()) {
+                AvailableDialog(KeyDialogs().NewProcessForeignKeyColumnDataTypeChange(), "frmProcessForeignKeyColumnDataTypeChange")) {
             dialog->SetFormValues(this, tableID, columnIndex);
             dialog->ShowModal();
             UserInterface().ProcessEvents();

@@ -59,7 +59,7 @@ int32_t CDatabaseSchema::SubstituteDeleteCancel()
 {
     try {
         int32_t answer = 3;
-        if (std::unique_ptr<ISubstituteDeleteCancelDialog> dialog = TableDialogs().NewSubstituteDeleteCancel()) {
+        if (std::unique_ptr<ISubstituteDeleteCancelDialog> dialog = AvailableDialog(TableDialogs().NewSubstituteDeleteCancel(), "frmSubstituteDeleteCancel")) {
             dialog->ShowModal();
             answer = dialog->GetResult();
         }
@@ -382,7 +382,7 @@ bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t colum
     try {
         int32_t picked = 0;
         int32_t result = 2;
-        if (std::unique_ptr<ISelectSubstituteColumnDialog> dialog = TableDialogs().NewSelectSubstituteColumn()) {
+        if (std::unique_ptr<ISelectSubstituteColumnDialog> dialog = AvailableDialog(TableDialogs().NewSelectSubstituteColumn(), "frmSelectSubstituteColumn")) {
             dialog->SetFormValues(clsTable(tableIndex), columnIndex);
             dialog->ShowModal();
             result = dialog->GetResult();

@@ -444,7 +444,7 @@ bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnInde
         if (!IsValidViewID(viewID, position) || columnIndex < 1 || columnIndex > clsView(position)->lngColumnCount())
             return false;
         int32_t answer = 2;
-        if (std::unique_ptr<IConfirmDeleteViewColumnDialog> dialog = ViewDialogs().NewConfirmDeleteViewColumn()) {
+        if (std::unique_ptr<IConfirmDeleteViewColumnDialog> dialog = AvailableDialog(ViewDialogs().NewConfirmDeleteViewColumn(), "frmConfirmDeleteViewColumn")) {
             dialog->SetFormValues(this, viewID, columnIndex);
             dialog->ShowModal();
             UserInterface().ProcessEvents();

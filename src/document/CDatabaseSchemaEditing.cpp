@@ -102,7 +102,7 @@ bool CDatabaseSchema::EditSchemaObject(int32_t objectID, int32_t kind, QString& 
 bool CDatabaseSchema::EditTargetDatabase()
 {
     try {
-        std::unique_ptr<IEditTargetDatabaseDialog> dialog = DocumentDialogs().NewEditTargetDatabase();
+        std::unique_ptr<IEditTargetDatabaseDialog> dialog = AvailableDialog(DocumentDialogs().NewEditTargetDatabase(), "frmEditTargetDatabase");
         if (!dialog)
             return false;
         dialog->SetFormValues(GetDatabaseTarget());
@@ -126,7 +126,7 @@ bool CDatabaseSchema::EditTargetDatabase()
 bool CDatabaseSchema::EditSchemaProperties(bool add)
 {
     try {
-        std::unique_ptr<IAddEditDatabaseSchemaDialog> dialog = DocumentDialogs().NewAddEditDatabaseSchema();
+        std::unique_ptr<IAddEditDatabaseSchemaDialog> dialog = AvailableDialog(DocumentDialogs().NewAddEditDatabaseSchema(), "frmAddEditDatabaseSchema");
         if (!dialog)
             return false;
         CNamingConvention& convention = NamingConventionForLoading();
@@ -194,7 +194,7 @@ void CDatabaseSchema::SaveEditedSchemaProperties(const ::udtDatabaseSchemaProper
 bool CDatabaseSchema::EditBeforeAfterScripts(bool before)
 {
     try {
-        std::unique_ptr<IEditBeforeAfterScriptsDialog> dialog = DocumentDialogs().NewEditBeforeAfterScripts();
+        std::unique_ptr<IEditBeforeAfterScriptsDialog> dialog = AvailableDialog(DocumentDialogs().NewEditBeforeAfterScripts(), "frmEditBeforeAfterScripts");
         if (!dialog)
             return false;
         dialog->SetFormValues(this, before);
@@ -229,7 +229,7 @@ bool CDatabaseSchema::ManageObjectNames()
 {
     try {
         const bool answer = RunManagerInsideSnapshot(
-            *this, DocumentDialogs().NewManageObjectNames(),
+            *this, AvailableDialog(DocumentDialogs().NewManageObjectNames(), "frmManageObjectNames"),
             [this](IManageObjectNamesDialog& dialog) { dialog.SetFormValues(this); },
             QStringLiteral("CDatabaseSchema::ManageObjectNames"));
         if (answer) {
@@ -249,7 +249,7 @@ bool CDatabaseSchema::ManageObjectOwners()
 {
     try {
         const bool answer = RunManagerInsideSnapshot(
-            *this, DocumentDialogs().NewManageObjectOwners(),
+            *this, AvailableDialog(DocumentDialogs().NewManageObjectOwners(), "frmManageObjectOwners"),
             [this](IManageObjectOwnersDialog& dialog) { dialog.SetFormValues(this); },
             QStringLiteral("CDatabaseSchema::ManageObjectOwners"));
         if (answer)
@@ -267,7 +267,7 @@ bool CDatabaseSchema::ManageObjectPermissions()
         if (!m_clsDatabaseSchemaPermissions)
             return false;
         const bool answer = RunManagerInsideSnapshot(
-            *this, DocumentDialogs().NewManagePermissions(),
+            *this, AvailableDialog(DocumentDialogs().NewManagePermissions(), "frmManagePermissions"),
             [this](IManagePermissionsDialog& dialog) { dialog.SetFormValues(m_clsDatabaseSchemaPermissions.get()); },
             QStringLiteral("CDatabaseSchema::ManageObjectPermissions"));
         if (answer)

@@ -28,7 +28,7 @@ udtRectangle InflateGotoRectangle(const udtRectangle& rectangle, int32_t amount)
 bool CDatabaseSchema::SchemaGoto()
 {
     try {
-        std::unique_ptr<IDatabaseSchemaGotoDialog> dialog = DiagramDialogs().NewDatabaseSchemaGoto();
+        std::unique_ptr<IDatabaseSchemaGotoDialog> dialog = AvailableDialog(DiagramDialogs().NewDatabaseSchemaGoto(), "frmDatabaseSchemaGoto");
         if (!dialog)
             return false;
         dialog->SetFormValues(this, m_enuGotoObjectType, m_lngGotoObjectID);

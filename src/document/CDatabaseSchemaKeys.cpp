@@ -249,7 +249,7 @@ bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t uniqueC
             return true;
         }
         snapshot = TakeSnapshot();
-        dialog = KeyDialogs().NewProcessAddedUniqueConstraintColumnReferences();
+        dialog = AvailableDialog(KeyDialogs().NewProcessAddedUniqueConstraintColumnReferences(), "frmProcessAddedUniqueConstraintColumnReferences");
         int32_t dialogResult = 2;
         if (dialog) {
             dialog->SetFormValues(this, uniqueConstraintID, columnIndex);
@@ -436,7 +436,7 @@ bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& columnNa
 {
     try {
         std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> dialog =
-            KeyDialogs().NewSelectSubstituteColumnByDataType();
+            AvailableDialog(KeyDialogs().NewSelectSubstituteColumnByDataType(), "frmSelectSubstituteColumnByDataType");
         if (!dialog)
             return false;
         dialog->SetFormValues(this, columnName, dataType, tableIndex);

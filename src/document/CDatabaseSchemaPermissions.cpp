@@ -124,7 +124,7 @@ bool CDatabaseSchemaPermissions::CanIAddAnotherPermission(PermissionKind kind, Q
 bool CDatabaseSchemaPermissions::RunPermissionDialog(PermissionKind kind, udtObjectPermission& permission, bool add)
 {
     // The dialog is unloaded when it goes out of scope, whatever the outcome.
-    std::unique_ptr<IEditObjectPermissionDialog> dialog = DocumentDialogs().NewEditObjectPermission();
+    std::unique_ptr<IEditObjectPermissionDialog> dialog = AvailableDialog(DocumentDialogs().NewEditObjectPermission(), "frmEditObjectPermission");
     if (!dialog)
         return false;
     dialog->SetFormValues(permission, add);

@@ -244,7 +244,7 @@ bool CDatabaseSchema::Search()
         bool changed = false;
         // The window works on the live document; a window that is not built
         // ends as cancelled.
-        if (std::unique_ptr<IDatabaseSchemaSearchDialog> dialog = ManageDialogs().NewDatabaseSchemaSearch()) {
+        if (std::unique_ptr<IDatabaseSchemaSearchDialog> dialog = AvailableDialog(ManageDialogs().NewDatabaseSchemaSearch(), "frmDatabaseSchemaSearch")) {
             dialog->SetFormValues(this);
             dialog->ShowModal();
             answer = dialog->GetResult();

@@ -278,7 +278,7 @@ bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString&
             return false;
         // A dialog that is not built answers as a cancelled one: No.
         int32_t answer = 2;
-        if (std::unique_ptr<IConfirmDeleteViewFromObjectDialog> dialog = ViewDialogs().NewConfirmDeleteViewFromObject()) {
+        if (std::unique_ptr<IConfirmDeleteViewFromObjectDialog> dialog = AvailableDialog(ViewDialogs().NewConfirmDeleteViewFromObject(), "frmConfirmDeleteViewFromObject")) {
             dialog->SetFormValues(this, viewID, index, deleteChildren);
             dialog->ShowModal();
             answer = dialog->GetResult();

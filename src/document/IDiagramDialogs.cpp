@@ -18,8 +18,10 @@ public:
     }
     void ShowModal() override
     {
-        if (m_answers.empty())
+        if (m_answers.empty()) {
+            HeadlessDialog::ShowModal();
             return;
+        }
         m_choice = m_answers.front();
         m_answers.pop_front();
         m_ok = true;
@@ -50,8 +52,10 @@ QString HeadlessDiagramDialogs::InputBox(const QString& prompt, const QString& t
 {
     log.Record(QStringLiteral("InputBox"), {DialogInput("prompt", prompt), DialogInput("title", title),
                                             DialogInput("default", defaultAnswer)});
-    if (inputBoxAnswers.empty())
+    if (inputBoxAnswers.empty()) {
+        NoteDialogNotAvailable(title);
         return QString();
+    }
     QString answer = inputBoxAnswers.front();
     inputBoxAnswers.pop_front();
     return answer;

@@ -75,7 +75,8 @@ HeadlessManageDialogs& DefaultManageDialogs()
 int32_t RunManageDialog(enuManageDialog kind, CDatabaseSchema* document)
 {
     int32_t answer = 2;
-    if (std::unique_ptr<IManageDialog> dialog = ManageDialogs().NewManageDialog(kind)) {
+    if (std::unique_ptr<IManageDialog> dialog =
+            AvailableDialog(ManageDialogs().NewManageDialog(kind), ManageDialogFormName(kind))) {
         dialog->SetFormValues(document);
         dialog->ShowModal();
         answer = dialog->GetResult() == 1 ? 1 : 2;

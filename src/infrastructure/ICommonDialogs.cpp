@@ -44,7 +44,7 @@ HeadlessCommonDialogs& DefaultCommonDialogs()
 QString ShowSaveAsDialog(const QString& title, const QString& initialFolder, const QString& fileName,
                          const QString& defaultExtension, const QString& description, bool forceExtension)
 {
-    std::unique_ptr<ISaveAsDialog> dialog = CommonDialogs().NewSaveAs();
+    std::unique_ptr<ISaveAsDialog> dialog = AvailableDialog(CommonDialogs().NewSaveAs(), "frmSaveAs");
     if (!dialog)
         return QString();
     dialog->SetFormValues(title, initialFolder, fileName, defaultExtension, description, forceExtension);

@@ -8,7 +8,8 @@
 //
 // Every area's factory has a headless default that is in force until the
 // application installs the real dialogs: its dialogs record the request
-// (the form name and its inputs) and answer Cancel, changing nothing.
+// (the form name and its inputs), write the note of a dialog that is not
+// available when shown, and answer Cancel, changing nothing.
 
 #include "IUserInterface.h"
 #include "modUtilities.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class IDialog {
@@ -36,6 +38,27 @@ public:
 // dialog ends as Cancel through this, so a running program never cancels
 // without a word.
 void NoteDialogNotAvailable(const QString& caption);
+
+// The caption the note gives a form: its own caption where the form has a
+// fixed one, else the words of its name ("frmAddEditForeignKey" gives
+// "Foreign Key", "frmGenerateSQL" gives "Generate SQL").
+QString DialogCaptionOfForm(const QString& formName);
+
+// Hands back what a factory gave. When it gave no dialog (one that is not
+// built yet), the note names the form first, so the caller's Cancel is never
+// silent.
+template <typename Dialog>
+std::unique_ptr<Dialog> AvailableDialog(std::unique_ptr<Dialog> dialog, const QString& formName)
+{
+    if (!dialog)
+        NoteDialogNotAvailable(DialogCaptionOfForm(formName));
+    return dialog;
+}
+template <typename Dialog>
+std::unique_ptr<Dialog> AvailableDialog(std::unique_ptr<Dialog> dialog, const char* formName)
+{
+    return AvailableDialog(std::move(dialog), QString::fromLatin1(formName));
+}
 
 // One dialog request as a headless default saw it: the form's name and its
 // inputs, each written "name=value".
@@ -61,22 +84,28 @@ public:
     std::vector<RecordedDialog> requests;
 };
 
-// The base of a headless default's dialogs: shown, it does nothing; it is
-// never dirty and answers the given result (Cancel unless said otherwise).
+// The base of a headless default's dialogs: shown, it writes the note of a
+// dialog that is not available (naming the form it recorded); it is never
+// dirty and answers the given result (Cancel unless said otherwise).
 template <typename Interface>
 class HeadlessDialog : public Interface {
 public:
     explicit HeadlessDialog(DialogRequestLog& log, int32_t result = 2) : m_log(log), m_result(result) {}
-    void ShowModal() override {}
+    void ShowModal() override { NoteDialogNotAvailable(DialogCaptionOfForm(m_formName)); }
     bool blnDirty() const override { return false; }
     int32_t GetResult() const override { return m_result; }
 
 protected:
-    void Record(const QString& formName, const QStringList& inputs) { m_log.Record(formName, inputs); }
+    void Record(const QString& formName, const QStringList& inputs)
+    {
+        m_formName = formName;
+        m_log.Record(formName, inputs);
+    }
 
 private:
     DialogRequestLog& m_log;
     int32_t m_result;
+    QString m_formName;
 };
 
 // "name=value" for a recorded input.

@@ -1,5 +1,9 @@
+// Without a queued answer the headless prompts write the note of a dialog
+// that is not available and answer Cancel.
+
 #include "IPromptDialogs.h"
 
+#include "IDialog.h"
 #include "IUserInterface.h"
 
 namespace {
@@ -11,6 +15,7 @@ int32_t HeadlessPromptDialogs::ConfirmFileOverwrite(const QString& path, bool& t
 {
     overwritePaths.append(path);
     if (queuedOverwriteAnswers.empty()) {
+        NoteDialogNotAvailable(QStringLiteral("Overwrite File?"));
         toAll = false;
         return vbCancel;
     }
@@ -23,8 +28,10 @@ int32_t HeadlessPromptDialogs::ConfirmFileOverwrite(const QString& path, bool& t
 int32_t HeadlessPromptDialogs::IgnoreIgnoreAllCancel(const QString& failureText, QObject*)
 {
     ignoreTexts.append(failureText);
-    if (queuedIgnoreAnswers.empty())
+    if (queuedIgnoreAnswers.empty()) {
+        NoteDialogNotAvailable(QStringLiteral("Ignore - Ignore All - Cancel"));
         return vbCancel;
+    }
     const int32_t answer = queuedIgnoreAnswers.front();
     queuedIgnoreAnswers.erase(queuedIgnoreAnswers.begin());
     return answer;

@@ -23,7 +23,7 @@ using textconstants::TAB;
 
 bool CCheckConstraint::RunCheckConstraintEditor(bool add)
 {
-    if (RunLiveEditor(ObjectDialogs().NewAddEditCheckConstraint(), add, m_dbsParent, m_lngCheckConstraintID) != 1)
+    if (RunLiveEditor(AvailableDialog(ObjectDialogs().NewAddEditCheckConstraint(), "frmAddEditCheckConstraint"), add, m_dbsParent, m_lngCheckConstraintID) != 1)
         return false;
     m_blnDirty = true;
     return true;

@@ -227,7 +227,7 @@ bool CComment::DrawComment(bool force)
 
 bool CComment::RunCommentDialog(bool add)
 {
-    std::unique_ptr<IAddEditCommentDialog> dialog = ObjectDialogs().NewAddEditComment();
+    std::unique_ptr<IAddEditCommentDialog> dialog = AvailableDialog(ObjectDialogs().NewAddEditComment(), "frmAddEditComment");
     if (!dialog) {
         UserInterface().ProcessEvents();
         return false;

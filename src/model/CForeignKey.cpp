@@ -506,7 +506,7 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
 {
     try {
         // Destroying the editor unloads it, also when a step fails.
-        std::unique_ptr<IAddEditForeignKeyDialog> editor = KeyDialogs().NewAddEditForeignKey();
+        std::unique_ptr<IAddEditForeignKeyDialog> editor = AvailableDialog(KeyDialogs().NewAddEditForeignKey(), "frmAddEditForeignKey");
         if (!editor)
             return false;
         editor->SetFormValues(add, m_dbsParent, m_lngForeignKeyID, childTableID, parentTableID, constraintID, record,

@@ -32,7 +32,7 @@ QString CFunction::ExampleFunctionSQL()
 bool CFunction::RunEditor(bool add, const QString& member)
 {
     const std::optional<QString> text = codeobjecttext::RunTextEditor(
-        Kind(), member, [] { return CodeObjectDialogs().NewAddEditFunction(); },
+        Kind(), member, [] { return AvailableDialog(CodeObjectDialogs().NewAddEditFunction(), "frmAddEditFunction"); },
         [&](IAddEditFunctionDialog& dialog) { dialog.SetFormValues(add, m_dbsParent, m_lngFunctionID); });
     if (!text)
         return false;

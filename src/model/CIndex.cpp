@@ -521,7 +521,7 @@ bool CIndex::RunIndexEditor(bool add, bool& dialogDirty, const QString& caller)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         bool changed = false;
-        const int32_t result = RunLiveEditor(TableDialogs().NewAddEditIndex(), add, m_dbsParent, m_lngIndexID, &changed);
+        const int32_t result = RunLiveEditor(AvailableDialog(TableDialogs().NewAddEditIndex(), "frmAddEditIndex"), add, m_dbsParent, m_lngIndexID, &changed);
         dialogDirty = changed;
         const bool ok = result == 1;
         if (ok)

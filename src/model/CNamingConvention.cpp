@@ -297,7 +297,7 @@ namespace {
 bool RunNamingConventionEditor(CNamingConvention& convention, bool add, const QString& procedure)
 {
     try {
-        std::unique_ptr<IAddEditNamingConventionDialog> dialog = NamingConventionDialogs().NewAddEditNamingConvention();
+        std::unique_ptr<IAddEditNamingConventionDialog> dialog = AvailableDialog(NamingConventionDialogs().NewAddEditNamingConvention(), "frmAddEditNamingConvention");
         if (!dialog)
             return false;
         dialog->SetFormValues(&convention, add);

@@ -145,7 +145,7 @@ QString CRule::RepairDuplicateRuleName(const QString& name)
 
 bool CRule::RunRuleEditor(bool add)
 {
-    if (RunLiveEditor(ObjectDialogs().NewAddEditRule(), add, m_dbsParent, m_lngRuleID) != 1)
+    if (RunLiveEditor(AvailableDialog(ObjectDialogs().NewAddEditRule(), "frmAddEditRule"), add, m_dbsParent, m_lngRuleID) != 1)
         return false;
     m_blnDirty = true;
     return true;

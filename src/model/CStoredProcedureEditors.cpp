@@ -13,7 +13,7 @@
 bool CStoredProcedure::RunEditor(bool add, int32_t tableID, const QString& member)
 {
     const std::optional<QString> text = codeobjecttext::RunTextEditor(
-        Kind(), member, [] { return CodeObjectDialogs().NewAddEditStoredProcedure(); },
+        Kind(), member, [] { return AvailableDialog(CodeObjectDialogs().NewAddEditStoredProcedure(), "frmAddEditStoredProcedure"); },
         [&](IAddEditStoredProcedureDialog& dialog) {
             dialog.SetFormValues(add, m_dbsParent, m_lngStoredProcedureID, tableID);
         });

@@ -347,7 +347,7 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
             setUdtTableProperties(record);
         }
         const int32_t answer =
-            RunLiveEditor(TableDialogs().NewAddEditTable(), add, m_dbsParent, m_lngTableID, &dialogChanged);
+            RunLiveEditor(AvailableDialog(TableDialogs().NewAddEditTable(), "frmAddEditTable"), add, m_dbsParent, m_lngTableID, &dialogChanged);
         if (answer == 1) {
             result = true;
             setBlnDirty(true);
@@ -365,7 +365,7 @@ bool CTable::RunTableEditor(bool add, bool& dialogChanged)
 
 int32_t CTable::RunColumnEditor(::udtColumnProperties& record, bool add, int32_t position)
 {
-    std::unique_ptr<IAddEditColumnDialog> dialog = TableDialogs().NewAddEditColumn();
+    std::unique_ptr<IAddEditColumnDialog> dialog = AvailableDialog(TableDialogs().NewAddEditColumn(), "frmAddEditColumn");
     if (!dialog)
         return 2;
     dialog->SetFormValues(m_dbsParent, m_lngTableID, record, add, position);

@@ -35,7 +35,7 @@ bool IsTableOrView(const CDatabaseSchema* document, int32_t objectID, bool& isTa
 
 bool CTrigger::RunTriggerEditor(bool add)
 {
-    if (RunLiveEditor(CodeObjectDialogs().NewAddEditTrigger(), add, m_dbsParent, m_lngTriggerID) != 1)
+    if (RunLiveEditor(AvailableDialog(CodeObjectDialogs().NewAddEditTrigger(), "frmAddEditTrigger"), add, m_dbsParent, m_lngTriggerID) != 1)
         return false;
     m_blnDirty = true;
     return true;

@@ -258,7 +258,7 @@ QString CType::RepairDuplicateTypeName(const QString& name)
 
 bool CType::RunTypeEditor(bool add)
 {
-    std::unique_ptr<IAddEditTypeDialog> dialog = ObjectDialogs().NewAddEditType();
+    std::unique_ptr<IAddEditTypeDialog> dialog = AvailableDialog(ObjectDialogs().NewAddEditType(), "frmAddEditType");
     if (!dialog) {
         UserInterface().ProcessEvents();
         return false;

@@ -457,7 +457,7 @@ int32_t CUniqueConstraint::RunEditor(bool add, bool& changed)
     changed = false;
     try {
         // Destroying the editor unloads it, also when a step fails.
-        std::unique_ptr<IAddEditUniqueConstraintDialog> editor = KeyDialogs().NewAddEditUniqueConstraint();
+        std::unique_ptr<IAddEditUniqueConstraintDialog> editor = AvailableDialog(KeyDialogs().NewAddEditUniqueConstraint(), "frmAddEditUniqueConstraint");
         if (!editor)
             return 2;
         editor->SetFormValues(add, m_dbsParent, m_lngUniqueConstraintID);

@@ -38,7 +38,7 @@ bool CView::RunViewEditor(bool add, bool& changed)
     try {
         if (add && m_dbsParent)
             m_properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
-        const int32_t answer = RunLiveEditor(ViewDialogs().NewAddEditView(), add, m_dbsParent, m_lngViewID, &changed);
+        const int32_t answer = RunLiveEditor(AvailableDialog(ViewDialogs().NewAddEditView(), "frmAddEditView"), add, m_dbsParent, m_lngViewID, &changed);
         if (answer == 1) {
             result = true;
             setBlnDirty(true);
@@ -109,7 +109,7 @@ void CView::ReportLimitReached(const QString& procedure, const QString& message)
 bool CView::RunColumnDialog(bool add, int32_t position, udtViewColumnProperties& record,
                             std::vector<udtSubColumn>& subColumns)
 {
-    std::unique_ptr<IAddEditViewColumnDialog> dialog = ViewDialogs().NewAddEditViewColumn();
+    std::unique_ptr<IAddEditViewColumnDialog> dialog = AvailableDialog(ViewDialogs().NewAddEditViewColumn(), "frmAddEditViewColumn");
     if (!dialog)
         return false;
     dialog->SetFormValues(add, m_dbsParent, m_lngViewID, position);
@@ -169,7 +169,7 @@ bool CView::AddFromObject(const QString& parentAlias)
             ReportLimitReached(QStringLiteral("CView::AddFromObject"), message);
             return false;
         }
-        std::unique_ptr<IAddEditViewFromObjectDialog> dialog = ViewDialogs().NewAddEditViewFromObject();
+        std::unique_ptr<IAddEditViewFromObjectDialog> dialog = AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
         if (!dialog)
             return false;
         dialog->SetFormValues(true, m_dbsParent, m_lngViewID, ::udtFromObject());

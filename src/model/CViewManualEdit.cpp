@@ -96,7 +96,7 @@ bool CView::ConfirmManualEditRipple(bool& deleteReferences, bool ask)
         int32_t result = 2;
         bool ticked = deleteReferences;
         if (std::unique_ptr<IConfirmSetViewManualEditOnDialog> dialog =
-                ViewDialogs().NewConfirmSetViewManualEditOn()) {
+                AvailableDialog(ViewDialogs().NewConfirmSetViewManualEditOn(), "frmConfirmSetViewManualEditOn")) {
             dialog->SetFormValues(strViewName(), deleteReferences);
             dialog->ShowModal();
             UserInterface().ProcessEvents();

@@ -1,4 +1,6 @@
-// The seam of the main window's common dialogs and its headless default.
+// The seam of the main window's common dialogs and its headless default,
+// whose dialogs record the request, write the note of a dialog that is not
+// available (naming the dialog's title) and answer Cancel.
 
 #include "ICommonDialogControl.h"
 
@@ -19,24 +21,28 @@ QStringList FileInputs(const udtFileDialogRequest& request)
 QString HeadlessCommonDialogControl::ShowOpen(const udtFileDialogRequest& request)
 {
     log.Record(QStringLiteral("ShowOpen"), FileInputs(request));
+    NoteDialogNotAvailable(request.title.isEmpty() ? QStringLiteral("Open") : request.title);
     return QString();
 }
 
 QString HeadlessCommonDialogControl::ShowSave(const udtFileDialogRequest& request)
 {
     log.Record(QStringLiteral("ShowSave"), FileInputs(request));
+    NoteDialogNotAvailable(request.title.isEmpty() ? QStringLiteral("Save As") : request.title);
     return QString();
 }
 
 bool HeadlessCommonDialogControl::ShowFont(QFont& font)
 {
     log.Record(QStringLiteral("ShowFont"), {QStringLiteral("font=") + font.family()});
+    NoteDialogNotAvailable(QStringLiteral("Font"));
     return false;
 }
 
 bool HeadlessCommonDialogControl::ShowColor(int32_t& color)
 {
     log.Record(QStringLiteral("ShowColor"), {QStringLiteral("color=") + QString::number(color)});
+    NoteDialogNotAvailable(QStringLiteral("Color"));
     return false;
 }
 
@@ -44,6 +50,7 @@ bool HeadlessCommonDialogControl::InputBox(const QString& prompt, const QString&
 {
     log.Record(QStringLiteral("InputBox"),
                {QStringLiteral("prompt=") + prompt, QStringLiteral("title=") + title, QStringLiteral("text=") + text});
+    NoteDialogNotAvailable(title);
     return false;
 }
 

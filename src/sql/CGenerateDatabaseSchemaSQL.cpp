@@ -151,7 +151,7 @@ bool CGenerateDatabaseSchemaSQL::GetGenerateSQLObjects(bool selectedObjectsOnly,
     std::unique_ptr<IGenerateSQLDialog> dialog;
     bool result = false;
     try {
-        dialog = GenerateSQLDialogs().NewGenerateSQL();
+        dialog = AvailableDialog(GenerateSQLDialogs().NewGenerateSQL(), "frmGenerateSQL");
         InitializeGenerateToSettings();
         CreateGenerateSQLSelectedObjectsArray(selectedObjectsOnly);
         if (dialog) {

@@ -3,6 +3,7 @@
 
 #include "CCommonDialogControl.h"
 #include "CCommonDialogs.h"
+#include "IUserInterface.h"
 #include "modGraphicsValues.h"
 
 #include "TestSupport.h"
@@ -110,13 +111,18 @@ TEST_F(CommonDialogsTest, TheMainWindowsDialogsAnswerOrCancel)
     EXPECT_TRUE(control.InputBox(QStringLiteral("Name:"), QStringLiteral("Rename"), text));
     EXPECT_EQ(text, QStringLiteral("new"));
 
-    // The headless default records and cancels.
+    // The headless default records, notes the dialog as not available and
+    // cancels.
     HeadlessCommonDialogControl& headless = DefaultCommonDialogControl();
     headless.log.Clear();
+    HeadlessUI().Clear();
     EXPECT_EQ(&CommonDialogControl(), &headless);
     EXPECT_FALSE(CommonDialogControl().InputBox(QStringLiteral("Name:"), QStringLiteral("Rename"), text));
     EXPECT_EQ(CommonDialogControl().ShowOpen(request), QString());
     EXPECT_EQ(headless.log.FormNames(), (QStringList{QStringLiteral("InputBox"), QStringLiteral("ShowOpen")}));
+    EXPECT_EQ(HeadlessUI().statusTexts, (QStringList{QStringLiteral("Not available yet: Rename"),
+                                                     QStringLiteral("Not available yet: ") + request.title}));
+    HeadlessUI().Clear();
     EXPECT_EQ(text, QStringLiteral("new"));
     InstallCommonDialogControl(&control);
     EXPECT_EQ(&CommonDialogControl(), &control);

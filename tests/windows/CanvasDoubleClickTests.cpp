@@ -74,10 +74,17 @@ TEST_F(CanvasDoubleClickTest, AViewTakesItOverACommentAndAnUnavailableEditorChan
     EXPECT_EQ(document->lngLastHitViewID(), view->lngViewID());
     EXPECT_EQ(document->lngLastHitCommentID(), 0);
 
-    // The comment alone: its dialog is not built yet, so nothing changes.
+    // The comment alone: its dialog is not built yet, so nothing changes
+    // but the note that names it.
+    const QString title = note->strCommentTitle();
+    const bool dirty = form->blnDirty();
     DoubleClick(QPoint(150, 490));
     EXPECT_EQ(document->lngLastHitCommentID(), note->lngCommentID());
     EXPECT_EQ(form->lngUndoCount(), 0);
+    EXPECT_EQ(form->lngRedoCount(), 0);
+    EXPECT_EQ(note->strCommentTitle(), title);
+    EXPECT_EQ(form->blnDirty(), dirty);
+    EXPECT_TRUE(HeadlessUI().statusTexts.contains(QStringLiteral("Not available yet: Comment")));
 
     // Empty canvas: nothing.
     DoubleClick(QPoint(350, 300));
