@@ -36,6 +36,8 @@ class QDropEvent;
 class QLabel;
 class QMimeData;
 class QScrollBar;
+class QTreeWidgetItem;
+class CSchemaExplorer;
 
 // Unload modes of Form_QueryUnload.
 enum enuUnloadMode : int32_t {
@@ -247,7 +249,7 @@ public:
     // ---- The document's window services ----
     double ScaleInchesToPixelsX(double inches) const override;
     double ScaleInchesToPixelsY(double inches) const override;
-    ISchemaExplorer* SchemaExplorer() override { return nullptr; }
+    ISchemaExplorer* SchemaExplorer() override;
     QPaintDevice* ClientAreaPaintDevice() override;
     double ClientAreaScaleLeft() const override;
     double ClientAreaScaleTop() const override;
@@ -268,7 +270,12 @@ public:
     void LoadSchemaExplorer(bool keepSelection);
     void picExplorerSizingBar_MouseDown(int32_t button, int32_t shift, float x, float y);
     void picExplorerSizingBar_MouseUp(int32_t button, int32_t shift, float x, float y);
-    void tvwSchemaExplorer_Expand();
+    // ---- Schema explorer tree (modSchemaExplorerUtilities.cpp builds it) ----
+    // The node was opened or closed, by the user or by code; the node is
+    // already in its new state.
+    void tvwSchemaExplorer_Expand(QTreeWidgetItem* node);
+    void tvwSchemaExplorer_Collapse(QTreeWidgetItem* node);
+    void LoadSchemaExplorerNode(const QString& folderKey, bool keepSelection);
 
     // ---- Document commands (frmDatabaseSchemaInsert.cpp, *Manage.cpp,
     // *Format.cpp, *Edit.cpp, *Dialogs.cpp). Each runs as one undoable step
@@ -493,6 +500,8 @@ private:
     QWidget* m_picExplorerSizingBar = nullptr;
     QLabel* m_imgPin = nullptr;
     QWidget* m_picDragLine = nullptr;
+    // The explorer object the document reaches its tree through.
+    std::shared_ptr<CSchemaExplorer> m_schemaExplorer;
     std::unique_ptr<CBoxSurface> m_picScratchPad;
     QImage m_clientAreaImage;
     QImage m_clientAreaBackground;

@@ -1,6 +1,5 @@
-// The explorer panel beside the canvas: its widgets, state and geometry.
-// The tree's content comes from the schema explorer; until it gives the
-// tree its document side there is nothing to load.
+// The explorer panel beside the canvas: its widgets, state and geometry,
+// and the tree's expand and collapse handling.
 
 #include "frmDatabaseSchema.h"
 
@@ -11,6 +10,9 @@
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 #include "modInputCodes.h"
+#include "modSchemaExplorerUtilities.h"
+#include "modTreeViewUtilities.h"
+#include "modUtilitiesForms.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,7 +53,16 @@ constexpr int32_t ExplorerGripWidth = 11;
 void frmDatabaseSchema::InitializeExplorerPanel()
 {
     m_picExplorerSizingBar->installEventFilter(new CExplorerGripFilter(this, m_picExplorerSizingBar));
-    connect(m_tvwSchemaExplorer, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem*) { tvwSchemaExplorer_Expand(); });
+    m_schemaExplorer = std::make_shared<CSchemaExplorer>(*this);
+    connect(m_tvwSchemaExplorer, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* node) { tvwSchemaExplorer_Expand(node); });
+    connect(m_tvwSchemaExplorer, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* node) { tvwSchemaExplorer_Collapse(node); });
+}
+
+ISchemaExplorer* frmDatabaseSchema::SchemaExplorer()
+{
+    return m_schemaExplorer.get();
 }
 
 int32_t frmDatabaseSchema::GetCurrentSchemaExplorerWidth() const
@@ -188,16 +199,51 @@ void frmDatabaseSchema::picExplorerSizingBar_MouseUp(int32_t, int32_t, float x, 
     }
 }
 
-void frmDatabaseSchema::tvwSchemaExplorer_Expand()
+void frmDatabaseSchema::tvwSchemaExplorer_Expand(QTreeWidgetItem* node)
 {
-    if (lngMouseState == MouseStateExplorerExpanding)
+    if (lngMouseState == MouseStateExplorerExpanding || !node)
         return;
     try {
         lngMouseState = MouseStateExplorerExpanding;
-        // The folder's content is filled by the schema explorer.
+        const QString key = CTreeView::Key(node);
+        m_tvwSchemaExplorer->setCurrentItem(node);
+        m_tvwSchemaExplorer->viewport()->update();
+        LoadSchemaExplorerNode(key, true);
+        int32_t index = 0;
+        if (IsKeyInTreeView(m_tvwSchemaExplorer, key, index)) {
+            QTreeWidgetItem* folder = m_tvwSchemaExplorer->Node(index);
+            // An empty kind shuts again; the scripts always have their two nodes.
+            if (folder->text(0).endsWith(QStringLiteral("(0)")) && key != QStringLiteral("Scripts"))
+                folder->setExpanded(false);
+        }
         lngMouseState = MouseStateIdle;
+        SetObjectFocus(m_tvwSchemaExplorer);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_Expand"));
         lngMouseState = MouseStateIdle;
+    }
+}
+
+void frmDatabaseSchema::tvwSchemaExplorer_Collapse(QTreeWidgetItem* node)
+{
+    try {
+        if (!node)
+            return;
+        m_tvwSchemaExplorer->setCurrentItem(node);
+        m_tvwSchemaExplorer->viewport()->update();
+        LoadSchemaExplorerNode(CTreeView::Key(node), true);
+        SetObjectFocus(m_tvwSchemaExplorer);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_Collapse"));
+    }
+}
+
+void frmDatabaseSchema::LoadSchemaExplorerNode(const QString& folderKey, bool keepSelection)
+{
+    try {
+        if (m_dbsDatabaseSchema)
+            modSchemaExplorerUtilities::LoadSchemaExplorerNode(*m_dbsDatabaseSchema, folderKey, keepSelection);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::LoadSchemaExplorerNode"));
     }
 }
