@@ -276,6 +276,15 @@ public:
     void tvwSchemaExplorer_Expand(QTreeWidgetItem* node);
     void tvwSchemaExplorer_Collapse(QTreeWidgetItem* node);
     void LoadSchemaExplorerNode(const QString& folderKey, bool keepSelection);
+    // Actions on the tree's selected node (frmDatabaseSchemaExplorerActions.cpp);
+    // add, edit and delete record one undo step when they report a change.
+    void EditSelectedSchemaExplorerObject();
+    void AddSelectedSchemaExplorerObject();
+    void DeleteSelectedSchemaExplorerObject();
+    void CopySelectedSchemaExplorerObject();
+    void CopySelectedSchemaExplorerTableInsertStatement();
+    void CopySelectedSchemaExplorerObjectSQL();
+    void GotoSelectedSchemaExplorerObject();
 
     // ---- Document commands (frmDatabaseSchemaInsert.cpp, *Manage.cpp,
     // *Format.cpp, *Edit.cpp, *Dialogs.cpp). Each runs as one undoable step

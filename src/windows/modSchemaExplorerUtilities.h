@@ -71,4 +71,19 @@ bool GetParentNodeKeyAndText(const CDatabaseSchema& document, int32_t kind, QStr
 QString BuildParentNodeText(const QString& caption, int32_t count);
 QTreeWidgetItem* PrepareParentNodeForLoad(CTreeView* tree, const QString& folderKey);
 
+// ---- Node tests, action flags and node-level actions ----
+// (modSchemaExplorerUtilitiesActions.cpp)
+bool IsSchemaExplorerObjectNode(const QTreeWidgetItem* node, int32_t& objectID);
+int32_t GetSchemaExplorerNodeObjectID(const QTreeWidgetItem* node);
+// The six flags of the explorer's context menu for the node (null: none).
+void ConfigureSchemaExplorerFunctinality(const CDatabaseSchema& document, const QTreeWidgetItem* node,
+                                         bool& properties, bool& deleteObject, bool& gotoObject, bool& copy,
+                                         bool& copyInsertStatement, bool& copySQL);
+bool AddSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* node);
+bool DeleteSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* node);
+void CopySchemaExplorerTableInsertStatement(CDatabaseSchema& document, const QTreeWidgetItem* node);
+void CopySchemaExplorerObjectToClipboard(CDatabaseSchema& document, const QTreeWidgetItem* node);
+void CopySchemaExplorerObjectSQL(CDatabaseSchema& document, const QTreeWidgetItem* node);
+bool GotoSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* node);
+
 } // namespace modSchemaExplorerUtilities
