@@ -285,6 +285,17 @@ public:
     void CopySelectedSchemaExplorerTableInsertStatement();
     void CopySelectedSchemaExplorerObjectSQL();
     void GotoSelectedSchemaExplorerObject();
+    // Panel commands.
+    void ExpandExplorerIfNeeded();
+    void HideSchemaExplorer();
+    void ToggleSchemaExplorerPin();
+    void ConfigureSchemaExplorerPin();
+    void AutoSizeSchemaExplorer();
+    void RefreshSchemaExplorer(bool keepSelection);
+    void CollapseSchemaExplorerNodes();
+    void ExpandSchemaExplorerNodes();
+    // The open width cut to leave 190 to the canvas, and at least the grip's.
+    int32_t ClampSchemaExplorerWidth(int32_t panelWidth) const;
 
     // ---- Document commands (frmDatabaseSchemaInsert.cpp, *Manage.cpp,
     // *Format.cpp, *Edit.cpp, *Dialogs.cpp). Each runs as one undoable step

@@ -14,6 +14,10 @@
 #include "modTreeViewUtilities.h"
 #include "modUtilitiesForms.h"
 
+#include "CBusyCursor.h"
+#include "modIconRegistry.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -67,17 +71,36 @@ ISchemaExplorer* frmDatabaseSchema::SchemaExplorer()
 
 int32_t frmDatabaseSchema::GetCurrentSchemaExplorerWidth() const
 {
-    if (lngSchemaExplorerState != 2)
+    try {
+        // A panel that is not shown takes nothing, whatever its state.
+        if (m_picExplorer->isHidden())
+            return 0;
+        if (lngSchemaExplorerState == 1)
+            return ExplorerGripWidth;
+        if (lngSchemaExplorerState != 2)
+            return 0;
+        return blnSchemaExplorerPinned ? m_picExplorer->width() : ExplorerGripWidth;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::GetCurrentSchemaExplorerWidth"));
         return 0;
-    return blnSchemaExplorerPinned ? m_picExplorer->width() : ExplorerGripWidth;
+    }
+}
+
+int32_t frmDatabaseSchema::ClampSchemaExplorerWidth(int32_t panelWidth) const
+{
+    if (panelWidth > width() - 190)
+        panelWidth = width() - 190;
+    if (panelWidth < ExplorerGripWidth)
+        panelWidth = ExplorerGripWidth;
+    return panelWidth;
 }
 
 void frmDatabaseSchema::CollapseExplorer()
 {
     try {
         lngSchemaExplorerState = 1;
-        m_picExplorer->resize(ExplorerGripWidth, m_picExplorer->height());
-        SetSchemaExplorerPageSize();
+        m_picExplorer->setGeometry(0, 0, ExplorerGripWidth, height());
+        m_picExplorerSizingBar->setGeometry(0, 0, ExplorerGripWidth, m_picExplorer->height());
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::CollapseExplorer"));
     }
@@ -86,40 +109,59 @@ void frmDatabaseSchema::CollapseExplorer()
 void frmDatabaseSchema::ExpandExplorer()
 {
     try {
-        int32_t panelWidth = lngSchemaExplorerWidth;
-        if (panelWidth > width() - 190)
-            panelWidth = width() - 190;
-        if (panelWidth < ExplorerGripWidth)
-            panelWidth = ExplorerGripWidth;
-        m_picExplorer->resize(panelWidth, height());
+        m_picExplorer->setGeometry(0, 0, ClampSchemaExplorerWidth(lngSchemaExplorerWidth), height());
+        SetSchemaExplorerPageSize();
+        ConfigureSchemaExplorerPin();
         m_picExplorer->show();
         m_picExplorer->raise();
         lngSchemaExplorerState = 2;
-        SetSchemaExplorerPageSize();
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::ExpandExplorer"));
         CollapseExplorer();
     }
 }
 
+void frmDatabaseSchema::ExpandExplorerIfNeeded()
+{
+    try {
+        if (lngSchemaExplorerState != 2)
+            ExpandExplorer();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ExpandExplorerIfNeeded"));
+    }
+}
+
 void frmDatabaseSchema::ToggleSchemaExplorer()
 {
     try {
-        if (!m_dbsDatabaseSchema || m_dbsDatabaseSchema->blnCopy())
-            return;
-        if (lngSchemaExplorerState != 0) {
-            m_picExplorer->hide();
-            lngSchemaExplorerState = 0;
-        } else {
-            m_picExplorer->show();
-            if (!blnSchemaExplorerPinned)
-                API_Wait(300);
-            ExpandExplorer();
+        if (m_dbsDatabaseSchema && !m_dbsDatabaseSchema->blnCopy()) {
+            // Decided by visibility: a new window's collapsed panel that was
+            // never shown counts as hidden.
+            if (!m_picExplorer->isHidden()) {
+                lngSchemaExplorerState = 0;
+                m_picExplorer->hide();
+            } else {
+                lngSchemaExplorerState = 2;
+                m_picExplorer->show();
+                ExpandExplorer();
+                if (!blnSchemaExplorerPinned)
+                    API_Wait(300);
+            }
+            HandleFormResize();
         }
-        HandleFormResize();
         ConfigureSchemaExplorerVisiblity();
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::ToggleSchemaExplorer"));
+    }
+}
+
+void frmDatabaseSchema::HideSchemaExplorer()
+{
+    try {
+        if (!m_picExplorer->isHidden())
+            ToggleSchemaExplorer();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::HideSchemaExplorer"));
     }
 }
 
@@ -128,11 +170,89 @@ void frmDatabaseSchema::CollapseExplorerIfNeeded()
     try {
         if (lngSchemaExplorerState != 2 || blnSchemaExplorerPinned)
             return;
-        if (m_tvwSchemaExplorer->hasFocus())
+        if (QApplication::focusWidget() == m_tvwSchemaExplorer)
             return;
         CollapseExplorer();
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::CollapseExplorerIfNeeded"));
+    }
+}
+
+void frmDatabaseSchema::ToggleSchemaExplorerPin()
+{
+    try {
+        if (lngSchemaExplorerState == 0)
+            return;
+        blnSchemaExplorerPinned = !blnSchemaExplorerPinned;
+        if (blnSchemaExplorerPinned)
+            ExpandExplorerIfNeeded();
+        ConfigureSchemaExplorerPin();
+        HandleFormResize();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ToggleSchemaExplorerPin"));
+    }
+}
+
+void frmDatabaseSchema::ConfigureSchemaExplorerPin()
+{
+    try {
+        const QString picture = blnSchemaExplorerPinned ? QStringLiteral("Pinned") : QStringLiteral("UnPinned");
+        m_imgPin->setPixmap(IconRegistryIcon(picture).pixmap(m_imgPin->size()));
+        m_imgPin->setToolTip(blnSchemaExplorerPinned ? QStringLiteral("Un-Pin Schema Explorer")
+                                                     : QStringLiteral("Pin Schema Explorer"));
+        m_imgPin->setProperty("picture", picture);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ConfigureSchemaExplorerPin"));
+    }
+}
+
+void frmDatabaseSchema::AutoSizeSchemaExplorer()
+{
+    try {
+        ExpandExplorerIfNeeded();
+        lngSchemaExplorerWidth = ClampSchemaExplorerWidth(GetTreeViewAutoSizeWidth(m_tvwSchemaExplorer) + ExplorerGripWidth);
+        m_picExplorer->resize(lngSchemaExplorerWidth, m_picExplorer->height());
+        HandleFormResize();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::AutoSizeSchemaExplorer"));
+    }
+}
+
+void frmDatabaseSchema::RefreshSchemaExplorer(bool keepSelection)
+{
+    try {
+        if (!m_dbsDatabaseSchema || m_dbsDatabaseSchema->blnCopy())
+            return;
+        SetBusyCursor(this, true);
+        LoadSchemaExplorer(keepSelection);
+        SetBusyCursor(this, false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::RefreshSchemaExplorer"));
+        SetBusyCursor(this, false);
+    }
+}
+
+void frmDatabaseSchema::CollapseSchemaExplorerNodes()
+{
+    try {
+        SetBusyCursor(this, true);
+        CollapseAllTreeViewNodes(m_tvwSchemaExplorer);
+        SetBusyCursor(this, false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::CollapseSchemaExplorerNodes"));
+        SetBusyCursor(this, false);
+    }
+}
+
+void frmDatabaseSchema::ExpandSchemaExplorerNodes()
+{
+    try {
+        SetBusyCursor(this, true);
+        ExpandAllTreeViewNodes(m_tvwSchemaExplorer);
+        SetBusyCursor(this, false);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::ExpandSchemaExplorerNodes"));
+        SetBusyCursor(this, false);
     }
 }
 
@@ -180,11 +300,7 @@ void frmDatabaseSchema::picExplorerSizingBar_MouseUp(int32_t, int32_t, float x, 
     try {
         if (lngMouseState != MouseStateExplorerResize)
             return;
-        int32_t panelWidth = m_picExplorerSizingBar->x() + static_cast<int32_t>(x) + ExplorerGripWidth;
-        if (panelWidth > width() - 190)
-            panelWidth = width() - 190;
-        if (panelWidth < ExplorerGripWidth)
-            panelWidth = ExplorerGripWidth;
+        int32_t panelWidth = ClampSchemaExplorerWidth(m_picExplorerSizingBar->x() + static_cast<int32_t>(x) + ExplorerGripWidth);
         lngSchemaExplorerWidth = panelWidth;
         m_picExplorer->resize(panelWidth, m_picExplorer->height());
         m_picDragLine->hide();
