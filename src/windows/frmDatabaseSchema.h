@@ -294,6 +294,14 @@ public:
     void RefreshSchemaExplorer(bool keepSelection);
     void CollapseSchemaExplorerNodes();
     void ExpandSchemaExplorerNodes();
+    // The tree's events.
+    void tvwSchemaExplorer_DblClick();
+    void tvwSchemaExplorer_GotFocus();
+    void tvwSchemaExplorer_LostFocus();
+    void tvwSchemaExplorer_KeyDown(int32_t keyCode, int32_t shift);
+    void tvwSchemaExplorer_MouseMove(const QPoint& point);
+    // The tooltip's title and text for a point of the tree's viewport.
+    void GetSchemaExplorerToolTip(const QPoint& point, QString& title, QString& text);
     // The open width cut to leave 190 to the canvas, and at least the grip's.
     int32_t ClampSchemaExplorerWidth(int32_t panelWidth) const;
 

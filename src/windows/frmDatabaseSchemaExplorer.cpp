@@ -17,7 +17,12 @@
 #include "CBusyCursor.h"
 #include "modIconRegistry.h"
 
+#include "CClientAreaCanvas.h"
+#include "CToolTip.h"
+#include "modUtilities.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -50,6 +55,55 @@ private:
     frmDatabaseSchema* m_window;
 };
 
+// The tree's own events: focus, keys and the mouse over its items.
+class CExplorerTreeFilter : public QObject {
+public:
+    CExplorerTreeFilter(frmDatabaseSchema* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched == m_window->tvwSchemaExplorer())
+                m_window->tvwSchemaExplorer_GotFocus();
+            break;
+        case QEvent::FocusOut:
+            if (watched == m_window->tvwSchemaExplorer())
+                m_window->tvwSchemaExplorer_LostFocus();
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_D && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+                m_window->tvwSchemaExplorer_KeyDown(static_cast<int32_t>(Qt::Key_D), vbCtrlMask);
+                return true;
+            }
+            // Typed letters never search the tree.
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !key->text().isEmpty()
+                && key->text().at(0).isPrint())
+                return true;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A right press keeps the selected node: the menu works on it.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+                return true;
+            break;
+        case QEvent::MouseMove:
+            if (watched == m_window->tvwSchemaExplorer()->viewport())
+                m_window->tvwSchemaExplorer_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmDatabaseSchema* m_window;
+};
+
 constexpr int32_t ExplorerGripWidth = 11;
 
 } // namespace
@@ -62,6 +116,12 @@ void frmDatabaseSchema::InitializeExplorerPanel()
             [this](QTreeWidgetItem* node) { tvwSchemaExplorer_Expand(node); });
     connect(m_tvwSchemaExplorer, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* node) { tvwSchemaExplorer_Collapse(node); });
+    connect(m_tvwSchemaExplorer, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem*, int) { tvwSchemaExplorer_DblClick(); });
+    auto* treeFilter = new CExplorerTreeFilter(this, m_tvwSchemaExplorer);
+    m_tvwSchemaExplorer->installEventFilter(treeFilter);
+    m_tvwSchemaExplorer->viewport()->installEventFilter(treeFilter);
+    m_tvwSchemaExplorer->viewport()->setMouseTracking(true);
 }
 
 ISchemaExplorer* frmDatabaseSchema::SchemaExplorer()
@@ -361,5 +421,84 @@ void frmDatabaseSchema::LoadSchemaExplorerNode(const QString& folderKey, bool ke
             modSchemaExplorerUtilities::LoadSchemaExplorerNode(*m_dbsDatabaseSchema, folderKey, keepSelection);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::LoadSchemaExplorerNode"));
+    }
+}
+
+void frmDatabaseSchema::tvwSchemaExplorer_DblClick()
+{
+    try {
+        EditSelectedSchemaExplorerObject();
+        update();
+        SetObjectFocus(m_tvwSchemaExplorer, m_picClientArea);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_DblClick"));
+    }
+}
+
+void frmDatabaseSchema::tvwSchemaExplorer_GotFocus()
+{
+    ExpandExplorerIfNeeded();
+}
+
+void frmDatabaseSchema::tvwSchemaExplorer_LostFocus()
+{
+    CollapseExplorerIfNeeded();
+}
+
+void frmDatabaseSchema::tvwSchemaExplorer_KeyDown(int32_t keyCode, int32_t shift)
+{
+    try {
+        // The main window's hook takes Ctrl+D first while the tree has the
+        // focus; without it the key still deletes here.
+        if (shift == vbCtrlMask && keyCode == static_cast<int32_t>(Qt::Key_D))
+            DeleteSelectedSchemaExplorerObject();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_KeyDown"));
+    }
+}
+
+void frmDatabaseSchema::GetSchemaExplorerToolTip(const QPoint& point, QString& title, QString& text)
+{
+    title.clear();
+    text.clear();
+    try {
+        QTreeWidgetItem* node = HitTestTreeView(m_tvwSchemaExplorer, point, false);
+        if (!node)
+            return;
+        if (QTreeWidgetItem* folder = node->parent()) {
+            static const std::pair<const char*, const char*> titles[] = {
+                {"CheckConstraints", "Check Constraint"}, {"Comments", "Comment"}, {"ForeignKeys", "Foreign Key"},
+                {"Functions", "Function"}, {"Indexes", "Index"}, {"Rules", "Rule"}, {"Scripts", "Script"},
+                {"StoredProcedures", "Stored Procedure"}, {"Tables", "Table"}, {"Triggers", "Trigger"},
+                {"Types", "Type"}, {"UniqueConstraints", "Unique Constraint"}, {"Views", "View"},
+            };
+            text = node->text(0);
+            for (const auto& [key, caption] : titles) {
+                if (CTreeView::Key(folder) == QLatin1String(key))
+                    title = QLatin1String(caption);
+            }
+        } else {
+            title = CleanString(node->text(0).trimmed(), QStringLiteral("[^a-zA-Z ]"));
+            text = QStringLiteral("Count: ") + CleanString(node->text(0), QStringLiteral("[^0-9]"));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::GetSchemaExplorerToolTip"));
+    }
+}
+
+void frmDatabaseSchema::tvwSchemaExplorer_MouseMove(const QPoint& point)
+{
+    try {
+        if (!clsSchemaExplorerToolTip)
+            return;
+        QString title;
+        QString text;
+        GetSchemaExplorerToolTip(point, title, text);
+        if (clsSchemaExplorerToolTip->strTipTitle() != title)
+            clsSchemaExplorerToolTip->setStrTipTitle(title);
+        if (clsSchemaExplorerToolTip->strTipText() != text)
+            clsSchemaExplorerToolTip->setStrTipText(text);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_MouseMove"));
     }
 }

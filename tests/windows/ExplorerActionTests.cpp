@@ -180,3 +180,50 @@ TEST_F(ExplorerActionTest, EditAndAddWithoutTheirDialogsRecordNothing)
     EXPECT_EQ(form->lngUndoCount(), 0);
     EXPECT_EQ(tree->NodeByKey(QStringLiteral("Comments"))->text(0), QStringLiteral("Comments(1)"));
 }
+
+TEST_F(ExplorerActionTest, TheTreesKeysAndRightPressKeepTheirPlace)
+{
+    const QString ordersKey = ActionKey('T', orders->lngTableID());
+    Select(ordersKey);
+    tree->setFocus();
+    // Typed letters never search.
+    QTest::keyClicks(tree, QStringLiteral("c"));
+    EXPECT_EQ(CTreeView::Key(tree->currentItem()), ordersKey);
+    // A right press keeps the selected node.
+    const QRect customersRow = tree->visualItemRect(tree->NodeByKey(ActionKey('T', customers->lngTableID())));
+    QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::NoModifier, customersRow.center());
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, customersRow.center());
+    EXPECT_EQ(CTreeView::Key(tree->currentItem()), ordersKey);
+    // Ctrl+D deletes the selected node.
+    QTest::keyClick(tree, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(document->lngTableCount(), 1);
+    EXPECT_EQ(form->lngUndoCount(), 1);
+}
+
+TEST_F(ExplorerActionTest, TooltipsNameTheKindOrTheCount)
+{
+    form->ToggleSchemaExplorer();
+    tree->NodeByKey(QStringLiteral("Tables"))->setExpanded(true);
+    struct Case {
+        QTreeWidgetItem* node;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {tree->NodeByKey(QStringLiteral("Tables")), "Tables", "Count: 2"},
+        {tree->NodeByKey(ActionKey('T', orders->lngTableID())), "Table", "Orders"},
+        {tree->NodeByKey(QStringLiteral("Comments")), "Comments", "Count: 1"},
+    };
+    for (const Case& each : cases) {
+        QString title;
+        QString text;
+        form->GetSchemaExplorerToolTip(tree->visualItemRect(each.node).topLeft() + QPoint(4, 2), title, text);
+        EXPECT_EQ(title, QLatin1String(each.title));
+        EXPECT_EQ(text, QLatin1String(each.text));
+    }
+    QString title = QStringLiteral("x");
+    QString text = QStringLiteral("x");
+    form->GetSchemaExplorerToolTip(QPoint(5, tree->viewport()->height() - 2), title, text);
+    EXPECT_TRUE(title.isEmpty());
+    EXPECT_TRUE(text.isEmpty());
+}
