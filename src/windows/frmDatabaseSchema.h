@@ -37,6 +37,7 @@ class QLabel;
 class QMimeData;
 class QScrollBar;
 class QTreeWidgetItem;
+class QPainter;
 class CSchemaExplorer;
 
 // Unload modes of Form_QueryUnload.
@@ -302,6 +303,9 @@ public:
     void tvwSchemaExplorer_MouseMove(const QPoint& point);
     // The tooltip's title and text for a point of the tree's viewport.
     void GetSchemaExplorerToolTip(const QPoint& point, QString& title, QString& text);
+    // The panel's drawing on its paint events.
+    void PaintSchemaExplorer(QPainter& painter);
+    void PaintSchemaExplorerSizingBar(QPainter& painter);
     // The open width cut to leave 190 to the canvas, and at least the grip's.
     int32_t ClampSchemaExplorerWidth(int32_t panelWidth) const;
 

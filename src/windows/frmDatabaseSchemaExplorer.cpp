@@ -23,6 +23,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+
+#include <cmath>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -49,6 +52,29 @@ protected:
             return true;
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmDatabaseSchema* m_window;
+};
+
+// Paints the panel's frame, header and footer and the grip strip.
+class CExplorerPaintFilter : public QObject {
+public:
+    CExplorerPaintFilter(frmDatabaseSchema* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        auto* widget = static_cast<QWidget*>(watched);
+        QPainter painter(widget);
+        if (watched == m_window->picExplorerSizingBar())
+            m_window->PaintSchemaExplorerSizingBar(painter);
+        else
+            m_window->PaintSchemaExplorer(painter);
+        return true;
     }
 
 private:
@@ -118,6 +144,11 @@ void frmDatabaseSchema::InitializeExplorerPanel()
             [this](QTreeWidgetItem* node) { tvwSchemaExplorer_Collapse(node); });
     connect(m_tvwSchemaExplorer, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem*, int) { tvwSchemaExplorer_DblClick(); });
+    auto* paintFilter = new CExplorerPaintFilter(this, m_picExplorer);
+    m_picExplorer->installEventFilter(paintFilter);
+    m_picExplorerSizingBar->installEventFilter(paintFilter);
+    m_picExplorerSizingBar->setCursor(Qt::SplitHCursor);
+    m_picExplorerSizingBar->setToolTip(QStringLiteral("Double Click to Auto-Size Schema Explorer"));
     auto* treeFilter = new CExplorerTreeFilter(this, m_tvwSchemaExplorer);
     m_tvwSchemaExplorer->installEventFilter(treeFilter);
     m_tvwSchemaExplorer->viewport()->installEventFilter(treeFilter);
@@ -327,7 +358,64 @@ void frmDatabaseSchema::ConfigureSchemaExplorerVisiblity()
 
 void frmDatabaseSchema::DrawSchemaExplorer()
 {
-    m_picExplorer->update();
+    try {
+        if (lngSchemaExplorerState == 0)
+            return;
+        m_picExplorer->update();
+        m_picExplorerSizingBar->update();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::DrawSchemaExplorer"));
+    }
+}
+
+void frmDatabaseSchema::PaintSchemaExplorer(QPainter& painter)
+{
+    try {
+        const int32_t panelWidth = m_picExplorer->width();
+        const int32_t panelHeight = m_picExplorer->height();
+        DrawEdgeRaised(&painter, udtRectangle{0, 0, panelWidth, panelHeight}, m_picExplorer->palette());
+        const int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        QFont header = font();
+        header.setPointSize(10);
+        header.setBold(true);
+        painter.setFont(header);
+        const QFontMetrics headerMetrics(header);
+        const QString title = QStringLiteral("Schema Explorer");
+        const int32_t pinWidth = m_imgPin->width();
+        auto elided = [&](const QFontMetrics& metrics, const QString& text, int32_t room) {
+            return metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
+        };
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(QRect(QPoint(3, 1), QPoint(panelWidth - pinWidth - 15, 22)), textFlags,
+                         elided(headerMetrics, title, panelWidth - pinWidth - 18));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(4, 0), QPoint(panelWidth - pinWidth - 14, 21)), textFlags,
+                         elided(headerMetrics, title, panelWidth - pinWidth - 18));
+        QFont footer = font();
+        footer.setPointSize(8);
+        footer.setBold(false);
+        painter.setFont(footer);
+        painter.drawText(QRect(QPoint(4, panelHeight - 22), QPoint(panelWidth - 11, panelHeight)), textFlags,
+                         elided(QFontMetrics(footer), QStringLiteral("* = Hidden Objects"), panelWidth - 15));
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::DrawSchemaExplorerHeader"));
+    }
+}
+
+void frmDatabaseSchema::PaintSchemaExplorerSizingBar(QPainter& painter)
+{
+    try {
+        const int32_t gripWidth = m_picExplorerSizingBar->width();
+        const int32_t gripHeight = m_picExplorerSizingBar->height();
+        painter.fillRect(QRect(0, 0, gripWidth, gripHeight), m_picExplorerSizingBar->palette().window());
+        const QPixmap glyph = IconRegistryIcon(QStringLiteral("VerticalSize")).pixmap(QSize(16, 16));
+        painter.drawPixmap(2, static_cast<int>(std::lround(gripHeight / 2.0 - glyph.height() / 2.0)), glyph);
+        DrawEdgeRaised(&painter, udtRectangle{-2, 0, gripWidth, gripHeight}, m_picExplorerSizingBar->palette());
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(gripWidth - 1, 0, gripWidth - 1, gripHeight - 1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::DrawSchemaExplorerSizingBar"));
+    }
 }
 
 void frmDatabaseSchema::LoadSchemaExplorer(bool keepSelection)

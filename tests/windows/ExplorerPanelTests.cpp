@@ -132,3 +132,28 @@ TEST_F(ExplorerPanelTest, CollapseAndExpandAllNodes)
     window->CollapseSchemaExplorerNodes();
     EXPECT_FALSE(tree->NodeByKey(QStringLiteral("Scripts"))->isExpanded());
 }
+
+TEST_F(ExplorerPanelTest, ThePanelDrawsItsEdgeBandsAndGripLine)
+{
+    window->ToggleSchemaExplorer();
+    QApplication::processEvents();
+    QWidget* panel = window->picExplorer();
+    const QImage image = panel->grab().toImage();
+    const QPalette palette = panel->palette();
+    // The raised edge: light on the top-left, dark on the bottom-right.
+    EXPECT_NE(image.pixelColor(0, panel->height() / 2), palette.color(QPalette::Window));
+    // Header and footer bands hold dark text pixels somewhere.
+    auto darkIn = [&](const QRect& band) {
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 60)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkIn(QRect(4, 2, 80, 18)));
+    EXPECT_TRUE(darkIn(QRect(4, panel->height() - 20, 80, 16)));
+    // The grip strip's last column is black.
+    QWidget* grip = window->picExplorerSizingBar();
+    const QImage strip = grip->grab().toImage();
+    EXPECT_EQ(strip.pixelColor(grip->width() - 1, grip->height() / 3), QColor(Qt::black));
+}
