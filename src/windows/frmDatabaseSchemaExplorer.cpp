@@ -116,6 +116,21 @@ protected:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
                 return true;
             break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+                m_window->HandleSchemaExplorerRightClick(static_cast<QWidget*>(watched),
+                                                         static_cast<QMouseEvent*>(event)->position().toPoint());
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Menu) {
+                m_window->HandleSchemaExplorerRightClick(m_window->tvwSchemaExplorer(), QPoint(0, 0));
+                return true;
+            }
+            break;
+        case QEvent::ContextMenu:
+            return true;
         case QEvent::MouseMove:
             if (watched == m_window->tvwSchemaExplorer()->viewport())
                 m_window->tvwSchemaExplorer_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -588,5 +603,40 @@ void frmDatabaseSchema::tvwSchemaExplorer_MouseMove(const QPoint& point)
             clsSchemaExplorerToolTip->setStrTipText(text);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_MouseMove"));
+    }
+}
+
+frmDatabaseSchema::SchemaExplorerMenu& frmDatabaseSchema::SchemaExplorerRightClickMenu()
+{
+    static SchemaExplorerMenu menu;
+    return menu;
+}
+
+void frmDatabaseSchema::HandleSchemaExplorerRightClick(QWidget* control, const QPoint& point)
+{
+    try {
+        if (!control || !m_dbsDatabaseSchema)
+            return;
+        CancelMouseEvents();
+        blnContextMenuShowing = true;
+        const QPoint screen = control->mapToGlobal(point);
+        bool properties = false;
+        bool deleteObject = false;
+        bool gotoObject = false;
+        bool copy = false;
+        bool copyInsertStatement = false;
+        bool copySQL = false;
+        modSchemaExplorerUtilities::ConfigureSchemaExplorerFunctinality(
+            *m_dbsDatabaseSchema, m_tvwSchemaExplorer->currentItem(), properties, deleteObject, gotoObject, copy,
+            copyInsertStatement, copySQL);
+        if (SchemaExplorerRightClickMenu())
+            SchemaExplorerRightClickMenu()(screen.x(), screen.y(), properties, deleteObject, gotoObject, copy,
+                                           copyInsertStatement, copySQL);
+        blnContextMenuShowing = false;
+        SetObjectFocus(m_tvwSchemaExplorer, m_picClientArea);
+        update();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::HandleSchemaExplorerRightClick"));
+        blnContextMenuShowing = false;
     }
 }

@@ -227,3 +227,31 @@ TEST_F(ExplorerActionTest, TooltipsNameTheKindOrTheCount)
     EXPECT_TRUE(title.isEmpty());
     EXPECT_TRUE(text.isEmpty());
 }
+
+TEST_F(ExplorerActionTest, ARightReleaseOffersTheSelectedNodesFlags)
+{
+    struct Shown {
+        QPoint at;
+        bool flags[6];
+        bool menuFlag;
+    };
+    std::vector<Shown> shown;
+    frmDatabaseSchema::SchemaExplorerRightClickMenu() = [&](int32_t x, int32_t y, bool p, bool d, bool g, bool c,
+                                                            bool i, bool s) {
+        shown.push_back({QPoint(x, y), {p, d, g, c, i, s}, form->blnContextMenuShowing});
+    };
+    form->ToggleSchemaExplorer();
+    Select(ActionKey('T', orders->lngTableID()));
+    const QPoint release(5, 5);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, release);
+    QTest::keyClick(tree, Qt::Key_Menu);
+    frmDatabaseSchema::SchemaExplorerRightClickMenu() = nullptr;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].at, tree->viewport()->mapToGlobal(release));
+    EXPECT_EQ(shown[1].at, tree->mapToGlobal(QPoint(0, 0)));
+    for (int at = 0; at < 6; ++at)
+        EXPECT_TRUE(shown[0].flags[at]) << at;   // a table offers all six
+    EXPECT_TRUE(shown[0].menuFlag);
+    EXPECT_FALSE(form->blnContextMenuShowing);
+    EXPECT_EQ(CTreeView::Key(tree->currentItem()), ActionKey('T', orders->lngTableID()));
+}
