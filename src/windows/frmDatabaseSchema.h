@@ -297,6 +297,8 @@ public:
     void ExpandSchemaExplorerNodes();
     // The tree's events.
     void tvwSchemaExplorer_DblClick();
+    void picExplorerSizingBar_DblClick();
+    void picExplorerSizingBar_MouseMove(float x);
     void tvwSchemaExplorer_GotFocus();
     void tvwSchemaExplorer_LostFocus();
     void tvwSchemaExplorer_KeyDown(int32_t keyCode, int32_t shift);

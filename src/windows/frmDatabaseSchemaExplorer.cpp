@@ -39,6 +39,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::MouseButtonDblClick
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_window->picExplorerSizingBar_DblClick();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            m_window->picExplorerSizingBar_MouseMove(
+                static_cast<float>(static_cast<QMouseEvent*>(event)->position().x()));
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const int32_t button = MouseButtonCode(mouse->button());
@@ -152,6 +162,7 @@ constexpr int32_t ExplorerGripWidth = 11;
 void frmDatabaseSchema::InitializeExplorerPanel()
 {
     m_picExplorerSizingBar->installEventFilter(new CExplorerGripFilter(this, m_picExplorerSizingBar));
+    m_picExplorerSizingBar->setMouseTracking(true);
     m_schemaExplorer = std::make_shared<CSchemaExplorer>(*this);
     connect(m_tvwSchemaExplorer, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { tvwSchemaExplorer_Expand(node); });
@@ -458,9 +469,15 @@ void frmDatabaseSchema::picExplorerSizingBar_MouseDown(int32_t button, int32_t, 
     }
 }
 
-void frmDatabaseSchema::picExplorerSizingBar_MouseUp(int32_t, int32_t, float x, float)
+void frmDatabaseSchema::picExplorerSizingBar_MouseUp(int32_t button, int32_t, float x, float y)
 {
     try {
+        m_picDragLine->hide();
+        if (lngMouseState == MouseStateIdle && button == vbRightButton) {
+            HandleSchemaExplorerRightClick(m_picExplorerSizingBar,
+                                           QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))));
+            return;
+        }
         if (lngMouseState != MouseStateExplorerResize)
             return;
         int32_t panelWidth = ClampSchemaExplorerWidth(m_picExplorerSizingBar->x() + static_cast<int32_t>(x) + ExplorerGripWidth);
@@ -638,5 +655,31 @@ void frmDatabaseSchema::HandleSchemaExplorerRightClick(QWidget* control, const Q
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::HandleSchemaExplorerRightClick"));
         blnContextMenuShowing = false;
+    }
+}
+
+void frmDatabaseSchema::picExplorerSizingBar_DblClick()
+{
+    try {
+        AutoSizeSchemaExplorer();
+        SetObjectFocus(m_tvwSchemaExplorer, m_picClientArea);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::picExplorerSizingBar_DblClick"));
+    }
+}
+
+void frmDatabaseSchema::picExplorerSizingBar_MouseMove(float x)
+{
+    try {
+        if (lngMouseState == MouseStateExplorerResize) {
+            udtRectangle limit{0, 0, std::max(0, width() - 190), height()};
+            ClipMouseCursor(this, limit);
+            m_picDragLine->setGeometry(m_picExplorerSizingBar->x() + static_cast<int>(std::lround(x)), 0,
+                                       m_picDragLine->width(), m_picExplorer->height());
+        } else if (lngMouseState == MouseStateIdle) {
+            ExpandExplorerIfNeeded();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::picExplorerSizingBar_MouseMove"));
     }
 }

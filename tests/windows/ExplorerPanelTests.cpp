@@ -157,3 +157,16 @@ TEST_F(ExplorerPanelTest, ThePanelDrawsItsEdgeBandsAndGripLine)
     const QImage strip = grip->grab().toImage();
     EXPECT_EQ(strip.pixelColor(grip->width() - 1, grip->height() / 3), QColor(Qt::black));
 }
+
+TEST_F(ExplorerPanelTest, HoveringTheGripOpensACollapsedPanelAndADoubleClickAutoSizes)
+{
+    window->ToggleSchemaExplorer();
+    window->ToggleSchemaExplorerPin();
+    window->CollapseExplorer();
+    ASSERT_EQ(window->lngSchemaExplorerState, 1);
+    window->picExplorerSizingBar_MouseMove(3.0F);
+    EXPECT_EQ(window->lngSchemaExplorerState, 2);
+    window->tvwSchemaExplorer()->clear();
+    QTest::mouseDClick(window->picExplorerSizingBar(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 40));
+    EXPECT_EQ(window->lngSchemaExplorerWidth, 16);
+}
