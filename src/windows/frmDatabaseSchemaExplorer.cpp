@@ -76,6 +76,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::MouseButtonRelease && watched == m_window->picExplorer()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            m_window->HandleSchemaExplorerRightClick(m_window->picExplorer(),
+                                                     static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        }
         if (event->type() != QEvent::Paint)
             return QObject::eventFilter(watched, event);
         auto* widget = static_cast<QWidget*>(watched);
