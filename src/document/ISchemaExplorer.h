@@ -18,7 +18,9 @@ public:
     // Renames the object's node; false when there is no such node.
     virtual bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t objectID,
                                                 const QString& name, bool select) = 0;
-    virtual void RemoveSchemaExplorerObject(int32_t kind, int32_t objectID) = 0;
+    // Removes the object's node; true when the tree could be reached and the
+    // kind has a folder, also when the node was not loaded.
+    virtual bool RemoveSchemaExplorerObject(int32_t kind, int32_t objectID) = 0;
     // Rebuilds the whole tree, with keepSelection selecting the same node again.
     virtual void LoadSchemaExplorer(bool keepSelection) = 0;
     // Refills one visible top-level folder ("Scripts": the before-script and

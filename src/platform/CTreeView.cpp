@@ -2,6 +2,9 @@
 
 #include "CTreeView.h"
 
+#include <QSignalBlocker>
+#include <functional>
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -53,7 +56,10 @@ private:
 
 bool LessIgnoringCase(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) < 0;
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    if (folded != 0)
+        return folded < 0;
+    return a.compare(b, Qt::CaseSensitive) < 0;
 }
 
 } // namespace
@@ -72,12 +78,16 @@ CTreeView::CTreeView(QWidget* parent) : QTreeWidget(parent)
                 for (int row = first; row <= last && parentItem; ++row)
                     Forget(parentItem->child(row));
             });
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_nodes.clear(); });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_nodes.clear();
+        m_nodesByKey.clear();
+    });
 }
 
 CTreeView::~CTreeView()
 {
     m_nodes.clear();
+    m_nodesByKey.clear();
 }
 
 void CTreeView::Forget(QTreeWidgetItem* node)
@@ -87,6 +97,23 @@ void CTreeView::Forget(QTreeWidgetItem* node)
     for (int child = 0; child < node->childCount(); ++child)
         Forget(node->child(child));
     m_nodes.erase(std::remove(m_nodes.begin(), m_nodes.end(), node), m_nodes.end());
+    const QString key = Key(node);
+    const auto hashed = m_nodesByKey.find(key);
+    if (hashed != m_nodesByKey.end() && hashed.value() == node) {
+        m_nodesByKey.erase(hashed);
+        // Another node with the same key, added later, answers from now on.
+        for (size_t at = 0; m_sharedKeys && at < m_nodes.size(); ++at) {
+            if (Key(m_nodes[at]) == key) {
+                m_nodesByKey.insert(key, m_nodes[at]);
+                break;
+            }
+        }
+    }
+}
+
+QTreeWidgetItem* CTreeView::NodeByKey(const QString& key) const
+{
+    return m_nodesByKey.value(key, nullptr);
 }
 
 int CTreeView::SortedPlace(const QList<QTreeWidgetItem*>& siblings, const QString& text)
@@ -113,6 +140,10 @@ QTreeWidgetItem* CTreeView::AddNode(QTreeWidgetItem* parent, const QString& key,
     }
     holder->insertChild(place, node);
     m_nodes.push_back(node);
+    if (!m_nodesByKey.contains(key))
+        m_nodesByKey.insert(key, node);
+    else
+        m_sharedKeys = true;
     return node;
 }
 
@@ -204,6 +235,23 @@ void CTreeView::SetSorted(QTreeWidgetItem* node, bool sorted)
 void CTreeView::SortChildren(QTreeWidgetItem* node)
 {
     QTreeWidgetItem* holder = node ? node : invisibleRootItem();
+    // Taking the children out forgets which of them were open, selected or
+    // current; put that back once they stand in order.
+    QList<QTreeWidgetItem*> opened;
+    QList<QTreeWidgetItem*> selected;
+    QTreeWidgetItem* current = currentItem();
+    std::function<void(QTreeWidgetItem*)> remember = [&](QTreeWidgetItem* item) {
+        for (int child = 0; child < item->childCount(); ++child) {
+            QTreeWidgetItem* each = item->child(child);
+            if (each->isExpanded())
+                opened.push_back(each);
+            if (each->isSelected())
+                selected.push_back(each);
+            remember(each);
+        }
+    };
+    remember(holder);
+    const QSignalBlocker quiet(this);
     m_reordering = true;
     QList<QTreeWidgetItem*> children = holder->takeChildren();
     m_reordering = false;
@@ -211,6 +259,12 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
         return LessIgnoringCase(a->text(0), b->text(0));
     });
     holder->addChildren(children);
+    for (QTreeWidgetItem* each : opened)
+        each->setExpanded(true);
+    if (current && currentItem() != current)
+        setCurrentItem(current);
+    for (QTreeWidgetItem* each : selected)
+        each->setSelected(true);
 }
 
 int32_t CTreeView::StateImage(const QTreeWidgetItem* node)

@@ -7,7 +7,9 @@
 // the node's icon). The checked flag shows a box only on a tree with check
 // boxes. Sorting is by text ignoring case; a new node takes its sorted place
 // under a sorted parent (the tree's own sorted flag for roots).
+// Text ties are broken by exact comparison, so the order is total.
 
+#include <QHash>
 #include <QIcon>
 #include <QTreeWidget>
 
@@ -33,6 +35,9 @@ public:
     int32_t NodeCount() const { return static_cast<int32_t>(m_nodes.size()); }
     // The node at the 1-based position, or null.
     QTreeWidgetItem* Node(int32_t index) const;
+    // The first node added with the key that is still in the tree, or null;
+    // answers as a pass over the collection would, from a hash.
+    QTreeWidgetItem* NodeByKey(const QString& key) const;
     // The node's 1-based position, 0 when it is not in the tree.
     int32_t NodeIndex(const QTreeWidgetItem* node) const;
     // Removes the node at the position with its descendants.
@@ -78,6 +83,8 @@ private:
     void SortChildren(QTreeWidgetItem* node);
 
     std::vector<QTreeWidgetItem*> m_nodes;
+    QHash<QString, QTreeWidgetItem*> m_nodesByKey;
+    bool m_sharedKeys = false;   // some key was given to more than one node
     bool m_checkBoxes = false;
     bool m_rootsSorted = false;
     bool m_reordering = false;   // children taken out only to be put back

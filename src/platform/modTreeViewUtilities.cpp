@@ -384,13 +384,11 @@ bool IsKeyInTreeView(CTreeView* tree, const QString& key, int32_t& index)
         if (key.isEmpty())
             return false;
         Require(tree);
-        for (int32_t position = 1; position <= tree->NodeCount(); ++position) {
-            if (CTreeView::Key(tree->Node(position)) == key) {
-                index = position;
-                return true;
-            }
-        }
-        return false;
+        QTreeWidgetItem* node = tree->NodeByKey(key);
+        if (!node)
+            return false;
+        index = tree->NodeIndex(node);
+        return index > 0;
     } catch (...) {
         ReportFailure(TreeViewProcedure("IsKeyInTreeView"));
         index = 0;

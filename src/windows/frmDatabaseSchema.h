@@ -36,6 +36,9 @@ class QDropEvent;
 class QLabel;
 class QMimeData;
 class QScrollBar;
+class QTreeWidgetItem;
+class QPainter;
+class CSchemaExplorer;
 
 // Unload modes of Form_QueryUnload.
 enum enuUnloadMode : int32_t {
@@ -247,7 +250,7 @@ public:
     // ---- The document's window services ----
     double ScaleInchesToPixelsX(double inches) const override;
     double ScaleInchesToPixelsY(double inches) const override;
-    ISchemaExplorer* SchemaExplorer() override { return nullptr; }
+    ISchemaExplorer* SchemaExplorer() override;
     QPaintDevice* ClientAreaPaintDevice() override;
     double ClientAreaScaleLeft() const override;
     double ClientAreaScaleTop() const override;
@@ -268,7 +271,52 @@ public:
     void LoadSchemaExplorer(bool keepSelection);
     void picExplorerSizingBar_MouseDown(int32_t button, int32_t shift, float x, float y);
     void picExplorerSizingBar_MouseUp(int32_t button, int32_t shift, float x, float y);
-    void tvwSchemaExplorer_Expand();
+    // ---- Schema explorer tree (modSchemaExplorerUtilities.cpp builds it) ----
+    // The node was opened or closed, by the user or by code; the node is
+    // already in its new state.
+    void tvwSchemaExplorer_Expand(QTreeWidgetItem* node);
+    void tvwSchemaExplorer_Collapse(QTreeWidgetItem* node);
+    void LoadSchemaExplorerNode(const QString& folderKey, bool keepSelection);
+    // Actions on the tree's selected node (frmDatabaseSchemaExplorerActions.cpp);
+    // add, edit and delete record one undo step when they report a change.
+    void EditSelectedSchemaExplorerObject();
+    void AddSelectedSchemaExplorerObject();
+    void DeleteSelectedSchemaExplorerObject();
+    void CopySelectedSchemaExplorerObject();
+    void CopySelectedSchemaExplorerTableInsertStatement();
+    void CopySelectedSchemaExplorerObjectSQL();
+    void GotoSelectedSchemaExplorerObject();
+    // Panel commands.
+    void ExpandExplorerIfNeeded();
+    void HideSchemaExplorer();
+    void ToggleSchemaExplorerPin();
+    void ConfigureSchemaExplorerPin();
+    void AutoSizeSchemaExplorer();
+    void RefreshSchemaExplorer(bool keepSelection);
+    void CollapseSchemaExplorerNodes();
+    void ExpandSchemaExplorerNodes();
+    // The tree's events.
+    void tvwSchemaExplorer_DblClick();
+    void picExplorerSizingBar_DblClick();
+    void picExplorerSizingBar_MouseMove(float x);
+    void tvwSchemaExplorer_GotFocus();
+    void tvwSchemaExplorer_LostFocus();
+    void tvwSchemaExplorer_KeyDown(int32_t keyCode, int32_t shift);
+    void tvwSchemaExplorer_MouseMove(const QPoint& point);
+    // The tooltip's title and text for a point of the tree's viewport.
+    void GetSchemaExplorerToolTip(const QPoint& point, QString& title, QString& text);
+    // The explorer's context menu at a point of the control (pixels): the
+    // main window's menu for the selected node's flags.
+    void HandleSchemaExplorerRightClick(QWidget* control, const QPoint& point);
+    // The main window's explorer menu (screen point, the six flags); the
+    // main window installs it, without one no menu shows.
+    using SchemaExplorerMenu = std::function<void(int32_t, int32_t, bool, bool, bool, bool, bool, bool)>;
+    static SchemaExplorerMenu& SchemaExplorerRightClickMenu();
+    // The panel's drawing on its paint events.
+    void PaintSchemaExplorer(QPainter& painter);
+    void PaintSchemaExplorerSizingBar(QPainter& painter);
+    // The open width cut to leave 190 to the canvas, and at least the grip's.
+    int32_t ClampSchemaExplorerWidth(int32_t panelWidth) const;
 
     // ---- Document commands (frmDatabaseSchemaInsert.cpp, *Manage.cpp,
     // *Format.cpp, *Edit.cpp, *Dialogs.cpp). Each runs as one undoable step
@@ -493,6 +541,8 @@ private:
     QWidget* m_picExplorerSizingBar = nullptr;
     QLabel* m_imgPin = nullptr;
     QWidget* m_picDragLine = nullptr;
+    // The explorer object the document reaches its tree through.
+    std::shared_ptr<CSchemaExplorer> m_schemaExplorer;
     std::unique_ptr<CBoxSurface> m_picScratchPad;
     QImage m_clientAreaImage;
     QImage m_clientAreaBackground;

@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "frmDatabaseSchema.h"
 
 #include "App.h"
 #include "CBusyCursor.h"
@@ -140,6 +141,12 @@ const std::array<FormatButtonRow, 8>& FormatButtonRows()
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
+    frmDatabaseSchema::SchemaExplorerRightClickMenu() = [this](int32_t x, int32_t y, bool properties, bool deleteObject,
+                                                               bool gotoObject, bool copy, bool copyInsertStatement,
+                                                               bool copySQL) {
+        ShowSchemaExplorerRightClickMenu(x, y, properties, deleteObject, gotoObject, copy, copyInsertStatement,
+                                         copySQL);
+    };
     setWindowTitle(App::ProductName());
     setAcceptDrops(true);
     m_mdiArea = new QMdiArea(this);
@@ -168,6 +175,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    frmDatabaseSchema::SchemaExplorerRightClickMenu() = nullptr;
     if (m_tmrRunningTimer)
         m_tmrRunningTimer->stop();
     // The children go after this object is no frame any more: nothing they

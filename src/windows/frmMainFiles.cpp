@@ -100,7 +100,7 @@ public:
         else if (operation == QStringLiteral("ConfigureSchemaExplorerVisiblity"))
             m_window->ConfigureSchemaExplorerVisiblity();
         else if (operation == QStringLiteral("RefreshSchemaExplorer"))
-            m_window->LoadSchemaExplorer(flag(0));
+            m_window->RefreshSchemaExplorer(flag(0));
         else if (operation == QStringLiteral("WriteRecoveryCopy"))
             answer = m_window->WriteRecoveryCopy();
         else if (RunDocumentCommand(operation, arguments, answer)) {
@@ -128,6 +128,21 @@ public:
             {QStringLiteral("InsertRule"), &frmDatabaseSchema::InsertRule},
             {QStringLiteral("InsertType"), &frmDatabaseSchema::InsertType},
             {QStringLiteral("InsertFunction"), &frmDatabaseSchema::InsertFunction},
+            {QStringLiteral("EditSelectedSchemaExplorerObject"), &frmDatabaseSchema::EditSelectedSchemaExplorerObject},
+            {QStringLiteral("AddSelectedSchemaExplorerObject"), &frmDatabaseSchema::AddSelectedSchemaExplorerObject},
+            {QStringLiteral("DeleteSelectedSchemaExplorerObject"),
+             &frmDatabaseSchema::DeleteSelectedSchemaExplorerObject},
+            {QStringLiteral("CopySelectedSchemaExplorerObject"), &frmDatabaseSchema::CopySelectedSchemaExplorerObject},
+            {QStringLiteral("CopySelectedSchemaExplorerTableInsertStatement"),
+             &frmDatabaseSchema::CopySelectedSchemaExplorerTableInsertStatement},
+            {QStringLiteral("CopySelectedSchemaExplorerObjectSQL"),
+             &frmDatabaseSchema::CopySelectedSchemaExplorerObjectSQL},
+            {QStringLiteral("GotoSelectedSchemaExplorerObject"), &frmDatabaseSchema::GotoSelectedSchemaExplorerObject},
+            {QStringLiteral("HideSchemaExplorer"), &frmDatabaseSchema::HideSchemaExplorer},
+            {QStringLiteral("ToggleSchemaExplorerPin"), &frmDatabaseSchema::ToggleSchemaExplorerPin},
+            {QStringLiteral("AutoSizeSchemaExplorer"), &frmDatabaseSchema::AutoSizeSchemaExplorer},
+            {QStringLiteral("CollapseSchemaExplorerNodes"), &frmDatabaseSchema::CollapseSchemaExplorerNodes},
+            {QStringLiteral("ExpandSchemaExplorerNodes"), &frmDatabaseSchema::ExpandSchemaExplorerNodes},
             {QStringLiteral("ManageForeignKeys"), &frmDatabaseSchema::ManageForeignKeys},
             {QStringLiteral("ManageTables"), &frmDatabaseSchema::ManageTables},
             {QStringLiteral("ManageTriggers"), &frmDatabaseSchema::ManageTriggers},

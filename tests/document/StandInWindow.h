@@ -34,9 +34,10 @@ public:
         calls.push_back({QStringLiteral("update"), kind, id, name});
         return true;
     }
-    void RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
+    bool RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
     {
         calls.push_back({QStringLiteral("remove"), kind, id, QString()});
+        return true;
     }
     void LoadSchemaExplorer(bool) override { calls.push_back({QStringLiteral("load"), 0, 0, QString()}); }
     void LoadSchemaExplorerNode(const QString& folderKey, bool) override

@@ -295,14 +295,14 @@ namespace {
 // finds its column and fails.
 class ColumnTakingWindow : public coretest::StandInWindow {
 public:
-    void RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
+    bool RemoveSchemaExplorerObject(int32_t kind, int32_t id) override
     {
         if (kind == 15 && id == trigger && victim) {
             CView* target = victim;
             victim = nullptr;
             target->DeleteColumn(column, false);
         }
-        coretest::StandInWindow::RemoveSchemaExplorerObject(kind, id);
+        return coretest::StandInWindow::RemoveSchemaExplorerObject(kind, id);
     }
     int32_t trigger = 0;
     CView* victim = nullptr;

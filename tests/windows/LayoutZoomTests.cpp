@@ -120,10 +120,13 @@ TEST_F(LayoutTest, TheExplorerPanelKeepsItsGripAndTheCanvas190Pixels)
         EXPECT_GE(window->ClientAreaWidth(), 0);
         EXPECT_EQ(window->picClientArea()->geometry().left(), test.panelWidth + 1) << test.windowWidth;
     }
-    // Unpinned, only the grip takes room; collapsed or hidden, nothing.
+    // Unpinned, only the grip takes room; collapsed to the shown grip strip
+    // the same; hidden, nothing.
     window->blnSchemaExplorerPinned = false;
     EXPECT_EQ(window->GetCurrentSchemaExplorerWidth(), 11);
     window->CollapseExplorer();
+    EXPECT_EQ(window->GetCurrentSchemaExplorerWidth(), 11);
+    window->picExplorer()->hide();
     EXPECT_EQ(window->GetCurrentSchemaExplorerWidth(), 0);
 }
 
