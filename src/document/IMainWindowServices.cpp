@@ -39,6 +39,13 @@ void HeadlessMainWindowServices::ShowSchemaRightClickMenu(int32_t x, int32_t y, 
     rightClickMenus.push_back({x, y, straighten, reset});
 }
 
+void HeadlessMainWindowServices::ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties,
+                                                                  bool deleteObject, bool gotoObject, bool copy,
+                                                                  bool copyInsertStatement, bool copySQL)
+{
+    explorerMenus.push_back({x, y, {properties, deleteObject, gotoObject, copy, copyInsertStatement, copySQL}});
+}
+
 void HeadlessMainWindowServices::setLngOpenDatabaseSchemaCount(int32_t count)
 {
     openDatabaseSchemaCount = count < 0 ? 0 : count;

@@ -52,6 +52,11 @@ public:
     virtual void HandleDragDrop(const QStringList& files) = 0;
     // The canvas context menu at a screen point, with its two connector entries enabled or not.
     virtual void ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bool reset) = 0;
+    // The schema explorer's context menu at a screen point, with the six
+    // entries of the selected node enabled or not.
+    virtual void ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties, bool deleteObject,
+                                                  bool gotoObject, bool copy, bool copyInsertStatement,
+                                                  bool copySQL) = 0;
     // The open-document count; a negative count is stored as 0, and every
     // write refreshes the menus (ConfigureStandardMenuOptions).
     virtual int32_t lngOpenDatabaseSchemaCount() const = 0;
@@ -100,6 +105,8 @@ public:
     bool HandleDragOver(const QStringList& files) override;
     void HandleDragDrop(const QStringList& files) override { drops.push_back(files); }
     void ShowSchemaRightClickMenu(int32_t x, int32_t y, bool straighten, bool reset) override;
+    void ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties, bool deleteObject, bool gotoObject,
+                                          bool copy, bool copyInsertStatement, bool copySQL) override;
     int32_t lngOpenDatabaseSchemaCount() const override { return openDatabaseSchemaCount; }
     void setLngOpenDatabaseSchemaCount(int32_t count) override;
     bool IsMinimized() const override { return minimized; }
@@ -130,6 +137,12 @@ public:
         bool reset = false;
     };
     std::vector<RightClickMenu> rightClickMenus;
+    struct ExplorerMenu {
+        int32_t x = 0;
+        int32_t y = 0;
+        bool flags[6] = {};    // properties, delete, goto, copy, copy insert statement, copy SQL
+    };
+    std::vector<ExplorerMenu> explorerMenus;
     int32_t openDatabaseSchemaCount = 0;
     bool minimized = false;
     QStringList wrapperCalls;

@@ -308,10 +308,6 @@ public:
     // The explorer's context menu at a point of the control (pixels): the
     // main window's menu for the selected node's flags.
     void HandleSchemaExplorerRightClick(QWidget* control, const QPoint& point);
-    // The main window's explorer menu (screen point, the six flags); the
-    // main window installs it, without one no menu shows.
-    using SchemaExplorerMenu = std::function<void(int32_t, int32_t, bool, bool, bool, bool, bool, bool)>;
-    static SchemaExplorerMenu& SchemaExplorerRightClickMenu();
     // The panel's drawing on its paint events.
     void PaintSchemaExplorer(QPainter& painter);
     void PaintSchemaExplorerSizingBar(QPainter& painter);

@@ -629,12 +629,6 @@ void frmDatabaseSchema::tvwSchemaExplorer_MouseMove(const QPoint& point)
     }
 }
 
-frmDatabaseSchema::SchemaExplorerMenu& frmDatabaseSchema::SchemaExplorerRightClickMenu()
-{
-    static SchemaExplorerMenu menu;
-    return menu;
-}
-
 void frmDatabaseSchema::HandleSchemaExplorerRightClick(QWidget* control, const QPoint& point)
 {
     try {
@@ -652,9 +646,8 @@ void frmDatabaseSchema::HandleSchemaExplorerRightClick(QWidget* control, const Q
         modSchemaExplorerUtilities::ConfigureSchemaExplorerFunctinality(
             *m_dbsDatabaseSchema, m_tvwSchemaExplorer->currentItem(), properties, deleteObject, gotoObject, copy,
             copyInsertStatement, copySQL);
-        if (SchemaExplorerRightClickMenu())
-            SchemaExplorerRightClickMenu()(screen.x(), screen.y(), properties, deleteObject, gotoObject, copy,
-                                           copyInsertStatement, copySQL);
+        MainWindowServices().ShowSchemaExplorerRightClickMenu(screen.x(), screen.y(), properties, deleteObject,
+                                                              gotoObject, copy, copyInsertStatement, copySQL);
         blnContextMenuShowing = false;
         SetObjectFocus(m_tvwSchemaExplorer, m_picClientArea);
         update();

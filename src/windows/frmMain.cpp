@@ -141,12 +141,6 @@ const std::array<FormatButtonRow, 8>& FormatButtonRows()
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    frmDatabaseSchema::SchemaExplorerRightClickMenu() = [this](int32_t x, int32_t y, bool properties, bool deleteObject,
-                                                               bool gotoObject, bool copy, bool copyInsertStatement,
-                                                               bool copySQL) {
-        ShowSchemaExplorerRightClickMenu(x, y, properties, deleteObject, gotoObject, copy, copyInsertStatement,
-                                         copySQL);
-    };
     setWindowTitle(App::ProductName());
     setAcceptDrops(true);
     m_mdiArea = new QMdiArea(this);
@@ -175,7 +169,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
-    frmDatabaseSchema::SchemaExplorerRightClickMenu() = nullptr;
     if (m_tmrRunningTimer)
         m_tmrRunningTimer->stop();
     // The children go after this object is no frame any more: nothing they

@@ -372,7 +372,7 @@ public:
 
     // ---- Context menus -------------------------------------------------------------
     void ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties, bool deleteObject, bool gotoObject,
-                                          bool copy, bool copyInsertStatement, bool copySQL);
+                                          bool copy, bool copyInsertStatement, bool copySQL) override;
     QMenu* BuildSchemaExplorerRightClickMenu(bool properties, bool deleteObject, bool gotoObject, bool copy,
                                              bool copyInsertStatement, bool copySQL);
     QMenu* BuildSchemaRightClickMenu(bool straighten, bool reset);

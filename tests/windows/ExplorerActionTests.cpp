@@ -230,28 +230,22 @@ TEST_F(ExplorerActionTest, TooltipsNameTheKindOrTheCount)
 
 TEST_F(ExplorerActionTest, ARightReleaseOffersTheSelectedNodesFlags)
 {
-    struct Shown {
-        QPoint at;
-        bool flags[6];
-        bool menuFlag;
-    };
-    std::vector<Shown> shown;
-    frmDatabaseSchema::SchemaExplorerRightClickMenu() = [&](int32_t x, int32_t y, bool p, bool d, bool g, bool c,
-                                                            bool i, bool s) {
-        shown.push_back({QPoint(x, y), {p, d, g, c, i, s}, form->blnContextMenuShowing});
-    };
+    std::vector<bool> menuFlags;
+    mainWindow.whileExplorerMenuShows = [&] { menuFlags.push_back(form->blnContextMenuShowing); };
     form->ToggleSchemaExplorer();
     Select(ActionKey('T', orders->lngTableID()));
     const QPoint release(5, 5);
     QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, release);
     QTest::keyClick(tree, Qt::Key_Menu);
-    frmDatabaseSchema::SchemaExplorerRightClickMenu() = nullptr;
+    mainWindow.whileExplorerMenuShows = nullptr;
+    const auto& shown = mainWindow.explorerMenus;
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].at, tree->viewport()->mapToGlobal(release));
-    EXPECT_EQ(shown[1].at, tree->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(QPoint(shown[0].x, shown[0].y), tree->viewport()->mapToGlobal(release));
+    EXPECT_EQ(QPoint(shown[1].x, shown[1].y), tree->mapToGlobal(QPoint(0, 0)));
     for (int at = 0; at < 6; ++at)
         EXPECT_TRUE(shown[0].flags[at]) << at;   // a table offers all six
-    EXPECT_TRUE(shown[0].menuFlag);
+    ASSERT_EQ(menuFlags.size(), 2u);
+    EXPECT_TRUE(menuFlags[0]);
     EXPECT_FALSE(form->blnContextMenuShowing);
     EXPECT_EQ(CTreeView::Key(tree->currentItem()), ActionKey('T', orders->lngTableID()));
 }

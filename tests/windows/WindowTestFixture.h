@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <functional>
 #include <memory>
 
 namespace windowtest {
@@ -46,6 +47,16 @@ public:
         HeadlessMainWindowServices::GenerateSQL(selectedOnly);
         if (window)
             window->GenerateSQL(selectedOnly);
+    }
+    // Called while the explorer's menu would show (the window's state then).
+    std::function<void()> whileExplorerMenuShows;
+    void ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties, bool deleteObject, bool gotoObject,
+                                          bool copy, bool copyInsertStatement, bool copySQL) override
+    {
+        HeadlessMainWindowServices::ShowSchemaExplorerRightClickMenu(x, y, properties, deleteObject, gotoObject, copy,
+                                                                     copyInsertStatement, copySQL);
+        if (whileExplorerMenuShows)
+            whileExplorerMenuShows();
     }
 };
 
