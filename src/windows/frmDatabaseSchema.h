@@ -482,8 +482,20 @@ public:
     void PerformHorizontalMouseScroll(int32_t x, int32_t step);
 
 private:
-    struct udtBoxKind;
+    // One box kind as the presses see it: its hit test (recording the hit),
+    // the ID hit last, and its selection.
+    struct udtBoxKind {
+        std::function<bool(int32_t x, int32_t y)> hitTest;
+        std::function<int32_t()> lastHitID;
+        std::function<bool(int32_t id)> isSelected;
+        std::function<void(int32_t id, bool select, bool deselectAllFirst)> setSelected;
+    };
+    enum class enuBoxKind { Table, View, Comment };
+    // The kind's operations on the document; selection changes refresh the
+    // menus and redraw smartly or not.
+    static udtBoxKind BoxKindOf(CDatabaseSchema* document, enuBoxKind kind, bool smartRedraw);
     bool PressBox(int32_t x, int32_t y, const udtBoxKind& kind);
+    bool RightPressBox(int32_t x, int32_t y, const udtBoxKind& kind);
     bool SchemaExplorerHasFocus() const;
     // The focus goes back to the control inside the window that had it last
     // (the canvas when none); nothing when that control has it.

@@ -126,22 +126,25 @@ void frmDatabaseSchema::HandleMouseDown_RightButton(int32_t x, int32_t y)
 
 // A right press on an unselected box makes it the only selection and
 // redraws; on a selected box the selection stays whole for the menu.
+bool frmDatabaseSchema::RightPressBox(int32_t x, int32_t y, const udtBoxKind& kind)
+{
+    if (!kind.hitTest(x, y))
+        return false;
+    const int32_t id = kind.lastHitID();
+    if (!kind.isSelected(id)) {
+        kind.setSelected(id, true, true);
+        DrawDatabaseSchema(false, false);
+    }
+    return true;
+}
+
 bool frmDatabaseSchema::PerformRightClickTableHitTest(int32_t x, int32_t y)
 {
     try {
         CDatabaseSchema* document = dbsDatabaseSchema();
         if (!document)
             RaiseObjectNotSet();
-        QString name;
-        QString description;
-        if (!document->PerformTableHitTest(x, y, true, name, description))
-            return false;
-        const int32_t id = document->lngLastHitTableID();
-        if (!document->IsTableSelected(id)) {
-            document->SetSelectedTable(id, true, true, true, false);
-            DrawDatabaseSchema(false, false);
-        }
-        return true;
+        return RightPressBox(x, y, BoxKindOf(document, enuBoxKind::Table, false));
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::PerformRightClickTableHitTest"));
         return false;
@@ -154,16 +157,7 @@ bool frmDatabaseSchema::PerformRightClickViewHitTest(int32_t x, int32_t y)
         CDatabaseSchema* document = dbsDatabaseSchema();
         if (!document)
             RaiseObjectNotSet();
-        QString name;
-        QString description;
-        if (!document->PerformViewHitTest(x, y, true, name, description))
-            return false;
-        const int32_t id = document->lngLastHitViewID();
-        if (!document->IsViewSelected(id)) {
-            document->SetSelectedView(id, true, true, true, false);
-            DrawDatabaseSchema(false, false);
-        }
-        return true;
+        return RightPressBox(x, y, BoxKindOf(document, enuBoxKind::View, false));
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::PerformRightClickViewHitTest"));
         return false;
@@ -176,15 +170,7 @@ bool frmDatabaseSchema::PerformRightClickCommentHitTest(int32_t x, int32_t y)
         CDatabaseSchema* document = dbsDatabaseSchema();
         if (!document)
             RaiseObjectNotSet();
-        QString text;
-        if (!document->PerformCommentHitTest(x, y, true, text))
-            return false;
-        const int32_t id = document->lngLastHitCommentID();
-        if (!document->IsCommentSelected(id)) {
-            document->SetSelectedComment(id, true, true, true, false);
-            DrawDatabaseSchema(false, false);
-        }
-        return true;
+        return RightPressBox(x, y, BoxKindOf(document, enuBoxKind::Comment, false));
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::PerformRightClickCommentHitTest"));
         return false;

@@ -26,12 +26,45 @@
 #include <functional>
 
 // The three box kinds of the left press: what tells them apart.
-struct frmDatabaseSchema::udtBoxKind {
-    std::function<bool(int32_t x, int32_t y)> hitTest;   // recording
-    std::function<int32_t()> lastHitID;
-    std::function<bool(int32_t id)> isSelected;
-    std::function<void(int32_t id, bool select, bool deselectAllFirst)> setSelected;
-};
+frmDatabaseSchema::udtBoxKind frmDatabaseSchema::BoxKindOf(CDatabaseSchema* document, enuBoxKind kind,
+                                                            bool smartRedraw)
+{
+    switch (kind) {
+    case enuBoxKind::Table:
+        return {[document](int32_t x, int32_t y) {
+                    QString name;
+                    QString description;
+                    return document->PerformTableHitTest(x, y, true, name, description);
+                },
+                [document] { return document->lngLastHitTableID(); },
+                [document](int32_t id) { return document->IsTableSelected(id); },
+                [document, smartRedraw](int32_t id, bool select, bool deselectAllFirst) {
+                    document->SetSelectedTable(id, select, deselectAllFirst, true, smartRedraw);
+                }};
+    case enuBoxKind::View:
+        return {[document](int32_t x, int32_t y) {
+                    QString name;
+                    QString description;
+                    return document->PerformViewHitTest(x, y, true, name, description);
+                },
+                [document] { return document->lngLastHitViewID(); },
+                [document](int32_t id) { return document->IsViewSelected(id); },
+                [document, smartRedraw](int32_t id, bool select, bool deselectAllFirst) {
+                    document->SetSelectedView(id, select, deselectAllFirst, true, smartRedraw);
+                }};
+    case enuBoxKind::Comment:
+        break;
+    }
+    return {[document](int32_t x, int32_t y) {
+                QString text;
+                return document->PerformCommentHitTest(x, y, true, text);
+            },
+            [document] { return document->lngLastHitCommentID(); },
+            [document](int32_t id) { return document->IsCommentSelected(id); },
+            [document, smartRedraw](int32_t id, bool select, bool deselectAllFirst) {
+                document->SetSelectedComment(id, select, deselectAllFirst, true, smartRedraw);
+            }};
+}
 
 void frmDatabaseSchema::ClampCanvasPointToCursorClip(float& x, float& y) const
 {
@@ -127,18 +160,7 @@ bool frmDatabaseSchema::PerformLeftClickTableHitTest(int32_t x, int32_t y)
         CDatabaseSchema* document = dbsDatabaseSchema();
         if (!document)
             RaiseObjectNotSet();
-        const udtBoxKind kind{
-            [document](int32_t px, int32_t py) {
-                QString name;
-                QString description;
-                return document->PerformTableHitTest(px, py, true, name, description);
-            },
-            [document] { return document->lngLastHitTableID(); },
-            [document](int32_t id) { return document->IsTableSelected(id); },
-            [document](int32_t id, bool select, bool deselectAllFirst) {
-                document->SetSelectedTable(id, select, deselectAllFirst, true, true);
-            }};
-        return PressBox(x, y, kind);
+        return PressBox(x, y, BoxKindOf(document, enuBoxKind::Table, true));
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::PerformLeftClickTableHitTest"));
         return false;
@@ -151,18 +173,7 @@ bool frmDatabaseSchema::PerformLeftClickViewHitTest(int32_t x, int32_t y)
         CDatabaseSchema* document = dbsDatabaseSchema();
         if (!document)
             RaiseObjectNotSet();
-        const udtBoxKind kind{
-            [document](int32_t px, int32_t py) {
-                QString name;
-                QString description;
-                return document->PerformViewHitTest(px, py, true, name, description);
-            },
-            [document] { return document->lngLastHitViewID(); },
-            [document](int32_t id) { return document->IsViewSelected(id); },
-            [document](int32_t id, bool select, bool deselectAllFirst) {
-                document->SetSelectedView(id, select, deselectAllFirst, true, true);
-            }};
-        return PressBox(x, y, kind);
+        return PressBox(x, y, BoxKindOf(document, enuBoxKind::View, true));
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::PerformLeftClickViewHitTest"));
         return false;
@@ -175,17 +186,7 @@ bool frmDatabaseSchema::PerformLeftClickCommentHitTest(int32_t x, int32_t y)
         CDatabaseSchema* document = dbsDatabaseSchema();
         if (!document)
             RaiseObjectNotSet();
-        const udtBoxKind kind{
-            [document](int32_t px, int32_t py) {
-                QString text;
-                return document->PerformCommentHitTest(px, py, true, text);
-            },
-            [document] { return document->lngLastHitCommentID(); },
-            [document](int32_t id) { return document->IsCommentSelected(id); },
-            [document](int32_t id, bool select, bool deselectAllFirst) {
-                document->SetSelectedComment(id, select, deselectAllFirst, true, true);
-            }};
-        return PressBox(x, y, kind);
+        return PressBox(x, y, BoxKindOf(document, enuBoxKind::Comment, true));
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::PerformLeftClickCommentHitTest"));
         return false;
