@@ -4,13 +4,17 @@
 // of the document and its push), one Undo (the step taken back, the
 // document restored and redrawn), and the window's full redraw (grid,
 // document, and the blit of the finished canvas to the screen). Target for
-// the redraw: one frame, 16 ms.
+// the redraw: one frame, 16 ms. The schema explorer beside it: a rebuild
+// of the whole tree with every folder open, and one table's node removed and
+// added again (the notifications the document sends).
 
 #include "CBoxRenderer.h"
 #include "CClientAreaCanvas.h"
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
+#include "CTable.h"
 #include "DiagramCapacityDocument.h"
+#include "ISchemaExplorer.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
 
@@ -52,6 +56,15 @@ struct WindowBenchFixture {
         drawer.Clear();
         InstallConnectorDrawer(nullptr);
         InstallBoxRenderer(nullptr);
+    }
+    // The explorer panel shown, its tree built with every folder open.
+    void OpenExplorer() const
+    {
+        if (window->GetCurrentSchemaExplorerWidth() == 0)
+            window->ToggleSchemaExplorer();
+        window->LoadSchemaExplorer(false);
+        window->ExpandSchemaExplorerNodes();
+        QApplication::processEvents();
     }
     // One recorded step whose operation changes nothing.
     bool RecordStep() const
@@ -103,11 +116,39 @@ void WindowFullRedraw(benchmark::State& state)
     }
 }
 
+void ExplorerRebuildAllOpen(benchmark::State& state)
+{
+    WindowBenchFixture& fixture = WindowFixture();
+    fixture.OpenExplorer();
+    for (auto _ : state)
+        fixture.window->LoadSchemaExplorer(true);
+}
+
+void ExplorerRemoveAndAddTable(benchmark::State& state)
+{
+    WindowBenchFixture& fixture = WindowFixture();
+    fixture.OpenExplorer();
+    ISchemaExplorer* explorer = fixture.window->SchemaExplorer();
+    const CTable* table = fixture.window->dbsDatabaseSchema()->clsTable(1);
+    if (!explorer || !table) {
+        state.SkipWithError("no explorer or no table");
+        return;
+    }
+    const int32_t id = table->lngTableID();
+    const QString name = table->strTableName();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(explorer->RemoveSchemaExplorerObject(enuSchemaObjectTable, id));
+        benchmark::DoNotOptimize(explorer->AddSchemaExplorerObjectName(enuSchemaObjectTable, id, name, false));
+    }
+}
+
 } // namespace
 
 BENCHMARK(RecordedStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(UndoStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WindowFullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExplorerRebuildAllOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExplorerRemoveAndAddTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
