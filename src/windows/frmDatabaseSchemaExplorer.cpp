@@ -466,7 +466,9 @@ void frmDatabaseSchema::picExplorerSizingBar_MouseDown(int32_t button, int32_t, 
         if (button != vbLeftButton || lngMouseState != MouseStateIdle)
             return;
         lngMouseState = MouseStateExplorerResize;
-        m_picDragLine->setGeometry(m_picExplorerSizingBar->x(), 0, 2, height());
+        // The drag line is 3 pixels wide; the release makes its right edge the
+        // panel's width.
+        m_picDragLine->setGeometry(m_picExplorerSizingBar->x(), 0, 3, height());
         m_picDragLine->show();
         m_picDragLine->raise();
     } catch (...) {
@@ -486,7 +488,10 @@ void frmDatabaseSchema::picExplorerSizingBar_MouseUp(int32_t button, int32_t, fl
         }
         if (lngMouseState != MouseStateExplorerResize)
             return;
-        int32_t panelWidth = ClampSchemaExplorerWidth(m_picExplorerSizingBar->x() + static_cast<int32_t>(x) + ExplorerGripWidth);
+        // The line stands where the last move put it; the release point is
+        // that move's point.
+        m_picDragLine->move(m_picExplorerSizingBar->x() + static_cast<int>(std::lround(x)), 0);
+        const int32_t panelWidth = ClampSchemaExplorerWidth(m_picDragLine->x() + m_picDragLine->width());
         lngSchemaExplorerWidth = panelWidth;
         m_picExplorer->resize(panelWidth, m_picExplorer->height());
         m_picDragLine->hide();

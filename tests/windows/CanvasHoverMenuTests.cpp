@@ -82,7 +82,7 @@ TEST_F(CanvasHoverMenuTest, TheMenuOpensAtTheReleaseAndTheKeyAtTheVisibleCorner)
     form->SetVerticalScrollValue(120);
     form->SetHorizontalScrollValue(40);
     QTest::keyClick(form->picClientArea(), Qt::Key_Menu);
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
     QApplication::sendEvent(form->picClientArea(), &request);
     ASSERT_EQ(mainWindow.rightClickMenus.size(), 2u);
     const QPoint corner = viewport()->mapToGlobal(QPoint(0, 0));
@@ -95,7 +95,7 @@ TEST_F(CanvasHoverMenuTest, TheMenuOpensAtTheReleaseAndTheKeyAtTheVisibleCorner)
     QTest::keyClick(form->picClientArea(), Qt::Key_F10, Qt::ShiftModifier);
     QApplication::sendEvent(form->picClientArea(), &request);
     EXPECT_EQ(mainWindow.rightClickMenus.size(), 3u);
-    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(form->picClientArea(), &mouse);
     EXPECT_EQ(mainWindow.rightClickMenus.size(), 3u);
 

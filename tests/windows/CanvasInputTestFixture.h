@@ -104,7 +104,7 @@ protected:
     }
     void WaitForThrottle()
     {
-        QTest::qWaitFor([this] { return !form->clsMouseMoveTimer || !form->clsMouseMoveTimer->blnTimerActive(); });
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->clsMouseMoveTimer || !form->clsMouseMoveTimer->blnTimerActive(); }));
     }
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

@@ -102,6 +102,12 @@ TEST_F(ExplorerPanelTest, AutoSizeOfAnEmptyTreeAndGripReleasesClamp)
         EXPECT_EQ(Width(), release.expected);
     }
     EXPECT_NE(grip, nullptr);
+    // In between, the drag line's right edge (3 pixels past the point) is the new width.
+    window->picExplorerSizingBar_MouseDown(vbLeftButton, 0, 1.0F, 1.0F);
+    const int32_t expected = grip->x() - 200 + 3;
+    window->picExplorerSizingBar_MouseUp(vbLeftButton, 0, -200.0F, 1.0F);
+    EXPECT_EQ(window->lngSchemaExplorerWidth, expected);
+    EXPECT_EQ(Width(), expected);
 
     // A drag the window cancels leaves the width as it was.
     const int32_t before = window->lngSchemaExplorerWidth;

@@ -61,8 +61,9 @@ TEST_F(LayoutTest, RangesAndStepsFollowTheZoomedGrid)
         EXPECT_EQ(vertical()->singleStep(), test.verticalSmall) << test.level;
         EXPECT_EQ(window->HorizontalBarShown(), test.horizontalShown) << test.level;
         EXPECT_EQ(horizontal()->pageStep(), test.horizontalLarge) << test.level;
-        if (test.horizontalShown)
+        if (test.horizontalShown) {
             EXPECT_EQ(horizontal()->maximum(), test.horizontalMax) << test.level;
+        }
     }
 }
 

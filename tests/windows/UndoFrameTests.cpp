@@ -194,8 +194,9 @@ TEST_F(UndoTest, EveryFormOfTheFrameAgainstTrueAndFalse)
         EXPECT_EQ(document().strDatabaseSchemaName(),
                   test.restored ? QStringLiteral("before") : QStringLiteral("after"))
             << test.name;
-        if (test.pushes == 1)
+        if (test.pushes == 1) {
             EXPECT_EQ(window->UndoSnapshot(1)->strDatabaseSchemaName(), QStringLiteral("before")) << test.name;
+        }
         const int32_t timerCalls = test.frame.timed ? 1 : 0;
         EXPECT_EQ(mainWindow.timerStarts, timerCalls) << test.name;
         EXPECT_EQ(mainWindow.timerStops, timerCalls) << test.name;

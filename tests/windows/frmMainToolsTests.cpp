@@ -193,8 +193,9 @@ TEST_F(FrameToolsTest, SettingsDialogEditsACopyTakenBackOnlyOnOK)
         EXPECT_EQ(lngGlobalUndoRedoLimit(), each.written ? 7 : 20);
         EXPECT_EQ(blnGlobalUseCustomNames(), each.written);
         EXPECT_EQ(QFileInfo::exists(GetINIFilePath()), each.written);   // saved only on OK
-        if (each.written)
+        if (each.written) {
             EXPECT_TRUE(testsupport::ReadFile(GetINIFilePath()).contains("UndoRedoLimit=7"));
+        }
         EXPECT_FALSE(frame->blnFormEvent());
         EXPECT_TRUE(frame->isEnabled());
     }
