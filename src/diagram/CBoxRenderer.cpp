@@ -84,6 +84,24 @@ int32_t RenderHeaderBand(QPainter* painter, const QString& text, const QString& 
     return rectangle.bottom;
 }
 
+void RenderBandedBox(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width,
+                     const udtObjectAppearance& appearance, const QString& title, const QString& iconKey,
+                     bool emptyTextMeasured, const QString& headerProcedure,
+                     const std::function<void(QPainter& painter, int32_t ruleBase)>& renderBody,
+                     const QString& borderProcedure)
+{
+    buffer.dc->CreateDeviceContext(measuring, width, height, false);
+    QPaintDevice* device = buffer.dc->hdcDeviceContext();
+    if (!device)
+        return;
+    QPainter painter(device);
+    ConfigureSurface(&painter, appearance, width, height);
+    const int32_t ruleBase =
+        RenderHeaderBand(&painter, title, iconKey, appearance, width, height, emptyTextMeasured, headerProcedure);
+    renderBody(painter, ruleBase);
+    RenderBorder(&painter, width, height, borderProcedure);
+}
+
 void RenderBorder(QPainter* painter, int32_t width, int32_t height, const QString& procedure)
 {
     try {

@@ -46,17 +46,11 @@ public:
     void Render(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width)
     {
         try {
-            buffer.dc->CreateDeviceContext(measuring, width, height, false);
-            QPaintDevice* device = buffer.dc->hdcDeviceContext();
-            if (!device)
-                return;
-            QPainter painter(device);
-            ConfigureSurface(&painter, m_appearance, width, height);
-            const int32_t ruleBase =
-                RenderHeaderBand(&painter, m_comment.strCommentTitle(), QStringLiteral("Comment"), m_appearance, width,
-                                 height, false, QStringLiteral("CComment::RenderCommentTitle"));
-            RenderCommentText(painter, ruleBase, height, width);
-            RenderBorder(&painter, width, height, QStringLiteral("CComment::RenderBorder"));
+            RenderBandedBox(
+                buffer, measuring, height, width, m_appearance, m_comment.strCommentTitle(), QStringLiteral("Comment"),
+                false, QStringLiteral("CComment::RenderCommentTitle"),
+                [&](QPainter& painter, int32_t ruleBase) { RenderCommentText(painter, ruleBase, height, width); },
+                QStringLiteral("CComment::RenderBorder"));
         } catch (...) {
             ReportFailure(QStringLiteral("CComment::Render"));
         }

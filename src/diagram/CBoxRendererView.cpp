@@ -52,17 +52,11 @@ public:
     void Render(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width)
     {
         try {
-            buffer.dc->CreateDeviceContext(measuring, width, height, false);
-            QPaintDevice* device = buffer.dc->hdcDeviceContext();
-            if (!device)
-                return;
-            QPainter painter(device);
-            ConfigureSurface(&painter, m_appearance, width, height);
-            const int32_t ruleBase =
-                RenderHeaderBand(&painter, m_view.strViewNameWithOwner(), QStringLiteral("View"), m_appearance, width,
-                                 height, true, QStringLiteral("CView::RenderViewName"));
-            RenderViewColumns(painter, ruleBase, height, width);
-            RenderBorder(&painter, width, height, QStringLiteral("CView::RenderBorder"));
+            RenderBandedBox(
+                buffer, measuring, height, width, m_appearance, m_view.strViewNameWithOwner(), QStringLiteral("View"),
+                true, QStringLiteral("CView::RenderViewName"),
+                [&](QPainter& painter, int32_t ruleBase) { RenderViewColumns(painter, ruleBase, height, width); },
+                QStringLiteral("CView::RenderBorder"));
         } catch (...) {
             ReportFailure(QStringLiteral("CView::Render"));
         }
