@@ -169,6 +169,26 @@ protected:
     QTreeWidgetItem* Folder(const ExplorerKind& kind) const { return Node(QLatin1String(kind.folderKey)); }
     void Open(const ExplorerKind& kind) const { Folder(kind)->setExpanded(true); }
     void Select(const QString& key) const { SelectTreeViewNodeByKey(tree, key, false, false, true); }
+    // The document's name of the object of a kind with an ID.
+    QString NameOf(const ExplorerKind& kind, int32_t id) const
+    {
+        const CDatabaseSchema& d = Document();
+        switch (kind.letter.unicode()) {
+        case 'C': return d.clsCheckConstraint(d.GetCheckConstraintIndexFromID(id))->strCheckConstraintName();
+        case 'O': return d.clsComment(d.GetCommentIndexFromID(id))->GetCommentName();
+        case 'K': return d.clsForeignKey(d.GetForeignKeyIndexFromID(id))->strForeignKeyName();
+        case 'F': return d.clsFunction(d.GetFunctionIndexFromID(id))->strFunctionName();
+        case 'I': return d.clsIndex(d.GetIndexIndexFromID(id))->strIndexName();
+        case 'R': return d.clsRule(d.GetRuleIndexFromID(id))->strRuleName();
+        case 'P': return d.clsStoredProcedure(d.GetStoredProcedureIndexFromID(id))->strStoredProcedureName();
+        case 'T': return d.clsTable(d.GetTableIndexFromID(id))->strTableName();
+        case 'G': return d.clsTrigger(d.GetTriggerIndexFromID(id))->strTriggerName();
+        case 'U': return d.clsUniqueConstraint(d.GetUniqueConstraintIndexFromID(id))->strUniqueConstraintName();
+        case 'Y': return d.clsType(d.GetTypeIndexFromID(id))->strTypeName();
+        case 'V': return d.clsView(d.GetViewIndexFromID(id))->strViewName();
+        default: return QString();
+        }
+    }
     QString CurrentKey() const { return tree->currentItem() ? CTreeView::Key(tree->currentItem()) : QString(); }
 
     testsupport::FakeObjectDialogs objectDialogs;
@@ -408,6 +428,7 @@ TEST_F(ExplorerUndoTest, EditRecordsOneStepOnlyWhenItsDialogEndsWithAChangeAndTh
         ASSERT_NE(Node(objectKey), nullptr) << each.kind.name;
         // Triggers and check constraints carry their number after the root.
         EXPECT_TRUE(Node(objectKey)->text(0).startsWith(name)) << each.kind.name;
+        EXPECT_EQ(Node(objectKey)->text(0), NameOf(each.kind, each.id)) << each.kind.name;
         EXPECT_EQ(Node(objectKey)->parent(), Folder(each.kind)) << each.kind.name;
     }
     // An undo puts the last name back in the tree.
@@ -423,6 +444,7 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
         std::function<void(bool ok, const QString& name)> script;
         std::function<int32_t()> count;
         std::function<int32_t()> lastID;
+        bool named = true;   // the dialog gives the name
     };
     CDatabaseSchema* d = document;
     const int32_t customersID = customers->lngTableID();
@@ -497,6 +519,27 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
          },
          [d] { return d->lngCheckConstraintCount(); },
          [d] { return d->clsCheckConstraint(d->lngCheckConstraintCount())->lngCheckConstraintID(); }},
+        {TableKind,
+         [this](bool ok, const QString&) {
+             editors.onTable = [ok](bool, CDatabaseSchema*, int32_t, bool& dirty) {
+                 dirty = ok;
+                 return ok ? 1 : 2;
+             };
+         },
+         [d] { return d->lngTableCount(); }, [d] { return d->clsTable(d->lngTableCount())->lngTableID(); }, false},
+        {IndexKind,
+         [this, customersID](bool ok, const QString&) {
+             editors.onIndex = [ok, customersID](bool, CDatabaseSchema* target, int32_t id, bool& dirty) {
+                 if (!ok)
+                     return 2;
+                 CIndex* index = target->clsIndex(target->GetIndexIndexFromID(id));
+                 index->SetParentTable(customersID);
+                 index->AddColumn(customersID, QStringLiteral("CustomerID"), 0);
+                 dirty = true;
+                 return 1;
+             };
+         },
+         [d] { return d->lngIndexCount(); }, [d] { return d->clsIndex(d->lngIndexCount())->lngIndexID(); }, false},
     };
     int32_t steps = 0;
     for (const Case& each : cases) {
@@ -515,16 +558,18 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
         EXPECT_EQ(form->lngUndoCount(), steps) << each.kind.name;
         const QString objectKey = UndoKey(each.kind.letter, each.lastID());
         ASSERT_NE(Node(objectKey), nullptr) << each.kind.name;
-        EXPECT_TRUE(Node(objectKey)->text(0).startsWith(name)) << each.kind.name;
+        EXPECT_EQ(Node(objectKey)->text(0), NameOf(each.kind, each.lastID())) << each.kind.name;
+        if (each.named)
+            EXPECT_TRUE(Node(objectKey)->text(0).startsWith(name)) << each.kind.name;
         EXPECT_EQ(CurrentKey(), objectKey) << each.kind.name;
         EXPECT_TRUE(Folder(each.kind)->isExpanded()) << each.kind.name;
         EXPECT_EQ(Folder(each.kind)->text(0), FolderText(each.kind, count + 1)) << each.kind.name;
     }
 }
 
-TEST_F(ExplorerUndoTest, RenamingATableRenamesTheNodesOfItsIndexKeyAndConstraint)
+TEST_F(ExplorerUndoTest, RenamingATableRenamesTheNodesOfTheObjectsNamedAfterIt)
 {
-    for (const ExplorerKind& kind : {TableKind, IndexKind, UniqueKind, ForeignKeyKind})
+    for (const ExplorerKind& kind : {TableKind, IndexKind, UniqueKind, ForeignKeyKind, TriggerKind, CheckKind})
         Open(kind);
     struct Named {
         ExplorerKind kind;
@@ -535,6 +580,8 @@ TEST_F(ExplorerUndoTest, RenamingATableRenamesTheNodesOfItsIndexKeyAndConstraint
         {IndexKind, codeIndex->lngIndexID(), [this] { return codeIndex->strIndexName(); }},
         {UniqueKind, unique->lngUniqueConstraintID(), [this] { return unique->strUniqueConstraintName(); }},
         {ForeignKeyKind, key->lngForeignKeyID(), [this] { return key->strForeignKeyName(); }},
+        {TriggerKind, trigger->lngTriggerID(), [this] { return trigger->strTriggerName(); }},
+        {CheckKind, positiveCode->lngCheckConstraintID(), [this] { return positiveCode->strCheckConstraintName(); }},
     };
     QStringList before;
     for (const Named& each : objects)
@@ -544,7 +591,7 @@ TEST_F(ExplorerUndoTest, RenamingATableRenamesTheNodesOfItsIndexKeyAndConstraint
     const QString previous = record.strRootName;
     record.strRootName = QStringLiteral("Clients");
     customers->setUdtTableProperties(record);
-    document->ProcessTableNameChange(customers->lngTableID(), previous, false);
+    ASSERT_NE(customers->strTableName(), previous);
 
     EXPECT_EQ(Node(UndoKey(TableKind.letter, customers->lngTableID()))->text(0), customers->strTableName());
     for (size_t at = 0; at < std::size(objects); ++at) {
