@@ -15,6 +15,7 @@
 #include "modSchemaExplorerUtilities.h"
 #include "modTreeViewUtilities.h"
 #include "support/FakeCodeObjectDialogs.h"
+#include "support/FakeDocumentDialogs.h"
 #include "support/FakeObjectDialogs.h"
 #include "support/FakeViewDialogs.h"
 
@@ -136,6 +137,7 @@ protected:
         InstallObjectDialogs(&objectDialogs);
         InstallCodeObjectDialogs(&codeDialogs);
         InstallViewDialogs(&viewDialogs);
+        InstallDocumentDialogs(&documentDialogs);
         CanvasInputTest::SetUp();
         tree = form->tvwSchemaExplorer();
         form->LoadSchemaExplorer(false);
@@ -147,6 +149,7 @@ protected:
         InstallObjectDialogs(nullptr);
         InstallCodeObjectDialogs(nullptr);
         InstallViewDialogs(nullptr);
+        InstallDocumentDialogs(nullptr);
     }
 
     CType* NewType(const QString& name)
@@ -194,6 +197,7 @@ protected:
     testsupport::FakeObjectDialogs objectDialogs;
     testsupport::FakeCodeObjectDialogs codeDialogs;
     testsupport::FakeViewDialogs viewDialogs;
+    testsupport::FakeDocumentDialogs documentDialogs;
     CTreeView* tree = nullptr;
     CType* cents = nullptr;
     CType* flag = nullptr;
@@ -565,6 +569,49 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
         EXPECT_TRUE(Folder(each.kind)->isExpanded()) << each.kind.name;
         EXPECT_EQ(Folder(each.kind)->text(0), FolderText(each.kind, count + 1)) << each.kind.name;
     }
+}
+
+TEST_F(ExplorerUndoTest, TheScriptNodesEditTheirPagesAsOneStepOnlyWhenChanged)
+{
+    auto& scripts = documentDialogs.editBeforeAfterScripts;
+    // Add on the folder opens the before-script pages, Properties on a
+    // script node its own pages; only OK with a change records a step.
+    struct Case {
+        const char* name;
+        const char* key;
+        bool add;
+        bool ok;
+        bool before;
+        const char* folderText;
+    };
+    const Case cases[] = {
+        {"folder, cancelled", "Scripts", true, false, true, "Scripts(0)"},
+        {"folder", "Scripts", true, true, true, "Scripts(1)"},
+        {"after script, cancelled", "A", false, false, false, "Scripts(1)"},
+        {"after script", "A", false, true, false, "Scripts(2)"},
+    };
+    int32_t steps = 0;
+    for (const Case& each : cases) {
+        Node(QStringLiteral("Scripts"))->setExpanded(true);
+        Select(QLatin1String(each.key));
+        scripts.seenBefore.clear();
+        scripts.result = each.ok ? 1 : 2;
+        scripts.dirty = each.ok;
+        scripts.edit = [each](QStringList& beforePages, QStringList& afterPages) {
+            (each.before ? beforePages : afterPages)[1] = QStringLiteral("PRINT 1");
+        };
+        if (each.add)
+            form->AddSelectedSchemaExplorerObject();
+        else
+            form->EditSelectedSchemaExplorerObject();
+        steps += each.ok ? 1 : 0;
+        ASSERT_EQ(scripts.seenBefore.size(), 1u) << each.name;
+        EXPECT_EQ(scripts.seenBefore[0], each.before) << each.name;
+        EXPECT_EQ(form->lngUndoCount(), steps) << each.name;
+        EXPECT_EQ(Node(QStringLiteral("Scripts"))->text(0), QLatin1String(each.folderText)) << each.name;
+    }
+    EXPECT_TRUE(CTreeView::Bold(Node(QStringLiteral("B"))));
+    EXPECT_TRUE(CTreeView::Bold(Node(QStringLiteral("A"))));
 }
 
 TEST_F(ExplorerUndoTest, RenamingATableRenamesTheNodesOfTheObjectsNamedAfterIt)
