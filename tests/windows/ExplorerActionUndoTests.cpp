@@ -571,6 +571,23 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
     }
 }
 
+TEST_F(ExplorerUndoTest, ARefusedEditOrAddPutsNothingBackItself)
+{
+    // A node the document told the tree of while Tables is shut: any
+    // rebuild (as a restore makes) would drop it beside the placeholder.
+    ASSERT_TRUE(form->SchemaExplorer()->AddSchemaExplorerObjectName(11, 900, QStringLiteral("Zeta"), false));
+    ASSERT_EQ(UndoChildTexts(Folder(TableKind)), (QStringList{"Loading...", "Zeta"}));
+    Open(CommentKind);
+    Select(UndoKey(CommentKind.letter, note->lngCommentID()));
+    objectDialogs.addEditComment.result = 2;
+    form->EditSelectedSchemaExplorerObject();
+    Select(QStringLiteral("Comments"));
+    form->AddSelectedSchemaExplorerObject();
+    EXPECT_EQ(objectDialogs.addEditComment.shown, 2);
+    EXPECT_EQ(form->lngUndoCount(), 0);
+    EXPECT_EQ(UndoChildTexts(Folder(TableKind)), (QStringList{"Loading...", "Zeta"}));
+}
+
 TEST_F(ExplorerUndoTest, TheScriptNodesEditTheirPagesAsOneStepOnlyWhenChanged)
 {
     auto& scripts = documentDialogs.editBeforeAfterScripts;
@@ -667,6 +684,31 @@ TEST_F(ExplorerUndoTest, ARestoreBringsBackTheNodesOfTheSnapshot)
     EXPECT_NE(Node(ordersKey), nullptr);
     EXPECT_EQ(Folder(TableKind)->text(0), FolderText(TableKind, 2));
     EXPECT_EQ(Folder(RuleKind)->text(0), FolderText(RuleKind, 1));
+}
+
+TEST_F(ExplorerUndoTest, DeletingTheDiagramSelectionRebuildsTheTreeKeepingItsSelection)
+{
+    for (const ExplorerKind& kind : {TableKind, CommentKind, ViewKind, IndexKind})
+        Open(kind);
+    const QString ordersKey = UndoKey(TableKind.letter, orders->lngTableID());
+    Select(ordersKey);
+    const int32_t customersID = customers->lngTableID();
+    const int32_t viewID = view->lngViewID();
+    const int32_t noteID = note->lngCommentID();
+    document->SetSelectedTable(customersID, true, false, false, false);
+    document->SetSelectedComment(noteID, true, false, false, false);
+    bool confirm = false;
+    ASSERT_TRUE(document->DeleteSelectedObjects(confirm));
+
+    EXPECT_FALSE(document->blnDeletingObjects());
+    EXPECT_EQ(Folder(TableKind)->text(0), FolderText(TableKind, 1));
+    EXPECT_EQ(UndoChildTexts(Folder(TableKind)), QStringList{QStringLiteral("Orders")});
+    EXPECT_EQ(Node(UndoKey(TableKind.letter, customersID)), nullptr);
+    EXPECT_EQ(Node(UndoKey(ViewKind.letter, viewID)), nullptr);
+    EXPECT_EQ(Node(UndoKey(CommentKind.letter, noteID)), nullptr);
+    for (const ExplorerKind& kind : {CommentKind, ViewKind, IndexKind})
+        EXPECT_EQ(Folder(kind)->text(0), FolderText(kind, 0)) << kind.name;
+    EXPECT_EQ(CurrentKey(), ordersKey);
 }
 
 // The box fixture with two more tables: Accounts, Customers, Orders, Zebra.
