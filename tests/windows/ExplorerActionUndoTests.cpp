@@ -1,8 +1,9 @@
 // The explorer's add, edit and delete on a document that holds one object of
-// every kind: the undo steps they record, the node selected after a delete,
-// a table deleted with everything that refers to it, a used type whose
-// deletion is cancelled, and the document's notifications reaching the tree
-// for every kind.
+// every kind: the undo steps they record (none for a refusal, and nothing put
+// back by the window), the script nodes, the node selected after a delete, a
+// table deleted with everything that refers to it, a used type whose
+// deletion is cancelled, and the document's add, rename, remove and rebuild
+// reaching the tree for every kind.
 
 #include "CFunction.h"
 #include "CIndex.h"
@@ -199,6 +200,7 @@ protected:
     testsupport::FakeViewDialogs viewDialogs;
     testsupport::FakeDocumentDialogs documentDialogs;
     CTreeView* tree = nullptr;
+    // The fixture's objects; an undo replaces them (look up by ID then).
     CType* cents = nullptr;
     CType* flag = nullptr;
     CIndex* codeIndex = nullptr;
@@ -452,6 +454,7 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
     };
     CDatabaseSchema* d = document;
     const int32_t customersID = customers->lngTableID();
+    const int32_t ordersID = orders->lngTableID();
     const Case cases[] = {
         {CommentKind,
          [this](bool ok, const QString& name) {
@@ -544,6 +547,41 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
              };
          },
          [d] { return d->lngIndexCount(); }, [d] { return d->clsIndex(d->lngIndexCount())->lngIndexID(); }, false},
+        {ViewKind,
+         [this, customersID](bool ok, const QString& name) {
+             viewDialogs.addEditView = {};
+             viewDialogs.addEditView.result = ok ? 1 : 2;
+             viewDialogs.addEditView.rootName = name;
+             viewDialogs.addEditView.sources = {{customersID, 11, QString(), QString()}};
+         },
+         [d] { return d->lngViewCount(); }, [d] { return d->clsView(d->lngViewCount())->lngViewID(); }, false},
+        {UniqueKind,
+         [this, customersID](bool ok, const QString&) {
+             dialogs.uniqueConstraint.onShow = [ok, customersID](CDatabaseSchema* target, int32_t id) {
+                 if (!ok)
+                     return 2;
+                 CUniqueConstraint* constraint = target->clsUniqueConstraint(target->GetUniqueConstraintIndexFromID(id));
+                 constraint->SetParentTable(customersID);
+                 constraint->AddColumn(customersID, QStringLiteral("Code"));
+                 return 1;
+             };
+             dialogs.uniqueConstraint.dirty = ok;
+         },
+         [d] { return d->lngUniqueConstraintCount(); },
+         [d] { return d->clsUniqueConstraint(d->lngUniqueConstraintCount())->lngUniqueConstraintID(); }, false},
+        {ForeignKeyKind,
+         [this, customersID, ordersID](bool ok, const QString&) {
+             dialogs.foreignKey.result = ok ? 1 : 2;
+             dialogs.foreignKey.childTableID = ordersID;
+             dialogs.foreignKey.parentTableID = customersID;
+             dialogs.foreignKey.constraintID = -1;
+             udtForeignKeyColumn pair;
+             pair.strChildTableColumnName = QStringLiteral("CustomerID");
+             pair.strParentTableColumnName = QStringLiteral("CustomerID");
+             dialogs.foreignKey.columns = {udtForeignKeyColumn(), pair};
+         },
+         [d] { return d->lngForeignKeyCount(); },
+         [d] { return d->clsForeignKey(d->lngForeignKeyCount())->lngForeignKeyID(); }, false},
     };
     int32_t steps = 0;
     for (const Case& each : cases) {
