@@ -69,10 +69,11 @@ using namespace ExplorerActionUndoTests_;
 
 // The box fixture (Customers, Orders, the comment "Note") with, around
 // Customers, an index and a unique constraint on Code, a check constraint, a
-// trigger, a key from Orders and the view CustomerList on it alone; the
-// types Cents (used by Orders.Amount) and Flag (unused), the rule Positive,
-// the procedure usp_Report and the function fn_Total. The window's explorer
-// is loaded; object, code-object and view dialogs answer as the tests script.
+// trigger, a key from Orders, and two views on it alone: CustomerList and one
+// named after its source; the types Cents (used by Orders.Amount) and Flag
+// (unused), the rule Positive, the procedure usp_Report and the function
+// fn_Total. The window's explorer is loaded; object, code-object, view and
+// document dialogs answer as the tests script.
 class ExplorerUndoTest : public CanvasInputTest {
 protected:
     void AddObjects() override
@@ -109,6 +110,9 @@ protected:
         view = AddView(QStringLiteral("CustomerList"));
         EXPECT_TRUE(AddSource(view, customers));
         EXPECT_TRUE(Pick(view, Aliases(view).value(0), QStringLiteral("CustomerID")));
+        sourceNamedView = AddView();
+        EXPECT_TRUE(AddSource(sourceNamedView, customers));
+        EXPECT_TRUE(Pick(sourceNamedView, Aliases(sourceNamedView).value(0), QStringLiteral("Code")));
 
         auto rule = std::make_unique<CRule>();
         positive = rule.get();
@@ -209,6 +213,7 @@ protected:
     CCheckConstraint* positiveCode = nullptr;
     CTrigger* trigger = nullptr;
     CView* view = nullptr;
+    CView* sourceNamedView = nullptr;
     CRule* positive = nullptr;
     CStoredProcedure* report = nullptr;
     CFunction* total = nullptr;
@@ -280,12 +285,18 @@ TEST_F(ExplorerUndoTest, ATableDeletedWithEverythingThatReferredToItComesBackWit
     struct Dependant {
         ExplorerKind kind;
         int32_t id;
+        int32_t left;     // of the kind after the delete
+        int32_t count;    // of the kind before it and after the undo
     };
     const Dependant dependants[] = {
-        {TableKind, customers->lngTableID()},      {IndexKind, codeIndex->lngIndexID()},
-        {UniqueKind, unique->lngUniqueConstraintID()}, {ForeignKeyKind, key->lngForeignKeyID()},
-        {CheckKind, positiveCode->lngCheckConstraintID()}, {TriggerKind, trigger->lngTriggerID()},
-        {ViewKind, view->lngViewID()},
+        {TableKind, customers->lngTableID(), 1, 2},
+        {IndexKind, codeIndex->lngIndexID(), 0, 1},
+        {UniqueKind, unique->lngUniqueConstraintID(), 0, 1},
+        {ForeignKeyKind, key->lngForeignKeyID(), 0, 1},
+        {CheckKind, positiveCode->lngCheckConstraintID(), 0, 1},
+        {TriggerKind, trigger->lngTriggerID(), 0, 1},
+        {ViewKind, view->lngViewID(), 0, 2},
+        {ViewKind, sourceNamedView->lngViewID(), 0, 2},
     };
     const int32_t ordersID = orders->lngTableID();
 
@@ -295,8 +306,7 @@ TEST_F(ExplorerUndoTest, ATableDeletedWithEverythingThatReferredToItComesBackWit
     EXPECT_EQ(form->lngUndoCount(), 1);
     for (const Dependant& each : dependants) {
         EXPECT_EQ(Node(UndoKey(each.kind.letter, each.id)), nullptr) << each.kind.name;
-        EXPECT_EQ(Folder(each.kind)->text(0), FolderText(each.kind, each.kind.letter == QLatin1Char('T') ? 1 : 0))
-            << each.kind.name;
+        EXPECT_EQ(Folder(each.kind)->text(0), FolderText(each.kind, each.left)) << each.kind.name;
     }
     EXPECT_EQ(Document().lngViewCount(), 0);
     EXPECT_EQ(Document().lngForeignKeyCount(), 0);
@@ -309,8 +319,7 @@ TEST_F(ExplorerUndoTest, ATableDeletedWithEverythingThatReferredToItComesBackWit
     EXPECT_TRUE(Folder(TableKind)->isExpanded());
     EXPECT_NE(Node(UndoKey(TableKind.letter, ordersID)), nullptr);
     for (const Dependant& each : dependants) {
-        EXPECT_EQ(Folder(each.kind)->text(0), FolderText(each.kind, each.kind.letter == QLatin1Char('T') ? 2 : 1))
-            << each.kind.name;
+        EXPECT_EQ(Folder(each.kind)->text(0), FolderText(each.kind, each.count)) << each.kind.name;
         Open(each.kind);
         EXPECT_NE(Node(UndoKey(each.kind.letter, each.id)), nullptr) << each.kind.name;
     }
@@ -671,7 +680,8 @@ TEST_F(ExplorerUndoTest, TheScriptNodesEditTheirPagesAsOneStepOnlyWhenChanged)
 
 TEST_F(ExplorerUndoTest, RenamingATableRenamesTheNodesOfTheObjectsNamedAfterIt)
 {
-    for (const ExplorerKind& kind : {TableKind, IndexKind, UniqueKind, ForeignKeyKind, TriggerKind, CheckKind})
+    for (const ExplorerKind& kind :
+         {TableKind, IndexKind, UniqueKind, ForeignKeyKind, TriggerKind, CheckKind, ViewKind})
         Open(kind);
     struct Named {
         ExplorerKind kind;
@@ -684,6 +694,7 @@ TEST_F(ExplorerUndoTest, RenamingATableRenamesTheNodesOfTheObjectsNamedAfterIt)
         {ForeignKeyKind, key->lngForeignKeyID(), [this] { return key->strForeignKeyName(); }},
         {TriggerKind, trigger->lngTriggerID(), [this] { return trigger->strTriggerName(); }},
         {CheckKind, positiveCode->lngCheckConstraintID(), [this] { return positiveCode->strCheckConstraintName(); }},
+        {ViewKind, sourceNamedView->lngViewID(), [this] { return sourceNamedView->strViewName(); }},
     };
     QStringList before;
     for (const Named& each : objects)
