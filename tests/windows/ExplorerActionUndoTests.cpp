@@ -20,6 +20,8 @@
 #include "support/FakeObjectDialogs.h"
 #include "support/FakeViewDialogs.h"
 
+#include <QScopeGuard>
+
 #include <functional>
 
 namespace ExplorerActionUndoTests_ {
@@ -62,6 +64,19 @@ QString FolderText(const ExplorerKind& kind, int32_t count)
 {
     return QLatin1String(kind.caption) + QLatin1Char('(') + QString::number(count) + QLatin1Char(')');
 }
+
+// The headless interface noting, at each message box, whether the tree was
+// hidden behind its still picture then.
+class FreezeWatchingInterface : public HeadlessUserInterface {
+public:
+    int MessageBox(const QString& prompt, int buttons, const QString& title) override
+    {
+        treeHiddenAtBox.push_back(tree && tree->isHidden());
+        return HeadlessUserInterface::MessageBox(prompt, buttons, title);
+    }
+    CTreeView* tree = nullptr;
+    std::vector<bool> treeHiddenAtBox;
+};
 
 } // namespace ExplorerActionUndoTests_
 
@@ -337,16 +352,24 @@ TEST_F(ExplorerUndoTest, DeletingAUsedTypeAnsweredCancelLeavesTheDocumentAndBoth
     ASSERT_EQ(form->lngUndoCount(), 0);
     ASSERT_EQ(form->lngRedoCount(), 1);
 
+    form->ToggleSchemaExplorer();
     Open(TypeKind);
     const QString centsKey = UndoKey(TypeKind.letter, centsID);
     Select(centsKey);
     const QString before = documenttest::Digest(Document());
-    HeadlessUI().Clear();
-    HeadlessUI().queuedAnswers.push_back(vbCancel);
-    form->DeleteSelectedSchemaExplorerObject();
+    FreezeWatchingInterface watch;
+    watch.tree = tree;
+    watch.queuedAnswers.push_back(vbCancel);
+    InstallUserInterface(&watch);
+    {
+        const auto uninstall = qScopeGuard([] { InstallUserInterface(nullptr); });
+        form->DeleteSelectedSchemaExplorerObject();
+    }
 
-    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
-    EXPECT_EQ(HeadlessUI().messageBoxes[0].title, QStringLiteral("Delete or Convert Column References"));
+    // The question came while the tree stood frozen.
+    ASSERT_EQ(watch.messageBoxes.size(), 1u);
+    EXPECT_EQ(watch.messageBoxes[0].title, QStringLiteral("Delete or Convert Column References"));
+    EXPECT_TRUE(watch.treeHiddenAtBox[0]);
     EXPECT_EQ(documenttest::Digest(Document()), before);
     EXPECT_EQ(form->lngUndoCount(), 0);
     EXPECT_EQ(form->lngRedoCount(), 1);
