@@ -633,8 +633,9 @@ TEST_F(ExplorerUndoTest, AddRecordsOneStepOnlyWhenItsDialogEndsWithAnObjectAndSe
         const QString objectKey = UndoKey(each.kind.letter, each.lastID());
         ASSERT_NE(Node(objectKey), nullptr) << each.kind.name;
         EXPECT_EQ(Node(objectKey)->text(0), NameOf(each.kind, each.lastID())) << each.kind.name;
-        if (each.named)
+        if (each.named) {
             EXPECT_TRUE(Node(objectKey)->text(0).startsWith(name)) << each.kind.name;
+        }
         EXPECT_EQ(CurrentKey(), objectKey) << each.kind.name;
         EXPECT_TRUE(Folder(each.kind)->isExpanded()) << each.kind.name;
         EXPECT_EQ(Folder(each.kind)->text(0), FolderText(each.kind, count + 1)) << each.kind.name;
