@@ -321,6 +321,17 @@ public:
     bool AddToNameLookup(int32_t objectID, const QString& name, const QString& secondName);
     void DeleteNameLookupObject(int32_t objectID);
     CDatabaseSchemaNameLookup* NameLookup() const { return m_clsNameLookup.get(); }
+    // What the name index knows of numbered names already taken, as one
+    // object sees it (its own names are free to it): the memory a repair of
+    // a root taken in the name index passes to
+    // objectnames::RepairDuplicateRootName (CDatabaseSchemaNames.cpp).
+    struct NumberedNameMemory {
+        CDatabaseSchema* document = nullptr;
+        int32_t objectID = 0;
+        int32_t FirstNumberToTry(const QString& family) const;
+        void NoteNumberTaken(const QString& family, int32_t number, const QString& fullName) const;
+    };
+    NumberedNameMemory NumberedNames(int32_t objectID) { return NumberedNameMemory{this, objectID}; }
     // An object reports its new name: the name index (except kinds 1, 2, 4,
     // 7, 9 and 14) and its explorer node follow; nothing while being edited.
     void SyncronizeObjectName(int32_t kind, int32_t objectID, const QString& name,
