@@ -46,7 +46,8 @@ TEST_F(KeyTest, KeysOfATableFollowEveryChangeOfTheKeys)
              SilentKey(lines, orders);
          }},
         {"snapshot taken", [&] { snapshot = dbs->TakeSnapshot(); }},
-        {"a key given other tables", [&] { dbs->clsForeignKey(1)->AddForeignKeySilently(lines->lngTableID(), customers->lngTableID()); }},
+        {"a key given other tables",
+         [&] { dbs->clsForeignKey(1)->AddForeignKeySilently(lines->lngTableID(), customers->lngTableID()); }},
         {"a key added after a change, unread",
          [&] {
              dbs->clsForeignKey(3)->AddForeignKeySilently(orders->lngTableID(), lines->lngTableID());

@@ -14,7 +14,7 @@ namespace {
 // The root name a table of the document would get for the root asked for,
 // worked out from the name index alone: the root when no other table
 // carries it, else the root with the lowest number no other table carries.
-QString LowestFreeRoot(CDatabaseSchema& document, const QString& root, int32_t tableID)
+QString NumberingLowestFreeRoot(CDatabaseSchema& document, const QString& root, int32_t tableID)
 {
     if (!document.IsDuplicateObjectName(root, tableID))
         return root;
@@ -25,14 +25,14 @@ QString LowestFreeRoot(CDatabaseSchema& document, const QString& root, int32_t t
     }
 }
 
-void RemoveTable(CDatabaseSchema& document, CTable* table)
+void NumberingRemoveTable(CDatabaseSchema& document, CTable* table)
 {
     const int32_t id = table->lngTableID();
     document.DeleteNameLookupObject(id);
     document.RemoveTableAt(document.GetTableIndexFromID(id));
 }
 
-void Rename(CTable* table, const QString& root)
+void NumberingRename(CTable* table, const QString& root)
 {
     udtTableProperties record = table->udtTableProperties();
     record.strRootName = root;
@@ -52,12 +52,12 @@ TEST_F(TableTest, ARootAskedForAgainTakesTheLowestFreeNumberAfterEveryChange)
     };
     const Case cases[] = {
         {"nothing changed", [](std::vector<CTable*>&, CDatabaseSchema&) {}, "Same_5"},
-        {"a numbered table renamed", [](std::vector<CTable*>& tables, CDatabaseSchema&) { Rename(tables[2], "Other"); },
-         "Same_2"},
+        {"a numbered table renamed",
+         [](std::vector<CTable*>& tables, CDatabaseSchema&) { NumberingRename(tables[2], "Other"); }, "Same_2"},
         {"a numbered table deleted",
-         [this](std::vector<CTable*>& tables, CDatabaseSchema&) { RemoveTable(*dbs, tables[3]); }, "Same_3"},
-        {"the first table renamed", [](std::vector<CTable*>& tables, CDatabaseSchema&) { Rename(tables[0], "Other"); },
-         "Same"},
+         [this](std::vector<CTable*>& tables, CDatabaseSchema&) { NumberingRemoveTable(*dbs, tables[3]); }, "Same_3"},
+        {"the first table renamed",
+         [](std::vector<CTable*>& tables, CDatabaseSchema&) { NumberingRename(tables[0], "Other"); }, "Same"},
         {"restored to three tables",
          [this](std::vector<CTable*>&, CDatabaseSchema& snapshot) {
              dbs->RestoreDatabaseSchema(&snapshot, true, false, false, false);
@@ -92,7 +92,7 @@ TEST_F(TableTest, ARootAskedForAgainTakesTheLowestFreeNumberAfterEveryChange)
         c.change(tables, *snapshot);
         EXPECT_EQ(AddTable(QStringLiteral("Same"))->strTableName(), c.expected);
         // The next one follows on.
-        const QString expected = LowestFreeRoot(*dbs, QStringLiteral("Same"), 0);
+        const QString expected = NumberingLowestFreeRoot(*dbs, QStringLiteral("Same"), 0);
         EXPECT_EQ(AddTable(QStringLiteral("Same"))->strTableName(), expected);
     }
 }
@@ -104,9 +104,9 @@ TEST_F(TableTest, ATableAskingForARootItsOwnNumberedNameCameFromKeepsItsNumber)
         tables.push_back(AddTable(QStringLiteral("Same")));
     ASSERT_EQ(tables[1]->strTableName(), QStringLiteral("Same_1"));
     // Its own name is free to it: it keeps Same_1, not the next number.
-    Rename(tables[1], QStringLiteral("Same"));
+    NumberingRename(tables[1], QStringLiteral("Same"));
     EXPECT_EQ(tables[1]->strTableName(), QStringLiteral("Same_1"));
-    Rename(tables[2], QStringLiteral("Same"));
+    NumberingRename(tables[2], QStringLiteral("Same"));
     EXPECT_EQ(tables[2]->strTableName(), QStringLiteral("Same_2"));
 }
 
@@ -149,19 +149,19 @@ TEST_F(TableTest, NumbersMatchAFreshSearchThroughAMixedRun)
         if (action < 5 || tables.empty()) {
             const QString root = next(2) == 0 ? QStringLiteral("Same") : QStringLiteral("sAME");
             CTable* added = AddTable(QStringLiteral("Work") + QString::number(dbs->GetCurrentNewSchemaObjectIndex()));
-            const QString expected = LowestFreeRoot(*dbs, root, added->lngTableID());
-            Rename(added, root);
+            const QString expected = NumberingLowestFreeRoot(*dbs, root, added->lngTableID());
+            NumberingRename(added, root);
             ASSERT_EQ(added->strTableName(), expected);
             tables.push_back(added);
         } else if (action < 8) {
             CTable* table = tables[next(uint32_t(tables.size()))];
             const QString root = action == 5 ? QStringLiteral("Same") : QStringLiteral("Other");
-            const QString expected = LowestFreeRoot(*dbs, root, table->lngTableID());
-            Rename(table, root);
+            const QString expected = NumberingLowestFreeRoot(*dbs, root, table->lngTableID());
+            NumberingRename(table, root);
             ASSERT_EQ(table->strTableName(), expected);
         } else {
             const size_t at = next(uint32_t(tables.size()));
-            RemoveTable(*dbs, tables[at]);
+            NumberingRemoveTable(*dbs, tables[at]);
             tables.erase(tables.begin() + std::ptrdiff_t(at));
         }
     }
