@@ -296,6 +296,49 @@ TEST_F(XMLUtilitiesTest, RefusesWhatIsNotOneSafeDocument)
     EXPECT_EQ(missing.parseError().url, QStringLiteral("/nonexistent/folder/file.xtwr"));
 }
 
+// A file is read straight into the tree's own buffer; whatever it holds,
+// loading it must give what loading its bytes gives: the same tree, or the
+// same error at the same place.
+TEST_F(XMLUtilitiesTest, FileLoadsAsItsBytesLoad)
+{
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
+                             + QByteArray(reinterpret_cast<const char*>(u"<a b=\"\u00e9\">t</a>"), 2 * 14);
+    const QByteArray cases[] = {
+        QByteArray(kSample),
+        QByteArray("<?xml version=\"1.0\"?>\r\n<a x=\"1\r\n2\">\r\n\t<!-- c -->\r\n\t<b>&amp;&#233;</b>\r\n</a>\r\n"),
+        utf16,
+        QByteArray(""),
+        QByteArray("<a>\r\n<b>\r\n</a>"),
+        QByteArray("<a/>\r\n<b/>"),
+        QByteArray("<a>\r\n<!-- x -- y -->\r\n</a>"),
+        QByteArray("<!DOCTYPE a><a/>"),
+        QByteArray("\r\n\r\ntext<a/>"),
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        const QString path = dir.filePath(QStringLiteral("case%1.xml").arg(++n));
+        ASSERT_TRUE(testsupport::WriteFile(path, bytes));
+        XMLDocument fromFile;
+        XMLDocument fromBytes;
+        const bool loaded = fromFile.Load(path);
+        EXPECT_EQ(loaded, fromBytes.LoadBytes(bytes, path));
+        EXPECT_EQ(fromFile.ToBytes(), fromBytes.ToBytes());
+        const XMLParseError& a = fromFile.parseError();
+        const XMLParseError& b = fromBytes.parseError();
+        EXPECT_EQ(a.errorCode, b.errorCode);
+        EXPECT_EQ(a.reason, b.reason);
+        EXPECT_EQ(a.url, path);
+        EXPECT_EQ(b.url, path);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.linepos, b.linepos);
+        EXPECT_EQ(a.srcText, b.srcText);
+        EXPECT_EQ(loaded, a.errorCode == 0);
+        EXPECT_EQ(loaded, bool(fromFile.doc().first_child()));
+    }
+}
+
 TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
 {
     struct Case { const char* text; bool good; };
