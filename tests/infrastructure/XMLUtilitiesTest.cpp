@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 const QString kRule(80, QLatin1Char('='));
@@ -337,6 +340,70 @@ TEST_F(XMLUtilitiesTest, FileLoadsAsItsBytesLoad)
         EXPECT_EQ(loaded, a.errorCode == 0);
         EXPECT_EQ(loaded, bool(fromFile.doc().first_child()));
     }
+}
+
+// The blocks a document gives back serve the next one: a page for a request
+// of its size, a large block for a request that fills at least half of it;
+// no more than the limit is kept, and releasing gives everything back.
+TEST_F(XMLUtilitiesTest, DocumentMemoryIsKeptForTheNextDocument)
+{
+    xmlmemory::ReleaseKeptBlocks();
+    const auto allocate = pugi::get_memory_allocation_function();
+    const auto deallocate = pugi::get_memory_deallocation_function();
+    const auto filled = [&](size_t size) {
+        auto* block = static_cast<char*>(allocate(size));
+        EXPECT_NE(block, nullptr);
+        std::memset(block, 'x', size);   // the whole request is usable
+        return block;
+    };
+
+    char* page = filled(40000);
+    deallocate(page);
+    EXPECT_GE(xmlmemory::KeptBytes(), size_t(40000));
+    EXPECT_EQ(filled(39000), page);   // same rounded size
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+    deallocate(page);
+
+    char* large = filled(size_t(10) << 20);
+    deallocate(large);
+    char* half = filled(size_t(6) << 20);
+    EXPECT_EQ(half, large);
+    deallocate(half);
+    char* small = filled(size_t(4) << 20);   // would waste more than half
+    EXPECT_NE(small, large);
+    deallocate(small);
+
+    std::vector<char*> many;
+    for (size_t kept = 0; kept <= xmlmemory::KeptBytesLimit; kept += size_t(8) << 20)
+        many.push_back(filled(size_t(8) << 20));
+    for (char* block : many)
+        deallocate(block);
+    EXPECT_LE(xmlmemory::KeptBytes(), xmlmemory::KeptBytesLimit);
+
+    // A document read twice takes its memory from what the first one left.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.xml"));
+    QByteArray bytes = "<a>";
+    for (int i = 0; i < 20000; ++i)
+        bytes += "<b c=\"" + QByteArray::number(i) + "\">text</b>\r\n";
+    bytes += "</a>";
+    ASSERT_TRUE(testsupport::WriteFile(path, bytes));
+    xmlmemory::ReleaseKeptBlocks();
+    {
+        XMLDocument first;
+        ASSERT_TRUE(first.Load(path));
+    }
+    const size_t afterFirst = xmlmemory::KeptBytes();
+    EXPECT_GT(afterFirst, size_t(bytes.size()));
+    {
+        XMLDocument second;
+        ASSERT_TRUE(second.Load(path));
+        EXPECT_LT(xmlmemory::KeptBytes(), afterFirst / 8);
+        EXPECT_EQ(second.ToBytes(), bytes);
+    }
+    EXPECT_EQ(xmlmemory::KeptBytes(), afterFirst);
+    xmlmemory::ReleaseKeptBlocks();
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
 }
 
 TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
