@@ -238,6 +238,28 @@ TEST_F(XMLUtilitiesTest, GetAttributeReadsTheFirstMatchIgnoringCase)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// Names beyond ASCII compare as texts do, letter case ignored: the Kelvin
+// sign folds to "k", and an accented name matches its other letter case.
+TEST_F(XMLUtilitiesTest, AttributeNamesBeyondAsciiCompareAsTexts)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<E keyé=\"longer\" \u212Aey=\"kelvin\" key=\"plain\" "
+                                                "\u00e9cole=\"accented\" ke=\"short\"/>")));
+    const pugi::xml_node element = document.doc().child("E");
+    struct Case { QString name; QString expected; };
+    const Case cases[] = {
+        {QStringLiteral("KEY"), QStringLiteral("kelvin")},
+        {QStringLiteral("key"), QStringLiteral("kelvin")},
+        {QStringLiteral("KEYÉ"), QStringLiteral("longer")},
+        {QStringLiteral("\u00c9COLE"), QStringLiteral("accented")},
+        {QStringLiteral("KE"), QStringLiteral("short")},
+        {QStringLiteral("K"), QStringLiteral("none")},
+        {QStringLiteral("keys"), QStringLiteral("none")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetAttribute(element, c.name, QStringLiteral("none"), false), c.expected) << c.name.toStdString();
+}
+
 TEST_F(XMLUtilitiesTest, LoadReportsWhereTheTextBreaks)
 {
     XMLDocument document;
