@@ -58,16 +58,6 @@ private:
     XMLParseError m_parseError;
 };
 
-// The memory of pugixml documents: the pages and buffers a document gives
-// back are kept (up to KeptBytesLimit in all) for the next document, so that
-// loading and saving a large document again does not touch fresh memory.
-namespace xmlmemory {
-constexpr size_t KeptBytesLimit = size_t(96) << 20;
-// The bytes kept now, and giving them all back to the system.
-size_t KeptBytes();
-void ReleaseKeptBlocks();
-} // namespace xmlmemory
-
 // Conversions between pugixml's UTF-8 and our texts.
 QString ToQString(const char* utf8);
 std::string ToUtf8(const QString& text);

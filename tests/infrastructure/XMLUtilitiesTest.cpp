@@ -1,4 +1,5 @@
 #include "modWriteLogUtilities.h"
+#include "modXMLMemory.h"
 #include "modXMLUtilities.h"
 #include "TestSupport.h"
 
