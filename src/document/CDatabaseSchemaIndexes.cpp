@@ -198,6 +198,14 @@ void CDatabaseSchema::RefreshIndexNames() const
                 continue;
             // Only indexes of the collection are in the map: the pointer is live.
             CIndex* index = const_cast<CIndex*>(reported);
+            // Most reports leave the name as it was: the index stays filed.
+            const QString filedKey = m_nameKeyOfIndex.value(index);
+            if (!filedKey.isNull()) {
+                thread_local QString key;
+                SameTextKeyInto(index->strIndexName(), key);
+                if (key == filedKey)
+                    continue;
+            }
             DropIndexName(index);
             name(index);
         }

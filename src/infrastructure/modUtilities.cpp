@@ -3,7 +3,9 @@
 #include "modUtilities.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 #include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
@@ -238,27 +240,59 @@ namespace {
 // the class: the pattern then matches nothing in the text. Anything else
 // (another pattern form, a character outside the class, a non-ASCII
 // character) answers false, and the engine decides.
-bool IsUntouchedByNegatedClass(const QString& text, const QString& pattern)
+// The members of a negated class of ASCII characters and ranges, or
+// nothing for another pattern form.
+std::optional<std::array<bool, 128>> NegatedClassMembers(const QString& pattern)
 {
     const qsizetype length = pattern.size();
     if (length < 4 || pattern.at(0) != QLatin1Char('[') || pattern.at(1) != QLatin1Char('^')
         || pattern.at(length - 1) != QLatin1Char(']'))
-        return false;
-    bool member[128] = {};
+        return std::nullopt;
+    std::array<bool, 128> member = {};
     for (qsizetype i = 2; i < length - 1; ++i) {
         const char16_t first = pattern.at(i).unicode();
         if (first >= 0x80 || first == u'\\' || first == u'[' || first == u']' || first == u'^' || first == u'-')
-            return false;
+            return std::nullopt;
         char16_t last = first;
         if (i + 2 < length - 1 && pattern.at(i + 1) == QLatin1Char('-')) {
             last = pattern.at(i + 2).unicode();
             if (last >= 0x80 || last < first || last == u'\\' || last == u'[' || last == u']')
-                return false;
+                return std::nullopt;
             i += 2;
         }
         for (char16_t c = first; c <= last; ++c)
             member[c] = true;
     }
+    return member;
+}
+
+bool IsUntouchedByNegatedClass(const QString& text, const QString& pattern)
+{
+    // The few patterns in use are taken apart once each.
+    struct KnownClass {
+        QString strPattern;
+        std::optional<std::array<bool, 128>> members;
+    };
+    constexpr size_t KnownClasses = 8;
+    thread_local std::array<KnownClass, KnownClasses> known;
+    thread_local size_t next = 0;
+    const KnownClass* found = nullptr;
+    for (const KnownClass& entry : known) {
+        if (!entry.strPattern.isNull() && entry.strPattern == pattern) {
+            found = &entry;
+            break;
+        }
+    }
+    if (!found) {
+        KnownClass& entry = known[next];
+        next = (next + 1) % KnownClasses;
+        entry.members = NegatedClassMembers(pattern);
+        entry.strPattern = pattern.isNull() ? QStringLiteral("") : pattern;
+        found = &entry;
+    }
+    if (!found->members)
+        return false;
+    const std::array<bool, 128>& member = *found->members;
     for (const QChar c : text) {
         if (c.unicode() >= 0x80 || !member[c.unicode()])
             return false;
@@ -586,6 +620,15 @@ int32_t ParseStrictInt32(const QString& text, int32_t& value)
 // The flag read of ReadElementFlag without raising, as ParseStrictInt32.
 int32_t ParseElementFlag(const QString& text, bool& value)
 {
+    // The forms the writers write, answered without trimming or folding.
+    if (text == QLatin1String("True") || text == QLatin1String("TRUE")) {
+        value = true;
+        return 0;
+    }
+    if (text == QLatin1String("False") || text == QLatin1String("FALSE")) {
+        value = false;
+        return 0;
+    }
     const QString trimmed = text.trimmed();
     if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
         value = true;

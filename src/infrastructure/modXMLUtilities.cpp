@@ -1,20 +1,33 @@
 #include "modXMLUtilities.h"
 
 #include "modUtilities.h"
+#include "modXMLMemory.h"
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
+
 
 namespace {
 
 using textconstants::CRLF;
+
+// The memory of every document comes from the kept blocks. Installed before
+// any document is made: this file holds the document class, so every
+// program that makes documents runs this.
+const bool g_keptXMLMemoryInstalled = [] {
+    pugi::set_memory_management_functions(xmlmemory::Allocate, xmlmemory::Deallocate);
+    return true;
+}();
 
 // Whitespace text nodes, comments, processing instructions and the
 // declaration are kept; line ends are left exactly as they are; white space
@@ -266,78 +279,118 @@ bool MayHoldBadComment(const QByteArray& bytes)
     return false;
 }
 
-// Parses bytes into a document; fills the error record and returns false
-// when they are not one well-formed document.
-bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error,
-                pugi::xml_encoding encoding = pugi::encoding_auto)
+// Checks a parse: the parse itself, then the top level (fragment mode
+// accepts more than a document) and the comments. On the first fault,
+// fail(code, reason, byte offset) is called, the document emptied and
+// false returned. mayHoldBadComment comes from MayHoldBadComment of the
+// bytes before they were parsed; size is their length.
+template <typename Fail>
+bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, bool mayHoldBadComment,
+                         qsizetype size, Fail fail)
 {
-    doc.reset();
-    const pugi::xml_parse_result result =
-        doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, encoding);
-    if (!result) {
-        SetError(error, bytes, static_cast<int32_t>(result.status), QString::fromUtf8(result.description()),
-                 static_cast<qsizetype>(result.offset));
+    const auto failed = [&](int32_t code, const QString& reason, qsizetype offset) {
+        fail(code, reason, offset);
         doc.reset();
         return false;
-    }
-    // Fragment mode accepts more than a document: check the top level.
+    };
+    if (!result)
+        return failed(static_cast<int32_t>(result.status), QString::fromUtf8(result.description()),
+                      static_cast<qsizetype>(result.offset));
     int elements = 0;
     bool first = true;
     for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling(), first = false) {
         const qsizetype offset = static_cast<qsizetype>(node.offset_debug());
         switch (node.type()) {
         case pugi::node_element:
-            if (++elements > 1) {
-                SetError(error, bytes, pugi::status_end_element_mismatch,
-                         QStringLiteral("Only one top level element is allowed"), offset);
-                doc.reset();
-                return false;
-            }
+            if (++elements > 1)
+                return failed(pugi::status_end_element_mismatch,
+                              QStringLiteral("Only one top level element is allowed"), offset);
             break;
         case pugi::node_pcdata:
-            if (!IsWhiteSpaceOnly(node.value())) {
-                SetError(error, bytes, pugi::status_bad_pcdata,
-                         QStringLiteral("Text is not allowed outside the document element"), offset);
-                doc.reset();
-                return false;
-            }
+            if (!IsWhiteSpaceOnly(node.value()))
+                return failed(pugi::status_bad_pcdata,
+                              QStringLiteral("Text is not allowed outside the document element"), offset);
             break;
         case pugi::node_cdata:
-            SetError(error, bytes, pugi::status_bad_cdata,
-                     QStringLiteral("CDATA is not allowed outside the document element"), offset);
-            doc.reset();
-            return false;
+            return failed(pugi::status_bad_cdata, QStringLiteral("CDATA is not allowed outside the document element"),
+                          offset);
         case pugi::node_doctype:
-            SetError(error, bytes, pugi::status_bad_doctype,
-                     QStringLiteral("Document type declarations are not allowed"), offset);
-            doc.reset();
-            return false;
+            return failed(pugi::status_bad_doctype, QStringLiteral("Document type declarations are not allowed"),
+                          offset);
         case pugi::node_declaration:
-            if (!first) {
-                SetError(error, bytes, pugi::status_bad_pi,
-                         QStringLiteral("The XML declaration must be the first node of the document"), offset);
-                doc.reset();
-                return false;
-            }
+            if (!first)
+                return failed(pugi::status_bad_pi,
+                              QStringLiteral("The XML declaration must be the first node of the document"), offset);
             break;
         default:
             break;
         }
     }
-    const bool mayHoldBadComment = result.encoding != pugi::encoding_utf8 || MayHoldBadComment(bytes);
-    if (const pugi::xml_node comment = mayHoldBadComment ? FindBadComment(doc) : pugi::xml_node()) {
-        SetError(error, bytes, pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
-                 static_cast<qsizetype>(comment.offset_debug()));
-        doc.reset();
-        return false;
-    }
-    if (elements == 0) {
-        SetError(error, bytes, pugi::status_no_document_element, QStringLiteral("No document element found"),
-                 bytes.size());
-        doc.reset();
-        return false;
-    }
+    mayHoldBadComment = mayHoldBadComment || result.encoding != pugi::encoding_utf8;
+    if (const pugi::xml_node comment = mayHoldBadComment ? FindBadComment(doc) : pugi::xml_node())
+        return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
+                      static_cast<qsizetype>(comment.offset_debug()));
+    if (elements == 0)
+        return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), size);
     return true;
+}
+
+// Parses bytes into a document; fills the error record and returns false
+// when they are not one well-formed document.
+bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error,
+                pugi::xml_encoding encoding = pugi::encoding_auto)
+{
+    doc.reset();
+    const bool mayHoldBadComment = MayHoldBadComment(bytes);
+    const pugi::xml_parse_result result =
+        doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, encoding);
+    return CheckParsedDocument(doc, result, mayHoldBadComment, bytes.size(),
+                               [&](int32_t code, const QString& reason, qsizetype offset) {
+                                   SetError(error, bytes, code, reason, offset);
+                               });
+}
+
+// Reads an open file straight into a buffer the document takes over and
+// parses it where it lies: no copy of the bytes is made (a large document's
+// bytes are as large as its tree). The buffer ends in a NUL, as the copy
+// the parser makes of bytes does, so that both parse the same. Answers true
+// only for a well-formed UTF-8 document; on anything else the document is
+// empty, and the caller reads the file through ParseBytes, which converts
+// other encodings and tells what is wrong, where.
+bool ParseFileInPlace(pugi::xml_document& doc, QFile& file)
+{
+    doc.reset();
+    const qint64 size = file.size();
+    // The encoding is told from the first four bytes.
+    if (size < 4 || quint64(size) >= quint64(std::numeric_limits<qsizetype>::max()))
+        return false;
+    char* const buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(size) + 1));
+    if (!buffer)
+        return false;
+    qint64 read = 0;
+    while (read < size) {
+        const qint64 got = file.read(buffer + read, size - read);
+        if (got <= 0)
+            break;
+        read += got;
+    }
+    // A file that changed while it was read, or holds more than its size
+    // said, is read the ordinary way.
+    char extra = 0;
+    if (read != size || file.read(&extra, 1) != 0) {
+        pugi::get_memory_deallocation_function()(buffer);
+        return false;
+    }
+    buffer[size] = '\0';
+    const bool mayHoldBadComment = MayHoldBadComment(QByteArray::fromRawData(buffer, qsizetype(size)));
+    const pugi::xml_parse_result result =
+        doc.load_buffer_inplace_own(buffer, size_t(size) + 1, kParseOptions, pugi::encoding_auto);
+    if (result.encoding != pugi::encoding_utf8) {
+        doc.reset();
+        return false;
+    }
+    return CheckParsedDocument(doc, result, mayHoldBadComment, qsizetype(size),
+                               [](int32_t, const QString&, qsizetype) {});
 }
 
 // The node after this one in document order, its descendants left out;
@@ -398,6 +451,22 @@ bool XMLDocument::Load(const QString& path)
         m_parseError.reason = QStringLiteral("Error reading from file");
         m_parseError.url = path;
         return false;
+    }
+    if (ParseFileInPlace(m_doc, file)) {
+        m_parseError = XMLParseError();
+        m_parseError.url = path;
+        return true;
+    }
+    if (!file.seek(0)) {
+        file.close();
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_doc.reset();
+            m_parseError = XMLParseError();
+            m_parseError.errorCode = pugi::status_io_error;
+            m_parseError.reason = QStringLiteral("Error reading from file");
+            m_parseError.url = path;
+            return false;
+        }
     }
     const QByteArray bytes = file.readAll();
     return LoadBytes(bytes, path);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <array>
 #include <memory>
 
 using textconstants::CRLF;
@@ -57,6 +58,42 @@ void ReportUnknownDataType(const char* procedure, const QString& kind)
              true);
 }
 
+// The prefix and suffix the repair gives an object item, for the few items
+// in use: names are built again and again from the same item. Only items of
+// the reserved kinds are remembered, whose repair depends on the kind,
+// prefix and suffix alone and reports nothing.
+struct RepairedAffixes {
+    QString strType;
+    QString strPrefix;
+    QString strSuffix;
+    QString strRepairedPrefix;
+    QString strRepairedSuffix;
+};
+constexpr size_t RememberedAffixes = 8;
+thread_local std::array<RepairedAffixes, RememberedAffixes> t_repairedAffixes;
+thread_local size_t t_nextRepairedAffixes = 0;
+
+const RepairedAffixes* FindRepairedAffixes(const udtNamingConventionItem& item)
+{
+    for (const RepairedAffixes& entry : t_repairedAffixes) {
+        if (!entry.strType.isNull() && entry.strType == item.strType && entry.strPrefix == item.strPrefix
+            && entry.strSuffix == item.strSuffix)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void RememberRepairedAffixes(const udtNamingConventionItem& item, const udtNamingConventionItem& repaired)
+{
+    RepairedAffixes& entry = t_repairedAffixes[t_nextRepairedAffixes];
+    t_nextRepairedAffixes = (t_nextRepairedAffixes + 1) % RememberedAffixes;
+    entry.strType = item.strType.isNull() ? QStringLiteral("") : item.strType;
+    entry.strPrefix = item.strPrefix;
+    entry.strSuffix = item.strSuffix;
+    entry.strRepairedPrefix = repaired.strPrefix;
+    entry.strRepairedSuffix = repaired.strSuffix;
+}
+
 } // namespace
 
 // ---- Names -----------------------------------------------------------------
@@ -101,9 +138,15 @@ QString CNamingConvention::CustomNamize(const QString& rootName, const udtNaming
 {
     QString result;
     try {
-        udtNamingConventionItem repaired = item;
-        EnsureItemIsValid(repaired);
-        result = repaired.strPrefix + rootName + repaired.strSuffix;
+        if (const RepairedAffixes* known = FindRepairedAffixes(item)) {
+            result = known->strRepairedPrefix + rootName + known->strRepairedSuffix;
+        } else {
+            udtNamingConventionItem repaired = item;
+            EnsureItemIsValid(repaired);
+            if (IsReservedItemName(repaired.strType))
+                RememberRepairedAffixes(item, repaired);
+            result = repaired.strPrefix + rootName + repaired.strSuffix;
+        }
         result = Pluralize(result);
         if (result.contains(QLatin1Char('#')))
             result.replace(QLatin1Char('#'), QString::number(sequence));

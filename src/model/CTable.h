@@ -277,8 +277,15 @@ private:
     void CountColumnName(const QString& name, int32_t change);
     int32_t CountOfColumnName(const QString& columnName) const;
     // The number of columns of each name, by SameTextKey: a name absent
-    // here is in no column, so most look-ups never scan the list.
-    QHash<QString, int32_t> m_columnNameCounts;
+    // here is in no column, so most look-ups never scan the list. A name
+    // one column has also remembers where that column was last found: the
+    // position is checked before it is used, so no change of the list needs
+    // to tell it.
+    struct ColumnNameEntry {
+        int32_t lngCount = 0;
+        int32_t lngPositionHint = 0;
+    };
+    mutable QHash<QString, ColumnNameEntry> m_columnNameCounts;
     CNamingConvention* NamingConvention() const;
     // The primary-key name for the table's full name, the table known to
     // have primary-key columns or not.

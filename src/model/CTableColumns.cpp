@@ -52,7 +52,7 @@ void CTable::AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey)
     CColumn* held = column.get();
     m_columns.push_back(std::move(column));
     held->m_tblHolder = this;
-    m_columnNameCounts.insert(std::move(nameKey), 1);
+    m_columnNameCounts.insert(std::move(nameKey), ColumnNameEntry{1, lngColumnCount()});
 }
 
 std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
@@ -70,11 +70,11 @@ void CTable::CountColumnName(const QString& name, int32_t change)
     auto found = m_columnNameCounts.find(key);
     if (found == m_columnNameCounts.end()) {
         if (change > 0)
-            m_columnNameCounts.insert(key, change);
+            m_columnNameCounts.insert(key, ColumnNameEntry{change, 0});
         return;
     }
-    found.value() += change;
-    if (found.value() <= 0)
+    found.value().lngCount += change;
+    if (found.value().lngCount <= 0)
         m_columnNameCounts.erase(found);
 }
 
@@ -83,7 +83,8 @@ int32_t CTable::CountOfColumnName(const QString& columnName) const
     // Look-ups key into one buffer, kept from call to call.
     thread_local QString key;
     SameTextKeyInto(columnName, key);
-    return m_columnNameCounts.value(key, 0);
+    const auto found = m_columnNameCounts.constFind(key);
+    return found == m_columnNameCounts.constEnd() ? 0 : found.value().lngCount;
 }
 
 void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)
@@ -98,14 +99,25 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
 {
     int32_t found = 0;
     try {
-        if (CountOfColumnName(columnName) == 0)
+        thread_local QString key;
+        SameTextKeyInto(columnName, key);
+        const auto entry = m_columnNameCounts.find(key);
+        if (entry == m_columnNameCounts.end() || entry.value().lngCount <= 0)
             return 0;
+        // The only column of the name is where it was last found, unless the
+        // list changed since.
+        const bool only = entry.value().lngCount == 1;
+        const int32_t hint = entry.value().lngPositionHint;
+        if (only && hint >= 1 && hint <= lngColumnCount() && m_columns[hint - 1]->IsNamed(columnName))
+            return hint;
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (m_columns[position - 1]->IsNamed(columnName)) {
                 found = position;
                 break;
             }
         }
+        if (only)
+            entry.value().lngPositionHint = found;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsColumnInTable"));
     }

@@ -1,4 +1,5 @@
 #include "modWriteLogUtilities.h"
+#include "modXMLMemory.h"
 #include "modXMLUtilities.h"
 #include "TestSupport.h"
 
@@ -6,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -235,6 +239,28 @@ TEST_F(XMLUtilitiesTest, GetAttributeReadsTheFirstMatchIgnoringCase)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// Names beyond ASCII compare as texts do, letter case ignored: the Kelvin
+// sign folds to "k", and an accented name matches its other letter case.
+TEST_F(XMLUtilitiesTest, AttributeNamesBeyondAsciiCompareAsTexts)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<E keyé=\"longer\" \u212Aey=\"kelvin\" key=\"plain\" "
+                                                "\u00e9cole=\"accented\" ke=\"short\"/>")));
+    const pugi::xml_node element = document.doc().child("E");
+    struct Case { QString name; QString expected; };
+    const Case cases[] = {
+        {QStringLiteral("KEY"), QStringLiteral("kelvin")},
+        {QStringLiteral("key"), QStringLiteral("kelvin")},
+        {QStringLiteral("KEYÉ"), QStringLiteral("longer")},
+        {QStringLiteral("\u00c9COLE"), QStringLiteral("accented")},
+        {QStringLiteral("KE"), QStringLiteral("short")},
+        {QStringLiteral("K"), QStringLiteral("none")},
+        {QStringLiteral("keys"), QStringLiteral("none")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetAttribute(element, c.name, QStringLiteral("none"), false), c.expected) << c.name.toStdString();
+}
+
 TEST_F(XMLUtilitiesTest, LoadReportsWhereTheTextBreaks)
 {
     XMLDocument document;
@@ -294,6 +320,113 @@ TEST_F(XMLUtilitiesTest, RefusesWhatIsNotOneSafeDocument)
     EXPECT_FALSE(missing.Load(QStringLiteral("/nonexistent/folder/file.xtwr")));
     EXPECT_EQ(missing.parseError().errorCode, int32_t(pugi::status_file_not_found));
     EXPECT_EQ(missing.parseError().url, QStringLiteral("/nonexistent/folder/file.xtwr"));
+}
+
+// A file is read straight into the tree's own buffer; whatever it holds,
+// loading it must give what loading its bytes gives: the same tree, or the
+// same error at the same place.
+TEST_F(XMLUtilitiesTest, FileLoadsAsItsBytesLoad)
+{
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
+                             + QByteArray(reinterpret_cast<const char*>(u"<a b=\"\u00e9\">t</a>"), 2 * 14);
+    const QByteArray cases[] = {
+        QByteArray(kSample),
+        QByteArray("<?xml version=\"1.0\"?>\r\n<a x=\"1\r\n2\">\r\n\t<!-- c -->\r\n\t<b>&amp;&#233;</b>\r\n</a>\r\n"),
+        utf16,
+        QByteArray(""),
+        QByteArray("<a>\r\n<b>\r\n</a>"),
+        QByteArray("<a/>\r\n<b/>"),
+        QByteArray("<a>\r\n<!-- x -- y -->\r\n</a>"),
+        QByteArray("<!DOCTYPE a><a/>"),
+        QByteArray("\r\n\r\ntext<a/>"),
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        const QString path = dir.filePath(QStringLiteral("case%1.xml").arg(++n));
+        ASSERT_TRUE(testsupport::WriteFile(path, bytes));
+        XMLDocument fromFile;
+        XMLDocument fromBytes;
+        const bool loaded = fromFile.Load(path);
+        EXPECT_EQ(loaded, fromBytes.LoadBytes(bytes, path));
+        EXPECT_EQ(fromFile.ToBytes(), fromBytes.ToBytes());
+        const XMLParseError& a = fromFile.parseError();
+        const XMLParseError& b = fromBytes.parseError();
+        EXPECT_EQ(a.errorCode, b.errorCode);
+        EXPECT_EQ(a.reason, b.reason);
+        EXPECT_EQ(a.url, path);
+        EXPECT_EQ(b.url, path);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.linepos, b.linepos);
+        EXPECT_EQ(a.srcText, b.srcText);
+        EXPECT_EQ(loaded, a.errorCode == 0);
+        EXPECT_EQ(loaded, bool(fromFile.doc().first_child()));
+    }
+}
+
+// The blocks a document gives back serve the next one: a page for a request
+// of its size, a large block for a request that fills at least half of it;
+// no more than the limit is kept, and releasing gives everything back.
+TEST_F(XMLUtilitiesTest, DocumentMemoryIsKeptForTheNextDocument)
+{
+    xmlmemory::ReleaseKeptBlocks();
+    const auto allocate = pugi::get_memory_allocation_function();
+    const auto deallocate = pugi::get_memory_deallocation_function();
+    const auto filled = [&](size_t size) {
+        auto* block = static_cast<char*>(allocate(size));
+        EXPECT_NE(block, nullptr);
+        std::memset(block, 'x', size);   // the whole request is usable
+        return block;
+    };
+
+    char* page = filled(40000);
+    deallocate(page);
+    EXPECT_GE(xmlmemory::KeptBytes(), size_t(40000));
+    EXPECT_EQ(filled(39000), page);   // same rounded size
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+    deallocate(page);
+
+    char* large = filled(size_t(10) << 20);
+    deallocate(large);
+    char* half = filled(size_t(6) << 20);
+    EXPECT_EQ(half, large);
+    deallocate(half);
+    char* small = filled(size_t(4) << 20);   // would waste more than half
+    EXPECT_NE(small, large);
+    deallocate(small);
+
+    std::vector<char*> many;
+    for (size_t kept = 0; kept <= xmlmemory::KeptBytesLimit; kept += size_t(8) << 20)
+        many.push_back(filled(size_t(8) << 20));
+    for (char* block : many)
+        deallocate(block);
+    EXPECT_LE(xmlmemory::KeptBytes(), xmlmemory::KeptBytesLimit);
+
+    // A document read twice takes its memory from what the first one left.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.xml"));
+    QByteArray bytes = "<a>";
+    for (int i = 0; i < 20000; ++i)
+        bytes += "<b c=\"" + QByteArray::number(i) + "\">text</b>\r\n";
+    bytes += "</a>";
+    ASSERT_TRUE(testsupport::WriteFile(path, bytes));
+    xmlmemory::ReleaseKeptBlocks();
+    {
+        XMLDocument first;
+        ASSERT_TRUE(first.Load(path));
+    }
+    const size_t afterFirst = xmlmemory::KeptBytes();
+    EXPECT_GT(afterFirst, size_t(bytes.size()));
+    {
+        XMLDocument second;
+        ASSERT_TRUE(second.Load(path));
+        EXPECT_LT(xmlmemory::KeptBytes(), afterFirst / 8);
+        EXPECT_EQ(second.ToBytes(), bytes);
+    }
+    EXPECT_EQ(xmlmemory::KeptBytes(), afterFirst);
+    xmlmemory::ReleaseKeptBlocks();
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
 }
 
 TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)

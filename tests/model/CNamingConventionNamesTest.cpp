@@ -92,6 +92,46 @@ TEST_F(NamingConventionNames, CustomNamizeResolvesTheOperators)
     }
 }
 
+// Names are built again and again from the same few items: an item met
+// before must give what its repair gives, whatever came in between; the
+// kind is part of the item (the same prefix repairs differently), and a
+// data-type item is repaired its own way.
+TEST_F(NamingConventionNames, CustomNamizeGivesTheSameNamesForItemsMetBefore)
+{
+    CNamingConvention nc;
+    struct Case {
+        const char* kind;
+        const char* prefix;
+        const char* suffix;
+        const char* name;   // of the root "Box", number 3
+    };
+    const Case cases[] = {
+        {"Table", "A#", "", "ABox"},
+        {"ForeignKeyConstraint", "A#", "", "A3Box"},
+        {"Trigger", "t#", "_#", "t3Box_3"},
+        {"Table", "tbl", "%s", "tblBoxs"},
+        {"View", "v", "", "vBox"},
+        {"View", "v", "_x", "vBox_x"},
+        {"View", "V", "", "VBox"},
+        {"NonClusteredIndex", "IX_", "", "IX_Box"},
+        {"ClusteredIndex", "IX_", "", "IX_Box"},
+        {"UniqueConstraint", "UQ1", "", "UQBox"},
+        {"Integer", "Int9", "sfx", "intBox"},
+        {"Table", "", "", "Box"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            // Each round in another order, so that every item is met after others.
+            const size_t n = std::size(cases);
+            const Case& c = cases[round == 1 ? n - 1 - i : (i + 5 * size_t(round)) % n];
+            const udtNamingConventionItem item
+                = ObjectItem(QString::fromUtf8(c.kind), QString::fromUtf8(c.prefix), QString::fromUtf8(c.suffix));
+            EXPECT_EQ(nc.CustomNamize(QStringLiteral("Box"), item, 3), QString::fromUtf8(c.name))
+                << "round " << round << ": " << c.kind << "|" << c.prefix << "|" << c.suffix;
+        }
+    }
+}
+
 TEST_F(NamingConventionNames, DeNamizeTakesTheRootBackOut)
 {
     CNamingConvention nc;

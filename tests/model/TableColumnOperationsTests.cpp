@@ -344,3 +344,41 @@ TEST_F(TableTest, ColumnLookupsFollowRenamesDeletesMovesCopiesAndClears)
     EXPECT_FALSE(copy.IsDuplicateColumnName(QStringLiteral("Alpha"), 0));
     expectFound(table, {"NewColumn", "Renamed", "Gamma", "beta", "Alpha"});
 }
+
+// A look-up remembers where it found a column; inserts in front, moves,
+// renames and a restore each move columns under names already looked up,
+// and every later look-up must still answer where the column stands now.
+TEST_F(TableTest, ColumnLookupsAfterInsertsMovesRenamesAndRestores)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b", "c", "d"});
+    const auto expectAt = [&](const QStringList& names) {
+        for (int32_t position = 1; position <= names.size(); ++position) {
+            SCOPED_TRACE(names[position - 1].toStdString());
+            EXPECT_EQ(table->IsColumnInTable(names[position - 1]), position);
+            EXPECT_EQ(table->IsColumnInTable(names[position - 1].toUpper()), position);
+        }
+        EXPECT_EQ(ColumnNames(table), names);
+    };
+    expectAt({"a", "b", "c", "d"});
+    const std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+
+    udtColumnProperties inserted = Column(QStringLiteral("x"), QStringLiteral("Integer"));
+    ASSERT_TRUE(table->AddColumnSilently(inserted, QStringLiteral("a"), false, false));
+    expectAt({"x", "a", "b", "c", "d"});
+    ASSERT_TRUE(table->MoveColumn(5, 1));
+    expectAt({"d", "x", "a", "b", "c"});
+    udtColumnProperties record = table->clsColumn(4)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("b2");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("b"), record, true));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("b")), 0);
+    expectAt({"d", "x", "a", "b2", "c"});
+    ASSERT_TRUE(table->DeleteColumn(1));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("d")), 0);
+    expectAt({"x", "a", "b2", "c"});
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    table = dbs->clsTable(1);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("x")), 0);
+    expectAt({"a", "b", "c", "d"});
+}
