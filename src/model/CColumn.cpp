@@ -52,6 +52,18 @@ CColumn::CColumn()
     m_properties.strColumnName = QStringLiteral("NewColumn");
 }
 
+CColumn::CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID)
+    : m_lngTableID(tableID), m_dbsParent(document), m_properties(source.m_properties)
+{
+}
+
+void CColumn::PrefetchRecord() const
+{
+    PrefetchText(m_properties.strColumnName);
+    PrefetchText(m_properties.strDataType);
+    PrefetchText(m_properties.lngLength);
+}
+
 CColumn::~CColumn()
 {
     m_tblHolder = nullptr;

@@ -340,6 +340,13 @@ void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
     }
 }
 
+bool CIndex::IsSameAs(const CIndex& source, const CDatabaseSchema* document) const
+{
+    return m_dbsParent == document && m_lngIndexID == source.m_lngIndexID
+           && m_lngParentTableID == source.m_lngParentTableID && m_blnBeingEdited == source.m_blnBeingEdited
+           && m_blnDirty == source.m_blnDirty && m_properties == source.m_properties && m_columns == source.m_columns;
+}
+
 // ---- Parent table -------------------------------------------------------------
 
 CTable* CIndex::tblParentTable() const
