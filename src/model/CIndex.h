@@ -46,6 +46,8 @@ public:
     static constexpr int32_t MaximumColumns = 16;
 
     CIndex();
+    // An index as CIndex() and CopyIndex(source, document) make it, in one step.
+    CIndex(const CIndex& source, CDatabaseSchema* document);
     ~CIndex();
     CIndex(const CIndex&) = delete;
     CIndex& operator=(const CIndex&) = delete;

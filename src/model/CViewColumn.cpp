@@ -82,7 +82,7 @@ QString CViewColumn::strColumnName() const
 bool CViewColumn::HasSameNameAs(const CViewColumn& other) const
 {
     // Equal names stay equal once trimmed: only differing ones are trimmed.
-    if (m_properties.strColumnName == other.m_properties.strColumnName)
+    if (IsSameString(m_properties.strColumnName, other.m_properties.strColumnName))
         return true;
     return IsSameText(strColumnName(), other.strColumnName(), 0);
 }
