@@ -41,14 +41,6 @@ inline bool IsSameString(const QString& text1, const QString& text2)
 {
     return text1.size() == text2.size() && (text1.constData() == text2.constData() || text1 == text2);
 }
-// Asks the processor to fetch the shared header of a text ahead of a copy
-// (which counts the new reference there): a loop copying many scattered
-// records asks a few records ahead, so that the copies do not wait on
-// memory one after the other. Reads and changes nothing.
-inline void PrefetchText(const QString& text)
-{
-    __builtin_prefetch(const_cast<QString&>(text).data_ptr().d_ptr());
-}
 // The key under which texts that IsSameText mode 1 finds the same are alike:
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.

@@ -57,13 +57,6 @@ CColumn::CColumn(const CColumn& source, CDatabaseSchema* document, int32_t table
 {
 }
 
-void CColumn::PrefetchRecord() const
-{
-    PrefetchText(m_properties.strColumnName);
-    PrefetchText(m_properties.strDataType);
-    PrefetchText(m_properties.lngLength);
-}
-
 CColumn::~CColumn()
 {
     m_tblHolder = nullptr;

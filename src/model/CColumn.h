@@ -152,9 +152,6 @@ private:
     // this document and table ID, in no table's list yet: what CColumn()
     // and Copy give, built in one step (a table's copy makes one per column).
     CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID);
-    // Fetches the headers of the record's usual texts ahead of a copy (see
-    // PrefetchText).
-    void PrefetchRecord() const;
 
     int32_t m_lngTableID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

@@ -120,14 +120,8 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         m_strPrimaryKeyReferencesPrefix = source.m_strPrimaryKeyReferencesPrefix;
         m_properties = source.m_properties;
         ClearAllColumns();
-        const size_t count = source.m_columns.size();
-        m_columns.reserve(count);
-        for (size_t i = 0; i < count; ++i) {
-            if (i + 16 < count)
-                __builtin_prefetch(source.m_columns[i + 16].get());
-            if (i + 8 < count)
-                source.m_columns[i + 8]->PrefetchRecord();
-            const auto& sourceColumn = source.m_columns[i];
+        m_columns.reserve(source.m_columns.size());
+        for (const auto& sourceColumn : source.m_columns) {
             std::unique_ptr<CColumn> column(new CColumn(*sourceColumn, document, m_lngTableID));
             column->m_tblHolder = this;
             m_columns.push_back(std::move(column));
