@@ -52,6 +52,7 @@
 #include <cstddef>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 // ---- Descriptors ---------------------------------------------------------------
@@ -443,9 +444,14 @@ using SchemaObjectKinds = SchemaObjectKindList<
 template <typename T>
 std::unique_ptr<T> NewSchemaObjectCopy(const T& source, CDatabaseSchema* document)
 {
-    auto copy = std::make_unique<T>();
-    SchemaObjectKind<T>::CopyInto(*copy, source, document);
-    return copy;
+    // A class with a copying constructor builds the copy in one step.
+    if constexpr (std::is_constructible_v<T, const T&, CDatabaseSchema*>) {
+        return std::make_unique<T>(source, document);
+    } else {
+        auto copy = std::make_unique<T>();
+        SchemaObjectKind<T>::CopyInto(*copy, source, document);
+        return copy;
+    }
 }
 
 // Appends class copies of the source's objects, bound to the document.

@@ -303,8 +303,15 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
 {
     try {
         // An index may be running one of its own operations when the document
-        // is put back (a refused type change).
-        RefillSchemaObjects(m_clsIndexes, snapshot.m_clsIndexes, this);
+        // is put back (a refused type change). One that the copy would leave
+        // as it is is not copied.
+        m_clsIndexes.RefillFrom(
+            snapshot.m_clsIndexes,
+            [&](CIndex& index, const CIndex& source) {
+                if (!index.IsSameAs(source, this))
+                    index.CopyIndex(source, this);
+            },
+            [&](const CIndex& source) { return NewSchemaObjectCopy(source, this); });
         MarkIndexNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));

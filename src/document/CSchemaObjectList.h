@@ -12,11 +12,12 @@
 // objects reads what is there then (as a 1-based loop up to the live count
 // does) and never touches a released object.
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,17 +78,17 @@ public:
             return ScanForID(id);
         if (!m_blnDense && ++m_lngSparseLookups > m_sequences.size())
             RebuildIDMap();
-        const auto found = m_sequenceOfID.find(id);
-        if (found == m_sequenceOfID.end())
+        const auto found = m_sequenceOfID.constFind(id);
+        if (found == m_sequenceOfID.constEnd())
             return 0;
-        const int32_t index = PositionOfSequence(found->second);
+        const int32_t index = PositionOfSequence(found.value());
         if (index > 0 && IDOf(index) == id)
             return index;
         // An object took another ID behind the collection's back: the map is
         // rebuilt from the objects and asked again.
         RebuildIDMap();
-        const auto again = m_sequenceOfID.find(id);
-        return again == m_sequenceOfID.end() ? 0 : PositionOfSequence(again->second);
+        const auto again = m_sequenceOfID.constFind(id);
+        return again == m_sequenceOfID.constEnd() ? 0 : PositionOfSequence(again.value());
     }
 
     // True with the position when an object has the ID; the position is left
@@ -111,8 +112,7 @@ public:
             m_blnDense = false;
         m_objects.push_back(std::move(object));
         m_sequences.push_back(sequence);
-        if (!m_sequenceOfID.try_emplace(id, sequence).second)
-            ++m_lngDuplicateIDs;
+        MapFirst(id, sequence);
         return Count();
     }
 
@@ -130,14 +130,14 @@ public:
         if (at < m_sequences.size())
             m_blnDense = false;
         const int32_t id = SchemaObjectKind<T>::ID(*removed);
-        const auto entry = m_sequenceOfID.find(id);
-        if (entry != m_sequenceOfID.end() && entry->second == sequence) {
-            m_sequenceOfID.erase(entry);
+        const auto entry = m_sequenceOfID.constFind(id);
+        if (entry != m_sequenceOfID.constEnd() && entry.value() == sequence) {
+            m_sequenceOfID.remove(id);
             // Another object with the same ID now answers for it.
             if (m_lngDuplicateIDs > 0) {
                 for (size_t i = at; i < m_objects.size(); ++i) {
                     if (SchemaObjectKind<T>::ID(*m_objects[i]) == id) {
-                        m_sequenceOfID.emplace(id, m_sequences[i]);
+                        m_sequenceOfID.insert(id, m_sequences[i]);
                         --m_lngDuplicateIDs;
                         break;
                     }
@@ -226,8 +226,32 @@ public:
     void AppendCopiesOf(const CSchemaObjectList& source, MakeCopy&& copy)
     {
         Reserve(Count() + source.Count());
-        for (const auto& object : source.m_objects)
-            Append(copy(*object));
+        if (!m_objects.empty()) {
+            for (const auto& object : source.m_objects)
+                Append(copy(*object));
+            return;
+        }
+        // Into an empty collection the copies come in the source's order
+        // with the source's IDs: the source's numbering and map are taken
+        // over (the map is shared until either collection changes it) when
+        // they answer for every copy as a new map would.
+        try {
+            for (const auto& object : source.m_objects)
+                m_objects.push_back(copy(*object));
+        } catch (...) {
+            // The copies made so far stay, numbered and mapped.
+            m_sequences.resize(m_objects.size());
+            RebuildIDMap();
+            throw;
+        }
+        m_sequences = source.m_sequences;
+        m_sequenceOfID = source.m_sequenceOfID;
+        m_nextSequence = source.m_nextSequence;
+        m_lngDuplicateIDs = source.m_lngDuplicateIDs;
+        m_blnDense = source.m_blnDense;
+        m_lngSparseLookups = 0;
+        if (!IsIDMapInStep())
+            RebuildIDMap();
     }
 
     // Makes this collection hold as many objects as the source. Surplus
@@ -252,7 +276,8 @@ public:
             ~RefillScope()
             {
                 list.m_blnRefilling = false;
-                list.RebuildIDMap();
+                if (!list.IsIDMapInStep())
+                    list.RebuildIDMap();
             }
         } scope(*this);
         const size_t wanted = source.m_objects.size();
@@ -274,6 +299,16 @@ public:
     }
 
 private:
+    // Maps the ID to the sequence number unless another object holds it
+    // already (counted as a duplicate then).
+    void MapFirst(int32_t id, uint32_t sequence) const
+    {
+        if (m_sequenceOfID.contains(id))
+            ++m_lngDuplicateIDs;
+        else
+            m_sequenceOfID.insert(id, sequence);
+    }
+
     int32_t IDOf(int32_t index) const { return SchemaObjectKind<T>::ID(*m_objects[size_t(index - 1)]); }
 
     int32_t ScanForID(int32_t id) const
@@ -303,16 +338,32 @@ private:
         return int32_t(found - m_sequences.begin()) + 1;
     }
 
+    // True when the map already answers for every object as RebuildIDMap
+    // would make it: consecutive sequence numbers, one entry per object, each
+    // ID mapped to its own object's number (a refill that kept every ID).
+    bool IsIDMapInStep() const
+    {
+        if (!m_blnDense || m_lngDuplicateIDs != 0 || size_t(m_sequenceOfID.size()) != m_objects.size())
+            return false;
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            if (m_sequences[i] != m_sequences.front() + uint32_t(i))
+                return false;
+            const auto found = m_sequenceOfID.constFind(SchemaObjectKind<T>::ID(*m_objects[i]));
+            if (found == m_sequenceOfID.constEnd() || found.value() != m_sequences[i])
+                return false;
+        }
+        return true;
+    }
+
     // Numbers the objects 1 to the count and maps each ID to its first object.
     void RebuildIDMap() const
     {
         m_sequenceOfID.clear();
-        m_sequenceOfID.reserve(m_objects.size());
+        m_sequenceOfID.reserve(qsizetype(m_objects.size()));
         m_lngDuplicateIDs = 0;
         for (size_t i = 0; i < m_objects.size(); ++i) {
             m_sequences[i] = uint32_t(i + 1);
-            if (!m_sequenceOfID.try_emplace(SchemaObjectKind<T>::ID(*m_objects[i]), m_sequences[i]).second)
-                ++m_lngDuplicateIDs;
+            MapFirst(SchemaObjectKind<T>::ID(*m_objects[i]), m_sequences[i]);
         }
         m_nextSequence = uint32_t(m_objects.size() + 1);
         m_blnDense = true;
@@ -324,7 +375,8 @@ private:
     // keeps its number while others are removed before it.
     mutable std::vector<uint32_t> m_sequences;
     // Object ID to the sequence number of the first object with that ID.
-    mutable std::unordered_map<int32_t, uint32_t> m_sequenceOfID;
+    // (Shared with the collection of a copy of the document until either changes.)
+    mutable QHash<int32_t, uint32_t> m_sequenceOfID;
     mutable uint32_t m_nextSequence = 1;
     // Objects whose ID another object held first when they were mapped.
     mutable size_t m_lngDuplicateIDs = 0;

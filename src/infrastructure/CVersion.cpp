@@ -124,7 +124,11 @@ QString CVersion::GetVersionString() const
 void CVersion::CopyVersion(const CVersion& other)
 {
     try {
-        LoadFromString(other.GetVersionString(), true);
+        // The other's parts passed the part rules when they were set, so
+        // they are taken as they are rather than read back from their text.
+        m_strMajor = other.m_strMajor;
+        m_strMinor = other.m_strMinor;
+        m_strRevision = other.m_strRevision;
         m_blnDirty = other.blnDirty();
     } catch (...) {
         ReportFailure(QStringLiteral("CVersion::CopyVersion"));

@@ -35,6 +35,12 @@ inline const QString TAB = QStringLiteral("\t");
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
 // length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
+// Exact comparison (as ==) that finds texts sharing one buffer, such as a
+// record's copy and its source, equal without comparing their characters.
+inline bool IsSameString(const QString& text1, const QString& text2)
+{
+    return text1.size() == text2.size() && (text1.constData() == text2.constData() || text1 == text2);
+}
 // The key under which texts that IsSameText mode 1 finds the same are alike:
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.

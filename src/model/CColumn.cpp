@@ -52,6 +52,11 @@ CColumn::CColumn()
     m_properties.strColumnName = QStringLiteral("NewColumn");
 }
 
+CColumn::CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID)
+    : m_lngTableID(tableID), m_dbsParent(document), m_properties(source.m_properties)
+{
+}
+
 CColumn::~CColumn()
 {
     m_tblHolder = nullptr;

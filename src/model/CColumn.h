@@ -2,6 +2,7 @@
 // One column of one table: its properties record, validated and repaired on
 // every write, its element in the document file and its SQL text.
 
+#include "CBlockPool.h"
 #include "enuSize.h"
 
 #include <QByteArray>
@@ -61,6 +62,13 @@ public:
     ~CColumn();
     CColumn(const CColumn&) = delete;
     CColumn& operator=(const CColumn&) = delete;
+    // Columns and indexes are made and released by the ten thousand (every
+    // copy of a document): their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CColumn)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CColumn)>::Release(block, size);
+    }
 
     void Clear();
     // Binds to the source's record, whole and unvalidated, under this document and table ID.
@@ -139,6 +147,11 @@ private:
     void StoreColumnName(const QString& name);
 
     friend class CTable;   // sets and clears m_tblHolder as it takes and drops the column
+
+    // A column holding the source's record, whole and unvalidated, under
+    // this document and table ID, in no table's list yet: what CColumn()
+    // and Copy give, built in one step (a table's copy makes one per column).
+    CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID);
 
     int32_t m_lngTableID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

@@ -22,6 +22,18 @@ CIndex::CIndex()
     m_blnDirty = true;
 }
 
+CIndex::CIndex(const CIndex& source, CDatabaseSchema* document)
+    : m_dbsParent(document), m_lngIndexID(source.m_lngIndexID), m_lngParentTableID(source.m_lngParentTableID),
+      m_properties(source.m_properties), m_columns(source.m_columns), m_blnDirty(source.m_blnDirty),
+      m_blnBeingEdited(source.m_blnBeingEdited)
+{
+    try {
+        NoteChange();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::CopyIndex"));
+    }
+}
+
 CIndex::~CIndex()
 {
     Clear();
@@ -360,6 +372,13 @@ void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::CopyIndex"));
     }
+}
+
+bool CIndex::IsSameAs(const CIndex& source, const CDatabaseSchema* document) const
+{
+    return m_dbsParent == document && m_lngIndexID == source.m_lngIndexID
+           && m_lngParentTableID == source.m_lngParentTableID && m_blnBeingEdited == source.m_blnBeingEdited
+           && m_blnDirty == source.m_blnDirty && m_properties == source.m_properties && m_columns == source.m_columns;
 }
 
 // ---- Parent table -------------------------------------------------------------

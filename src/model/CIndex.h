@@ -6,8 +6,10 @@
 // the document's indexes, follows its table's renames and column changes,
 // writes and reads its "Index" element, and gives its CREATE INDEX text.
 
+#include "CBlockPool.h"
 #include "CNamingConvention.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -44,9 +46,18 @@ public:
     static constexpr int32_t MaximumColumns = 16;
 
     CIndex();
+    // An index as CIndex() and CopyIndex(source, document) make it, in one step.
+    CIndex(const CIndex& source, CDatabaseSchema* document);
     ~CIndex();
     CIndex(const CIndex&) = delete;
     CIndex& operator=(const CIndex&) = delete;
+    // Columns and indexes are made and released by the ten thousand (every
+    // copy of a document): their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CIndex)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CIndex)>::Release(block, size);
+    }
 
     void Clear();
     bool blnDirty() const { return m_blnDirty; }
@@ -64,6 +75,8 @@ public:
     QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                            ::udtNamingConventionItem& item);
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
+    // True when CopyIndex(source, document) would leave this index as it is.
+    bool IsSameAs(const CIndex& source, const CDatabaseSchema* document) const;
     ::udtIndexProperties udtIndexProperties() const { return m_properties; }
     // Stores a new record (cleaned), renaming when a name part or the type
     // changed; nothing is stored when the new type is refused.
@@ -169,7 +182,8 @@ private:
     int32_t m_lngIndexID = 0;
     int32_t m_lngParentTableID = 0;
     ::udtIndexProperties m_properties;
-    std::vector<::udtIndexColumn> m_columns;
+    // Shared with the index's copies until one of them changes its list.
+    QList<::udtIndexColumn> m_columns;
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingIndexName = false;

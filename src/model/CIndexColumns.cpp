@@ -16,7 +16,7 @@ using textconstants::CRLF;
     try {
         if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::udtIndexColumn::Get")))
             return ::udtIndexColumn();
-        return m_columns[size_t(position - 1)];
+        return m_columns[qsizetype(position - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::udtIndexColumn::Get"));
         return ::udtIndexColumn();
@@ -28,7 +28,7 @@ bool CIndex::SetColumnProperties(int32_t position, const ::udtIndexColumn& colum
     try {
         if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::SetColumnProperties")))
             return false;
-        m_columns[size_t(position - 1)] = column;
+        m_columns[qsizetype(position - 1)] = column;
         m_blnDirty = true;
         return true;
     } catch (...) {
@@ -43,7 +43,7 @@ bool CIndex::IsColumnReferenced(int32_t tableID, const QString& columnName, int3
     try {
         if (tableID != m_lngParentTableID)
             return false;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
             if (IsSameText(m_columns[i].strColumnName, columnName, 1)) {
                 position = int32_t(i + 1);
                 return true;
@@ -178,7 +178,7 @@ bool CIndex::MoveColumn(int32_t from, int32_t to)
             return false;
         const int32_t step = to < from ? -1 : 1;
         for (int32_t i = from; i != to; i += step) {
-            std::swap(m_columns[size_t(i - 1)], m_columns[size_t(i + step - 1)]);
+            std::swap(m_columns[qsizetype(i - 1)], m_columns[qsizetype(i + step - 1)]);
             m_blnDirty = true;
         }
         UpdateIndexName(false);
@@ -207,7 +207,7 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
         const QString newName = newColumn->strColumnName();
         int32_t oldPosition = 0;
         int32_t newPosition = 0;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
             if (oldPosition == 0 && IsSameText(m_columns[i].strColumnName, oldName, 1))
                 oldPosition = int32_t(i + 1);
             else if (newPosition == 0 && IsSameText(m_columns[i].strColumnName, newName, 1))
@@ -217,9 +217,9 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
         }
         if (newPosition > 0) {
             if (oldPosition > 0)
-                DeleteColumn(tableID, m_columns[size_t(oldPosition - 1)].strColumnName);
+                DeleteColumn(tableID, m_columns[qsizetype(oldPosition - 1)].strColumnName);
         } else if (oldPosition > 0) {
-            ::udtIndexColumn& column = m_columns[size_t(oldPosition - 1)];
+            ::udtIndexColumn& column = m_columns[qsizetype(oldPosition - 1)];
             column.strColumnName = newName;
             column.lngColumnIndex = newColumnIndex;
             m_blnDirty = true;

@@ -29,7 +29,7 @@ QString CIndex::GenerateSQL()
             parentName = table->SQLTableNameWithOwner();
         }
         sql += CRLF + QStringLiteral("ON ") + parentName + QStringLiteral(" ( ");
-        for (size_t i = 0; i < m_columns.size(); ++i) {
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
             sql += SQLIdentifier(m_columns[i].strColumnName) + QLatin1Char(' ')
                    + (m_columns[i].lngSortOrder == 1 ? QStringLiteral("DESC") : QStringLiteral("ASC"));
             if (i + 1 < m_columns.size())

@@ -147,8 +147,7 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         ClearAllColumns();
         m_columns.reserve(source.m_columns.size());
         for (const auto& sourceColumn : source.m_columns) {
-            auto column = std::make_unique<CColumn>();
-            column->Copy(*sourceColumn, document, m_lngTableID);
+            std::unique_ptr<CColumn> column(new CColumn(*sourceColumn, document, m_lngTableID));
             column->m_tblHolder = this;
             m_columns.push_back(std::move(column));
         }
@@ -276,15 +275,17 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
         // names on both sides, every column gets the same answer on both.
         const bool answersMayDiffer = (!ownConstraints.empty() || !otherConstraints.empty())
                                       && !(sameRecords && HaveSameColumnNames(ownConstraints, otherConstraints));
+        // Otherwise there is nothing to compare column by column (a restore
+        // lets pending events run as it goes through the tables).
+        if (!answersMayDiffer)
+            return true;
         for (int32_t position = 1; position <= count; ++position) {
-            if (answersMayDiffer) {
-                const bool mineReferenced =
-                    isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->m_properties.strColumnName);
-                const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
-                                                          other.m_columns[position - 1]->m_properties.strColumnName);
-                if (mineReferenced != otherReferenced)
-                    return false;
-            }
+            const bool mineReferenced =
+                isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->m_properties.strColumnName);
+            const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
+                                                      other.m_columns[position - 1]->m_properties.strColumnName);
+            if (mineReferenced != otherReferenced)
+                return false;
             CatchUp(position, 25);
         }
         return true;
@@ -308,11 +309,11 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const ::udtColumnProperties& a = m_columns[i]->m_properties;
         const ::udtColumnProperties& b = other.m_columns[i]->m_properties;
-        if (a.strColumnName != b.strColumnName || a.strDataType != b.strDataType || a.blnPrimaryKey != b.blnPrimaryKey
-            || a.enuSize != b.enuSize || a.lngLength != b.lngLength || a.lngPrecision != b.lngPrecision
-            || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable || a.blnIdentity != b.blnIdentity
-            || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement || a.strDefault != b.strDefault
-            || a.strComputedValue != b.strComputedValue)
+        if (!IsSameString(a.strColumnName, b.strColumnName) || !IsSameString(a.strDataType, b.strDataType)
+            || a.blnPrimaryKey != b.blnPrimaryKey || a.enuSize != b.enuSize || !IsSameString(a.lngLength, b.lngLength)
+            || a.lngPrecision != b.lngPrecision || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable
+            || a.blnIdentity != b.blnIdentity || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement
+            || !IsSameString(a.strDefault, b.strDefault) || !IsSameString(a.strComputedValue, b.strComputedValue))
             return false;
         hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
     }

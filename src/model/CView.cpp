@@ -123,7 +123,8 @@ void CView::CopyView(const CView& source, CDatabaseSchema* document)
 void CView::CopyFromObjects(const CView& source)
 {
     try {
-        m_fromObjects = source.m_fromObjects;
+        if (m_fromObjects != source.m_fromObjects)
+            m_fromObjects = source.m_fromObjects;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::CopyFromObjects"));
     }
@@ -135,10 +136,15 @@ void CView::CopyColumns(const CView& source)
         const size_t count = source.m_columns.size();
         if (m_columns.size() > count)
             m_columns.resize(count);
+        m_columns.reserve(count);
         for (size_t i = 0; i < count; ++i) {
-            if (i >= m_columns.size())
-                m_columns.push_back(std::make_unique<CViewColumn>());
-            m_columns[i]->Copy(*source.m_columns[i], m_dbsParent, m_lngViewID);
+            if (i >= m_columns.size()) {
+                m_columns.push_back(std::make_unique<CViewColumn>(*source.m_columns[i], m_dbsParent, m_lngViewID));
+                continue;
+            }
+            // A column the copy would leave as it is is not copied.
+            if (!m_columns[i]->IsSameAs(*source.m_columns[i], m_dbsParent, m_lngViewID))
+                m_columns[i]->Copy(*source.m_columns[i], m_dbsParent, m_lngViewID);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CView::CopyColumns"));
@@ -150,7 +156,7 @@ bool CView::CompareViewAppearanceProperties(const CView& other) const
     try {
         if (m_properties.blnDisplay != other.m_properties.blnDisplay)
             return false;
-        if (!IsSameText(strViewName(), other.strViewName(), 0))
+        if (!HasSameNameAs(other))
             return false;
         if (m_properties.blnManualEdit != other.m_properties.blnManualEdit)
             return false;
@@ -159,7 +165,7 @@ bool CView::CompareViewAppearanceProperties(const CView& other) const
         if (m_columns.size() != other.m_columns.size())
             return false;
         for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (!IsSameText(m_columns[i]->strColumnName(), other.m_columns[i]->strColumnName(), 0))
+            if (!m_columns[i]->HasSameNameAs(*other.m_columns[i]))
                 return false;
         }
         return true;
@@ -167,6 +173,21 @@ bool CView::CompareViewAppearanceProperties(const CView& other) const
         ReportFailure(QStringLiteral("CView::CompareViewAppearanceProperties"));
         return false;
     }
+}
+
+bool CView::HasSameNameAs(const CView& other) const
+{
+    // Names built from the same parts through conventions holding the same
+    // items are the same; only otherwise are both built and compared.
+    const CNamingConvention* mine = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
+    const CNamingConvention* theirs = other.m_dbsParent ? other.m_dbsParent->clsNamingConvention() : nullptr;
+    const ::udtViewProperties& a = m_properties;
+    const ::udtViewProperties& b = other.m_properties;
+    if (mine && theirs && mine->lngItemsStamp() == theirs->lngItemsStamp() && a.blnManualEdit == b.blnManualEdit
+        && a.blnUseCustomName == b.blnUseCustomName && a.strRootName == b.strRootName
+        && a.udtCustomNamingItem == b.udtCustomNamingItem)
+        return true;
+    return IsSameText(strViewName(), other.strViewName(), 0);
 }
 
 void CView::RestoreView(const CView& snapshot)

@@ -418,6 +418,8 @@ private:
     bool RunColumnDialog(bool add, int32_t position, ::udtViewColumnProperties& record,
                          std::vector<::udtSubColumn>& subColumns);
     CNamingConvention* NamingConvention() const;
+    // True when both views' names are the same, letter case counting.
+    bool HasSameNameAs(const CView& other) const;
     // The from-object at a 1-based position or a raised failure.
     ::udtFromObject& FromObjectOrFailure(int32_t index);
     void MarkChanged();

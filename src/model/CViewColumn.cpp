@@ -17,6 +17,12 @@ CViewColumn::CViewColumn()
     Clear();
 }
 
+CViewColumn::CViewColumn(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID)
+    : m_lngViewID(viewID), m_dbsParent(document), m_properties(source.m_properties),
+      m_subColumns(source.m_subColumns)
+{
+}
+
 CViewColumn::~CViewColumn()
 {
     Clear();
@@ -42,6 +48,26 @@ void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int
     }
 }
 
+bool CViewColumn::IsSameAs(const CViewColumn& source, const CDatabaseSchema* document, int32_t viewID) const
+{
+    // Field by field, as the records' == compares them, finding copies of
+    // the same texts equal at once.
+    const ::udtViewColumnProperties& a = m_properties;
+    const ::udtViewColumnProperties& b = source.m_properties;
+    if (m_dbsParent != document || m_lngViewID != viewID || !IsSameString(a.strColumnName, b.strColumnName)
+        || a.blnUseCustomName != b.blnUseCustomName || !IsSameString(a.strComputedValue, b.strComputedValue)
+        || a.blnComputedColumn != b.blnComputedColumn || m_subColumns.size() != source.m_subColumns.size())
+        return false;
+    if (m_subColumns.constData() == source.m_subColumns.constData())
+        return true;
+    for (qsizetype i = 0; i < m_subColumns.size(); ++i) {
+        if (!IsSameString(m_subColumns[i].strAlias, source.m_subColumns[i].strAlias)
+            || !IsSameString(m_subColumns[i].strSourceColumnName, source.m_subColumns[i].strSourceColumnName))
+            return false;
+    }
+    return true;
+}
+
 void CViewColumn::SetView(CDatabaseSchema* document, int32_t viewID)
 {
     m_dbsParent = document;
@@ -53,11 +79,19 @@ QString CViewColumn::strColumnName() const
     return TrimBlanks(m_properties.strColumnName);
 }
 
+bool CViewColumn::HasSameNameAs(const CViewColumn& other) const
+{
+    // Equal names stay equal once trimmed: only differing ones are trimmed.
+    if (IsSameString(m_properties.strColumnName, other.m_properties.strColumnName))
+        return true;
+    return IsSameText(strColumnName(), other.strColumnName(), 0);
+}
+
 ::udtSubColumn CViewColumn::udtSubColumn(int32_t position) const
 {
     if (position < 1 || position > lngSubColumnCount())
         return ::udtSubColumn();
-    return m_subColumns[size_t(position - 1)];
+    return m_subColumns[qsizetype(position - 1)];
 }
 
 CView* CViewColumn::clsParentView() const
@@ -113,7 +147,7 @@ bool CViewColumn::UpdateColumn(const ::udtViewColumnProperties& record,
         if (!m_dbsParent->ProcessViewColumnNameChange(m_lngViewID, strColumnName(), record.strColumnName))
             return false;
         m_properties = record;
-        m_subColumns = subColumns;
+        m_subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::UpdateColumn"));
@@ -128,7 +162,7 @@ bool CViewColumn::AddColumnSilently(const ::udtViewColumnProperties& record,
         if (subColumns.empty() && !record.blnUseCustomName)
             return false;
         m_properties = record;
-        m_subColumns = subColumns;
+        m_subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::AddColumnSilently"));
@@ -213,7 +247,7 @@ bool CViewColumn::DeleteSubColumn(int32_t position)
     try {
         if (position < 1 || position > lngSubColumnCount())
             return false;
-        const ::udtSubColumn& sub = m_subColumns[size_t(position - 1)];
+        const ::udtSubColumn& sub = m_subColumns[qsizetype(position - 1)];
         if (!DeleteSubColumnFromComputedValue(sub.strAlias + QLatin1Char('.') + sub.strSourceColumnName))
             return false;
         m_subColumns.erase(m_subColumns.begin() + (position - 1));
@@ -233,7 +267,7 @@ bool CViewColumn::RemoveFromObjectReference(const QString& alias)
         int32_t position = 0;
         while (position < lngSubColumnCount()) {
             ++position;
-            if (!IsSameText(m_subColumns[size_t(position - 1)].strAlias, alias, 1))
+            if (!IsSameText(m_subColumns[qsizetype(position - 1)].strAlias, alias, 1))
                 continue;
             result = DeleteSubColumn(position);
             if (!result)
@@ -254,7 +288,7 @@ bool CViewColumn::DeleteFromObjectColumn(const QString& alias, const QString& co
         int32_t position = 0;
         while (position < lngSubColumnCount()) {
             ++position;
-            const ::udtSubColumn& sub = m_subColumns[size_t(position - 1)];
+            const ::udtSubColumn& sub = m_subColumns[qsizetype(position - 1)];
             if (!IsSameText(sub.strAlias, alias, 1) || !IsSameText(sub.strSourceColumnName, columnName, 1))
                 continue;
             result = DeleteSubColumn(position);

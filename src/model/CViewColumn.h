@@ -9,6 +9,9 @@
 // the document, by the view's ID, every time. It keeps no changed flag; the
 // view's operations mark the view changed. Names are compared ignoring case.
 
+#include "CBlockPool.h"
+
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -37,14 +40,29 @@ struct udtSubColumn {
 class CViewColumn {
 public:
     CViewColumn();
+    // A column holding the source's record and sub-columns under this
+    // document and view ID: what CViewColumn() and Copy give, in one step.
+    CViewColumn(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID);
     ~CViewColumn();
     CViewColumn(const CViewColumn&) = delete;
     CViewColumn& operator=(const CViewColumn&) = delete;
+    // Columns and indexes are made and released by the ten thousand (every
+    // copy of a document): their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CViewColumn)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CViewColumn)>::Release(block, size);
+    }
 
     void Clear();
     // Binds to the document and view, then takes the source's record and
     // sub-columns.
     void Copy(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID);
+    // True when Copy(source, document, viewID) would leave this column as it is.
+    bool IsSameAs(const CViewColumn& source, const CDatabaseSchema* document, int32_t viewID) const;
+    // True when both columns' names (strColumnName) are the same, letter
+    // case counting.
+    bool HasSameNameAs(const CViewColumn& other) const;
     void SetView(CDatabaseSchema* document, int32_t viewID);
     int32_t lngViewID() const { return m_lngViewID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
@@ -64,7 +82,7 @@ public:
     ::udtSubColumn udtSubColumn(int32_t position) const;
     QString strComputedValue() const { return m_properties.strComputedValue; }
     int32_t lngSubColumnCount() const { return int32_t(m_subColumns.size()); }
-    const std::vector<::udtSubColumn>& SubColumns() const { return m_subColumns; }
+    const QList<::udtSubColumn>& SubColumns() const { return m_subColumns; }
     // The view that owns the column, looked up by ID; null when not found.
     CView* clsParentView() const;
 
@@ -115,5 +133,6 @@ private:
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     ::udtViewColumnProperties m_properties;
-    std::vector<::udtSubColumn> m_subColumns;
+    // Shared with the column's copies until one of them changes its list.
+    QList<::udtSubColumn> m_subColumns;
 };

@@ -323,7 +323,7 @@ bool CView::UpdateFromObjectAliasColumnReferences(int32_t index, const QString& 
             CViewColumn* column = m_columns[size_t(i - 1)].get();
             if (!column->IsFromObjectReferenced(oldAlias))
                 continue;
-            std::vector<udtSubColumn> subColumns = column->SubColumns();
+            std::vector<udtSubColumn> subColumns(column->SubColumns().begin(), column->SubColumns().end());
             for (udtSubColumn& sub : subColumns) {
                 if (IsSameText(sub.strAlias, oldAlias, 1))
                     sub.strAlias = newAlias;

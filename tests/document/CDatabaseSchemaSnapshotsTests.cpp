@@ -260,3 +260,47 @@ TEST_F(DocumentTest, NoSnapshotOrPropertiesCopyHoldsTheRememberedPassword)
         }
     }
 }
+
+TEST_F(DocumentTest, ChangesInPlaceAfterASnapshotLeaveItAndARestoreUndoesThemOnTheSameObjects)
+{
+    // A copy shares the index's and the view columns' lists with the
+    // document until one side changes them; a restore leaves an object the
+    // snapshot holds unchanged as it is and refills a changed one in place.
+    const EveryKind made = AddEveryKind();
+    const QString alias = made.view->udtFromObject(1).strAlias;
+    udtViewColumnProperties viewColumn;
+    viewColumn.strColumnName = QStringLiteral("Code");
+    viewColumn.strComputedValue = alias + QStringLiteral(".Code");
+    ASSERT_TRUE(made.view->AddColumnSilently(viewColumn, {udtSubColumn{alias, QStringLiteral("Code")}}));
+    CIndex* other = AddIndex(made.customers, {QStringLiteral("Code")});
+    dbs->setBlnDirty(false);
+    const QString before = Digest(*dbs);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    CViewColumn* column = made.view->clsColumn(1);
+    ASSERT_NE(column, nullptr);
+
+    EXPECT_TRUE(made.index->AddColumn(made.orders->lngTableID(), QStringLiteral("OrderID"), 1));
+    udtIndexColumn first = made.index->udtIndexColumn(1);
+    first.lngSortOrder = 1;
+    EXPECT_TRUE(made.index->SetColumnProperties(1, first));
+    EXPECT_TRUE(column->UpdateFromObjectColumnName(alias, QStringLiteral("Code"), QStringLiteral("Renamed")));
+    ASSERT_EQ(column->udtSubColumn(1).strSourceColumnName, QStringLiteral("Renamed"));
+    EXPECT_EQ(Digest(*snapshot), before) << "the snapshot's lists stay as taken";
+    EXPECT_EQ(snapshot->clsIndex(snapshot->GetIndexIndexFromID(made.index->lngIndexID()))->lngColumnCount(), 1);
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    EXPECT_EQ(Digest(*dbs), before);
+    EXPECT_EQ(dbs->clsIndex(dbs->GetIndexIndexFromID(made.index->lngIndexID())), made.index);
+    EXPECT_EQ(dbs->clsIndex(dbs->GetIndexIndexFromID(other->lngIndexID())), other);
+    EXPECT_EQ(made.index->lngColumnCount(), 1);
+    EXPECT_EQ(made.index->udtIndexColumn(1).lngSortOrder, 0);
+    EXPECT_EQ(dbs->clsView(dbs->GetViewIndexFromID(made.view->lngViewID())), made.view);
+    EXPECT_EQ(made.view->clsColumn(1), column) << "the view column is refilled in place";
+    EXPECT_EQ(column->udtSubColumn(1).strSourceColumnName, QStringLiteral("Code"));
+    EXPECT_EQ(column->strComputedValue(), alias + QStringLiteral(".Code"));
+
+    // The snapshot is left as it was: a change now touches the document only.
+    EXPECT_TRUE(other->AddColumn(made.customers->lngTableID(), QStringLiteral("CustomerID"), 0));
+    EXPECT_EQ(snapshot->clsIndex(snapshot->GetIndexIndexFromID(other->lngIndexID()))->lngColumnCount(), 1);
+    EXPECT_EQ(Digest(*snapshot), before);
+}

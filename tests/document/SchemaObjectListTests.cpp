@@ -259,6 +259,58 @@ TEST(SchemaObjectList, ChangedFlags)
     list.Clear();
 }
 
+TEST(SchemaObjectList, CopiesAndRefillsAnswerLookupsAsAScanDoes)
+{
+    // A copy into an empty list takes over the source's map (shared until
+    // either list changes it) unless a copied object came out with another
+    // ID; a refill keeps the map when every position kept its ID. Each list
+    // must go on answering as a scan does whatever happens to the others.
+    std::mt19937 random(21);
+    List list;
+    std::vector<std::unique_ptr<List>> copies;
+    int32_t nextID = 1;
+    const auto check = [&](const List& checked, int step) {
+        for (int look = 0; look < 4; ++look) {
+            const int32_t id = int32_t(random() % (nextID + 2));
+            ASSERT_EQ(checked.IndexFromID(id), Scan(checked, id)) << "step " << step << " id " << id;
+        }
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int action = int(random() % 12);
+        List& target = copies.empty() || random() % 3 != 0 ? list : *copies[random() % copies.size()];
+        if (action < 4 || target.Count() == 0) {
+            const bool again = target.Count() > 0 && random() % 8 == 0;
+            target.Append(Make(again ? target.Item(int32_t(random() % target.Count()) + 1)->id : nextID++));
+        } else if (action < 6) {
+            target.RemoveAt(int32_t(random() % target.Count()) + 1);
+        } else if (action == 6) {
+            auto copy = std::make_unique<List>();
+            const bool otherID = random() % 6 == 0;
+            copy->AppendCopiesOf(list, [&](const ListItem& item) {
+                return Make(otherID && item.id % 3 == 0 ? item.id + 1 : item.id);
+            });
+            if (copies.size() == 3) {
+                copies.front()->Clear();
+                copies.erase(copies.begin());
+            }
+            copies.push_back(std::move(copy));
+        } else if (action == 7 && !copies.empty()) {
+            const List& from = *copies[random() % copies.size()];
+            list.RefillFrom(
+                from, [](ListItem& own, const ListItem& source) { own.id = source.id; },
+                [](const ListItem& source) { return Make(source.id); });
+        } else {
+            check(list, step);
+            for (const auto& copy : copies)
+                check(*copy, step);
+        }
+    }
+    list.Clear();
+    for (const auto& copy : copies)
+        copy->Clear();
+    EXPECT_EQ(ListItem::alive, 0);
+}
+
 TEST(SchemaObjectList, AppendCopiesKeepTheSourceOrder)
 {
     List source;
