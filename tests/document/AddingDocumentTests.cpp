@@ -70,8 +70,9 @@ TEST_F(AddingDocumentTest, ACancelledAddWithoutChangesLeavesNoTraceAndGivesItsID
         EXPECT_EQ(dbs->lngSelectedObjectCount(), selected);
         EXPECT_EQ(dbs->NameLookup()->lngObjectNameCount(), names);
         const QString name = kind.newName();
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             EXPECT_FALSE(dbs->IsDuplicateObjectName(name, 0)) << "the name index still holds " << name.toStdString();
+        }
         // Whatever the explorer was told of the new object, it ends rebuilt
         // (or never heard of it).
         const QStringList calls = ExplorerCalls();

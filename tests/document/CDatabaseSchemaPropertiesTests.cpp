@@ -238,9 +238,10 @@ TEST_F(PropertiesTest, ObjectIdCounterCountsResetsAndStopsAtItsMaximum)
         EXPECT_EQ(document.GetCurrentNewSchemaObjectIndex(), step.counterAfter) << step.label;
         const bool overflow = QString(step.label) == "overflow";
         ASSERT_EQ(HeadlessUI().messageBoxes.size(), overflow ? 1u : 0u) << step.label;
-        if (overflow)
+        if (overflow) {
             EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt,
                       QStringLiteral("CDatabaseSchema::lngNewSchemaObjectIndex::Get().  Error#6: Overflow"));
+        }
     }
 }
 
@@ -291,7 +292,7 @@ TEST_F(PropertiesTest, WritesMarkTheDocumentChangedOnlyWhereTheyShould)
     dbs->setStrGenerateToFilePath(QStringLiteral("../OUT"));
     EXPECT_EQ(dbs->strGenerateToFilePath(), QStringLiteral("../OUT"));   // letter case counts
 
-    for (const std::pair<int32_t, int32_t> limit : {std::pair{50, 50}, {51, 50}, {1000, 50}, {-1, 0}, {0, 0}}) {
+    for (const std::pair<int32_t, int32_t>& limit : {std::pair{50, 50}, {51, 50}, {1000, 50}, {-1, 0}, {0, 0}}) {
         dbs->setLngSchemaUndoRedoLimit(limit.first);
         EXPECT_EQ(dbs->lngSchemaUndoRedoLimit(), limit.second) << limit.first;
     }
@@ -324,8 +325,9 @@ TEST_F(PropertiesTest, ScriptPageWritesClampTrimAndCompareExactly)
         EXPECT_EQ(dbs->strBeforeScript(c.storedPage), c.stored) << c.page;
         EXPECT_EQ(dbs->blnDirty(), c.marks) << c.page;
         ASSERT_EQ(window.calls.size(), calls + (c.marks ? 1 : 0)) << c.page;
-        if (c.marks)
+        if (c.marks) {
             EXPECT_EQ(window.calls.back().what + window.calls.back().name, QStringLiteral("loadnodeScripts"));
+        }
     }
     // Reading: page 0 is empty, a page above 10 is a failure.
     EXPECT_EQ(dbs->strBeforeScript(0), QString());

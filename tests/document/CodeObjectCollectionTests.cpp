@@ -489,8 +489,9 @@ TEST_P(CodeObjectCollectionTest, AnEditReportsARenameFoundByExactComparisonAndCa
         EXPECT_EQ(ExplorerSaw(QStringLiteral("update"), id, c.expected), reported);
         EXPECT_EQ(ui().statusTexts.contains(QStringLiteral("Updating All Reference Names 100%")),
                   c.renamed && kind.reportsOnlyRenames);
-        if (kind.inNameIndex)
+        if (kind.inNameIndex) {
             EXPECT_TRUE(dbs->IsDuplicateObjectName(c.expected, 0));
+        }
     }
     ui().Clear();
     QString name;

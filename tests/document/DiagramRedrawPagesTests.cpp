@@ -264,8 +264,9 @@ TEST_F(PagesTest, TheSelectionIsOnOnePageWhenEveryKindSharesThePage)
             dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
         int32_t page = -1;
         EXPECT_EQ(dbs->AreSelectedObjectsOnSamePage(page), c.same);
-        if (c.same)
+        if (c.same) {
             EXPECT_EQ(page, c.page);
+        }
     }
 }
 

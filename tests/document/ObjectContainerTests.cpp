@@ -132,7 +132,7 @@ TEST_F(ObjectContainerTest, EveryContainerRoundTripsToTheSameBytes)
     SilentKey(orders, customers);
     Constraint(customers, {QStringLiteral("Code")});
     CView* first = AddView(QStringLiteral("First"));
-    CView* second = AddView(QStringLiteral("Second"));
+    AddView(QStringLiteral("Second"));
     dbs->BringViewToFront(first->lngViewID());
     ASSERT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 1}));
     SilentTrigger(customers->lngTableID());

@@ -100,8 +100,9 @@ TEST_F(ObjectCopyTest, EachCopyableKindWritesItsContainerAndAViewStandsFirstInIt
         const QString container = QString::fromLatin1(c.container);
         EXPECT_TRUE(text.contains(QStringLiteral("<!-- ") + container + QStringLiteral(" -->")));
         EXPECT_EQ(text.count(QLatin1Char('<') + container + QLatin1Char('>')), 1);
-        if (c.kind == enuSchemaObjectView)
+        if (c.kind == enuSchemaObjectView) {
             EXPECT_TRUE(text.contains(QLatin1String("lngZOrder=\"1\""))) << text.toStdString();
+        }
     }
     EXPECT_TRUE(Prompts().isEmpty());
 }

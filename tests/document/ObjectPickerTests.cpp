@@ -231,8 +231,9 @@ TEST_F(ObjectPickerTest, SearchKeepsOnlyWhatAnOkWithChangesMade)
         bool reloaded = false;
         for (const auto& call : window.calls)
             reloaded = reloaded || call.what == QStringLiteral("load");
-        if (c.result == 1)
+        if (c.result == 1) {
             EXPECT_TRUE(reloaded);
+        }
     }
     EXPECT_EQ(search.shown, 3);
 }

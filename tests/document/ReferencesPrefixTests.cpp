@@ -159,8 +159,8 @@ TEST_F(ReferencesPrefixTest, ARenameRunsDownTheTablesBelowOnceAndRenamesWhatIsBu
     ASSERT_TRUE(check->AddCheckConstraintSilently(order->lngTableID()));
     const std::vector<std::function<QString()>> dependents = {
         [=] { return unique->strUniqueConstraintName(); },
-        [=] { return dbs->clsForeignKey(1)->strForeignKeyName(); },
-        [=] { return dbs->clsForeignKey(2)->strForeignKeyName(); },
+        [this] { return dbs->clsForeignKey(1)->strForeignKeyName(); },
+        [this] { return dbs->clsForeignKey(2)->strForeignKeyName(); },
         [=] { return byCustomer->strIndexName(); },
         [=] { return view->strViewName(); },
         [=] { return trigger->strTriggerName(); },

@@ -62,8 +62,9 @@ TEST_F(EndPointRepairTest, AnEndPointOffItsBorderIsPutBackWithinItsSide)
         EXPECT_EQ(Anchor(Child()), child);
         const bool moved = QStringLiteral("%1,%2").arg(c.left).arg(c.top) != QString::fromLatin1(c.expected);
         EXPECT_EQ(key->blnDirty(), moved);
-        if (c.side != 7)
+        if (c.side != 7) {
             EXPECT_TRUE(key->clsForeignKeyDrawing()->ValidForeignKeyLines());
+        }
     }
     EXPECT_TRUE(ShownMessages().isEmpty());
 }

@@ -69,8 +69,9 @@ TEST_F(SQLTextBoxFind, FindNextOverTexts)
                                           c.matchCase, c.wholeWord, true, true),
                   c.found)
             << c.what;
-        if (c.found || !c.answers.empty())
+        if (c.found || !c.answers.empty()) {
             EXPECT_EQ(position, c.position) << c.what;
+        }
         EXPECT_EQ(static_cast<int>(ui().messageBoxes.size()), c.questions) << c.what;
         if (c.questions > 0) {
             EXPECT_EQ(ui().messageBoxes[0].prompt, kRestartPrompt);
