@@ -16,6 +16,7 @@
 class CDatabaseSchema;
 class CTable;
 class CView;
+class XMLFragment;
 
 struct udtIndexProperties {
     // True: the name is the item's own prefix, the root and the item's own
@@ -133,8 +134,8 @@ public:
     bool ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& errorText);
 
 private:
-    bool SaveIndexAttributes(pugi::xml_node element);
-    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
+    bool SaveIndexAttributes(XMLFragment& fragment);
+    bool SaveAllColumns(XMLFragment& fragment, const QString& indentation);
     bool LoadIndexAttributes(const pugi::xml_node& element);
     bool LoadIndexProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& columnsElement);

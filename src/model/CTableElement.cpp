@@ -83,14 +83,17 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
 {
     try {
         const QString i2 = DeeperIndentation(indentation);
-        AppendLine(tableElement, i2);
-        pugi::xml_node columns = AppendNode(tableElement, "Columns", QString(), i2, true);
-        bool written = true;
+        // The columns are the bulk of a table: written as one run.
+        XMLFragment fragment(tableElement);
+        fragment.AppendLine(i2);
+        fragment.StartNode("Columns", i2);
+        fragment.AppendLineEnd();
         for (const auto& column : m_columns)
-            written = column->SaveColumn(columns, i2) && written;
-        AppendLine(columns, i2);
-        AppendText(columns, i2);
-        return written;
+            column->WriteColumn(fragment, i2);
+        fragment.AppendLine(i2);
+        fragment.AppendText(i2);
+        fragment.EndNode();
+        return fragment.Flush();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
         return false;
