@@ -119,6 +119,9 @@ public:
     // The element writer and reader; false when a step failed (it is logged)
     // or, for the writer, when the index has no valid table (nothing written).
     bool SaveIndex(pugi::xml_node parent, const QString& indentation);
+    // The same element written into a run of elements (the document's
+    // "Indexes"); nothing reaches the tree before the run's Flush.
+    bool WriteIndex(XMLFragment& fragment, const QString& indentation);
     bool LoadIndexFromXMLNode(pugi::xml_node element);
 
     // ---- Editors ----------------------------------------------------------------------

@@ -38,10 +38,21 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
 {
     try {
+        XMLFragment fragment(parent);
+        const bool written = WriteIndex(fragment, indentation);
+        return fragment.Flush() && written;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::SaveIndex"));
+        return false;
+    }
+}
+
+bool CIndex::WriteIndex(XMLFragment& fragment, const QString& indentation)
+{
+    try {
         if (!HasValidParentTable())
             return false;
         const QString indent1 = DeeperIndentation(indentation);
-        XMLFragment fragment(parent);
         fragment.AppendLine(indent1);
         fragment.AppendCommentNode(strIndexName(), indent1);
         fragment.StartNode("Index", indent1);
@@ -52,7 +63,6 @@ bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
         fragment.AppendLine(indent1);
         fragment.AppendText(indent1);
         fragment.EndNode();
-        written = fragment.Flush() && written;
         m_blnDirty = false;
         return written;
     } catch (...) {
