@@ -550,21 +550,16 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 bool CDatabaseSchema::SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        // The indexes are many small elements: written as runs of text, each
-        // put under the container after a batch of indexes and at the end.
-        constexpr int32_t IndexesPerRun = 64;
+        // The indexes are many small elements: written as runs of text, put
+        // under the container as each run fills and at the end.
         std::optional<XMLFragment> run;
-        int32_t inRun = 0;
         return WriteObjectContainer(
             parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"), statusText, m_clsIndexes,
             [&](CIndex& index, pugi::xml_node container, const QString& indent) {
                 if (!run)
                     run.emplace(container);
                 const bool written = index.WriteIndex(*run, indent);
-                if (++inRun < IndexesPerRun)
-                    return written;
-                inRun = 0;
-                return run->Flush() && written;
+                return run->FlushWhenFull() && written;
             },
             true, [&] { return !run || run->Flush(); });
     } catch (...) {

@@ -1329,6 +1329,13 @@ void XMLFragment::AppendCommentNode(const QString& text, const QString& indentat
     }
 }
 
+bool XMLFragment::FlushWhenFull()
+{
+    if (m_size < RunBytes || !m_open.empty())
+        return true;
+    return Flush();
+}
+
 bool XMLFragment::Flush()
 {
     try {

@@ -169,6 +169,11 @@ public:
     // Puts the run written so far under the parent; false, reported, when it
     // could not (the run was not well-formed, or memory ran out).
     bool Flush();
+    // Flush once the run holds RunBytes or more and no element is open
+    // (true otherwise): long series of elements go under the parent in runs
+    // of about the same size.
+    bool FlushWhenFull();
+    static constexpr size_t RunBytes = size_t(16) << 10;
 
 private:
     struct OpenElement {

@@ -83,17 +83,18 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
 {
     try {
         const QString i2 = DeeperIndentation(indentation);
-        // The columns are the bulk of a table: written as one run.
-        XMLFragment fragment(tableElement);
-        fragment.AppendLine(i2);
-        fragment.StartNode("Columns", i2);
-        fragment.AppendLineEnd();
-        for (const auto& column : m_columns)
+        AppendLine(tableElement, i2);
+        pugi::xml_node columns = AppendNode(tableElement, "Columns", QString(), i2, true);
+        // The columns are the bulk of a table: written as runs of text.
+        XMLFragment fragment(columns);
+        bool written = true;
+        for (const auto& column : m_columns) {
             column->WriteColumn(fragment, i2);
+            written = fragment.FlushWhenFull() && written;
+        }
         fragment.AppendLine(i2);
         fragment.AppendText(i2);
-        fragment.EndNode();
-        return fragment.Flush();
+        return fragment.Flush() && written;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
         return false;

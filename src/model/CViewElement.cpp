@@ -182,17 +182,18 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
 {
     try {
         const QString i2 = DeeperIndentation(indentation);
-        // The columns are the bulk of a view: written as one run.
-        XMLFragment fragment(viewElement);
-        fragment.AppendLine(i2);
-        fragment.StartNode("Columns", i2);
-        fragment.AppendLineEnd();
-        for (const auto& column : m_columns)
+        AppendLine(viewElement, i2);
+        pugi::xml_node list = AppendNode(viewElement, "Columns", QString(), i2, true);
+        // The columns are the bulk of a view: written as runs of text.
+        XMLFragment fragment(list);
+        bool written = true;
+        for (const auto& column : m_columns) {
             column->WriteColumn(fragment, i2);
+            written = fragment.FlushWhenFull() && written;
+        }
         fragment.AppendLine(i2);
         fragment.AppendText(i2);
-        fragment.EndNode();
-        return fragment.Flush();
+        return fragment.Flush() && written;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::SaveAllColumns"));
         return false;
