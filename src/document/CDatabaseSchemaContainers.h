@@ -55,12 +55,17 @@ void ReadObjectContainer(const pugi::xml_node& container, const QString& statusT
 // Writes a container: its banner (title) and the container element under
 // the parent, one item per object through writeItem(object, container,
 // indentation) in collection order with the status text's percentage (and
-// pending events every 25 objects when catchUp), then the closing lines.
-// The container is written even when empty. False when an item failed.
-template <typename List, typename WriteItem>
+// pending events every 25 objects when catchUp), then finishItems() (False
+// when it failed), then the closing lines. The container is written even
+// when empty. False when an item failed.
+struct NoContainerWriteStep {
+    bool operator()() const { return true; }
+};
+
+template <typename List, typename WriteItem, typename FinishItems = NoContainerWriteStep>
 bool WriteObjectContainer(pugi::xml_node parent, QString indentation, const QString& title,
                           const QString& containerName, const QString& statusText, const List& objects,
-                          WriteItem&& writeItem, bool catchUp = true)
+                          WriteItem&& writeItem, bool catchUp = true, FinishItems&& finishItems = FinishItems())
 {
     SetStatus(statusText + QStringLiteral(" 0%"));
     CreateSectionHeader(parent, title, indentation);
@@ -76,6 +81,7 @@ bool WriteObjectContainer(pugi::xml_node parent, QString indentation, const QStr
         if (catchUp)
             CatchUp(i, 25);
     }
+    written = finishItems() && written;
     AppendText(container, indentation + textconstants::CRLF);
     AppendText(container, indentation);
     SetStatus(statusText + QStringLiteral(" 100%"));

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -557,11 +558,18 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 bool CDatabaseSchema::SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        return WriteObjectContainer(parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"),
-                                    statusText, m_clsIndexes,
-                                    [](CIndex& index, pugi::xml_node container, const QString& indent) {
-                                        return index.SaveIndex(container, indent);
-                                    });
+        // The indexes are many small elements: written as runs of text, put
+        // under the container as each run fills and at the end.
+        std::optional<XMLFragment> run;
+        return WriteObjectContainer(
+            parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"), statusText, m_clsIndexes,
+            [&](CIndex& index, pugi::xml_node container, const QString& indent) {
+                if (!run)
+                    run.emplace(container);
+                const bool written = index.WriteIndex(*run, indent);
+                return run->FlushWhenFull() && written;
+            },
+            true, [&] { return !run || run->Flush(); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllIndexes"));
         return false;

@@ -17,6 +17,10 @@
 #include <vector>
 
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using textconstants::CRLF;
@@ -684,15 +688,33 @@ void AppendText(pugi::xml_node node, const QString& text)
     }
 }
 
+namespace {
+
+// The indentations of up to SharedLevels TABs, built once and shared by
+// every writer (DeeperIndentation hands them out).
+constexpr qsizetype SharedLevels = 16;
+const std::array<QString, SharedLevels + 1> kSharedIndentations = [] {
+    std::array<QString, SharedLevels + 1> built;
+    for (qsizetype i = 0; i <= SharedLevels; ++i)
+        built[size_t(i)] = QString(i, QLatin1Char('\t'));
+    return built;
+}();
+
+// True when the text is one of the shared indentations (TABs alone), seen
+// without reading its characters.
+bool IsSharedIndentation(const QString& text)
+{
+    const qsizetype size = text.size();
+    return size > 0 && size <= SharedLevels && text.constData() == kSharedIndentations[size_t(size)].constData();
+}
+
+constexpr char kTabs[SharedLevels + 1] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+
+} // namespace
+
 QString DeeperIndentation(const QString& indentation)
 {
-    constexpr qsizetype SharedLevels = 16;
-    static const std::array<QString, SharedLevels + 1> levels = [] {
-        std::array<QString, SharedLevels + 1> built;
-        for (qsizetype i = 0; i <= SharedLevels; ++i)
-            built[size_t(i)] = QString(i, QLatin1Char('\t'));
-        return built;
-    }();
+    const auto& levels = kSharedIndentations;
     const qsizetype size = indentation.size();
     if (size < SharedLevels) {
         const QChar* data = indentation.constData();
@@ -880,6 +902,535 @@ void SetNumberAttribute(pugi::xml_node element, const char* attributeName, int64
         SetAttributeBytes(element, attributeName, digits, size_t(written.ptr - digits));
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
+    }
+}
+
+// ---- Runs of elements written as text --------------------------------------
+
+namespace {
+
+// The parse that puts a run under its parent: text kept exactly as written
+// (white space alone included, line ends as they are, attribute white space
+// unconverted), references decoded, comments kept.
+constexpr unsigned int kFragmentParseOptions = pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_comments;
+
+// What an ASCII character needs in a run: bit 1 escaping in attribute
+// values, bit 2 escaping in element text; a NUL (both bits) ends the text.
+constexpr std::array<unsigned char, 128> kEscapeTable = [] {
+    std::array<unsigned char, 128> table{};
+    table[0] = 3;
+    for (int c = 1; c < 32; ++c)
+        table[size_t(c)] = c == '\t' || c == '\r' || c == '\n' ? 1 : 3;
+    table[size_t('&')] = 3;
+    table[size_t('<')] = 3;
+    table[size_t('>')] = 2;
+    table[size_t('"')] = 1;
+    return table;
+}();
+// The most bytes one character escapes to ("&quot;").
+constexpr size_t kLongestEscape = 6;
+
+// Copies the characters from the start that are ASCII and need no escaping
+// (element text: neither "&", "<", ">" nor a control character other than
+// TAB, CR and LF; an attribute value: neither "&", "<", '"' nor any control
+// character) as bytes, several at a time; their count (the rest is left to
+// the caller, character by character).
+size_t CopyPlainAscii(const char16_t* in, size_t size, char* out, bool attribute)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    const __m128i control = _mm_set1_epi16(short(0xFFE0));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ampersand = _mm_set1_epi16('&');
+    const __m128i less = _mm_set1_epi16('<');
+    const __m128i third = _mm_set1_epi16(attribute ? '"' : '>');
+    const __m128i tab = _mm_set1_epi16('\t');
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    // The lanes (two mask bits each) of eight characters that need nothing.
+    auto plainLanes = [&](__m128i v) {
+        __m128i special = _mm_cmpeq_epi16(_mm_and_si128(v, control), zero);
+        if (!attribute) {
+            const __m128i blank =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, tab), _mm_cmpeq_epi16(v, cr)), _mm_cmpeq_epi16(v, lf));
+            special = _mm_andnot_si128(blank, special);
+        }
+        special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi16(v, ampersand), _mm_cmpeq_epi16(v, less)));
+        special = _mm_or_si128(special, _mm_cmpeq_epi16(v, third));
+        return _mm_movemask_epi8(_mm_andnot_si128(special, _mm_cmpeq_epi16(_mm_and_si128(v, high), zero)));
+    };
+    for (; i + 8 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (plainLanes(v) != 0xFFFF)
+            return i;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+    }
+    if (i < size) {
+        // The last few characters, padded with plain ones; eight bytes are
+        // stored, the caller's room allowing it.
+        char16_t tail[8] = {u'a', u'a', u'a', u'a', u'a', u'a', u'a', u'a'};
+        std::memcpy(tail, in + i, (size - i) * sizeof(char16_t));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail));
+        if (plainLanes(v) != 0xFFFF)
+            return i;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+        i = size;
+    }
+#endif
+    return i;
+}
+
+// Writes the escaped form of an ASCII character other than NUL; the end.
+char* WriteEscape(char* out, unsigned char c)
+{
+    const char* text;
+    size_t size;
+    switch (c) {
+    case '&':
+        text = "&amp;";
+        size = 5;
+        break;
+    case '<':
+        text = "&lt;";
+        size = 4;
+        break;
+    case '>':
+        text = "&gt;";
+        size = 4;
+        break;
+    case '"':
+        text = "&quot;";
+        size = 6;
+        break;
+    default:
+        out[0] = '&';
+        out[1] = '#';
+        out[2] = char('0' + c / 10);
+        out[3] = char('0' + c % 10);
+        out[4] = ';';
+        return out + 5;
+    }
+    std::memcpy(out, text, size);
+    return out + size;
+}
+
+// The elements of the nodes from first on (and below them) in document
+// order, counted from 0: those whose count is listed (in rising order) get
+// one empty text.
+void AddEmptyTexts(pugi::xml_node first, const std::vector<int32_t>& ordinals)
+{
+    int32_t count = 0;
+    size_t next = 0;
+    for (pugi::xml_node top = first; top && next < ordinals.size(); top = top.next_sibling()) {
+        pugi::xml_node node = top;
+        while (node && next < ordinals.size()) {
+            if (node.type() == pugi::node_element) {
+                if (count == ordinals[next]) {
+                    node.append_child(pugi::node_pcdata);
+                    ++next;
+                }
+                ++count;
+            }
+            if (node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+            while (node != top && !node.next_sibling())
+                node = node.parent();
+            if (node == top)
+                break;
+            node = node.next_sibling();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The buffer a run writes into, kept from run to run (up to a size) so
+// that a long series of runs does not allocate and grow one each time.
+struct SpareFragmentBuffer {
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0;
+};
+SpareFragmentBuffer& SpareBuffer()
+{
+    thread_local SpareFragmentBuffer spare;
+    return spare;
+}
+constexpr size_t kLargestSpareBuffer = size_t(1) << 20;
+
+} // namespace
+
+XMLFragment::XMLFragment(pugi::xml_node parent)
+    : m_parent(parent)
+{
+    SpareFragmentBuffer& spare = SpareBuffer();
+    m_buffer = std::move(spare.buffer);
+    m_capacity = m_buffer ? spare.capacity : 0;
+    spare.capacity = 0;
+}
+
+XMLFragment::~XMLFragment()
+{
+    SpareFragmentBuffer& spare = SpareBuffer();
+    if (m_buffer && m_capacity <= kLargestSpareBuffer && m_capacity > spare.capacity) {
+        spare.buffer = std::move(m_buffer);
+        spare.capacity = m_capacity;
+    }
+}
+
+void XMLFragment::Reset()
+{
+    m_leading.clear();
+    m_size = 0;
+    m_open.clear();
+    m_elementCount = 0;
+    m_emptyTextElements.clear();
+    m_blnFailed = false;
+}
+
+char* XMLFragment::Grow(size_t more)
+{
+    const size_t capacity = std::max<size_t>({m_size + more, 2 * m_capacity, 4096});
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_size > 0)
+        std::memcpy(buffer.get(), m_buffer.get(), m_size);
+    m_buffer = std::move(buffer);
+    m_capacity = capacity;
+    return m_buffer.get() + m_size;
+}
+
+void XMLFragment::WriteBytes(const char* bytes, size_t size)
+{
+    std::memcpy(Room(size), bytes, size);
+    m_size += size;
+}
+
+size_t XMLFragment::WriteEscaped(const QString& text, bool attribute, bool lineEnd)
+{
+    const auto size = size_t(text.size());
+    if (!attribute && IsSharedIndentation(text)) {
+        char* out = Room(SharedLevels + 2);
+        std::memcpy(out, kTabs, SharedLevels);
+        if (lineEnd) {
+            out[size] = '\r';
+            out[size + 1] = '\n';
+        }
+        const size_t written = size + (lineEnd ? 2 : 0);
+        m_size += written;
+        return written;
+    }
+    const unsigned char mask = attribute ? 1 : 2;
+    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+    // Room for the longest escapes, and for the eight bytes stored at once.
+    char* const start = Room(size * kLongestEscape + 8);
+    size_t i = CopyPlainAscii(in, size, start, attribute);
+    char* out = start + i;
+    for (; i < size; ++i) {
+        const char16_t c = in[i];
+        if (c >= 0x80)
+            break;
+        const unsigned char need = kEscapeTable[c] & mask;
+        if (need == 0) {
+            *out++ = char(c);
+            continue;
+        }
+        if (c == 0)
+            break;
+        out = WriteEscape(out, static_cast<unsigned char>(c));
+    }
+    if (i == size) {
+        if (lineEnd) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        m_size += size_t(out - start);
+        return size + (lineEnd ? 2 : 0);
+    }
+    if (in[i] == 0) {
+        // A NUL ends the text, line end and all.
+        m_size += size_t(out - start);
+        return i;
+    }
+    return WriteConverted(text, attribute, lineEnd);
+}
+
+Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attribute, bool lineEnd)
+{
+    // Beyond ASCII: the helpers' conversion, then the same escaping.
+    const unsigned char mask = attribute ? 1 : 2;
+    const Utf8Text bytes(text, TextBuffer(), lineEnd);
+    char* out = Room(bytes.size() * kLongestEscape);
+    const char* data = bytes.data();
+    for (size_t j = 0; j < bytes.size(); ++j) {
+        const auto c = static_cast<unsigned char>(data[j]);
+        if (c >= 0x80 || (kEscapeTable[c] & mask) == 0)
+            *out++ = char(c);
+        else
+            out = WriteEscape(out, c);
+    }
+    m_size = size_t(out - m_buffer.get());
+    return bytes.size();
+}
+
+bool XMLFragment::EnterContent(bool writesBytes)
+{
+    if (m_open.empty())
+        return false;
+    OpenElement& element = m_open.back();
+    if (element.blnTagOpen) {
+        *Room(1) = '>';
+        ++m_size;
+        element.blnTagOpen = false;
+    }
+    element.blnHasNode = true;
+    element.blnHasBytes = element.blnHasBytes || writesBytes;
+    return true;
+}
+
+void XMLFragment::WriteText(const QString& text, bool lineEnd)
+{
+    if (m_open.empty()) {
+        if (m_size == 0) {
+            // Before the run's first element: joined as it is to the text
+            // the parent may end with.
+            const Utf8Text bytes(text, TextBuffer(), lineEnd);
+            if (bytes.size() == 0 && m_leading.empty()) {
+                // An empty text there may be a node of the parent's that no
+                // bytes show: the parent takes it itself.
+                if (Flush()) {
+                    if (lineEnd)
+                        ::AppendLine(m_parent, text);
+                    else
+                        ::AppendText(m_parent, text);
+                }
+                return;
+            }
+            m_leading.append(bytes.data(), bytes.size());
+            return;
+        }
+        WriteEscaped(text, false, lineEnd);
+        return;
+    }
+    EnterContent(false);
+    if (WriteEscaped(text, false, lineEnd) > 0)
+        m_open.back().blnHasBytes = true;
+}
+
+void XMLFragment::WriteLineEnd()
+{
+    if (m_open.empty() && m_size == 0) {
+        m_leading += "\r\n";
+        return;
+    }
+    EnterContent(true);
+    WriteBytes("\r\n", 2);
+}
+
+// A step that fails (memory alone) spoils the run: Flush reports it.
+void XMLFragment::AppendText(const QString& text)
+{
+    try {
+        if (!text.isEmpty())
+            WriteText(text, false);
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::AppendLine(const QString& indentation)
+{
+    try {
+        WriteText(indentation, true);
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::AppendLineEnd()
+{
+    try {
+        WriteLineEnd();
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::StartNode(const char* elementName, const QString& indentation)
+{
+    try {
+        if (!indentation.isEmpty())
+            WriteText(indentation, false);
+        EnterContent(true);
+        const size_t length = std::strlen(elementName);
+        char* out = Room(length + 1);
+        *out = '<';
+        std::memcpy(out + 1, elementName, length);
+        m_size += length + 1;
+        m_open.push_back(OpenElement{elementName, m_elementCount++});
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
+{
+    try {
+        if (m_open.empty() || !m_open.back().blnTagOpen) {
+            m_blnFailed = true;
+            return;
+        }
+        const size_t length = std::strlen(attributeName);
+        char* out = Room(length + 3);
+        out[0] = ' ';
+        std::memcpy(out + 1, attributeName, length);
+        out[length + 1] = '=';
+        out[length + 2] = '"';
+        m_size += length + 3;
+        WriteEscaped(value, true, false);
+        WriteBytes("\"", 1);
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::SetNumberAttribute(const char* attributeName, int64_t value)
+{
+    try {
+        if (m_open.empty() || !m_open.back().blnTagOpen) {
+            m_blnFailed = true;
+            return;
+        }
+        const size_t length = std::strlen(attributeName);
+        char* out = Room(length + 3 + 24);
+        char* const start = out;
+        *out++ = ' ';
+        std::memcpy(out, attributeName, length);
+        out += length;
+        *out++ = '=';
+        *out++ = '"';
+        out = std::to_chars(out, out + 21, value).ptr;
+        *out++ = '"';
+        m_size += size_t(out - start);
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::EndNode()
+{
+    try {
+        if (m_open.empty()) {
+            m_blnFailed = true;
+            return;
+        }
+        const OpenElement element = m_open.back();
+        m_open.pop_back();
+        if (element.blnTagOpen) {
+            WriteBytes("/>", 2);
+        } else {
+            const size_t length = std::strlen(element.name);
+            char* out = Room(length + 3);
+            out[0] = '<';
+            out[1] = '/';
+            std::memcpy(out + 2, element.name, length);
+            out[length + 2] = '>';
+            m_size += length + 3;
+            // Content that writes nothing is one empty text, which the parse
+            // does not make.
+            if (!element.blnHasBytes)
+                m_emptyTextElements.push_back(element.ordinal);
+        }
+        WriteLineEnd();
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::AppendNode(const char* elementName, const QString& text, const QString& indentation,
+                             bool innerLineEnd)
+{
+    try {
+        StartNode(elementName, indentation);
+        if (!text.isEmpty()) {
+            // The text is a node of its own, even when it writes nothing.
+            EnterContent(false);
+            if (WriteEscaped(text, false, false) > 0)
+                m_open.back().blnHasBytes = true;
+        }
+        if (innerLineEnd)
+            WriteLineEnd();
+        EndNode();
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::AppendCommentNode(const QString& text, const QString& indentation)
+{
+    try {
+        if (!m_open.empty()) {
+            m_blnFailed = true;
+            return;
+        }
+        const Utf8Text value(text, TextBuffer());
+        // A comment whose text could end it early is made as a node.
+        if (std::string_view(value.data(), value.size()).find("--") != std::string_view::npos
+            || (value.size() > 0 && value.data()[value.size() - 1] == '-')) {
+            if (Flush())
+                ::AppendCommentNode(m_parent, text, indentation);
+            return;
+        }
+        if (!indentation.isEmpty())
+            WriteText(indentation, false);
+        WriteBytes("<!-- ", 5);
+        WriteBytes(value.data(), value.size());
+        if (value.cut())
+            WriteBytes("-->", 3);
+        else
+            WriteBytes(" -->", 4);
+        WriteLineEnd();
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+bool XMLFragment::FlushWhenFull()
+{
+    if (m_size < RunBytes || !m_open.empty())
+        return true;
+    return Flush();
+}
+
+bool XMLFragment::Flush()
+{
+    try {
+        if (m_blnFailed || !m_open.empty())
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        if (!m_parent)
+            RaiseObjectNotSet();
+        if (!m_leading.empty())
+            AppendTextBytes(m_parent, m_leading.data(), m_leading.size());
+        if (m_size > 0) {
+            const pugi::xml_node last = m_parent.last_child();
+            const pugi::xml_parse_result result =
+                m_parent.append_buffer(m_buffer.get(), m_size, kFragmentParseOptions, pugi::encoding_utf8);
+            if (!result)
+                RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+            if (!m_emptyTextElements.empty()) {
+                std::sort(m_emptyTextElements.begin(), m_emptyTextElements.end());
+                AddEmptyTexts(last ? last.next_sibling() : m_parent.first_child(), m_emptyTextElements);
+            }
+        }
+        Reset();
+        return true;
+    } catch (...) {
+        Reset();
+        ReportFailure(QStringLiteral("modXMLUtilities::XMLFragment::Flush"));
+        return false;
     }
 }
 

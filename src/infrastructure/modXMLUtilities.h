@@ -8,8 +8,10 @@
 #include <QString>
 #include <cstring>
 #include <cstdint>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 // Parse-error details of a document, as ReportParseError reports them.
 struct XMLParseError {
@@ -132,6 +134,84 @@ const char* AttributeValue(const pugi::xml_node& element, const QString& attribu
 // fails), writes a line holding only that indentation, then the title
 // between two rules of 80 "=" as comments at that indentation.
 void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& indentation);
+
+// ---- Runs of elements written as text ----
+// A run of elements under one parent, written as the bytes the helpers
+// above give them and put under the parent in one step, by one parse of
+// those bytes: the file bytes come out the same (and so does the tree, text
+// joined as AppendText joins it), at a fraction of the cost for long runs of
+// small elements. Each step stands for the helper of its name, at the place
+// the run has reached. An element's attributes come right after StartNode,
+// before its content. Nothing reaches the parent before Flush; a run left
+// unflushed leaves the parent as it was.
+class XMLFragment {
+public:
+    explicit XMLFragment(pugi::xml_node parent);
+    ~XMLFragment();
+    XMLFragment(const XMLFragment&) = delete;
+    XMLFragment& operator=(const XMLFragment&) = delete;
+
+    void AppendText(const QString& text);
+    void AppendLine(const QString& indentation);
+    // AppendText(CRLF).
+    void AppendLineEnd();
+    // AppendNode(..., elementName, QString(), indentation, false) with its
+    // attributes and content to follow; EndNode closes it and writes the line
+    // end AppendNode writes after the element.
+    void StartNode(const char* elementName, const QString& indentation);
+    void SetAttribute(const char* attributeName, const QString& value);
+    void SetNumberAttribute(const char* attributeName, int64_t value);
+    void EndNode();
+    // AppendNode of an element without attributes.
+    void AppendNode(const char* elementName, const QString& text, const QString& indentation, bool innerLineEnd);
+    // AppendCommentNode, between the run's elements (not inside one).
+    void AppendCommentNode(const QString& text, const QString& indentation);
+    // Puts the run written so far under the parent; false, reported, when it
+    // could not (the run was not well-formed, or memory ran out).
+    bool Flush();
+    // Flush once the run holds RunBytes or more and no element is open
+    // (true otherwise): long series of elements go under the parent in runs
+    // of about the same size.
+    bool FlushWhenFull();
+    static constexpr size_t RunBytes = size_t(16) << 10;
+
+private:
+    struct OpenElement {
+        const char* name;
+        int32_t ordinal;          // counted from 0 in the run, in document order
+        bool blnTagOpen = true;   // the start tag waits for more attributes
+        bool blnHasNode = false;  // a child node was made, empty text included
+        bool blnHasBytes = false; // the content writes bytes
+    };
+    // The text as the helpers convert it, escaped for an attribute value or
+    // for element text, with a line end when asked (not after a NUL, which
+    // ends the text); the count of its bytes before escaping.
+    size_t WriteEscaped(const QString& text, bool attribute, bool lineEnd);
+    // The same for a text beyond ASCII.
+    size_t WriteConverted(const QString& text, bool attribute, bool lineEnd);
+    void WriteBytes(const char* bytes, size_t size);
+    // Room for more bytes at the end of the run.
+    char* Room(size_t more) { return m_size + more <= m_capacity ? m_buffer.get() + m_size : Grow(more); }
+    char* Grow(size_t more);
+    // Text at the place reached: the run's leading text, or content of the
+    // element open.
+    void WriteText(const QString& text, bool lineEnd);
+    void WriteLineEnd();
+    // The element the next node goes into: its start tag closed and its
+    // content marked; false at the run's own level.
+    bool EnterContent(bool writesBytes);
+    void Reset();
+
+    pugi::xml_node m_parent;
+    std::string m_leading;              // text before the run's first element, as it is
+    std::unique_ptr<char[]> m_buffer;   // the rest, as XML
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+    std::vector<OpenElement> m_open;
+    int32_t m_elementCount = 0;
+    std::vector<int32_t> m_emptyTextElements;  // elements holding one empty text
+    bool m_blnFailed = false;
+};
 
 // True when the document as built (or as loaded) is well-formed XML; the
 // parse error is reported (ReportParseError) otherwise.

@@ -661,58 +661,70 @@ void CColumn::RepairNameKeptAfterFailedRead()
 bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString i3 = DeeperIndentation(indentation);
-        const QString i4 = DeeperIndentation(i3);
-        AppendLine(parent, i3);
-        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
-        SetAttribute(column, "strColumnName", m_properties.strColumnName.trimmed());
-        AppendLine(column, i4);
-
-        auto child = [&](const char* name, const QString& value) {
-            pugi::xml_node node = AppendNode(column, name, value, i4, false);
-            return node;
-        };
-        child("strColumnName", m_properties.strColumnName.trimmed());
-        AppendLine(column, i4);
-        child("strDataType", m_properties.strDataType.trimmed());
-        AppendLine(column, i4);
-        if (m_properties.blnPrimaryKey) {
-            child("blnPrimaryKey", QStringLiteral("True"));
-            AppendLine(column, i4);
-        }
-        if (m_properties.enuSize == UseLength) {
-            pugi::xml_node size = child("strSize", QStringLiteral("UseLength"));
-            SetAttribute(size, "lngLength", m_properties.lngLength);
-        } else if (m_properties.enuSize == UsePrecision) {
-            pugi::xml_node size = child("strSize", QStringLiteral("UsePrecision"));
-            SetNumberAttribute(size, "lngPrecision", m_properties.lngPrecision);
-            SetNumberAttribute(size, "lngScale", m_properties.lngScale);
-        } else {
-            child("strSize", QStringLiteral("NotApplicable"));
-        }
-        AppendLine(column, i4);
-        if (m_properties.blnNullable) {
-            child("blnNullable", QStringLiteral("True"));
-            AppendLine(column, i4);
-        }
-        if (m_properties.blnIdentity) {
-            pugi::xml_node identity = child("Identity", QString());
-            SetNumberAttribute(identity, "lngSeed", m_properties.lngSeed);
-            SetNumberAttribute(identity, "lngIncrement", m_properties.lngIncrement);
-            AppendLine(column, i4);
-        }
-        if (!m_properties.strDefault.trimmed().isEmpty()) {
-            child("strDefault", m_properties.strDefault.trimmed());
-            AppendLine(column, i4);
-        }
-        if (!m_properties.strComputedValue.trimmed().isEmpty()) {
-            child("strComputedValue", m_properties.strComputedValue.trimmed());
-            AppendLine(column, i4);
-        }
-        AppendText(column, i3);
-        return true;
+        XMLFragment fragment(parent);
+        WriteColumn(fragment, indentation);
+        return fragment.Flush();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::SaveColumn"));
         return false;
     }
+}
+
+void CColumn::WriteColumn(XMLFragment& fragment, const QString& indentation) const
+{
+    const QString i3 = DeeperIndentation(indentation);
+    const QString i4 = DeeperIndentation(i3);
+    fragment.AppendLine(i3);
+    fragment.StartNode("Column", i3);
+    fragment.SetAttribute("strColumnName", m_properties.strColumnName.trimmed());
+    fragment.AppendLineEnd();
+    fragment.AppendLine(i4);
+
+    auto child = [&](const char* name, const QString& value) { fragment.AppendNode(name, value, i4, false); };
+    child("strColumnName", m_properties.strColumnName.trimmed());
+    fragment.AppendLine(i4);
+    child("strDataType", m_properties.strDataType.trimmed());
+    fragment.AppendLine(i4);
+    if (m_properties.blnPrimaryKey) {
+        child("blnPrimaryKey", QStringLiteral("True"));
+        fragment.AppendLine(i4);
+    }
+    if (m_properties.enuSize == UseLength) {
+        fragment.StartNode("strSize", i4);
+        fragment.SetAttribute("lngLength", m_properties.lngLength);
+        fragment.AppendText(QStringLiteral("UseLength"));
+        fragment.EndNode();
+    } else if (m_properties.enuSize == UsePrecision) {
+        fragment.StartNode("strSize", i4);
+        fragment.SetNumberAttribute("lngPrecision", m_properties.lngPrecision);
+        fragment.SetNumberAttribute("lngScale", m_properties.lngScale);
+        fragment.AppendText(QStringLiteral("UsePrecision"));
+        fragment.EndNode();
+    } else {
+        child("strSize", QStringLiteral("NotApplicable"));
+    }
+    fragment.AppendLine(i4);
+    if (m_properties.blnNullable) {
+        child("blnNullable", QStringLiteral("True"));
+        fragment.AppendLine(i4);
+    }
+    if (m_properties.blnIdentity) {
+        fragment.StartNode("Identity", i4);
+        fragment.SetNumberAttribute("lngSeed", m_properties.lngSeed);
+        fragment.SetNumberAttribute("lngIncrement", m_properties.lngIncrement);
+        fragment.EndNode();
+        fragment.AppendLine(i4);
+    }
+    const QString defaultValue = m_properties.strDefault.trimmed();
+    if (!defaultValue.isEmpty()) {
+        child("strDefault", defaultValue);
+        fragment.AppendLine(i4);
+    }
+    const QString computedValue = m_properties.strComputedValue.trimmed();
+    if (!computedValue.isEmpty()) {
+        child("strComputedValue", computedValue);
+        fragment.AppendLine(i4);
+    }
+    fragment.AppendText(i3);
+    fragment.EndNode();
 }

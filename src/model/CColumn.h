@@ -16,6 +16,7 @@
 
 class CDatabaseSchema;
 class CTable;
+class XMLFragment;
 
 // What a table's reader knows while it reads its columns: itself (the table
 // tblParentTable() finds), the data types found valid so far by their text
@@ -103,6 +104,8 @@ public:
     // Document element (the "Column" element of a table).
     bool LoadColumnFromXMLNode(pugi::xml_node element);
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
+    // The same element written into a run of its table's elements.
+    void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
 
     // SQL text.
     QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;

@@ -18,6 +18,7 @@
 class CDatabaseSchema;
 class CTable;
 class CView;
+class XMLFragment;
 
 struct udtIndexProperties {
     // True: the name is the item's own prefix, the root and the item's own
@@ -131,6 +132,9 @@ public:
     // The element writer and reader; false when a step failed (it is logged)
     // or, for the writer, when the index has no valid table (nothing written).
     bool SaveIndex(pugi::xml_node parent, const QString& indentation);
+    // The same element written into a run of elements (the document's
+    // "Indexes"); nothing reaches the tree before the run's Flush.
+    bool WriteIndex(XMLFragment& fragment, const QString& indentation);
     bool LoadIndexFromXMLNode(pugi::xml_node element);
 
     // ---- Editors ----------------------------------------------------------------------
@@ -146,8 +150,8 @@ public:
     bool ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& errorText);
 
 private:
-    bool SaveIndexAttributes(pugi::xml_node element);
-    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
+    bool SaveIndexAttributes(XMLFragment& fragment);
+    bool SaveAllColumns(XMLFragment& fragment, const QString& indentation);
     bool LoadIndexAttributes(const pugi::xml_node& element);
     bool LoadIndexProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& columnsElement);

@@ -38,17 +38,31 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
 {
     try {
+        XMLFragment fragment(parent);
+        const bool written = WriteIndex(fragment, indentation);
+        return fragment.Flush() && written;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::SaveIndex"));
+        return false;
+    }
+}
+
+bool CIndex::WriteIndex(XMLFragment& fragment, const QString& indentation)
+{
+    try {
         if (!HasValidParentTable())
             return false;
         const QString indent1 = DeeperIndentation(indentation);
-        AppendLine(parent, indent1);
-        AppendCommentNode(parent, strIndexName(), indent1);
-        pugi::xml_node index = AppendNode(parent, "Index", QString(), indent1, true);
+        fragment.AppendLine(indent1);
+        fragment.AppendCommentNode(strIndexName(), indent1);
+        fragment.StartNode("Index", indent1);
         // Every step runs; the index is written whole only when none failed.
-        bool written = SaveIndexAttributes(index);
-        written = SaveAllColumns(index, indent1) && written;
-        AppendLine(index, indent1);
-        AppendText(index, indent1);
+        bool written = SaveIndexAttributes(fragment);
+        fragment.AppendLineEnd();
+        written = SaveAllColumns(fragment, indent1) && written;
+        fragment.AppendLine(indent1);
+        fragment.AppendText(indent1);
+        fragment.EndNode();
         m_blnDirty = false;
         return written;
     } catch (...) {
@@ -57,26 +71,23 @@ bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
     }
 }
 
-bool CIndex::SaveIndexAttributes(pugi::xml_node element)
+bool CIndex::SaveIndexAttributes(XMLFragment& fragment)
 {
     try {
         if (!HasValidParentTable())
             return false;
-        SetAttribute(element, "strParentObjectRootName", strParentObjectRootName());
+        fragment.SetAttribute("strParentObjectRootName", strParentObjectRootName());
         if (m_properties.blnUseCustomName) {
-            SetAttribute(element, "blnUseCustomName", QStringLiteral("True"));
+            fragment.SetAttribute("blnUseCustomName", QStringLiteral("True"));
             // A custom name keeps its own prefix and suffix across a save.
             if (!m_properties.udtNamingConventionItem.strPrefix.isEmpty())
-                SetAttribute(element, "strCustomPrefix",
-                             m_properties.udtNamingConventionItem.strPrefix);
+                fragment.SetAttribute("strCustomPrefix", m_properties.udtNamingConventionItem.strPrefix);
             if (!m_properties.udtNamingConventionItem.strSuffix.isEmpty())
-                SetAttribute(element, "strCustomSuffix",
-                             m_properties.udtNamingConventionItem.strSuffix);
+                fragment.SetAttribute("strCustomSuffix", m_properties.udtNamingConventionItem.strSuffix);
         }
-        SetAttribute(element, "strRootName", m_properties.strRootName);
-        SetAttribute(element, "strIndexType",
-                     m_properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
-                                                    : QStringLiteral("Clustered"));
+        fragment.SetAttribute("strRootName", m_properties.strRootName);
+        fragment.SetAttribute("strIndexType", m_properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
+                                                                             : QStringLiteral("Clustered"));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SaveIndexAttributes"));
@@ -84,21 +95,24 @@ bool CIndex::SaveIndexAttributes(pugi::xml_node element)
     }
 }
 
-bool CIndex::SaveAllColumns(pugi::xml_node element, const QString& indentation)
+bool CIndex::SaveAllColumns(XMLFragment& fragment, const QString& indentation)
 {
     try {
         const QString indent2 = DeeperIndentation(indentation);
-        AppendLine(element, indent2);
-        pugi::xml_node columns = AppendNode(element, "Columns", QString(), indent2, true);
+        fragment.AppendLine(indent2);
+        fragment.StartNode("Columns", indent2);
+        fragment.AppendLineEnd();
         const QString indent3 = DeeperIndentation(indent2);
-        AppendLine(columns, indent3);
+        fragment.AppendLine(indent3);
         for (const ::udtIndexColumn& column : m_columns) {
-            pugi::xml_node columnElement = AppendNode(columns, "Column", QString(), indent3, false);
-            SetAttribute(columnElement, "strColumnName", column.strColumnName);
-            SetNumberAttribute(columnElement, "lngSortOrder", column.lngSortOrder);
+            fragment.StartNode("Column", indent3);
+            fragment.SetAttribute("strColumnName", column.strColumnName);
+            fragment.SetNumberAttribute("lngSortOrder", column.lngSortOrder);
+            fragment.EndNode();
         }
-        AppendLine(columns, indent2);
-        AppendText(columns, indent2);
+        fragment.AppendLine(indent2);
+        fragment.AppendText(indent2);
+        fragment.EndNode();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SaveAllColumns"));

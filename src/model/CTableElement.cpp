@@ -85,12 +85,16 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
         const QString i2 = DeeperIndentation(indentation);
         AppendLine(tableElement, i2);
         pugi::xml_node columns = AppendNode(tableElement, "Columns", QString(), i2, true);
+        // The columns are the bulk of a table: written as runs of text.
+        XMLFragment fragment(columns);
         bool written = true;
-        for (const auto& column : m_columns)
-            written = column->SaveColumn(columns, i2) && written;
-        AppendLine(columns, i2);
-        AppendText(columns, i2);
-        return written;
+        for (const auto& column : m_columns) {
+            column->WriteColumn(fragment, i2);
+            written = fragment.FlushWhenFull() && written;
+        }
+        fragment.AppendLine(i2);
+        fragment.AppendText(i2);
+        return fragment.Flush() && written;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
         return false;

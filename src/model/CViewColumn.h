@@ -19,6 +19,7 @@
 
 class CDatabaseSchema;
 class CView;
+class XMLFragment;
 
 struct udtViewColumnProperties {
     QString strColumnName;       // the name after AS in the CREATE VIEW text
@@ -117,6 +118,8 @@ public:
     // Appends a separator line and the "Column" element to the view's
     // "Columns" element (indentation: that element's).
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
+    // The same element written into a run of its view's elements.
+    void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against
     // the view's columns, the references are those of the select text whose

@@ -184,12 +184,16 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
         const QString i2 = DeeperIndentation(indentation);
         AppendLine(viewElement, i2);
         pugi::xml_node list = AppendNode(viewElement, "Columns", QString(), i2, true);
+        // The columns are the bulk of a view: written as runs of text.
+        XMLFragment fragment(list);
         bool written = true;
-        for (const auto& column : m_columns)
-            written = column->SaveColumn(list, i2) && written;
-        AppendLine(list, i2);
-        AppendText(list, i2);
-        return written;
+        for (const auto& column : m_columns) {
+            column->WriteColumn(fragment, i2);
+            written = fragment.FlushWhenFull() && written;
+        }
+        fragment.AppendLine(i2);
+        fragment.AppendText(i2);
+        return fragment.Flush() && written;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::SaveAllColumns"));
         return false;
@@ -199,22 +203,30 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
 bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        const QString i3 = DeeperIndentation(indentation);
-        const QString i4 = DeeperIndentation(i3);
-        AppendLine(parent, i3);
-        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
-        SetAttribute(column, "strColumnName", m_properties.strColumnName);
-        SetAttribute(column, "blnUseCustomName", FlagText(m_properties.blnUseCustomName));
-        SetAttribute(column, "blnComputedColumn", FlagText(m_properties.blnComputedColumn));
-        AppendLine(column, i3);
-        AppendNode(column, "strComputedValue", m_properties.strComputedValue, i4, false);
-        AppendLine(column, i3);
-        AppendText(column, i3);
-        return true;
+        XMLFragment fragment(parent);
+        WriteColumn(fragment, indentation);
+        return fragment.Flush();
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::SaveColumn"));
         return false;
     }
+}
+
+void CViewColumn::WriteColumn(XMLFragment& fragment, const QString& indentation) const
+{
+    const QString i3 = DeeperIndentation(indentation);
+    const QString i4 = DeeperIndentation(i3);
+    fragment.AppendLine(i3);
+    fragment.StartNode("Column", i3);
+    fragment.SetAttribute("strColumnName", m_properties.strColumnName);
+    fragment.SetAttribute("blnUseCustomName", FlagText(m_properties.blnUseCustomName));
+    fragment.SetAttribute("blnComputedColumn", FlagText(m_properties.blnComputedColumn));
+    fragment.AppendLineEnd();
+    fragment.AppendLine(i3);
+    fragment.AppendNode("strComputedValue", m_properties.strComputedValue, i4, false);
+    fragment.AppendLine(i3);
+    fragment.AppendText(i3);
+    fragment.EndNode();
 }
 
 // ---- Reading ----------------------------------------------------------------------------------

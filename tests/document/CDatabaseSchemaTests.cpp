@@ -733,6 +733,62 @@ TEST_F(DocumentTest, TablesAndIndexesRoundTripThroughTheirContainers)
     EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
 }
 
+// The indexes are written in batches of text runs: more indexes than one
+// batch holds give the bytes of writing them one at a time, in order, and
+// read back to the same bytes.
+TEST_F(DocumentTest, IndexesWrittenInBatchesGiveTheBytesOfOneAtATime)
+{
+    std::vector<std::pair<QString, QString>> columns;
+    for (int c = 1; c <= 12; ++c)
+        columns.push_back({QStringLiteral("C") + QString::number(c), QStringLiteral("Integer")});
+    CTable* first = AddTable(QStringLiteral("First"), columns);
+    CTable* second = AddTable(QStringLiteral("Second"), columns);
+    int added = 0;
+    for (CTable* table : {first, second}) {
+        for (int a = 2; a <= 12 && added < (table == first ? 40 : 80); ++a) {
+            for (int b = a + 1; b <= 12 && added < (table == first ? 40 : 80); ++b, ++added)
+                AddIndex(table, {QStringLiteral("C") + QString::number(a), QStringLiteral("C") + QString::number(b)});
+        }
+    }
+    ASSERT_EQ(dbs->lngIndexCount(), 80);
+    ASSERT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+
+    auto save = [](CDatabaseSchema& document) {
+        XMLDocument xml;
+        pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
+        document.SaveAllTables(root, QString(), QStringLiteral("Now Saving: Tables"));
+        EXPECT_TRUE(document.SaveAllIndexes(root, QString(), QStringLiteral("Now Saving: Indexes")));
+        return xml.ToBytes();
+    };
+    const QByteArray written = save(*dbs);
+
+    XMLDocument oneByOne;
+    pugi::xml_node root = oneByOne.doc().append_child("DatabaseSchemaObjects");
+    dbs->SaveAllTables(root, QString(), QStringLiteral("Now Saving: Tables"));
+    QString indentation;
+    CreateSectionHeader(root, QStringLiteral("Indexes"), indentation);
+    pugi::xml_node container = AppendNode(root, "Indexes", QString(), indentation, true);
+    for (CIndex* index : dbs->Indexes())
+        EXPECT_TRUE(index->SaveIndex(container, indentation));
+    AppendText(container, indentation + textconstants::CRLF);
+    AppendText(container, indentation);
+    EXPECT_EQ(written, oneByOne.ToBytes());
+
+    CDatabaseSchema loaded;
+    loaded.setFrmTarget(&window);
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadBytes(written));
+    loaded.setBlnLoadingSchema(true);
+    pugi::xml_node objects = xml.doc().child("DatabaseSchemaObjects");
+    loaded.LoadAllTables(objects.child("Tables"), QStringLiteral("Now Loading: Tables"));
+    loaded.LoadAllIndexes(objects.child("Indexes"), QStringLiteral("Now Loading: Indexes"));
+    loaded.setBlnLoadingSchema(false);
+    loaded.UpdateAllReferenceNames(true, true, true);
+    ASSERT_EQ(loaded.lngIndexCount(), 80);
+    EXPECT_EQ(save(loaded), written);
+    EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+}
+
 // A position outside a list is an expected failure: it is reported with the
 // accessor's own line and the accessor answers its empty value, nothing
 // thrown to the caller.

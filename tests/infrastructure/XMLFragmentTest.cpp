@@ -1,0 +1,249 @@
+// A run of elements written as text must give the tree and the bytes the
+// node helpers give for the same steps, whatever the texts hold.
+
+#include "modWriteLogUtilities.h"
+#include "modXMLUtilities.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <iterator>
+
+namespace {
+
+// Every node below the node, with its type, name, value and attributes, in
+// document order: two trees give the same listing only when they hold the
+// same nodes (texts joined the same way included).
+QByteArray TreeListing(const pugi::xml_node& node)
+{
+    QByteArray listing;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        listing += QByteArray::number(int(child.type())) + '[' + child.name() + '|' + child.value();
+        for (pugi::xml_attribute attribute = child.first_attribute(); attribute; attribute = attribute.next_attribute())
+            listing += QByteArray(" ") + attribute.name() + "=" + attribute.value();
+        listing += '{' + TreeListing(child) + "}]";
+    }
+    return listing;
+}
+
+// The same steps, once through the node helpers and once as a run. The
+// run's parent already ends with text, which the run's first text joins.
+void WriteWithNodes(pugi::xml_node root, const QString& text)
+{
+    AppendLine(root, QStringLiteral("\t"));
+    AppendText(root, text);
+    AppendCommentNode(root, text, QStringLiteral("\t"));
+    pugi::xml_node a = AppendNode(root, "A", QString(), QStringLiteral("\t"), true);
+    SetAttribute(a, "strValue", text);
+    SetNumberAttribute(a, "lngValue", -42);
+    AppendNode(a, "B", text, QStringLiteral("\t\t"), false);
+    AppendNode(a, "C", QString(), QStringLiteral("\t\t"), true);
+    pugi::xml_node d = AppendNode(a, "D", QString(), QStringLiteral("\t\t"), false);
+    SetAttribute(d, "strValue", text);
+    AppendText(d, text);
+    AppendNode(a, "E", QString(), QStringLiteral("\t\t"), false);
+    AppendNode(a, "F", text, QStringLiteral("\t\t"), true);
+    AppendLine(a, QStringLiteral("\t"));
+    AppendText(a, QStringLiteral("\t"));
+    AppendText(root, text);
+    AppendNode(root, "G", text, QStringLiteral("\t"), false);
+    AppendText(root, text);
+}
+
+bool WriteAsRun(pugi::xml_node root, const QString& text)
+{
+    XMLFragment run(root);
+    run.AppendLine(QStringLiteral("\t"));
+    run.AppendText(text);
+    run.AppendCommentNode(text, QStringLiteral("\t"));
+    run.StartNode("A", QStringLiteral("\t"));
+    run.SetAttribute("strValue", text);
+    run.SetNumberAttribute("lngValue", -42);
+    run.AppendLineEnd();
+    run.AppendNode("B", text, QStringLiteral("\t\t"), false);
+    run.AppendNode("C", QString(), QStringLiteral("\t\t"), true);
+    run.StartNode("D", QStringLiteral("\t\t"));
+    run.SetAttribute("strValue", text);
+    run.AppendText(text);
+    run.EndNode();
+    run.StartNode("E", QStringLiteral("\t\t"));
+    run.EndNode();
+    run.AppendNode("F", text, QStringLiteral("\t\t"), true);
+    run.AppendLine(QStringLiteral("\t"));
+    run.AppendText(QStringLiteral("\t"));
+    run.EndNode();
+    run.AppendText(text);
+    run.AppendNode("G", text, QStringLiteral("\t"), false);
+    run.AppendText(text);
+    return run.Flush();
+}
+
+QString WithNul(const QString& before, const QString& after)
+{
+    return before + QChar(u'\0') + after;
+}
+
+} // namespace
+
+class XMLFragmentTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ResetWriteLogState();
+    }
+};
+
+// Texts that need escaping, control characters, line ends, characters
+// beyond ASCII (a lone surrogate too), a NUL that cuts a text (to nothing
+// when it comes first), and comments that could end early, in every place
+// a run writes them.
+TEST_F(XMLFragmentTest, RunGivesTheTreeAndBytesOfTheNodeHelpers)
+{
+    QString control;
+    for (char16_t c = 1; c < 32; ++c)
+        control += QChar(c);
+    const QString cases[] = {
+        QStringLiteral("plain"),
+        QString(),
+        QStringLiteral("a&b <c> \"d\" 'e' ]]> &amp;"),
+        control + QStringLiteral("x"),
+        QStringLiteral("one\r\ntwo\tthree\n"),
+        QStringLiteral("  \t "),
+        QString::fromUtf8("K\xc3\xb6ln \xe2\x80\x94 \xf0\x9f\x98\x80 & <"),
+        QString(1, QChar(u'\xd800')) + QStringLiteral("<"),
+        QString(300, QLatin1Char('x')) + QStringLiteral("&") + QString(20, QChar(u'\u00e9')),
+        WithNul(QStringLiteral("ab&"), QStringLiteral("cd")),
+        WithNul(QString(), QStringLiteral("hidden")),
+        QStringLiteral("a--b"),
+        QStringLiteral("ends in -"),
+        QStringLiteral("x -->y"),
+        QStringLiteral("12345678&<>\"abcdefgh\x01\tIJKLMNOP"),
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.toUtf8().toStdString());
+        XMLDocument expected;
+        XMLDocument written;
+        pugi::xml_node expectedRoot = expected.doc().append_child("R");
+        pugi::xml_node writtenRoot = written.doc().append_child("R");
+        AppendText(expectedRoot, QStringLiteral("\t"));
+        AppendText(writtenRoot, QStringLiteral("\t"));
+        WriteWithNodes(expectedRoot, text);
+        ASSERT_TRUE(WriteAsRun(writtenRoot, text));
+        EXPECT_EQ(written.ToBytes(), expected.ToBytes());
+        EXPECT_EQ(TreeListing(written.doc()), TreeListing(expected.doc()));
+
+        // A run into an empty parent, and a run that writes nothing.
+        XMLDocument bare;
+        XMLDocument bareRun;
+        pugi::xml_node bareRoot = bare.doc().append_child("R");
+        AppendText(bareRoot, text);
+        AppendNode(bareRoot, "A", text, QString(), false);
+        XMLFragment run(bareRun.doc().append_child("R"));
+        run.AppendText(text);
+        run.AppendNode("A", text, QString(), false);
+        ASSERT_TRUE(run.Flush());
+        EXPECT_TRUE(run.Flush());
+        EXPECT_EQ(bareRun.ToBytes(), bare.ToBytes());
+        EXPECT_EQ(TreeListing(bareRun.doc()), TreeListing(bare.doc()));
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// Runs follow one another under the same parent and with node helpers
+// between them, as a writer mixes them; a run written after Flush goes on
+// where the last one ended.
+TEST_F(XMLFragmentTest, RunsAndNodeHelpersInterleave)
+{
+    XMLDocument expected;
+    XMLDocument written;
+    pugi::xml_node expectedRoot = expected.doc().append_child("R");
+    pugi::xml_node writtenRoot = written.doc().append_child("R");
+    for (int i = 0; i < 3; ++i) {
+        pugi::xml_node list = AppendNode(expectedRoot, "List", QString(), QStringLiteral("\t"), true);
+        for (int j = 0; j < 4; ++j) {
+            pugi::xml_node item = AppendNode(list, "Item", QString(), QStringLiteral("\t\t"), false);
+            SetNumberAttribute(item, "lngNumber", j);
+        }
+        AppendText(list, QStringLiteral("\t"));
+        AppendCommentNode(expectedRoot, QStringLiteral("after"), QStringLiteral("\t"));
+    }
+    for (int i = 0; i < 3; ++i) {
+        XMLFragment run(writtenRoot);
+        run.StartNode("List", QStringLiteral("\t"));
+        run.AppendLineEnd();
+        for (int j = 0; j < 2; ++j) {
+            run.StartNode("Item", QStringLiteral("\t\t"));
+            run.SetNumberAttribute("lngNumber", j);
+            run.EndNode();
+        }
+        // Half the list now, the rest in a second step of the same run.
+        run.EndNode();
+        ASSERT_TRUE(run.Flush());
+        pugi::xml_node list = writtenRoot.last_child().previous_sibling();
+        XMLFragment rest(list);
+        for (int j = 2; j < 4; ++j) {
+            rest.StartNode("Item", QStringLiteral("\t\t"));
+            rest.SetNumberAttribute("lngNumber", j);
+            rest.EndNode();
+        }
+        rest.AppendText(QStringLiteral("\t"));
+        ASSERT_TRUE(rest.Flush());
+        AppendCommentNode(writtenRoot, QStringLiteral("after"), QStringLiteral("\t"));
+    }
+    EXPECT_EQ(written.ToBytes(), expected.ToBytes());
+    EXPECT_EQ(TreeListing(written.doc()), TreeListing(expected.doc()));
+}
+
+// A run that is not well-formed (an element left open, an attribute after
+// content, a comment inside an element) or has no parent puts nothing
+// under the parent and reports the failure; the run can be used again.
+TEST_F(XMLFragmentTest, MalformedRunWritesNothingAndReports)
+{
+    const std::function<void(XMLFragment&)> mistakes[] = {
+        [](XMLFragment& run) { run.StartNode("A", QStringLiteral("\t")); },
+        [](XMLFragment& run) { run.EndNode(); },
+        [](XMLFragment& run) {
+            run.StartNode("A", QString());
+            run.AppendText(QStringLiteral("x"));
+            run.SetAttribute("strLate", QStringLiteral("y"));
+            run.EndNode();
+        },
+        [](XMLFragment& run) {
+            run.StartNode("A", QString());
+            run.SetNumberAttribute("lngFirst", 1);
+            run.AppendLineEnd();
+            run.SetNumberAttribute("lngLate", 2);
+            run.EndNode();
+        },
+        [](XMLFragment& run) { run.SetAttribute("strNoElement", QStringLiteral("y")); },
+        [](XMLFragment& run) {
+            run.StartNode("A", QString());
+            run.AppendCommentNode(QStringLiteral("inside"), QString());
+            run.EndNode();
+        },
+    };
+    for (size_t i = 0; i < std::size(mistakes); ++i) {
+        SCOPED_TRACE(i);
+        ui().Clear();
+        XMLDocument document;
+        pugi::xml_node root = document.doc().append_child("R");
+        AppendText(root, QStringLiteral("\t"));
+        const QByteArray before = document.ToBytes();
+        XMLFragment run(root);
+        run.AppendLine(QStringLiteral("\t"));
+        mistakes[i](run);
+        EXPECT_FALSE(run.Flush());
+        EXPECT_EQ(document.ToBytes(), before);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
+            QStringLiteral("modXMLUtilities::XMLFragment::Flush().  Error#")));
+        run.AppendNode("B", QStringLiteral("after"), QString(), false);
+        EXPECT_TRUE(run.Flush());
+        EXPECT_EQ(document.ToBytes(), QByteArray("<R>\t<B>after</B>\r\n</R>"));
+    }
+    ui().Clear();
+    XMLFragment orphan{pugi::xml_node()};
+    orphan.AppendNode("A", QString(), QString(), false);
+    EXPECT_FALSE(orphan.Flush());
+    EXPECT_EQ(ui().messageBoxes.size(), 1u);
+}
