@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QMap>
 #include <QDir>
 #include <QFile>
