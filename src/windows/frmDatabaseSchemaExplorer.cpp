@@ -120,6 +120,10 @@ protected:
                 m_window->tvwSchemaExplorer_KeyDown(static_cast<int32_t>(Qt::Key_D), vbCtrlMask);
                 return true;
             }
+            // The explorer's Copy comes through the main window's keys; the
+            // tree never puts its node text on the clipboard itself.
+            if (key->matches(QKeySequence::Copy))
+                return true;
             // Typed letters never search the tree.
             if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !key->text().isEmpty()
                 && key->text().at(0).isPrint())
@@ -580,9 +584,11 @@ void frmDatabaseSchema::tvwSchemaExplorer_KeyDown(int32_t keyCode, int32_t shift
 {
     try {
         // The main window's hook takes Ctrl+D first while the tree has the
-        // focus; without it the key still deletes here.
+        // focus and no command runs; otherwise the key comes here and still
+        // goes through the main window's wrapper, which refuses it while a
+        // command runs.
         if (shift == vbCtrlMask && keyCode == static_cast<int32_t>(Qt::Key_D))
-            DeleteSelectedSchemaExplorerObject();
+            MainWindowServices().DeleteSelectedSchemaExplorerObject();
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_KeyDown"));
     }
