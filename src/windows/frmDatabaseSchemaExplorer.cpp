@@ -165,6 +165,29 @@ private:
     frmDatabaseSchema* m_window;
 };
 
+// A left click on the pin picture pins or unpins the panel.
+class CExplorerPinFilter : public QObject {
+public:
+    CExplorerPinFilter(frmDatabaseSchema* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* pin = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && pin->rect().contains(mouse->position().toPoint())) {
+                m_window->ToggleSchemaExplorerPin();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmDatabaseSchema* m_window;
+};
+
 constexpr int32_t ExplorerGripWidth = 11;
 
 } // namespace
@@ -185,6 +208,7 @@ void frmDatabaseSchema::InitializeExplorerPanel()
     m_picExplorerSizingBar->installEventFilter(paintFilter);
     m_picExplorerSizingBar->setCursor(Qt::SplitHCursor);
     m_picExplorerSizingBar->setToolTip(QStringLiteral("Double Click to Auto-Size Schema Explorer"));
+    m_imgPin->installEventFilter(new CExplorerPinFilter(this, m_imgPin));
     auto* treeFilter = new CExplorerTreeFilter(this, m_tvwSchemaExplorer);
     m_tvwSchemaExplorer->installEventFilter(treeFilter);
     m_tvwSchemaExplorer->viewport()->installEventFilter(treeFilter);
