@@ -90,6 +90,16 @@ protected:
     // The fixture document, saved where the frame will open it.
     void WriteFixtureFile()
     {
+        // The built-in appearance of boxes (fonts and colours), which the
+        // application's settings start from.
+        udtObjectAppearance commentLook;
+        udtObjectAppearance keyLook;
+        udtObjectAppearance tableLook;
+        udtObjectAppearance viewLook;
+        BuildDefaultApplicationAppearanceStructures(commentLook, keyLook, tableLook, viewLook);
+        dbs->setUdtCommentAppearance(commentLook);
+        dbs->setUdtSchemaTableAppearance(tableLook);
+        dbs->setUdtSchemaViewAppearance(viewLook);
         const auto place = [](auto* box, int32_t left, int32_t top) {
             box->setLngLeft(left);
             box->setLngTop(top);
