@@ -167,3 +167,25 @@ TEST_F(ExplorerWalkThroughTest, ANewUserBrowsesDeletesUndoesGoesToCopiesPinsAndR
     EXPECT_LT(form->lngSchemaExplorerWidth, before + 80);
     KeepPicture(frame.get(), QStringLiteral("12-auto-sized"));
 }
+
+TEST_F(ExplorerWalkThroughTest, TheExplorerKeepsItsWidthFromOpeningAndThroughANarrowSpell)
+{
+    // The document window was laid out hidden and small while the file
+    // loaded; shown, the explorer has its full width all the same.
+    EXPECT_EQ(form->picExplorer()->width(), 190);
+    EXPECT_EQ(form->picClientArea()->x(), 191);
+    EXPECT_GT(tree->width(), 150);
+    // Made narrow, the panel leaves the canvas its 190 pixels; made wide
+    // again, the panel is as wide as before.
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showNormal();
+    sub->resize(320, 400);
+    QApplication::processEvents();
+    ASSERT_LT(form->width(), 380);
+    EXPECT_EQ(form->picExplorer()->width(), form->width() - 190);
+    sub->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(form->picExplorer()->width(), 190);
+    EXPECT_EQ(form->picClientArea()->x(), 191);
+}
