@@ -90,9 +90,13 @@ TEST_F(ExplorerWalkThroughTest, ANewUserBrowsesDeletesUndoesGoesToCopiesPinsAndR
         EXPECT_EQ(form->clsSchemaExplorerToolTip->strTipTitle(), QLatin1String(hover.title));
         EXPECT_EQ(form->clsSchemaExplorerToolTip->strTipText(), QLatin1String(hover.text));
     }
-    QTest::qWait(1200);   // the tip's delay
-    if (QWidget* tip = form->clsSchemaExplorerToolTip->TipWindow(); tip && tip->isVisible())
-        KeepPicture(tip, QStringLiteral("03-tooltip"));
+    // The mouse rests on Orders a moment: the balloon shows its title and text.
+    QTest::mouseMove(tree->viewport(), tree->visualItemRect(Node(ordersKey)).center() + QPoint(2, 0));
+    QTest::qWait(1300);
+    QWidget* tip = form->clsSchemaExplorerToolTip->TipWindow();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    KeepPicture(tip, QStringLiteral("03-tooltip"));
     KeepPicture(frame.get(), QStringLiteral("03-hover"));
 
     // Delete Orders from the tree with the Delete key, then Ctrl+Z.
