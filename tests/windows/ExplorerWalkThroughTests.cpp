@@ -83,19 +83,19 @@ TEST_F(ExplorerWalkThroughTest, ANewUserBrowsesDeletesUndoesGoesToCopiesPinsAndR
         const char* text;
     };
     const QString ordersKey = TableKey(QStringLiteral("Orders"));
+    // The mouse comes to rest on each: after its delay the balloon shows.
+    QWidget* tip = nullptr;
     for (const Hover& hover : {Hover{Node(QStringLiteral("Views")), "Views", "Count: 1"},
                                Hover{Node(ordersKey), "Table", "Orders"}}) {
         QTest::mouseMove(tree->viewport(), tree->visualItemRect(hover.node).center());
         QApplication::processEvents();
         EXPECT_EQ(form->clsSchemaExplorerToolTip->strTipTitle(), QLatin1String(hover.title));
         EXPECT_EQ(form->clsSchemaExplorerToolTip->strTipText(), QLatin1String(hover.text));
+        QTest::qWait(1300);
+        tip = form->clsSchemaExplorerToolTip->TipWindow();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->isVisible()) << hover.title;
     }
-    // The mouse rests on Orders a moment: the balloon shows its title and text.
-    QTest::mouseMove(tree->viewport(), tree->visualItemRect(Node(ordersKey)).center() + QPoint(2, 0));
-    QTest::qWait(1300);
-    QWidget* tip = form->clsSchemaExplorerToolTip->TipWindow();
-    ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(tip->isVisible());
     KeepPicture(tip, QStringLiteral("03-tooltip"));
     KeepPicture(frame.get(), QStringLiteral("03-hover"));
 
