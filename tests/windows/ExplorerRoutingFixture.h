@@ -109,7 +109,7 @@ protected:
         SilentKey(orders, customers);
         CView* view = AddView(QStringLiteral("CustomerCodes"));
         AddSource(view, customers);
-        Pick(view, QStringLiteral("Customers"), QStringLiteral("Code"));
+        ASSERT_TRUE(Pick(view, Aliases(view).value(0), QStringLiteral("Code")));
         place(view, 40, 260);
         auto comment = std::make_unique<CComment>();
         CComment* note = comment.get();

@@ -179,6 +179,11 @@ TEST_F(ExplorerWalkThroughTest, TheExplorerKeepsItsWidthFromOpeningAndThroughANa
     EXPECT_EQ(form->picExplorer()->width(), 190);
     EXPECT_EQ(form->picClientArea()->x(), 191);
     EXPECT_GT(tree->width(), 150);
+    // The diagram drawn while the frame was busy has the page's normal
+    // colour, not the greyed one of a disabled window.
+    const QRgb page = form->palette().color(QPalette::Active, QPalette::Base).rgb();
+    ASSERT_NE(page, form->palette().color(QPalette::Disabled, QPalette::Base).rgb());
+    EXPECT_EQ(form->ClientAreaImage().pixel(500, 400), page);
     // Made narrow, the panel leaves the canvas its 190 pixels; made wide
     // again, the panel is as wide as before.
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
