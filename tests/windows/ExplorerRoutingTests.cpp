@@ -238,6 +238,20 @@ TEST_F(ExplorerRoutingTest, EachNodeAndPanelEntryOfTheMenuReachesItsActionAndGiv
     }
 }
 
+TEST_F(ExplorerRoutingTest, AFolderOffersNoneOfTheNodeEntries)
+{
+    for (const int32_t number : {44, 45, 46, 48, 49, 56}) {
+        SCOPED_TRACE(number);
+        Reset();
+        Select(QStringLiteral("Tables"));
+        const ExplorerState before = State();
+        EXPECT_FALSE(RightClickAndChoose(number));
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(SelectedKey(), QStringLiteral("Tables"));
+        EXPECT_EQ(QApplication::focusWidget(), tree);
+    }
+}
+
 TEST_F(ExplorerRoutingTest, TheNewAndManageEntriesOpenTheirDialogs)
 {
     // Every dialog keeps its headless default, which notes its caption.
@@ -294,6 +308,10 @@ TEST_F(ExplorerRoutingTest, ExplorerKeysActOnlyWhileTheTreeHasTheFocusAndNoComma
         frame->SetFormEvent(false, false);
         QApplication::processEvents();
         EXPECT_EQ(State(), before) << "while busy";
+        // The tree's own Ctrl+D reaches the wrapper, which refuses with a beep.
+        if (each.key == Qt::Key_D && each.modifiers == Qt::ControlModifier) {
+            EXPECT_EQ(HeadlessUI().beepCount, 1);
+        }
 
         // With the focus on the canvas it is no explorer key.
         Reset();
