@@ -321,6 +321,17 @@ public:
     bool AddToNameLookup(int32_t objectID, const QString& name, const QString& secondName);
     void DeleteNameLookupObject(int32_t objectID);
     CDatabaseSchemaNameLookup* NameLookup() const { return m_clsNameLookup.get(); }
+    // What the name index knows of numbered names already taken, as one
+    // object sees it (its own names are free to it): the memory a repair of
+    // a root taken in the name index passes to
+    // objectnames::RepairDuplicateRootName (CDatabaseSchemaNames.cpp).
+    struct NumberedNameMemory {
+        CDatabaseSchema* document = nullptr;
+        int32_t objectID = 0;
+        int32_t FirstNumberToTry(const QString& family) const;
+        void NoteNumberTaken(const QString& family, int32_t number, const QString& fullName) const;
+    };
+    NumberedNameMemory NumberedNames(int32_t objectID) { return NumberedNameMemory{this, objectID}; }
     // An object reports its new name: the name index (except kinds 1, 2, 4,
     // 7, 9 and 14) and its explorer node follow; nothing while being edited.
     void SyncronizeObjectName(int32_t kind, int32_t objectID, const QString& name,
@@ -713,6 +724,14 @@ public:
     std::unique_ptr<CForeignKey> RemoveForeignKeyAt(int32_t index);
     int32_t GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
                                              int32_t foreignKeyID) const;
+    // ---- Keys of each table (CDatabaseSchemaKeyTables.cpp) ----
+    // A key reports that its parent or child table may have changed (any
+    // key may report; only those of the collection count).
+    void NoteForeignKeyTablesChange(const CForeignKey* key) const;
+    // The keys whose parent or child table is the table, in collection
+    // order, from a map kept in step with the collection and the tables the
+    // keys report.
+    std::vector<CForeignKey*> ForeignKeysOfTable(int32_t tableID) const;
     bool DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
                           bool updatePrefix);
     bool ConfirmDeleteForeignKey(bool confirm, const QString& name);
@@ -2378,6 +2397,25 @@ private:
     // Functions
     CSchemaObjectList<CFunction> m_clsFunctions;
 
+    // The keys of each table (a key under its parent and its child table)
+    // with their ordinals (rising in collection order), the tables and
+    // ordinal each key is filed under, and the keys that reported a change
+    // since (CDatabaseSchemaKeyTables.cpp). Declared before the collection:
+    // keys still report while the collection releases them.
+    struct ForeignKeyPlace {
+        int32_t lngParentTableID = 0;
+        int32_t lngChildTableID = 0;
+        uint64_t lngOrdinal = 0;
+    };
+    mutable QHash<int32_t, std::vector<std::pair<uint64_t, CForeignKey*>>> m_foreignKeysOfTable;
+    mutable QHash<const CForeignKey*, ForeignKeyPlace> m_placeOfForeignKey;
+    mutable QSet<const CForeignKey*> m_foreignKeysToRefile;
+    mutable bool m_blnForeignKeyTablesStale = true;
+    mutable uint64_t m_lngLastForeignKeyOrdinal = 0;
+    void RefreshForeignKeyTables() const;
+    void MarkForeignKeyTablesStale() const;
+    void FileForeignKey(CForeignKey* key, uint64_t ordinal) const;
+    void DropForeignKeyTables(const CForeignKey* key) const;
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
     bool m_blnProcessingUniqueConstraintColumnChange = false;

@@ -110,10 +110,9 @@ std::optional<udtRegion> CDatabaseSchema::BuildEndPointPreventionRegion(int32_t 
             RaiseObjectNotSet();
         const int32_t tableID = parentEnd ? key->lngParentTableID() : key->lngChildTableID();
         udtRegion region;
-        const int32_t count = lngForeignKeyCount();
-        for (int32_t i = 1; i <= count; ++i) {
-            const CForeignKey* other = clsForeignKey(i);
-            if (other == nullptr || other->clsForeignKeyDrawing() == nullptr)
+        // Only keys on the table can stand on its sides.
+        for (const CForeignKey* other : ForeignKeysOfTable(tableID)) {
+            if (other->clsForeignKeyDrawing() == nullptr)
                 continue;
             const CForeignKeyDrawing* drawing = other->clsForeignKeyDrawing();
             const CForeignKeyEndPoint* obstacle = nullptr;

@@ -46,12 +46,21 @@ bool CDatabaseSchema::IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) 
 
 int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
 {
-    return m_clsForeignKeys.Append(std::move(key));
+    CForeignKey* appended = key.get();
+    const int32_t position = m_clsForeignKeys.Append(std::move(key));
+    if (!m_blnForeignKeyTablesStale && appended && !m_placeOfForeignKey.contains(appended))
+        FileForeignKey(appended, ++m_lngLastForeignKeyOrdinal);
+    return position;
 }
 
 std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
 {
-    return m_clsForeignKeys.RemoveAt(index);
+    std::unique_ptr<CForeignKey> removed = m_clsForeignKeys.RemoveAt(index);
+    if (removed) {
+        DropForeignKeyTables(removed.get());
+        m_foreignKeysToRefile.remove(removed.get());
+    }
+    return removed;
 }
 
 int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
@@ -467,6 +476,7 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
 
 void CDatabaseSchema::ClearForeignKeys()
 {
+    MarkForeignKeyTablesStale();
     m_clsForeignKeys.Clear();
     m_strNewForeignKeyName.clear();
     m_lngNewForeignKeyID = 0;
@@ -478,8 +488,12 @@ void CDatabaseSchema::ClearForeignKeys()
 void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
 {
     try {
+        // Keys are refilled in place or released: the map is built again.
+        MarkForeignKeyTablesStale();
         RefillSchemaObjects(m_clsForeignKeys, snapshot.m_clsForeignKeys, this);
+        MarkForeignKeyTablesStale();
     } catch (...) {
+        MarkForeignKeyTablesStale();
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
     }
 }

@@ -229,3 +229,22 @@ bool CDatabaseSchemaNameLookup::IsDuplicateObjectName(const QString& name, int32
         return false;
     }
 }
+
+int32_t CDatabaseSchemaNameLookup::FirstNumberToTry(const QString& family, int32_t objectID) const
+{
+    try {
+        return m_names.FirstNumberToTry(family, objectID);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::FirstNumberToTry"));
+        return 1;
+    }
+}
+
+void CDatabaseSchemaNameLookup::NoteNumberTaken(const QString& family, int32_t number, const QString& fullName)
+{
+    try {
+        m_names.NoteNumberTaken(family, number, fullName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::NoteNumberTaken"));
+    }
+}

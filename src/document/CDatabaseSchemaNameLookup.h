@@ -40,6 +40,10 @@ public:
     bool AddToNameLookup(int32_t objectID, const QString& name, const QString& secondName);
     void DeleteNameLookupObject(int32_t objectID);
     bool IsDuplicateObjectName(const QString& name, int32_t objectID) const;
+    // Numbered names known taken, for the repair of a root asked for again
+    // (CObjectNameMap::FirstNumberToTry and NoteNumberTaken).
+    int32_t FirstNumberToTry(const QString& family, int32_t objectID) const;
+    void NoteNumberTaken(const QString& family, int32_t number, const QString& fullName);
 
 private:
     void QuickSortNameLookup(int32_t first, int32_t last) const;

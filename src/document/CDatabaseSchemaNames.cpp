@@ -64,6 +64,29 @@ void CDatabaseSchema::DeleteNameLookupObject(int32_t objectID)
     }
 }
 
+int32_t CDatabaseSchema::NumberedNameMemory::FirstNumberToTry(const QString& family) const
+{
+    try {
+        if (!document || !document->m_clsNameLookup)
+            return 1;
+        return document->m_clsNameLookup->FirstNumberToTry(family, objectID);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::NumberedNameMemory::FirstNumberToTry"));
+        return 1;
+    }
+}
+
+void CDatabaseSchema::NumberedNameMemory::NoteNumberTaken(const QString& family, int32_t number,
+                                                          const QString& fullName) const
+{
+    try {
+        if (document && document->m_clsNameLookup)
+            document->m_clsNameLookup->NoteNumberTaken(family, number, fullName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::NumberedNameMemory::NoteNumberTaken"));
+    }
+}
+
 void CDatabaseSchema::SyncronizeObjectName(int32_t kind, int32_t objectID, const QString& name,
                                            const QString& secondName, bool beingEdited)
 {

@@ -213,10 +213,9 @@ void CDatabaseSchema::RepairTableEndPointLocation(int32_t tableID)
         if (m_blnCopy)
             return;
         int32_t position = 0;
-        for (CForeignKey* key : m_clsForeignKeys) {
+        for (CForeignKey* key : ForeignKeysOfTable(tableID)) {
             ++position;
-            if (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)
-                key->RepairTableEndPointLocation();
+            key->RepairTableEndPointLocation();
             CatchUp(position, 25);
         }
     } catch (...) {

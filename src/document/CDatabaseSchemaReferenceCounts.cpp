@@ -146,7 +146,7 @@ QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableI
                 ++counts[name];
             names.clear();
         };
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : ForeignKeysOfTable(tableID)) {
             const bool parent = key->lngParentTableID() == tableID;
             const bool child = key->lngChildTableID() == tableID;
             if (!parent && !child)

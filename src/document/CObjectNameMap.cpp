@@ -3,18 +3,23 @@
 #include "modUtilities.h"
 
 #include <algorithm>
+#include <utility>
 
 void CObjectNameMap::Clear()
 {
     m_idsOfKey.clear();
     m_idsWithEmptyName.clear();
     m_keysOfID.clear();
+    m_numberedRuns.clear();
 }
 
 void CObjectNameMap::Set(int32_t id, const QString& name, const QString& secondName)
 {
-    Remove(id);
     std::array<QString, 2> keys{SameTextKey(name), SameTextKey(secondName)};
+    // The same names again change nothing (and end no run).
+    if (const auto found = m_keysOfID.constFind(id); found != m_keysOfID.constEnd() && found.value() == keys)
+        return;
+    Remove(id);
     Add(id, keys[0]);
     Add(id, keys[1]);
     m_keysOfID.insert(id, std::move(keys));
@@ -72,6 +77,8 @@ void CObjectNameMap::Drop(int32_t id, const QString& key)
     const auto found = m_idsOfKey.find(key);
     if (found == m_idsOfKey.end())
         return;
+    // The name may be free now: no run can tell.
+    ForgetNumberedRuns();
     // Few objects share a name: the list is short.
     std::vector<int32_t>& ids = found.value();
     const auto entry = std::find(ids.begin(), ids.end(), id);
@@ -81,6 +88,46 @@ void CObjectNameMap::Drop(int32_t id, const QString& key)
     }
     if (ids.empty())
         m_idsOfKey.erase(found);
+}
+
+int32_t CObjectNameMap::FirstNumberToTry(const QString& family, int32_t id) const
+{
+    const auto run = m_numberedRuns.constFind(family);
+    if (run == m_numberedRuns.constEnd())
+        return 1;
+    int32_t first = run.value().lngLast + 1;
+    // A number whose name the ID carries is free to it, unless another ID
+    // carries that name too: the search goes on from there.
+    if (const auto keys = m_keysOfID.constFind(id); keys != m_keysOfID.constEnd()) {
+        for (const QString& key : keys.value()) {
+            const int32_t number = run.value().numberOfKey.value(key, 0);
+            if (number > 0 && number < first)
+                first = number;
+        }
+    }
+    return first;
+}
+
+void CObjectNameMap::NoteNumberTaken(const QString& family, int32_t number, const QString& fullName)
+{
+    // An empty name is no name of the map.
+    if (fullName.isEmpty())
+        return;
+    QString key = SameTextKey(fullName);
+    if (!m_idsOfKey.contains(key))
+        return;
+    NumberedRun& run = m_numberedRuns[family];
+    if (number != run.lngLast + 1)
+        return;
+    run.lngLast = number;
+    if (!run.numberOfKey.contains(key))
+        run.numberOfKey.insert(std::move(key), number);
+}
+
+void CObjectNameMap::ForgetNumberedRuns()
+{
+    if (!m_numberedRuns.isEmpty())
+        m_numberedRuns.clear();
 }
 
 const QString& CObjectNameMap::EmptyKey()

@@ -37,8 +37,7 @@ CForeignKey::~CForeignKey()
 void CForeignKey::Clear()
 {
     try {
-        m_lngParentTableID = 0;
-        m_lngChildTableID = 0;
+        SetTableIDs(0, 0);
         m_lngConstraintID = 0;
         m_udtColumns.assign(1, ::udtForeignKeyColumn());
         if (m_clsForeignKeyDrawing) {
@@ -66,8 +65,7 @@ void CForeignKey::CopyForeignKey(const CForeignKey* source, CDatabaseSchema* doc
         if (!source)
             RaiseObjectNotSet();
         SetDatabaseSchema(document, source->m_lngForeignKeyID, true);
-        m_lngParentTableID = source->m_lngParentTableID;
-        m_lngChildTableID = source->m_lngChildTableID;
+        SetTableIDs(source->m_lngParentTableID, source->m_lngChildTableID);
         m_lngConstraintID = source->m_lngConstraintID;
         m_udtProperties = source->m_udtProperties;
         m_udtColumns = source->m_udtColumns;
@@ -80,6 +78,14 @@ void CForeignKey::CopyForeignKey(const CForeignKey* source, CDatabaseSchema* doc
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::CopyForeignKey"));
     }
+}
+
+void CForeignKey::SetTableIDs(int32_t parentTableID, int32_t childTableID)
+{
+    m_lngParentTableID = parentTableID;
+    m_lngChildTableID = childTableID;
+    if (m_dbsParent)
+        m_dbsParent->NoteForeignKeyTablesChange(this);
 }
 
 void CForeignKey::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool useCustomNameDefault)
@@ -528,8 +534,7 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
         editor->GetFormValues(newChildTableID, newParentTableID, m_lngConstraintID, newRecord, pairs);
         // The tables of an existing key do not change.
         if (add) {
-            m_lngChildTableID = newChildTableID;
-            m_lngParentTableID = newParentTableID;
+            SetTableIDs(newParentTableID, newChildTableID);
         }
         // Column names reach the child table and SQL: they keep to the name characters.
         for (size_t i = 1; i < pairs.size(); ++i) {
@@ -540,8 +545,7 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
         setUdtForeignKeyProperties(newRecord);
         if (!UpdateChildTableColumns()) {
             // The child table could not take the columns: the key stays as it was.
-            m_lngChildTableID = oldChildTableID;
-            m_lngParentTableID = oldParentTableID;
+            SetTableIDs(oldParentTableID, oldChildTableID);
             m_lngConstraintID = oldConstraintID;
             m_udtProperties = oldRecord;
             m_udtColumns = oldPairs;
@@ -568,8 +572,7 @@ bool CForeignKey::AddForeignKeySilently(int32_t childTableID, int32_t parentTabl
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        m_lngChildTableID = childTableID;
-        m_lngParentTableID = parentTableID;
+        SetTableIDs(parentTableID, childTableID);
         AddForeignKeyColumnsSilently();
         if (!m_clsForeignKeyDrawing)
             m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
@@ -708,8 +711,7 @@ bool CForeignKey::PasteForeignKey(const CForeignKey* source, CDatabaseSchema* do
             return false;
         }
         SetDatabaseSchema(document, document->lngNewSchemaObjectIndex(), true);
-        m_lngParentTableID = parentTableID;
-        m_lngChildTableID = childTableID;
+        SetTableIDs(parentTableID, childTableID);
         m_lngConstraintID = constraintID;
         m_udtProperties = source->m_udtProperties;
         m_udtProperties.lngReferenceCount = document->GetTableForeignKeyReferenceCount(childTableID, parentTableID, 0);

@@ -200,6 +200,10 @@ private:
     // The first pair naming the column on that side (ignoring case); 0 when none.
     int32_t FindPair(const QString& columnName, bool parentSide) const;
     bool ChildTableCanTakeMissingColumns();
+    // ---- Tables of the key ----
+    // Every change of the parent or child table goes through here: the
+    // document keeps the keys of each table and is told.
+    void SetTableIDs(int32_t parentTableID, int32_t childTableID);
 
     CDatabaseSchema* m_dbsParent = nullptr;
     std::unique_ptr<CForeignKeyDrawing> m_clsForeignKeyDrawing;

@@ -142,9 +142,9 @@ bool CForeignKey::LoadTables(const pugi::xml_node& element, QString& errorText, 
                 errorText = QStringLiteral(" - Parent Table not found: ") + parentName + CRLF;
                 return false;
             }
-            m_lngParentTableID = 0;
+            SetTableIDs(0, m_lngChildTableID);
         } else {
-            m_lngParentTableID = parent->lngTableID();
+            SetTableIDs(parent->lngTableID(), m_lngChildTableID);
         }
         const QString childName = GetAttribute(element, QStringLiteral("strChildTableRootName"), QString(), true);
         CTable* child = m_dbsParent->GetTableFromName(childName, false, 0);
@@ -152,7 +152,7 @@ bool CForeignKey::LoadTables(const pugi::xml_node& element, QString& errorText, 
             errorText = QStringLiteral(" - Child Table not found: ") + childName + CRLF;
             return false;
         }
-        m_lngChildTableID = child->lngTableID();
+        SetTableIDs(m_lngParentTableID, child->lngTableID());
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::LoadTables"));

@@ -39,8 +39,7 @@ bool CForeignKey::ReverseEngineerForeignKey(const QString& childTableName, const
             } else if (!parent) {
                 errorText = QStringLiteral("Parent Table not found: ") + parentTableName;
             } else {
-                m_lngParentTableID = parent->lngTableID();
-                m_lngChildTableID = child->lngTableID();
+                SetTableIDs(parent->lngTableID(), child->lngTableID());
                 properties.blnUseCustomName = true;
                 properties.lngReferenceCount =
                     m_dbsParent->GetTableForeignKeyReferenceCount(m_lngChildTableID, m_lngParentTableID, 0);

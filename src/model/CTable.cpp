@@ -18,6 +18,31 @@ namespace {
 // The naming-convention kind of tables.
 const QString kTableKind = QStringLiteral("Table");
 
+// Everything a table's full names are built from besides the root: the
+// convention's items (by their stamp), the naming switch, the references
+// prefix and the custom item. Two tables with the same text build the same
+// full name from every root.
+QString TableNameContext(const CNamingConvention* convention, bool useNamingConvention,
+                         const QString& referencesPrefix, const udtNamingConventionItem& customItem)
+{
+    if (!convention)
+        return QStringLiteral("no convention");
+    QString context = kTableKind;
+    objectnames::AppendFamilyPart(context, QString::number(convention->lngItemsStamp()));
+    objectnames::AppendFamilyPart(context, useNamingConvention ? QStringLiteral("1") : QStringLiteral("0"));
+    objectnames::AppendFamilyPart(context, referencesPrefix);
+    if (!useNamingConvention) {
+        for (const QString& part : {customItem.strType, customItem.strPrefix, customItem.strSuffix,
+                                    QString::number(customItem.enuSize), customItem.lngLength,
+                                    QString::number(customItem.lngPrecision), QString::number(customItem.lngScale),
+                                    QString::number(int(customItem.blnNullable)),
+                                    QString::number(int(customItem.blnIdentity)), QString::number(customItem.lngSeed),
+                                    QString::number(customItem.lngIncrement)})
+            objectnames::AppendFamilyPart(context, part);
+    }
+    return context;
+}
+
 // True when both lists hold as many constraints and each constraint has the
 // same column names, in order and letter for letter, as its counterpart.
 bool HaveSameColumnNames(const std::vector<const CUniqueConstraint*>& first,
@@ -741,10 +766,16 @@ QString CTable::RepairDuplicateTableRootName(const QString& rootName)
                 return true;
             return m_strPrimaryKeyReferencesPrefix.isEmpty() && root.isEmpty();
         };
+        // A numbered candidate is never empty: it is taken exactly when the
+        // name index says so, and the index's memory of the numbers taken
+        // spares a run of tables named alike from trying them all again.
+        const QString context = TableNameContext(NamingConvention(), m_properties.blnUseNamingConvention,
+                                                 m_strPrimaryKeyReferencesPrefix,
+                                                 m_properties.udtCustomNamingConventionItem);
         int32_t number = 0;
         const auto candidate = objectnames::RepairDuplicateRootName(
             rootName, [this](const QString& root) { return FullTableNameOf(root); }, isTaken,
-            objectnames::NumberedNameCeiling, &number);
+            objectnames::NumberedNameCeiling, &number, context, m_dbsParent->NumberedNames(m_lngTableID));
         if (!candidate) {
             ReportExpectedFailure(QStringLiteral("CTable::RepairDuplicateTableRootName"),
                                   5, QStringLiteral("Invalid procedure call or argument"));

@@ -81,6 +81,13 @@ bool NamePartsDiffer(bool oldUseCustomName, const QString& oldRootName, const ud
            || oldItem.strPrefix != newItem.strPrefix || oldItem.strSuffix != newItem.strSuffix;
 }
 
+void AppendFamilyPart(QString& family, const QString& part)
+{
+    family += QString::number(part.size());
+    family += QLatin1Char(':');
+    family += part;
+}
+
 std::optional<QString> CutRootToLimit(const QString& rootName, qsizetype overhead, int32_t maximumLength)
 {
     const qsizetype keep = maximumLength - overhead;

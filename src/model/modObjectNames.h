@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace objectnames {
 
@@ -114,6 +116,23 @@ QString FitRootToLimit(const QString& rootName, int32_t maximumLength, FullNameO
     return root;
 }
 
+// A memory of numbered candidates known taken, for a root asked for again
+// and again (every new table named alike): it answers FirstNumberToTry(family)
+// with the lowest number whose candidate may be free to the asking object (1
+// when it knows nothing) and hears NoteNumberTaken(family, number, full name)
+// for each numbered candidate found taken. The family is built from the
+// caller's context (a text standing for everything its full names are built
+// from besides the root), the root, the ceiling and the characters the full
+// name adds: one family always gives the same candidates.
+struct NoNumberedNameMemory {
+    int32_t FirstNumberToTry(const QString&) const { return 1; }
+    void NoteNumberTaken(const QString&, int32_t, const QString&) const {}
+};
+
+// Appends a part to a family or context text so that no two lists of parts
+// give the same text: its length, ":", the part.
+void AppendFamilyPart(QString& family, const QString& part);
+
 // While isTaken(candidate root, its full name) says the candidate is taken
 // (the first candidate is the root itself): the root given, cut so that the
 // full name has at most ceiling characters, then "_" and 1, 2, 3 and so on.
@@ -122,15 +141,33 @@ QString FitRootToLimit(const QString& rootName, int32_t maximumLength, FullNameO
 // The first free candidate, with the number appended (0 when none) in
 // *number when asked; nothing when the other parts of the name leave no
 // room for a numbered candidate.
-template <typename FullNameOf, typename IsNameTaken>
+//
+// With a memory (and the caller's context), the numbers it knows taken are
+// not tried again; its answer must hold for the same isTaken, so a caller
+// gives one only where a numbered candidate is taken exactly when the
+// memory's owner says so.
+template <typename FullNameOf, typename IsNameTaken, typename Memory>
 std::optional<QString> RepairDuplicateRootName(const QString& rootName, FullNameOf&& fullNameOf,
-                                               IsNameTaken&& isTaken, int32_t ceiling, int32_t* number = nullptr)
+                                               IsNameTaken&& isTaken, int32_t ceiling, int32_t* number,
+                                               const QString& context, Memory&& memory)
 {
     QString fullName = fullNameOf(rootName);
     const qsizetype overhead = fullName.size() - rootName.size();
     QString candidate = rootName;
     int32_t counter = 0;
+    QString family;
     while (isTaken(candidate, fullName)) {
+        if constexpr (!std::is_same_v<std::decay_t<Memory>, NoNumberedNameMemory>) {
+            if (counter == 0) {
+                family = context;
+                AppendFamilyPart(family, QString::number(ceiling));
+                AppendFamilyPart(family, QString::number(overhead));
+                AppendFamilyPart(family, rootName);
+                counter = std::max(memory.FirstNumberToTry(family), 1) - 1;
+            } else {
+                memory.NoteNumberTaken(family, counter, fullName);
+            }
+        }
         ++counter;
         const QString digits = QString::number(counter);
         const qsizetype keep = ceiling - 1 - digits.size() - overhead;
@@ -142,6 +179,15 @@ std::optional<QString> RepairDuplicateRootName(const QString& rootName, FullName
     if (number)
         *number = counter;
     return candidate;
+}
+
+template <typename FullNameOf, typename IsNameTaken>
+std::optional<QString> RepairDuplicateRootName(const QString& rootName, FullNameOf&& fullNameOf,
+                                               IsNameTaken&& isTaken, int32_t ceiling, int32_t* number = nullptr)
+{
+    return RepairDuplicateRootName(rootName, std::forward<FullNameOf>(fullNameOf),
+                                   std::forward<IsNameTaken>(isTaken), ceiling, number, QString(),
+                                   NoNumberedNameMemory());
 }
 
 } // namespace objectnames
