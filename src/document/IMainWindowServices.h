@@ -71,6 +71,9 @@ public:
     virtual void Zoom(int32_t level) = 0;
     virtual void ZoomIn() = 0;
     virtual void ZoomOut() = 0;
+    // The explorer tree's own Ctrl+D: deletes its selected node, refused
+    // (with a beep) while a command runs.
+    virtual void DeleteSelectedSchemaExplorerObject() = 0;
 };
 
 // Whether a file name ends in ".xtwr" in any letter case.
@@ -117,6 +120,10 @@ public:
     void Zoom(int32_t level) override;
     void ZoomIn() override { wrapperCalls.append(QStringLiteral("ZoomIn")); }
     void ZoomOut() override { wrapperCalls.append(QStringLiteral("ZoomOut")); }
+    void DeleteSelectedSchemaExplorerObject() override
+    {
+        wrapperCalls.append(QStringLiteral("DeleteSelectedSchemaExplorerObject"));
+    }
     void Clear();
 
     int standardMenuRefreshes = 0;

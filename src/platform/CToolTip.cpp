@@ -128,6 +128,11 @@ void CToolTip::setStrTipText(const QString& text)
             return;
         m_strTipText = tipText;
         CreateToolTip(m_control);
+        // A new text comes with the mouse moving onto something new; the
+        // rebuilt tip waits its delay from here, as if the mouse had just
+        // moved, so it shows even when the mouse rests from now on.
+        if (m_tip && !m_tracking && !m_strTipText.isEmpty() && m_control && m_control->underMouse())
+            m_delay.start(std::max(0, m_lngDelayTime));
     } catch (...) {
         ReportFailure(ToolTipProcedure("strTipText::Let"));
     }

@@ -135,7 +135,8 @@ bool SetObjectFocus(QWidget* control, QWidget* fallback)
     try {
         if (!control)
             return false;
-        if (!control->isHidden() && control->isEnabled()) {
+        // Visible in effect: a control inside a hidden panel passes the focus on.
+        if (control->isVisible() && control->isEnabled()) {
             control->setFocus(Qt::OtherFocusReason);
             return true;
         }

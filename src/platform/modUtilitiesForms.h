@@ -18,8 +18,9 @@ class QWidget;
 // Busy: hourglass pointer and the form disabled; not busy: default pointer
 // and enabled. No nesting. Returns the form's enabled state before the call.
 bool SetBusyCursor(QWidget* form, bool busy);
-// Focuses the control when it is visible and enabled, else the fallback
-// (when that is visible and enabled). True when a control got the focus.
+// Focuses the control when it is visible (in effect: it and every parent are
+// shown) and enabled, else the fallback (when that is visible and enabled).
+// True when a control got the focus.
 bool SetObjectFocus(QWidget* control, QWidget* fallback = nullptr);
 // Selects the item at index, or the last item when index is past the end
 // (written back); an empty list is left alone.

@@ -184,7 +184,7 @@ void frmDatabaseSchema::Clear()
             clsMouseMoveTimer->StopTimer();
             clsMouseMoveTimer.reset();
         }
-        m_clientAreaImage.fill(palette().color(QPalette::Base));
+        m_clientAreaImage.fill(DiagramPalette().color(QPalette::Base));
         m_clientAreaBackground = QImage();
         m_hasBackground = false;
         m_tvwSchemaExplorer->clear();

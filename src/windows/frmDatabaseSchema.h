@@ -236,6 +236,9 @@ public:
     void HorizontalScrollToRectangle(const udtRectangle& rectangle);
     // The canvas's persistent image (what is shown) and background picture,
     // both of the visible canvas's size.
+    // The colours the diagram is drawn in: the active ones, also while a busy
+    // state has the window disabled (a document loads under one).
+    QPalette DiagramPalette() const;
     QImage& ClientAreaImage() { return m_clientAreaImage; }
     const QImage& ClientAreaImage() const { return m_clientAreaImage; }
     QImage& ClientAreaBackground() { return m_clientAreaBackground; }

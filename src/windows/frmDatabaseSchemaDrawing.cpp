@@ -81,9 +81,16 @@ void frmDatabaseSchema::FitClientAreaImage()
         return;
     m_clientAreaImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_clientAreaImage.setDevicePixelRatio(ratio);
-    m_clientAreaImage.fill(palette().color(QPalette::Base));
+    m_clientAreaImage.fill(DiagramPalette().color(QPalette::Base));
     m_clientAreaBackground = QImage();
     m_hasBackground = false;
+}
+
+QPalette frmDatabaseSchema::DiagramPalette() const
+{
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
+    return colours;
 }
 
 void frmDatabaseSchema::SaveClientAreaBackground()
@@ -99,7 +106,7 @@ void frmDatabaseSchema::RestoreClientAreaBackground()
     if (m_hasBackground && m_clientAreaBackground.size() == m_clientAreaImage.size())
         m_clientAreaImage = m_clientAreaBackground.copy();
     else
-        m_clientAreaImage.fill(palette().color(QPalette::Base));
+        m_clientAreaImage.fill(DiagramPalette().color(QPalette::Base));
 }
 
 // ---- Full redraw --------------------------------------------------------------------------------------------------
@@ -151,14 +158,15 @@ void frmDatabaseSchema::DrawGridLines()
         grid.top -= 1;
         grid.right += 1;
         grid.bottom += 1;
-        DrawEdgeRaised(&painter, grid, palette());
+        const QPalette colours = DiagramPalette();
+        DrawEdgeRaised(&painter, grid, colours);
         if (m_dbsDatabaseSchema->GetPageSetup().blnShowPageLines) {
             const int32_t pageCount = m_dbsDatabaseSchema->lngPageCount();
             for (int32_t page = 1; page <= pageCount; ++page)
                 DrawEdgeRaised(&painter,
                                ConvertRectangleToClientPixels(m_dbsDatabaseSchema->GetSchemaPageRectangle(page), zoom,
                                                               originX, originY),
-                               palette());
+                               colours);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::DrawGridLines"));

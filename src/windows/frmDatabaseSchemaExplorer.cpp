@@ -120,6 +120,10 @@ protected:
                 m_window->tvwSchemaExplorer_KeyDown(static_cast<int32_t>(Qt::Key_D), vbCtrlMask);
                 return true;
             }
+            // The explorer's Copy comes through the main window's keys; the
+            // tree never puts its node text on the clipboard itself.
+            if (key->matches(QKeySequence::Copy))
+                return true;
             // Typed letters never search the tree.
             if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !key->text().isEmpty()
                 && key->text().at(0).isPrint())
@@ -161,6 +165,29 @@ private:
     frmDatabaseSchema* m_window;
 };
 
+// A left click on the pin picture pins or unpins the panel.
+class CExplorerPinFilter : public QObject {
+public:
+    CExplorerPinFilter(frmDatabaseSchema* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* pin = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && pin->rect().contains(mouse->position().toPoint())) {
+                m_window->ToggleSchemaExplorerPin();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmDatabaseSchema* m_window;
+};
+
 constexpr int32_t ExplorerGripWidth = 11;
 
 } // namespace
@@ -181,6 +208,7 @@ void frmDatabaseSchema::InitializeExplorerPanel()
     m_picExplorerSizingBar->installEventFilter(paintFilter);
     m_picExplorerSizingBar->setCursor(Qt::SplitHCursor);
     m_picExplorerSizingBar->setToolTip(QStringLiteral("Double Click to Auto-Size Schema Explorer"));
+    m_imgPin->installEventFilter(new CExplorerPinFilter(this, m_imgPin));
     auto* treeFilter = new CExplorerTreeFilter(this, m_tvwSchemaExplorer);
     m_tvwSchemaExplorer->installEventFilter(treeFilter);
     m_tvwSchemaExplorer->viewport()->installEventFilter(treeFilter);
@@ -580,9 +608,11 @@ void frmDatabaseSchema::tvwSchemaExplorer_KeyDown(int32_t keyCode, int32_t shift
 {
     try {
         // The main window's hook takes Ctrl+D first while the tree has the
-        // focus; without it the key still deletes here.
+        // focus and no command runs; otherwise the key comes here and still
+        // goes through the main window's wrapper, which refuses it while a
+        // command runs.
         if (shift == vbCtrlMask && keyCode == static_cast<int32_t>(Qt::Key_D))
-            DeleteSelectedSchemaExplorerObject();
+            MainWindowServices().DeleteSelectedSchemaExplorerObject();
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::tvwSchemaExplorer_KeyDown"));
     }

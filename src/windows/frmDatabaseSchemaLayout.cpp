@@ -107,7 +107,11 @@ void frmDatabaseSchema::SetSchemaExplorerPageSize()
         m_picDragLine->hide();
         const int32_t clientWidth = width();
         const int32_t clientHeight = height();
-        int32_t panelWidth = m_picExplorer->width();
+        // An open panel starts from the width it was given (dragged, auto-sized
+        // or the default), so a layout made while the window was still narrow
+        // (a window opened hidden, before it has its size) or a window made
+        // narrow for a while does not leave it cut once there is room again.
+        int32_t panelWidth = lngSchemaExplorerState == 2 ? lngSchemaExplorerWidth : m_picExplorer->width();
         if (panelWidth > clientWidth - 190)
             panelWidth = clientWidth - 190;
         if (panelWidth < 11)

@@ -265,7 +265,7 @@ public:
     void RefreshSchemaExplorer(bool keepSelection);
     void AutoSizeSchemaExplorer();
     void ToggleSchemaExplorerPin();
-    void DeleteSelectedSchemaExplorerObject();
+    void DeleteSelectedSchemaExplorerObject() override;
     void CopySelectedSchemaExplorerTableInsertStatement();
     void CopySelectedSchemaExplorerObject();
     void CopySelectedSchemaExplorerObjectSQL();

@@ -256,6 +256,18 @@ QString FileNameOf(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+// Makes a document window the current one. A disabled sub-window refuses
+// activation, and both busy states disable the frame: the window opened
+// under them is activated again once the frame is enabled.
+void ActivateSubWindowOf(QMdiArea* area, QWidget* documentWindow)
+{
+    if (!area || !documentWindow)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(documentWindow->parentWidget()))
+        if (area->currentSubWindow() != sub)
+            area->setActiveSubWindow(sub);
+}
+
 const QString DocumentExtension = QStringLiteral(".xtwr");
 const QString DocumentDescription = QStringLiteral("Database Schema Files");
 
@@ -401,6 +413,7 @@ bool frmMain::LoadFile(const QString& path, bool& blnAlreadyOpen)
         return false;
     bool result = false;
     QWidget* created = nullptr;
+    QWidget* opened = nullptr;
     try {
         StartDisplayedTimer();
         if (m_clsBusyCursor)
@@ -417,6 +430,7 @@ bool frmMain::LoadFile(const QString& path, bool& blnAlreadyOpen)
         } else if (IsFileAlreadyOpen(path, open)) {
             blnAlreadyOpen = true;
             result = HandleLoadRequestForOpenFile(open);
+            opened = result ? open : nullptr;
             m_lastLoadOutcome = result ? LoadOutcome::Loaded : LoadOutcome::AlreadyOpenKept;
         } else if (CanIOpenAnotherSchema(true)) {
             created = CreateDocumentWindow();
@@ -438,6 +452,7 @@ bool frmMain::LoadFile(const QString& path, bool& blnAlreadyOpen)
                 QCoreApplication::processEvents();
                 target->RunDocumentOperation(QStringLiteral("ConfigureZoomFunctionality"), {});
                 sub->showMaximized();
+                opened = created;
             } else {
                 m_lastLoadOutcome = LoadOutcome::LoadFailed;
                 target->setBlnDirty(false);
@@ -450,6 +465,7 @@ bool frmMain::LoadFile(const QString& path, bool& blnAlreadyOpen)
         }
         if (m_clsBusyCursor)
             m_clsBusyCursor->SetBusyCursor(false, false);
+        frmMainFiles_::ActivateSubWindowOf(m_mdiArea, opened);
         SetObjectFocus(frmCurrentDatabaseSchema());
         StopDisplayedTimer();
     } catch (...) {
@@ -491,6 +507,7 @@ void frmMain::mnuFileNew_Click()
     if (!SetFormEvent(true, true))
         return;
     bool busy = false;
+    QWidget* created = nullptr;
     try {
         if (CanIOpenAnotherSchema(true)) {
             SetBusyCursor(this, true);
@@ -507,6 +524,7 @@ void frmMain::mnuFileNew_Click()
             if (!target->RunDocumentOperation(QStringLiteral("EditSchemaProperties"), {true}, &accepted))
                 NoteDialogNotAvailable(QStringLiteral("Schema Properties"));
             if (accepted.toBool()) {
+                created = window;
                 window->show();
                 m_mdiArea->setActiveSubWindow(sub);
                 ConfigureStandardMenuOptions();
@@ -524,6 +542,7 @@ void frmMain::mnuFileNew_Click()
         }
         if (busy)
             SetBusyCursor(this, false);
+        frmMainFiles_::ActivateSubWindowOf(m_mdiArea, created);
         SetObjectFocus(frmCurrentDatabaseSchema());
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::mnuFileNew_Click"));

@@ -24,6 +24,12 @@ class RecordingMainWindow : public HeadlessMainWindowServices {
 public:
     frmDatabaseSchema* window = nullptr;
     void Delete(bool lastHitFirst) override { HeadlessMainWindowServices::Delete(lastHitFirst); }
+    void DeleteSelectedSchemaExplorerObject() override
+    {
+        HeadlessMainWindowServices::DeleteSelectedSchemaExplorerObject();
+        if (window)
+            window->DeleteSelectedSchemaExplorerObject();
+    }
     void Zoom(int32_t level) override
     {
         HeadlessMainWindowServices::Zoom(level);

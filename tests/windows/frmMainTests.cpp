@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QMap>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
 
 namespace frmMainTests_ {
 
@@ -603,6 +605,29 @@ TEST_F(FrameFilesTest, NewNamesDocumentsAndGivesTheNumberBackOnCancel)
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->DocumentWindows().size(), 1);
     EXPECT_EQ(frame->lngNewSchemaIndex(), 2);   // the cancelled number is used again
+}
+
+TEST_F(FrameFilesTest, ANewOrOpenedDocumentIsTheCurrentWindowOnceTheFrameIsFreeAgain)
+{
+    // Both commands add their window while the frame is disabled, which a
+    // sub-window refuses to be activated under.
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->mnuFileNew_Click();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(frame->frmCurrentDatabaseSchema(), created[0]);
+    bool alreadyOpen = false;
+    ASSERT_TRUE(frame->LoadFile(MakeFile(QStringLiteral("Second.xtwr")), alreadyOpen));
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(frame->frmCurrentDatabaseSchema(), created[1]);
+    EXPECT_TRUE(frame->isEnabled());
+    frame->mnuFileNew_Click();
+    ASSERT_EQ(created.size(), 3u);
+    EXPECT_EQ(frame->frmCurrentDatabaseSchema(), created[2]);
+    // The activated window was told, and the others were told they lost it.
+    EXPECT_EQ(created[2]->activations, QStringList{QStringLiteral("Form_Activate")});
+    EXPECT_EQ(created[1]->activations.last(), QStringLiteral("Form_Deactivate"));
 }
 
 TEST_F(FrameFilesTest, HandOffWaitsForTheBusyFlag)
