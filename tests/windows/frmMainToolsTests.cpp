@@ -329,10 +329,15 @@ TEST_F(FrameToolsTest, InputBoxTakesInputWhileTheFrameIsBusy)
         SetBusyCursor(frame.get(), true);
         bool wasEnabled = false;
         QString offered;
-        QTimer::singleShot(0, [&] {
+        // Answer the box once it stands open: under a loaded machine the
+        // first turn of the event loop can come before it is shown.
+        QTimer answerer;
+        answerer.setInterval(5);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isVisible() || box->windowTitle() != QStringLiteral("Arrange"))
                 return;
+            answerer.stop();
             wasEnabled = box->isEnabled();
             offered = box->textValue();
             box->setTextValue(each.typed);
@@ -341,6 +346,7 @@ TEST_F(FrameToolsTest, InputBoxTakesInputWhileTheFrameIsBusy)
             else
                 box->reject();
         });
+        answerer.start();
         const QString answer = diagramDialogs.InputBox(QStringLiteral("Border"), QStringLiteral("Arrange"),
                                                        QStringLiteral("5"));
         SetBusyCursor(frame.get(), false);
