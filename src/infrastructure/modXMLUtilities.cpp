@@ -439,23 +439,20 @@ QByteArray Serialise(const pugi::xml_document& doc)
 
 bool XMLDocument::Load(const QString& path)
 {
+    // A file that cannot be read leaves no document and says why.
+    const auto fail = [this, &path](pugi::xml_parse_status status, const QString& reason) {
+        m_doc.reset();
+        m_parseError = XMLParseError();
+        m_parseError.errorCode = status;
+        m_parseError.reason = reason;
+        m_parseError.url = path;
+        return false;
+    };
     QFile file(path);
-    if (!file.exists()) {
-        m_doc.reset();
-        m_parseError = XMLParseError();
-        m_parseError.errorCode = pugi::status_file_not_found;
-        m_parseError.reason = QStringLiteral("File was not found");
-        m_parseError.url = path;
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_doc.reset();
-        m_parseError = XMLParseError();
-        m_parseError.errorCode = pugi::status_io_error;
-        m_parseError.reason = QStringLiteral("Error reading from file");
-        m_parseError.url = path;
-        return false;
-    }
+    if (!file.exists())
+        return fail(pugi::status_file_not_found, QStringLiteral("File was not found"));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(pugi::status_io_error, QStringLiteral("Error reading from file"));
     if (ParseFileInPlace(m_doc, file)) {
         m_parseError = XMLParseError();
         m_parseError.url = path;
@@ -463,14 +460,8 @@ bool XMLDocument::Load(const QString& path)
     }
     if (!file.seek(0)) {
         file.close();
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_doc.reset();
-            m_parseError = XMLParseError();
-            m_parseError.errorCode = pugi::status_io_error;
-            m_parseError.reason = QStringLiteral("Error reading from file");
-            m_parseError.url = path;
-            return false;
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(pugi::status_io_error, QStringLiteral("Error reading from file"));
     }
     const QByteArray bytes = file.readAll();
     return LoadBytes(bytes, path);

@@ -213,6 +213,24 @@ private:
     bool m_blnFailed = false;
 };
 
+// Writes a long list of elements under parent as runs of text, each element
+// through write(element, fragment), and closes the list with a line end and
+// the list's indentation. False when an element or a run could not be put
+// under the parent.
+template <typename Elements, typename Write>
+bool WriteElementRuns(pugi::xml_node parent, const Elements& elements, const QString& indentation, Write write)
+{
+    XMLFragment fragment(parent);
+    bool written = true;
+    for (const auto& element : elements) {
+        write(*element, fragment);
+        written = fragment.FlushWhenFull() && written;
+    }
+    fragment.AppendLine(indentation);
+    fragment.AppendText(indentation);
+    return fragment.Flush() && written;
+}
+
 // True when the document as built (or as loaded) is well-formed XML; the
 // parse error is reported (ReportParseError) otherwise.
 bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document);

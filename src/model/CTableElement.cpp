@@ -86,15 +86,8 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
         AppendLine(tableElement, i2);
         pugi::xml_node columns = AppendNode(tableElement, "Columns", QString(), i2, true);
         // The columns are the bulk of a table: written as runs of text.
-        XMLFragment fragment(columns);
-        bool written = true;
-        for (const auto& column : m_columns) {
-            column->WriteColumn(fragment, i2);
-            written = fragment.FlushWhenFull() && written;
-        }
-        fragment.AppendLine(i2);
-        fragment.AppendText(i2);
-        return fragment.Flush() && written;
+        return WriteElementRuns(columns, m_columns, i2,
+                                [&i2](CColumn& column, XMLFragment& fragment) { column.WriteColumn(fragment, i2); });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
         return false;

@@ -185,15 +185,8 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
         AppendLine(viewElement, i2);
         pugi::xml_node list = AppendNode(viewElement, "Columns", QString(), i2, true);
         // The columns are the bulk of a view: written as runs of text.
-        XMLFragment fragment(list);
-        bool written = true;
-        for (const auto& column : m_columns) {
-            column->WriteColumn(fragment, i2);
-            written = fragment.FlushWhenFull() && written;
-        }
-        fragment.AppendLine(i2);
-        fragment.AppendText(i2);
-        return fragment.Flush() && written;
+        return WriteElementRuns(list, m_columns, i2,
+                                [&i2](CViewColumn& column, XMLFragment& fragment) { column.WriteColumn(fragment, i2); });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::SaveAllColumns"));
         return false;
