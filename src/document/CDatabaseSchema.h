@@ -2612,4 +2612,15 @@ private:
     std::vector<int32_t> m_lngDragViewIndexes;
     std::vector<int32_t> m_lngDragTableIndexes;
     std::vector<udtDragForeignKey> m_udtDragForeignKeys;
+
+    // View validation (CDatabaseSchemaValidation.cpp): while
+    // ValidateViewColumns walks one view, the last source table found by its
+    // root name (found tables only), asked again for any other name. Nothing
+    // renames a table during the walk; its end forgets the answer.
+    struct ValidatedSourceTable {
+        QString strRootName;
+        const CTable* table = nullptr;
+    };
+    std::optional<ValidatedSourceTable> m_validatedSourceTable;
+    bool m_blnValidatingViewColumns = false;
 };

@@ -458,9 +458,15 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32
             isTable = false;
             position = GetViewIndexFromID(parentObjectID);
         }
-        for (const CIndex* index : IndexesOfTable(parentObjectID)) {
-            if (index->udtIndexProperties().enuIndexType == 1)
-                ++count;
+        // The table's indexes are counted where they are filed, not copied
+        // out: a load asks this once for every index it reads.
+        RefreshIndexTables();
+        const auto found = m_indexesOfTable.constFind(parentObjectID);
+        if (found != m_indexesOfTable.constEnd()) {
+            for (const auto& entry : found.value()) {
+                if (entry.second->enuIndexType() == 1)
+                    ++count;
+            }
         }
         return count;
     } catch (...) {
@@ -544,8 +550,12 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
             return;
         CIndex* loaded = index.get();
         const int32_t position = AppendIndex(std::move(index));
-        if (IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
-                                                 QStringLiteral("Index will be dropped: ") + loaded->strIndexName())) {
+        // The message's text (the index's full name) is built only for an
+        // index over the limit.
+        if (IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
+            && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
+                                                    QStringLiteral("Index will be dropped: ")
+                                                        + loaded->strIndexName())) {
             std::unique_ptr<CIndex> dropped = RemoveIndexAt(position);
             if (dropped)
                 dropped->Clear();

@@ -13,6 +13,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 using textconstants::CRLF;
 
 namespace {
@@ -171,6 +173,15 @@ bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
             errors += QStringLiteral(" - No Columns Loaded") + CRLF;
             return false;
         }
+        // The source tables found are remembered for this walk only.
+        const bool outermost = !m_blnValidatingViewColumns;
+        m_blnValidatingViewColumns = true;
+        const auto forget = qScopeGuard([&] {
+            if (outermost) {
+                m_blnValidatingViewColumns = false;
+                m_validatedSourceTable.reset();
+            }
+        });
         bool valid = true;
         for (int32_t i = 1; i <= count; ++i) {
             if (!ValidateViewColumn(view, i, errors))
@@ -239,7 +250,14 @@ bool CDatabaseSchema::ValidateViewSubColumn_Table(CView& view, int32_t columnInd
             RaiseObjectNotSet();
         const udtSubColumn sub = column->udtSubColumn(subColumnIndex);
         const udtFromObject source = view.udtFromObject(fromObjectIndex);
-        const CTable* table = GetTableFromName(source.strObjectRootName, false, 0);
+        const CTable* table = nullptr;
+        if (m_validatedSourceTable && m_validatedSourceTable->strRootName == source.strObjectRootName) {
+            table = m_validatedSourceTable->table;
+        } else {
+            table = GetTableFromName(source.strObjectRootName, false, 0);
+            if (table && m_blnValidatingViewColumns)
+                m_validatedSourceTable = ValidatedSourceTable{source.strObjectRootName, table};
+        }
         if (!table) {
             errors += QStringLiteral(" - Invalid Sub-Column Reference Table: ") + source.strObjectRootName + CRLF;
             return false;

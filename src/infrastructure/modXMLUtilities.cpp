@@ -1444,23 +1444,86 @@ const char* AttributeValue(const pugi::xml_node& element, const QString& attribu
     }
 }
 
-QString GetAttribute(const pugi::xml_node& element, const QString& attributeName, const QString& defaultText,
-                     bool clean)
+void AttributeValues(const pugi::xml_node& element, const QString* attributeNames, const char** values,
+                     size_t count)
+{
+    try {
+        std::fill(values, values + count, nullptr);
+        if (element.type() != pugi::node_element)
+            return;
+        size_t missing = count;
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute && missing > 0;
+             attribute = attribute.next_attribute()) {
+            // One attribute answers every name it matches.
+            for (size_t i = 0; i < count; ++i) {
+                if (!values[i] && IsAttributeNamed(attribute, attributeNames[i])) {
+                    values[i] = attribute.value();
+                    --missing;
+                }
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AttributeValues"));
+    }
+}
+
+namespace {
+
+// The longest attribute text a reader keeps.
+constexpr qsizetype AttributeTextLimit = 256;
+
+// True when a cleaned attribute text is the bytes as they stand: letters,
+// digits and underscores alone, not empty, no longer than the limit.
+bool IsPlainAttributeText(const char* value, size_t& length)
+{
+    size_t i = 0;
+    for (; value[i]; ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    }
+    length = i;
+    return i > 0 && qsizetype(i) <= AttributeTextLimit;
+}
+
+} // namespace
+
+QString AttributeText(const char* value, const QString& defaultText, bool clean)
 {
     QString result = defaultText;
     try {
-        const char* value = AttributeValue(element, attributeName);
         if (!value)
             return result;
+        size_t length = 0;
+        if (clean && IsPlainAttributeText(value, length))
+            return QString::fromLatin1(value, qsizetype(length));
         result = ToQString(value);
         if (clean)
             result = CleanString(result, QStringLiteral("[^a-zA-Z_0-9]"));
-        result = result.left(256);
+        result = result.left(AttributeTextLimit);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::GetAttribute"));
         return result;
     }
+}
+
+bool ReadAttributeFlag(const char* value, const QString& defaultText, bool clean)
+{
+    // The forms the writers write are answered from the bytes.
+    if (value) {
+        if (std::strcmp(value, "True") == 0 || std::strcmp(value, "TRUE") == 0)
+            return true;
+        if (std::strcmp(value, "False") == 0 || std::strcmp(value, "FALSE") == 0)
+            return false;
+    }
+    return ReadElementFlag(AttributeText(value, defaultText, clean));
+}
+
+QString GetAttribute(const pugi::xml_node& element, const QString& attributeName, const QString& defaultText,
+                     bool clean)
+{
+    return AttributeText(AttributeValue(element, attributeName), defaultText, clean);
 }
 
 // ---- Parse errors ----------------------------------------------------------

@@ -130,6 +130,14 @@ QString GetAttribute(const pugi::xml_node& element, const QString& attributeName
 // The bytes of the attribute GetAttribute reads (the first whose name is
 // the same text), or nullptr when the element has none.
 const char* AttributeValue(const pugi::xml_node& element, const QString& attributeName);
+// AttributeValue of several names in one walk over the element's
+// attributes: values[i] for attributeNames[i], nullptr when it is missing.
+void AttributeValues(const pugi::xml_node& element, const QString* attributeNames, const char** values,
+                     size_t count);
+// What GetAttribute makes of an attribute's bytes (nullptr: the default).
+QString AttributeText(const char* value, const QString& defaultText, bool clean);
+// ReadElementFlag(AttributeText(value, defaultText, clean)); raises as it does.
+bool ReadAttributeFlag(const char* value, const QString& defaultText, bool clean);
 // Deepens the caller's indentation by one TAB (also when a later step
 // fails), writes a line holding only that indentation, then the title
 // between two rules of 80 "=" as comments at that indentation.

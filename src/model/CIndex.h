@@ -79,6 +79,9 @@ public:
     // True when CopyIndex(source, document) would leave this index as it is.
     bool IsSameAs(const CIndex& source, const CDatabaseSchema* document) const;
     ::udtIndexProperties udtIndexProperties() const { return m_properties; }
+    // Counting by type (the non-clustered limit) reads the type alone,
+    // without copying the record.
+    int32_t enuIndexType() const { return m_properties.enuIndexType; }
     // Stores a new record (cleaned), renaming when a name part or the type
     // changed; nothing is stored when the new type is refused.
     void setUdtIndexProperties(const ::udtIndexProperties& properties);

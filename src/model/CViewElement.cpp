@@ -483,9 +483,18 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
             view.ParseComputedColumnTextForSubColumns(m_properties.strComputedValue, references, unrecognised, true,
                                                       false);
             m_subColumns.clear();
-            for (const ::udtSubColumn& reference : references) {
-                if (view.GetFromObjectIndexByAlias(reference.strAlias) > 0)
-                    m_subColumns.push_back(reference);
+            for (::udtSubColumn& reference : references) {
+                const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
+                if (source <= 0)
+                    continue;
+                // Texts equal to ones the view already holds (the source's
+                // alias, the column's own name) are shared, not kept again.
+                const QString& alias = view.FromObjects()[size_t(source - 1)].strAlias;
+                if (reference.strAlias == alias)
+                    reference.strAlias = alias;
+                if (reference.strSourceColumnName == m_properties.strColumnName)
+                    reference.strSourceColumnName = m_properties.strColumnName;
+                m_subColumns.push_back(reference);
             }
             return true;
         });
@@ -511,11 +520,14 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
 {
     try {
-        m_properties.strColumnName = GetAttribute(element, QStringLiteral("strColumnName"), QString(), true);
-        m_properties.blnUseCustomName =
-            ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
-        m_properties.blnComputedColumn =
-            ReadElementFlag(GetAttribute(element, QStringLiteral("blnComputedColumn"), QStringLiteral("False"), true));
+        // The three attributes are found in one walk over the element's.
+        static const QString names[] = {QStringLiteral("strColumnName"), QStringLiteral("blnUseCustomName"),
+                                        QStringLiteral("blnComputedColumn")};
+        const char* values[3];
+        AttributeValues(element, names, values, 3);
+        m_properties.strColumnName = AttributeText(values[0], QString(), true);
+        m_properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
+        m_properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
         if (m_properties.blnComputedColumn)
             m_properties.blnUseCustomName = true;
         return true;

@@ -58,7 +58,8 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
         // characters, is its own single match: it is taken as it stands,
         // without running the expression.
         std::vector<CRegExpMatch> matches;
-        if (IsPlainQualifiedName(text)) {
+        const bool plain = IsPlainQualifiedName(text);
+        if (plain) {
             CRegExpMatch whole;
             whole.length = int32_t(text.size());
             whole.value = text;
@@ -71,9 +72,12 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
             const QString alias = match.value.left(dot);
             const QString column = match.value.mid(dot + 1);
             // A number such as 1.5 is no reference, nor is a match inside a
-            // string literal or a comment.
-            if (objectnames::BeginsWithDigit(alias) || IsIndexInsideSQLStringLiteral(text, match.position + 1)
-                || IsIndexInsideSQLComment(text, match.position + 1))
+            // string literal or a comment (a plain text holds no quote and
+            // no comment mark).
+            if (objectnames::BeginsWithDigit(alias)
+                || (!plain
+                    && (IsIndexInsideSQLStringLiteral(text, match.position + 1)
+                        || IsIndexInsideSQLComment(text, match.position + 1))))
                 continue;
             bool recognised = true;
             if (validate) {

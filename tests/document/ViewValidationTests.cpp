@@ -154,6 +154,27 @@ TEST_F(ViewValidationTest, AViewThatDoesNotHoldTogetherIsSwitchedWithItsProblems
     }
 }
 
+// Columns that alternate between two source tables are each tested against
+// their own source's table.
+TEST_F(ViewValidationTest, EachReferenceIsTestedAgainstItsOwnSourceTable)
+{
+    CView* view = AddView(QStringLiteral("Both"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Code")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("o.Code + c.OrderID + o.CustomerID + c.CustomerID"),
+                        QStringLiteral("Calc")));
+    ui().messageBoxes.clear();
+    CView* read = ReadBack(view);
+    EXPECT_TRUE(read->udtViewProperties().blnManualEdit);
+    const QString shown = ShownText();
+    // Orders holds a Code column in this fixture; Customers holds no OrderID.
+    EXPECT_TRUE(shown.contains(QStringLiteral(" - The column 'OrderID' does not exist in the Table 'Customers'") + CRLF))
+        << shown.toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("does not exist")), 1) << shown.toStdString();
+}
+
 TEST_F(ViewValidationTest, TheMessageNamesTheViewAndIsCollectedDuringALoad)
 {
     CView* view = AddView(QStringLiteral("Lost"));

@@ -1,3 +1,4 @@
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLMemory.h"
 #include "modXMLUtilities.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -236,6 +238,59 @@ TEST_F(XMLUtilitiesTest, GetAttributeReadsTheFirstMatchIgnoringCase)
     for (const Case& c : cases)
         EXPECT_EQ(GetAttribute(element, c.name, c.defaultText, c.clean), c.expected) << c.name.toStdString();
     EXPECT_EQ(GetAttribute(pugi::xml_node(), QStringLiteral("strName"), QStringLiteral("d"), false), QStringLiteral("d"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// The one-walk readers answer what GetAttribute answers, name by name,
+// whatever order the names are asked in; the flag reader reads what
+// ReadElementFlag reads of the same text.
+TEST_F(XMLUtilitiesTest, OneWalkReadersAgreeWithGetAttribute)
+{
+    const QString longValue = QString(300, QLatin1Char('x'));
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<E strName=\"Value One\" STRNAME=\"second\" plain=\"Abc_09\" "
+                                                "empty=\"\" odd=\" a-b \u00e9 \" long=\"")
+                                 + longValue
+                                 + QStringLiteral("\" t1=\"True\" t2=\"TRUE\" t3=\" true \" t4=\"1\" f1=\"False\" "
+                                                  "f2=\"FALSE\" f3=\"0\" f4=\"fAlSe\" bad=\"maybe\"/>")));
+    const pugi::xml_node element = document.doc().child("E");
+    const QString names[] = {QStringLiteral("long"), QStringLiteral("strname"), QStringLiteral("missing"),
+                             QStringLiteral("odd"), QStringLiteral("EMPTY"), QStringLiteral("plain"),
+                             QStringLiteral("strName")};
+    const char* values[std::size(names)];
+    AttributeValues(element, names, values, std::size(names));
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const std::string label = names[i].toStdString();
+        EXPECT_EQ(values[i], AttributeValue(element, names[i])) << label;
+        for (const bool clean : {false, true}) {
+            const QString expected = GetAttribute(element, names[i], QStringLiteral("dflt"), clean);
+            const QString text = AttributeText(values[i], QStringLiteral("dflt"), clean);
+            EXPECT_EQ(text, expected) << label << " clean " << clean;
+            EXPECT_EQ(text.isNull(), expected.isNull()) << label << " clean " << clean;
+        }
+    }
+    EXPECT_STREQ(values[1], "Value One");
+    EXPECT_EQ(values[2], nullptr);
+    EXPECT_EQ(AttributeText(values[5], QString(), true), QStringLiteral("Abc_09"));
+    EXPECT_EQ(AttributeText(values[0], QString(), true), longValue.left(256));
+    // Not an element: every value is missing.
+    const char* none[1] = {"stale"};
+    AttributeValues(pugi::xml_node(), names, none, 1);
+    EXPECT_EQ(none[0], nullptr);
+
+    struct Flag { const char* name; bool expected; };
+    const Flag flags[] = {{"t1", true},  {"t2", true},  {"t3", true},  {"t4", true},      {"f1", false},
+                          {"f2", false}, {"f3", false}, {"f4", false}, {"missing", false}};
+    for (const Flag& f : flags) {
+        const QString name = QString::fromLatin1(f.name);
+        for (const bool clean : {false, true}) {
+            EXPECT_EQ(ReadAttributeFlag(AttributeValue(element, name), QStringLiteral("False"), clean), f.expected)
+                << f.name << " clean " << clean;
+            EXPECT_EQ(ReadElementFlag(GetAttribute(element, name, QStringLiteral("False"), clean)), f.expected)
+                << f.name << " clean " << clean;
+        }
+    }
+    EXPECT_ANY_THROW(ReadAttributeFlag(AttributeValue(element, QStringLiteral("bad")), QStringLiteral("False"), true));
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 

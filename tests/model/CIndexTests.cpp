@@ -263,6 +263,33 @@ TEST_F(IndexTest, FiftyNonClusteredStructuresPerTable)
                                                  "    - Orders\r\n\r\nAction Canceled."));
 }
 
+// The count reads the indexes filed under each table: it follows an index
+// moved to another table and a deleted index.
+TEST_F(IndexTest, NonClusteredCountFollowsMovesAndDeletes)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CTable* customers = AddTable(QStringLiteral("Customers"), OrderColumns);
+    const auto count = [&](const CTable* table) {
+        int32_t position = 0;
+        bool isTable = false;
+        return dbs->GetNonClusteredIndexCount(table->lngTableID(), position, isTable);
+    };
+    const int32_t ordersBase = count(orders);
+    const int32_t customersBase = count(customers);
+    CIndex* first = AddIndex(orders, {QStringLiteral("CustomerID")});
+    CIndex* second = AddIndex(orders, {QStringLiteral("OrderDate")});
+    AddIndex(orders, {QStringLiteral("Notes")});
+    EXPECT_EQ(count(orders), ordersBase + 3);
+
+    ASSERT_TRUE(first->SetParentTable(customers->lngTableID()));
+    EXPECT_EQ(count(orders), ordersBase + 2);
+    EXPECT_EQ(count(customers), customersBase + 1);
+
+    ASSERT_TRUE(dbs->DeleteIndex(second->lngIndexID(), false));
+    EXPECT_EQ(count(orders), ordersBase + 1);
+    EXPECT_EQ(count(customers), customersBase + 1);
+}
+
 TEST_F(IndexTest, PrimaryKeyCountsByItsStoredTypeWhileTheTableIsEdited)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
