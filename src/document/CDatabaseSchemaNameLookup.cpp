@@ -17,18 +17,12 @@ bool SortsBefore(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-// True when both lists hold the same entries in the same order.
-bool HaveSameEntries(const std::vector<udtNameObject>& first, const std::vector<udtNameObject>& second)
+// True when both entries hold the same ID and names.
+bool IsSameEntry(const udtNameObject& first, const udtNameObject& second)
 {
-    if (first.size() != second.size())
-        return false;
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i].lngSchemaObjectID != second[i].lngSchemaObjectID
-            || first[i].strSchemaObjectName != second[i].strSchemaObjectName
-            || first[i].strSecondaryName != second[i].strSecondaryName)
-            return false;
-    }
-    return true;
+    return first.lngSchemaObjectID == second.lngSchemaObjectID
+           && first.strSchemaObjectName == second.strSchemaObjectName
+           && first.strSecondaryName == second.strSecondaryName;
 }
 
 } // namespace
@@ -87,29 +81,53 @@ udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t position) const
 void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& document)
 {
     try {
-        std::vector<udtNameObject> entries(1);
-        entries.reserve(m_udtNameObjects.size());
+        // The maps always answer as RebuildMaps would from the entries held;
+        // with every ID held once, the same entries in the same order give
+        // the same maps (a restore of an unchanged document). The entries
+        // are written over the ones held, position by position, so an
+        // unchanged document allocates nothing.
+        if (m_udtNameObjects.empty())
+            m_udtNameObjects.resize(1);
+        const size_t heldCount = m_udtNameObjects.size();
+        bool sameEntries = m_positionOfID.size() == qsizetype(lngObjectNameCount());
+        size_t position = 1;
         // Kind by kind in the order of the document's list of kinds, each in
         // collection order; reading by position gives the sorted order.
         SchemaObjectKinds::ForEach([&](auto kind) {
             if constexpr (InNameIndex<decltype(kind)>) {
                 for (const auto* object : kind.Objects(document)) {
-                    entries.push_back(kind.NameEntry(*object));
-                    CatchUp(int32_t(entries.size()) - 1, 25);
+                    udtNameObject entry = kind.NameEntry(*object);
+                    if (position < heldCount) {
+                        udtNameObject& held = m_udtNameObjects[position];
+                        if (!IsSameEntry(held, entry)) {
+                            sameEntries = false;
+                            held = std::move(entry);
+                        }
+                    } else {
+                        sameEntries = false;
+                        m_udtNameObjects.push_back(std::move(entry));
+                    }
+                    CatchUp(int32_t(position), 25);
+                    ++position;
                 }
             }
         });
-        // The maps always answer as RebuildMaps would from the entries held;
-        // with every ID held once, the same entries in the same order give
-        // the same maps (a restore of an unchanged document).
-        const bool sameMaps = m_positionOfID.size() == qsizetype(lngObjectNameCount())
-                              && HaveSameEntries(entries, m_udtNameObjects);
-        m_udtNameObjects = std::move(entries);
+        if (position < heldCount) {
+            sameEntries = false;
+            m_udtNameObjects.resize(position);
+        }
+        const bool sameMaps = sameEntries;
         m_blnSorted = lngObjectNameCount() < 2;
         if (!sameMaps)
             RebuildMaps();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::BuildNameLookup"));
+        // Entries written before the failure: the maps follow them.
+        try {
+            m_blnSorted = lngObjectNameCount() < 2;
+            RebuildMaps();
+        } catch (...) {
+        }
     }
 }
 

@@ -304,15 +304,25 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
     try {
         // An index may be running one of its own operations when the document
         // is put back (a refused type change). One that the copy would leave
-        // as it is is not copied.
+        // as it is is not copied. The indexes' name and table maps answer
+        // for the same objects at the same places while no index was added,
+        // removed or copied (their names follow the convention's stamp by
+        // themselves); otherwise they are built again.
+        bool anyChanged = m_clsIndexes.Count() != snapshot.m_clsIndexes.Count();
         m_clsIndexes.RefillFrom(
             snapshot.m_clsIndexes,
             [&](CIndex& index, const CIndex& source) {
-                if (!index.IsSameAs(source, this))
+                if (!index.IsSameAs(source, this)) {
+                    anyChanged = true;
                     index.CopyIndex(source, this);
+                }
             },
-            [&](const CIndex& source) { return NewSchemaObjectCopy(source, this); });
-        MarkIndexNamesStale();
+            [&](const CIndex& source) {
+                anyChanged = true;
+                return NewSchemaObjectCopy(source, this);
+            });
+        if (anyChanged)
+            MarkIndexNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));
     }

@@ -218,9 +218,19 @@ QString GetLogFilePath()
                                              + QStringLiteral("TBWR.Log"));
 }
 
+namespace {
+uint64_t g_lngWriteLogCount = 0;
+}
+
+uint64_t WriteLogCount()
+{
+    return g_lngWriteLogCount;
+}
+
 void WriteLog(const QString& message, bool show)
 {
     std::unique_ptr<QFile> file;
+    ++g_lngWriteLogCount;
     try {
         WriteLogState& state = State();
         if (show && !state.silencer && !state.caching) {

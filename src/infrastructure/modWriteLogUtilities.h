@@ -19,6 +19,11 @@ void StartErrorCaching();
 void StopErrorCaching(bool show, const QString& operation = QString());
 void StartWriteLogMessageSilencer();
 void StopWriteLogMessageSilencer();
+// Remembered answers: how many entries WriteLog was asked to write since the
+// program started (silenced and cached ones included). An answer kept for
+// reuse is kept only when building it wrote nothing, so a reuse never hides a
+// log line that building it again would write.
+uint64_t WriteLogCount();
 
 // The program folder's "Log" folder.
 QString GetLogFolder();

@@ -264,8 +264,19 @@ bool CForeignKey::IsPrimaryKeyReferenced() const
 
 QString CForeignKey::strForeignKeyName() const
 {
-    return BuildForeignKeyName(m_udtProperties.strRootName, m_udtProperties.blnUseCustomName,
-                               m_udtProperties.udtNamingItem, m_udtProperties.lngReferenceCount);
+    try {
+        udtNamingConventionItem item = m_udtProperties.udtNamingItem;
+        QString fullName;
+        if (!objectnames::BuildRememberedFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                                  kForeignKeyConstraint, m_udtProperties.strRootName,
+                                                  m_udtProperties.blnUseCustomName, item,
+                                                  m_udtProperties.lngReferenceCount, m_ownNameMemo, fullName))
+            RaiseObjectNotSet();
+        return fullName;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::BuildForeignKeyName"));
+        return m_udtProperties.strRootName;
+    }
 }
 
 QString CForeignKey::BuildForeignKeyName(const QString& rootName, bool useCustomName,

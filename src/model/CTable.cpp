@@ -945,6 +945,20 @@ bool CTable::HasPrimaryKeyColumns(int32_t& count) const
     }
 }
 
+bool CTable::HasPrimaryKeyColumns() const
+{
+    try {
+        for (const auto& column : m_columns) {
+            if (column->blnPrimaryKey())
+                return true;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::HasPrimaryKeyColumns"));
+        return false;
+    }
+}
+
 int32_t CTable::GetPrimaryKeyColumnCount(int32_t positionToLeaveOut) const
 {
     int32_t count = 0;

@@ -225,7 +225,8 @@ public:
     bool LoadTableFromXMLNode(pugi::xml_node element);
     bool SaveTable(pugi::xml_node parent, const QString& indentation);
     bool HasPrimaryKeyColumns(int32_t& count) const;
-    bool HasPrimaryKeyColumns() const { int32_t count = 0; return HasPrimaryKeyColumns(count); }
+    // True at the first primary-key column found.
+    bool HasPrimaryKeyColumns() const;
 
     // ---- Reverse engineering -----------------------------------------------------
     // columnRecords is 1-based: element 0 is not used.

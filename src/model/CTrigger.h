@@ -20,6 +20,7 @@
 // (through the editor, without it, paste and reverse engineering).
 
 #include "CNamingConvention.h"
+#include "modObjectNames.h"
 
 #include <QString>
 #include <cstdint>
@@ -203,4 +204,7 @@ private:
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingTriggerName = false;
+    // Remembered own full name: the name with everything it was built from,
+    // built again only when one of them differs (objectnames::FullNameMemo).
+    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

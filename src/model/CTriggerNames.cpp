@@ -34,8 +34,12 @@ QString CTrigger::strTriggerName() const
 {
     try {
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
-        return BuildTriggerName(m_properties.strRootName, m_properties.blnUseCustomName, item,
-                                m_properties.lngReferenceCount);
+        QString fullName;
+        if (!objectnames::BuildRememberedFullName(NamingConvention(), TriggerKind, m_properties.strRootName,
+                                                  m_properties.blnUseCustomName, item, m_properties.lngReferenceCount,
+                                                  m_ownNameMemo, fullName))
+            return m_properties.strRootName;
+        return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CTrigger::strTriggerName::Get"));
         return QString();

@@ -220,8 +220,18 @@ bool CUniqueConstraint::IsTableColumnReferenced(int32_t tableID, const QString& 
 
 QString CUniqueConstraint::strUniqueConstraintName() const
 {
-    udtNamingConventionItem item = m_udtProperties.udtNamingItem;
-    return BuildUniqueConstraintName(m_udtProperties.strRootName, m_udtProperties.blnUseCustomName, item);
+    try {
+        udtNamingConventionItem item = m_udtProperties.udtNamingItem;
+        QString fullName;
+        if (!objectnames::BuildRememberedFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                                  kUniqueConstraint, m_udtProperties.strRootName,
+                                                  m_udtProperties.blnUseCustomName, item, 1, m_ownNameMemo, fullName))
+            RaiseObjectNotSet();
+        return fullName;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::BuildUniqueConstraintName"));
+        return m_udtProperties.strRootName;
+    }
 }
 
 QString CUniqueConstraint::BuildUniqueConstraintName(const QString& rootName, bool useCustomName,

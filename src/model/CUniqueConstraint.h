@@ -8,6 +8,7 @@
 // resolves it through its document whenever it needs it.
 
 #include "CNamingConvention.h"
+#include "modObjectNames.h"
 
 #include <QString>
 #include <cstdint>
@@ -142,4 +143,7 @@ private:
     bool m_blnDirty = true;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingName = false;
+    // Remembered own full name: the name with everything it was built from,
+    // built again only when one of them differs (objectnames::FullNameMemo).
+    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

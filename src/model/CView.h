@@ -18,6 +18,7 @@
 // CViewReferences.cpp (the reference parse and the reference tests).
 
 #include "CNamingConvention.h"
+#include "modObjectNames.h"
 #include "CViewColumn.h"
 #include "IBoxRenderer.h"
 #include "udtRectangle.h"
@@ -454,4 +455,7 @@ private:
     // is one look-up rather than a walk over the columns read before it.
     // Empty outside that read; the list only grows there.
     std::optional<QSet<QString>> m_loadingColumnKeys;
+    // Remembered own full name: the name with everything it was built from,
+    // built again only when one of them differs (objectnames::FullNameMemo).
+    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

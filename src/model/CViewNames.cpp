@@ -41,7 +41,11 @@ QString CView::strViewName() const
         if (m_properties.blnManualEdit)
             return m_properties.strRootName;
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
-        return BuildViewName(m_properties.strRootName, m_properties.blnUseCustomName, item);
+        QString fullName;
+        if (!objectnames::BuildRememberedFullName(NamingConvention(), ViewKind, m_properties.strRootName,
+                                                  m_properties.blnUseCustomName, item, 1, m_ownNameMemo, fullName))
+            return m_properties.strRootName;
+        return fullName;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::strViewName::Get"));
         return QString();
