@@ -582,7 +582,12 @@ TEST_F(FrameTest, TerminationSignalsCloseEveryWindowWithoutAskingAndQuit)
         // The signal arrives while the application runs; it ends the run
         // with status 0 (a stuck run ends with 1 after a while).
         QTimer::singleShot(0, [signalNumber] { std::raise(signalNumber); });
-        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+        // The watchdog dies with this step: left pending, it would end the
+        // event loop of whatever test runs ten seconds later.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
         EXPECT_EQ(QCoreApplication::exec(), 0);
         EXPECT_EQ(frame->lngOpenDatabaseSchemaCount(), 0);
         EXPECT_FALSE(frame->isVisible());
