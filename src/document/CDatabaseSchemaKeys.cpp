@@ -503,12 +503,8 @@ void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
 int32_t CDatabaseSchema::GetTableForeignKeyCount(int32_t tableID) const
 {
     try {
-        int32_t count = 0;
-        for (const CForeignKey* key : m_clsForeignKeys) {
-            if (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)
-                ++count;
-        }
-        return count;
+        // The keys of each table are kept filed (a key on its own table once).
+        return int32_t(ForeignKeysOfTable(tableID).size());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTableForeignKeyCount"));
         return 0;

@@ -116,9 +116,8 @@ void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& document)
             sameEntries = false;
             m_udtNameObjects.resize(position);
         }
-        const bool sameMaps = sameEntries;
         m_blnSorted = lngObjectNameCount() < 2;
-        if (!sameMaps)
+        if (!sameEntries)
             RebuildMaps();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::BuildNameLookup"));

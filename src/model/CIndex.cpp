@@ -111,33 +111,13 @@ QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool 
                                ::udtNamingConventionItem& item)
 {
     try {
-        const CNamingConvention* convention = NamingConvention();
         const QString kind = GetIndexTypeString(indexType);
-        IndexNameMemo& memo = m_indexNameMemo;
-        const uint64_t stamp = convention->lngItemsStamp();
-        if (memo.blnBuilt && memo.lngStamp == stamp && memo.enuIndexType == indexType
-            && memo.blnUseCustomName == useCustomName && memo.strRootName == rootName
-            && (!useCustomName || (memo.strPrefix == item.strPrefix && memo.strSuffix == item.strSuffix))) {
-            // What building the name does to the item, done again.
-            if (useCustomName)
-                item.strType = kind;
-            return memo.strFullName;
-        }
         QString fullName;
-        memo.blnBuilt = false;
-        if (objectnames::BuildFullName(convention, kind, rootName, useCustomName, item, 1, fullName)) {
-            memo.lngStamp = stamp;
-            memo.strRootName = rootName;
-            memo.enuIndexType = indexType;
-            memo.blnUseCustomName = useCustomName;
-            memo.strPrefix = useCustomName ? item.strPrefix : QString();
-            memo.strSuffix = useCustomName ? item.strSuffix : QString();
-            memo.strFullName = fullName;
-            memo.blnBuilt = true;
-        }
+        objectnames::BuildRememberedFullName(NamingConvention(), kind, rootName, useCustomName, item, 1,
+                                             m_ownNameMemo, fullName);
         return fullName;
     } catch (...) {
-        m_indexNameMemo.blnBuilt = false;
+        m_ownNameMemo.blnBuilt = false;
         ReportFailure(QStringLiteral("CIndex::BuildIndexName"));
         return QString();
     }

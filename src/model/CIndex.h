@@ -8,6 +8,7 @@
 
 #include "CBlockPool.h"
 #include "CNamingConvention.h"
+#include "modObjectNames.h"
 
 #include <QList>
 #include <QString>
@@ -195,21 +196,8 @@ private:
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingIndexName = false;
 
-    // The last full name built, with what it was built from: the
-    // convention's lngItemsStamp (one stamp stands for one list of items),
-    // the root, the type and the custom parts. A name is built again only
-    // when one of them differs, so nothing needs to tell the memo of a
-    // change; the repairs and the duplicate checks build the same name
-    // several times in a row.
-    struct IndexNameMemo {
-        bool blnBuilt = false;
-        uint64_t lngStamp = 0;
-        QString strRootName;
-        int32_t enuIndexType = 0;
-        bool blnUseCustomName = false;
-        QString strPrefix;
-        QString strSuffix;
-        QString strFullName;
-    };
-    IndexNameMemo m_indexNameMemo;
+    // The last full name built, with what it was built from
+    // (objectnames::FullNameMemo): the repairs and the duplicate checks
+    // build the same name several times in a row.
+    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

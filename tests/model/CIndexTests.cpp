@@ -141,6 +141,49 @@ TEST_F(IndexTest, DuplicateTestFollowsRenamesRemovalsConventionChangesAndRestore
     EXPECT_EQ(again->strIndexName(), QStringLiteral("Orders_CustomerID_1_IX"));
 }
 
+TEST_F(IndexTest, RememberedNameFollowsEveryPartItIsBuiltFrom)
+{
+    // The index keeps its last full name; after each change it must read
+    // as the name built afresh by a copy that remembers nothing.
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID")});
+    const auto builtAfresh = [&] { return CIndex(*index, dbs.get()).strIndexName(); };
+    const auto change = [&](auto&& edit) {
+        udtIndexProperties record = index->udtIndexProperties();
+        edit(record);
+        index->setUdtIndexProperties(record);
+    };
+    QStringList seen{index->strIndexName()};
+    EXPECT_EQ(seen.back(), builtAfresh());
+
+    change([](udtIndexProperties& r) { r.blnUseCustomName = true; });
+    change([](udtIndexProperties& r) { r.strRootName = QStringLiteral("ByCustomer"); });
+    seen << index->strIndexName();
+    EXPECT_EQ(seen.back(), builtAfresh());
+    change([](udtIndexProperties& r) { r.udtNamingConventionItem.strPrefix = QStringLiteral("ix"); });
+    seen << index->strIndexName();
+    EXPECT_EQ(seen.back(), builtAfresh());
+    change([](udtIndexProperties& r) { r.udtNamingConventionItem.strSuffix = QStringLiteral("_x"); });
+    seen << index->strIndexName();
+    EXPECT_EQ(seen.back(), builtAfresh());
+    change([](udtIndexProperties& r) { r.blnUseCustomName = false; });
+    seen << index->strIndexName();
+    EXPECT_EQ(seen.back(), builtAfresh());
+
+    // A change of the convention's items reaches the remembered name.
+    int32_t item = 0;
+    ASSERT_TRUE(dbs->clsNamingConvention()->FindDataType(QStringLiteral("NonClusteredIndex"), item));
+    udtNamingConventionItem suffix = dbs->clsNamingConvention()->udtNamingConventionItems(item);
+    suffix.strSuffix = QStringLiteral("_IX");
+    ASSERT_TRUE(dbs->clsNamingConvention()->UpdateNamingConventionItem(suffix, item));
+    seen << index->strIndexName();
+    EXPECT_EQ(seen.back(), builtAfresh());
+
+    // Every step changed the name.
+    for (qsizetype i = 1; i < seen.size(); ++i)
+        EXPECT_NE(seen[i], seen[i - 1]) << seen.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(IndexTest, CustomRootsAreCleanedAndRepaired)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
