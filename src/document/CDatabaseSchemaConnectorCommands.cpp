@@ -108,26 +108,21 @@ bool CDatabaseSchema::ResetSelectedForeignKeyEndPoints()
 
 namespace ConnectorCommands_ {
 
-// The selected tables one by one with the running percentage; each key is
-// done once, when the first of its tables comes up.
-bool RunOnSelectedTables(CDatabaseSchema& document, bool reset, const QString& statusText, const QString& procedure)
+// Runs step for positions 1..count inside a snapshot, showing the running
+// percentage; the first step that fails stops the run and puts every key back.
+template <typename Step>
+bool RunWithPercentage(CDatabaseSchema& document, int32_t count, const QString& statusText, const QString& procedure,
+                       Step step)
 {
-    const int32_t count = document.lngSelectedTableCount();
-    if (count == 0 || (reset && document.lngForeignKeyCount() == 0))
-        return true;
     std::unique_ptr<CDatabaseSchema> copy;
     bool result = true;
     bool faulted = false;
     try {
         SetStatus(statusText + QStringLiteral(" 0%"));
         copy = document.TakeSnapshot();
-        std::vector<int32_t> handled = NewLongArray();
         for (int32_t position = 1; position <= count; ++position) {
             SetStatusWithPercentage(statusText, position, count);
-            const int32_t tableID = document.lngSelectedTableID(position);
-            const bool done = reset ? document.ResetTableForeignKeysDisplayProperty(tableID, handled)
-                                    : document.StraightenTableForeignKeyLines(tableID, handled);
-            if (!done) {
+            if (!step(position)) {
                 result = false;
                 break;
             }
@@ -144,6 +139,21 @@ bool RunOnSelectedTables(CDatabaseSchema& document, bool reset, const QString& s
     if (!faulted)
         SetStatus(statusText + QStringLiteral(" 100%"));
     return result;
+}
+
+// The selected tables one by one; each key is done once, when the first of
+// its tables comes up.
+bool RunOnSelectedTables(CDatabaseSchema& document, bool reset, const QString& statusText, const QString& procedure)
+{
+    const int32_t count = document.lngSelectedTableCount();
+    if (count == 0 || (reset && document.lngForeignKeyCount() == 0))
+        return true;
+    std::vector<int32_t> handled = NewLongArray();
+    return RunWithPercentage(document, count, statusText, procedure, [&](int32_t position) {
+        const int32_t tableID = document.lngSelectedTableID(position);
+        return reset ? document.ResetTableForeignKeysDisplayProperty(tableID, handled)
+                     : document.StraightenTableForeignKeyLines(tableID, handled);
+    });
 }
 
 // The keys of one table not handled yet, in collection order.
@@ -214,32 +224,10 @@ bool RunOnAllKeys(CDatabaseSchema& document, bool reset, const QString& statusTe
     const int32_t count = document.lngForeignKeyCount();
     if (count == 0)
         return true;
-    std::unique_ptr<CDatabaseSchema> copy;
-    bool result = true;
-    bool faulted = false;
-    try {
-        SetStatus(statusText + QStringLiteral(" 0%"));
-        copy = document.TakeSnapshot();
-        for (int32_t index = 1; index <= count; ++index) {
-            SetStatusWithPercentage(statusText, index, count);
-            CForeignKey* key = document.clsForeignKey(index);
-            if (!key || !StraightenOrReset(*key, reset)) {
-                result = false;
-                break;
-            }
-            CatchUp(index, 25);
-        }
-    } catch (...) {
-        // A fault leaves the last percentage shown.
-        ReportFailure(procedure);
-        result = false;
-        faulted = true;
-    }
-    if (copy)
-        document.RestoreDatabaseSchema(copy.get(), !result, true, true, false);
-    if (!faulted)
-        SetStatus(statusText + QStringLiteral(" 100%"));
-    return result;
+    return RunWithPercentage(document, count, statusText, procedure, [&](int32_t index) {
+        CForeignKey* key = document.clsForeignKey(index);
+        return key && StraightenOrReset(*key, reset);
+    });
 }
 
 } // namespace ConnectorCommands_

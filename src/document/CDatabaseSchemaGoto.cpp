@@ -40,10 +40,10 @@ bool CDatabaseSchema::SchemaGoto()
         int32_t objectID = 0;
         dialog->GetFormValues(kind, objectID);
         dialog.reset();
-        if (kind != 0)
+        if (kind != enuSchemaObjectPage)
             return SchemaGotoObject(objectID, kind);
         // A page is remembered at once, even when its rectangle is empty.
-        m_enuGotoObjectType = 0;
+        m_enuGotoObjectType = enuSchemaObjectPage;
         m_lngGotoObjectID = objectID;
         const udtRectangle page = GetSchemaPageRectangle(objectID);
         if (IsRectangleEmpty(page))
@@ -64,18 +64,18 @@ bool CDatabaseSchema::SchemaGotoObject(int32_t objectID, int32_t& kind)
     try {
         udtRectangle target;
         switch (kind) {
-        case 4:
+        case enuSchemaObjectComment:
             target = GotoComment(GetCommentIndexFromID(objectID));
             break;
-        case 5:
+        case enuSchemaObjectForeignKey:
             target = GotoForeignKey(GetForeignKeyIndexFromID(objectID));
             if (!IsRectangleEmpty(target))
                 target = InflateGotoRectangle(target, 3);
             break;
-        case 11:
+        case enuSchemaObjectTable:
             target = GotoTable(GetTableIndexFromID(objectID));
             break;
-        case 15:
+        case enuSchemaObjectView:
             target = GotoView(GetViewIndexFromID(objectID));
             break;
         default:

@@ -17,6 +17,17 @@
 
 namespace {
 
+// The corner that holds a box of the given rectangle, moved by (dx, dy),
+// inside the document's page grid less the border.
+udtPoint HeldMovedCorner(CDatabaseSchema& document, udtRectangle rectangle, int32_t dx, int32_t dy)
+{
+    rectangle.left = CheckedLong(int64_t(rectangle.left) + dx);
+    rectangle.right = CheckedLong(int64_t(rectangle.right) + dx);
+    rectangle.top = CheckedLong(int64_t(rectangle.top) + dy);
+    rectangle.bottom = CheckedLong(int64_t(rectangle.bottom) + dy);
+    return CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(rectangle, document.GetSchemaRectangle(true));
+}
+
 // Moves one box by (toX - fromX, toY - fromY), held inside the document's
 // page grid less the border, and writes the move made back into the target
 // point. Nothing changes when the arithmetic overflows (false).
@@ -25,17 +36,10 @@ bool MoveBox(CDatabaseSchema& document, Box& box, int32_t fromX, int32_t fromY, 
 {
     const int32_t deltaX = CheckedLong(int64_t(toX) - fromX);
     const int32_t deltaY = CheckedLong(int64_t(toY) - fromY);
-    udtRectangle moved = box.GetBoundingRectangle();
-    const int32_t left = moved.left;
-    const int32_t top = moved.top;
-    moved.left = CheckedLong(int64_t(moved.left) + deltaX);
-    moved.right = CheckedLong(int64_t(moved.right) + deltaX);
-    moved.top = CheckedLong(int64_t(moved.top) + deltaY);
-    moved.bottom = CheckedLong(int64_t(moved.bottom) + deltaY);
-    const udtPoint corner =
-        CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(moved, document.GetSchemaRectangle(true));
-    const int32_t newToX = CheckedLong(int64_t(fromX) + corner.x - left);
-    const int32_t newToY = CheckedLong(int64_t(fromY) + corner.y - top);
+    const udtRectangle bounds = box.GetBoundingRectangle();
+    const udtPoint corner = HeldMovedCorner(document, bounds, deltaX, deltaY);
+    const int32_t newToX = CheckedLong(int64_t(fromX) + corner.x - bounds.left);
+    const int32_t newToY = CheckedLong(int64_t(fromY) + corner.y - bounds.top);
     box.setLngLeft(corner.x);
     box.setLngTop(corner.y);
     box.setBlnDirty(true);
@@ -255,16 +259,11 @@ bool CDatabaseSchema::MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t 
             // every box and key then moves by that one offset.
             const udtRectangle block = GetSelectedObjectsRectangle(true);
             if (!IsRectangleEmpty(block)) {
-                udtRectangle moved = block;
                 const int32_t dx = CheckedLong(int64_t(toX) - fromX);
                 const int32_t dy = CheckedLong(int64_t(toY) - fromY);
-                moved.left = CheckedLong(int64_t(moved.left) + dx);
-                moved.right = CheckedLong(int64_t(moved.right) + dx);
-                moved.top = CheckedLong(int64_t(moved.top) + dy);
-                moved.bottom = CheckedLong(int64_t(moved.bottom) + dy);
-                const udtPoint corner = KeepObjectRectangleInSchemaRectangle(moved, GetSchemaRectangle(true));
-                toX = CheckedLong(int64_t(toX) + corner.x - moved.left);
-                toY = CheckedLong(int64_t(toY) + corner.y - moved.top);
+                const udtPoint corner = HeldMovedCorner(*this, block, dx, dy);
+                toX = CheckedLong(int64_t(fromX) + corner.x - block.left);
+                toY = CheckedLong(int64_t(fromY) + corner.y - block.top);
             }
             if (fromX != toX || fromY != toY) {
                 result = MoveTables(m_lngSelectedTableIDs, fromX, fromY, toX, toY, false, resetEndPoints, straighten)

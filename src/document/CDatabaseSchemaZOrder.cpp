@@ -178,38 +178,44 @@ void CDatabaseSchema::SendViewToBack(int32_t viewID)
 // Each selection list is walked from its last entry, so the first-selected
 // box ends furthest towards the end it was sent to.
 
-void CDatabaseSchema::SendSelectedObjectsToBack()
+namespace ZOrder_ {
+
+using StackOne = void (CDatabaseSchema::*)(int32_t);
+
+// Stacks every selected table, then comment, then view with the kind's own
+// step, unless formatting is locked; the Format commands are refreshed in
+// every case.
+void StackSelectedObjects(CDatabaseSchema& document, StackOne table, StackOne comment, StackOne view,
+                          const QString& procedure)
 {
     try {
-        if (!m_blnLockSchemaFormatting) {
-            for (int32_t position = lngSelectedTableCount(); position >= 1; --position)
-                SendTableToBack(lngSelectedTableID(position));
-            for (int32_t position = lngSelectedCommentCount(); position >= 1; --position)
-                SendCommentToBack(lngSelectedCommentID(position));
-            for (int32_t position = lngSelectedViewCount(); position >= 1; --position)
-                SendViewToBack(lngSelectedViewID(position));
-            setBlnDirty(true);
+        if (!document.blnLockSchemaFormatting()) {
+            for (int32_t position = document.lngSelectedTableCount(); position >= 1; --position)
+                (document.*table)(document.lngSelectedTableID(position));
+            for (int32_t position = document.lngSelectedCommentCount(); position >= 1; --position)
+                (document.*comment)(document.lngSelectedCommentID(position));
+            for (int32_t position = document.lngSelectedViewCount(); position >= 1; --position)
+                (document.*view)(document.lngSelectedViewID(position));
+            document.setBlnDirty(true);
         }
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SendSelectedObjectsToBack"));
+        ReportFailure(procedure);
     }
-    ConfigureFormatFunctionality();
+    document.ConfigureFormatFunctionality();
+}
+
+} // namespace ZOrder_
+
+void CDatabaseSchema::SendSelectedObjectsToBack()
+{
+    ZOrder_::StackSelectedObjects(*this, &CDatabaseSchema::SendTableToBack, &CDatabaseSchema::SendCommentToBack,
+                                  &CDatabaseSchema::SendViewToBack,
+                                  QStringLiteral("CDatabaseSchema::SendSelectedObjectsToBack"));
 }
 
 void CDatabaseSchema::BringSelectedObjectsToFront()
 {
-    try {
-        if (!m_blnLockSchemaFormatting) {
-            for (int32_t position = lngSelectedTableCount(); position >= 1; --position)
-                BringTableToFront(lngSelectedTableID(position));
-            for (int32_t position = lngSelectedCommentCount(); position >= 1; --position)
-                BringCommentToFront(lngSelectedCommentID(position));
-            for (int32_t position = lngSelectedViewCount(); position >= 1; --position)
-                BringViewToFront(lngSelectedViewID(position));
-            setBlnDirty(true);
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::BringSelectedObjectsToFront"));
-    }
-    ConfigureFormatFunctionality();
+    ZOrder_::StackSelectedObjects(*this, &CDatabaseSchema::BringTableToFront, &CDatabaseSchema::BringCommentToFront,
+                                  &CDatabaseSchema::BringViewToFront,
+                                  QStringLiteral("CDatabaseSchema::BringSelectedObjectsToFront"));
 }
