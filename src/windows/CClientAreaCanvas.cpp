@@ -135,11 +135,6 @@ void CClientAreaCanvas::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void CClientAreaCanvas::resizeEvent(QResizeEvent* event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-}
-
 void CClientAreaCanvas::dragEnterEvent(QDragEnterEvent* event)
 {
     m_window->Form_OLEDragOver(event);
@@ -153,9 +148,4 @@ void CClientAreaCanvas::dragMoveEvent(QDragMoveEvent* event)
 void CClientAreaCanvas::dropEvent(QDropEvent* event)
 {
     m_window->Form_OLEDragDrop(event);
-}
-
-bool CClientAreaCanvas::viewportEvent(QEvent* event)
-{
-    return QAbstractScrollArea::viewportEvent(event);
 }

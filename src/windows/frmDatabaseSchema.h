@@ -195,8 +195,6 @@ public:
     void SetHorizontalScrollValue(int32_t value);
     int32_t LimitVerticalScrollValueIfDragging(int32_t value);
     int32_t LimitHorizontalScrollValueIfDragging(int32_t value);
-    void vsbClientArea_Scroll();
-    void hsbClientArea_Scroll();
     void vsbClientArea_Change();
     void hsbClientArea_Change();
     // Half an inch in pixels across (48 at 96 dots per inch).
@@ -499,6 +497,7 @@ private:
     static udtBoxKind BoxKindOf(CDatabaseSchema* document, enuBoxKind kind, bool smartRedraw);
     bool PressBox(int32_t x, int32_t y, const udtBoxKind& kind);
     bool RightPressBox(int32_t x, int32_t y, const udtBoxKind& kind);
+    void StepScrollBar(bool vertical, int16_t mode, bool forward);
     bool SchemaExplorerHasFocus() const;
     // The focus goes back to the control inside the window that had it last
     // (the canvas when none); nothing when that control has it.

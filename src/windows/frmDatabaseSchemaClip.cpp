@@ -219,7 +219,8 @@ void frmDatabaseSchema::PerformMouseScroll(int32_t x, int32_t y)
     }
 }
 
-// The top two rows scroll back, the last row forward.
+// The top two rows scroll back, the last row forward; the setter limits and
+// clamps the new value.
 void frmDatabaseSchema::PerformVerticleMouseScroll(int32_t y, int32_t step)
 {
     try {
@@ -227,23 +228,21 @@ void frmDatabaseSchema::PerformVerticleMouseScroll(int32_t y, int32_t step)
         if (!bar)
             RaiseObjectNotSet();
         const int32_t value = bar->value();
-        const int32_t minimum = bar->minimum();
-        const int32_t maximum = bar->maximum();
         const double top = ClientAreaScaleTop();
         const int32_t topEdge = RoundHalfEven(top + 1);
         const int32_t bottomEdge = RoundHalfEven(top + ClientAreaHeight() - 1);
-        if (y <= topEdge && value > minimum) {
+        if (y <= topEdge && value > bar->minimum()) {
             if (y < bottomEdge)
-                SetVerticalScrollValue(std::max(value - step, minimum));
-        } else if (y >= bottomEdge && value < maximum && y > topEdge) {
-            SetVerticalScrollValue(std::min(value + step, maximum));
+                SetVerticalScrollValue(value - step);
+        } else if (y >= bottomEdge && value < bar->maximum() && y > topEdge) {
+            SetVerticalScrollValue(value + step);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::PerformVerticleMouseScroll"));
     }
 }
 
-// As the vertical one; the setter limits and clamps the new value.
+// As the vertical one.
 void frmDatabaseSchema::PerformHorizontalMouseScroll(int32_t x, int32_t step)
 {
     try {

@@ -33,8 +33,9 @@ udtCommandFrame ExplorerLookFrame(bool redraw)
 void frmDatabaseSchema::EditSelectedSchemaExplorerObject()
 {
     try {
+        // RunCommand refuses while a mouse gesture runs.
         QTreeWidgetItem* node = m_tvwSchemaExplorer->currentItem();
-        if (lngMouseState != MouseStateIdle || !node || !node->parent())
+        if (!node || !node->parent())
             return;
         RunCommand("EditSelectedSchemaExplorerObject", ExplorerChangeFrame(), [&] {
             const QVariant tag = node->data(0, Qt::UserRole);
@@ -52,8 +53,6 @@ void frmDatabaseSchema::EditSelectedSchemaExplorerObject()
 void frmDatabaseSchema::AddSelectedSchemaExplorerObject()
 {
     try {
-        if (lngMouseState != MouseStateIdle)
-            return;
         QTreeWidgetItem* node = m_tvwSchemaExplorer->currentItem();
         if (!node)
             return;

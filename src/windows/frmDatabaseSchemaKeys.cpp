@@ -267,22 +267,7 @@ void frmDatabaseSchema::HandleZoomKeyDown(int16_t& keyCode, int16_t shift)
 void frmDatabaseSchema::HandleScrollUpOrLeft(bool vertical, int16_t mode)
 {
     try {
-        QScrollBar* bar = vertical ? vsbClientArea() : hsbClientArea();
-        if (!bar)
-            RaiseObjectNotSet();
-        if (!(vertical ? VerticalBarShown() : HorizontalBarShown()))
-            return;
-        int32_t value = bar->value();
-        if (mode == 2)
-            value = bar->minimum();
-        else if (mode == 1)
-            value -= bar->pageStep();
-        else
-            value -= bar->singleStep();
-        if (vertical)
-            SetVerticalScrollValue(value);
-        else
-            SetHorizontalScrollValue(value);
+        StepScrollBar(vertical, mode, false);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::HandleScrollUpOrLeft"));
     }
@@ -291,25 +276,31 @@ void frmDatabaseSchema::HandleScrollUpOrLeft(bool vertical, int16_t mode)
 void frmDatabaseSchema::HandleScrollDownOrRight(bool vertical, int16_t mode)
 {
     try {
-        QScrollBar* bar = vertical ? vsbClientArea() : hsbClientArea();
-        if (!bar)
-            RaiseObjectNotSet();
-        if (!(vertical ? VerticalBarShown() : HorizontalBarShown()))
-            return;
-        int32_t value = bar->value();
-        if (mode == 2)
-            value = bar->maximum();
-        else if (mode == 1)
-            value += bar->pageStep();
-        else
-            value += bar->singleStep();
-        if (vertical)
-            SetVerticalScrollValue(value);
-        else
-            SetHorizontalScrollValue(value);
+        StepScrollBar(vertical, mode, true);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::HandleScrollDownOrRight"));
     }
+}
+
+// The two scroll keys' common body: forward moves towards the bar's maximum.
+void frmDatabaseSchema::StepScrollBar(bool vertical, int16_t mode, bool forward)
+{
+    QScrollBar* bar = vertical ? vsbClientArea() : hsbClientArea();
+    if (!bar)
+        RaiseObjectNotSet();
+    if (!(vertical ? VerticalBarShown() : HorizontalBarShown()))
+        return;
+    int32_t value = 0;
+    if (mode == 2) {
+        value = forward ? bar->maximum() : bar->minimum();
+    } else {
+        const int32_t step = mode == 1 ? bar->pageStep() : bar->singleStep();
+        value = bar->value() + (forward ? step : -step);
+    }
+    if (vertical)
+        SetVerticalScrollValue(value);
+    else
+        SetHorizontalScrollValue(value);
 }
 
 // The insert keys run the window's insert commands directly, with the

@@ -151,19 +151,16 @@ void frmDatabaseSchema::SetScrollbarRange()
         const int32_t heightInPages = std::max(1, m_dbsDatabaseSchema->lngHeightInPages());
         const int32_t widthInPages = std::max(1, m_dbsDatabaseSchema->lngWidthInPages());
 
-        const int32_t verticalMax = RoundHalfEven(zoomedHeight - m_canvasHeight + halfInch * zoom);
-        const int32_t verticalLarge = RoundHalfEven(static_cast<double>(zoomedHeight) / heightInPages);
-        QScrollBar* vertical = vsbClientArea();
-        SetBarMaximum(vertical, verticalMax);
-        vertical->setPageStep(verticalLarge);
-        vertical->setSingleStep(ScrollbarSmallChange(verticalLarge));
-
-        const int32_t horizontalMax = RoundHalfEven(zoomedWidth - m_canvasWidth + halfInch * zoom);
-        const int32_t horizontalLarge = RoundHalfEven(static_cast<double>(zoomedWidth) / widthInPages);
-        QScrollBar* horizontal = hsbClientArea();
-        SetBarMaximum(horizontal, horizontalMax);
-        horizontal->setPageStep(horizontalLarge);
-        horizontal->setSingleStep(ScrollbarSmallChange(horizontalLarge));
+        // A bar scrolls the zoomed diagram plus half an inch past the canvas,
+        // a page per large step.
+        const auto setRange = [&](QScrollBar* bar, int32_t zoomedExtent, int32_t canvasExtent, int32_t pages) {
+            const int32_t large = RoundHalfEven(static_cast<double>(zoomedExtent) / pages);
+            SetBarMaximum(bar, RoundHalfEven(zoomedExtent - canvasExtent + halfInch * zoom));
+            bar->setPageStep(large);
+            bar->setSingleStep(ScrollbarSmallChange(large));
+        };
+        setRange(vsbClientArea(), zoomedHeight, m_canvasHeight, heightInPages);
+        setRange(hsbClientArea(), zoomedWidth, m_canvasWidth, widthInPages);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::SetScrollbarRange"));
     }
@@ -246,15 +243,13 @@ void frmDatabaseSchema::SetHorizontalScrollValue(int32_t value)
 
 namespace {
 
-// The bounds a drag leaves a requested scroll value: the bar's whole range
+// The bounds a drag (boxes, an end point or a segment; the callers let
+// nothing else through) leaves a requested scroll value: the bar's whole range
 // while boxes are dragged; while a connector is dragged, the clip's area
 // keeps at least the border inside the visible canvas.
 int32_t LimitScrollValue(int32_t value, int32_t mouseState, int32_t current, int32_t maximum, int32_t canvasExtent,
                          int32_t clipNear, int32_t clipFar, bool clipEmpty)
 {
-    if (mouseState != MouseStateDraggingBoxes && mouseState != MouseStateDraggingEndPoint
-        && mouseState != MouseStateDraggingSegment)
-        return value;
     int32_t up = 0;
     int32_t down = 0;
     const int32_t border = CDatabaseSchema::bytBorderBuffer();
@@ -302,32 +297,6 @@ int32_t frmDatabaseSchema::LimitHorizontalScrollValueIfDragging(int32_t value)
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::LimitHorizontalScrollValueIfDragging"));
         return value;
-    }
-}
-
-void frmDatabaseSchema::vsbClientArea_Scroll()
-{
-    try {
-        if (!m_verticalBarShown)
-            return;
-        m_scaleTop = vsbClientArea()->value();
-        CollapseExplorerIfNeeded();
-        DrawDatabaseSchema(false, false);
-    } catch (...) {
-        ReportFailure(QStringLiteral("frmDatabaseSchema::vsbClientArea_Scroll"));
-    }
-}
-
-void frmDatabaseSchema::hsbClientArea_Scroll()
-{
-    try {
-        if (!m_horizontalBarShown)
-            return;
-        m_scaleLeft = hsbClientArea()->value();
-        CollapseExplorerIfNeeded();
-        DrawDatabaseSchema(false, false);
-    } catch (...) {
-        ReportFailure(QStringLiteral("frmDatabaseSchema::hsbClientArea_Scroll"));
     }
 }
 
