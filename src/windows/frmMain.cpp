@@ -1,5 +1,6 @@
 #include "frmMain.h"
 #include "frmDatabaseSchema.h"
+#include "frmMainToolbarRows.h"
 
 #include "App.h"
 #include "CBusyCursor.h"
@@ -67,14 +68,6 @@ const std::vector<DropDownItem>& DropDownItems(int32_t index)
     }
 }
 
-// The standard toolbar: image key (empty for a separator), own tip and
-// toolbar tip of positions 1 to 25.
-struct StandardButtonRow {
-    const char* imageKey;
-    const char* ownTip;
-    const char* toolbarTip;
-};
-
 const std::array<StandardButtonRow, 25>& StandardButtonRows()
 {
     static const std::array<StandardButtonRow, 25> rows = {{
@@ -111,15 +104,6 @@ const std::array<StandardButtonRow, 25>& StandardButtonRows()
     }};
     return rows;
 }
-
-// The format toolbar: key, image key at start (empty for a separator), own
-// tip and fixed toolbar tip (empty where the tip follows the button).
-struct FormatButtonRow {
-    const char* key;
-    const char* imageKey;
-    const char* ownTip;
-    const char* toolbarTip;
-};
 
 const std::array<FormatButtonRow, 8>& FormatButtonRows()
 {
