@@ -1,5 +1,6 @@
 #include "frmMain.h"
 #include "frmDatabaseSchema.h"
+#include "frmMainToolbarRows.h"
 
 #include "App.h"
 #include "CBusyCursor.h"
@@ -67,14 +68,6 @@ const std::vector<DropDownItem>& DropDownItems(int32_t index)
     }
 }
 
-// The standard toolbar: image key (empty for a separator), own tip and
-// toolbar tip of positions 1 to 25.
-struct StandardButtonRow {
-    const char* imageKey;
-    const char* ownTip;
-    const char* toolbarTip;
-};
-
 const std::array<StandardButtonRow, 25>& StandardButtonRows()
 {
     static const std::array<StandardButtonRow, 25> rows = {{
@@ -111,15 +104,6 @@ const std::array<StandardButtonRow, 25>& StandardButtonRows()
     }};
     return rows;
 }
-
-// The format toolbar: key, image key at start (empty for a separator), own
-// tip and fixed toolbar tip (empty where the tip follows the button).
-struct FormatButtonRow {
-    const char* key;
-    const char* imageKey;
-    const char* ownTip;
-    const char* toolbarTip;
-};
 
 const std::array<FormatButtonRow, 8>& FormatButtonRows()
 {
@@ -290,10 +274,10 @@ void frmMain::BuildMenus()
     AddItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"), QString(), &frmMain::mnuFileClose_Click);
     separator(file, QString());
     AddItem(file, QStringLiteral("mnuFilePrintSetup"), QStringLiteral("Print Set&up"), QString(), &frmMain::mnuFilePrintSetup_Click);
-    wrap(AddItem(file, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("Print Pre&view"), QString()),
-         [this] { PrintPreviewDatabaseSchema(); });
-    wrap(AddItem(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), QStringLiteral("Ctrl+P")),
-         [this] { PrintDatabaseSchema(); });
+    AddItem(file, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("Print Pre&view"), QString(),
+            &frmMain::PrintPreviewDatabaseSchema);
+    AddItem(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), QStringLiteral("Ctrl+P"),
+            &frmMain::PrintDatabaseSchema);
     separator(file, QStringLiteral("mnuFileRecentFileStart"));
     for (int16_t index = 1; index <= 4; ++index) {
         QAction* entry = AddItem(file, QStringLiteral("mnuFileRecentFile(%1)").arg(index), QStringLiteral("Empty"),
@@ -306,62 +290,51 @@ void frmMain::BuildMenus()
     AddItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), QString(), &frmMain::mnuFileExit_Click);
 
     QMenu* edit = AddPopup(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
-    wrap(AddItem(edit, QStringLiteral("mnuEditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z")),
-         [this] { Undo(); });
-    wrap(AddItem(edit, QStringLiteral("mnuEditRedo"), QStringLiteral("&Redo"), QStringLiteral("Ctrl+Y")),
-         [this] { Redo(); });
+    AddItem(edit, QStringLiteral("mnuEditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"), &frmMain::Undo);
+    AddItem(edit, QStringLiteral("mnuEditRedo"), QStringLiteral("&Redo"), QStringLiteral("Ctrl+Y"), &frmMain::Redo);
     separator(edit, QString());
-    wrap(AddItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X")),
-         [this] { Cut(); });
-    wrap(AddItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C")),
-         [this] { Copy(); });
+    AddItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"), &frmMain::Cut);
+    AddItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), &frmMain::Copy);
     QMenu* copySpecial = AddPopup(edit, QStringLiteral("mnuEditCopySpecial"), QStringLiteral("Copy &Special"));
-    wrap(AddItem(copySpecial, QStringLiteral("mnuEditCopySpecialCopyInsertStatement"),
-                 QStringLiteral("Copy &Insert Statement"), QString()),
-         [this] { CopyInsertStatement(); });
-    wrap(AddItem(copySpecial, QStringLiteral("mnuEditCopySpecialCopySQL"), QStringLiteral("Copy &SQL"), QString()),
-         [this] { CopySQL(); });
-    wrap(AddItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V")),
-         [this] { Paste(); });
+    AddItem(copySpecial, QStringLiteral("mnuEditCopySpecialCopyInsertStatement"),
+            QStringLiteral("Copy &Insert Statement"), QString(), &frmMain::CopyInsertStatement);
+    AddItem(copySpecial, QStringLiteral("mnuEditCopySpecialCopySQL"), QStringLiteral("Copy &SQL"), QString(),
+            &frmMain::CopySQL);
+    AddItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), &frmMain::Paste);
     wrap(AddItem(edit, QStringLiteral("mnuEditDelete"), QStringLiteral("&Delete"), QStringLiteral("Del")),
          [this] { Delete(false); });
     separator(edit, QString());
-    wrap(AddItem(edit, QStringLiteral("mnuEditSearchAndReplace"), QStringLiteral("Searc&h And Replace"),
-                 QStringLiteral("Ctrl+H")),
-         [this] { Search(); });
-    wrap(AddItem(edit, QStringLiteral("mnuEditGoto"), QStringLiteral("&Goto"), QStringLiteral("Ctrl+G")),
-         [this] { Goto(); });
+    AddItem(edit, QStringLiteral("mnuEditSearchAndReplace"), QStringLiteral("Searc&h And Replace"),
+            QStringLiteral("Ctrl+H"), &frmMain::Search);
+    AddItem(edit, QStringLiteral("mnuEditGoto"), QStringLiteral("&Goto"), QStringLiteral("Ctrl+G"), &frmMain::Goto);
     separator(edit, QString());
     QMenu* selectAll = AddPopup(edit, QStringLiteral("mnuEditSelectAll"), QStringLiteral("Select &All"));
-    wrap(AddItem(selectAll, QStringLiteral("mnuEditSelectAllObjects"), QStringLiteral("&All Objects"),
-                 QStringLiteral("Ctrl+A")),
-         [this] { SelectAllObjects(); });
+    AddItem(selectAll, QStringLiteral("mnuEditSelectAllObjects"), QStringLiteral("&All Objects"),
+            QStringLiteral("Ctrl+A"), &frmMain::SelectAllObjects);
     separator(selectAll, QString());
-    wrap(AddItem(selectAll, QStringLiteral("mnuEditSelectAllComments"), QStringLiteral("&Comments"), QString()),
-         [this] { SelectAllComments(); });
-    wrap(AddItem(selectAll, QStringLiteral("mnuEditSelectAllTables"), QStringLiteral("&Tables"), QString()),
-         [this] { SelectAllTables(); });
-    wrap(AddItem(selectAll, QStringLiteral("mnuEditSelectAllViews"), QStringLiteral("&Views"), QString()),
-         [this] { SelectAllViews(); });
-    wrap(AddItem(edit, QStringLiteral("mnuEditClearSelection"), QStringLiteral("C&lear Selection"), QString()),
-         [this] { DeselectAllObjects(); });
-    wrap(AddItem(edit, QStringLiteral("mnuEditInvertSelection"), QStringLiteral("&Invert Selection"), QString()),
-         [this] { InvertSelection(); });
+    AddItem(selectAll, QStringLiteral("mnuEditSelectAllComments"), QStringLiteral("&Comments"), QString(),
+            &frmMain::SelectAllComments);
+    AddItem(selectAll, QStringLiteral("mnuEditSelectAllTables"), QStringLiteral("&Tables"), QString(),
+            &frmMain::SelectAllTables);
+    AddItem(selectAll, QStringLiteral("mnuEditSelectAllViews"), QStringLiteral("&Views"), QString(),
+            &frmMain::SelectAllViews);
+    AddItem(edit, QStringLiteral("mnuEditClearSelection"), QStringLiteral("C&lear Selection"), QString(),
+            &frmMain::DeselectAllObjects);
+    AddItem(edit, QStringLiteral("mnuEditInvertSelection"), QStringLiteral("&Invert Selection"), QString(),
+            &frmMain::InvertSelection);
 
     QMenu* insert = AddPopup(nullptr, QStringLiteral("mnuInsert"), QStringLiteral("&Insert"));
     wrap(AddItem(insert, QStringLiteral("mnuInsertCheckConstraint"), QStringLiteral("C&heck Constraint"), QString()),
          [this] { InsertCheckConstraint(false); });
-    wrap(AddItem(insert, QStringLiteral("mnuInsertComment"), QStringLiteral("&Comment"), QString()),
-         [this] { InsertComment(); });
+    AddItem(insert, QStringLiteral("mnuInsertComment"), QStringLiteral("&Comment"), QString(), &frmMain::InsertComment);
     wrap(AddItem(insert, QStringLiteral("mnuInsertForeignKey"), QStringLiteral("&Foreign Key"),
                  QStringLiteral("Ctrl+F")),
          [this] { InsertForeignKey(false); });
-    wrap(AddItem(insert, QStringLiteral("mnuInsertFunction"), QStringLiteral("Fu&nction"), QString()),
-         [this] { InsertFunction(); });
+    AddItem(insert, QStringLiteral("mnuInsertFunction"), QStringLiteral("Fu&nction"), QString(),
+            &frmMain::InsertFunction);
     wrap(AddItem(insert, QStringLiteral("mnuInsertIndex"), QStringLiteral("&Index"), QStringLiteral("Ctrl+I")),
          [this] { InsertIndex(false); });
-    wrap(AddItem(insert, QStringLiteral("mnuInsertRule"), QStringLiteral("Ru&le"), QString()),
-         [this] { InsertRule(); });
+    AddItem(insert, QStringLiteral("mnuInsertRule"), QStringLiteral("Ru&le"), QString(), &frmMain::InsertRule);
     wrap(AddItem(insert, QStringLiteral("mnuInsertStoredProcedure"), QStringLiteral("Stored P&rocedure"),
                  QStringLiteral("Ctrl+R")),
          [this] { InsertStoredProcedure(false); });
@@ -369,8 +342,7 @@ void frmMain::BuildMenus()
          [this] { InsertTrigger(false); });
     wrap(AddItem(insert, QStringLiteral("mnuInsertTable"), QStringLiteral("&Table"), QStringLiteral("Ctrl+T")),
          [this] { InsertTable(false); });
-    wrap(AddItem(insert, QStringLiteral("mnuInsertType"), QStringLiteral("T&ype"), QString()),
-         [this] { InsertType(); });
+    AddItem(insert, QStringLiteral("mnuInsertType"), QStringLiteral("T&ype"), QString(), &frmMain::InsertType);
     wrap(AddItem(insert, QStringLiteral("mnuInsertUniqueConstraint"), QStringLiteral("&Unique Constraint"),
                  QStringLiteral("Ctrl+U")),
          [this] { InsertUniqueConstraint(false); });
@@ -381,65 +353,55 @@ void frmMain::BuildMenus()
     AddItem(format, QStringLiteral("mnuFormatArrangeSchemaObjects"), QStringLiteral("Arrange Schema &Objects"),
             QString(), &frmMain::mnuFormatArrangeSchemaObjects_Click);
     separator(format, QString());
-    wrap(AddItem(format, QStringLiteral("mnuFormatBringToFront"), QStringLiteral("Bring To &Front"),
-                 QStringLiteral("Ctrl+J")),
-         [this] { BringToFront(); });
-    wrap(AddItem(format, QStringLiteral("mnuFormatSendToBack"), QStringLiteral("Send To &Back"),
-                 QStringLiteral("Ctrl+K")),
-         [this] { SendToBack(); });
+    AddItem(format, QStringLiteral("mnuFormatBringToFront"), QStringLiteral("Bring To &Front"),
+            QStringLiteral("Ctrl+J"), &frmMain::BringToFront);
+    AddItem(format, QStringLiteral("mnuFormatSendToBack"), QStringLiteral("Send To &Back"), QStringLiteral("Ctrl+K"),
+            &frmMain::SendToBack);
     separator(format, QString());
     QMenu* align = AddPopup(format, QStringLiteral("mnuFormatAlign"), QStringLiteral("&Align"));
-    wrap(AddItem(align, QStringLiteral("mnuFormatAlignLefts"), QStringLiteral("&Lefts"), QString()),
-         [this] { LeftAlignSelectedObjects(); });
-    wrap(AddItem(align, QStringLiteral("mnuFormatAlignCenters"), QStringLiteral("&Centers"), QString()),
-         [this] { CenterAlignSelectedObjects(); });
-    wrap(AddItem(align, QStringLiteral("mnuFormatAlignRights"), QStringLiteral("&Rights"), QString()),
-         [this] { RightAlignSelectedObjects(); });
+    AddItem(align, QStringLiteral("mnuFormatAlignLefts"), QStringLiteral("&Lefts"), QString(),
+            &frmMain::LeftAlignSelectedObjects);
+    AddItem(align, QStringLiteral("mnuFormatAlignCenters"), QStringLiteral("&Centers"), QString(),
+            &frmMain::CenterAlignSelectedObjects);
+    AddItem(align, QStringLiteral("mnuFormatAlignRights"), QStringLiteral("&Rights"), QString(),
+            &frmMain::RightAlignSelectedObjects);
     separator(align, QStringLiteral("mnuFormatAlignSeparator"));
-    wrap(AddItem(align, QStringLiteral("mnuFormatAlignTops"), QStringLiteral("&Tops"), QString()),
-         [this] { TopAlignSelectedObjects(); });
-    wrap(AddItem(align, QStringLiteral("mnuFormatAlignMiddles"), QStringLiteral("&Middles"), QString()),
-         [this] { MiddleAlignSelectedObjects(); });
-    wrap(AddItem(align, QStringLiteral("mnuFormatAlignBottoms"), QStringLiteral("&Bottoms"), QString()),
-         [this] { BottomAlignSelectedObjects(); });
+    AddItem(align, QStringLiteral("mnuFormatAlignTops"), QStringLiteral("&Tops"), QString(),
+            &frmMain::TopAlignSelectedObjects);
+    AddItem(align, QStringLiteral("mnuFormatAlignMiddles"), QStringLiteral("&Middles"), QString(),
+            &frmMain::MiddleAlignSelectedObjects);
+    AddItem(align, QStringLiteral("mnuFormatAlignBottoms"), QStringLiteral("&Bottoms"), QString(),
+            &frmMain::BottomAlignSelectedObjects);
     QMenu* center = AddPopup(format, QStringLiteral("mnuFormatCenter"), QStringLiteral("&Center"));
     QMenu* centerPage = AddPopup(center, QStringLiteral("mnuFormatCenterPage"), QStringLiteral("In &Page"));
-    wrap(AddItem(centerPage, QStringLiteral("mnuFormatCenterPageHorizontal"), QStringLiteral("&Horizontal"),
-                 QString()),
-         [this] { CenterSelectedObjectsInPageHorizontal(); });
-    wrap(AddItem(centerPage, QStringLiteral("mnuFormatCenterPageVertical"), QStringLiteral("&Vertical"), QString()),
-         [this] { CenterSelectedObjectsInPageVertical(); });
+    AddItem(centerPage, QStringLiteral("mnuFormatCenterPageHorizontal"), QStringLiteral("&Horizontal"), QString(),
+            &frmMain::CenterSelectedObjectsInPageHorizontal);
+    AddItem(centerPage, QStringLiteral("mnuFormatCenterPageVertical"), QStringLiteral("&Vertical"), QString(),
+            &frmMain::CenterSelectedObjectsInPageVertical);
     QMenu* centerSchema = AddPopup(center, QStringLiteral("mnuFormatCenterSchema"), QStringLiteral("In &Schema"));
-    wrap(AddItem(centerSchema, QStringLiteral("mnuFormatCenterSchemaHorizontal"), QStringLiteral("&Horizontal"),
-                 QString()),
-         [this] { CenterSelectedObjectsInSchemaHorizontal(); });
-    wrap(AddItem(centerSchema, QStringLiteral("mnuFormatCenterSchemaVertical"), QStringLiteral("&Vertical"),
-                 QString()),
-         [this] { CenterSelectedObjectsInSchemaVertical(); });
+    AddItem(centerSchema, QStringLiteral("mnuFormatCenterSchemaHorizontal"), QStringLiteral("&Horizontal"), QString(),
+            &frmMain::CenterSelectedObjectsInSchemaHorizontal);
+    AddItem(centerSchema, QStringLiteral("mnuFormatCenterSchemaVertical"), QStringLiteral("&Vertical"), QString(),
+            &frmMain::CenterSelectedObjectsInSchemaVertical);
     QMenu* spacing = AddPopup(format, QStringLiteral("mnuFormatSpacing"), QStringLiteral("&Spacing"));
     QMenu* horizontal = AddPopup(spacing, QStringLiteral("mnuFormatSpacingHorizontal"), QStringLiteral("&Horizontal"));
-    wrap(AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalMakeEqual"), QStringLiteral("Make &Equal"),
-                 QString()),
-         [this] { EqualHorizontalSpacing(); });
-    wrap(AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalIncrease"), QStringLiteral("&Increase"),
-                 QString()),
-         [this] { IncreaseHorizontalSpacing(); });
-    wrap(AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalDecrease"), QStringLiteral("&Decrease"),
-                 QString()),
-         [this] { DecreaseHorizontalSpacing(); });
-    wrap(AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalRemove"), QStringLiteral("&Remove"),
-                 QString()),
-         [this] { RemoveHorizontalSpacing(); });
+    AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalMakeEqual"), QStringLiteral("Make &Equal"), QString(),
+            &frmMain::EqualHorizontalSpacing);
+    AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalIncrease"), QStringLiteral("&Increase"), QString(),
+            &frmMain::IncreaseHorizontalSpacing);
+    AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalDecrease"), QStringLiteral("&Decrease"), QString(),
+            &frmMain::DecreaseHorizontalSpacing);
+    AddItem(horizontal, QStringLiteral("mnuFormatSpacingHorizontalRemove"), QStringLiteral("&Remove"), QString(),
+            &frmMain::RemoveHorizontalSpacing);
     QMenu* vertical = AddPopup(spacing, QStringLiteral("mnuFormatSpacingVertical"), QStringLiteral("&Vertical"));
-    wrap(AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalMakeEqual"), QStringLiteral("Make &Equal"),
-                 QString()),
-         [this] { EqualVerticalSpacing(); });
-    wrap(AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalIncrease"), QStringLiteral("&Increase"), QString()),
-         [this] { IncreaseVerticalSpacing(); });
-    wrap(AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalDecrease"), QStringLiteral("&Decrease"), QString()),
-         [this] { DecreaseVerticalSpacing(); });
-    wrap(AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalRemove"), QStringLiteral("&Remove"), QString()),
-         [this] { RemoveVerticalSpacing(); });
+    AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalMakeEqual"), QStringLiteral("Make &Equal"), QString(),
+            &frmMain::EqualVerticalSpacing);
+    AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalIncrease"), QStringLiteral("&Increase"), QString(),
+            &frmMain::IncreaseVerticalSpacing);
+    AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalDecrease"), QStringLiteral("&Decrease"), QString(),
+            &frmMain::DecreaseVerticalSpacing);
+    AddItem(vertical, QStringLiteral("mnuFormatSpacingVerticalRemove"), QStringLiteral("&Remove"), QString(),
+            &frmMain::RemoveVerticalSpacing);
     separator(format, QString());
     QMenu* foreignKeys = AddPopup(format, QStringLiteral("mnuFormatForeignKeys"), QStringLiteral("Foreign &Keys"));
     QMenu* straighten =

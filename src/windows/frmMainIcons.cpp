@@ -2,6 +2,7 @@
 // clicks.
 
 #include "frmMain.h"
+#include "frmMainToolbarRows.h"
 
 #include "modIconRegistry.h"
 #include "modUtilities.h"
@@ -43,23 +44,6 @@ QMenu* SubPopup(QMenu* menu, int position)
     return position >= 0 && position < actions.size() ? actions.at(position)->menu() : nullptr;
 }
 
-const char* const StandardToolbarTips[25] = {
-    "New ( Ctrl+N )", "Open ( Ctrl+O )", "Save ( Ctrl+S )", "", "Print Preview", "Print ( Ctrl+P )", "",
-    "Undo ( Ctrl+Z )", "Redo ( Ctrl+Y )", "", "Cut ( Ctrl+X )", "Copy ( Ctrl+C )", "Paste ( Ctrl+V )",
-    "Delete ( Del )", "", "Insert Comment",
-    "Insert Foreign Key ( Ctrl+F ) - with selected Table(s) ( Ctrl+Shift+F )",
-    "Insert Stored Procedure ( Ctrl+R ) - with selected Table ( Ctrl+Shift+R )",
-    "Insert Table ( Ctrl+T ) - with Foreign Key(s) to selected Table(s) ( Ctrl+Shift+T )",
-    "Insert Unique Constraint ( Ctrl+U ) - with selected Table ( Ctrl+Shift+U )",
-    "Insert View ( Ctrl+W ) - with selected Table(s)/View(s) ( Ctrl+Shift+W )", "", "Zoom Out ( Ctrl+PgDn )",
-    "Normal Size ( Ctrl+Home )", "Zoom In ( Ctrl+PgUp )"};
-
-const char* const StandardImageKeys[25] = {
-    "FileNew", "FileOpen", "FileSave", "", "PrintPreview", "Print", "", "EditUndo", "EditRedo", "",
-    "EditCut", "EditCopy", "EditPaste", "EditDelete", "", "InsertComment", "InsertForeignKey",
-    "InsertStoredProcedure", "InsertTable", "InsertUniqueConstraint", "InsertView", "", "ZoomOut", "Zoom",
-    "ZoomIn"};
-
 } // namespace frmMainIcons_
 
 // ---- Toolbar images --------------------------------------------------------
@@ -69,17 +53,12 @@ void frmMain::InitializeToolbarIcons()
     using namespace frmMainIcons_;
     try {
         for (int32_t index = 1; index <= 25; ++index) {
-            const QString key = QString::fromLatin1(StandardImageKeys[index - 1]);
+            const QString key = QString::fromLatin1(frmMain_::StandardButtonRows()[size_t(index - 1)].imageKey);
             if (!key.isEmpty())
                 StandardButton(index)->setIcon(RequiredIcon(key));
         }
         for (int32_t index : {1, 2, 4, 5, 6, 8}) {
-            const QString key = index == 1   ? QStringLiteral("BringToFront")
-                                : index == 2 ? QStringLiteral("SendToBack")
-                                : index == 4 ? QStringLiteral("AlignLefts")
-                                : index == 5 ? QStringLiteral("CenterPageHorizontal")
-                                : index == 6 ? QStringLiteral("EqualHorizontalSpacing")
-                                             : QStringLiteral("Unlocked");
+            const QString key = QString::fromLatin1(frmMain_::FormatButtonRows()[size_t(index - 1)].imageKey);
             const QIcon icon = RequiredIcon(key);
             if (QToolButton* dropDown = FormatDropDown(index))
                 dropDown->setIcon(icon);
@@ -337,8 +316,9 @@ void frmMain::tbrFormatMenuShortcuts_MouseMove(int16_t button, int16_t shift, fl
 QString frmMain::ButtonRowToolbarTip(bool formatToolbar, int32_t index) const
 {
     if (!formatToolbar)
-        return index >= 1 && index <= 25 ? QString::fromLatin1(frmMainIcons_::StandardToolbarTips[index - 1])
-                                         : QString();
+        return index >= 1 && index <= 25
+                   ? QString::fromLatin1(frmMain_::StandardButtonRows()[size_t(index - 1)].toolbarTip)
+                   : QString();
     if (index >= 4 && index <= 6) {
         if (QAction* item = FormatDropDownItem(index, m_formatTags[size_t(index - 1)]))
             return item->text();
@@ -347,9 +327,8 @@ QString frmMain::ButtonRowToolbarTip(bool formatToolbar, int32_t index) const
     if (index == 8)
         return CleanString(MenuItem(QStringLiteral("mnuFormatLock"))->text(), QStringLiteral("&")) +
                QStringLiteral(" ( Ctrl+L )");
-    return QString::fromLatin1(index == 1   ? "Bring To Front ( Ctrl+J )"
-                               : index == 2 ? "Send To Back ( Ctrl+K )"
-                                            : "");
+    return QString::fromLatin1(index >= 1 && index <= 8 ? frmMain_::FormatButtonRows()[size_t(index - 1)].toolbarTip
+                                                        : "");
 }
 
 QString frmMain::ButtonToolTip(bool formatToolbar, int32_t index) const

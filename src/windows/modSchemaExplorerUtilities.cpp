@@ -35,30 +35,46 @@ namespace {
 constexpr int32_t kExplorerWhite = 0xFFFFFF;
 const QChar kExplorerNul(QChar::Null);
 
-// One kind folder: its key, caption and the kind letter and tag of its nodes.
+// One kind folder: its key, caption, the kind letter and tag of its nodes
+// (the Scripts folder has no letter; its tag is the kind its Add acts on)
+// and its loader.
 struct ExplorerFolder {
     const char* key;
     const char* caption;
     char letter;
     int32_t tag;
+    void (*load)(CDatabaseSchema&, CTreeView*);
 };
 
 // In the order the folders are added (also the order of their captions).
 const ExplorerFolder kExplorerFolders[] = {
-    {"CheckConstraints", "Check Constraints", 'C', enuSchemaObjectCheckConstraint},
-    {"Comments", "Comments", 'O', enuSchemaObjectComment},
-    {"ForeignKeys", "Foreign Keys", 'K', enuSchemaObjectForeignKey},
-    {"Functions", "Functions", 'F', enuSchemaObjectFunction},
-    {"Indexes", "Indexes", 'I', enuSchemaObjectIndex},
-    {"Rules", "Rules", 'R', enuSchemaObjectRule},
-    {"Scripts", "Scripts", 0, 0},
-    {"StoredProcedures", "Stored Procedures", 'P', enuSchemaObjectStoredProcedure},
-    {"Tables", "Tables", 'T', enuSchemaObjectTable},
-    {"Triggers", "Triggers", 'G', enuSchemaObjectTrigger},
-    {"Types", "Types", 'Y', enuSchemaObjectType},
-    {"UniqueConstraints", "Unique Constraints", 'U', enuSchemaObjectUniqueConstraint},
-    {"Views", "Views", 'V', enuSchemaObjectView},
+    {"CheckConstraints", "Check Constraints", 'C', enuSchemaObjectCheckConstraint,
+     modSchemaExplorerUtilities::LoadSchemaExplorerCheckConstraints},
+    {"Comments", "Comments", 'O', enuSchemaObjectComment, modSchemaExplorerUtilities::LoadSchemaExplorerComments},
+    {"ForeignKeys", "Foreign Keys", 'K', enuSchemaObjectForeignKey,
+     modSchemaExplorerUtilities::LoadSchemaExplorerForeignKeys},
+    {"Functions", "Functions", 'F', enuSchemaObjectFunction, modSchemaExplorerUtilities::LoadSchemaExplorerFunctions},
+    {"Indexes", "Indexes", 'I', enuSchemaObjectIndex, modSchemaExplorerUtilities::LoadSchemaExplorerIndexes},
+    {"Rules", "Rules", 'R', enuSchemaObjectRule, modSchemaExplorerUtilities::LoadSchemaExplorerRules},
+    {"Scripts", "Scripts", 0, enuSchemaObjectBeforeScript, modSchemaExplorerUtilities::LoadSchemaExplorerScripts},
+    {"StoredProcedures", "Stored Procedures", 'P', enuSchemaObjectStoredProcedure,
+     modSchemaExplorerUtilities::LoadSchemaExplorerStoredProcedures},
+    {"Tables", "Tables", 'T', enuSchemaObjectTable, modSchemaExplorerUtilities::LoadSchemaExplorerTables},
+    {"Triggers", "Triggers", 'G', enuSchemaObjectTrigger, modSchemaExplorerUtilities::LoadSchemaExplorerTriggers},
+    {"Types", "Types", 'Y', enuSchemaObjectType, modSchemaExplorerUtilities::LoadSchemaExplorerTypes},
+    {"UniqueConstraints", "Unique Constraints", 'U', enuSchemaObjectUniqueConstraint,
+     modSchemaExplorerUtilities::LoadSchemaExplorerUniqueConstraints},
+    {"Views", "Views", 'V', enuSchemaObjectView, modSchemaExplorerUtilities::LoadSchemaExplorerViews},
 };
+
+const ExplorerFolder* ExplorerFolderOfKey(const QString& key)
+{
+    for (const ExplorerFolder& folder : kExplorerFolders) {
+        if (key == QLatin1String(folder.key))
+            return &folder;
+    }
+    return nullptr;
+}
 
 const ExplorerFolder* ExplorerFolderOfKind(int32_t kind)
 {
@@ -67,6 +83,12 @@ const ExplorerFolder* ExplorerFolderOfKind(int32_t kind)
             return &folder;
     }
     return nullptr;
+}
+
+// An object node's key: the folder's kind letter, a NUL and the object's ID.
+QString ExplorerObjectNodeKey(const ExplorerFolder& folder, int32_t objectID)
+{
+    return QString(QChar::fromLatin1(folder.letter)) + kExplorerNul + QString::number(objectID);
 }
 
 int32_t ExplorerKindCount(const CDatabaseSchema& document, int32_t kind)
@@ -120,17 +142,16 @@ void AddExplorerPlaceholder(CTreeView* tree, QTreeWidgetItem* folder, const QStr
 
 // The shared body of the twelve object loaders: object i gives its ID and
 // its node text.
-void LoadExplorerObjectFolder(CTreeView* tree, const char* folderKey, int32_t count,
+void LoadExplorerObjectFolder(CDatabaseSchema& document, CTreeView* tree, int32_t kind,
                               const std::function<std::pair<int32_t, QString>(int32_t)>& objectAt)
 {
-    const QString key = QLatin1String(folderKey);
-    const ExplorerFolder* folder = nullptr;
-    for (const ExplorerFolder& each : kExplorerFolders) {
-        if (key == QLatin1String(each.key))
-            folder = &each;
-    }
+    const ExplorerFolder* folder = ExplorerFolderOfKind(kind);
+    if (!folder)
+        RaiseObjectNotSet();
+    const QString key = QLatin1String(folder->key);
+    const int32_t count = ExplorerKindCount(document, kind);
     QTreeWidgetItem* node = modSchemaExplorerUtilities::PrepareParentNodeForLoad(tree, key);
-    if (!node || !folder)
+    if (!node)
         RaiseObjectNotSet();
     node->setText(0, modSchemaExplorerUtilities::BuildParentNodeText(QLatin1String(folder->caption), count));
     node->setBackground(0, QColor(Qt::white));
@@ -145,8 +166,7 @@ void LoadExplorerObjectFolder(CTreeView* tree, const char* folderKey, int32_t co
     }
     for (int32_t i = 1; i <= count; ++i) {
         const auto [id, text] = objectAt(i);
-        AddExplorerNode(tree, node, QString(QChar::fromLatin1(folder->letter)) + kExplorerNul + QString::number(id),
-                        text, folder->tag);
+        AddExplorerNode(tree, node, ExplorerObjectNodeKey(*folder, id), text, folder->tag);
         CatchUp(i, 25);
     }
 }
@@ -176,30 +196,11 @@ void RestoreExplorerSelection(CTreeView* tree, const QString& key, const QString
 // Runs the loader of the folder key; false when the key names no folder.
 bool RunExplorerFolderLoader(CDatabaseSchema& document, CTreeView* tree, const QString& folderKey)
 {
-    using namespace modSchemaExplorerUtilities;
-    using Loader = void (*)(CDatabaseSchema&, CTreeView*);
-    static const std::pair<const char*, Loader> loaders[] = {
-        {"CheckConstraints", LoadSchemaExplorerCheckConstraints},
-        {"Comments", LoadSchemaExplorerComments},
-        {"ForeignKeys", LoadSchemaExplorerForeignKeys},
-        {"Functions", LoadSchemaExplorerFunctions},
-        {"Indexes", LoadSchemaExplorerIndexes},
-        {"Rules", LoadSchemaExplorerRules},
-        {"Scripts", LoadSchemaExplorerScripts},
-        {"StoredProcedures", LoadSchemaExplorerStoredProcedures},
-        {"Tables", LoadSchemaExplorerTables},
-        {"Triggers", LoadSchemaExplorerTriggers},
-        {"Types", LoadSchemaExplorerTypes},
-        {"UniqueConstraints", LoadSchemaExplorerUniqueConstraints},
-        {"Views", LoadSchemaExplorerViews},
-    };
-    for (const auto& [key, loader] : loaders) {
-        if (folderKey == QLatin1String(key)) {
-            loader(document, tree);
-            return true;
-        }
-    }
-    return false;
+    const ExplorerFolder* folder = ExplorerFolderOfKey(folderKey);
+    if (!folder)
+        return false;
+    folder->load(document, tree);
+    return true;
 }
 
 } // namespace
@@ -269,11 +270,17 @@ QString BuildSchemaExplorerObjectNodeKey(int32_t kind, int32_t objectID)
                                QStringLiteral("Unknown Object Type: ") + QString::number(kind));
             return QString();
         }
-        return QString(QChar::fromLatin1(folder->letter)) + kExplorerNul + QString::number(objectID);
+        return ExplorerObjectNodeKey(*folder, objectID);
     } catch (...) {
         ReportFailure(ExplorerProcedure("BuildSchemaExplorerObjectNodeKey"));
         return QString();
     }
+}
+
+int32_t GetSchemaExplorerFolderKind(const QString& folderKey)
+{
+    const ExplorerFolder* folder = ExplorerFolderOfKey(folderKey);
+    return folder ? folder->tag : 0;
 }
 
 QString BuildParentNodeText(const QString& caption, int32_t count)
@@ -374,11 +381,11 @@ void ShowSchemaExplorerTree(CTreeView* tree)
 
 // ---- Loaders ----
 
-#define EXPLORER_LOADER(Name, folderKey, Count, Getter, Body)                                            \
+#define EXPLORER_LOADER(Name, Kind, Getter, Body)                                                      \
     void Name(CDatabaseSchema& document, CTreeView* tree)                                                \
     {                                                                                                    \
         try {                                                                                            \
-            LoadExplorerObjectFolder(tree, folderKey, document.Count(), [&](int32_t i) {                 \
+            LoadExplorerObjectFolder(document, tree, Kind, [&](int32_t i) {                              \
                 auto* object = document.Getter(i);                                                       \
                 if (!object)                                                                             \
                     RaiseObjectNotSet();                                                                 \
@@ -389,30 +396,29 @@ void ShowSchemaExplorerTree(CTreeView* tree)
         }                                                                                                \
     }
 
-EXPLORER_LOADER(LoadSchemaExplorerCheckConstraints, "CheckConstraints", lngCheckConstraintCount, clsCheckConstraint,
+EXPLORER_LOADER(LoadSchemaExplorerCheckConstraints, enuSchemaObjectCheckConstraint, clsCheckConstraint,
                 std::make_pair(object->lngCheckConstraintID(), object->strCheckConstraintName()))
-EXPLORER_LOADER(LoadSchemaExplorerComments, "Comments", lngCommentCount, clsComment,
+EXPLORER_LOADER(LoadSchemaExplorerComments, enuSchemaObjectComment, clsComment,
                 std::make_pair(object->lngCommentID(), MarkHidden(object->GetCommentName(), object->blnDisplay())))
-EXPLORER_LOADER(LoadSchemaExplorerForeignKeys, "ForeignKeys", lngForeignKeyCount, clsForeignKey,
+EXPLORER_LOADER(LoadSchemaExplorerForeignKeys, enuSchemaObjectForeignKey, clsForeignKey,
                 std::make_pair(object->lngForeignKeyID(), object->strForeignKeyName()))
-EXPLORER_LOADER(LoadSchemaExplorerFunctions, "Functions", lngFunctionCount, clsFunction,
+EXPLORER_LOADER(LoadSchemaExplorerFunctions, enuSchemaObjectFunction, clsFunction,
                 std::make_pair(object->lngFunctionID(), object->strFunctionName()))
-EXPLORER_LOADER(LoadSchemaExplorerIndexes, "Indexes", lngIndexCount, clsIndex,
+EXPLORER_LOADER(LoadSchemaExplorerIndexes, enuSchemaObjectIndex, clsIndex,
                 std::make_pair(object->lngIndexID(), object->strIndexName()))
-EXPLORER_LOADER(LoadSchemaExplorerRules, "Rules", lngRuleCount, clsRule,
+EXPLORER_LOADER(LoadSchemaExplorerRules, enuSchemaObjectRule, clsRule,
                 std::make_pair(object->lngRuleID(), object->strRuleName()))
-EXPLORER_LOADER(LoadSchemaExplorerStoredProcedures, "StoredProcedures", lngStoredProcedureCount, clsStoredProcedure,
+EXPLORER_LOADER(LoadSchemaExplorerStoredProcedures, enuSchemaObjectStoredProcedure, clsStoredProcedure,
                 std::make_pair(object->lngStoredProcedureID(), object->strStoredProcedureName()))
-EXPLORER_LOADER(LoadSchemaExplorerTables, "Tables", lngTableCount, clsTable,
+EXPLORER_LOADER(LoadSchemaExplorerTables, enuSchemaObjectTable, clsTable,
                 std::make_pair(object->lngTableID(), MarkHidden(object->strTableName(), object->blnDisplay())))
-EXPLORER_LOADER(LoadSchemaExplorerTriggers, "Triggers", lngTriggerCount, clsTrigger,
+EXPLORER_LOADER(LoadSchemaExplorerTriggers, enuSchemaObjectTrigger, clsTrigger,
                 std::make_pair(object->lngTriggerID(), object->strTriggerName()))
-EXPLORER_LOADER(LoadSchemaExplorerTypes, "Types", lngTypeCount, clsType,
+EXPLORER_LOADER(LoadSchemaExplorerTypes, enuSchemaObjectType, clsType,
                 std::make_pair(object->lngTypeID(), object->strTypeName()))
-EXPLORER_LOADER(LoadSchemaExplorerUniqueConstraints, "UniqueConstraints", lngUniqueConstraintCount,
-                clsUniqueConstraint,
+EXPLORER_LOADER(LoadSchemaExplorerUniqueConstraints, enuSchemaObjectUniqueConstraint, clsUniqueConstraint,
                 std::make_pair(object->lngUniqueConstraintID(), object->strUniqueConstraintName()))
-EXPLORER_LOADER(LoadSchemaExplorerViews, "Views", lngViewCount, clsView,
+EXPLORER_LOADER(LoadSchemaExplorerViews, enuSchemaObjectView, clsView,
                 std::make_pair(object->lngViewID(), MarkHidden(object->strViewName(), object->blnDisplay())))
 
 #undef EXPLORER_LOADER
@@ -451,7 +457,7 @@ void LoadSchemaExplorerObjects(CDatabaseSchema& document, CTreeView* tree)
             RaiseObjectNotSet();
         tree->SetSorted(nullptr, false);
         for (const ExplorerFolder& folder : kExplorerFolders) {
-            RunExplorerFolderLoader(document, tree, QLatin1String(folder.key));
+            folder.load(document, tree);
             UserInterface().ProcessEvents();
         }
         SortTreeView(tree);

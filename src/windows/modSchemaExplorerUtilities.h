@@ -67,6 +67,9 @@ void ShowSchemaExplorerTree(CTreeView* tree);
 
 // ---- Building blocks ----
 QString BuildSchemaExplorerObjectNodeKey(int32_t kind, int32_t objectID);
+// The kind a folder's Add acts on (the Scripts folder: the before script);
+// 0 for a key that names no folder.
+int32_t GetSchemaExplorerFolderKind(const QString& folderKey);
 bool GetParentNodeKeyAndText(const CDatabaseSchema& document, int32_t kind, QString& folderKey, QString& folderText);
 QString BuildParentNodeText(const QString& caption, int32_t count);
 QTreeWidgetItem* PrepareParentNodeForLoad(CTreeView* tree, const QString& folderKey);

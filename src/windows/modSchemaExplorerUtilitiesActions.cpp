@@ -44,31 +44,6 @@ bool IsScriptNode(const QTreeWidgetItem* node)
     return IsSameText(tag, QStringLiteral("2"), 0) || IsSameText(tag, QStringLiteral("1"), 0);
 }
 
-// The kind code of a folder key, 0 for a key outside the folders.
-int32_t ExplorerFolderKind(const QString& key)
-{
-    static const std::pair<const char*, int32_t> folders[] = {
-        {"Scripts", enuSchemaObjectBeforeScript},
-        {"CheckConstraints", enuSchemaObjectCheckConstraint},
-        {"Comments", enuSchemaObjectComment},
-        {"ForeignKeys", enuSchemaObjectForeignKey},
-        {"Functions", enuSchemaObjectFunction},
-        {"Indexes", enuSchemaObjectIndex},
-        {"Rules", enuSchemaObjectRule},
-        {"StoredProcedures", enuSchemaObjectStoredProcedure},
-        {"Tables", enuSchemaObjectTable},
-        {"Triggers", enuSchemaObjectTrigger},
-        {"UniqueConstraints", enuSchemaObjectUniqueConstraint},
-        {"Types", enuSchemaObjectType},
-        {"Views", enuSchemaObjectView},
-    };
-    for (const auto& [folderKey, kind] : folders) {
-        if (key == QLatin1String(folderKey))
-            return kind;
-    }
-    return 0;
-}
-
 } // namespace
 
 namespace modSchemaExplorerUtilities {
@@ -167,7 +142,7 @@ bool AddSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* n
             return false;
         int32_t kind = 0;
         if (!node->parent()) {
-            kind = ExplorerFolderKind(CTreeView::Key(node));
+            kind = GetSchemaExplorerFolderKind(CTreeView::Key(node));
             if (kind == 0) {
                 WriteExplorerActionError("AddSchemaExplorerObject",
                                          QStringLiteral("Unrecongnized Key: ") + CTreeView::Key(node));
