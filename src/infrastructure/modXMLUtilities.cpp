@@ -1177,7 +1177,6 @@ bool XMLFragment::EnterContent(bool writesBytes)
         ++m_size;
         element.blnTagOpen = false;
     }
-    element.blnHasNode = true;
     element.blnHasBytes = element.blnHasBytes || writesBytes;
     return true;
 }
@@ -1267,20 +1266,27 @@ void XMLFragment::StartNode(const char* elementName, const QString& indentation)
     }
 }
 
+bool XMLFragment::StartAttribute(const char* attributeName)
+{
+    if (m_open.empty() || !m_open.back().blnTagOpen) {
+        m_blnFailed = true;
+        return false;
+    }
+    const size_t length = std::strlen(attributeName);
+    char* out = Room(length + 3);
+    out[0] = ' ';
+    std::memcpy(out + 1, attributeName, length);
+    out[length + 1] = '=';
+    out[length + 2] = '"';
+    m_size += length + 3;
+    return true;
+}
+
 void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
 {
     try {
-        if (m_open.empty() || !m_open.back().blnTagOpen) {
-            m_blnFailed = true;
+        if (!StartAttribute(attributeName))
             return;
-        }
-        const size_t length = std::strlen(attributeName);
-        char* out = Room(length + 3);
-        out[0] = ' ';
-        std::memcpy(out + 1, attributeName, length);
-        out[length + 1] = '=';
-        out[length + 2] = '"';
-        m_size += length + 3;
         WriteEscaped(value, true, false);
         WriteBytes("\"", 1);
     } catch (...) {
@@ -1291,19 +1297,11 @@ void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
 void XMLFragment::SetNumberAttribute(const char* attributeName, int64_t value)
 {
     try {
-        if (m_open.empty() || !m_open.back().blnTagOpen) {
-            m_blnFailed = true;
+        if (!StartAttribute(attributeName))
             return;
-        }
-        const size_t length = std::strlen(attributeName);
-        char* out = Room(length + 3 + 24);
-        char* const start = out;
-        *out++ = ' ';
-        std::memcpy(out, attributeName, length);
-        out += length;
-        *out++ = '=';
-        *out++ = '"';
-        out = std::to_chars(out, out + 21, value).ptr;
+        // A 64-bit number and the closing quote.
+        char* const start = Room(21);
+        char* out = std::to_chars(start, start + 20, value).ptr;
         *out++ = '"';
         m_size += size_t(out - start);
     } catch (...) {

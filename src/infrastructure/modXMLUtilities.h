@@ -188,7 +188,6 @@ private:
         const char* name;
         int32_t ordinal;          // counted from 0 in the run, in document order
         bool blnTagOpen = true;   // the start tag waits for more attributes
-        bool blnHasNode = false;  // a child node was made, empty text included
         bool blnHasBytes = false; // the content writes bytes
     };
     // The text as the helpers convert it, escaped for an attribute value or
@@ -208,6 +207,9 @@ private:
     // The element the next node goes into: its start tag closed and its
     // content marked; false at the run's own level.
     bool EnterContent(bool writesBytes);
+    // Writes ` name="` inside the open start tag; false (the run spoilt)
+    // when no start tag is open.
+    bool StartAttribute(const char* attributeName);
     void Reset();
 
     pugi::xml_node m_parent;

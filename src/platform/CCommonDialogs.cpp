@@ -20,8 +20,7 @@ public:
     void SetFormValues(const QString& title, const QString& initialFolder, const QString& fileName,
                        const QString& defaultExtension, const QString& description, bool forceExtension) override
     {
-        m_givenTitle = title;
-        m_title = title.isEmpty() ? QStringLiteral("Save ") + description + QStringLiteral(" as") : title;
+        m_title = title;
         m_initialFolder = initialFolder;
         m_fileName = fileName;
         m_defaultExtension = defaultExtension;
@@ -34,7 +33,7 @@ public:
         try {
             m_result = 2;
             if (m_chooser) {
-                m_path = m_chooser(m_givenTitle, m_initialFolder, m_fileName, m_defaultExtension, m_description,
+                m_path = m_chooser(m_title, m_initialFolder, m_fileName, m_defaultExtension, m_description,
                                    m_forceExtension);
                 m_result = m_path.isEmpty() ? 2 : 1;
                 return;
@@ -42,7 +41,9 @@ public:
             const QString extension = m_defaultExtension.startsWith(QLatin1Char('.')) ? m_defaultExtension.mid(1)
                                                                                         : m_defaultExtension;
             udtFileDialogRequest request;
-            request.title = m_title;
+            // Without a title of its own, the dialog says what it saves.
+            request.title =
+                m_title.isEmpty() ? QStringLiteral("Save ") + m_description + QStringLiteral(" as") : m_title;
             request.initialFolder = m_initialFolder;
             request.fileName = m_fileName;
             request.defaultExtension = extension;
@@ -68,7 +69,6 @@ public:
 private:
     QPointer<QWidget> m_owner;
     CCommonDialogs::SaveAsChooser m_chooser;
-    QString m_givenTitle;
     QString m_title;
     QString m_initialFolder;
     QString m_fileName;

@@ -404,9 +404,7 @@ void SelectTreeViewNodeByKey(CTreeView* tree, const QString& key, bool collapseO
         DeselectAllTreeViewNodes(tree);
         if (collapseOthers)
             CollapseAllTreeViewNodes(tree);
-        int32_t index = 0;
-        if (IsKeyInTreeView(tree, key, index)) {
-            QTreeWidgetItem* node = tree->Node(index);
+        if (QTreeWidgetItem* node = key.isEmpty() ? nullptr : tree->NodeByKey(key)) {
             tree->setCurrentItem(node);
             node->setSelected(true);
         }
