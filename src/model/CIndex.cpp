@@ -436,6 +436,19 @@ int32_t CIndex::ParentColumnPosition(const QString& columnName) const
     return table ? table->IsColumnInTable(columnName) : 0;
 }
 
+void CIndex::FindParentObject(CTable*& table, CView*& view) const
+{
+    table = nullptr;
+    view = nullptr;
+    if (!m_dbsParent || m_lngParentTableID <= 0)
+        return;
+    int32_t position = 0;
+    if (m_dbsParent->IsValidViewID(m_lngParentTableID, position))
+        view = m_dbsParent->clsView(position);
+    else if (m_dbsParent->IsValidTableID(m_lngParentTableID, position))
+        table = m_dbsParent->clsTable(position);
+}
+
 bool CIndex::IsIndexableParentColumn(int32_t position, QString& message) const
 {
     message.clear();

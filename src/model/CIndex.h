@@ -156,10 +156,12 @@ public:
 private:
     bool SaveIndexAttributes(XMLFragment& fragment);
     bool SaveAllColumns(XMLFragment& fragment, const QString& indentation);
-    bool LoadIndexAttributes(const pugi::xml_node& element);
+    // values: the element's attributes in the reader's order (one walk).
+    bool LoadIndexAttributes(const char* const* values);
     bool LoadIndexProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& columnsElement);
-    bool LoadColumn(const pugi::xml_node& columnElement);
+    // table or view: the parent FindParentObject found (both null: none).
+    bool LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view);
     // The reader's log entries: reader, the index's full name, close
     // and text; a failure entry ends in ".  Error#" and the error.
     void LogReaderEntry(const QString& reader, const QString& close, const QString& text);
@@ -184,6 +186,9 @@ private:
     // none), and whether its data type may be indexed (a view's columns
     // carry no data type of their own: always true).
     int32_t ParentColumnPosition(const QString& columnName) const;
+    // The parent as one lookup finds it: the view when a view has the ID,
+    // else the table; both null when neither has it. Nothing is reported.
+    void FindParentObject(CTable*& table, CView*& view) const;
     bool IsIndexableParentColumn(int32_t position, QString& message) const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

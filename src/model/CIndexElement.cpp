@@ -3,6 +3,7 @@
 #include "CIndex.h"
 #include "CIndexInternal.h"
 
+#include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "CView.h"
@@ -12,6 +13,8 @@
 #include "modXMLUtilities.h"
 
 #include <QScopeGuard>
+
+#include <cstring>
 
 using textconstants::CRLF;
 
@@ -26,7 +29,7 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeNameUpper(child), child))
+        if (!visit(NodeNameUpperKey(child), child))
             return;
     }
 }
@@ -141,13 +144,54 @@ void CIndex::LogColumnEntry(const QString& tableName, const QString& problem, co
                    CRLF + QStringLiteral("Table: ") + tableName + CRLF + problem + CRLF + outcome);
 }
 
+namespace {
+
+// The attributes of the "Index" element, found in one walk.
+enum IndexElementAttribute : size_t {
+    IndexAttributeRootName,
+    IndexAttributeParent,
+    IndexAttributeUseCustomName,
+    IndexAttributeCustomPrefix,
+    IndexAttributeCustomSuffix,
+    IndexAttributeType,
+    IndexAttributeCount
+};
+
+const QString* IndexAttributeNames()
+{
+    static const QString names[IndexAttributeCount] = {
+        QStringLiteral("strRootName"),     QStringLiteral("strParentObjectRootName"),
+        QStringLiteral("blnUseCustomName"), QStringLiteral("strCustomPrefix"),
+        QStringLiteral("strCustomSuffix"), QStringLiteral("strIndexType")};
+    return names;
+}
+
+// The attributes of an index's "Column" element.
+const QString* IndexColumnAttributeNames()
+{
+    static const QString names[2] = {QStringLiteral("strColumnName"), QStringLiteral("lngSortOrder")};
+    return names;
+}
+
+// The sort order as ReadStrictInt32 reads the attribute's text; a lone digit
+// (what the writer writes) is taken from the byte.
+int32_t ReadIndexSortOrder(const char* value)
+{
+    if (value && value[0] >= '0' && value[0] <= '9' && value[1] == '\0')
+        return value[0] - '0';
+    return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
+}
+
+} // namespace
+
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
     const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
-        m_properties.strRootName =
-            GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);
-        if (LoadIndexAttributes(element) && LoadIndexProperties(element)) {
+        const char* values[IndexAttributeCount];
+        AttributeValues(element, IndexAttributeNames(), values, IndexAttributeCount);
+        m_properties.strRootName = AttributeText(values[IndexAttributeRootName], m_properties.strRootName, true);
+        if (LoadIndexAttributes(values) && LoadIndexProperties(element)) {
             m_blnDirty = false;
             return true;
         }
@@ -158,12 +202,12 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
     }
 }
 
-bool CIndex::LoadIndexAttributes(const pugi::xml_node& element)
+bool CIndex::LoadIndexAttributes(const char* const* values)
 {
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString parent = GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
+        const QString parent = AttributeText(values[IndexAttributeParent], QString(), true);
         // Tables first, then views (views are read before indexes; the
         // lookups are silent while the document loads).
         int32_t parentID = 0;
@@ -180,19 +224,22 @@ bool CIndex::LoadIndexAttributes(const pugi::xml_node& element)
         m_lngParentTableID = parentID;
         // Only an index written with a custom name carries the attribute.
         m_properties.blnUseCustomName =
-            ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"), QStringLiteral("False"), true));
+            ReadAttributeFlag(values[IndexAttributeUseCustomName], QStringLiteral("False"), true);
         if (m_properties.blnUseCustomName) {
             ::udtNamingConventionItem& item = m_properties.udtNamingConventionItem;
-            item.strPrefix = GetAttribute(element, QStringLiteral("strCustomPrefix"), QString(), false);
-            item.strSuffix = GetAttribute(element, QStringLiteral("strCustomSuffix"), QString(), false);
+            item.strPrefix = AttributeText(values[IndexAttributeCustomPrefix], QString(), false);
+            item.strSuffix = AttributeText(values[IndexAttributeCustomSuffix], QString(), false);
             item.strType = GetIndexTypeString(1);
             NamingConvention()->EnsureItemIsValid(item);
         }
-        m_properties.strRootName =
-            GetAttribute(element, QStringLiteral("strRootName"), m_properties.strRootName, true);
+        // The root was read before this step; the attribute gives the same text.
         m_properties.enuIndexType = 1;
-        const QString type = GetAttribute(element, QStringLiteral("strIndexType"), QStringLiteral("Clustered"), true);
-        if (type == QStringLiteral("Clustered"))
+        const char* type = values[IndexAttributeType];
+        const bool clustered = !type || std::strcmp(type, "Clustered") == 0
+                               || (std::strcmp(type, "NonClustered") != 0
+                                   && AttributeText(type, QStringLiteral("Clustered"), true)
+                                          == QStringLiteral("Clustered"));
+        if (clustered)
             SetIndexType(0, false, true);
         return true;
     } catch (...) {
@@ -205,8 +252,8 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
 {
     bool result = true;
     try {
-        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
-            if (name == QStringLiteral("COLUMNS"))
+        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+            if (name == "COLUMNS")
                 result = LoadAllColumns(child);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
@@ -223,8 +270,12 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
 {
     bool result = true;
     try {
-        WalkChildElements(columnsElement, [&](const QString& name, const pugi::xml_node& child) {
-            if (name != QStringLiteral("COLUMN")) {
+        // Reading columns changes no table or view: the parent is found once.
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        WalkChildElements(columnsElement, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+            if (!(name == "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }
@@ -235,7 +286,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
                                    + QStringLiteral("The rest of this Indexes columns will not be loaded."));
                 return false;
             }
-            result = LoadColumn(child);
+            result = LoadColumn(child, table, view);
             return result;
         });
         return result;
@@ -245,35 +296,44 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
     }
 }
 
-bool CIndex::LoadColumn(const pugi::xml_node& columnElement)
+bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view)
 {
     try {
+        const char* values[2];
+        AttributeValues(columnElement, IndexColumnAttributeNames(), values, 2);
         int32_t position = 0;
         QString name;
-        if (HasValidParentTable()) {
-            name = GetAttribute(columnElement, QStringLiteral("strColumnName"), QString(), true);
-            position = ParentColumnPosition(name);
+        if (table || view) {
+            name = AttributeText(values[0], QString(), true);
+            position = view ? view->IsColumnInView(name) : table->IsColumnInTable(name);
         }
-        const QString parentName = strParentTableName();
+        // The parent's full name goes into the log entries alone.
+        const auto parentName = [&] {
+            return view ? view->strViewName() : (table ? table->strTableName() : QString());
+        };
         if (position < 1) {
-            LogColumnEntry(parentName, QStringLiteral("Column not found: ") + name,
+            LogColumnEntry(parentName(), QStringLiteral("Column not found: ") + name,
                            QStringLiteral("Index will be dropped."));
             return false;
         }
         if (IsColumnReferenced(m_lngParentTableID, name)) {
-            LogColumnEntry(parentName, QStringLiteral("Column already loaded: ") + name,
+            LogColumnEntry(parentName(), QStringLiteral("Column already loaded: ") + name,
                            QStringLiteral("Column will be dropped."));
             return true;
         }
-        QString message;
-        if (!IsIndexableParentColumn(position, message)) {
-            LogColumnEntry(parentName, message, QStringLiteral("Index will be dropped."));
-            return false;
+        // A view's columns carry no data type of their own.
+        if (!view) {
+            QString message;
+            CColumn* column = table->clsColumn(position);
+            if (!column || !IsValidIndexColumnDatatype(ColumnStorageType(column->strDataType()), message)) {
+                LogColumnEntry(parentName(), message, QStringLiteral("Index will be dropped."));
+                return false;
+            }
         }
         ::udtIndexColumn column;
         column.strColumnName = name;
         column.lngColumnIndex = position;
-        column.lngSortOrder = ReadInt32Attribute(columnElement, QStringLiteral("lngSortOrder"), QStringLiteral("0"));
+        column.lngSortOrder = ReadIndexSortOrder(values[1]);
         m_columns.push_back(column);
         return true;
     } catch (...) {

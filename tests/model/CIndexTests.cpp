@@ -747,6 +747,51 @@ TEST_F(IndexTest, IndexReaderCases)
     setBlnGlobalUseCustomNames(false);
 }
 
+// The column entries name the parent table in full; the sort orders are read
+// as numbers whatever their width.
+TEST_F(IndexTest, IndexColumnReaderEntriesAndSortOrders)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    struct Case {
+        QString columns;
+        QList<int32_t> sortOrders;   // of the columns kept; empty: the index was dropped
+        QString message;             // the one entry shown, if any
+    };
+    const QString head = QStringLiteral("CIndex::LoadColumn(Orders_");
+    const std::vector<Case> cases = {
+        {QStringLiteral("<Column strColumnName=\"OrderDate\" lngSortOrder=\"1\"/>"
+                        "<Column strColumnName=\"CustomerID\" lngSortOrder=\"12\"/>"),
+         {1, 12}, QString()},
+        {QStringLiteral("<Column strColumnName=\"OrderDate\"/><Column strColumnName=\"CustomerID\" lngSortOrder=\"0\"/>"),
+         {0, 0}, QString()},
+        {QStringLiteral("<Column strColumnName=\"Missing\"/>"), {},
+         head + QStringLiteral("NI). Error.\r\nTable: Orders\r\nColumn not found: Missing\r\nIndex will be dropped.")},
+        {QStringLiteral("<Column strColumnName=\"OrderDate\"/><Column strColumnName=\"orderdate\"/>"), {0},
+         head + QStringLiteral("NI). Error.\r\nTable: Orders\r\nColumn already loaded: orderdate\r\n"
+                               "Column will be dropped.")},
+        {QStringLiteral("<Column strColumnName=\"Notes\"/>"), {},
+         head + QStringLiteral("NI). Error.\r\nTable: Orders\r\nAn Index column cannot consist of the ntext, text or "
+                               "image data types.\r\nIndex will be dropped.")},
+    };
+    for (const Case& c : cases) {
+        ui().Clear();
+        CIndex* index = LoadIndexText(QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"Orders\" "
+                                                     "strIndexType=\"NonClustered\"><Columns>")
+                                      + c.columns + QStringLiteral("</Columns></Index>"));
+        ASSERT_EQ(index != nullptr, !c.sortOrders.isEmpty()) << c.columns.toStdString();
+        if (c.message.isEmpty())
+            EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        else
+            EXPECT_EQ(Prompts(), QStringList{c.message});
+        if (!index)
+            continue;
+        ASSERT_EQ(index->lngColumnCount(), c.sortOrders.size());
+        for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
+            EXPECT_EQ(index->udtIndexColumn(i).lngSortOrder, c.sortOrders[i - 1]) << c.columns.toStdString();
+        dbs->DeleteIndex(index->lngIndexID(), false);
+    }
+}
+
 TEST_F(IndexTest, ReaderStopsAtSixteenColumns)
 {
     Columns many;
