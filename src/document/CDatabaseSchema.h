@@ -2366,22 +2366,23 @@ private:
     CSchemaObjectList<CIndex> m_clsIndexes;
     // The full names of the collection's indexes for the duplicate test, by
     // SameTextKey (the key of each index; a null key until it is named) and
-    // the indexes that reported a change since.
+    // the indexes that reported a change since (in report order, repeats
+    // allowed; an entry is used only while the index is in the map).
     mutable QHash<QString, std::vector<CIndex*>> m_indexesOfNameKey;
     mutable QHash<const CIndex*, QString> m_nameKeyOfIndex;
-    mutable QSet<const CIndex*> m_indexesToRename;
+    mutable std::vector<const CIndex*> m_indexesToRename;
     mutable bool m_blnIndexNamesStale = true;
     mutable uint64_t m_lngIndexNamesConventionStamp = 0;
     // The indexes of each table, each with its ordinal (rising in collection
     // order), the table and ordinal of each index, and the indexes that
-    // reported a change since.
+    // reported a change since (as m_indexesToRename).
     struct IndexPlace {
         int32_t lngTableID = 0;
         uint64_t lngOrdinal = 0;
     };
     mutable QHash<int32_t, std::vector<std::pair<uint64_t, CIndex*>>> m_indexesOfTable;
     mutable QHash<const CIndex*, IndexPlace> m_placeOfIndex;
-    mutable QSet<const CIndex*> m_indexesToRefile;
+    mutable std::vector<const CIndex*> m_indexesToRefile;
     mutable bool m_blnIndexTablesStale = true;
     mutable uint64_t m_lngLastIndexOrdinal = 0;
     QString m_strNewIndexName;

@@ -65,12 +65,24 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
     }
 }
 
+namespace {
+
+// Notes a reported index once in a row: one operation reports the same index
+// several times.
+void NoteReportedIndex(std::vector<const CIndex*>& reported, const CIndex* index)
+{
+    if (reported.empty() || reported.back() != index)
+        reported.push_back(index);
+}
+
+} // namespace
+
 void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
 {
     if (!m_blnIndexNamesStale && m_nameKeyOfIndex.contains(index))
-        m_indexesToRename.insert(index);
+        NoteReportedIndex(m_indexesToRename, index);
     if (!m_blnIndexTablesStale && m_placeOfIndex.contains(index))
-        m_indexesToRefile.insert(index);
+        NoteReportedIndex(m_indexesToRefile, index);
 }
 
 void CDatabaseSchema::MarkIndexNamesStale() const
@@ -122,6 +134,7 @@ void CDatabaseSchema::RefreshIndexTables() const
         m_indexesToRefile.clear();
         m_indexesOfTable.clear();
         m_placeOfIndex.clear();
+        m_placeOfIndex.reserve(m_clsIndexes.Count());
         for (CIndex* index : m_clsIndexes) {
             const IndexPlace place{index->lngParentTableID(), ++m_lngLastIndexOrdinal};
             m_indexesOfTable[place.lngTableID].emplace_back(place.lngOrdinal, index);
@@ -129,10 +142,10 @@ void CDatabaseSchema::RefreshIndexTables() const
         }
         return;
     }
-    if (m_indexesToRefile.isEmpty())
-        return;
-    const QSet<const CIndex*> moved = std::exchange(m_indexesToRefile, {});
-    for (const CIndex* reported : moved) {
+    // Indexes removed since their report are no longer in the map; an entry
+    // is looked at only when its index is. Filing changes no report.
+    for (size_t i = 0; i < m_indexesToRefile.size(); ++i) {
+        const CIndex* reported = m_indexesToRefile[i];
         const auto found = m_placeOfIndex.find(reported);
         if (found == m_placeOfIndex.end())
             continue;
@@ -149,6 +162,7 @@ void CDatabaseSchema::RefreshIndexTables() const
         entries.insert(at, {ordinal, index});
         m_placeOfIndex.insert(index, IndexPlace{tableID, ordinal});
     }
+    m_indexesToRefile.clear();
 }
 
 void CDatabaseSchema::DropIndexName(const CIndex* index) const
@@ -184,6 +198,8 @@ void CDatabaseSchema::RefreshIndexNames() const
     if (m_blnIndexNamesStale) {
         m_blnIndexNamesStale = false;
         m_indexesToRename.clear();
+        m_indexesOfNameKey.reserve(m_clsIndexes.Count());
+        m_nameKeyOfIndex.reserve(m_clsIndexes.Count());
         for (CIndex* index : m_clsIndexes) {
             if (!m_nameKeyOfIndex.contains(index))
                 name(index);
@@ -192,25 +208,28 @@ void CDatabaseSchema::RefreshIndexNames() const
         m_indexesToRename.clear();
         return;
     }
-    while (!m_indexesToRename.isEmpty()) {
-        const QSet<const CIndex*> renamed = std::exchange(m_indexesToRename, {});
-        for (const CIndex* reported : renamed) {
-            if (!m_nameKeyOfIndex.contains(reported))
+    // Indexes removed since their report are no longer in the map; an entry
+    // is looked at only when its index is. Reports made while naming are
+    // taken in the same walk.
+    for (size_t i = 0; i < m_indexesToRename.size(); ++i) {
+        const CIndex* reported = m_indexesToRename[i];
+        const auto filed = m_nameKeyOfIndex.constFind(reported);
+        if (filed == m_nameKeyOfIndex.constEnd())
+            continue;
+        // Only indexes of the collection are in the map: the pointer is live.
+        CIndex* index = const_cast<CIndex*>(reported);
+        // Most reports leave the name as it was: the index stays filed.
+        const QString filedKey = filed.value();
+        if (!filedKey.isNull()) {
+            thread_local QString key;
+            SameTextKeyInto(index->strIndexName(), key);
+            if (key == filedKey)
                 continue;
-            // Only indexes of the collection are in the map: the pointer is live.
-            CIndex* index = const_cast<CIndex*>(reported);
-            // Most reports leave the name as it was: the index stays filed.
-            const QString filedKey = m_nameKeyOfIndex.value(index);
-            if (!filedKey.isNull()) {
-                thread_local QString key;
-                SameTextKeyInto(index->strIndexName(), key);
-                if (key == filedKey)
-                    continue;
-            }
-            DropIndexName(index);
-            name(index);
         }
+        DropIndexName(index);
+        name(index);
     }
+    m_indexesToRename.clear();
 }
 
 int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
@@ -219,7 +238,7 @@ int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
     const int32_t position = m_clsIndexes.Append(std::move(index));
     if (!m_blnIndexNamesStale && appended && !m_nameKeyOfIndex.contains(appended)) {
         m_nameKeyOfIndex.insert(appended, QString());
-        m_indexesToRename.insert(appended);
+        NoteReportedIndex(m_indexesToRename, appended);
     }
     if (!m_blnIndexTablesStale && appended && !m_placeOfIndex.contains(appended)) {
         const IndexPlace place{appended->lngParentTableID(), ++m_lngLastIndexOrdinal};
@@ -233,10 +252,9 @@ std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
 {
     std::unique_ptr<CIndex> removed = m_clsIndexes.RemoveAt(index);
     if (removed) {
+        // Its reports stay behind; they are passed over once it is out of the maps.
         DropIndexName(removed.get());
-        m_indexesToRename.remove(removed.get());
         DropIndexTable(removed.get());
-        m_indexesToRefile.remove(removed.get());
     }
     return removed;
 }

@@ -133,13 +133,25 @@ QString CIndex::ConventionPrefix(int32_t indexType, bool useCustomName,
 QString CIndex::BuildIndexRootName()
 {
     try {
-        if (!HasValidParentTable())
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        if (!table && !view)
             return m_properties.strRootName;
-        QString root = strParentTableName();
-        if (root.isEmpty())
+        const QString parentName = view ? view->strViewName() : table->strTableName();
+        if (parentName.isEmpty())
             return m_properties.strRootName;
+        // The root is built in one text of its final length.
+        qsizetype length = parentName.size();
         for (const ::udtIndexColumn& column : m_columns)
-            root += QLatin1Char('_') + column.strColumnName;
+            length += 1 + column.strColumnName.size();
+        QString root;
+        root.reserve(length);
+        root += parentName;
+        for (const ::udtIndexColumn& column : m_columns) {
+            root += QLatin1Char('_');
+            root += column.strColumnName;
+        }
         return LimitIndexRootNameLength(root, m_properties.enuIndexType, m_properties.blnUseCustomName,
                                         m_properties.udtNamingConventionItem);
     } catch (...) {

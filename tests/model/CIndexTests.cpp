@@ -333,6 +333,52 @@ TEST_F(IndexTest, NonClusteredCountFollowsMovesAndDeletes)
     EXPECT_EQ(count(customers), customersBase + 1);
 }
 
+// Changes reported and not yet looked at when their index leaves the
+// collection: the next lookups see only the indexes there are, by their
+// present names and tables, also when a new index takes the released memory.
+TEST_F(IndexTest, PendingReportsOfRemovedIndexesAreIgnored)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CTable* customers = AddTable(QStringLiteral("Customers"), OrderColumns);
+    const auto count = [&](const CTable* table) {
+        int32_t position = 0;
+        bool isTable = false;
+        return dbs->GetNonClusteredIndexCount(table->lngTableID(), position, isTable);
+    };
+    const int32_t ordersBase = count(orders);
+    const int32_t customersBase = count(customers);
+    CIndex* moved = AddIndex(orders, {QStringLiteral("CustomerID")});
+    CIndex* kept = AddIndex(orders, {QStringLiteral("OrderDate")});
+    ASSERT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerID_NI"), 0));
+    ASSERT_EQ(count(orders), ordersBase + 2);
+
+    // Moved (a new name, a new table), then deleted before any lookup.
+    ASSERT_TRUE(moved->SetParentTable(customers->lngTableID()));
+    ASSERT_TRUE(moved->AddColumn(customers->lngTableID(), QStringLiteral("OrderDate"), 0));
+    ASSERT_TRUE(dbs->DeleteIndex(moved->lngIndexID(), false));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerID_NI"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Customers_OrderDate_NI"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_OrderDate_NI"), 0));
+    EXPECT_EQ(count(orders), ordersBase + 1);
+    EXPECT_EQ(count(customers), customersBase);
+
+    // Renamed, deleted and replaced several times over with reports pending.
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(kept->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0));
+        const int32_t keptID = kept->lngIndexID();
+        ASSERT_TRUE(dbs->DeleteIndex(keptID, false));
+        kept = AddIndex(customers, {QStringLiteral("OrderDate")});
+        ASSERT_TRUE(kept->SetParentTable(orders->lngTableID()));
+        ASSERT_TRUE(kept->AddColumn(orders->lngTableID(), QStringLiteral("OrderDate"), 0));
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_OrderDate_CustomerID_NI"), 0));
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Customers_OrderDate_NI"), 0));
+        EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_OrderDate_NI"), 0));
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_OrderDate_NI"), kept->lngIndexID()));
+        EXPECT_EQ(count(orders), ordersBase + 1);
+        EXPECT_EQ(count(customers), customersBase);
+    }
+}
+
 TEST_F(IndexTest, PrimaryKeyCountsByItsStoredTypeWhileTheTableIsEdited)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
