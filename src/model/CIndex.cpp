@@ -413,11 +413,11 @@ CView* CIndex::vewParentView() const
 QString CIndex::strParentTableName() const
 {
     try {
-        if (!HasValidParentTable())
-            return QString();
-        if (CView* view = vewParentView())
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        if (view)
             return view->strViewName();
-        CTable* table = tblParentTable();
         return table ? table->strTableName() : QString();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::strParentTableName::Get"));
@@ -428,11 +428,11 @@ QString CIndex::strParentTableName() const
 QString CIndex::strParentObjectRootName() const
 {
     try {
-        if (!HasValidParentTable())
-            return QString();
-        if (CView* view = vewParentView())
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        if (view)
             return view->udtViewProperties().strRootName;
-        CTable* table = tblParentTable();
         return table ? table->strRootName() : QString();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::strParentObjectRootName::Get"));
@@ -442,9 +442,11 @@ QString CIndex::strParentObjectRootName() const
 
 int32_t CIndex::ParentColumnPosition(const QString& columnName) const
 {
-    if (CView* view = vewParentView())
+    CTable* table = nullptr;
+    CView* view = nullptr;
+    FindParentObject(table, view);
+    if (view)
         return view->IsColumnInView(columnName);
-    CTable* table = HasValidParentTable() ? tblParentTable() : nullptr;
     return table ? table->IsColumnInTable(columnName) : 0;
 }
 
@@ -452,13 +454,19 @@ void CIndex::FindParentObject(CTable*& table, CView*& view) const
 {
     table = nullptr;
     view = nullptr;
-    if (!m_dbsParent || m_lngParentTableID <= 0)
-        return;
-    int32_t position = 0;
-    if (m_dbsParent->IsValidViewID(m_lngParentTableID, position))
-        view = m_dbsParent->clsView(position);
-    else if (m_dbsParent->IsValidTableID(m_lngParentTableID, position))
-        table = m_dbsParent->clsTable(position);
+    try {
+        if (!m_dbsParent || m_lngParentTableID <= 0)
+            return;
+        int32_t position = 0;
+        if (m_dbsParent->IsValidViewID(m_lngParentTableID, position))
+            view = m_dbsParent->clsView(position);
+        else if (m_dbsParent->IsValidTableID(m_lngParentTableID, position))
+            table = m_dbsParent->clsTable(position);
+    } catch (...) {
+        table = nullptr;
+        view = nullptr;
+        ReportFailure(QStringLiteral("CIndex::FindParentObject"));
+    }
 }
 
 bool CIndex::IsIndexableParentColumn(int32_t position, QString& message) const

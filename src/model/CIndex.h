@@ -154,7 +154,8 @@ public:
     bool ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& errorText);
 
 private:
-    bool SaveIndexAttributes(XMLFragment& fragment);
+    // parentRootName: the root name of the index's table or view.
+    bool SaveIndexAttributes(XMLFragment& fragment, const QString& parentRootName);
     bool SaveAllColumns(XMLFragment& fragment, const QString& indentation);
     // values: the element's attributes in the reader's order (one walk).
     bool LoadIndexAttributes(const char* const* values);

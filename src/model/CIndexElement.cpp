@@ -53,14 +53,19 @@ bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
 bool CIndex::WriteIndex(XMLFragment& fragment, const QString& indentation)
 {
     try {
-        if (!HasValidParentTable())
+        // The parent is found once: its root name is written.
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        if (!table && !view)
             return false;
         const QString indent1 = DeeperIndentation(indentation);
         fragment.AppendLine(indent1);
         fragment.AppendCommentNode(strIndexName(), indent1);
         fragment.StartNode("Index", indent1);
         // Every step runs; the index is written whole only when none failed.
-        bool written = SaveIndexAttributes(fragment);
+        bool written =
+            SaveIndexAttributes(fragment, view ? view->udtViewProperties().strRootName : table->strRootName());
         fragment.AppendLineEnd();
         written = SaveAllColumns(fragment, indent1) && written;
         fragment.AppendLine(indent1);
@@ -74,12 +79,10 @@ bool CIndex::WriteIndex(XMLFragment& fragment, const QString& indentation)
     }
 }
 
-bool CIndex::SaveIndexAttributes(XMLFragment& fragment)
+bool CIndex::SaveIndexAttributes(XMLFragment& fragment, const QString& parentRootName)
 {
     try {
-        if (!HasValidParentTable())
-            return false;
-        fragment.SetAttribute("strParentObjectRootName", strParentObjectRootName());
+        fragment.SetAttribute("strParentObjectRootName", parentRootName);
         if (m_properties.blnUseCustomName) {
             fragment.SetAttribute("blnUseCustomName", QStringLiteral("True"));
             // A custom name keeps its own prefix and suffix across a save.
