@@ -117,7 +117,7 @@ int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) c
 {
     int32_t count = 0;
     for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-        if (constraint->lngParentTableID() == tableID && constraint->udtUniqueConstraintProperties().enuIndexType == 1)
+        if (constraint->lngParentTableID() == tableID && constraint->enuIndexType() == 1)
             ++count;
     return count;
 }
@@ -131,7 +131,7 @@ bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t table
                 continue;
             if (constraint->lngParentTableID() != tableID)
                 continue;
-            if (constraint->udtUniqueConstraintProperties().enuIndexType == 0)
+            if (constraint->enuIndexType() == 0)
                 return true;
         }
         return false;

@@ -50,6 +50,8 @@ public:
     void SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool useCustomNameDefault);
 
     ::udtUniqueConstraintProperties udtUniqueConstraintProperties() const;
+    // The record's type alone, without copying the record (counting by type).
+    int32_t enuIndexType() const { return m_udtProperties.enuIndexType; }
     // Applies the record's index type first (refused: nothing stored), then
     // scrubs, stores and reports a rename.
     void setUdtUniqueConstraintProperties(const ::udtUniqueConstraintProperties& properties);
