@@ -394,3 +394,31 @@ QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
         return name;
     }
 }
+
+QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& view, QString& key) const
+{
+    // RepairInvalidViewColumnName with its view given; the failures are
+    // reported under the same names.
+    key = QString();
+    try {
+        bool valid = false;
+        try {
+            valid = !name.isEmpty() && name.size() <= objectnames::MaximumNameLength
+                    && !objectnames::BeginsWithDigit(name) && objectnames::IsCleanName(name)
+                    && !view.IsDuplicateColumnNameKeyed(name, key);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CViewColumn::IsValidColumnName"));
+            valid = false;
+        }
+        if (valid)
+            return name;
+        key = QString();
+        QString repaired = CleanString(name, objectnames::NamePattern());
+        repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
+        return view.RepairDuplicateColumnName(repaired, 0);
+    } catch (...) {
+        key = QString();
+        ReportFailure(QStringLiteral("CViewColumn::RepairInvalidViewColumnName"));
+        return name;
+    }
+}

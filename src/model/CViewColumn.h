@@ -120,18 +120,31 @@ public:
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
     // The same element written into a run of its view's elements.
     void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
+    // The same with the element's indentation (the "Columns" element's one
+    // deeper) and its content's (one deeper again) already built.
+    void WriteColumnIndented(XMLFragment& fragment, const QString& elementIndentation,
+                             const QString& contentIndentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against
     // the view's columns, the references are those of the select text whose
     // alias names a from-object of the view, and the computed flag is made
     // to agree with them. False when a step failed; what was read stays.
     bool LoadColumnFromXMLNode(pugi::xml_node element);
+    // The same read for a view that found itself through the column's
+    // document and ID (what ParentViewOrFailure would give): the view is
+    // not looked up again. key receives the SameTextKey of the stored name
+    // when the name read was kept as it is, and stays null otherwise.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, QString& key);
 
 private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
     bool LoadColumnAttributes(const pugi::xml_node& element);
+    // RepairInvalidViewColumnName in the given view; key as above.
+    QString RepairLoadedColumnName(const QString& name, const CView& view, QString& key) const;
+    // Both reads: view null looks the view up as ParentViewOrFailure does.
+    bool LoadColumnElement(pugi::xml_node element, const CView* view, QString& key);
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

@@ -212,12 +212,13 @@ void CView::SyncronizeCreateSQLName()
     }
 }
 
-void CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
+bool CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
                                      int32_t kind)
 {
     try {
         if (TrimBlanks(newRootName).isEmpty() || objectID <= 0)
-            return;
+            return false;
+        bool anyChanged = false;
         bool firstChanged = false;
         for (size_t i = 0; i < m_fromObjects.size(); ++i) {
             ::udtFromObject& source = m_fromObjects[i];
@@ -235,11 +236,14 @@ void CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootNam
             }
             if (changed && i == 0)
                 firstChanged = true;
+            anyChanged = anyChanged || changed;
         }
         if (firstChanged)
             UpdateViewName(false);
+        return anyChanged;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::UpdateFromObjectRootName"));
+        return true;
     }
 }
 

@@ -424,6 +424,13 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
              r.strOwner = QStringLiteral("sales");
              v.setUdtViewProperties(r);
          }, true},
+        {"nothing", [](CView&) {}, true},
+        {"column text under the same name", [](CView& v) {
+             udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
+             r.strComputedValue = QStringLiteral("LOWER(") + r.strComputedValue + QStringLiteral(")");
+             r.blnComputedColumn = true;
+             v.UpdateColumn(QStringLiteral("Code"), r);
+         }, true},
         {"column name", [](CView& v) {
              udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
              r.strColumnName = QStringLiteral("OrderCode");
@@ -447,6 +454,12 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
         restored.RestoreView(changed);
         EXPECT_EQ(restored.displayBuffer() != nullptr, c.alike) << c.change;
         EXPECT_EQ(restored.udtViewProperties(), changed.udtViewProperties()) << c.change;
+        ASSERT_EQ(restored.lngColumnCount(), changed.lngColumnCount()) << c.change;
+        for (int32_t i = 1; i <= restored.lngColumnCount(); ++i) {
+            EXPECT_EQ(restored.clsColumn(i)->udtColumnProperties(), changed.clsColumn(i)->udtColumnProperties())
+                << c.change;
+            EXPECT_EQ(References(restored.clsColumn(i)), References(changed.clsColumn(i))) << c.change;
+        }
     }
 }
 
