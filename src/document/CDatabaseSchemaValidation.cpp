@@ -358,7 +358,7 @@ bool CDatabaseSchema::ValidateViewSubColumn_Table(CView& view, int32_t columnInd
         const udtSubColumn& sub = SubColumnAt(*column, subColumnIndex);
         const udtFromObject& source = FromObjectAt(view, fromObjectIndex);
         const CTable* table = nullptr;
-        if (m_validatedSourceTable && m_validatedSourceTable->strRootName == source.strObjectRootName) {
+        if (m_validatedSourceTable && IsSameString(m_validatedSourceTable->strRootName, source.strObjectRootName)) {
             table = m_validatedSourceTable->table;
         } else {
             table = GetTableFromName(source.strObjectRootName, false, 0);

@@ -16,6 +16,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using viewdetail::ViewKind;
 
 namespace {
@@ -216,7 +218,15 @@ bool CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootNam
                                      int32_t kind)
 {
     try {
-        if (TrimBlanks(newRootName).isEmpty() || objectID <= 0)
+        if (objectID <= 0)
+            return false;
+        // Most views hold no source the rename can reach: they are passed
+        // over before the new name is looked at.
+        const bool reached = std::any_of(m_fromObjects.begin(), m_fromObjects.end(), [&](const ::udtFromObject& source) {
+            return source.lngObjectID <= 0 ? source.enuFromObjectType == kind && !oldRootName.isEmpty()
+                                           : source.lngObjectID == objectID;
+        });
+        if (!reached || TrimBlanks(newRootName).isEmpty())
             return false;
         bool anyChanged = false;
         bool firstChanged = false;
