@@ -12,6 +12,8 @@
 #include "CBlockPool.h"
 
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -68,8 +70,8 @@ public:
     int32_t lngViewID() const { return m_lngViewID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
 
-    bool IsComputed() const { return m_properties.blnComputedColumn; }
-    ::udtViewColumnProperties udtColumnProperties() const { return m_properties; }
+    bool IsComputed() const { return Shared().properties.blnComputedColumn; }
+    ::udtViewColumnProperties udtColumnProperties() const { return Shared().properties; }
     // Stores a record; a new name (other than in letter case) or a new
     // custom-name flag renames the column first, with repair. The record
     // receives the stored name. False when the document refused the rename.
@@ -81,9 +83,9 @@ public:
     QString strColumnName() const;
     // The sub-column at a 1-based position; an empty record outside.
     ::udtSubColumn udtSubColumn(int32_t position) const;
-    QString strComputedValue() const { return m_properties.strComputedValue; }
-    int32_t lngSubColumnCount() const { return int32_t(m_subColumns.size()); }
-    const QList<::udtSubColumn>& SubColumns() const { return m_subColumns; }
+    QString strComputedValue() const { return Shared().properties.strComputedValue; }
+    int32_t lngSubColumnCount() const { return int32_t(Shared().subColumns.size()); }
+    const QList<::udtSubColumn>& SubColumns() const { return Shared().subColumns; }
     // The view that owns the column, looked up by ID; null when not found.
     CView* clsParentView() const;
 
@@ -146,9 +148,24 @@ private:
     // Both reads: view null looks the view up as ParentViewOrFailure does.
     bool LoadColumnElement(pugi::xml_node element, const CView* view, QString& key);
 
+    // The record and the sub-columns, one block shared with the column's
+    // copies until one of them changes it (Own() takes a block of its own
+    // first): a copy takes one reference, and a restore finds a column that
+    // still shares its snapshot's block the same at once.
+    struct Data : QSharedData {
+        ::udtViewColumnProperties properties;
+        QList<::udtSubColumn> subColumns;
+
+        static void* operator new(std::size_t size) { return CBlockPool<sizeof(Data)>::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept
+        {
+            CBlockPool<sizeof(Data)>::Release(block, size);
+        }
+    };
+    const Data& Shared() const { return *m_data.constData(); }
+    Data& Own() { return *m_data.data(); }
+
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
-    ::udtViewColumnProperties m_properties;
-    // Shared with the column's copies until one of them changes its list.
-    QList<::udtSubColumn> m_subColumns;
+    QSharedDataPointer<Data> m_data;
 };

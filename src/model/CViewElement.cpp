@@ -220,12 +220,12 @@ void CViewColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, 
 {
     fragment.AppendLine(i3);
     fragment.StartNode("Column", i3);
-    fragment.SetAttribute("strColumnName", m_properties.strColumnName);
-    fragment.SetAttribute("blnUseCustomName", FlagText(m_properties.blnUseCustomName));
-    fragment.SetAttribute("blnComputedColumn", FlagText(m_properties.blnComputedColumn));
+    fragment.SetAttribute("strColumnName", Shared().properties.strColumnName);
+    fragment.SetAttribute("blnUseCustomName", FlagText(Shared().properties.blnUseCustomName));
+    fragment.SetAttribute("blnComputedColumn", FlagText(Shared().properties.blnComputedColumn));
     fragment.AppendLineEnd();
     fragment.AppendLine(i3);
-    fragment.AppendNode("strComputedValue", m_properties.strComputedValue, i4, false);
+    fragment.AppendNode("strComputedValue", Shared().properties.strComputedValue, i4, false);
     fragment.AppendLine(i3);
     fragment.AppendText(i3);
     fragment.EndNode();
@@ -530,8 +530,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
         bool read = LoadColumnAttributes(element);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        m_properties.strColumnName = parent ? RepairLoadedColumnName(m_properties.strColumnName, *parent, key)
-                                            : RepairInvalidViewColumnName(m_properties.strColumnName);
+        Own().properties.strColumnName = parent ? RepairLoadedColumnName(Own().properties.strColumnName, *parent, key)
+                                            : RepairInvalidViewColumnName(Own().properties.strColumnName);
         const CView& view = parent ? *parent : ParentViewOrFailure();
         WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
             if (!(name == "STRCOMPUTEDVALUE")) {
@@ -539,8 +539,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                                            child);
                 return true;
             }
-            m_properties.strComputedValue = NodeText(child);
-            const QString& text = m_properties.strComputedValue;
+            Own().properties.strComputedValue = NodeText(child);
+            const QString& text = Own().properties.strComputedValue;
             // A plain "alias.column" is its own single reference: its alias
             // is looked up among the sources here, without the parse, when
             // the sources' aliases are ASCII.
@@ -556,17 +556,17 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                         break;
                 }
                 if (found >= 0) {
-                    m_subColumns.clear();
+                    Own().subColumns.clear();
                     // A number such as 1.5 is no reference.
                     if (found == 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         ::udtSubColumn reference;
                         reference.strAlias = held == alias ? held : alias.toString();
-                        reference.strSourceColumnName = column == m_properties.strColumnName
-                                                            ? m_properties.strColumnName
+                        reference.strSourceColumnName = column == Own().properties.strColumnName
+                                                            ? Own().properties.strColumnName
                                                             : column.toString();
-                        m_subColumns.push_back(std::move(reference));
+                        Own().subColumns.push_back(std::move(reference));
                     }
                     return true;
                 }
@@ -574,9 +574,9 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
             // Only references to a from-object of the view count.
             std::vector<::udtSubColumn> references;
             QStringList unrecognised;
-            view.ParseComputedColumnTextForSubColumns(m_properties.strComputedValue, references, unrecognised, true,
+            view.ParseComputedColumnTextForSubColumns(Own().properties.strComputedValue, references, unrecognised, true,
                                                       false);
-            m_subColumns.clear();
+            Own().subColumns.clear();
             for (::udtSubColumn& reference : references) {
                 const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
                 if (source <= 0)
@@ -586,22 +586,22 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                 const QString& alias = view.FromObjects()[size_t(source - 1)].strAlias;
                 if (reference.strAlias == alias)
                     reference.strAlias = alias;
-                if (reference.strSourceColumnName == m_properties.strColumnName)
-                    reference.strSourceColumnName = m_properties.strColumnName;
-                m_subColumns.push_back(reference);
+                if (reference.strSourceColumnName == Own().properties.strColumnName)
+                    reference.strSourceColumnName = Own().properties.strColumnName;
+                Own().subColumns.push_back(reference);
             }
             return true;
         });
         // The computed flag agrees with the references: a text that is one
         // reference and nothing else is a picked column; a text with none or
         // several is computed and named by the user.
-        if (m_subColumns.size() == 1) {
-            const ::udtSubColumn& only = m_subColumns.front();
-            if (m_properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
-                m_properties.blnComputedColumn = false;
-        } else if (!m_properties.blnComputedColumn) {
-            m_properties.blnComputedColumn = true;
-            m_properties.blnUseCustomName = true;
+        if (Own().subColumns.size() == 1) {
+            const ::udtSubColumn& only = Own().subColumns.front();
+            if (Own().properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
+                Own().properties.blnComputedColumn = false;
+        } else if (!Own().properties.blnComputedColumn) {
+            Own().properties.blnComputedColumn = true;
+            Own().properties.blnUseCustomName = true;
         }
         return read;
     } catch (...) {
@@ -629,11 +629,11 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
         }
         if (taken < 3)
             AttributeValues(element, names, values, 3);
-        m_properties.strColumnName = AttributeText(values[0], QString(), true);
-        m_properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
-        m_properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
-        if (m_properties.blnComputedColumn)
-            m_properties.blnUseCustomName = true;
+        Own().properties.strColumnName = AttributeText(values[0], QString(), true);
+        Own().properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
+        Own().properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
+        if (Own().properties.blnComputedColumn)
+            Own().properties.blnUseCustomName = true;
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()
