@@ -13,7 +13,10 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QHash>
 #include <QScopeGuard>
+
+#include <vector>
 
 using textconstants::CRLF;
 
@@ -31,6 +34,44 @@ void RestoreMessageSilencer(bool silenced)
 QString FromObjectKindText(int32_t kind)
 {
     return kind == enuSchemaObjectTable ? QStringLiteral("Table") : QStringLiteral("View");
+}
+
+// The records the validation reads, by 1-based position, without copying
+// them: an empty record outside, as udtSubColumn and udtFromObject give.
+const udtSubColumn& SubColumnAt(const CViewColumn& column, int32_t position)
+{
+    static const udtSubColumn none;
+    const QList<udtSubColumn>& subColumns = column.SubColumns();
+    return position < 1 || position > subColumns.size() ? none : subColumns[qsizetype(position - 1)];
+}
+
+const udtFromObject& FromObjectAt(const CView& view, int32_t position)
+{
+    static const udtFromObject none;
+    const std::vector<udtFromObject>& sources = view.FromObjects();
+    return position < 1 || size_t(position) > sources.size() ? none : sources[size_t(position - 1)];
+}
+
+// Where the last source column a view's sub-column named was found in its
+// table: a view's columns mostly follow their table's, so the next one is
+// first looked for right after it. Only a guess, tested against the table
+// asked about before it is used.
+int32_t ValidatedColumnPositionGuess = 0;
+
+// True when the table holds a column of the name, as
+// IsColumnInTable(name) != 0 answers.
+bool TableHoldsColumn(const CTable& table, const QString& name)
+{
+    const int32_t guess = ValidatedColumnPositionGuess + 1;
+    if (guess >= 1 && guess <= table.lngColumnCount()) {
+        if (const CColumn* column = table.clsColumn(guess); column && column->IsNamed(name)) {
+            ValidatedColumnPositionGuess = guess;
+            return true;
+        }
+    }
+    const int32_t position = table.IsColumnInTable(name);
+    ValidatedColumnPositionGuess = position;
+    return position != 0;
 }
 
 } // namespace
@@ -52,15 +93,81 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
                 ValidateView(*view);
             SetStatusWithPercentage(statusText, ++step, total);
         }
-        // Only sources resolved above follow: no old name is given.
+        // Only sources resolved above follow: no old name is given. Each
+        // step is UpdateViewFromObjectNameReferences(objectID, kind,
+        // QString()), which changes only views holding a source resolved to
+        // the object: the views holding none are passed over while the list
+        // of holders is current (built from the views as they stand, and
+        // gathered again after any view changed).
+        struct {
+            QHash<int32_t, std::vector<int32_t>> positions;
+            bool stale = true;
+        } holders;
+        const auto updateResolvedSources = [&](int32_t objectID, int32_t kind) {
+            try {
+                if (holders.stale) {
+                    holders.positions.clear();
+                    for (int32_t i = 1; i <= lngViewCount(); ++i) {
+                        const CView* view = m_clsViews.Item(i);
+                        if (!view)
+                            continue;
+                        for (const udtFromObject& source : view->FromObjects()) {
+                            if (source.lngObjectID <= 0)
+                                continue;
+                            std::vector<int32_t>& positions = holders.positions[source.lngObjectID];
+                            if (positions.empty() || positions.back() != i)
+                                positions.push_back(i);
+                        }
+                    }
+                    holders.stale = false;
+                }
+                int32_t position = 0;
+                QString newRootName;
+                if (kind == enuSchemaObjectTable) {
+                    if (!IsValidTableID(objectID, position))
+                        return;
+                    newRootName = m_clsTables.Item(position)->strRootName();
+                } else {
+                    if (!IsValidViewID(objectID, position))
+                        return;
+                    newRootName = m_clsViews.Item(position)->udtViewProperties().strRootName;
+                }
+                const auto found = holders.positions.constFind(objectID);
+                if (found == holders.positions.constEnd())
+                    return;
+                // A view that changed may have renamed itself and other views with
+                // it: from there on every view is asked, as the full pass asks them,
+                // and the holders are gathered again for the next object.
+                int32_t next = 1;
+                for (const int32_t held : *found) {
+                    if (held > lngViewCount() || holders.stale)
+                        break;
+                    CView* view = m_clsViews.Item(held);
+                    if (view && view->lngViewID() != objectID
+                        && view->UpdateFromObjectRootName(objectID, newRootName, QString(), kind))
+                        holders.stale = true;
+                    next = held + 1;
+                }
+                if (!holders.stale)
+                    return;
+                for (int32_t i = next; i <= lngViewCount(); ++i) {
+                    CView* view = m_clsViews.Item(i);
+                    if (view && view->lngViewID() != objectID)
+                        view->UpdateFromObjectRootName(objectID, newRootName, QString(), kind);
+                }
+            } catch (...) {
+                holders.stale = true;
+                ReportFailure(QStringLiteral("CDatabaseSchema::UpdateViewFromObjectNameReferences"));
+            }
+        };
         for (int32_t i = 1; i <= lngTableCount(); ++i) {
             if (const CTable* table = m_clsTables.Item(i))
-                UpdateViewFromObjectNameReferences(table->lngTableID(), enuSchemaObjectTable, QString());
+                updateResolvedSources(table->lngTableID(), enuSchemaObjectTable);
             SetStatusWithPercentage(statusText, ++step, total);
         }
         for (int32_t i = lngViewCount(); i >= 1; --i) {
             if (const CView* view = m_clsViews.Item(i))
-                UpdateViewFromObjectNameReferences(view->lngViewID(), enuSchemaObjectView, QString());
+                updateResolvedSources(view->lngViewID(), enuSchemaObjectView);
             SetStatusWithPercentage(statusText, ++step, total);
         }
         SetStatus(statusText + QStringLiteral(" 100%"));
@@ -226,13 +333,13 @@ bool CDatabaseSchema::ValidateViewSubColumn(CView& view, int32_t columnIndex, in
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const udtSubColumn sub = column->udtSubColumn(subColumnIndex);
+        const udtSubColumn& sub = SubColumnAt(*column, subColumnIndex);
         const int32_t position = view.GetFromObjectIndexByAlias(sub.strAlias);
         if (position == 0) {
             errors += QStringLiteral(" - From Object Alias not found: ") + sub.strAlias + CRLF;
             return false;
         }
-        if (view.udtFromObject(position).enuFromObjectType == enuSchemaObjectTable)
+        if (FromObjectAt(view, position).enuFromObjectType == enuSchemaObjectTable)
             return ValidateViewSubColumn_Table(view, columnIndex, subColumnIndex, position, errors);
         return ValidateViewSubColumn_View(view, columnIndex, subColumnIndex, position, errors);
     } catch (...) {
@@ -248,10 +355,10 @@ bool CDatabaseSchema::ValidateViewSubColumn_Table(CView& view, int32_t columnInd
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const udtSubColumn sub = column->udtSubColumn(subColumnIndex);
-        const udtFromObject source = view.udtFromObject(fromObjectIndex);
+        const udtSubColumn& sub = SubColumnAt(*column, subColumnIndex);
+        const udtFromObject& source = FromObjectAt(view, fromObjectIndex);
         const CTable* table = nullptr;
-        if (m_validatedSourceTable && m_validatedSourceTable->strRootName == source.strObjectRootName) {
+        if (m_validatedSourceTable && IsSameString(m_validatedSourceTable->strRootName, source.strObjectRootName)) {
             table = m_validatedSourceTable->table;
         } else {
             table = GetTableFromName(source.strObjectRootName, false, 0);
@@ -262,7 +369,7 @@ bool CDatabaseSchema::ValidateViewSubColumn_Table(CView& view, int32_t columnInd
             errors += QStringLiteral(" - Invalid Sub-Column Reference Table: ") + source.strObjectRootName + CRLF;
             return false;
         }
-        if (table->IsColumnInTable(sub.strSourceColumnName) == 0) {
+        if (!TableHoldsColumn(*table, sub.strSourceColumnName)) {
             errors += QStringLiteral(" - The column '") + sub.strSourceColumnName + QStringLiteral("' does not")
                       + QStringLiteral(" exist in the Table '") + table->strTableName() + QStringLiteral("'") + CRLF;
             return false;
@@ -281,8 +388,8 @@ bool CDatabaseSchema::ValidateViewSubColumn_View(CView& view, int32_t columnInde
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const udtSubColumn sub = column->udtSubColumn(subColumnIndex);
-        const udtFromObject source = view.udtFromObject(fromObjectIndex);
+        const udtSubColumn& sub = SubColumnAt(*column, subColumnIndex);
+        const udtFromObject& source = FromObjectAt(view, fromObjectIndex);
         const CView* other = GetViewFromName(source.strObjectRootName, false, 0);
         if (!other) {
             errors += QStringLiteral(" - Invalid Sub-Column Reference View: ") + source.strObjectRootName + CRLF;

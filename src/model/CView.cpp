@@ -153,6 +153,27 @@ void CView::CopyColumns(const CView& source)
 
 bool CView::CompareViewAppearanceProperties(const CView& other) const
 {
+    return CompareAppearance(other, true);
+}
+
+bool CView::HasSameColumnsAs(const CView& snapshot) const
+{
+    try {
+        if (m_columns.size() != snapshot.m_columns.size())
+            return false;
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (!m_columns[i]->IsSameAs(*snapshot.m_columns[i], m_dbsParent, m_lngViewID))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::HasSameColumnsAs"));
+        return false;
+    }
+}
+
+bool CView::CompareAppearance(const CView& other, bool compareColumnNames) const
+{
     try {
         if (m_properties.blnDisplay != other.m_properties.blnDisplay)
             return false;
@@ -164,6 +185,8 @@ bool CView::CompareViewAppearanceProperties(const CView& other) const
             return IsSameText(m_properties.strViewSQL, other.m_properties.strViewSQL, 0);
         if (m_columns.size() != other.m_columns.size())
             return false;
+        if (!compareColumnNames)
+            return true;
         for (size_t i = 0; i < m_columns.size(); ++i) {
             if (!m_columns[i]->HasSameNameAs(*other.m_columns[i]))
                 return false;
@@ -193,10 +216,14 @@ bool CView::HasSameNameAs(const CView& other) const
 void CView::RestoreView(const CView& snapshot)
 {
     try {
-        if (CompareViewAppearanceProperties(snapshot)) {
+        // Columns a copy would leave as they are carry the same names: one
+        // walk over the columns answers both questions then.
+        const bool sameColumns = HasSameColumnsAs(snapshot);
+        if (CompareAppearance(snapshot, !sameColumns)) {
             m_properties = snapshot.m_properties;
             CopyFromObjects(snapshot);
-            CopyColumns(snapshot);
+            if (!sameColumns)
+                CopyColumns(snapshot);
             m_blnSelected = snapshot.m_blnSelected;
             m_blnBeingEdited = snapshot.m_blnBeingEdited;
             m_blnDirty = snapshot.m_blnDirty;

@@ -122,6 +122,8 @@ public:
     // when the box would be drawn alike.
     void RestoreView(const CView& snapshot);
     bool CompareViewAppearanceProperties(const CView& other) const;
+    // True when CopyColumns(snapshot) would leave every column as it is.
+    bool HasSameColumnsAs(const CView& snapshot) const;
 
     ::udtViewProperties udtViewProperties() const { return m_properties; }
     // Cleans the record (the caller's record receives the cleaned one),
@@ -221,7 +223,10 @@ public:
     QString LimitViewRootNameLength(const QString& rootName) const;
     void RepairDuplicateViewName();
     void SyncronizeCreateSQLName();
-    void UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
+    // The sources naming the object take its new root name. True when a
+    // source changed (the view may then have renamed itself, and other
+    // views with it) or the step failed; false when nothing changed.
+    bool UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
                                   int32_t kind);
     void UpdatePasteFromObjectRootName(const QString& oldRootName, const QString& newRootName, int32_t kind);
 
@@ -235,6 +240,9 @@ public:
     bool DeleteColumn(const QString& columnName, bool confirm);
     bool DeleteFromObjectColumn(int32_t objectID, const QString& columnName);
     bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
+    // IsDuplicateColumnName(name, 0); while the column list is read, key
+    // receives the SameTextKey it looked up (null otherwise).
+    bool IsDuplicateColumnNameKeyed(const QString& name, QString& key) const;
     QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     int32_t IsColumnInView(const QString& columnName) const;
     void ResetAllFromObjectReferenceCounts();
@@ -425,6 +433,9 @@ private:
     ::udtFromObject& FromObjectOrFailure(int32_t index);
     void MarkChanged();
     bool RunViewEditor(bool add, bool& changed);
+    // CompareViewAppearanceProperties, with the column names compared or
+    // (when the caller knows them to be the same) not.
+    bool CompareAppearance(const CView& other, bool compareColumnNames) const;
 
     // Document element steps (CViewElement.cpp).
     bool SaveViewProperties(pugi::xml_node viewElement, const QString& indentation, int32_t zOrder);
@@ -436,7 +447,8 @@ private:
     bool LoadAllFromObjects(const pugi::xml_node& element);
     bool LoadFromObject(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& element);
-    bool LoadViewColumn(const pugi::xml_node& element);
+    // self: this view when its document finds it by its ID, else null.
+    bool LoadViewColumn(const pugi::xml_node& element, const CView* self);
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngViewID = 0;

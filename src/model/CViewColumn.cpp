@@ -12,37 +12,32 @@
 
 #include <QRegularExpression>
 
-CViewColumn::CViewColumn()
+CViewColumn::CViewColumn() : m_data(new Data)
 {
-    Clear();
 }
 
 CViewColumn::CViewColumn(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID)
-    : m_lngViewID(viewID), m_dbsParent(document), m_properties(source.m_properties),
-      m_subColumns(source.m_subColumns)
+    : m_lngViewID(viewID), m_dbsParent(document), m_data(source.m_data)
 {
 }
 
-CViewColumn::~CViewColumn()
-{
-    Clear();
-}
+CViewColumn::~CViewColumn() = default;
 
 void CViewColumn::Clear()
 {
     m_dbsParent = nullptr;
     m_lngViewID = 0;
-    m_subColumns.clear();
-    m_properties.strColumnName.clear();
-    m_properties.strComputedValue.clear();
+    Data& data = Own();
+    data.subColumns.clear();
+    data.properties.strColumnName.clear();
+    data.properties.strComputedValue.clear();
 }
 
 void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID)
 {
     try {
         SetView(document, viewID);
-        m_properties = source.m_properties;
-        m_subColumns = source.m_subColumns;
+        m_data = source.m_data;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::Copy"));
     }
@@ -50,19 +45,26 @@ void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int
 
 bool CViewColumn::IsSameAs(const CViewColumn& source, const CDatabaseSchema* document, int32_t viewID) const
 {
+    if (m_dbsParent != document || m_lngViewID != viewID)
+        return false;
+    // A column sharing the source's block holds what it holds.
+    if (m_data == source.m_data)
+        return true;
     // Field by field, as the records' == compares them, finding copies of
     // the same texts equal at once.
-    const ::udtViewColumnProperties& a = m_properties;
-    const ::udtViewColumnProperties& b = source.m_properties;
-    if (m_dbsParent != document || m_lngViewID != viewID || !IsSameString(a.strColumnName, b.strColumnName)
-        || a.blnUseCustomName != b.blnUseCustomName || !IsSameString(a.strComputedValue, b.strComputedValue)
-        || a.blnComputedColumn != b.blnComputedColumn || m_subColumns.size() != source.m_subColumns.size())
+    const ::udtViewColumnProperties& a = Shared().properties;
+    const ::udtViewColumnProperties& b = source.Shared().properties;
+    const QList<::udtSubColumn>& mine = Shared().subColumns;
+    const QList<::udtSubColumn>& theirs = source.Shared().subColumns;
+    if (!IsSameString(a.strColumnName, b.strColumnName) || a.blnUseCustomName != b.blnUseCustomName
+        || !IsSameString(a.strComputedValue, b.strComputedValue) || a.blnComputedColumn != b.blnComputedColumn
+        || mine.size() != theirs.size())
         return false;
-    if (m_subColumns.constData() == source.m_subColumns.constData())
+    if (mine.constData() == theirs.constData())
         return true;
-    for (qsizetype i = 0; i < m_subColumns.size(); ++i) {
-        if (!IsSameString(m_subColumns[i].strAlias, source.m_subColumns[i].strAlias)
-            || !IsSameString(m_subColumns[i].strSourceColumnName, source.m_subColumns[i].strSourceColumnName))
+    for (qsizetype i = 0; i < mine.size(); ++i) {
+        if (!IsSameString(mine[i].strAlias, theirs[i].strAlias)
+            || !IsSameString(mine[i].strSourceColumnName, theirs[i].strSourceColumnName))
             return false;
     }
     return true;
@@ -76,13 +78,13 @@ void CViewColumn::SetView(CDatabaseSchema* document, int32_t viewID)
 
 QString CViewColumn::strColumnName() const
 {
-    return TrimBlanks(m_properties.strColumnName);
+    return TrimBlanks(Shared().properties.strColumnName);
 }
 
 bool CViewColumn::HasSameNameAs(const CViewColumn& other) const
 {
     // Equal names stay equal once trimmed: only differing ones are trimmed.
-    if (IsSameString(m_properties.strColumnName, other.m_properties.strColumnName))
+    if (m_data == other.m_data || IsSameString(Shared().properties.strColumnName, other.Shared().properties.strColumnName))
         return true;
     return IsSameText(strColumnName(), other.strColumnName(), 0);
 }
@@ -91,7 +93,7 @@ bool CViewColumn::HasSameNameAs(const CViewColumn& other) const
 {
     if (position < 1 || position > lngSubColumnCount())
         return ::udtSubColumn();
-    return m_subColumns[qsizetype(position - 1)];
+    return Shared().subColumns[qsizetype(position - 1)];
 }
 
 CView* CViewColumn::clsParentView() const
@@ -104,7 +106,7 @@ CView* CViewColumn::clsParentView() const
             return nullptr;
         return m_dbsParent->clsView(position);
     } catch (...) {
-        ReportFailure(QStringLiteral("CViewColumn::clsParentView::Get(") + m_properties.strColumnName
+        ReportFailure(QStringLiteral("CViewColumn::clsParentView::Get(") + Shared().properties.strColumnName
                       + QStringLiteral(")"));
         return nullptr;
     }
@@ -122,13 +124,13 @@ bool CViewColumn::SetColumnProperties(::udtViewColumnProperties& record)
 {
     try {
         if (!IsSameText(record.strColumnName, strColumnName(), 1)
-            || record.blnUseCustomName != m_properties.blnUseCustomName) {
+            || record.blnUseCustomName != Own().properties.blnUseCustomName) {
             QString name = record.strColumnName;
             if (!UpdateColumnName(name, record.blnUseCustomName, true))
                 return false;
             record.strColumnName = strColumnName();
         }
-        m_properties = record;
+        Own().properties = record;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::SetColumnProperties"));
@@ -146,8 +148,8 @@ bool CViewColumn::UpdateColumn(const ::udtViewColumnProperties& record,
         // this column is refilled in place then, never released.
         if (!m_dbsParent->ProcessViewColumnNameChange(m_lngViewID, strColumnName(), record.strColumnName))
             return false;
-        m_properties = record;
-        m_subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
+        Own().properties = record;
+        Own().subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::UpdateColumn"));
@@ -161,8 +163,8 @@ bool CViewColumn::AddColumnSilently(const ::udtViewColumnProperties& record,
     try {
         if (subColumns.empty() && !record.blnUseCustomName)
             return false;
-        m_properties = record;
-        m_subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
+        Own().properties = record;
+        Own().subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::AddColumnSilently"));
@@ -175,7 +177,7 @@ bool CViewColumn::AddColumnSilently(const ::udtViewColumnProperties& record,
 bool CViewColumn::IsFromObjectReferenced(const QString& alias) const
 {
     try {
-        for (const ::udtSubColumn& sub : m_subColumns) {
+        for (const ::udtSubColumn& sub : Shared().subColumns) {
             if (IsSameText(sub.strAlias, alias, 1))
                 return true;
         }
@@ -189,7 +191,7 @@ bool CViewColumn::IsFromObjectReferenced(const QString& alias) const
 bool CViewColumn::IsFromObjectColumnReferenced(const QString& alias, const QString& columnName) const
 {
     try {
-        for (const ::udtSubColumn& sub : m_subColumns) {
+        for (const ::udtSubColumn& sub : Shared().subColumns) {
             if (IsSameText(sub.strAlias, alias, 1) && IsSameText(sub.strSourceColumnName, columnName, 1))
                 return true;
         }
@@ -203,9 +205,9 @@ bool CViewColumn::IsFromObjectColumnReferenced(const QString& alias, const QStri
 bool CViewColumn::IsFromObjectOnlyReference(const QString& alias) const
 {
     try {
-        if (m_subColumns.empty())
+        if (Shared().subColumns.empty())
             return false;
-        for (const ::udtSubColumn& sub : m_subColumns) {
+        for (const ::udtSubColumn& sub : Shared().subColumns) {
             if (!IsSameText(sub.strAlias, alias, 1))
                 return false;
         }
@@ -219,10 +221,10 @@ bool CViewColumn::IsFromObjectOnlyReference(const QString& alias) const
 bool CViewColumn::IsFromObjectColumnOnlyColumn(int32_t objectID, const QString& columnName) const
 {
     try {
-        if (m_subColumns.empty())
+        if (Shared().subColumns.empty())
             return true;
         const CView& view = ParentViewOrFailure();
-        for (const ::udtSubColumn& sub : m_subColumns) {
+        for (const ::udtSubColumn& sub : Shared().subColumns) {
             const int32_t position = view.GetFromObjectIndexByAlias(sub.strAlias);
             if (position == 0 || view.udtFromObject(position).lngObjectID != objectID
                 || !IsSameText(sub.strSourceColumnName, columnName, 1))
@@ -247,10 +249,10 @@ bool CViewColumn::DeleteSubColumn(int32_t position)
     try {
         if (position < 1 || position > lngSubColumnCount())
             return false;
-        const ::udtSubColumn& sub = m_subColumns[qsizetype(position - 1)];
+        const ::udtSubColumn& sub = Own().subColumns[qsizetype(position - 1)];
         if (!DeleteSubColumnFromComputedValue(sub.strAlias + QLatin1Char('.') + sub.strSourceColumnName))
             return false;
-        m_subColumns.erase(m_subColumns.begin() + (position - 1));
+        Own().subColumns.erase(Own().subColumns.begin() + (position - 1));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::DeleteSubColumn"));
@@ -267,7 +269,7 @@ bool CViewColumn::RemoveFromObjectReference(const QString& alias)
         int32_t position = 0;
         while (position < lngSubColumnCount()) {
             ++position;
-            if (!IsSameText(m_subColumns[qsizetype(position - 1)].strAlias, alias, 1))
+            if (!IsSameText(Own().subColumns[qsizetype(position - 1)].strAlias, alias, 1))
                 continue;
             result = DeleteSubColumn(position);
             if (!result)
@@ -288,7 +290,7 @@ bool CViewColumn::DeleteFromObjectColumn(const QString& alias, const QString& co
         int32_t position = 0;
         while (position < lngSubColumnCount()) {
             ++position;
-            const ::udtSubColumn& sub = m_subColumns[qsizetype(position - 1)];
+            const ::udtSubColumn& sub = Own().subColumns[qsizetype(position - 1)];
             if (!IsSameText(sub.strAlias, alias, 1) || !IsSameText(sub.strSourceColumnName, columnName, 1))
                 continue;
             result = DeleteSubColumn(position);
@@ -313,7 +315,7 @@ bool CViewColumn::UpdateFromObjectColumnName(const QString& alias, const QString
         // as it is; the view rebuilds its own column names afterwards.
         if (IsSameText(oldName, newName, 1))
             return true;
-        for (::udtSubColumn& sub : m_subColumns) {
+        for (::udtSubColumn& sub : Own().subColumns) {
             if (IsSameText(sub.strAlias, alias, 1) && IsSameText(sub.strSourceColumnName, oldName, 1))
                 sub.strSourceColumnName = newName;
         }
@@ -323,9 +325,9 @@ bool CViewColumn::UpdateFromObjectColumnName(const QString& alias, const QString
                                 + QStringLiteral(")\\.") + QRegularExpression::escape(oldName)
                                 + QStringLiteral("(?![A-Za-z0-9_])");
         const QRegularExpression reference(pattern, QRegularExpression::CaseInsensitiveOption);
-        QString text = m_properties.strComputedValue;
+        QString text = Own().properties.strComputedValue;
         text.replace(reference, QStringLiteral("\\1.") + newName);
-        m_properties.strComputedValue = text;
+        Own().properties.strComputedValue = text;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::UpdateFromObjectColumnName"));
@@ -342,8 +344,8 @@ bool CViewColumn::UpdateColumnName(QString& name, bool useCustomName, bool repai
         CView& view = ParentViewOrFailure();
         if (!m_dbsParent->ProcessViewColumnNameChange(view.lngViewID(), strColumnName(), newName))
             return false;
-        m_properties.strColumnName = newName;
-        m_properties.blnUseCustomName = useCustomName;
+        Own().properties.strColumnName = newName;
+        Own().properties.blnUseCustomName = useCustomName;
         name = newName;
         return true;
     } catch (...) {
@@ -356,7 +358,7 @@ QString CViewColumn::CreateColumnNameFromSubColumns() const
 {
     try {
         QString name;
-        for (const ::udtSubColumn& sub : m_subColumns)
+        for (const ::udtSubColumn& sub : Shared().subColumns)
             name += TrimBlanks(sub.strSourceColumnName);
         return name;
     } catch (...) {
@@ -390,6 +392,34 @@ QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
         repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
         return ParentViewOrFailure().RepairDuplicateColumnName(repaired, 0);
     } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::RepairInvalidViewColumnName"));
+        return name;
+    }
+}
+
+QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& view, QString& key) const
+{
+    // RepairInvalidViewColumnName with its view given; the failures are
+    // reported under the same names.
+    key = QString();
+    try {
+        bool valid = false;
+        try {
+            valid = !name.isEmpty() && name.size() <= objectnames::MaximumNameLength
+                    && !objectnames::BeginsWithDigit(name) && objectnames::IsCleanName(name)
+                    && !view.IsDuplicateColumnNameKeyed(name, key);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CViewColumn::IsValidColumnName"));
+            valid = false;
+        }
+        if (valid)
+            return name;
+        key = QString();
+        QString repaired = CleanString(name, objectnames::NamePattern());
+        repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
+        return view.RepairDuplicateColumnName(repaired, 0);
+    } catch (...) {
+        key = QString();
         ReportFailure(QStringLiteral("CViewColumn::RepairInvalidViewColumnName"));
         return name;
     }

@@ -12,6 +12,8 @@
 #include "CBlockPool.h"
 
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
@@ -68,8 +70,8 @@ public:
     int32_t lngViewID() const { return m_lngViewID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
 
-    bool IsComputed() const { return m_properties.blnComputedColumn; }
-    ::udtViewColumnProperties udtColumnProperties() const { return m_properties; }
+    bool IsComputed() const { return Shared().properties.blnComputedColumn; }
+    ::udtViewColumnProperties udtColumnProperties() const { return Shared().properties; }
     // Stores a record; a new name (other than in letter case) or a new
     // custom-name flag renames the column first, with repair. The record
     // receives the stored name. False when the document refused the rename.
@@ -81,9 +83,9 @@ public:
     QString strColumnName() const;
     // The sub-column at a 1-based position; an empty record outside.
     ::udtSubColumn udtSubColumn(int32_t position) const;
-    QString strComputedValue() const { return m_properties.strComputedValue; }
-    int32_t lngSubColumnCount() const { return int32_t(m_subColumns.size()); }
-    const QList<::udtSubColumn>& SubColumns() const { return m_subColumns; }
+    QString strComputedValue() const { return Shared().properties.strComputedValue; }
+    int32_t lngSubColumnCount() const { return int32_t(Shared().subColumns.size()); }
+    const QList<::udtSubColumn>& SubColumns() const { return Shared().subColumns; }
     // The view that owns the column, looked up by ID; null when not found.
     CView* clsParentView() const;
 
@@ -120,22 +122,50 @@ public:
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
     // The same element written into a run of its view's elements.
     void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
+    // The same with the element's indentation (the "Columns" element's one
+    // deeper) and its content's (one deeper again) already built.
+    void WriteColumnIndented(XMLFragment& fragment, const QString& elementIndentation,
+                             const QString& contentIndentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against
     // the view's columns, the references are those of the select text whose
     // alias names a from-object of the view, and the computed flag is made
     // to agree with them. False when a step failed; what was read stays.
     bool LoadColumnFromXMLNode(pugi::xml_node element);
+    // The same read for a view that found itself through the column's
+    // document and ID (what ParentViewOrFailure would give): the view is
+    // not looked up again. key receives the SameTextKey of the stored name
+    // when the name read was kept as it is, and stays null otherwise.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, QString& key);
 
 private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
     bool LoadColumnAttributes(const pugi::xml_node& element);
+    // RepairInvalidViewColumnName in the given view; key as above.
+    QString RepairLoadedColumnName(const QString& name, const CView& view, QString& key) const;
+    // Both reads: view null looks the view up as ParentViewOrFailure does.
+    bool LoadColumnElement(pugi::xml_node element, const CView* view, QString& key);
+
+    // The record and the sub-columns, one block shared with the column's
+    // copies until one of them changes it (Own() takes a block of its own
+    // first): a copy takes one reference, and a restore finds a column that
+    // still shares its snapshot's block the same at once.
+    struct Data : QSharedData {
+        ::udtViewColumnProperties properties;
+        QList<::udtSubColumn> subColumns;
+
+        static void* operator new(std::size_t size) { return CBlockPool<sizeof(Data)>::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept
+        {
+            CBlockPool<sizeof(Data)>::Release(block, size);
+        }
+    };
+    const Data& Shared() const { return *m_data.constData(); }
+    Data& Own() { return *m_data.data(); }
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
-    ::udtViewColumnProperties m_properties;
-    // Shared with the column's copies until one of them changes its list.
-    QList<::udtSubColumn> m_subColumns;
+    QSharedDataPointer<Data> m_data;
 };

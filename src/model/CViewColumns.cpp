@@ -42,6 +42,22 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
     }
 }
 
+bool CView::IsDuplicateColumnNameKeyed(const QString& name, QString& key) const
+{
+    key = QString();
+    try {
+        if (m_loadingColumnKeys) {
+            key = SameTextKey(name);
+            return m_loadingColumnKeys->contains(key);
+        }
+    } catch (...) {
+        key = QString();
+        ReportFailure(QStringLiteral("CView::IsDuplicateColumnName"));
+        return true;
+    }
+    return IsDuplicateColumnName(name, 0);
+}
+
 QString CView::RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const
 {
     try {

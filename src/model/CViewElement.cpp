@@ -16,6 +16,7 @@
 
 #include <QScopeGuard>
 
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -33,15 +34,15 @@ QString TrimmedLines(const pugi::xml_node& node)
 }
 
 // Walks the element children of a node in document order, with their names
-// upper-cased; text and comment nodes are skipped. The visit returns false
-// to end the walk.
+// upper-cased (compared in place, without building a text); text and
+// comment nodes are skipped. The visit returns false to end the walk.
 template <typename Visit>
 void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 {
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeNameUpper(child), child))
+        if (!visit(NodeNameUpperKey(child), child))
             return;
     }
 }
@@ -184,9 +185,13 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
         const QString i2 = DeeperIndentation(indentation);
         AppendLine(viewElement, i2);
         pugi::xml_node list = AppendNode(viewElement, "Columns", QString(), i2, true);
-        // The columns are the bulk of a view: written as runs of text.
-        return WriteElementRuns(list, m_columns, i2,
-                                [&i2](CViewColumn& column, XMLFragment& fragment) { column.WriteColumn(fragment, i2); });
+        // The columns are the bulk of a view: written as runs of text, with
+        // their indentations built once.
+        const QString i3 = DeeperIndentation(i2);
+        const QString i4 = DeeperIndentation(i3);
+        return WriteElementRuns(list, m_columns, i2, [&i3, &i4](CViewColumn& column, XMLFragment& fragment) {
+            column.WriteColumnIndented(fragment, i3, i4);
+        });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::SaveAllColumns"));
         return false;
@@ -208,15 +213,19 @@ bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) 
 void CViewColumn::WriteColumn(XMLFragment& fragment, const QString& indentation) const
 {
     const QString i3 = DeeperIndentation(indentation);
-    const QString i4 = DeeperIndentation(i3);
+    WriteColumnIndented(fragment, i3, DeeperIndentation(i3));
+}
+
+void CViewColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const
+{
     fragment.AppendLine(i3);
     fragment.StartNode("Column", i3);
-    fragment.SetAttribute("strColumnName", m_properties.strColumnName);
-    fragment.SetAttribute("blnUseCustomName", FlagText(m_properties.blnUseCustomName));
-    fragment.SetAttribute("blnComputedColumn", FlagText(m_properties.blnComputedColumn));
+    fragment.SetAttribute("strColumnName", Shared().properties.strColumnName);
+    fragment.SetAttribute("blnUseCustomName", FlagText(Shared().properties.blnUseCustomName));
+    fragment.SetAttribute("blnComputedColumn", FlagText(Shared().properties.blnComputedColumn));
     fragment.AppendLineEnd();
     fragment.AppendLine(i3);
-    fragment.AppendNode("strComputedValue", m_properties.strComputedValue, i4, false);
+    fragment.AppendNode("strComputedValue", Shared().properties.strComputedValue, i4, false);
     fragment.AppendLine(i3);
     fragment.AppendText(i3);
     fragment.EndNode();
@@ -250,12 +259,12 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
         bool read = true;
         std::vector<pugi::xml_node> sources;
         std::vector<pugi::xml_node> columns;
-        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
-            if (name == QStringLiteral("VIEWPROPERTIES"))
+        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+            if (name == "VIEWPROPERTIES")
                 read = LoadViewProperties(child, zOrder) && read;
-            else if (name == QStringLiteral("FROMOBJECTS"))
+            else if (name == "FROMOBJECTS")
                 sources.push_back(child);
-            else if (name == QStringLiteral("COLUMNS"))
+            else if (name == "COLUMNS")
                 columns.push_back(child);
             else
                 ReportUnknownNode(QStringLiteral("CView::LoadViewFromXMLNode"), strViewName(), child);
@@ -276,10 +285,10 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
 {
     bool read = true;
     try {
-        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
-            if (name == QStringLiteral("STRROOTNAME")) {
+        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+            if (name == "STRROOTNAME") {
                 m_properties.strRootName = LimitViewRootNameLength(TrimBlanks(NodeText(child)));
-            } else if (name == QStringLiteral("BLNUSECUSTOMNAME")) {
+            } else if (name == "BLNUSECUSTOMNAME") {
                 m_properties.blnUseCustomName = ReadElementFlag(NodeText(child));
                 if (m_properties.blnUseCustomName) {
                     udtNamingConventionItem& item = m_properties.udtCustomNamingItem;
@@ -289,22 +298,22 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
                     if (CNamingConvention* convention = NamingConvention())
                         convention->EnsureItemIsValid(item);
                 }
-            } else if (name == QStringLiteral("STRJOINLOCATION")) {
+            } else if (name == "STRJOINLOCATION") {
                 m_properties.enuJoinLocation = IsSameText(NodeText(child), QStringLiteral("FromClause"), 1)
                                                    ? enuJoinLocationFromClause
                                                    : enuJoinLocationWhereClause;
-            } else if (name == QStringLiteral("DISPLAY")) {
+            } else if (name == "DISPLAY") {
                 read = LoadDisplayProperties(child, zOrder) && read;
-            } else if (name == QStringLiteral("STRDESCRIPTION")) {
+            } else if (name == "STRDESCRIPTION") {
                 // Cut after the line breaks are made CR LF, so the description
                 // stays within its limit.
                 m_properties.strDescription = TrimmedLines(child).left(MaximumDescriptionLength);
-            } else if (name == QStringLiteral("STRVIEWSQL")) {
+            } else if (name == "STRVIEWSQL") {
                 m_properties.strViewSQL = TrimmedLines(child);
                 m_properties.blnManualEdit = true;
-            } else if (name == QStringLiteral("STRUSERSQL") || name == QStringLiteral("STRADDITIONALWHERECLAUSE")) {
+            } else if (name == "STRUSERSQL" || name == "STRADDITIONALWHERECLAUSE") {
                 m_properties.strUserSQL = TrimmedLines(child);
-            } else if (name == QStringLiteral("STROWNER")) {
+            } else if (name == "STROWNER") {
                 // Owners keep letters, digits and "_" on every way in.
                 m_properties.strOwner =
                     CleanString(NodeText(child), objectnames::NamePattern()).left(objectnames::MaximumNameLength);
@@ -347,8 +356,8 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
-            if (name != QStringLiteral("FROMOBJECT")) {
+        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+            if (!(name == "FROMOBJECT")) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
                 return true;
             }
@@ -415,12 +424,21 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         // The name keys are kept for this read only, whichever way it ends.
         const auto keysForThisRead = qScopeGuard([&] { m_loadingColumnKeys.reset(); });
         m_loadingColumnKeys.emplace();
+        m_loadingColumnKeys->reserve(MaximumColumns);
         for (const auto& column : m_columns)
             m_loadingColumnKeys->insert(SameTextKey(column->strColumnName()));
-        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
-            if (name == QStringLiteral("SUBCOLUMNS"))
+        // Each column would find its view through the document by its ID;
+        // the view is found once for the whole read (nothing read here adds
+        // or removes views). Not found, each column asks as before.
+        const CView* self = nullptr;
+        int32_t position = 0;
+        if (m_dbsParent && m_dbsParent->IsValidViewID(m_lngViewID, position)
+            && m_dbsParent->clsView(position) == this)
+            self = this;
+        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+            if (name == "SUBCOLUMNS")
                 return true;   // an element of older files, rebuilt from the select text
-            if (name != QStringLiteral("COLUMN")) {
+            if (!(name == "COLUMN")) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
@@ -432,7 +450,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                          true);
                 return false;
             }
-            read = LoadViewColumn(child) && read;
+            read = LoadViewColumn(child, self) && read;
             return true;
         });
         return read;
@@ -442,16 +460,20 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     }
 }
 
-bool CView::LoadViewColumn(const pugi::xml_node& element)
+bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 {
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = column->LoadColumnFromXMLNode(element);
-        const QString name = column->strColumnName();
+        // The name's key, when the duplicate test built it for the name kept.
+        QString key;
+        const bool read = self ? column->LoadColumnFromXMLNode(element, *self, key)
+                               : column->LoadColumnFromXMLNode(element);
+        if (key.isNull() && m_loadingColumnKeys)
+            key = SameTextKey(column->strColumnName());
         m_columns.push_back(std::move(column));
         if (m_loadingColumnKeys)
-            m_loadingColumnKeys->insert(SameTextKey(name));
+            m_loadingColumnKeys->insert(key);
         return read;
     } catch (...) {
         // The keys may have fallen behind the list: the walk over the
@@ -464,25 +486,97 @@ bool CView::LoadViewColumn(const pugi::xml_node& element)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
+    QString key;
+    return LoadColumnElement(element, nullptr, key);
+}
+
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, QString& key)
+{
+    return LoadColumnElement(element, &view, key);
+}
+
+namespace {
+
+// IsSameText mode 1 of a held alias and an alias of ASCII characters:
+// 1 the same, 0 not, -1 undecided here (the held alias goes beyond ASCII).
+int CompareHeldAlias(const QString& held, QStringView alias)
+{
+    if (held.size() != alias.size())
+        return 0;
+    const QChar* a = held.constData();
+    for (qsizetype i = 0; i < alias.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = alias[i].unicode();
+        if (x >= 0x80)
+            return -1;
+        if (x == y)
+            continue;
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent, QString& key)
+{
+    key = QString();
     try {
         bool read = LoadColumnAttributes(element);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        m_properties.strColumnName = RepairInvalidViewColumnName(m_properties.strColumnName);
-        const CView& view = ParentViewOrFailure();
-        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
-            if (name != QStringLiteral("STRCOMPUTEDVALUE")) {
+        Own().properties.strColumnName = parent ? RepairLoadedColumnName(Own().properties.strColumnName, *parent, key)
+                                            : RepairInvalidViewColumnName(Own().properties.strColumnName);
+        const CView& view = parent ? *parent : ParentViewOrFailure();
+        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+            if (!(name == "STRCOMPUTEDVALUE")) {
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
                                            child);
                 return true;
             }
-            m_properties.strComputedValue = NodeText(child);
+            Own().properties.strComputedValue = NodeText(child);
+            const QString& text = Own().properties.strComputedValue;
+            // A plain "alias.column" is its own single reference: its alias
+            // is looked up among the sources here, without the parse, when
+            // the sources' aliases are ASCII.
+            qsizetype dot = -1;
+            if (viewdetail::IsPlainQualifiedName(text, dot)) {
+                const QStringView alias = QStringView(text).left(dot);
+                const std::vector<::udtFromObject>& sources = view.FromObjects();
+                int found = 0;
+                size_t source = 0;
+                for (; source < sources.size(); ++source) {
+                    found = CompareHeldAlias(sources[source].strAlias, alias);
+                    if (found != 0)
+                        break;
+                }
+                if (found >= 0) {
+                    Own().subColumns.clear();
+                    // A number such as 1.5 is no reference.
+                    if (found == 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
+                        const QString& held = sources[source].strAlias;
+                        const QStringView column = QStringView(text).mid(dot + 1);
+                        ::udtSubColumn reference;
+                        reference.strAlias = held == alias ? held : alias.toString();
+                        reference.strSourceColumnName = column == Own().properties.strColumnName
+                                                            ? Own().properties.strColumnName
+                                                            : column.toString();
+                        Own().subColumns.push_back(std::move(reference));
+                    }
+                    return true;
+                }
+            }
             // Only references to a from-object of the view count.
             std::vector<::udtSubColumn> references;
             QStringList unrecognised;
-            view.ParseComputedColumnTextForSubColumns(m_properties.strComputedValue, references, unrecognised, true,
+            view.ParseComputedColumnTextForSubColumns(Own().properties.strComputedValue, references, unrecognised, true,
                                                       false);
-            m_subColumns.clear();
+            Own().subColumns.clear();
             for (::udtSubColumn& reference : references) {
                 const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
                 if (source <= 0)
@@ -492,22 +586,22 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                 const QString& alias = view.FromObjects()[size_t(source - 1)].strAlias;
                 if (reference.strAlias == alias)
                     reference.strAlias = alias;
-                if (reference.strSourceColumnName == m_properties.strColumnName)
-                    reference.strSourceColumnName = m_properties.strColumnName;
-                m_subColumns.push_back(reference);
+                if (reference.strSourceColumnName == Own().properties.strColumnName)
+                    reference.strSourceColumnName = Own().properties.strColumnName;
+                Own().subColumns.push_back(reference);
             }
             return true;
         });
         // The computed flag agrees with the references: a text that is one
         // reference and nothing else is a picked column; a text with none or
         // several is computed and named by the user.
-        if (m_subColumns.size() == 1) {
-            const ::udtSubColumn& only = m_subColumns.front();
-            if (m_properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
-                m_properties.blnComputedColumn = false;
-        } else if (!m_properties.blnComputedColumn) {
-            m_properties.blnComputedColumn = true;
-            m_properties.blnUseCustomName = true;
+        if (Own().subColumns.size() == 1) {
+            const ::udtSubColumn& only = Own().subColumns.front();
+            if (Own().properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
+                Own().properties.blnComputedColumn = false;
+        } else if (!Own().properties.blnComputedColumn) {
+            Own().properties.blnComputedColumn = true;
+            Own().properties.blnUseCustomName = true;
         }
         return read;
     } catch (...) {
@@ -523,13 +617,23 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
         // The three attributes are found in one walk over the element's.
         static const QString names[] = {QStringLiteral("strColumnName"), QStringLiteral("blnUseCustomName"),
                                         QStringLiteral("blnComputedColumn")};
+        static const char* const spelled[] = {"strColumnName", "blnUseCustomName", "blnComputedColumn"};
         const char* values[3];
-        AttributeValues(element, names, values, 3);
-        m_properties.strColumnName = AttributeText(values[0], QString(), true);
-        m_properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
-        m_properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
-        if (m_properties.blnComputedColumn)
-            m_properties.blnUseCustomName = true;
+        // The writer's three attributes, spelled and ordered as it writes
+        // them, are each the first of their name: taken as they stand.
+        pugi::xml_attribute attribute = element.first_attribute();
+        size_t taken = 0;
+        for (; taken < 3 && attribute && std::strcmp(attribute.name(), spelled[taken]) == 0; ++taken) {
+            values[taken] = attribute.value();
+            attribute = attribute.next_attribute();
+        }
+        if (taken < 3)
+            AttributeValues(element, names, values, 3);
+        Own().properties.strColumnName = AttributeText(values[0], QString(), true);
+        Own().properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
+        Own().properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
+        if (Own().properties.blnComputedColumn)
+            Own().properties.blnUseCustomName = true;
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()

@@ -16,6 +16,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using viewdetail::ViewKind;
 
 namespace {
@@ -212,12 +214,21 @@ void CView::SyncronizeCreateSQLName()
     }
 }
 
-void CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
+bool CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootName, const QString& oldRootName,
                                      int32_t kind)
 {
     try {
-        if (TrimBlanks(newRootName).isEmpty() || objectID <= 0)
-            return;
+        if (objectID <= 0)
+            return false;
+        // Most views hold no source the rename can reach: they are passed
+        // over before the new name is looked at.
+        const bool reached = std::any_of(m_fromObjects.begin(), m_fromObjects.end(), [&](const ::udtFromObject& source) {
+            return source.lngObjectID <= 0 ? source.enuFromObjectType == kind && !oldRootName.isEmpty()
+                                           : source.lngObjectID == objectID;
+        });
+        if (!reached || TrimBlanks(newRootName).isEmpty())
+            return false;
+        bool anyChanged = false;
         bool firstChanged = false;
         for (size_t i = 0; i < m_fromObjects.size(); ++i) {
             ::udtFromObject& source = m_fromObjects[i];
@@ -235,11 +246,14 @@ void CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootNam
             }
             if (changed && i == 0)
                 firstChanged = true;
+            anyChanged = anyChanged || changed;
         }
         if (firstChanged)
             UpdateViewName(false);
+        return anyChanged;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::UpdateFromObjectRootName"));
+        return true;
     }
 }
 

@@ -16,30 +16,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// True for a text of two runs of ASCII letters, digits and underscores
-// joined by one dot and nothing else.
-bool IsPlainQualifiedName(const QString& text)
-{
-    qsizetype dot = -1;
-    const QChar* characters = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = characters[i].unicode();
-        if (c == u'.') {
-            if (dot >= 0)
-                return false;
-            dot = i;
-        } else if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-                     || c == u'_')) {
-            return false;
-        }
-    }
-    return dot > 0 && dot < text.size() - 1;
-}
-
-} // namespace
-
 void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vector<udtSubColumn>& references,
                                                  QStringList& unrecognised, bool acceptManualEdit,
                                                  bool validate) const
@@ -58,7 +34,8 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
         // characters, is its own single match: it is taken as it stands,
         // without running the expression.
         std::vector<CRegExpMatch> matches;
-        const bool plain = IsPlainQualifiedName(text);
+        qsizetype plainDot = -1;
+        const bool plain = viewdetail::IsPlainQualifiedName(text, plainDot);
         if (plain) {
             CRegExpMatch whole;
             whole.length = int32_t(text.size());

@@ -382,3 +382,71 @@ TEST_F(ViewValidationTest, PastedNamesFollowOnlyInsideThePasteCopy)
         EXPECT_EQ(live->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
     }
 }
+
+// A load resolves sources by root name ignoring letter case; the resolved
+// sources then take their objects' names as they are written, and a view
+// named after its first source follows, with the views built on it. Each
+// column is tested against its own source table, whatever order the view
+// lists the table's columns in.
+TEST_F(ViewValidationTest, ResolvedSourcesTakeTheirObjectsNamesAfterALoad)
+{
+    const auto column = [](const QString& reference, const QString& name) {
+        return QStringLiteral("<Column strColumnName=\"") + name + QStringLiteral("\"><strComputedValue>") + reference
+               + QStringLiteral("</strComputedValue></Column>");
+    };
+    const auto view = [](const QString& root, bool custom, const QString& kind, const QString& source,
+                         const QString& alias, const QString& columns) {
+        return QStringLiteral("<View><ViewProperties><strRootName>") + root
+               + QStringLiteral("</strRootName><blnUseCustomName>") + (custom ? QStringLiteral("True") : QStringLiteral("False"))
+               + QStringLiteral("</blnUseCustomName></ViewProperties><FromObjects><FromObject enuFromObjectType=\"") + kind
+               + QStringLiteral("\" strObjectRootName=\"") + source + QStringLiteral("\" strAlias=\"") + alias
+               + QStringLiteral("\"/></FromObjects><Columns>") + columns + QStringLiteral("</Columns></View>");
+    };
+    const QString text =
+        QStringLiteral("<Views>")
+        + view(QStringLiteral("orders"), false, QStringLiteral("TABLE"), QStringLiteral("orders"), QStringLiteral("o"),
+               column(QStringLiteral("o.OrderID"), QStringLiteral("OrderID")) + column(QStringLiteral("o.Code"), QStringLiteral("Code")))
+        + view(QStringLiteral("Top"), true, QStringLiteral("VIEW"), QStringLiteral("ORDERS"), QStringLiteral("a"),
+               column(QStringLiteral("a.OrderID"), QStringLiteral("OrderID")))
+        + view(QStringLiteral("Other"), true, QStringLiteral("TABLE"), QStringLiteral("customers"), QStringLiteral("c"),
+               column(QStringLiteral("c.Notes"), QStringLiteral("Notes")) + column(QStringLiteral("c.CustomerID"), QStringLiteral("CustomerID"))
+                   + column(QStringLiteral("c.Code"), QStringLiteral("Code")))
+        + view(QStringLiteral("Broken"), true, QStringLiteral("TABLE"), QStringLiteral("Orders"), QStringLiteral("o"),
+               column(QStringLiteral("o.Code"), QStringLiteral("Code")) + column(QStringLiteral("o.OrderID"), QStringLiteral("OrderID"))
+                   + column(QStringLiteral("o.Notes"), QStringLiteral("Notes")))
+        + QStringLiteral("</Views>");
+    XMLDocument read;
+    ASSERT_TRUE(read.LoadXML(text));
+    ui().messageBoxes.clear();
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllViews(read.doc().first_child(), true, QStringLiteral("Loading Views"));
+    dbs->setBlnLoadingSchema(false);
+    ASSERT_EQ(dbs->lngViewCount(), 4);
+    CView* onOrders = dbs->clsView(1);
+    CView* top = dbs->clsView(2);
+    CView* other = dbs->clsView(3);
+    CView* broken = dbs->clsView(4);
+
+    EXPECT_EQ(onOrders->udtFromObject(1).lngObjectID, orders->lngTableID());
+    EXPECT_EQ(onOrders->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+    EXPECT_EQ(onOrders->udtViewProperties().strRootName, QStringLiteral("Orders"));
+    EXPECT_EQ(top->udtFromObject(1).lngObjectID, onOrders->lngViewID());
+    EXPECT_EQ(top->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
+    EXPECT_EQ(other->udtFromObject(1).lngObjectID, customers->lngTableID());
+    EXPECT_EQ(other->udtFromObject(1).strObjectRootName, QStringLiteral("Customers"));
+    for (const CView* sound : {onOrders, top, other})
+        EXPECT_FALSE(sound->udtViewProperties().blnManualEdit) << sound->strViewName().toStdString();
+    EXPECT_TRUE(broken->udtViewProperties().blnManualEdit);
+    const QString shown = ShownText();
+    EXPECT_TRUE(shown.contains(QStringLiteral(" - The column 'Notes' does not exist in the Table 'Orders'") + CRLF))
+        << shown.toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("Invalid View: ")), 1) << shown.toStdString();
+
+    // The names keep following once loaded.
+    udtTableProperties record = orders->udtTableProperties();
+    record.strRootName = QStringLiteral("Sales");
+    orders->setUdtTableProperties(record);
+    EXPECT_EQ(onOrders->udtFromObject(1).strObjectRootName, QStringLiteral("Sales"));
+    EXPECT_EQ(onOrders->udtViewProperties().strRootName, QStringLiteral("Sales"));
+    EXPECT_EQ(top->udtFromObject(1).strObjectRootName, QStringLiteral("Sales"));
+}

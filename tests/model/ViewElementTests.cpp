@@ -571,3 +571,64 @@ TEST_F(ViewElementTest, TheOrderOfTheListsInTheFileDoesNotMatter)
     EXPECT_TRUE(view->udtViewProperties().blnManualEdit);
     EXPECT_EQ(view->lngFromObjectCount(), 0);
 }
+
+// A column read into a view its document finds takes the short way for a
+// plain alias.column; it must end as a column read on its own (the view
+// looked up through the document, the text parsed) ends.
+TEST_F(ViewElementTest, PlainReferencesAreReadAsTheFullParseReadsThem)
+{
+    const QString kelvin = QString(QChar(0x212A));
+    const QStringList sourceSets = {
+        TwoSources(),
+        // An alias beyond ASCII of the same length comes first.
+        QStringLiteral("<FromObject strObjectRootName=\"Orders\" strAlias=\"\u00e4\"/>") + TwoSources(),
+        // An alias that only lower-casing makes the same as an ASCII one.
+        QStringLiteral("<FromObject strObjectRootName=\"Customers\" strAlias=\"") + kelvin + QStringLiteral("\"/>")
+            + TwoSources(),
+    };
+    struct Case {
+        QString value;
+        QString references;   // in the view of the first source set
+        bool computed;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("c.Code"), QStringLiteral("c.Code"), false},
+        {QStringLiteral("C.code"), QStringLiteral("C.code"), false},
+        {QStringLiteral("o.Col"), QStringLiteral("o.Col"), false},
+        {QStringLiteral("1o.Code"), QString(), true},
+        {QStringLiteral("z.Code"), QString(), true},
+        {QStringLiteral("k.Code"), QString(), true},
+        {QStringLiteral("o.Code.x"), QStringLiteral("o.Code"), false},
+        {QStringLiteral("\u00e4.Code"), QString(), true},
+    };
+    for (const QString& sources : sourceSets) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((sources.left(60) + QStringLiteral(" / ") + c.value).toStdString());
+            const QString element =
+                ColumnXml(QStringLiteral("strColumnName=\"Col\" blnComputedColumn=\"False\""), c.value);
+            CView* view = Load(ViewXml(QStringLiteral("<strRootName>Quick</strRootName>"), sources, element));
+            ASSERT_EQ(view->lngColumnCount(), 1);
+            const CViewColumn* quick = view->clsColumn(1);
+
+            CView* bare = Load(ViewXml(QStringLiteral("<strRootName>Bare</strRootName>"), sources));
+            XMLDocument document;
+            ASSERT_TRUE(document.LoadXML(element));
+            CViewColumn alone;
+            alone.SetView(dbs.get(), bare->lngViewID());
+            EXPECT_TRUE(alone.LoadColumnFromXMLNode(document.doc().document_element()));
+
+            EXPECT_EQ(quick->udtColumnProperties(), alone.udtColumnProperties());
+            EXPECT_EQ(References(quick), References(&alone));
+            if (sources == sourceSets.front()) {
+                EXPECT_EQ(References(quick), c.references);
+                EXPECT_EQ(quick->udtColumnProperties().blnComputedColumn, c.computed);
+            }
+        }
+    }
+    // The alias that lower-cases to "k" names the first source.
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Folded</strRootName>"), sourceSets[2],
+                               ColumnXml(QStringLiteral("strColumnName=\"Code\""), QStringLiteral("k.Code"))));
+    if (view->udtFromObject(1).strAlias == kelvin)
+        EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("k.Code"));
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}

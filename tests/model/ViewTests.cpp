@@ -424,6 +424,13 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
              r.strOwner = QStringLiteral("sales");
              v.setUdtViewProperties(r);
          }, true},
+        {"nothing", [](CView&) {}, true},
+        {"column text under the same name", [](CView& v) {
+             udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
+             r.strComputedValue = QStringLiteral("LOWER(") + r.strComputedValue + QStringLiteral(")");
+             r.blnComputedColumn = true;
+             v.UpdateColumn(QStringLiteral("Code"), r);
+         }, true},
         {"column name", [](CView& v) {
              udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
              r.strColumnName = QStringLiteral("OrderCode");
@@ -447,6 +454,87 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
         restored.RestoreView(changed);
         EXPECT_EQ(restored.displayBuffer() != nullptr, c.alike) << c.change;
         EXPECT_EQ(restored.udtViewProperties(), changed.udtViewProperties()) << c.change;
+        ASSERT_EQ(restored.lngColumnCount(), changed.lngColumnCount()) << c.change;
+        for (int32_t i = 1; i <= restored.lngColumnCount(); ++i) {
+            EXPECT_EQ(restored.clsColumn(i)->udtColumnProperties(), changed.clsColumn(i)->udtColumnProperties())
+                << c.change;
+            EXPECT_EQ(References(restored.clsColumn(i)), References(changed.clsColumn(i))) << c.change;
+        }
+    }
+}
+
+// A copied column shares its record and sub-columns with its source until
+// either side changes them: every change stays on its own side, the column
+// compares unequal to the other until copied again, and a copy or restore
+// makes both the same again.
+TEST_F(ViewTest, CopiedColumnsShareTheirRecordsUntilEitherSideChanges)
+{
+    CView* view = AddView(QStringLiteral("Shared"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("o.CustomerID + o.Code"), QStringLiteral("Calc")));
+    const auto state = [](const CView& v) {
+        QStringList lines;
+        for (int32_t i = 1; i <= v.lngColumnCount(); ++i) {
+            const CViewColumn* column = v.clsColumn(i);
+            const udtViewColumnProperties r = column->udtColumnProperties();
+            lines.append(r.strColumnName + QLatin1Char('|') + r.strComputedValue + QLatin1Char('|')
+                         + QString::number(r.blnUseCustomName) + QString::number(r.blnComputedColumn) + QLatin1Char('|')
+                         + References(column));
+        }
+        return lines;
+    };
+    struct Case {
+        const char* change;
+        bool onCopy;   // the change is made to the copy, else to the view
+        std::function<void(CView&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"a sub-column deleted", true, [](CView& v) { EXPECT_TRUE(v.clsColumn(3)->DeleteSubColumn(1)); }},
+        {"a source's references removed", true,
+         [](CView& v) { EXPECT_TRUE(v.clsColumn(3)->RemoveFromObjectReference(QStringLiteral("o"))); }},
+        {"a source column renamed", true,
+         [](CView& v) {
+             EXPECT_TRUE(v.clsColumn(3)->UpdateFromObjectColumnName(QStringLiteral("o"), QStringLiteral("Code"),
+                                                                  QStringLiteral("Kode")));
+         }},
+        {"a record stored", false,
+         [](CView& v) {
+             udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
+             r.strComputedValue = QStringLiteral("UPPER(o.Code)");
+             r.blnComputedColumn = true;
+             EXPECT_TRUE(v.UpdateColumn(QStringLiteral("Code"), r));
+         }},
+        {"a column renamed", false,
+         [](CView& v) {
+             udtViewColumnProperties r = v.clsColumn(2)->udtColumnProperties();
+             r.strColumnName = QStringLiteral("Number");
+             r.blnUseCustomName = true;
+             EXPECT_TRUE(v.UpdateColumn(QStringLiteral("OrderID"), r));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        CView copy;
+        copy.CopyView(*view, dbs.get());
+        CView saved;
+        saved.CopyView(*view, dbs.get());
+        const QStringList before = state(*view);
+        ASSERT_EQ(state(copy), before);
+        CView& changed = c.onCopy ? copy : *view;
+        const CView& other = c.onCopy ? *view : copy;
+        c.apply(changed);
+        EXPECT_NE(state(changed), before);
+        EXPECT_EQ(state(other), before) << "the other side keeps what it held";
+        EXPECT_FALSE(changed.HasSameColumnsAs(other));
+        // Copied again, both are the same; a restore puts the view back.
+        copy.CopyColumns(*view);
+        EXPECT_EQ(state(copy), state(*view));
+        EXPECT_TRUE(copy.HasSameColumnsAs(*view));
+        view->RestoreView(saved);
+        EXPECT_EQ(state(*view), before);
+        EXPECT_TRUE(view->HasSameColumnsAs(saved));
     }
 }
 
