@@ -260,27 +260,34 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
 bool MayHoldBadComment(const QByteArray& bytes)
 {
     const std::string_view text(bytes.constData(), size_t(bytes.size()));
-    // Every tag begins with "<": the scan looks for the rare "!" and checks
-    // the characters around it, so that it does not stop at every tag.
-    const auto findCommentStart = [&text](size_t from) {
-        for (size_t mark = from + 1; (mark = text.find('!', mark)) != std::string_view::npos; ++mark) {
-            if (text[mark - 1] == '<' && text.compare(mark, 3, "!--") == 0)
-                return mark - 1;
+    const size_t size = text.size();
+    size_t position = 0;
+    for (;;) {
+        // Every tag begins with "<": the scan looks for the rare "!" and
+        // checks the characters around it, so that it does not stop at
+        // every tag.
+        const size_t mark = text.find('!', position);
+        if (mark == std::string_view::npos)
+            return false;
+        position = mark + 1;
+        if (mark == 0 || text[mark - 1] != '<' || text.compare(mark, 3, "!--") != 0)
+            continue;
+        // The first "--" of a comment must be its end, "-->": a "--" before
+        // it, or a "-" just before it, makes an earlier "--" than the end.
+        position = mark + 3;
+        for (;;) {
+            const size_t dash = text.find('-', position);
+            if (dash == std::string_view::npos || dash + 1 >= size)
+                return true;
+            if (text[dash + 1] == '-') {
+                if (dash + 2 >= size || text[dash + 2] != '>')
+                    return true;
+                position = dash + 3;
+                break;
+            }
+            position = dash + 1;
         }
-        return std::string_view::npos;
-    };
-    size_t from = 0;
-    while ((from = findCommentStart(from)) != std::string_view::npos) {
-        const size_t start = from + 4;
-        const size_t end = text.find("-->", start);
-        if (end == std::string_view::npos)
-            return true;
-        const std::string_view content = text.substr(start, end - start);
-        if (content.find("--") != std::string_view::npos || (!content.empty() && content.back() == '-'))
-            return true;
-        from = end + 3;
     }
-    return false;
 }
 
 // Checks a parse: the parse itself, then the top level (fragment mode
@@ -957,18 +964,25 @@ size_t CopyPlainAscii(const char16_t* in, size_t size, char* out, bool attribute
             return i;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
     }
-    if (i < size) {
-        // The last few characters, padded with plain ones; eight bytes are
-        // stored, the caller's room allowing it.
-        char16_t tail[8] = {u'a', u'a', u'a', u'a', u'a', u'a', u'a', u'a'};
-        std::memcpy(tail, in + i, (size - i) * sizeof(char16_t));
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail));
+    if (i < size && size >= 8) {
+        // The last few characters: the last eight, overlapping those already
+        // copied (which copy again as they were).
+        const size_t last = size - 8;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + last));
         if (plainLanes(v) != 0xFFFF)
             return i;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + last), _mm_packus_epi16(v, v));
         i = size;
     }
 #endif
+    // A short text (or what is left without SSE2): one character at a time.
+    const unsigned char mask = attribute ? 1 : 2;
+    for (; i < size; ++i) {
+        const char16_t c = in[i];
+        if (c >= 0x80 || (kEscapeTable[c] & mask) != 0)
+            return i;
+        out[i] = char(c);
+    }
     return i;
 }
 
