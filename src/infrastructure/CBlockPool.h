@@ -16,7 +16,13 @@
 // that the sanitizer still watches each object.
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TABLEWRIGHT_PLAIN_BLOCKS 1
@@ -89,6 +95,7 @@ private:
     static FreeBlock* NewChunk()
     {
         auto* chunk = static_cast<unsigned char*>(::operator new(BlockSize * BlocksPerChunk));
+        MapPages(chunk, BlockSize * BlocksPerChunk);
         FreeBlock* first = nullptr;
         for (std::size_t i = BlocksPerChunk; i-- > 0;) {
             auto* block = reinterpret_cast<FreeBlock*>(chunk + i * BlockSize);
@@ -96,5 +103,26 @@ private:
             first = block;
         }
         return first;
+    }
+
+    // Asks the system for the whole pages of fresh memory at once, where it
+    // can: linking the blocks writes to every page, and one request for all
+    // of them costs far less than a fault on each. Nothing changes when the
+    // system refuses, or when the pages are there already.
+    static void MapPages(void* memory, std::size_t size) noexcept
+    {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        static const long pageSize = sysconf(_SC_PAGESIZE);
+        if (pageSize <= 0)
+            return;
+        const auto page = std::uintptr_t(pageSize);
+        const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
+        if (end > begin)
+            (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+        (void)memory;
+        (void)size;
+#endif
     }
 };

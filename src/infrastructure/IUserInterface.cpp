@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <utility>
 
 namespace {
 HeadlessUserInterface g_headless;
@@ -93,8 +94,8 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
 
 QString SetStatus(const QString& text, bool setProgress, int32_t progress)
 {
-    const QString previous = g_lastStatus;
-    g_lastStatus = text;
+    // The text replaced is handed back as it is held, not copied.
+    QString previous = std::exchange(g_lastStatus, text);
     UserInterface().SetStatus(text, setProgress, progress);
     return previous;
 }

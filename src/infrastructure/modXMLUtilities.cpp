@@ -260,27 +260,34 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
 bool MayHoldBadComment(const QByteArray& bytes)
 {
     const std::string_view text(bytes.constData(), size_t(bytes.size()));
-    // Every tag begins with "<": the scan looks for the rare "!" and checks
-    // the characters around it, so that it does not stop at every tag.
-    const auto findCommentStart = [&text](size_t from) {
-        for (size_t mark = from + 1; (mark = text.find('!', mark)) != std::string_view::npos; ++mark) {
-            if (text[mark - 1] == '<' && text.compare(mark, 3, "!--") == 0)
-                return mark - 1;
+    const size_t size = text.size();
+    size_t position = 0;
+    for (;;) {
+        // Every tag begins with "<": the scan looks for the rare "!" and
+        // checks the characters around it, so that it does not stop at
+        // every tag.
+        const size_t mark = text.find('!', position);
+        if (mark == std::string_view::npos)
+            return false;
+        position = mark + 1;
+        if (mark == 0 || text[mark - 1] != '<' || text.compare(mark, 3, "!--") != 0)
+            continue;
+        // The first "--" of a comment must be its end, "-->": a "--" before
+        // it, or a "-" just before it, makes an earlier "--" than the end.
+        position = mark + 3;
+        for (;;) {
+            const size_t dash = text.find('-', position);
+            if (dash == std::string_view::npos || dash + 1 >= size)
+                return true;
+            if (text[dash + 1] == '-') {
+                if (dash + 2 >= size || text[dash + 2] != '>')
+                    return true;
+                position = dash + 3;
+                break;
+            }
+            position = dash + 1;
         }
-        return std::string_view::npos;
-    };
-    size_t from = 0;
-    while ((from = findCommentStart(from)) != std::string_view::npos) {
-        const size_t start = from + 4;
-        const size_t end = text.find("-->", start);
-        if (end == std::string_view::npos)
-            return true;
-        const std::string_view content = text.substr(start, end - start);
-        if (content.find("--") != std::string_view::npos || (!content.empty() && content.back() == '-'))
-            return true;
-        from = end + 3;
     }
-    return false;
 }
 
 // Checks a parse: the parse itself, then the top level (fragment mode
@@ -681,22 +688,34 @@ void AppendText(pugi::xml_node node, const QString& text)
 
 namespace {
 
-// The indentations of up to SharedLevels TABs, built once and shared by
-// every writer (DeeperIndentation hands them out).
+// The indentations of up to SharedLevels TABs, handed out by
+// DeeperIndentation as texts over constant characters: copies share them
+// without counting references, and a writer knows them by their address.
 constexpr qsizetype SharedLevels = 16;
-const std::array<QString, SharedLevels + 1> kSharedIndentations = [] {
-    std::array<QString, SharedLevels + 1> built;
-    for (qsizetype i = 0; i <= SharedLevels; ++i)
-        built[size_t(i)] = QString(i, QLatin1Char('\t'));
-    return built;
+struct SharedTabTexts {
+    // Row n: n TABs and a NUL after them, as every text's characters end.
+    char16_t levels[SharedLevels + 1][SharedLevels + 1];
+};
+constexpr SharedTabTexts kSharedTabs = [] {
+    SharedTabTexts texts{};
+    for (qsizetype level = 0; level <= SharedLevels; ++level)
+        for (qsizetype i = 0; i < level; ++i)
+            texts.levels[level][i] = u'\t';
+    return texts;
 }();
+
+QString SharedIndentation(qsizetype level)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kSharedTabs.levels[level]), level);
+}
 
 // True when the text is one of the shared indentations (TABs alone), seen
 // without reading its characters.
 bool IsSharedIndentation(const QString& text)
 {
     const qsizetype size = text.size();
-    return size > 0 && size <= SharedLevels && text.constData() == kSharedIndentations[size_t(size)].constData();
+    return size > 0 && size <= SharedLevels
+           && text.constData() == reinterpret_cast<const QChar*>(kSharedTabs.levels[size]);
 }
 
 constexpr char kTabs[SharedLevels + 1] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
@@ -705,15 +724,16 @@ constexpr char kTabs[SharedLevels + 1] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
 
 QString DeeperIndentation(const QString& indentation)
 {
-    const auto& levels = kSharedIndentations;
     const qsizetype size = indentation.size();
     if (size < SharedLevels) {
+        if (IsSharedIndentation(indentation))
+            return SharedIndentation(size + 1);
         const QChar* data = indentation.constData();
         qsizetype i = 0;
         while (i < size && data[i] == QLatin1Char('\t'))
             ++i;
         if (i == size)
-            return levels[size_t(size + 1)];
+            return SharedIndentation(size + 1);
     }
     return indentation + QLatin1Char('\t');
 }
@@ -957,18 +977,25 @@ size_t CopyPlainAscii(const char16_t* in, size_t size, char* out, bool attribute
             return i;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
     }
-    if (i < size) {
-        // The last few characters, padded with plain ones; eight bytes are
-        // stored, the caller's room allowing it.
-        char16_t tail[8] = {u'a', u'a', u'a', u'a', u'a', u'a', u'a', u'a'};
-        std::memcpy(tail, in + i, (size - i) * sizeof(char16_t));
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail));
+    if (i < size && size >= 8) {
+        // The last few characters: the last eight, overlapping those already
+        // copied (which copy again as they were).
+        const size_t last = size - 8;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + last));
         if (plainLanes(v) != 0xFFFF)
             return i;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + last), _mm_packus_epi16(v, v));
         i = size;
     }
 #endif
+    // A short text (or what is left without SSE2): one character at a time.
+    const unsigned char mask = attribute ? 1 : 2;
+    for (; i < size; ++i) {
+        const char16_t c = in[i];
+        if (c >= 0x80 || (kEscapeTable[c] & mask) != 0)
+            return i;
+        out[i] = char(c);
+    }
     return i;
 }
 
@@ -1094,12 +1121,6 @@ char* XMLFragment::Grow(size_t more)
     return m_buffer.get() + m_size;
 }
 
-void XMLFragment::WriteBytes(const char* bytes, size_t size)
-{
-    std::memcpy(Room(size), bytes, size);
-    m_size += size;
-}
-
 size_t XMLFragment::WriteEscaped(const QString& text, bool attribute, bool lineEnd)
 {
     const auto size = size_t(text.size());
@@ -1114,6 +1135,12 @@ size_t XMLFragment::WriteEscaped(const QString& text, bool attribute, bool lineE
         m_size += written;
         return written;
     }
+    return WriteEscapedText(text, attribute, lineEnd);
+}
+
+Q_NEVER_INLINE size_t XMLFragment::WriteEscapedText(const QString& text, bool attribute, bool lineEnd)
+{
+    const auto size = size_t(text.size());
     const unsigned char mask = attribute ? 1 : 2;
     const auto* in = reinterpret_cast<const char16_t*>(text.constData());
     // Room for the longest escapes, and for the eight bytes stored at once.
@@ -1167,20 +1194,6 @@ Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attr
     return bytes.size();
 }
 
-bool XMLFragment::EnterContent(bool writesBytes)
-{
-    if (m_open.empty())
-        return false;
-    OpenElement& element = m_open.back();
-    if (element.blnTagOpen) {
-        *Room(1) = '>';
-        ++m_size;
-        element.blnTagOpen = false;
-    }
-    element.blnHasBytes = element.blnHasBytes || writesBytes;
-    return true;
-}
-
 void XMLFragment::WriteText(const QString& text, bool lineEnd)
 {
     if (m_open.empty()) {
@@ -1217,7 +1230,10 @@ void XMLFragment::WriteLineEnd()
         return;
     }
     EnterContent(true);
-    WriteBytes("\r\n", 2);
+    char* out = Room(2);
+    out[0] = '\r';
+    out[1] = '\n';
+    m_size += 2;
 }
 
 // A step that fails (memory alone) spoils the run: Flush reports it.
@@ -1260,7 +1276,7 @@ void XMLFragment::StartNode(const char* elementName, const QString& indentation)
         *out = '<';
         std::memcpy(out + 1, elementName, length);
         m_size += length + 1;
-        m_open.push_back(OpenElement{elementName, m_elementCount++});
+        m_open.push_back(OpenElement{elementName, length, m_elementCount++});
     } catch (...) {
         m_blnFailed = true;
     }
@@ -1288,7 +1304,8 @@ void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
         if (!StartAttribute(attributeName))
             return;
         WriteEscaped(value, true, false);
-        WriteBytes("\"", 1);
+        *Room(1) = '"';
+        ++m_size;
     } catch (...) {
         m_blnFailed = true;
     }
@@ -1319,9 +1336,12 @@ void XMLFragment::EndNode()
         const OpenElement element = m_open.back();
         m_open.pop_back();
         if (element.blnTagOpen) {
-            WriteBytes("/>", 2);
+            char* out = Room(2);
+            out[0] = '/';
+            out[1] = '>';
+            m_size += 2;
         } else {
-            const size_t length = std::strlen(element.name);
+            const size_t length = element.nameLength;
             char* out = Room(length + 3);
             out[0] = '<';
             out[1] = '/';

@@ -186,6 +186,7 @@ public:
 private:
     struct OpenElement {
         const char* name;
+        size_t nameLength;
         int32_t ordinal;          // counted from 0 in the run, in document order
         bool blnTagOpen = true;   // the start tag waits for more attributes
         bool blnHasBytes = false; // the content writes bytes
@@ -194,9 +195,15 @@ private:
     // for element text, with a line end when asked (not after a NUL, which
     // ends the text); the count of its bytes before escaping.
     size_t WriteEscaped(const QString& text, bool attribute, bool lineEnd);
+    // The same for a text other than a shared indentation.
+    size_t WriteEscapedText(const QString& text, bool attribute, bool lineEnd);
     // The same for a text beyond ASCII.
     size_t WriteConverted(const QString& text, bool attribute, bool lineEnd);
-    void WriteBytes(const char* bytes, size_t size);
+    void WriteBytes(const char* bytes, size_t size)
+    {
+        std::memcpy(Room(size), bytes, size);
+        m_size += size;
+    }
     // Room for more bytes at the end of the run.
     char* Room(size_t more) { return m_size + more <= m_capacity ? m_buffer.get() + m_size : Grow(more); }
     char* Grow(size_t more);
@@ -206,7 +213,19 @@ private:
     void WriteLineEnd();
     // The element the next node goes into: its start tag closed and its
     // content marked; false at the run's own level.
-    bool EnterContent(bool writesBytes);
+    bool EnterContent(bool writesBytes)
+    {
+        if (m_open.empty())
+            return false;
+        OpenElement& element = m_open.back();
+        if (element.blnTagOpen) {
+            *Room(1) = '>';
+            ++m_size;
+            element.blnTagOpen = false;
+        }
+        element.blnHasBytes = element.blnHasBytes || writesBytes;
+        return true;
+    }
     // Writes ` name="` inside the open start tag; false (the run spoilt)
     // when no start tag is open.
     bool StartAttribute(const char* attributeName);

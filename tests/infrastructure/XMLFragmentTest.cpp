@@ -149,6 +149,36 @@ TEST_F(XMLFragmentTest, RunGivesTheTreeAndBytesOfTheNodeHelpers)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// A text is copied several characters at a time, its last few on their own
+// or together with some already copied: a character that needs escaping,
+// or one beyond ASCII, at any place of a short or a long text comes out as
+// the node helpers write it, and so does every other character.
+TEST_F(XMLFragmentTest, EveryPlaceOfATextIsWrittenAsTheNodeHelpersWriteIt)
+{
+    const QChar specials[] = {QChar(u'&'), QChar(u'"'), QChar(u'>'), QChar(u'\x01'), QChar(u'\t'), QChar(u'\u00e9')};
+    for (qsizetype length = 1; length <= 19; ++length) {
+        QString plain(length, Qt::Uninitialized);
+        for (qsizetype i = 0; i < length; ++i)
+            plain[i] = QChar(char16_t(u'a' + i));
+        for (qsizetype at = -1; at < length; ++at) {
+            for (const QChar special : specials) {
+                QString text = plain;
+                if (at >= 0)
+                    text[at] = special;
+                SCOPED_TRACE(text.toUtf8().toStdString());
+                XMLDocument expected;
+                XMLDocument written;
+                pugi::xml_node expectedRoot = expected.doc().append_child("R");
+                pugi::xml_node writtenRoot = written.doc().append_child("R");
+                WriteWithNodes(expectedRoot, text);
+                ASSERT_TRUE(WriteAsRun(writtenRoot, text));
+                ASSERT_EQ(written.ToBytes(), expected.ToBytes());
+            }
+        }
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 // Runs follow one another under the same parent and with node helpers
 // between them, as a writer mixes them; a run written after Flush goes on
 // where the last one ended.

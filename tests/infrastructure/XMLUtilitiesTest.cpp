@@ -165,6 +165,23 @@ TEST_F(XMLUtilitiesTest, EveryWriterPathGivesTheTextsUtf8)
     EXPECT_EQ(DeeperIndentation(QString()), QStringLiteral("\t"));
     EXPECT_EQ(DeeperIndentation(QString(20, QLatin1Char('\t'))), QString(21, QLatin1Char('\t')));
     EXPECT_EQ(DeeperIndentation(QStringLiteral("  ")), QStringLiteral("  \t"));
+    // Every level deepens from a shared one or a built one alike; a shared
+    // indentation changed by its holder changes no other, and its characters
+    // end as any text's do.
+    QString shared;
+    for (int level = 1; level <= 20; ++level) {
+        const QString built = QString(level - 1, QLatin1Char('\t')) + QString();
+        shared = DeeperIndentation(shared);
+        EXPECT_EQ(shared, QString(level, QLatin1Char('\t')));
+        EXPECT_EQ(DeeperIndentation(built), shared);
+        EXPECT_EQ(shared.constData()[level], QChar(u'\0'));
+    }
+    QString changed = DeeperIndentation(QStringLiteral("\t"));
+    changed += QLatin1Char('x');
+    changed[0] = QLatin1Char('y');
+    EXPECT_EQ(changed, QStringLiteral("y\tx"));
+    EXPECT_EQ(DeeperIndentation(QStringLiteral("\t")), QStringLiteral("\t\t"));
+    EXPECT_EQ(DeeperIndentation(QString()), QStringLiteral("\t"));
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
@@ -496,6 +513,9 @@ TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
         {"<a><!-- ends with a dash ---></a>", false},
         {"<a><!----></a>", true},
         {"<a/><!-- after -- the element -->", false},
+        {"<a><!--- starts with a dash -x- - --></a>", true},
+        {"<a><!-- -><!-- --></a>", false},
+        {"<a><!-- -- --></a>", false},
     };
     for (const Case& c : cases) {
         XMLDocument document;
