@@ -187,13 +187,18 @@ CTable* CColumn::tblParentTable() const
 void CColumn::PrepareColumnForEdit()
 {
     try {
-        m_properties.strColumnNameBeforeEdit = m_properties.strColumnName;
-        m_properties.blnPrimaryKeyBeforeEdit = m_properties.blnPrimaryKey;
-        m_properties.strDataTypeBeforeEdit = m_properties.strDataType;
+        KeepValuesBeforeEdit();
         ResetReferenceCount();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::PrepareColumnForEdit"));
     }
+}
+
+void CColumn::KeepValuesBeforeEdit()
+{
+    m_properties.strColumnNameBeforeEdit = m_properties.strColumnName;
+    m_properties.blnPrimaryKeyBeforeEdit = m_properties.blnPrimaryKey;
+    m_properties.strDataTypeBeforeEdit = m_properties.strDataType;
 }
 
 void CColumn::ResetReferenceCount()

@@ -132,6 +132,9 @@ private:
     // context found for it.
     bool StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                          bool dataTypeKnown);
+    // The edit snapshot of PrepareColumnForEdit, without the reference count.
+    void KeepValuesBeforeEdit();
+    void SetReferenceCount(int32_t count) { m_properties.lngColumnReferenceCount = count; }
     void ValidateColumnProperties(::udtColumnProperties& record);
     QString RepairInvalidColumnName(const QString& name);
     bool IsValidColumnName(const QString& name);

@@ -382,3 +382,43 @@ TEST_F(TableTest, ColumnLookupsAfterInsertsMovesRenamesAndRestores)
     EXPECT_EQ(table->IsColumnInTable(QStringLiteral("x")), 0);
     expectAt({"a", "b", "c", "d"});
 }
+
+// A snapshot's table starts with the document's lookups; after the
+// document's table moves its columns each must answer for its own list, and
+// a restore brings the snapshot's order back into the document's table.
+TEST_F(TableTest, ColumnLookupsOfASnapshotAndItsDocumentFollowEachTheirOwnColumns)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b", "c"});
+    const auto expectAt = [](const CTable* t, const QStringList& names) {
+        for (int32_t position = 1; position <= names.size(); ++position) {
+            SCOPED_TRACE(names[position - 1].toStdString());
+            EXPECT_EQ(t->IsColumnInTable(names[position - 1]), position);
+            EXPECT_EQ(t->IsColumnInTable(names[position - 1].toUpper()), position);
+        }
+        EXPECT_EQ(ColumnNames(t), names);
+    };
+    expectAt(table, {"a", "b", "c"});
+    const std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    const CTable* kept = snapshot->clsTable(1);
+    ASSERT_NE(kept, nullptr);
+    expectAt(kept, {"a", "b", "c"});
+
+    udtColumnProperties inserted = Column(QStringLiteral("x"), QStringLiteral("Integer"));
+    ASSERT_TRUE(table->AddColumnSilently(inserted, QStringLiteral("a"), false, false));
+    ASSERT_TRUE(table->MoveColumn(4, 2));
+    expectAt(table, {"x", "c", "a", "b"});
+    expectAt(kept, {"a", "b", "c"});
+    EXPECT_EQ(kept->IsColumnInTable(QStringLiteral("x")), 0);
+
+    // Appending at the end keeps every earlier answer.
+    EXPECT_TRUE(Append(table, Column(QStringLiteral("y"), QStringLiteral("Integer"))));
+    expectAt(table, {"x", "c", "a", "b", "y"});
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    table = dbs->clsTable(1);
+    ASSERT_NE(table, nullptr);
+    expectAt(table, {"a", "b", "c"});
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("y")), 0);
+    ASSERT_TRUE(table->DeleteColumn(1));
+    expectAt(table, {"b", "c"});
+}
