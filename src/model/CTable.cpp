@@ -283,9 +283,9 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return true;
         for (int32_t position = 1; position <= count; ++position) {
             const bool mineReferenced =
-                isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->m_properties.strColumnName);
+                isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->Record().strColumnName);
             const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
-                                                      other.m_columns[position - 1]->m_properties.strColumnName);
+                                                      other.m_columns[position - 1]->Record().strColumnName);
             if (mineReferenced != otherReferenced)
                 return false;
             CatchUp(position, 25);
@@ -309,15 +309,18 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         return false;
     bool hasPrimaryKeyColumns = false;
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        const ::udtColumnProperties& a = m_columns[i]->m_properties;
-        const ::udtColumnProperties& b = other.m_columns[i]->m_properties;
+        const ::udtColumnProperties& a = m_columns[i]->Record();
+        hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
+        // Columns holding one record (a copy and its source) are equal.
+        if (m_columns[i]->SharesRecordWith(*other.m_columns[i]))
+            continue;
+        const ::udtColumnProperties& b = other.m_columns[i]->Record();
         if (!IsSameString(a.strColumnName, b.strColumnName) || !IsSameString(a.strDataType, b.strDataType)
             || a.blnPrimaryKey != b.blnPrimaryKey || a.enuSize != b.enuSize || !IsSameString(a.lngLength, b.lngLength)
             || a.lngPrecision != b.lngPrecision || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable
             || a.blnIdentity != b.blnIdentity || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement
             || !IsSameString(a.strDefault, b.strDefault) || !IsSameString(a.strComputedValue, b.strComputedValue))
             return false;
-        hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
     }
     // The names last: they are built through each document's convention,
     // each table name once.

@@ -51,7 +51,7 @@ void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
         MarkColumnsChanged();
     m_columns.insert(m_columns.begin() + (position - 1), std::move(column));
     held->m_tblHolder = this;
-    CountColumnName(held->m_properties.strColumnName, 1);
+    CountColumnName(held->Record().strColumnName, 1);
 }
 
 void CTable::AppendColumn(std::unique_ptr<CColumn> column)
@@ -73,7 +73,7 @@ std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
     std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);
     m_columns.erase(m_columns.begin() + (position - 1));
     column->m_tblHolder = nullptr;
-    CountColumnName(column->m_properties.strColumnName, -1);
+    CountColumnName(column->Record().strColumnName, -1);
     return column;
 }
 
