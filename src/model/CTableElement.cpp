@@ -222,11 +222,6 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngTableID, position)
             && m_dbsParent->Tables().Item(position) == this)
             context.table = this;
-        // Room for the names of the columns to come.
-        qsizetype columns = 0;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-            columns += child.type() == pugi::node_element ? 1 : 0;
-        m_columnNameCounts.reserve(m_columnNameCounts.size() + std::min<qsizetype>(columns, MaximumColumns));
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
