@@ -222,6 +222,10 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngTableID, position)
             && m_dbsParent->Tables().Item(position) == this)
             context.table = this;
+        // Room for the names of as many columns as a table may hold, taken
+        // without walking the columns first.
+        if (m_columnNameCounts.isEmpty())
+            m_columnNameCounts.reserve(MaximumColumns);
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
