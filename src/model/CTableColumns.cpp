@@ -115,8 +115,10 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
     try {
         thread_local QString key;
         SameTextKeyInto(columnName, key);
-        const auto entry = m_columnNameCounts.find(key);
-        if (entry == m_columnNameCounts.end() || entry.value().lngCount <= 0)
+        // Read without writing: a count list shared with a copy stays shared
+        // unless a position is noted.
+        const auto entry = m_columnNameCounts.constFind(key);
+        if (entry == m_columnNameCounts.constEnd() || entry.value().lngCount <= 0)
             return 0;
         // The only column of the name is where it was last found: as it is
         // when nothing moved or was renamed since, else once checked.
@@ -126,7 +128,7 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
         if (only && inRange && entry.value().lngStamp == m_lngColumnsStamp)
             return hint;
         if (only && inRange && m_columns[hint - 1]->IsNamed(columnName)) {
-            entry.value().lngStamp = m_lngColumnsStamp;
+            m_columnNameCounts.find(key).value().lngStamp = m_lngColumnsStamp;
             return hint;
         }
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
@@ -136,8 +138,9 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
             }
         }
         if (only) {
-            entry.value().lngPositionHint = found;
-            entry.value().lngStamp = found > 0 ? m_lngColumnsStamp : 0;
+            ColumnNameEntry& noted = m_columnNameCounts.find(key).value();
+            noted.lngPositionHint = found;
+            noted.lngStamp = found > 0 ? m_lngColumnsStamp : 0;
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsColumnInTable"));
