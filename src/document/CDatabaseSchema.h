@@ -117,6 +117,7 @@ class ISchemaExplorer;
 class QPaintDevice;
 class XMLDocument;
 struct udtFromObject;
+struct ColumnUsersByTable;
 struct udtCheckConstraintProperties;
 struct udtColumnProperties;
 struct udtIndexColumn;
@@ -641,6 +642,12 @@ public:
     // GetColumnReferenceCount of every column name of a table at once, by
     // SameTextKey of the name (names nothing uses are missing).
     QHash<QString, int32_t> GetColumnReferenceCounts(int32_t tableID) const;
+    // The same by column position of a table whose column names all differ:
+    // counts[p] for the column at p (counts[0] unused), each name matched as
+    // IsColumnInTable matches it. users: what ResetAllTableColumnReferenceCounts
+    // gathered for every table at once; null to look through the collections.
+    void CountColumnReferencesByPosition(const CTable& table, const ColumnUsersByTable* users,
+                                         std::vector<int32_t>& counts) const;
     void ResetAllTableColumnReferenceCounts();
     // Numbers the keys from the child to the parent table 1 to n in
     // collection order, keeping their changed flags; a single key keeps its

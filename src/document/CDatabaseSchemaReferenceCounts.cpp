@@ -42,6 +42,13 @@ bool KeyUsesTableColumn(const CForeignKey& key, int32_t tableID, const QString& 
     return key.lngChildTableID() == tableID && IsPairColumn(key, columnName, false);
 }
 
+// IsSameText mode 1, answered at once for two texts sharing their
+// characters (a view column read from a file shares its source's alias).
+bool IsSharedOrSameText(const QString& text1, const QString& text2)
+{
+    return (text1.size() == text2.size() && text1.constData() == text2.constData()) || IsSameText(text1, text2, 1);
+}
+
 } // namespace
 
 // ---- Counts -----------------------------------------------------------------------------
@@ -195,11 +202,122 @@ QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableI
     }
 }
 
+// What may use the columns of each table, gathered in one walk for a reset
+// of every table: unique constraints and views by table ID, in collection
+// order (a view once per table, however many of its sources it reaches).
+struct ColumnUsersByTable {
+    QHash<int32_t, std::vector<const CUniqueConstraint*>> constraints;
+    QHash<int32_t, std::vector<const CView*>> views;
+};
+
+void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const ColumnUsersByTable* users,
+                                                      std::vector<int32_t>& counts) const
+{
+    counts.assign(size_t(table.lngColumnCount()) + 1, 0);
+    try {
+        const int32_t tableID = table.lngTableID();
+        // The rules of GetColumnReferenceCounts, a name counted at the
+        // position of its column (names of no column are left out). An
+        // object counts once for a column however many of its places
+        // name it.
+        std::vector<int32_t> noted;
+        const auto note = [&noted, &table](const QString& name) {
+            const int32_t position = table.IsColumnInTable(name);
+            if (position > 0 && std::find(noted.begin(), noted.end(), position) == noted.end())
+                noted.push_back(position);
+        };
+        const auto add = [&counts, &noted] {
+            for (const int32_t position : noted)
+                ++counts[size_t(position)];
+            noted.clear();
+        };
+        for (const CForeignKey* key : ForeignKeysOfTable(tableID)) {
+            const bool parent = key->lngParentTableID() == tableID;
+            const bool child = key->lngChildTableID() == tableID;
+            if (!parent && !child)
+                continue;
+            for (int32_t i = 1; i <= key->lngColumnCount(); ++i) {
+                const udtForeignKeyColumn pair = key->udtForeignKeyColumn(i);
+                if (parent)
+                    note(pair.strParentTableColumnName);
+                if (child)
+                    note(pair.strChildTableColumnName);
+            }
+            add();
+        }
+        const auto countConstraint = [&](const CUniqueConstraint* constraint) {
+            if (constraint->lngParentTableID() != tableID)
+                return;
+            for (int32_t i = 1; i <= constraint->lngColumnCount(); ++i)
+                note(constraint->udtUniqueConstraintColumn(i).strColumnName);
+            add();
+        };
+        if (users) {
+            const auto found = users->constraints.constFind(tableID);
+            if (found != users->constraints.constEnd()) {
+                for (const CUniqueConstraint* constraint : found.value())
+                    countConstraint(constraint);
+            }
+        } else {
+            for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
+                countConstraint(constraint);
+        }
+        for (const CIndex* index : IndexesOfTable(tableID)) {
+            for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
+                note(index->udtIndexColumn(i).strColumnName);
+            add();
+        }
+        const auto countView = [&](const CView* view) {
+            for (const udtFromObject& source : view->FromObjects()) {
+                if (source.lngObjectID != tableID)
+                    continue;
+                for (int32_t c = 1; c <= view->lngColumnCount(); ++c) {
+                    const CViewColumn* column = view->clsColumn(c);
+                    for (const udtSubColumn& sub : column->SubColumns()) {
+                        if (IsSharedOrSameText(sub.strAlias, source.strAlias))
+                            note(sub.strSourceColumnName);
+                    }
+                    add();
+                }
+            }
+        };
+        if (users) {
+            const auto found = users->views.constFind(tableID);
+            if (found != users->views.constEnd()) {
+                for (const CView* view : found.value())
+                    countView(view);
+            }
+        } else {
+            for (const CView* view : m_clsViews)
+                countView(view);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::CountColumnReferencesByPosition"));
+    }
+}
+
 void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
 {
     try {
+        // The constraints and views are filed by table once, not looked
+        // through again for every table.
+        ColumnUsersByTable users;
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
+            users.constraints[constraint->lngParentTableID()].push_back(constraint);
+        for (const CView* view : m_clsViews) {
+            const std::vector<udtFromObject>& sources = view->FromObjects();
+            for (size_t f = 0; f < sources.size(); ++f) {
+                const int32_t objectID = sources[f].lngObjectID;
+                const bool earlier = std::any_of(sources.begin(), sources.begin() + std::ptrdiff_t(f),
+                                                 [objectID](const udtFromObject& source) {
+                                                     return source.lngObjectID == objectID;
+                                                 });
+                if (!earlier)
+                    users.views[objectID].push_back(view);
+            }
+        }
         for (CTable* table : m_clsTables)
-            table->ResetColumnReferenceCounts();
+            table->ResetColumnReferenceCounts(&users);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ResetAllTableColumnReferenceCounts"));
     }

@@ -46,51 +46,65 @@ const QString* KnownDataType(const ColumnReadContext& context, const char* raw)
 
 // ---- Construction and binding -----------------------------------------------
 
-CColumn::CColumn()
+// What Clear leaves, named NewColumn: a fresh record is the cleared one.
+CColumn::CColumn() : m_record(new ColumnRecord)
 {
-    Clear();
-    m_properties.strColumnName = QStringLiteral("NewColumn");
+    m_record->values.strColumnName = QStringLiteral("NewColumn");
 }
 
 CColumn::CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID)
-    : m_lngTableID(tableID), m_dbsParent(document), m_properties(source.m_properties)
+    : m_lngTableID(tableID), m_dbsParent(document), m_record(source.m_record)
 {
 }
 
-CColumn::~CColumn()
-{
-    m_tblHolder = nullptr;
-    Clear();
-}
+// A column going away tells no table and leaves a shared record to its
+// other holders.
+CColumn::~CColumn() = default;
 
 void CColumn::Clear()
 {
     m_dbsParent = nullptr;
     m_lngTableID = 0;
-    if (m_tblHolder && !m_properties.strColumnName.isEmpty())
-        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, QString());
-    m_properties = ::udtColumnProperties();
+    if (m_tblHolder && !Record().strColumnName.isEmpty())
+        m_tblHolder->NoteColumnRenamed(Record().strColumnName, QString());
+    ReplaceRecord(::udtColumnProperties());
+}
+
+void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
+{
+    if (m_record->ref.loadRelaxed() == 1)
+        m_record->values = record;
+    else
+        m_record.reset(new ColumnRecord(record));
+}
+
+void CColumn::ReplaceRecord(::udtColumnProperties&& record)
+{
+    if (m_record->ref.loadRelaxed() == 1)
+        m_record->values = std::move(record);
+    else
+        m_record.reset(new ColumnRecord(std::move(record)));
 }
 
 void CColumn::StoreProperties(const ::udtColumnProperties& record)
 {
-    if (m_tblHolder && record.strColumnName != m_properties.strColumnName)
-        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, record.strColumnName);
-    m_properties = record;
+    if (m_tblHolder && record.strColumnName != Record().strColumnName)
+        m_tblHolder->NoteColumnRenamed(Record().strColumnName, record.strColumnName);
+    ReplaceRecord(record);
 }
 
 void CColumn::StoreProperties(::udtColumnProperties&& record)
 {
-    if (m_tblHolder && record.strColumnName != m_properties.strColumnName)
-        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, record.strColumnName);
-    m_properties = std::move(record);
+    if (m_tblHolder && record.strColumnName != Record().strColumnName)
+        m_tblHolder->NoteColumnRenamed(Record().strColumnName, record.strColumnName);
+    ReplaceRecord(std::move(record));
 }
 
 void CColumn::StoreColumnName(const QString& name)
 {
-    if (m_tblHolder && name != m_properties.strColumnName)
-        m_tblHolder->NoteColumnRenamed(m_properties.strColumnName, name);
-    m_properties.strColumnName = name;
+    if (m_tblHolder && name != Record().strColumnName)
+        m_tblHolder->NoteColumnRenamed(Record().strColumnName, name);
+    WritableRecord().strColumnName = name;
 }
 
 void CColumn::SetTable(CDatabaseSchema* document, int32_t tableID)
@@ -103,7 +117,10 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
 {
     try {
         SetTable(document, tableID);
-        StoreProperties(source.m_properties);
+        // The source's record is taken over, shared until either writes.
+        if (m_tblHolder && source.Record().strColumnName != Record().strColumnName)
+            m_tblHolder->NoteColumnRenamed(Record().strColumnName, source.Record().strColumnName);
+        m_record = source.m_record;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::Copy"));
     }
@@ -113,7 +130,7 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
 
 ::udtColumnProperties CColumn::udtColumnProperties() const
 {
-    return m_properties;
+    return Record();
 }
 
 void CColumn::setUdtColumnProperties(::udtColumnProperties& record)
@@ -130,35 +147,35 @@ void CColumn::setUdtColumnProperties(::udtColumnProperties& record)
 
 QString CColumn::strColumnName() const
 {
-    return m_properties.strColumnName;
+    return Record().strColumnName;
 }
 
 bool CColumn::IsNamed(const QString& name) const
 {
-    return IsSameText(m_properties.strColumnName, name, 1);
+    return IsSameText(Record().strColumnName, name, 1);
 }
 
 QString CColumn::strDataType() const
 {
-    return m_properties.strDataType;
+    return Record().strDataType;
 }
 
 bool CColumn::blnPrimaryKey() const
 {
-    return m_properties.blnPrimaryKey;
+    return Record().blnPrimaryKey;
 }
 
 QString CColumn::strLengthPrecision() const
 {
     try {
-        switch (m_properties.enuSize) {
+        switch (Record().enuSize) {
         case UseLength:
-            return QStringLiteral("(") + m_properties.lngLength + QStringLiteral(")");
+            return QStringLiteral("(") + Record().lngLength + QStringLiteral(")");
         case UsePrecision:
-            if (m_properties.strDataType.toUpper() == QStringLiteral("FLOAT"))
-                return QStringLiteral("(") + QString::number(m_properties.lngPrecision) + QStringLiteral(")");
-            return QStringLiteral("(") + QString::number(m_properties.lngPrecision) + QStringLiteral(",")
-                   + QString::number(m_properties.lngScale) + QStringLiteral(")");
+            if (Record().strDataType.toUpper() == QStringLiteral("FLOAT"))
+                return QStringLiteral("(") + QString::number(Record().lngPrecision) + QStringLiteral(")");
+            return QStringLiteral("(") + QString::number(Record().lngPrecision) + QStringLiteral(",")
+                   + QString::number(Record().lngScale) + QStringLiteral(")");
         default:
             return QString();
         }
@@ -178,7 +195,7 @@ CTable* CColumn::tblParentTable() const
             return m_dbsParent->clsTable(position);
         return nullptr;
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CColumn::tblParentTable::Get(") + m_properties.strColumnName
+        ReportFailureLine(QStringLiteral("CColumn::tblParentTable::Get(") + Record().strColumnName
                           + QStringLiteral(").  "));
         return nullptr;
     }
@@ -187,13 +204,25 @@ CTable* CColumn::tblParentTable() const
 void CColumn::PrepareColumnForEdit()
 {
     try {
-        m_properties.strColumnNameBeforeEdit = m_properties.strColumnName;
-        m_properties.blnPrimaryKeyBeforeEdit = m_properties.blnPrimaryKey;
-        m_properties.strDataTypeBeforeEdit = m_properties.strDataType;
+        KeepValuesBeforeEdit();
         ResetReferenceCount();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::PrepareColumnForEdit"));
     }
+}
+
+void CColumn::KeepValuesBeforeEdit()
+{
+    // A record that holds them already is left as it is (and shared).
+    const ::udtColumnProperties& record = Record();
+    if (record.strColumnNameBeforeEdit == record.strColumnName
+        && record.blnPrimaryKeyBeforeEdit == record.blnPrimaryKey
+        && record.strDataTypeBeforeEdit == record.strDataType)
+        return;
+    ::udtColumnProperties& written = WritableRecord();
+    written.strColumnNameBeforeEdit = written.strColumnName;
+    written.blnPrimaryKeyBeforeEdit = written.blnPrimaryKey;
+    written.strDataTypeBeforeEdit = written.strDataType;
 }
 
 void CColumn::ResetReferenceCount()
@@ -201,8 +230,7 @@ void CColumn::ResetReferenceCount()
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        m_properties.lngColumnReferenceCount =
-            m_dbsParent->GetColumnReferenceCount(m_lngTableID, m_properties.strColumnName);
+        SetReferenceCount(m_dbsParent->GetColumnReferenceCount(m_lngTableID, Record().strColumnName));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
     }
@@ -214,11 +242,11 @@ void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString
         if (!m_dbsParent)
             RaiseObjectNotSet();
         if (counts.isEmpty()) {
-            m_properties.lngColumnReferenceCount = 0;
+            SetReferenceCount(0);
             return;
         }
-        SameTextKeyInto(m_properties.strColumnName, key);
-        m_properties.lngColumnReferenceCount = counts.value(key, 0);
+        SameTextKeyInto(Record().strColumnName, key);
+        SetReferenceCount(counts.value(key, 0));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
     }
@@ -236,7 +264,7 @@ void CColumn::ValidateColumnProperties(::udtColumnProperties& record)
         ValidateColumnPropertiesIdentity(record);
         ValidateColumnPropertiesNullable(record);
         ValidateColumnPropertiesComputed(record);
-        if (!IsSameText(record.strColumnName, m_properties.strColumnName, 1))
+        if (!IsSameText(record.strColumnName, Record().strColumnName, 1))
             record.strColumnName = RepairInvalidColumnName(record.strColumnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnProperties"));
@@ -249,19 +277,19 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
         if (!m_dbsParent)
             RaiseObjectNotSet();
         if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
-            record.strDataType = m_properties.strDataType;
+            record.strDataType = Record().strDataType;
             record.blnPrimaryKey = false;
         }
         if (objectnames::BeginsWithDigit(record.strColumnName))
-            record.strColumnName = m_properties.strColumnName;
+            record.strColumnName = Record().strColumnName;
         CTable* table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
         if (table->IsColumnInTable(record.strColumnName) > 0
-            && !IsSameText(record.strColumnName, m_properties.strColumnName, 1))
-            record.strColumnName = m_properties.strColumnName;
+            && !IsSameText(record.strColumnName, Record().strColumnName, 1))
+            record.strColumnName = Record().strColumnName;
         if (TrimBlanks(record.strColumnName).isEmpty())
-            record.strColumnName = m_properties.strColumnName;
+            record.strColumnName = Record().strColumnName;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesDatatypeAndName"));
     }
@@ -270,7 +298,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
 void CColumn::ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record)
 {
     try {
-        if (m_properties.blnPrimaryKey || !record.blnPrimaryKey)
+        if (Record().blnPrimaryKey || !record.blnPrimaryKey)
             return;
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -311,7 +339,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
                 RaiseObjectNotSet();
             if (!record.blnIdentity && record.lngSeed == 0 && record.lngIncrement == 0)
                 return;
-            const int32_t position = table->IsColumnInTable(m_properties.strColumnName);
+            const int32_t position = table->IsColumnInTable(Record().strColumnName);
             if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
                 allowed = false;
         }
@@ -375,7 +403,7 @@ QString CColumn::RepairInvalidColumnName(const QString& name)
         repaired = objectnames::CleanRootName(repaired, true);
         // Nothing usable is left: the column keeps the name it has.
         if (repaired.isEmpty())
-            return m_properties.strColumnName;
+            return Record().strColumnName;
         repaired = objectnames::CutRootToLimit(repaired, 0, objectnames::MaximumNameLength).value_or(repaired);
         CTable* table = tblParentTable();
         if (!table)
@@ -394,10 +422,10 @@ QString CColumn::GenerateDatatypeSQL(bool dataTypeFlag) const
 {
     QString text;
     try {
-        if (!m_properties.strComputedValue.isEmpty() && !dataTypeFlag)
-            text = QStringLiteral("AS ") + m_properties.strComputedValue;
+        if (!Record().strComputedValue.isEmpty() && !dataTypeFlag)
+            text = QStringLiteral("AS ") + Record().strComputedValue;
         else
-            text = m_properties.strDataType + strLengthPrecision();
+            text = Record().strDataType + strLengthPrecision();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::GenerateDatatypeSQL"));
     }
@@ -409,7 +437,7 @@ QString CColumn::GenerateColumnNameAndDatatypeSQL(const QString& separator, int3
 {
     QString text;
     try {
-        const QString name = SQLIdentifier(m_properties.strColumnName);
+        const QString name = SQLIdentifier(Record().strColumnName);
         const QString plainType = GenerateDatatypeSQL(false);
         if (nameWidth < name.size())
             nameWidth = static_cast<int32_t>(name.size());
@@ -468,15 +496,15 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
     try {
         const QString separator = QStringLiteral("    ");
         line = GenerateColumnNameAndDatatypeSQL(separator, nameWidth, dataTypeWidth, false);
-        if (m_properties.strComputedValue.isEmpty()) {
-            if (!m_properties.blnNullable)
+        if (Record().strComputedValue.isEmpty()) {
+            if (!Record().blnNullable)
                 line += QStringLiteral("NOT NULL") + separator;
-            if (m_properties.blnIdentity)
-                line += QStringLiteral("IDENTITY(") + QString::number(m_properties.lngSeed)
-                        + QStringLiteral(", ") + QString::number(m_properties.lngIncrement)
+            if (Record().blnIdentity)
+                line += QStringLiteral("IDENTITY(") + QString::number(Record().lngSeed)
+                        + QStringLiteral(", ") + QString::number(Record().lngIncrement)
                         + QStringLiteral(")") + separator;
-            if (!m_properties.strDefault.isEmpty())
-                line += BuildDefaultClause(m_properties.strDefault) + separator;
+            if (!Record().strDefault.isEmpty())
+                line += BuildDefaultClause(Record().strDefault) + separator;
         }
         line = TrimBlanks(line) + QStringLiteral(",") + CRLF;
     } catch (...) {
@@ -580,7 +608,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 record.lngIncrement = ReadInt32Attribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"));
             } else {
                 holdAttributeName();
-                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), m_properties.strColumnName, child);
+                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), Record().strColumnName, child);
             }
         }
         StoreColumnName(QString());
@@ -595,7 +623,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
             holdAttributeName();
         } catch (...) {
         }
-        ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + m_properties.strColumnName
+        ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + Record().strColumnName
                           + QStringLiteral(").  "));
         RepairNameKeptAfterFailedRead();
         return false;
@@ -606,7 +634,7 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
                               bool dataTypeKnown)
 {
     try {
-        if (!context.table || !m_dbsParent || m_tblHolder || !m_properties.strColumnName.isEmpty() || m_properties.blnPrimaryKey)
+        if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
             return false;
         if (record.blnPrimaryKey || record.blnIdentity || record.lngSeed != 0 || record.lngIncrement != 0
             || !record.strComputedValue.isEmpty() || record.lngPrecision < record.lngScale)
@@ -644,7 +672,7 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
 void CColumn::RepairNameKeptAfterFailedRead()
 {
     try {
-        const QString kept = m_properties.strColumnName;
+        const QString kept = Record().strColumnName;
         if (TrimBlanks(kept).isEmpty() || objectnames::BeginsWithDigit(kept))
             return;
         CTable* table = tblParentTable();
@@ -673,54 +701,60 @@ bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) cons
 void CColumn::WriteColumn(XMLFragment& fragment, const QString& indentation) const
 {
     const QString i3 = DeeperIndentation(indentation);
-    const QString i4 = DeeperIndentation(i3);
+    WriteColumnIndented(fragment, i3, DeeperIndentation(i3));
+}
+
+void CColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const
+{
     fragment.AppendLine(i3);
     fragment.StartNode("Column", i3);
-    fragment.SetAttribute("strColumnName", m_properties.strColumnName.trimmed());
+    const ::udtColumnProperties& record = Record();
+    const QString name = record.strColumnName.trimmed();
+    fragment.SetAttribute("strColumnName", name);
     fragment.AppendLineEnd();
     fragment.AppendLine(i4);
 
-    auto child = [&](const char* name, const QString& value) { fragment.AppendNode(name, value, i4, false); };
-    child("strColumnName", m_properties.strColumnName.trimmed());
+    auto child = [&](const char* elementName, const QString& value) { fragment.AppendNode(elementName, value, i4, false); };
+    child("strColumnName", name);
     fragment.AppendLine(i4);
-    child("strDataType", m_properties.strDataType.trimmed());
+    child("strDataType", record.strDataType.trimmed());
     fragment.AppendLine(i4);
-    if (m_properties.blnPrimaryKey) {
+    if (record.blnPrimaryKey) {
         child("blnPrimaryKey", QStringLiteral("True"));
         fragment.AppendLine(i4);
     }
-    if (m_properties.enuSize == UseLength) {
+    if (record.enuSize == UseLength) {
         fragment.StartNode("strSize", i4);
-        fragment.SetAttribute("lngLength", m_properties.lngLength);
+        fragment.SetAttribute("lngLength", record.lngLength);
         fragment.AppendText(QStringLiteral("UseLength"));
         fragment.EndNode();
-    } else if (m_properties.enuSize == UsePrecision) {
+    } else if (record.enuSize == UsePrecision) {
         fragment.StartNode("strSize", i4);
-        fragment.SetNumberAttribute("lngPrecision", m_properties.lngPrecision);
-        fragment.SetNumberAttribute("lngScale", m_properties.lngScale);
+        fragment.SetNumberAttribute("lngPrecision", record.lngPrecision);
+        fragment.SetNumberAttribute("lngScale", record.lngScale);
         fragment.AppendText(QStringLiteral("UsePrecision"));
         fragment.EndNode();
     } else {
         child("strSize", QStringLiteral("NotApplicable"));
     }
     fragment.AppendLine(i4);
-    if (m_properties.blnNullable) {
+    if (record.blnNullable) {
         child("blnNullable", QStringLiteral("True"));
         fragment.AppendLine(i4);
     }
-    if (m_properties.blnIdentity) {
+    if (record.blnIdentity) {
         fragment.StartNode("Identity", i4);
-        fragment.SetNumberAttribute("lngSeed", m_properties.lngSeed);
-        fragment.SetNumberAttribute("lngIncrement", m_properties.lngIncrement);
+        fragment.SetNumberAttribute("lngSeed", record.lngSeed);
+        fragment.SetNumberAttribute("lngIncrement", record.lngIncrement);
         fragment.EndNode();
         fragment.AppendLine(i4);
     }
-    const QString defaultValue = m_properties.strDefault.trimmed();
+    const QString defaultValue = record.strDefault.trimmed();
     if (!defaultValue.isEmpty()) {
         child("strDefault", defaultValue);
         fragment.AppendLine(i4);
     }
-    const QString computedValue = m_properties.strComputedValue.trimmed();
+    const QString computedValue = record.strComputedValue.trimmed();
     if (!computedValue.isEmpty()) {
         child("strComputedValue", computedValue);
         fragment.AppendLine(i4);

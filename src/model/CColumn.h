@@ -6,6 +6,8 @@
 #include "enuSize.h"
 
 #include <QByteArray>
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -85,7 +87,7 @@ public:
     // True when the column's name is the given one, letter case ignored
     // (IsSameText mode 1), without copying the name.
     bool IsNamed(const QString& name) const;
-    bool blnIdentity() const { return m_properties.blnIdentity; }
+    bool blnIdentity() const { return Record().blnIdentity; }
     QString strDataType() const;
     QString strLengthPrecision() const;
     bool blnPrimaryKey() const;
@@ -132,6 +134,16 @@ private:
     // context found for it.
     bool StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                          bool dataTypeKnown);
+    // The edit snapshot of PrepareColumnForEdit, without the reference count.
+    void KeepValuesBeforeEdit();
+    void SetReferenceCount(int32_t count)
+    {
+        if (Record().lngColumnReferenceCount != count)
+            WritableRecord().lngColumnReferenceCount = count;
+    }
+    // WriteColumn with the element's indentation (i3) and its children's
+    // (i4) worked out by the caller, once for all columns of a table.
+    void WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const;
     void ValidateColumnProperties(::udtColumnProperties& record);
     QString RepairInvalidColumnName(const QString& name);
     bool IsValidColumnName(const QString& name);
@@ -156,8 +168,35 @@ private:
     // and Copy give, built in one step (a table's copy makes one per column).
     CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID);
 
+    // The record, shared between a column and its copies (a snapshot's
+    // columns, a restore's, a before-image's) until one of them writes: every
+    // write goes through WritableRecord or ReplaceRecord, which leave a
+    // shared record to its other holders. Two columns holding the same
+    // record hold equal records.
+    struct ColumnRecord : QSharedData {
+        ColumnRecord() = default;
+        ColumnRecord(const ColumnRecord&) = default;
+        explicit ColumnRecord(const ::udtColumnProperties& record) : values(record) {}
+        explicit ColumnRecord(::udtColumnProperties&& record) : values(std::move(record)) {}
+        static void* operator new(std::size_t size) { return CBlockPool<sizeof(ColumnRecord)>::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept
+        {
+            CBlockPool<sizeof(ColumnRecord)>::Release(block, size);
+        }
+        ::udtColumnProperties values;
+    };
+    const ::udtColumnProperties& Record() const { return m_record->values; }
+    ::udtColumnProperties& WritableRecord()
+    {
+        m_record.detach();
+        return m_record->values;
+    }
+    void ReplaceRecord(const ::udtColumnProperties& record);
+    void ReplaceRecord(::udtColumnProperties&& record);
+    bool SharesRecordWith(const CColumn& other) const { return m_record == other.m_record; }
+
     int32_t m_lngTableID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     CTable* m_tblHolder = nullptr;            // the table whose list holds the column; not owned
-    ::udtColumnProperties m_properties;
+    QExplicitlySharedDataPointer<ColumnRecord> m_record;
 };

@@ -114,6 +114,7 @@ void CTable::ClearAllColumns()
         }
         m_columns.clear();
         m_columnNameCounts.clear();
+        MarkColumnsChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ClearAllColumns"));
     }
@@ -154,6 +155,7 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         // The same names as the source's: its counts are taken over whole
         // (shared until either table changes its columns).
         m_columnNameCounts = source.m_columnNameCounts;
+        m_lngColumnsStamp = source.m_lngColumnsStamp;
         m_tableNameMemo = source.m_tableNameMemo;
         m_primaryKeyNameMemo = source.m_primaryKeyNameMemo;
         m_strDuplicateSuffix = source.m_strDuplicateSuffix;
@@ -281,9 +283,9 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return true;
         for (int32_t position = 1; position <= count; ++position) {
             const bool mineReferenced =
-                isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->m_properties.strColumnName);
+                isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->Record().strColumnName);
             const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
-                                                      other.m_columns[position - 1]->m_properties.strColumnName);
+                                                      other.m_columns[position - 1]->Record().strColumnName);
             if (mineReferenced != otherReferenced)
                 return false;
             CatchUp(position, 25);
@@ -307,15 +309,18 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         return false;
     bool hasPrimaryKeyColumns = false;
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        const ::udtColumnProperties& a = m_columns[i]->m_properties;
-        const ::udtColumnProperties& b = other.m_columns[i]->m_properties;
+        const ::udtColumnProperties& a = m_columns[i]->Record();
+        hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
+        // Columns holding one record (a copy and its source) are equal.
+        if (m_columns[i]->SharesRecordWith(*other.m_columns[i]))
+            continue;
+        const ::udtColumnProperties& b = other.m_columns[i]->Record();
         if (!IsSameString(a.strColumnName, b.strColumnName) || !IsSameString(a.strDataType, b.strDataType)
             || a.blnPrimaryKey != b.blnPrimaryKey || a.enuSize != b.enuSize || !IsSameString(a.lngLength, b.lngLength)
             || a.lngPrecision != b.lngPrecision || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable
             || a.blnIdentity != b.blnIdentity || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement
             || !IsSameString(a.strDefault, b.strDefault) || !IsSameString(a.strComputedValue, b.strComputedValue))
             return false;
-        hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
     }
     // The names last: they are built through each document's convention,
     // each table name once.
@@ -827,9 +832,27 @@ QString CTable::RepairDuplicateColumnName(const QString& columnName, int32_t pos
 
 void CTable::ResetColumnReferenceCounts()
 {
+    ResetColumnReferenceCounts(nullptr);
+}
+
+void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
+{
     try {
         // The uses of every column are counted in one pass over what may use
-        // the table's columns.
+        // the table's columns: by position when every column name is its
+        // own (each count of the name index is 1), else by name.
+        if (m_dbsParent && m_columnNameCounts.size() == qsizetype(m_columns.size())) {
+            std::vector<int32_t> counts;
+            m_dbsParent->CountColumnReferencesByPosition(*this, users, counts);
+            for (size_t i = 0; i < m_columns.size(); ++i) {
+                CColumn* column = m_columns[i].get();
+                if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
+                    column->SetReferenceCount(counts[i + 1]);
+                else
+                    column->ResetReferenceCount();
+            }
+            return;
+        }
         const QHash<QString, int32_t> counts =
             m_dbsParent ? m_dbsParent->GetColumnReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
         QString key;
@@ -847,8 +870,11 @@ void CTable::ResetColumnReferenceCounts()
 void CTable::PrepareColumnsForEdit()
 {
     try {
+        // PrepareColumnForEdit of every column, the reference counts counted
+        // for all columns at once.
         for (auto& column : m_columns)
-            column->PrepareColumnForEdit();
+            column->KeepValuesBeforeEdit();
+        ResetColumnReferenceCounts();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::PrepareColumnsForEdit"));
     }

@@ -21,6 +21,7 @@ class CDatabaseSchema;
 class QPainter;
 class udtRegion;
 class CUniqueConstraint;
+struct ColumnUsersByTable;
 
 // The unique constraints of each table of a document by table ID, in
 // collection order (CDatabaseSchema::UniqueConstraintsByTable).
@@ -206,6 +207,10 @@ public:
     QString RepairDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const;
     bool IsDuplicateColumnName(const QString& columnName, int32_t positionToIgnore) const;
     void ResetColumnReferenceCounts();
+    // The same with what uses the columns of every table gathered once
+    // (CDatabaseSchema::ResetAllTableColumnReferenceCounts); null to look
+    // through the document's collections.
+    void ResetColumnReferenceCounts(const ColumnUsersByTable* users);
     bool SetPrimaryKeyIndexType(int32_t indexType, bool ask, bool snapshot);
     void PrepareColumnsForEdit();
     bool CanIAddAnotherColumn(QString& message) const;
@@ -279,14 +284,21 @@ private:
     int32_t CountOfColumnName(const QString& columnName) const;
     // The number of columns of each name, by SameTextKey: a name absent
     // here is in no column, so most look-ups never scan the list. A name
-    // one column has also remembers where that column was last found: the
-    // position is checked before it is used, so no change of the list needs
-    // to tell it.
+    // one column has also remembers where that column was last found, with
+    // the columns stamp it was found under: under the table's present stamp
+    // the position is used as it is, under another it is checked first.
     struct ColumnNameEntry {
         int32_t lngCount = 0;
         int32_t lngPositionHint = 0;
+        uint64_t lngStamp = 0;   // 0: never taken as it is
     };
     mutable QHash<QString, ColumnNameEntry> m_columnNameCounts;
+    // Stands for the order of the columns and their names: a fresh number
+    // from one counter of the program whenever a column moves, leaves, is
+    // put before another or is renamed (appending at the end moves none); a
+    // copy takes the source's with its counts.
+    uint64_t m_lngColumnsStamp = 0;
+    void MarkColumnsChanged();
     CNamingConvention* NamingConvention() const;
     // The primary-key name for the table's full name, the table known to
     // have primary-key columns or not.

@@ -11,6 +11,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
+#include <atomic>
 
 namespace {
 
@@ -25,7 +26,15 @@ void DiscardBeforeImage(std::unique_ptr<CTable>& beforeImage)
     }
 }
 
+// The counter behind every table's columns stamp.
+std::atomic<uint64_t> g_tableColumnsStamps{0};
+
 } // namespace
+
+void CTable::MarkColumnsChanged()
+{
+    m_lngColumnsStamp = g_tableColumnsStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 std::unique_ptr<CTable> CTable::MakeBeforeImage() const
 {
@@ -37,9 +46,12 @@ std::unique_ptr<CTable> CTable::MakeBeforeImage() const
 void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
 {
     CColumn* held = column.get();
+    // A column put at the end moves none of the others.
+    if (position != lngColumnCount() + 1)
+        MarkColumnsChanged();
     m_columns.insert(m_columns.begin() + (position - 1), std::move(column));
     held->m_tblHolder = this;
-    CountColumnName(held->m_properties.strColumnName, 1);
+    CountColumnName(held->Record().strColumnName, 1);
 }
 
 void CTable::AppendColumn(std::unique_ptr<CColumn> column)
@@ -52,15 +64,16 @@ void CTable::AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey)
     CColumn* held = column.get();
     m_columns.push_back(std::move(column));
     held->m_tblHolder = this;
-    m_columnNameCounts.insert(std::move(nameKey), ColumnNameEntry{1, lngColumnCount()});
+    m_columnNameCounts.insert(std::move(nameKey), ColumnNameEntry{1, lngColumnCount(), m_lngColumnsStamp});
 }
 
 std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
 {
+    MarkColumnsChanged();
     std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);
     m_columns.erase(m_columns.begin() + (position - 1));
     column->m_tblHolder = nullptr;
-    CountColumnName(column->m_properties.strColumnName, -1);
+    CountColumnName(column->Record().strColumnName, -1);
     return column;
 }
 
@@ -70,7 +83,7 @@ void CTable::CountColumnName(const QString& name, int32_t change)
     auto found = m_columnNameCounts.find(key);
     if (found == m_columnNameCounts.end()) {
         if (change > 0)
-            m_columnNameCounts.insert(key, ColumnNameEntry{change, 0});
+            m_columnNameCounts.insert(key, ColumnNameEntry{change, 0, 0});
         return;
     }
     found.value().lngCount += change;
@@ -89,6 +102,7 @@ int32_t CTable::CountOfColumnName(const QString& columnName) const
 
 void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)
 {
+    MarkColumnsChanged();
     if (IsSameText(oldName, newName, 1))
         return;
     CountColumnName(oldName, -1);
@@ -101,23 +115,33 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
     try {
         thread_local QString key;
         SameTextKeyInto(columnName, key);
-        const auto entry = m_columnNameCounts.find(key);
-        if (entry == m_columnNameCounts.end() || entry.value().lngCount <= 0)
+        // Read without writing: a count list shared with a copy stays shared
+        // unless a position is noted.
+        const auto entry = m_columnNameCounts.constFind(key);
+        if (entry == m_columnNameCounts.constEnd() || entry.value().lngCount <= 0)
             return 0;
-        // The only column of the name is where it was last found, unless the
-        // list changed since.
+        // The only column of the name is where it was last found: as it is
+        // when nothing moved or was renamed since, else once checked.
         const bool only = entry.value().lngCount == 1;
         const int32_t hint = entry.value().lngPositionHint;
-        if (only && hint >= 1 && hint <= lngColumnCount() && m_columns[hint - 1]->IsNamed(columnName))
+        const bool inRange = hint >= 1 && hint <= lngColumnCount();
+        if (only && inRange && entry.value().lngStamp == m_lngColumnsStamp)
             return hint;
+        if (only && inRange && m_columns[hint - 1]->IsNamed(columnName)) {
+            m_columnNameCounts.find(key).value().lngStamp = m_lngColumnsStamp;
+            return hint;
+        }
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (m_columns[position - 1]->IsNamed(columnName)) {
                 found = position;
                 break;
             }
         }
-        if (only)
-            entry.value().lngPositionHint = found;
+        if (only) {
+            ColumnNameEntry& noted = m_columnNameCounts.find(key).value();
+            noted.lngPositionHint = found;
+            noted.lngStamp = found > 0 ? m_lngColumnsStamp : 0;
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsColumnInTable"));
     }
@@ -227,6 +251,7 @@ bool CTable::MoveColumn(int32_t fromPosition, int32_t toPosition)
             return false;
         }
         const int32_t step = toPosition < fromPosition ? -1 : 1;
+        MarkColumnsChanged();
         for (int32_t i = fromPosition; i != toPosition; i += step)
             std::swap(m_columns[i - 1], m_columns[i + step - 1]);
         m_columns[toPosition - 1]->PrepareColumnForEdit();

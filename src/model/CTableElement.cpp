@@ -85,9 +85,13 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
         const QString i2 = DeeperIndentation(indentation);
         AppendLine(tableElement, i2);
         pugi::xml_node columns = AppendNode(tableElement, "Columns", QString(), i2, true);
-        // The columns are the bulk of a table: written as runs of text.
-        return WriteElementRuns(columns, m_columns, i2,
-                                [&i2](CColumn& column, XMLFragment& fragment) { column.WriteColumn(fragment, i2); });
+        // The columns are the bulk of a table: written as runs of text, each
+        // with the same two indentations.
+        const QString i3 = DeeperIndentation(i2);
+        const QString i4 = DeeperIndentation(i3);
+        return WriteElementRuns(columns, m_columns, i2, [&i3, &i4](CColumn& column, XMLFragment& fragment) {
+            column.WriteColumnIndented(fragment, i3, i4);
+        });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
         return false;
@@ -218,11 +222,10 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngTableID, position)
             && m_dbsParent->Tables().Item(position) == this)
             context.table = this;
-        // Room for the names of the columns to come.
-        qsizetype columns = 0;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-            columns += child.type() == pugi::node_element ? 1 : 0;
-        m_columnNameCounts.reserve(m_columnNameCounts.size() + std::min<qsizetype>(columns, MaximumColumns));
+        // Room for the names of as many columns as a table may hold, taken
+        // without walking the columns first.
+        if (m_columnNameCounts.isEmpty())
+            m_columnNameCounts.reserve(MaximumColumns);
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;

@@ -186,3 +186,47 @@ TEST_F(ReferenceCountTest, AKeyIsPartOfAPrimaryKeyWhenAnyChildColumnIsAKeyColumn
     EXPECT_TRUE(dbs->IsTableReferencedByForeignKey(pairs->lngTableID(), true, false));
     EXPECT_FALSE(dbs->IsTableReferencedByForeignKey(orders->lngTableID(), false, false));
 }
+
+// A table counts the uses of all its columns in one pass, matching names as
+// its own look-up does (any letter case); the counts stay right for the
+// columns as they stand after columns move or go.
+TEST_F(ReferenceCountTest, OneTableRecountAgreesWithTheSingleCountsAfterColumnsMoveOrGo)
+{
+    // A unique constraint naming a column in another letter case, and a
+    // view column of a source whose alias differs in letter case.
+    Constraint(orders, {QStringLiteral("code")});
+    CView* upper = AddView(QStringLiteral("Upper"));
+    ASSERT_TRUE(AddSource(upper, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Compute(upper, QStringLiteral("O.CustomerID + o.code"), QStringLiteral("Sum")));
+    ui().messageBoxes.clear();
+    const auto expectStoredCounts = [this](CTable* table) {
+        table->ResetColumnReferenceCounts();
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+            const CColumn* column = table->clsColumn(i);
+            EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                      dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
+                << table->strTableName().toStdString() << "." << column->strColumnName().toStdString();
+        }
+    };
+    expectStoredCounts(orders);
+    expectStoredCounts(customers);
+    const int32_t code = orders->IsColumnInTable(QStringLiteral("Code"));
+    ASSERT_GT(code, 0);
+    EXPECT_GE(orders->clsColumn(code)->udtColumnProperties().lngColumnReferenceCount, 2);
+
+    ASSERT_TRUE(orders->MoveColumn(orders->lngColumnCount(), 1));
+    expectStoredCounts(orders);
+    udtColumnProperties extra = Column(QStringLiteral("Spare"), QStringLiteral("Integer"));
+    ASSERT_TRUE(orders->AddColumnSilently(extra, orders->clsColumn(1)->strColumnName(), false, false));
+    expectStoredCounts(orders);
+    ASSERT_TRUE(orders->DeleteColumn(orders->IsColumnInTable(QStringLiteral("Spare"))));
+    expectStoredCounts(orders);
+    dbs->ResetAllTableColumnReferenceCounts();
+    for (CTable* table : dbs->Tables()) {
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+            const CColumn* column = table->clsColumn(i);
+            EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                      dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()));
+        }
+    }
+}

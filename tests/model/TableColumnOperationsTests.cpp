@@ -382,3 +382,97 @@ TEST_F(TableTest, ColumnLookupsAfterInsertsMovesRenamesAndRestores)
     EXPECT_EQ(table->IsColumnInTable(QStringLiteral("x")), 0);
     expectAt({"a", "b", "c", "d"});
 }
+
+// A snapshot's table starts with the document's lookups; after the
+// document's table moves its columns each must answer for its own list, and
+// a restore brings the snapshot's order back into the document's table.
+TEST_F(TableTest, ColumnLookupsOfASnapshotAndItsDocumentFollowEachTheirOwnColumns)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b", "c"});
+    const auto expectAt = [](const CTable* t, const QStringList& names) {
+        for (int32_t position = 1; position <= names.size(); ++position) {
+            SCOPED_TRACE(names[position - 1].toStdString());
+            EXPECT_EQ(t->IsColumnInTable(names[position - 1]), position);
+            EXPECT_EQ(t->IsColumnInTable(names[position - 1].toUpper()), position);
+        }
+        EXPECT_EQ(ColumnNames(t), names);
+    };
+    expectAt(table, {"a", "b", "c"});
+    const std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    const CTable* kept = snapshot->clsTable(1);
+    ASSERT_NE(kept, nullptr);
+    expectAt(kept, {"a", "b", "c"});
+
+    udtColumnProperties inserted = Column(QStringLiteral("x"), QStringLiteral("Integer"));
+    ASSERT_TRUE(table->AddColumnSilently(inserted, QStringLiteral("a"), false, false));
+    ASSERT_TRUE(table->MoveColumn(4, 2));
+    expectAt(table, {"x", "c", "a", "b"});
+    expectAt(kept, {"a", "b", "c"});
+    EXPECT_EQ(kept->IsColumnInTable(QStringLiteral("x")), 0);
+
+    // Appending at the end keeps every earlier answer.
+    EXPECT_TRUE(Append(table, Column(QStringLiteral("y"), QStringLiteral("Integer"))));
+    expectAt(table, {"x", "c", "a", "b", "y"});
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    table = dbs->clsTable(1);
+    ASSERT_NE(table, nullptr);
+    expectAt(table, {"a", "b", "c"});
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("y")), 0);
+    ASSERT_TRUE(table->DeleteColumn(1));
+    expectAt(table, {"b", "c"});
+}
+
+// A snapshot's columns hold the document's column records until either side
+// writes one: every kind of write leaves the other side's record as it was,
+// and a restore finds and puts back what differs.
+TEST_F(TableTest, ColumnRecordsOfASnapshotStayApartFromEveryWrite)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b", "c"});
+    const std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    CTable* kept = snapshot->clsTable(1);
+    ASSERT_NE(kept, nullptr);
+    const auto records = [](const CTable* t) {
+        std::vector<udtColumnProperties> all;
+        for (int32_t i = 1; i <= t->lngColumnCount(); ++i)
+            all.push_back(t->clsColumn(i)->udtColumnProperties());
+        return all;
+    };
+    const std::vector<udtColumnProperties> before = records(table);
+    ASSERT_EQ(records(kept), before);
+
+    // A write on the snapshot's side (the edit snapshot) first.
+    kept->clsColumn(3)->PrepareColumnForEdit();
+    EXPECT_EQ(kept->clsColumn(3)->udtColumnProperties().strColumnNameBeforeEdit, QStringLiteral("c"));
+    EXPECT_EQ(records(table), before);
+    const std::vector<udtColumnProperties> keptBefore = records(kept);
+
+    // The validating write, a rename and a copy into an existing column.
+    udtColumnProperties changed = table->clsColumn(1)->udtColumnProperties();
+    changed.strDataType = QStringLiteral("VarChar");
+    changed.enuSize = 1;
+    changed.lngLength = QStringLiteral("20");
+    table->clsColumn(1)->setUdtColumnProperties(changed);
+    udtColumnProperties renamed = table->clsColumn(2)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("b2");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("b"), renamed, true));
+    table->clsColumn(3)->Copy(*table->clsColumn(1), dbs.get(), table->lngTableID());
+    EXPECT_EQ(records(kept), keptBefore);
+    EXPECT_EQ(ColumnNames(table), (QStringList{"a", "b2", "a"}));
+    EXPECT_EQ(table->clsColumn(1)->strDataType(), QStringLiteral("VarChar"));
+
+    // A column copied from another keeps its record when the other is written.
+    const udtColumnProperties copied = table->clsColumn(3)->udtColumnProperties();
+    changed = table->clsColumn(1)->udtColumnProperties();
+    changed.lngLength = QStringLiteral("30");
+    table->clsColumn(1)->setUdtColumnProperties(changed);
+    EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().lngLength, QStringLiteral("30"));
+    EXPECT_EQ(table->clsColumn(3)->udtColumnProperties(), copied);
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    table = dbs->clsTable(1);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(ColumnNames(table), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(table->clsColumn(1)->strDataType(), before[0].strDataType);
+    EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().enuSize, before[0].enuSize);
+}
