@@ -543,6 +543,9 @@ private:
     QString m_toolbarTip;
     QHash<QString, QLabel*> m_statusPanels;
     QProgressBar* m_pbProgress = nullptr;
+    // The last text SetStatus was given and what the panel showed after it.
+    QString m_strLastStatusText;
+    QString m_strLastStatusShown;
     QTimer* m_tmrRunningTimer = nullptr;
     QDateTime m_dtmDisplayedTimerStart;
     int32_t m_lngDisplayedTimerTicks = 0;

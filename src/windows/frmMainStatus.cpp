@@ -37,6 +37,14 @@ QString frmMain::SetStatus(const QString& text, bool setProgress, int32_t progre
     try {
         QLabel* panel = StatusPanel(QStringLiteral("Status"));
         previous = panel->text();
+        // A load or save reports the same text for many objects in a row:
+        // while the panel still shows what the last text became, that text
+        // changes nothing.
+        if (text == m_strLastStatusText && previous == m_strLastStatusShown) {
+            if (setProgress)
+                SetProgress(progress, false);
+            return previous;
+        }
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("    "));
         shown.replace(QLatin1Char('\n'), QStringLiteral("    "));
@@ -45,6 +53,8 @@ QString frmMain::SetStatus(const QString& text, bool setProgress, int32_t progre
         shown = SuperTrim(shown);
         if (!IsSameText(shown, previous, 0))
             panel->setText(shown);
+        m_strLastStatusText = text;
+        m_strLastStatusShown = panel->text();
         if (setProgress)
             SetProgress(progress, false);
     } catch (...) {

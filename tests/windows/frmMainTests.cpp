@@ -405,6 +405,25 @@ TEST_F(FrameTest, StatusTextProgressAndPercentage)
     EXPECT_EQ(frame->StatusPanel(QStringLiteral("Status"))->text(), QStringLiteral("Saving Views"));
 }
 
+// A text repeated in a row is shown once; a text set on the panel by other
+// code in between, or a repeat asking for progress, still takes effect.
+TEST_F(FrameTest, RepeatedStatusTextFollowsThePanel)
+{
+    QLabel* panel = frame->StatusPanel(QStringLiteral("Status"));
+    const QString before = panel->text();
+    EXPECT_EQ(frame->SetStatus(QStringLiteral("Loading\r\nTables")), before);
+    EXPECT_EQ(panel->text(), QStringLiteral("Loading    Tables"));
+    EXPECT_EQ(frame->SetStatus(QStringLiteral("Loading\r\nTables")), QStringLiteral("Loading    Tables"));
+    EXPECT_EQ(panel->text(), QStringLiteral("Loading    Tables"));
+    panel->setText(QStringLiteral("Other"));
+    EXPECT_EQ(frame->SetStatus(QStringLiteral("Loading\r\nTables")), QStringLiteral("Other"));
+    EXPECT_EQ(panel->text(), QStringLiteral("Loading    Tables"));
+    frame->SetStatus(QStringLiteral("Loading\r\nTables"), true, 37);
+    EXPECT_EQ(frame->pbProgress()->value(), 37);
+    frame->SetStatus(QString(), true, 0);
+    EXPECT_EQ(panel->text(), QString());
+}
+
 QDateTime g_clock;
 QDateTime TestClock()
 {
