@@ -221,8 +221,13 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // object counts once for a column however many of its places
         // name it.
         std::vector<int32_t> noted;
-        const auto note = [&noted, &table](const QString& name) {
-            const int32_t position = table.IsColumnInTable(name);
+        // Objects mostly name a table's columns in the table's order: each
+        // name is first looked for one past the column found last.
+        int32_t lastFound = 0;
+        const auto note = [&noted, &table, &lastFound](const QString& name) {
+            const int32_t position = table.IsColumnInTableNear(name, lastFound + 1);
+            if (position > 0)
+                lastFound = position;
             if (position > 0 && std::find(noted.begin(), noted.end(), position) == noted.end())
                 noted.push_back(position);
         };

@@ -34,6 +34,11 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     }
 }
 
+// Where the last index column read was found in its table: a table's
+// indexes mostly take its columns in order, so the next name is first
+// looked for one past it. Only a guess, tested before it is used.
+thread_local int32_t IndexReadColumnGuess = 0;
+
 } // namespace
 
 // ---- Document element ----------------------------------------------------------
@@ -308,7 +313,12 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         QString name;
         if (table || view) {
             name = AttributeText(values[0], QString(), true);
-            position = view ? view->IsColumnInView(name) : table->IsColumnInTable(name);
+            if (view) {
+                position = view->IsColumnInView(name);
+            } else {
+                position = table->IsColumnInTableNear(name, IndexReadColumnGuess + 1);
+                IndexReadColumnGuess = position;
+            }
         }
         // The parent's full name goes into the log entries alone.
         const auto parentName = [&] {

@@ -307,13 +307,12 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
         || m_columns.size() != other.m_columns.size())
         return false;
-    bool hasPrimaryKeyColumns = false;
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        const ::udtColumnProperties& a = m_columns[i]->Record();
-        hasPrimaryKeyColumns = hasPrimaryKeyColumns || a.blnPrimaryKey;
-        // Columns holding one record (a copy and its source) are equal.
+        // Columns holding one record (a copy and its source) are equal: their
+        // records are not read.
         if (m_columns[i]->SharesRecordWith(*other.m_columns[i]))
             continue;
+        const ::udtColumnProperties& a = m_columns[i]->Record();
         const ::udtColumnProperties& b = other.m_columns[i]->Record();
         if (!IsSameString(a.strColumnName, b.strColumnName) || !IsSameString(a.strDataType, b.strDataType)
             || a.blnPrimaryKey != b.blnPrimaryKey || a.enuSize != b.enuSize || !IsSameString(a.lngLength, b.lngLength)
@@ -323,7 +322,9 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
             return false;
     }
     // The names last: they are built through each document's convention,
-    // each table name once.
+    // each table name once. Equal records carry equal key flags; the first
+    // key column ends the search.
+    const bool hasPrimaryKeyColumns = HasPrimaryKeyColumns();
     const QString mineName = strTableName();
     const QString theirName = other.strTableName();
     return mineName == theirName
@@ -518,7 +519,7 @@ QString CTable::strTablePrimaryKeyName() const
     try {
         if (!HasPrimaryKeyColumns())
             return QString();
-        return PrimaryKeyNameOf(strTableName());
+        return PrimaryKeyNameOf(strTableName(), true);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
         return QString();

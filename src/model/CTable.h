@@ -186,6 +186,11 @@ public:
 
     // ---- Column management --------------------------------------------------
     int32_t IsColumnInTable(const QString& columnName) const;
+    // IsColumnInTable's answer, the column at the guessed position asked
+    // first: when no two columns share a name, a column there that has the
+    // name is the one. Readers that meet names in the table's order guess
+    // one past the last position found; any guess is safe.
+    int32_t IsColumnInTableNear(const QString& columnName, int32_t guess) const;
     int32_t FindPositionToInsertColumn(const QString& neighbourName, bool insertAfter) const;
     bool AddColumnSilently(::udtColumnProperties& record, const QString& neighbourName,
                            bool insertAfter, bool updateExisting);

@@ -148,6 +148,20 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
     return found;
 }
 
+int32_t CTable::IsColumnInTableNear(const QString& columnName, int32_t guess) const
+{
+    try {
+        // The counts hold one entry per distinct name and add up to the
+        // number of columns: as many entries as columns means no name twice.
+        if (guess >= 1 && guess <= lngColumnCount() && m_columnNameCounts.size() == lngColumnCount()
+            && m_columns[size_t(guess - 1)]->IsNamed(columnName))
+            return guess;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::IsColumnInTableNear"));
+    }
+    return IsColumnInTable(columnName);
+}
+
 int32_t CTable::FindPositionToInsertColumn(const QString& neighbourName, bool insertAfter) const
 {
     int32_t position = lngColumnCount() + 1;

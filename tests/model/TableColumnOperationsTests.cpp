@@ -476,3 +476,53 @@ TEST_F(TableTest, ColumnRecordsOfASnapshotStayApartFromEveryWrite)
     EXPECT_EQ(table->clsColumn(1)->strDataType(), before[0].strDataType);
     EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().enuSize, before[0].enuSize);
 }
+
+// A look-up from a guessed position answers exactly as the full look-up,
+// whatever the guess, as the columns are renamed, moved, deleted, doubled
+// under one name (the first column of the name answers) and copied.
+TEST_F(TableTest, ColumnLookupFromAGuessAnswersAsTheFullLookup)
+{
+    CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b", "c", "d"});
+    const auto expectSame = [&](const CTable* t, const QStringList& expected) {
+        EXPECT_EQ(ColumnNames(t), expected);
+        QStringList asked = expected;
+        asked << QStringLiteral("Missing") << QString();
+        for (const QString& name : asked) {
+            for (const QString& spelled : {name, name.toUpper()}) {
+                const int32_t full = t->IsColumnInTable(spelled);
+                int32_t first = 0;
+                for (int32_t i = 1; i <= expected.size() && first == 0 && !spelled.isEmpty(); ++i)
+                    first = expected[i - 1].compare(spelled, Qt::CaseInsensitive) == 0 ? i : 0;
+                EXPECT_EQ(full, first);
+                for (int32_t guess = -1; guess <= t->lngColumnCount() + 2; ++guess) {
+                    SCOPED_TRACE(spelled.toStdString() + " from " + std::to_string(guess));
+                    EXPECT_EQ(t->IsColumnInTableNear(spelled, guess), full);
+                }
+            }
+        }
+    };
+    expectSame(table, {"a", "b", "c", "d"});
+
+    udtColumnProperties record = table->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("B2");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("b"), record, true));
+    expectSame(table, {"a", "B2", "c", "d"});
+    ASSERT_TRUE(table->MoveColumn(4, 1));
+    expectSame(table, {"d", "a", "B2", "c"});
+    ASSERT_TRUE(table->DeleteColumn(2));
+    expectSame(table, {"d", "B2", "c"});
+
+    // Two columns of one name: a guess at the second still gives the first.
+    table->clsColumn(3)->Copy(*table->clsColumn(1), dbs.get(), table->lngTableID());
+    expectSame(table, {"d", "B2", "d"});
+    EXPECT_EQ(table->IsColumnInTableNear(QStringLiteral("D"), 3), 1);
+
+    CTable copy;
+    copy.CopyTable(*table, dbs.get());
+    expectSame(&copy, {"d", "B2", "d"});
+    udtColumnProperties renamed = copy.clsColumn(1)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("e");
+    copy.clsColumn(1)->setUdtColumnProperties(renamed);
+    expectSame(&copy, {"e", "B2", "d"});
+    expectSame(table, {"d", "B2", "d"});
+}

@@ -574,3 +574,45 @@ TEST_F(TableTest, TableNamesFollowRenamesTheConventionAndRestores)
     EXPECT_EQ(table->strTableName(), QStringLiteral("ZOrder"));
     EXPECT_TRUE(table->CompareTableAppearanceProperties(*table, dbs.get()));
 }
+
+// The comparison a restore makes reads the records of shared columns only
+// for the key flag: a key column gained or lost, in a shared column or a
+// written one, tells the tables apart, and the restore brings the key and
+// its name back.
+TEST_F(TableTest, ComparisonWithASnapshotFollowsTheKeyColumns)
+{
+    CTable* table = AddTable(QStringLiteral("Orders"));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true)));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("Notes"), QStringLiteral("Integer"))));
+    CTable* plain = AddTable(QStringLiteral("Plain"));
+    ASSERT_TRUE(Append(plain, Column(QStringLiteral("A"), QStringLiteral("Integer"))));
+    const QString keyName = table->strTablePrimaryKeyName();
+    ASSERT_FALSE(keyName.isEmpty());
+    EXPECT_TRUE(plain->strTablePrimaryKeyName().isEmpty());
+
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    EXPECT_TRUE(table->CompareTableAppearanceProperties(*snapshot->clsTable(1), snapshot.get()));
+    EXPECT_TRUE(plain->CompareTableAppearanceProperties(*snapshot->clsTable(2), snapshot.get()));
+
+    const auto setKey = [](CTable* t, int32_t position, bool key) {
+        udtColumnProperties record = t->clsColumn(position)->udtColumnProperties();
+        record.blnPrimaryKey = key;
+        record.blnNullable = false;
+        t->clsColumn(position)->setUdtColumnProperties(record);
+    };
+    setKey(table, 1, false);
+    EXPECT_TRUE(table->strTablePrimaryKeyName().isEmpty());
+    EXPECT_FALSE(table->CompareTableAppearanceProperties(*snapshot->clsTable(1), snapshot.get()));
+    setKey(plain, 1, true);
+    EXPECT_FALSE(plain->CompareTableAppearanceProperties(*snapshot->clsTable(2), snapshot.get()));
+
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    table = dbs->clsTable(1);
+    plain = dbs->clsTable(2);
+    EXPECT_TRUE(table->clsColumn(1)->blnPrimaryKey());
+    EXPECT_EQ(table->strTablePrimaryKeyName(), keyName);
+    EXPECT_FALSE(plain->clsColumn(1)->blnPrimaryKey());
+    EXPECT_TRUE(plain->strTablePrimaryKeyName().isEmpty());
+    EXPECT_TRUE(table->CompareTableAppearanceProperties(*snapshot->clsTable(1), snapshot.get()));
+    EXPECT_TRUE(plain->CompareTableAppearanceProperties(*snapshot->clsTable(2), snapshot.get()));
+}
