@@ -67,6 +67,9 @@ bool IsAttributeNamed(const pugi::xml_attribute& attribute, const QString& name)
     for (; text[i] && i < size; ++i) {
         auto x = static_cast<unsigned char>(text[i]);
         char16_t y = other[i].unicode();
+        // The same ASCII character (names are mostly written as they are read).
+        if (x == y && x < 0x80)
+            continue;
         if (x >= 0x80 || y >= 0x80)
             return IsSameText(ToQString(text), name, 1);
         if (x >= 'A' && x <= 'Z')
