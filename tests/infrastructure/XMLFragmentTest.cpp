@@ -277,3 +277,95 @@ TEST_F(XMLFragmentTest, MalformedRunWritesNothingAndReports)
     EXPECT_FALSE(orphan.Flush());
     EXPECT_EQ(ui().messageBoxes.size(), 1u);
 }
+
+namespace {
+
+// One element with content, as an object's writer writes it.
+void WriteKeptItem(XMLFragment& run, const QString& text, const QString& indentation, const QString& inner)
+{
+    run.AppendLine(indentation);
+    run.StartNode("Item", indentation);
+    run.SetAttribute("strName", text);
+    run.AppendLineEnd();
+    run.AppendNode("Value", text, inner, false);
+    run.StartNode("Empty", inner);
+    run.EndNode();
+    run.AppendLine(indentation);
+    run.AppendText(indentation);
+    run.EndNode();
+}
+
+// The same places for an element, each through write(run, slot,
+// indentation, inner): first in a run, after other elements, inside an
+// open element, first after a flush, at other indentations, and before an
+// element holding one empty text.
+void WriteKeptPlaces(pugi::xml_node root,
+                     const std::function<void(XMLFragment&, int, const QString&, const QString&)>& write)
+{
+    const QString one = QStringLiteral("\t");
+    const QString two = QStringLiteral("\t\t");
+    const QString three = QStringLiteral("\t\t\t");
+    XMLFragment run(root);
+    write(run, 0, one, two);
+    write(run, 1, one, two);
+    run.StartNode("Open", one);
+    write(run, 2, two, three);
+    run.AppendText(one);
+    run.EndNode();
+    ASSERT_TRUE(run.Flush());
+    write(run, 0, one, two);
+    write(run, 1, two, three);
+    write(run, 3, QStringLiteral(" "), QString());
+    run.AppendNode("Tail", WithNul(QString(), QStringLiteral("hidden")), one, false);
+    write(run, 4, one, two);
+    ASSERT_TRUE(run.Flush());
+}
+
+} // namespace
+
+// An element written again from its kept bytes gives the tree and bytes
+// its steps give at every place; kept bytes of other indentations, and
+// bytes that cannot stand for the steps (an element holding one empty
+// text, an element inside an open one), are written by the steps again.
+TEST_F(XMLFragmentTest, KeptElementsGiveTheTreeAndBytesOfTheirSteps)
+{
+    const QString cases[] = {
+        QStringLiteral("plain"),
+        QString(),
+        QStringLiteral("a&b <c> \"d\""),
+        QString::fromUtf8("K\xc3\xb6ln \xf0\x9f\x98\x80"),
+        WithNul(QString(), QStringLiteral("hidden")),
+        QStringLiteral("one\r\ntwo"),
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.toUtf8().toStdString());
+        XMLDocument expected;
+        WriteKeptPlaces(expected.doc().append_child("R"),
+                        [&](XMLFragment& run, int, const QString& indentation, const QString& inner) {
+                            WriteKeptItem(run, text, indentation, inner);
+                        });
+        KeptXMLElement kept[5];
+        int steps = 0;
+        for (int pass = 0; pass < 3; ++pass) {
+            SCOPED_TRACE(pass);
+            XMLDocument written;
+            WriteKeptPlaces(written.doc().append_child("R"),
+                            [&](XMLFragment& run, int slot, const QString& indentation, const QString& inner) {
+                                WriteKeptElement(run, kept[slot], indentation, inner, [&](XMLFragment& into) {
+                                    ++steps;
+                                    WriteKeptItem(into, text, indentation, inner);
+                                });
+                            });
+            EXPECT_EQ(written.ToBytes(), expected.ToBytes());
+            EXPECT_EQ(TreeListing(written.doc()), TreeListing(expected.doc()));
+        }
+        // Slot 0 keeps its bytes from its first write on; slot 1 changes
+        // indentation every time; slot 2 is never at the run's own level;
+        // an element holding one empty text is never kept.
+        if (text.startsWith(QChar(u'\0')))
+            EXPECT_EQ(steps, 3 * 7);
+        else
+            EXPECT_EQ(steps, 6 + 2 * 3);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}

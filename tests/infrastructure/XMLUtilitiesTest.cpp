@@ -612,3 +612,37 @@ TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)
         EXPECT_EQ(NodeText(document.doc().child("a")), c.text) << c.xml.left(40).toStdString();
     }
 }
+
+// An attribute answers a name when IsSameText (mode 1) finds their texts the
+// same: ASCII names equal letter for letter or in another letter case,
+// names beyond ASCII (equal at first, differing late, in another letter
+// case), and names that are the start of another.
+TEST_F(XMLUtilitiesTest, AttributeNamesAreMatchedAsIsSameTextMatchesThem)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QString::fromUtf8("<E strIndexName=\"1\" na\xc3\xafve=\"2\" \xc3\x89t\xc3\xa9=\"3\" "
+                                                   "lngA=\"4\" lngAB=\"5\" x\xc3\xa9y=\"6\"/>")));
+    const pugi::xml_node element = document.doc().child("E");
+    const QString names[] = {
+        QStringLiteral("strIndexName"), QStringLiteral("STRINDEXNAME"), QStringLiteral("strIndexNam"),
+        QStringLiteral("strIndexNames"), QString::fromUtf8("na\xc3\xafve"), QString::fromUtf8("NA\xc3\x8fVE"),
+        QString::fromUtf8("na\xc3\xaf"), QStringLiteral("naive"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"),
+        QStringLiteral("lnga"), QStringLiteral("LNGAB"), QString::fromUtf8("x\xc3\xa9"),
+        QString::fromUtf8("X\xc3\x89Y"), QString(),
+    };
+    for (const QString& name : names) {
+        const char* expected = nullptr;
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute && !expected;
+             attribute = attribute.next_attribute()) {
+            if (IsSameText(ToQString(attribute.name()), name, 1))
+                expected = attribute.value();
+        }
+        EXPECT_EQ(AttributeValue(element, name), expected) << name.toStdString();
+        const char* value = nullptr;
+        AttributeValues(element, &name, &value, 1);
+        EXPECT_EQ(value, expected) << name.toStdString();
+    }
+    EXPECT_STREQ(AttributeValue(element, QStringLiteral("STRINDEXNAME")), "1");
+    EXPECT_STREQ(AttributeValue(element, QString::fromUtf8("na\xc3\xafve")), "2");
+    EXPECT_EQ(AttributeValue(element, QStringLiteral("strIndexNam")), nullptr);
+}
