@@ -113,11 +113,14 @@ QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool 
     try {
         const QString kind = GetIndexTypeString(indexType);
         QString fullName;
+        if (!m_ownNameMemo)
+            m_ownNameMemo = std::make_unique<objectnames::FullNameMemo>();
         objectnames::BuildRememberedFullName(NamingConvention(), kind, rootName, useCustomName, item, 1,
-                                             m_ownNameMemo, fullName);
+                                             *m_ownNameMemo, fullName);
         return fullName;
     } catch (...) {
-        m_ownNameMemo.blnBuilt = false;
+        if (m_ownNameMemo)
+            m_ownNameMemo->blnBuilt = false;
         ReportFailure(QStringLiteral("CIndex::BuildIndexName"));
         return QString();
     }

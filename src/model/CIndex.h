@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -204,6 +205,8 @@ private:
 
     // The last full name built, with what it was built from
     // (objectnames::FullNameMemo): the repairs and the duplicate checks
-    // build the same name several times in a row.
-    mutable objectnames::FullNameMemo m_ownNameMemo;
+    // build the same name several times in a row. Kept out of line and made
+    // on the first build: a copy of the index (every snapshot) starts
+    // without one, so copies touch half the bytes.
+    mutable std::unique_ptr<objectnames::FullNameMemo> m_ownNameMemo;
 };

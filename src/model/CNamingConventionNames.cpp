@@ -118,11 +118,26 @@ QString CNamingConvention::ParseNameForPrefix(const QString& name) const
 
 QString CNamingConvention::Namize(const QString& kind, const QString& rootName, int32_t sequence) const
 {
+    try {
+        if (const KindAffixes* known = FindKindAffixes(kind))
+            return ComposeName(known->strPrefix, rootName, known->strSuffix, sequence);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::Namize"));
+        return rootName;
+    }
     QString result = rootName;
     try {
         int32_t index = 0;
         if (FindDataType(kind, index)) {
-            result = CustomNamize(rootName, m_items[static_cast<size_t>(index - 1)], sequence);
+            const udtNamingConventionItem& item = m_items[static_cast<size_t>(index - 1)];
+            result = CustomNamize(rootName, item, sequence);
+            // A reserved kind's item is repaired silently from its own
+            // fields: its repaired prefix and suffix stand for the kind
+            // until the items change.
+            if (index <= ReservedItemCount) {
+                if (const RepairedAffixes* repaired = FindRepairedAffixes(item))
+                    RememberKindAffixes(kind, repaired->strRepairedPrefix, repaired->strRepairedSuffix);
+            }
         } else {
             ReportUnknownDataType("Namize", kind);
         }
@@ -138,23 +153,55 @@ QString CNamingConvention::CustomNamize(const QString& rootName, const udtNaming
 {
     QString result;
     try {
-        if (const RepairedAffixes* known = FindRepairedAffixes(item)) {
-            result = known->strRepairedPrefix + rootName + known->strRepairedSuffix;
-        } else {
-            udtNamingConventionItem repaired = item;
-            EnsureItemIsValid(repaired);
-            if (IsReservedItemName(repaired.strType))
-                RememberRepairedAffixes(item, repaired);
-            result = repaired.strPrefix + rootName + repaired.strSuffix;
-        }
-        result = Pluralize(result);
-        if (result.contains(QLatin1Char('#')))
-            result.replace(QLatin1Char('#'), QString::number(sequence));
-        return result;
+        if (const RepairedAffixes* known = FindRepairedAffixes(item))
+            return ComposeName(known->strRepairedPrefix, rootName, known->strRepairedSuffix, sequence);
+        udtNamingConventionItem repaired = item;
+        EnsureItemIsValid(repaired);
+        if (IsReservedItemName(repaired.strType))
+            RememberRepairedAffixes(item, repaired);
+        return ComposeName(repaired.strPrefix, rootName, repaired.strSuffix, sequence);
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::CustomNamize"));
         return result;
     }
+}
+
+QString CNamingConvention::ComposeName(const QString& prefix, const QString& rootName, const QString& suffix,
+                                       int32_t sequence) const
+{
+    QString result;
+    result.reserve(prefix.size() + rootName.size() + suffix.size());
+    result += prefix;
+    result += rootName;
+    result += suffix;
+    // Only a name ending in the plural operator changes in Pluralize: a
+    // name whose last but one character is no '%' is passed over.
+    if (result.size() >= 2 && result.at(result.size() - 2) == QLatin1Char('%'))
+        result = Pluralize(result);
+    if (result.contains(QLatin1Char('#')))
+        result.replace(QLatin1Char('#'), QString::number(sequence));
+    return result;
+}
+
+const CNamingConvention::KindAffixes* CNamingConvention::FindKindAffixes(const QString& kind) const
+{
+    for (const KindAffixes& entry : m_kindAffixes) {
+        if (entry.blnBuilt && entry.lngStamp == m_lngItemsStamp && entry.strKind == kind)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void CNamingConvention::RememberKindAffixes(const QString& kind, const QString& prefix, const QString& suffix) const
+{
+    KindAffixes& entry = m_kindAffixes[m_nextKindAffixes];
+    m_nextKindAffixes = (m_nextKindAffixes + 1) % m_kindAffixes.size();
+    entry.blnBuilt = false;
+    entry.strKind = kind;
+    entry.strPrefix = prefix;
+    entry.strSuffix = suffix;
+    entry.lngStamp = m_lngItemsStamp;
+    entry.blnBuilt = true;
 }
 
 QString CNamingConvention::Pluralize(const QString& name) const

@@ -184,6 +184,31 @@ TEST_F(IndexTest, RememberedNameFollowsEveryPartItIsBuiltFrom)
         EXPECT_NE(seen[i], seen[i - 1]) << seen.join(QStringLiteral(", ")).toStdString();
 }
 
+// A copy starts without the source's remembered name and keeps its own
+// afterwards: refilling a named index from another (a restore) must give
+// the other's name, and neither follows the other's later changes.
+TEST_F(IndexTest, CopiesAndRefilledIndexesNameThemselves)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = CustomIndex(orders, {QStringLiteral("CustomerID")}, QStringLiteral("ByCustomer"),
+                                QStringLiteral("ix"));
+    const QString first = index->strIndexName();
+    CIndex copy(*index, dbs.get());
+    EXPECT_EQ(copy.strIndexName(), first);
+
+    udtIndexProperties record = index->udtIndexProperties();
+    record.strRootName = QStringLiteral("ByDate");
+    index->setUdtIndexProperties(record);
+    const QString second = index->strIndexName();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(copy.strIndexName(), first);
+
+    copy.CopyIndex(*index, dbs.get());
+    EXPECT_EQ(copy.strIndexName(), second);
+    CIndex unnamed(*index, dbs.get());
+    EXPECT_EQ(unnamed.strIndexName(), second);
+}
+
 TEST_F(IndexTest, CustomRootsAreCleanedAndRepaired)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);

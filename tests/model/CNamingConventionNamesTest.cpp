@@ -61,6 +61,50 @@ TEST_F(NamingConventionNames, NamizeBuildsNamesFromTheKindsItem)
               QStringLiteral("CNamingConvention::Namize().  Error.\r\nUnknown Data Type: Sequence"));
 }
 
+// A kind's repaired prefix and suffix are remembered between names: every
+// change of the items (an edited item, a copied convention, an added item)
+// must be seen by the next name, for many kinds in turn and for kind texts
+// in another case.
+TEST_F(NamingConventionNames, NamizeFollowsTheItemsThroughEveryChange)
+{
+    CNamingConvention nc;
+    const auto names = [&nc] {
+        QStringList built;
+        for (const char* kind : {"Table", "View", "NonClusteredIndex", "ClusteredIndex", "Trigger", "table",
+                                 "ForeignKeyConstraint", "Table"})
+            built << nc.Namize(QString::fromUtf8(kind), QStringLiteral("Box"), 2);
+        return built.join(QLatin1Char('|'));
+    };
+    const QString before = names();
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(before, QStringLiteral("TBoxs|VBoxs|Box_NI|Box_CI|Box_TR2|TBoxs|Box_FK2|TBoxs"));
+
+    int32_t tablePosition = 0;
+    ASSERT_TRUE(nc.FindDataType(QStringLiteral("Table"), tablePosition));
+    udtNamingConventionItem table = nc.udtNamingConventionItems(tablePosition);
+    table.strPrefix = QStringLiteral("tbl#");
+    table.strSuffix = QStringLiteral("_%s");
+    ASSERT_TRUE(nc.UpdateNamingConventionItem(table, tablePosition));
+    const QString edited = names();
+    EXPECT_EQ(nc.Namize(QStringLiteral("Table"), QStringLiteral("Box"), 2),
+              nc.CustomNamize(QStringLiteral("Box"), nc.udtNamingConventionItems(tablePosition), 2));
+    EXPECT_NE(edited, before);
+    EXPECT_FALSE(edited.startsWith(QStringLiteral("TBoxs")));
+
+    CNamingConvention fresh;
+    nc.Copy(fresh);
+    EXPECT_EQ(names(), before);
+
+    nc.Copy(fresh);
+    ASSERT_TRUE(nc.UpdateNamingConventionItem(table, tablePosition));
+    EXPECT_EQ(names(), edited);
+    EXPECT_GT(nc.AddItem(QStringLiteral("VarChar"), QStringLiteral("zz"), QString(), 1, QStringLiteral("10"), 0, 0,
+                         true, false, 0, 0),
+              0);
+    EXPECT_EQ(names(), edited);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 TEST_F(NamingConventionNames, CustomNamizeResolvesTheOperators)
 {
     CNamingConvention nc;
