@@ -2053,6 +2053,9 @@ public:
     // that kind named oldRootName (when given; letter case ignored) take the
     // new name and the ID.
     void UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName);
+    // The root name of the table or view (by kind) a view source names;
+    // false when there is none of that ID.
+    bool GetViewSourceRootName(int32_t objectID, int32_t kind, QString& rootName) const;
     // A view reports its new name: the name index and explorer, then the
     // sources of the other views (whatever the view's mode) and the triggers
     // on the view follow.

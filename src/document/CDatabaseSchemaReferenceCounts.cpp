@@ -210,6 +210,28 @@ struct ColumnUsersByTable {
     QHash<int32_t, std::vector<const CView*>> views;
 };
 
+namespace {
+
+// Visits the users filed under the table when they were filed, else every
+// object of the collection (the visit checks the table itself).
+template <typename User, typename Collection, typename Visit>
+void VisitFiledUsers(const QHash<int32_t, std::vector<const User*>>* filed, int32_t tableID,
+                     const Collection& collection, const Visit& visit)
+{
+    if (!filed) {
+        for (const User* user : collection)
+            visit(user);
+        return;
+    }
+    const auto found = filed->constFind(tableID);
+    if (found == filed->constEnd())
+        return;
+    for (const User* user : found.value())
+        visit(user);
+}
+
+} // namespace
+
 void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const ColumnUsersByTable* users,
                                                       std::vector<int32_t>& counts) const
 {
@@ -257,16 +279,7 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 note(constraint->udtUniqueConstraintColumn(i).strColumnName);
             add();
         };
-        if (users) {
-            const auto found = users->constraints.constFind(tableID);
-            if (found != users->constraints.constEnd()) {
-                for (const CUniqueConstraint* constraint : found.value())
-                    countConstraint(constraint);
-            }
-        } else {
-            for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-                countConstraint(constraint);
-        }
+        VisitFiledUsers(users ? &users->constraints : nullptr, tableID, m_clsUniqueConstraints, countConstraint);
         for (const CIndex* index : IndexesOfTable(tableID)) {
             for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
                 note(index->udtIndexColumn(i).strColumnName);
@@ -286,16 +299,7 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 }
             }
         };
-        if (users) {
-            const auto found = users->views.constFind(tableID);
-            if (found != users->views.constEnd()) {
-                for (const CView* view : found.value())
-                    countView(view);
-            }
-        } else {
-            for (const CView* view : m_clsViews)
-                countView(view);
-        }
+        VisitFiledUsers(users ? &users->views : nullptr, tableID, m_clsViews, countView);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CountColumnReferencesByPosition"));
     }

@@ -121,17 +121,9 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
                     }
                     holders.stale = false;
                 }
-                int32_t position = 0;
                 QString newRootName;
-                if (kind == enuSchemaObjectTable) {
-                    if (!IsValidTableID(objectID, position))
-                        return;
-                    newRootName = m_clsTables.Item(position)->strRootName();
-                } else {
-                    if (!IsValidViewID(objectID, position))
-                        return;
-                    newRootName = m_clsViews.Item(position)->udtViewProperties().strRootName;
-                }
+                if (!GetViewSourceRootName(objectID, kind, newRootName))
+                    return;
                 const auto found = holders.positions.constFind(objectID);
                 if (found == holders.positions.constEnd())
                     return;

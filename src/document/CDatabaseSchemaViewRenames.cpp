@@ -12,20 +12,32 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-void CDatabaseSchema::UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName)
+bool CDatabaseSchema::GetViewSourceRootName(int32_t objectID, int32_t kind, QString& rootName) const
 {
     try {
         int32_t position = 0;
-        QString newRootName;
         if (kind == enuSchemaObjectTable) {
             if (!IsValidTableID(objectID, position))
-                return;
-            newRootName = m_clsTables.Item(position)->strRootName();
+                return false;
+            rootName = m_clsTables.Item(position)->strRootName();
         } else {
             if (!IsValidViewID(objectID, position))
-                return;
-            newRootName = m_clsViews.Item(position)->udtViewProperties().strRootName;
+                return false;
+            rootName = m_clsViews.Item(position)->udtViewProperties().strRootName;
         }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetViewSourceRootName"));
+        return false;
+    }
+}
+
+void CDatabaseSchema::UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName)
+{
+    try {
+        QString newRootName;
+        if (!GetViewSourceRootName(objectID, kind, newRootName))
+            return;
         // Each view may rename itself in turn (its name follows its first
         // source); the count is read afresh every time.
         for (int32_t i = 1; i <= lngViewCount(); ++i) {
