@@ -24,8 +24,7 @@ CIndex::CIndex()
 
 CIndex::CIndex(const CIndex& source, CDatabaseSchema* document)
     : m_dbsParent(document), m_lngIndexID(source.m_lngIndexID), m_lngParentTableID(source.m_lngParentTableID),
-      m_properties(source.m_properties), m_columns(source.m_columns), m_blnDirty(source.m_blnDirty),
-      m_blnBeingEdited(source.m_blnBeingEdited)
+      m_record(source.m_record), m_blnDirty(source.m_blnDirty), m_blnBeingEdited(source.m_blnBeingEdited)
 {
     try {
         NoteChange();
@@ -34,20 +33,21 @@ CIndex::CIndex(const CIndex& source, CDatabaseSchema* document)
     }
 }
 
-CIndex::~CIndex()
-{
-    Clear();
-}
+CIndex::~CIndex() = default;
 
 void CIndex::Clear()
 {
     try {
-        m_columns.clear();
         m_dbsParent = nullptr;
-        m_properties = ::udtIndexProperties();
-        m_properties.blnUseCustomName = blnGlobalUseCustomNames();
-        m_properties.udtNamingConventionItem.strType = QStringLiteral("NonClusteredIndex");
-        m_properties.enuIndexType = 1;
+        // A record shared with a copy is left to it.
+        if (m_record->ref.loadRelaxed() != 1)
+            m_record.reset(new IndexRecord());
+        IndexRecord& data = Own();
+        data.columns.clear();
+        data.properties = ::udtIndexProperties();
+        data.properties.blnUseCustomName = blnGlobalUseCustomNames();
+        data.properties.udtNamingConventionItem.strType = QStringLiteral("NonClusteredIndex");
+        data.properties.enuIndexType = 1;
         m_blnUpdatingIndexName = false;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::Clear"));
@@ -61,12 +61,18 @@ void CIndex::SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool 
         m_dbsParent = document;
         m_lngIndexID = indexID;
         if (takeDocumentOption && document)
-            m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
+            Own().properties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
         NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SetDatabaseSchema"));
     }
+}
+
+void CIndex::KeepNamingItem(const ::udtNamingConventionItem& item)
+{
+    if (!(Shared().properties.udtNamingConventionItem == item))
+        Own().properties.udtNamingConventionItem = item;
 }
 
 void CIndex::NoteChange() const
@@ -99,8 +105,12 @@ QString CIndex::GetIndexTypeString(int32_t indexType)
 QString CIndex::strIndexName()
 {
     try {
-        return BuildIndexName(m_properties.strRootName, m_properties.enuIndexType,
-                              m_properties.blnUseCustomName, m_properties.udtNamingConventionItem);
+        const ::udtIndexProperties& properties = Shared().properties;
+        ::udtNamingConventionItem item = properties.udtNamingConventionItem;
+        QString name = BuildIndexName(properties.strRootName, properties.enuIndexType,
+                                      properties.blnUseCustomName, item);
+        KeepNamingItem(item);
+        return name;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::strIndexName::Get"));
         return QString();
@@ -140,23 +150,27 @@ QString CIndex::BuildIndexRootName()
         CView* view = nullptr;
         FindParentObject(table, view);
         if (!table && !view)
-            return m_properties.strRootName;
+            return Shared().properties.strRootName;
         const QString parentName = view ? view->strViewName() : table->strTableName();
         if (parentName.isEmpty())
-            return m_properties.strRootName;
+            return Shared().properties.strRootName;
         // The root is built in one text of its final length.
+        const QList<::udtIndexColumn> columns = Shared().columns;
         qsizetype length = parentName.size();
-        for (const ::udtIndexColumn& column : m_columns)
+        for (const ::udtIndexColumn& column : columns)
             length += 1 + column.strColumnName.size();
         QString root;
         root.reserve(length);
         root += parentName;
-        for (const ::udtIndexColumn& column : m_columns) {
+        for (const ::udtIndexColumn& column : columns) {
             root += QLatin1Char('_');
             root += column.strColumnName;
         }
-        return LimitIndexRootNameLength(root, m_properties.enuIndexType, m_properties.blnUseCustomName,
-                                        m_properties.udtNamingConventionItem);
+        const ::udtIndexProperties& properties = Shared().properties;
+        ::udtNamingConventionItem item = properties.udtNamingConventionItem;
+        root = LimitIndexRootNameLength(root, properties.enuIndexType, properties.blnUseCustomName, item);
+        KeepNamingItem(item);
+        return root;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::BuildIndexRootName"));
         return QString();
@@ -252,16 +266,25 @@ void CIndex::UpdateIndexName(bool force)
     m_blnUpdatingIndexName = true;
     const auto restore = qScopeGuard([this] { m_blnUpdatingIndexName = false; });
     try {
-        if (m_properties.blnUseCustomName) {
-            if (!m_blnBeingEdited || force)
-                m_properties.strRootName = RepairInvalidIndexRootName(
-                    m_properties.strRootName, m_properties.enuIndexType, true,
-                    m_properties.udtNamingConventionItem);
+        // The repairs work on copies of the root and the item; what they
+        // changed is stored back.
+        const auto store = [this](const QString& root, const ::udtNamingConventionItem& item) {
+            KeepNamingItem(item);
+            if (Shared().properties.strRootName != root)
+                Own().properties.strRootName = root;
+        };
+        if (Shared().properties.blnUseCustomName) {
+            if (!m_blnBeingEdited || force) {
+                const QString root = Shared().properties.strRootName;
+                ::udtNamingConventionItem item = Shared().properties.udtNamingConventionItem;
+                store(RepairInvalidIndexRootName(root, Shared().properties.enuIndexType, true, item), item);
+            }
         } else {
             const QString newRoot = BuildIndexRootName();
-            if (newRoot != m_properties.strRootName || force)
-                m_properties.strRootName = RepairInvalidIndexRootName(
-                    newRoot, m_properties.enuIndexType, false, m_properties.udtNamingConventionItem);
+            if (newRoot != Shared().properties.strRootName || force) {
+                ::udtNamingConventionItem item = Shared().properties.udtNamingConventionItem;
+                store(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false, item), item);
+            }
         }
         NoteChange();
         if (m_dbsParent)
@@ -277,7 +300,7 @@ void CIndex::UpdateIndexName(bool force)
     ::udtIndexProperties record = properties;
     try {
         objectnames::ScrubNamingItem(NamingConvention(), GetIndexTypeString(record.enuIndexType),
-                                     record.blnUseCustomName && !m_properties.blnUseCustomName,
+                                     record.blnUseCustomName && !Shared().properties.blnUseCustomName,
                                      record.udtNamingConventionItem);
         record.strRootName = CleanString(record.strRootName, NamePattern());
     } catch (...) {
@@ -289,16 +312,19 @@ void CIndex::UpdateIndexName(bool force)
 void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
 {
     try {
-        const ::udtIndexProperties previous = m_properties;
+        const ::udtIndexProperties previous = Shared().properties;
         if (!SetIndexType(properties.enuIndexType, true, false))
             return;
-        m_properties = ScrubProperties(properties);
+        ::udtIndexProperties scrubbed = ScrubProperties(properties);
+        if (!(Shared().properties == scrubbed))
+            Own().properties = std::move(scrubbed);
         NoteChange();
+        const ::udtIndexProperties& stored = Shared().properties;
         const bool rename =
             objectnames::NamePartsDiffer(previous.blnUseCustomName, previous.strRootName,
-                                         previous.udtNamingConventionItem, m_properties.blnUseCustomName,
-                                         m_properties.strRootName, m_properties.udtNamingConventionItem)
-            || previous.enuIndexType != m_properties.enuIndexType;
+                                         previous.udtNamingConventionItem, stored.blnUseCustomName,
+                                         stored.strRootName, stored.udtNamingConventionItem)
+            || previous.enuIndexType != stored.enuIndexType;
         if (rename)
             UpdateIndexName(false);
         m_blnDirty = true;
@@ -311,13 +337,13 @@ bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool upd
 {
     const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
-        if (newIndexType == m_properties.enuIndexType)
+        if (newIndexType == Shared().properties.enuIndexType)
             return true;
         if (!m_dbsParent)
             RaiseObjectNotSet();
         bool result = false;
         if (newIndexType == 0) {
-            m_properties.enuIndexType = 0;
+            Own().properties.enuIndexType = 0;
             // While the table's other structures are demoted this index counts
             // as the one being changed: it is neither asked about nor demoted.
             bool demoted = false;
@@ -332,13 +358,13 @@ bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool upd
                 m_blnDirty = true;
                 result = true;
             } else {
-                m_properties.enuIndexType = 1;
+                Own().properties.enuIndexType = 1;
             }
         } else {
-            m_properties.enuIndexType = 1;
+            Own().properties.enuIndexType = 1;
             if (m_dbsParent->IsNonClusteredIndexCountAboveMaximum(m_lngParentTableID, true,
                                                                   QStringLiteral("Action Canceled."))) {
-                m_properties.enuIndexType = 0;
+                Own().properties.enuIndexType = 0;
             } else {
                 m_blnDirty = true;
                 result = true;
@@ -359,8 +385,7 @@ void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
         m_dbsParent = document;
         m_lngIndexID = source.m_lngIndexID;
         m_lngParentTableID = source.m_lngParentTableID;
-        m_properties = source.m_properties;
-        m_columns = source.m_columns;
+        m_record = source.m_record;
         m_blnBeingEdited = source.m_blnBeingEdited;
         m_blnDirty = source.m_blnDirty;
         NoteChange();
@@ -373,7 +398,9 @@ bool CIndex::IsSameAs(const CIndex& source, const CDatabaseSchema* document) con
 {
     return m_dbsParent == document && m_lngIndexID == source.m_lngIndexID
            && m_lngParentTableID == source.m_lngParentTableID && m_blnBeingEdited == source.m_blnBeingEdited
-           && m_blnDirty == source.m_blnDirty && m_properties == source.m_properties && m_columns == source.m_columns;
+           && m_blnDirty == source.m_blnDirty
+           && (m_record == source.m_record
+               || (Shared().properties == source.Shared().properties && Shared().columns == source.Shared().columns));
 }
 
 // ---- Parent table -------------------------------------------------------------
@@ -387,14 +414,14 @@ CTable* CIndex::tblParentTable() const
             return nullptr;
         position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngParentTableID) : 0;
         if (position <= 0) {
-            WriteFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
+            WriteFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + Shared().properties.strRootName
                                  + QStringLiteral(").  "),
                              0, QStringLiteral("Table Not Found in the schema."));
             return nullptr;
         }
         return m_dbsParent->clsTable(position);
     } catch (...) {
-        ReportFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + m_properties.strRootName
+        ReportFailureLine(QStringLiteral("CIndex::tblParentTable::Get(") + Shared().properties.strRootName
                           + QStringLiteral(").  "));
         return nullptr;
     }
@@ -494,7 +521,7 @@ bool CIndex::SetParentTable(int32_t tableID)
         if (m_dbsParent
             && (m_dbsParent->IsValidViewID(tableID, position) || m_dbsParent->GetTableIndexFromID(tableID) > 0)) {
             m_lngParentTableID = tableID;
-            m_columns.clear();
+            Own().columns.clear();
             UpdateIndexName(false);
             m_blnDirty = true;
             return true;
@@ -527,8 +554,7 @@ bool CIndex::PasteIndex(const CIndex* source, CDatabaseSchema* targetDocument, i
         const int32_t newID = targetDocument->lngNewSchemaObjectIndex();
         SetDatabaseSchema(targetDocument, newID, false);
         m_lngParentTableID = tableID;
-        m_columns = source->m_columns;
-        m_properties = source->m_properties;
+        m_record = source->m_record;
         m_blnBeingEdited = false;
         m_blnDirty = true;
         NoteChange();
@@ -557,7 +583,7 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
         } else {
             m_lngParentTableID = 0;
         }
-        m_properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
+        Own().properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
         NoteChange();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::AddIndex"));
@@ -598,8 +624,9 @@ bool CIndex::AddIndexSilently(int32_t tableID)
         bool result = false;
         if (m_dbsParent && m_dbsParent->IsValidTableID(tableID)) {
             m_lngParentTableID = tableID;
-            m_properties.blnUseCustomName = false;
-            m_properties.enuIndexType = 1;
+            IndexRecord& data = Own();
+            data.properties.blnUseCustomName = false;
+            data.properties.enuIndexType = 1;
             NoteChange();
             CTable* table = tblParentTable();
             const int32_t count = table ? table->lngColumnCount() : 0;

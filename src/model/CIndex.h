@@ -10,7 +10,9 @@
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -70,7 +72,7 @@ public:
     void SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool takeDocumentOption);
     int32_t lngIndexID() const { return m_lngIndexID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
-    int32_t lngColumnCount() const { return int32_t(m_columns.size()); }
+    int32_t lngColumnCount() const { return int32_t(Shared().columns.size()); }
     int32_t lngParentTableID() const { return m_lngParentTableID; }
 
     // ---- Name and type ----------------------------------------------------
@@ -80,10 +82,10 @@ public:
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
     // True when CopyIndex(source, document) would leave this index as it is.
     bool IsSameAs(const CIndex& source, const CDatabaseSchema* document) const;
-    ::udtIndexProperties udtIndexProperties() const { return m_properties; }
+    ::udtIndexProperties udtIndexProperties() const { return Shared().properties; }
     // Counting by type (the non-clustered limit) reads the type alone,
     // without copying the record.
-    int32_t enuIndexType() const { return m_properties.enuIndexType; }
+    int32_t enuIndexType() const { return Shared().properties.enuIndexType; }
     // Stores a new record (cleaned), renaming when a name part or the type
     // changed; nothing is stored when the new type is refused.
     void setUdtIndexProperties(const ::udtIndexProperties& properties);
@@ -196,9 +198,38 @@ private:
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngIndexID = 0;
     int32_t m_lngParentTableID = 0;
-    ::udtIndexProperties m_properties;
-    // Shared with the index's copies until one of them changes its list.
-    QList<::udtIndexColumn> m_columns;
+    // The properties and the columns, shared between an index and its
+    // copies (a snapshot's indexes, a restore's, a paste's source) until one
+    // of them writes: every write goes through Own(), which leaves a shared
+    // record to its other holders; reads go through Shared(). Two indexes
+    // holding the same record hold equal properties and columns.
+    struct IndexRecord : QSharedData {
+        IndexRecord() = default;
+        IndexRecord(const IndexRecord& other)
+            : QSharedData(), properties(other.properties), columns(other.columns)
+        {
+        }
+        static void* operator new(std::size_t size) { return CBlockPool<sizeof(IndexRecord)>::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept
+        {
+            CBlockPool<sizeof(IndexRecord)>::Release(block, size);
+        }
+        ::udtIndexProperties properties;
+        QList<::udtIndexColumn> columns;
+    };
+    const IndexRecord& Shared() const { return *m_record; }
+    IndexRecord& Own()
+    {
+        m_record.detach();
+        return *m_record;
+    }
+    // A name build may fill in the naming item it is given (its type
+    // follows the kind): the builds from the record's parts work on a copy,
+    // stored back only when the build changed it, so that reading a name
+    // keeps the record shared.
+    void KeepNamingItem(const ::udtNamingConventionItem& item);
+    QExplicitlySharedDataPointer<IndexRecord> m_record{new IndexRecord()};
+
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingIndexName = false;

@@ -16,7 +16,7 @@ using textconstants::CRLF;
     try {
         if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::udtIndexColumn::Get")))
             return ::udtIndexColumn();
-        return m_columns[qsizetype(position - 1)];
+        return Shared().columns[qsizetype(position - 1)];
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::udtIndexColumn::Get"));
         return ::udtIndexColumn();
@@ -28,7 +28,7 @@ bool CIndex::SetColumnProperties(int32_t position, const ::udtIndexColumn& colum
     try {
         if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CIndex::SetColumnProperties")))
             return false;
-        m_columns[qsizetype(position - 1)] = column;
+        Own().columns[qsizetype(position - 1)] = column;
         m_blnDirty = true;
         return true;
     } catch (...) {
@@ -43,8 +43,9 @@ bool CIndex::IsColumnReferenced(int32_t tableID, const QString& columnName, int3
     try {
         if (tableID != m_lngParentTableID)
             return false;
-        for (qsizetype i = 0; i < m_columns.size(); ++i) {
-            if (IsSameText(m_columns[i].strColumnName, columnName, 1)) {
+        const QList<::udtIndexColumn>& columns = Shared().columns;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (IsSameText(columns[i].strColumnName, columnName, 1)) {
                 position = int32_t(i + 1);
                 return true;
             }
@@ -109,7 +110,7 @@ bool CIndex::AddColumn(int32_t tableID, const QString& columnName, int32_t sortO
         column.strColumnName = columnName;
         column.lngSortOrder = sortOrder;
         column.lngColumnIndex = position;
-        m_columns.push_back(column);
+        Own().columns.push_back(column);
         m_blnDirty = true;
         if (table)
             table->ResetColumnReferenceCounts();
@@ -128,7 +129,7 @@ bool CIndex::DeleteColumn(int32_t tableID, const QString& columnName)
         if (!IsColumnReferenced(tableID, columnName, position))
             return true;
         if (lngColumnCount() > 1 || m_blnBeingEdited) {
-            m_columns.erase(m_columns.begin() + (position - 1));
+            Own().columns.removeAt(position - 1);
             if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngParentTableID)) {
                 if (CTable* table = tblParentTable())
                     table->ResetColumnReferenceCounts();
@@ -155,9 +156,10 @@ bool CIndex::UpdateColumnName(int32_t tableID, const QString& oldColumnName,
     try {
         if (tableID != m_lngParentTableID)
             return false;
-        for (::udtIndexColumn& column : m_columns) {
-            if (IsSameText(column.strColumnName, oldColumnName, 1)) {
-                column.strColumnName = TrimBlanks(newColumnName);
+        const QList<::udtIndexColumn>& columns = Shared().columns;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (IsSameText(columns[i].strColumnName, oldColumnName, 1)) {
+                Own().columns[i].strColumnName = TrimBlanks(newColumnName);
                 break;
             }
         }
@@ -178,7 +180,8 @@ bool CIndex::MoveColumn(int32_t from, int32_t to)
             return false;
         const int32_t step = to < from ? -1 : 1;
         for (int32_t i = from; i != to; i += step) {
-            std::swap(m_columns[qsizetype(i - 1)], m_columns[qsizetype(i + step - 1)]);
+            QList<::udtIndexColumn>& columns = Own().columns;
+            std::swap(columns[qsizetype(i - 1)], columns[qsizetype(i + step - 1)]);
             m_blnDirty = true;
         }
         UpdateIndexName(false);
@@ -207,19 +210,22 @@ bool CIndex::SubstituteColumn(int32_t tableID, int32_t oldColumnIndex, int32_t n
         const QString newName = newColumn->strColumnName();
         int32_t oldPosition = 0;
         int32_t newPosition = 0;
-        for (qsizetype i = 0; i < m_columns.size(); ++i) {
-            if (oldPosition == 0 && IsSameText(m_columns[i].strColumnName, oldName, 1))
+        const QList<::udtIndexColumn>& columns = Shared().columns;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (oldPosition == 0 && IsSameText(columns[i].strColumnName, oldName, 1))
                 oldPosition = int32_t(i + 1);
-            else if (newPosition == 0 && IsSameText(m_columns[i].strColumnName, newName, 1))
+            else if (newPosition == 0 && IsSameText(columns[i].strColumnName, newName, 1))
                 newPosition = int32_t(i + 1);
             if (oldPosition > 0 && newPosition > 0)
                 break;
         }
         if (newPosition > 0) {
-            if (oldPosition > 0)
-                DeleteColumn(tableID, m_columns[qsizetype(oldPosition - 1)].strColumnName);
+            if (oldPosition > 0) {
+                const QString oldColumnName = Shared().columns[qsizetype(oldPosition - 1)].strColumnName;
+                DeleteColumn(tableID, oldColumnName);
+            }
         } else if (oldPosition > 0) {
-            ::udtIndexColumn& column = m_columns[qsizetype(oldPosition - 1)];
+            ::udtIndexColumn& column = Own().columns[qsizetype(oldPosition - 1)];
             column.strColumnName = newName;
             column.lngColumnIndex = newColumnIndex;
             m_blnDirty = true;
@@ -237,10 +243,12 @@ void CIndex::ProcessColumnOrderChange()
         CTable* table = tblParentTable();
         if (!table)
             return;
-        for (::udtIndexColumn& column : m_columns) {
+        // Positions already right are not written: the record stays shared.
+        for (qsizetype i = 0; i < Shared().columns.size(); ++i) {
             for (int32_t j = 1; j <= table->lngColumnCount(); ++j) {
-                if (IsSameText(table->clsColumn(j)->strColumnName(), column.strColumnName, 1)) {
-                    column.lngColumnIndex = j;
+                if (IsSameText(table->clsColumn(j)->strColumnName(), Shared().columns[i].strColumnName, 1)) {
+                    if (Shared().columns[i].lngColumnIndex != j)
+                        Own().columns[i].lngColumnIndex = j;
                     break;
                 }
             }
@@ -260,9 +268,10 @@ void CIndex::SyncronizeColumnIndexToTable()
             return;
         for (int32_t j = 1; j <= table->lngColumnCount(); ++j) {
             const QString name = table->clsColumn(j)->strColumnName().toLower();
-            for (::udtIndexColumn& column : m_columns) {
-                if (column.strColumnName.toLower() == name) {
-                    column.lngColumnIndex = j;
+            for (qsizetype i = 0; i < Shared().columns.size(); ++i) {
+                if (Shared().columns[i].strColumnName.toLower() == name) {
+                    if (Shared().columns[i].lngColumnIndex != j)
+                        Own().columns[i].lngColumnIndex = j;
                     break;
                 }
             }

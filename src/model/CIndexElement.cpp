@@ -88,17 +88,18 @@ bool CIndex::SaveIndexAttributes(XMLFragment& fragment, const QString& parentRoo
 {
     try {
         fragment.SetAttribute("strParentObjectRootName", parentRootName);
-        if (m_properties.blnUseCustomName) {
+        const ::udtIndexProperties& properties = Shared().properties;
+        if (properties.blnUseCustomName) {
             fragment.SetAttribute("blnUseCustomName", QStringLiteral("True"));
             // A custom name keeps its own prefix and suffix across a save.
-            if (!m_properties.udtNamingConventionItem.strPrefix.isEmpty())
-                fragment.SetAttribute("strCustomPrefix", m_properties.udtNamingConventionItem.strPrefix);
-            if (!m_properties.udtNamingConventionItem.strSuffix.isEmpty())
-                fragment.SetAttribute("strCustomSuffix", m_properties.udtNamingConventionItem.strSuffix);
+            if (!properties.udtNamingConventionItem.strPrefix.isEmpty())
+                fragment.SetAttribute("strCustomPrefix", properties.udtNamingConventionItem.strPrefix);
+            if (!properties.udtNamingConventionItem.strSuffix.isEmpty())
+                fragment.SetAttribute("strCustomSuffix", properties.udtNamingConventionItem.strSuffix);
         }
-        fragment.SetAttribute("strRootName", m_properties.strRootName);
-        fragment.SetAttribute("strIndexType", m_properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
-                                                                             : QStringLiteral("Clustered"));
+        fragment.SetAttribute("strRootName", properties.strRootName);
+        fragment.SetAttribute("strIndexType", properties.enuIndexType == 1 ? QStringLiteral("NonClustered")
+                                                                           : QStringLiteral("Clustered"));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SaveIndexAttributes"));
@@ -115,7 +116,7 @@ bool CIndex::SaveAllColumns(XMLFragment& fragment, const QString& indentation)
         fragment.AppendLineEnd();
         const QString indent3 = DeeperIndentation(indent2);
         fragment.AppendLine(indent3);
-        for (const ::udtIndexColumn& column : m_columns) {
+        for (const ::udtIndexColumn& column : Shared().columns) {
             fragment.StartNode("Column", indent3);
             fragment.SetAttribute("strColumnName", column.strColumnName);
             fragment.SetNumberAttribute("lngSortOrder", column.lngSortOrder);
@@ -198,7 +199,8 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
     try {
         const char* values[IndexAttributeCount];
         AttributeValues(element, IndexAttributeNames(), values, IndexAttributeCount);
-        m_properties.strRootName = AttributeText(values[IndexAttributeRootName], m_properties.strRootName, true);
+        QString& rootName = Own().properties.strRootName;
+        rootName = AttributeText(values[IndexAttributeRootName], rootName, true);
         if (LoadIndexAttributes(values) && LoadIndexProperties(element)) {
             m_blnDirty = false;
             return true;
@@ -231,17 +233,18 @@ bool CIndex::LoadIndexAttributes(const char* const* values)
         }
         m_lngParentTableID = parentID;
         // Only an index written with a custom name carries the attribute.
-        m_properties.blnUseCustomName =
+        ::udtIndexProperties& properties = Own().properties;
+        properties.blnUseCustomName =
             ReadAttributeFlag(values[IndexAttributeUseCustomName], QStringLiteral("False"), true);
-        if (m_properties.blnUseCustomName) {
-            ::udtNamingConventionItem& item = m_properties.udtNamingConventionItem;
+        if (properties.blnUseCustomName) {
+            ::udtNamingConventionItem& item = properties.udtNamingConventionItem;
             item.strPrefix = AttributeText(values[IndexAttributeCustomPrefix], QString(), false);
             item.strSuffix = AttributeText(values[IndexAttributeCustomSuffix], QString(), false);
             item.strType = GetIndexTypeString(1);
             NamingConvention()->EnsureItemIsValid(item);
         }
         // The root was read before this step; the attribute gives the same text.
-        m_properties.enuIndexType = 1;
+        properties.enuIndexType = 1;
         const char* type = values[IndexAttributeType];
         const bool clustered = !type || std::strcmp(type, "Clustered") == 0
                                || (std::strcmp(type, "NonClustered") != 0
@@ -347,7 +350,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         column.strColumnName = name;
         column.lngColumnIndex = position;
         column.lngSortOrder = ReadIndexSortOrder(values[1]);
-        m_columns.push_back(column);
+        Own().columns.push_back(column);
         return true;
     } catch (...) {
         LogReaderFailure(QStringLiteral("CIndex::LoadColumn("), QStringLiteral(")"));

@@ -30,12 +30,12 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
             if (ReverseEngineerIndexColumns(columns, errorText)) {
                 // The catalog's name is made safe like any root name: cleaned,
                 // then repaired (leading digits, length, duplicates).
-                m_properties.blnUseCustomName = true;
+                Own().properties.blnUseCustomName = true;
                 ::udtIndexProperties record = ScrubProperties(properties);
                 record.strRootName = RepairInvalidIndexRootName(record.strRootName, record.enuIndexType, true,
                                                                 record.udtNamingConventionItem);
                 properties = record;
-                m_properties = record;
+                Own().properties = record;
                 NoteChange();
                 result = true;
             }
@@ -91,7 +91,7 @@ bool CIndex::ReverseEngineerIndexColumn(::udtIndexColumn& column, QString& error
                             + column.strColumnName + CRLF;
             return false;
         }
-        m_columns.push_back(column);
+        Own().columns.push_back(column);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::ReverseEngineerIndexColumn"));

@@ -15,7 +15,7 @@ QString CIndex::GenerateSQL()
 {
     QString sql;
     try {
-        sql = m_properties.enuIndexType == 0 ? QStringLiteral("CREATE CLUSTERED INDEX ")
+        sql = Shared().properties.enuIndexType == 0 ? QStringLiteral("CREATE CLUSTERED INDEX ")
                                              : QStringLiteral("CREATE NONCLUSTERED INDEX ");
         sql += SQLIdentifier(strIndexName());
         // An index of a view names the view.
@@ -29,10 +29,11 @@ QString CIndex::GenerateSQL()
             parentName = table->SQLTableNameWithOwner();
         }
         sql += CRLF + QStringLiteral("ON ") + parentName + QStringLiteral(" ( ");
-        for (qsizetype i = 0; i < m_columns.size(); ++i) {
-            sql += SQLIdentifier(m_columns[i].strColumnName) + QLatin1Char(' ')
-                   + (m_columns[i].lngSortOrder == 1 ? QStringLiteral("DESC") : QStringLiteral("ASC"));
-            if (i + 1 < m_columns.size())
+        const QList<::udtIndexColumn> columns = Shared().columns;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            sql += SQLIdentifier(columns[i].strColumnName) + QLatin1Char(' ')
+                   + (columns[i].lngSortOrder == 1 ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+            if (i + 1 < columns.size())
                 sql += QStringLiteral(", ");
         }
         sql += QStringLiteral(" )");

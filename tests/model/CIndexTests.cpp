@@ -3,6 +3,8 @@
 
 #include "../document/DocumentTestFixture.h"
 
+#include <functional>
+
 namespace {
 
 using Columns = std::vector<std::pair<QString, QString>>;
@@ -207,6 +209,66 @@ TEST_F(IndexTest, CopiesAndRefilledIndexesNameThemselves)
     EXPECT_EQ(copy.strIndexName(), second);
     CIndex unnamed(*index, dbs.get());
     EXPECT_EQ(unnamed.strIndexName(), second);
+}
+
+// A copy holds its source's properties and columns until either side
+// writes: every setter changes its own side alone, and copying back makes
+// the two the same again, seen from either side.
+TEST_F(IndexTest, CopiesShareTheirRecordUntilEitherSideWrites)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    const int32_t tableID = orders->lngTableID();
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID"), QStringLiteral("OrderDate")});
+    ASSERT_NE(index, nullptr);
+    using State = std::pair<udtIndexProperties, std::vector<udtIndexColumn>>;
+    const auto state = [](const CIndex& of) {
+        State result{of.udtIndexProperties(), {}};
+        for (int32_t i = 1; i <= of.lngColumnCount(); ++i)
+            result.second.push_back(of.udtIndexColumn(i));
+        return result;
+    };
+    const std::vector<std::pair<const char*, std::function<void(CIndex&)>>> writes = {
+        {"properties",
+         [](CIndex& target) {
+             udtIndexProperties record = target.udtIndexProperties();
+             record.blnUseCustomName = true;
+             record.strRootName = QStringLiteral("ByCustomer");
+             record.udtNamingConventionItem.strPrefix = QStringLiteral("ix");
+             target.setUdtIndexProperties(record);
+         }},
+        {"type", [](CIndex& target) { EXPECT_TRUE(target.SetIndexType(0, false, true)); }},
+        {"column properties",
+         [](CIndex& target) {
+             udtIndexColumn column = target.udtIndexColumn(1);
+             column.lngSortOrder = 1;
+             EXPECT_TRUE(target.SetColumnProperties(1, column));
+         }},
+        {"move column", [](CIndex& target) { EXPECT_TRUE(target.MoveColumn(2, 1)); }},
+        {"delete column",
+         [&](CIndex& target) { EXPECT_TRUE(target.DeleteColumn(tableID, QStringLiteral("OrderDate"))); }},
+        {"column rename",
+         [&](CIndex& target) {
+             EXPECT_TRUE(target.UpdateColumnName(tableID, QStringLiteral("CustomerID"), QStringLiteral("Client")));
+         }},
+    };
+    const State original = state(*index);
+    for (const auto& [name, write] : writes) {
+        for (const bool writeTheCopy : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (writeTheCopy ? " on the copy" : " on the source"));
+            CIndex copy(*index, dbs.get());
+            ASSERT_TRUE(copy.IsSameAs(*index, dbs.get()));
+            CIndex& written = writeTheCopy ? copy : *index;
+            const CIndex& other = writeTheCopy ? *index : copy;
+            write(written);
+            EXPECT_NE(state(written), original);
+            EXPECT_EQ(state(other), original);
+            EXPECT_FALSE(written.IsSameAs(other, dbs.get()));
+            written.CopyIndex(other, dbs.get());
+            EXPECT_EQ(state(written), original);
+            EXPECT_TRUE(written.IsSameAs(other, dbs.get()));
+            EXPECT_TRUE(other.IsSameAs(written, dbs.get()));
+        }
+    }
 }
 
 TEST_F(IndexTest, CustomRootsAreCleanedAndRepaired)
