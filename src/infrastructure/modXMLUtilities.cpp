@@ -1111,7 +1111,6 @@ void XMLFragment::Reset()
     m_elementCount = 0;
     m_emptyTextElements.clear();
     m_blnFailed = false;
-    ++m_runNumber;
 }
 
 char* XMLFragment::Grow(size_t more)
@@ -1409,75 +1408,6 @@ void XMLFragment::AppendCommentNode(const QString& text, const QString& indentat
     } catch (...) {
         m_blnFailed = true;
     }
-}
-
-void XMLWrittenElementDeleter::operator()(XMLWrittenElement* element) const noexcept
-{
-    delete element;
-}
-
-XMLFragment::Mark XMLFragment::Position() const
-{
-    Mark mark;
-    mark.size = m_size;
-    mark.leadingSize = m_leading.size();
-    mark.emptyTexts = m_emptyTextElements.size();
-    mark.elementCount = m_elementCount;
-    mark.runNumber = m_runNumber;
-    mark.blnAtRunLevel = m_open.empty();
-    return mark;
-}
-
-bool XMLFragment::CopyWrittenSince(const Mark& mark, XMLWrittenBytes& written) const
-{
-    try {
-        if (m_blnFailed || !mark.blnAtRunLevel || !m_open.empty() || mark.runNumber != m_runNumber
-            || mark.emptyTexts != m_emptyTextElements.size() || m_elementCount <= mark.elementCount
-            || m_size < mark.size || m_leading.size() < mark.leadingSize)
-            return false;
-        // White space before the run's first element stands in the leading
-        // text as it is; elsewhere as escaped text, the same bytes for it.
-        const std::string_view leading(m_leading.data() + mark.leadingSize, m_leading.size() - mark.leadingSize);
-        if (!leading.empty() && mark.size > 0)
-            return false;
-        const std::string_view body(m_buffer.get() + mark.size, m_size - mark.size);
-        const size_t bodyText = std::min(body.find('<'), body.size());
-        const auto isWhiteSpace = [](std::string_view text) {
-            return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-        };
-        if (!isWhiteSpace(leading) || !isWhiteSpace(body.substr(0, bodyText)) || bodyText == body.size())
-            return false;
-        std::string bytes;
-        bytes.reserve(leading.size() + body.size());
-        bytes.append(leading);
-        bytes.append(body);
-        written.bytes = std::move(bytes);
-        written.textLength = leading.size() + bodyText;
-        written.elementCount = m_elementCount - mark.elementCount;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool XMLFragment::AppendWritten(const XMLWrittenBytes& written)
-{
-    if (!m_open.empty())
-        return false;
-    try {
-        const char* bytes = written.bytes.data();
-        size_t size = written.bytes.size();
-        if (m_size == 0 && written.textLength > 0) {
-            m_leading.append(bytes, written.textLength);
-            bytes += written.textLength;
-            size -= written.textLength;
-        }
-        WriteBytes(bytes, size);
-        m_elementCount += written.elementCount;
-    } catch (...) {
-        m_blnFailed = true;
-    }
-    return true;
 }
 
 bool XMLFragment::FlushWhenFull()

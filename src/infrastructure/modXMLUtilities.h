@@ -4,8 +4,6 @@
 // text nodes exactly. Indentation is written as explicit text nodes of TABs
 // with CR LF line ends.
 
-#include "modXMLWrittenElement.h"
-
 #include <QByteArray>
 #include <QString>
 #include <cstring>
@@ -146,15 +144,6 @@ bool ReadAttributeFlag(const char* value, const QString& defaultText, bool clean
 void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& indentation);
 
 // ---- Runs of elements written as text ----
-// What a run wrote for whole elements at its own level, with the white
-// space before the first of them: written again as it is by
-// XMLFragment::AppendWritten, the same bytes and the same tree.
-struct XMLWrittenBytes {
-    std::string bytes;
-    size_t textLength = 0;      // the white space before the first element
-    int32_t elementCount = 0;   // elements in the bytes, nested ones too
-};
-
 // A run of elements under one parent, written as the bytes the helpers
 // above give them and put under the parent in one step, by one parse of
 // those bytes: the file bytes come out the same (and so does the tree, text
@@ -185,25 +174,6 @@ public:
     void AppendNode(const char* elementName, const QString& text, const QString& indentation, bool innerLineEnd);
     // AppendCommentNode, between the run's elements (not inside one).
     void AppendCommentNode(const QString& text, const QString& indentation);
-    // A place the run has reached, to take what is written after it.
-    struct Mark {
-        size_t size = 0;
-        size_t leadingSize = 0;
-        size_t emptyTexts = 0;
-        int32_t elementCount = 0;
-        uint32_t runNumber = 0;
-        bool blnAtRunLevel = false;
-    };
-    Mark Position() const;
-    // The bytes written since the mark into written: true when they are
-    // white space and whole elements at the run's own level, none of them
-    // holding one empty text, with no failed step and no flush since the
-    // mark; false (written untouched) otherwise.
-    bool CopyWrittenSince(const Mark& mark, XMLWrittenBytes& written) const;
-    // Writes bytes CopyWrittenSince took, as the steps that made them wrote
-    // them; false, writing nothing, when an element is open (the caller
-    // then takes the steps).
-    bool AppendWritten(const XMLWrittenBytes& written);
     // Puts the run written so far under the parent; false, reported, when it
     // could not (the run was not well-formed, or memory ran out).
     bool Flush();
@@ -269,46 +239,8 @@ private:
     std::vector<OpenElement> m_open;
     int32_t m_elementCount = 0;
     std::vector<int32_t> m_emptyTextElements;  // elements holding one empty text
-    uint32_t m_runNumber = 0;                  // counts the runs begun
     bool m_blnFailed = false;
 };
-
-// An element's bytes as written at two indentations (its own and its
-// children's).
-struct XMLWrittenElement {
-    QString indentation;
-    QString innerIndentation;
-    XMLWrittenBytes element;
-};
-
-// Writes an element through write(fragment), or, when kept holds its bytes
-// written at the same indentations, those bytes again; what write wrote is
-// kept (nothing when it cannot be written again as bytes). The owner drops
-// kept whenever anything the element is written from changes.
-template <typename Write>
-void WriteKeptElement(XMLFragment& fragment, KeptXMLElement& kept, const QString& indentation,
-                      const QString& innerIndentation, Write write)
-{
-    if (kept && kept->indentation == indentation && kept->innerIndentation == innerIndentation
-        && fragment.AppendWritten(kept->element))
-        return;
-    const XMLFragment::Mark mark = fragment.Position();
-    write(fragment);
-    try {
-        XMLWrittenBytes element;
-        if (!fragment.CopyWrittenSince(mark, element)) {
-            kept.reset();
-            return;
-        }
-        if (!kept)
-            kept.reset(new XMLWrittenElement);
-        kept->indentation = indentation;
-        kept->innerIndentation = innerIndentation;
-        kept->element = std::move(element);
-    } catch (...) {
-        kept.reset();
-    }
-}
 
 // Writes a long list of elements under parent as runs of text, each element
 // through write(element, fragment), and closes the list with a line end and

@@ -72,19 +72,17 @@ void CColumn::Clear()
 
 void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 {
-    if (m_record->ref.loadRelaxed() == 1) {
+    if (m_record->ref.loadRelaxed() == 1)
         m_record->values = record;
-        m_record->written.reset();
-    } else
+    else
         m_record.reset(new ColumnRecord(record));
 }
 
 void CColumn::ReplaceRecord(::udtColumnProperties&& record)
 {
-    if (m_record->ref.loadRelaxed() == 1) {
+    if (m_record->ref.loadRelaxed() == 1)
         m_record->values = std::move(record);
-        m_record->written.reset();
-    } else
+    else
         m_record.reset(new ColumnRecord(std::move(record)));
 }
 
@@ -707,14 +705,6 @@ void CColumn::WriteColumn(XMLFragment& fragment, const QString& indentation) con
 }
 
 void CColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const
-{
-    // A record keeps the bytes it was last written as: written again at the
-    // same indentations, they are the same bytes.
-    WriteKeptElement(fragment, m_record->written, i3, i4,
-                     [&](XMLFragment& steps) { WriteColumnSteps(steps, i3, i4); });
-}
-
-void CColumn::WriteColumnSteps(XMLFragment& fragment, const QString& i3, const QString& i4) const
 {
     fragment.AppendLine(i3);
     fragment.StartNode("Column", i3);

@@ -4,7 +4,6 @@
 
 #include "CBlockPool.h"
 #include "enuSize.h"
-#include "modXMLWrittenElement.h"
 
 #include <QByteArray>
 #include <QExplicitlySharedDataPointer>
@@ -145,8 +144,6 @@ private:
     // WriteColumn with the element's indentation (i3) and its children's
     // (i4) worked out by the caller, once for all columns of a table.
     void WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const;
-    // The writing steps themselves, without the record's kept bytes.
-    void WriteColumnSteps(XMLFragment& fragment, const QString& i3, const QString& i4) const;
     void ValidateColumnProperties(::udtColumnProperties& record);
     QString RepairInvalidColumnName(const QString& name);
     bool IsValidColumnName(const QString& name);
@@ -178,8 +175,7 @@ private:
     // record hold equal records.
     struct ColumnRecord : QSharedData {
         ColumnRecord() = default;
-        // A copy is made to be written: the bytes stay with the original.
-        ColumnRecord(const ColumnRecord& other) : QSharedData(), values(other.values) {}
+        ColumnRecord(const ColumnRecord&) = default;
         explicit ColumnRecord(const ::udtColumnProperties& record) : values(record) {}
         explicit ColumnRecord(::udtColumnProperties&& record) : values(std::move(record)) {}
         static void* operator new(std::size_t size) { return CBlockPool<sizeof(ColumnRecord)>::Allocate(size); }
@@ -188,15 +184,11 @@ private:
             CBlockPool<sizeof(ColumnRecord)>::Release(block, size);
         }
         ::udtColumnProperties values;
-        // The element's bytes as last written; dropped by every write of
-        // the values (WritableRecord, ReplaceRecord), never copied.
-        mutable KeptXMLElement written;
     };
     const ::udtColumnProperties& Record() const { return m_record->values; }
     ::udtColumnProperties& WritableRecord()
     {
         m_record.detach();
-        m_record->written.reset();
         return m_record->values;
     }
     void ReplaceRecord(const ::udtColumnProperties& record);

@@ -10,7 +10,6 @@
 // view's operations mark the view changed. Names are compared ignoring case.
 
 #include "CBlockPool.h"
-#include "modXMLWrittenElement.h"
 
 #include <QList>
 #include <QSharedData>
@@ -127,9 +126,6 @@ public:
     // deeper) and its content's (one deeper again) already built.
     void WriteColumnIndented(XMLFragment& fragment, const QString& elementIndentation,
                              const QString& contentIndentation) const;
-    // The writing steps themselves, without the kept bytes.
-    void WriteColumnSteps(XMLFragment& fragment, const QString& elementIndentation,
-                          const QString& contentIndentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against
     // the view's columns, the references are those of the select text whose
@@ -157,16 +153,8 @@ private:
     // first): a copy takes one reference, and a restore finds a column that
     // still shares its snapshot's block the same at once.
     struct Data : QSharedData {
-        Data() = default;
-        // A copy is made to be changed: the written bytes stay with the
-        // original.
-        Data(const Data& other) : QSharedData(), properties(other.properties), subColumns(other.subColumns) {}
-        Data& operator=(const Data&) = delete;
         ::udtViewColumnProperties properties;
         QList<::udtSubColumn> subColumns;
-        // The element's bytes as last written; dropped by Own(), never
-        // copied.
-        mutable KeptXMLElement written;
 
         static void* operator new(std::size_t size) { return CBlockPool<sizeof(Data)>::Allocate(size); }
         static void operator delete(void* block, std::size_t size) noexcept
@@ -175,12 +163,7 @@ private:
         }
     };
     const Data& Shared() const { return *m_data.constData(); }
-    Data& Own()
-    {
-        Data& data = *m_data.data();
-        data.written.reset();
-        return data;
-    }
+    Data& Own() { return *m_data.data(); }
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

@@ -218,14 +218,6 @@ void CViewColumn::WriteColumn(XMLFragment& fragment, const QString& indentation)
 
 void CViewColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const
 {
-    // The shared block keeps the bytes it was last written as: written
-    // again at the same indentations, they are the same bytes.
-    WriteKeptElement(fragment, Shared().written, i3, i4,
-                     [&](XMLFragment& steps) { WriteColumnSteps(steps, i3, i4); });
-}
-
-void CViewColumn::WriteColumnSteps(XMLFragment& fragment, const QString& i3, const QString& i4) const
-{
     fragment.AppendLine(i3);
     fragment.StartNode("Column", i3);
     fragment.SetAttribute("strColumnName", Shared().properties.strColumnName);
