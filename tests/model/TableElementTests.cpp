@@ -607,3 +607,40 @@ TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
         EXPECT_EQ(read, expected);
     }
 }
+
+// A change of a column (a value, a rename) is written at the next save,
+// and a snapshot that shared the column's record until the change writes
+// the old values.
+TEST_F(TableElementTest, ColumnsChangedAfterASaveAreWrittenAsTheyAreNow)
+{
+    ExampleTable();
+    CTable* other = AddTable(QStringLiteral("Order Line"), true);
+    udtColumnProperties amount = Column(QStringLiteral("Amount"), QStringLiteral("Decimal"));
+    amount.strDefault = QStringLiteral("0");
+    Append(other, amount);
+    Append(other, SizedColumn(QStringLiteral("Notes"), QStringLiteral("VarChar"), QStringLiteral("MAX")));
+    const QByteArray first = SaveTables(*dbs);
+    ASSERT_EQ(SaveTables(*dbs), first);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+
+    udtColumnProperties changed = other->clsColumn(1)->udtColumnProperties();
+    changed.strDefault = QStringLiteral("42");
+    other->clsColumn(1)->setUdtColumnProperties(changed);
+    udtColumnProperties renamed = other->clsColumn(2)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("Remarks");
+    other->clsColumn(2)->setUdtColumnProperties(renamed);
+    ASSERT_EQ(other->clsColumn(2)->strColumnName(), QStringLiteral("Remarks"));
+
+    QByteArray expected = first;
+    expected.replace("<strDefault>0</strDefault>", "<strDefault>42</strDefault>");
+    expected.replace("\"Notes\"", "\"Remarks\"");
+    expected.replace(">Notes<", ">Remarks<");
+    ASSERT_NE(expected, first);
+    EXPECT_EQ(SaveTables(*dbs), expected);
+    EXPECT_EQ(SaveTables(*dbs), expected);
+    EXPECT_EQ(SaveTables(*snapshot), first);
+
+    // Back to the snapshot's records: the old values again.
+    dbs->RestoreTables(*snapshot);
+    EXPECT_EQ(SaveTables(*dbs), first);
+}

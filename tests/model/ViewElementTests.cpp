@@ -632,3 +632,30 @@ TEST_F(ViewElementTest, PlainReferencesAreReadAsTheFullParseReadsThem)
         EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("k.Code"));
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
+
+// A rename and a new computed value of a view column are written at the
+// next save, and a snapshot that shared the column's data until the change
+// writes the old values.
+TEST_F(ViewElementTest, ColumnsChangedAfterASaveAreWrittenAsTheyAreNow)
+{
+    CView* view = SalesView();
+    const QString first = Save(view, 2);
+    ASSERT_EQ(Save(view, 2), first);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_TRUE(snapshot);
+
+    udtViewColumnProperties record = view->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Tripled");
+    record.strComputedValue = QStringLiteral("o.OrderID * 3");
+    ASSERT_TRUE(view->clsColumn(2)->SetColumnProperties(record));
+
+    QString expected = first;
+    expected.replace(QStringLiteral("\"Doubled\""), QStringLiteral("\"Tripled\""));
+    expected.replace(QStringLiteral("o.OrderID * 2"), QStringLiteral("o.OrderID * 3"));
+    ASSERT_NE(expected, first);
+    EXPECT_EQ(Save(view, 2), expected);
+    EXPECT_EQ(Save(view, 2), expected);
+    CView* kept = snapshot->clsView(snapshot->GetViewIndexFromID(view->lngViewID()));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Save(kept, 2), first);
+}
