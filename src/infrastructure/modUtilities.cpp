@@ -123,22 +123,16 @@ bool RangeCheckImpl(Number& value, int32_t minimum, int32_t maximum, bool clampT
 
 } // namespace
 
-namespace {
-
-// Mode 1 of IsSameText for two texts of equal length: their lower-cased
-// texts are equal. Texts of ASCII characters only are compared in place
-// (lower-casing changes only A to Z there); any other character takes the
-// full lower-casing.
-bool IsSameTextIgnoringCase(const QString& text1, const QString& text2)
+int32_t CompareAsciiIgnoringCase(QStringView text1, QStringView text2)
 {
-    const QChar* a = text1.constData();
-    const QChar* b = text2.constData();
+    const QChar* a = text1.data();
+    const QChar* b = text2.data();
     const qsizetype size = text1.size();
     for (qsizetype i = 0; i < size; ++i) {
         char16_t x = a[i].unicode();
         char16_t y = b[i].unicode();
         if (x >= 0x80 || y >= 0x80)
-            return text1.toLower() == text2.toLower();
+            return -1;
         if (x == y)
             continue;
         if (x >= u'A' && x <= u'Z')
@@ -148,9 +142,21 @@ bool IsSameTextIgnoringCase(const QString& text1, const QString& text2)
         // Everything before is ASCII, lower-cased one to one: the lower-cased
         // texts differ here whatever follows.
         if (x != y)
-            return false;
+            return 0;
     }
-    return true;
+    return 1;
+}
+
+namespace {
+
+// Mode 1 of IsSameText for two texts of equal length: their lower-cased
+// texts are equal. Texts of ASCII characters only are compared in place
+// (lower-casing changes only A to Z there); any other character takes the
+// full lower-casing.
+bool IsSameTextIgnoringCase(const QString& text1, const QString& text2)
+{
+    const int32_t compared = CompareAsciiIgnoringCase(text1, text2);
+    return compared < 0 ? text1.toLower() == text2.toLower() : compared == 1;
 }
 
 } // namespace

@@ -35,6 +35,10 @@ inline const QString TAB = QStringLiteral("\t");
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
 // length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
+// Two texts of equal length compared with the letter case of A to Z
+// ignored: 1 the same, 0 different before any character beyond ASCII, -1 a
+// character beyond ASCII met first (the caller then lower-cases in full).
+int32_t CompareAsciiIgnoringCase(QStringView text1, QStringView text2);
 // Exact comparison (as ==) that finds texts sharing one buffer, such as a
 // record's copy and its source, equal without comparing their characters.
 inline bool IsSameString(const QString& text1, const QString& text2)

@@ -260,6 +260,23 @@ bool WriteElementRuns(pugi::xml_node parent, const Elements& elements, const QSt
     return fragment.Flush() && written;
 }
 
+// A list element (name) under parent on a line of its own at the next
+// indentation, its items written as runs; write(item, fragment, i3, i4)
+// writes one item with its element's indentation (i3) and its children's
+// (i4), worked out once for the whole list.
+template <typename Items, typename Write>
+bool WriteListElementRuns(pugi::xml_node parent, const char* name, const Items& items, const QString& indentation,
+                          Write write)
+{
+    const QString i2 = DeeperIndentation(indentation);
+    AppendLine(parent, i2);
+    pugi::xml_node list = AppendNode(parent, name, QString(), i2, true);
+    const QString i3 = DeeperIndentation(i2);
+    const QString i4 = DeeperIndentation(i3);
+    return WriteElementRuns(list, items, i2,
+                            [&write, &i3, &i4](auto& item, XMLFragment& fragment) { write(item, fragment, i3, i4); });
+}
+
 // True when the document as built (or as loaded) is well-formed XML; the
 // parse error is reported (ReportParseError) otherwise.
 bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document);

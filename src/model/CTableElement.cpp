@@ -82,16 +82,10 @@ bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
 bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
-        const QString i2 = DeeperIndentation(indentation);
-        AppendLine(tableElement, i2);
-        pugi::xml_node columns = AppendNode(tableElement, "Columns", QString(), i2, true);
-        // The columns are the bulk of a table: written as runs of text, each
-        // with the same two indentations.
-        const QString i3 = DeeperIndentation(i2);
-        const QString i4 = DeeperIndentation(i3);
-        return WriteElementRuns(columns, m_columns, i2, [&i3, &i4](CColumn& column, XMLFragment& fragment) {
-            column.WriteColumnIndented(fragment, i3, i4);
-        });
+        return WriteListElementRuns(tableElement, "Columns", m_columns, indentation,
+                                    [](CColumn& column, XMLFragment& fragment, const QString& i3, const QString& i4) {
+                                        column.WriteColumnIndented(fragment, i3, i4);
+                                    });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
         return false;

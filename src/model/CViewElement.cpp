@@ -182,16 +182,10 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
 bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentation)
 {
     try {
-        const QString i2 = DeeperIndentation(indentation);
-        AppendLine(viewElement, i2);
-        pugi::xml_node list = AppendNode(viewElement, "Columns", QString(), i2, true);
-        // The columns are the bulk of a view: written as runs of text, with
-        // their indentations built once.
-        const QString i3 = DeeperIndentation(i2);
-        const QString i4 = DeeperIndentation(i3);
-        return WriteElementRuns(list, m_columns, i2, [&i3, &i4](CViewColumn& column, XMLFragment& fragment) {
-            column.WriteColumnIndented(fragment, i3, i4);
-        });
+        return WriteListElementRuns(viewElement, "Columns", m_columns, indentation,
+                                    [](CViewColumn& column, XMLFragment& fragment, const QString& i3, const QString& i4) {
+                                        column.WriteColumnIndented(fragment, i3, i4);
+                                    });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::SaveAllColumns"));
         return false;
@@ -503,22 +497,7 @@ int CompareHeldAlias(const QString& held, QStringView alias)
 {
     if (held.size() != alias.size())
         return 0;
-    const QChar* a = held.constData();
-    for (qsizetype i = 0; i < alias.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = alias[i].unicode();
-        if (x >= 0x80)
-            return -1;
-        if (x == y)
-            continue;
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
-        if (x != y)
-            return 0;
-    }
-    return 1;
+    return CompareAsciiIgnoringCase(held, alias);
 }
 
 } // namespace

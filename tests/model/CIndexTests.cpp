@@ -32,6 +32,13 @@ QString Serialize(const pugi::xml_node& node)
 
 class IndexTest : public DocumentTest {
 protected:
+    // The table's count of non-clustered indexes, as the limit checks read it.
+    int32_t NonClusteredCount(const CTable* table) const
+    {
+        int32_t position = 0;
+        bool isTable = false;
+        return dbs->GetNonClusteredIndexCount(table->lngTableID(), position, isTable);
+    }
     // Reads one Index element into a new index the way the document does.
     CIndex* LoadIndexText(const QString& text)
     {
@@ -399,11 +406,7 @@ TEST_F(IndexTest, NonClusteredCountFollowsMovesAndDeletes)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
     CTable* customers = AddTable(QStringLiteral("Customers"), OrderColumns);
-    const auto count = [&](const CTable* table) {
-        int32_t position = 0;
-        bool isTable = false;
-        return dbs->GetNonClusteredIndexCount(table->lngTableID(), position, isTable);
-    };
+    const auto count = [this](const CTable* table) { return NonClusteredCount(table); };
     const int32_t ordersBase = count(orders);
     const int32_t customersBase = count(customers);
     CIndex* first = AddIndex(orders, {QStringLiteral("CustomerID")});
@@ -427,11 +430,7 @@ TEST_F(IndexTest, PendingReportsOfRemovedIndexesAreIgnored)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
     CTable* customers = AddTable(QStringLiteral("Customers"), OrderColumns);
-    const auto count = [&](const CTable* table) {
-        int32_t position = 0;
-        bool isTable = false;
-        return dbs->GetNonClusteredIndexCount(table->lngTableID(), position, isTable);
-    };
+    const auto count = [this](const CTable* table) { return NonClusteredCount(table); };
     const int32_t ordersBase = count(orders);
     const int32_t customersBase = count(customers);
     CIndex* moved = AddIndex(orders, {QStringLiteral("CustomerID")});
