@@ -582,7 +582,8 @@ TEST_F(ViewElementTest, PlainReferencesAreReadAsTheFullParseReadsThem)
         TwoSources(),
         // An alias beyond ASCII of the same length comes first.
         QStringLiteral("<FromObject strObjectRootName=\"Orders\" strAlias=\"\u00e4\"/>") + TwoSources(),
-        // An alias that only lower-casing makes the same as an ASCII one.
+        // An alias that only lower-casing makes the same as an ASCII one
+        // (the reader does not keep it as an alias: both ways agree).
         QStringLiteral("<FromObject strObjectRootName=\"Customers\" strAlias=\"") + kelvin + QStringLiteral("\"/>")
             + TwoSources(),
     };
@@ -625,11 +626,6 @@ TEST_F(ViewElementTest, PlainReferencesAreReadAsTheFullParseReadsThem)
             }
         }
     }
-    // The alias that lower-cases to "k" names the first source.
-    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Folded</strRootName>"), sourceSets[2],
-                               ColumnXml(QStringLiteral("strColumnName=\"Code\""), QStringLiteral("k.Code"))));
-    if (view->udtFromObject(1).strAlias == kelvin)
-        EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("k.Code"));
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
