@@ -42,6 +42,87 @@ const QString* KnownDataType(const ColumnReadContext& context, const char* raw)
     return nullptr;
 }
 
+// AttributeValue(sizeElement, "lngLength"): a first attribute of that very
+// name is the first one of the name in any letter case.
+const char* LengthAttributeValue(const pugi::xml_node& sizeElement)
+{
+    const pugi::xml_attribute first = sizeElement.first_attribute();
+    if (first && std::strcmp(first.name(), "lngLength") == 0)
+        return first.value();
+    return AttributeValue(sizeElement, QStringLiteral("lngLength"));
+}
+
+// The children of a column element.
+enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
+
+// Which child a node is: the names as the writer spells them are told from
+// the bytes as they stand, any other spelling through the upper-cased name.
+ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
+{
+    struct Spelling {
+        const char* written;
+        const char* upper;
+        ColumnElementChild kind;
+    };
+    static constexpr Spelling spellings[] = {
+        {"strColumnName", "STRCOLUMNNAME", ColumnElementChild::Name},
+        {"strDataType", "STRDATATYPE", ColumnElementChild::DataType},
+        {"strSize", "STRSIZE", ColumnElementChild::Size},
+        {"blnPrimaryKey", "BLNPRIMARYKEY", ColumnElementChild::PrimaryKey},
+        {"blnNullable", "BLNNULLABLE", ColumnElementChild::Nullable},
+        {"strDefault", "STRDEFAULT", ColumnElementChild::Default},
+        {"strComputedValue", "STRCOMPUTEDVALUE", ColumnElementChild::ComputedValue},
+        {"Identity", "IDENTITY", ColumnElementChild::Identity},
+    };
+    const char* name = child.name();
+    for (const Spelling& spelling : spellings) {
+        if (std::strcmp(name, spelling.written) == 0)
+            return spelling.kind;
+    }
+    const NodeNameUpperKey upper(child);
+    for (const Spelling& spelling : spellings) {
+        if (upper == spelling.upper)
+            return spelling.kind;
+    }
+    return ColumnElementChild::Other;
+}
+
+// A text of ASCII letters, digits and "_" alone, as QString: what
+// NodeText(...).trimmed() gives for an element holding it (there is nothing
+// to trim, and ASCII widens as it is). False, name untouched, for any other
+// text, the empty one included.
+bool ReadPlainColumnName(const char* raw, QString& name)
+{
+    size_t length = 0;
+    for (; raw[length]; ++length) {
+        const auto c = static_cast<unsigned char>(raw[length]);
+        const auto folded = static_cast<unsigned char>(c | 0x20);
+        if (!(folded >= 'a' && folded <= 'z') && !(c >= '0' && c <= '9') && c != '_')
+            return false;
+    }
+    if (length == 0)
+        return false;
+    name = QString::fromLatin1(raw, qsizetype(length));
+    return true;
+}
+
+// A flag element's text as the writers write it, read from its bytes:
+// ReadElementFlag's answer for those texts. False for any other text.
+bool ReadWrittenFlag(const char* raw, bool& value)
+{
+    if (!raw)
+        return false;
+    if (std::strcmp(raw, "True") == 0 || std::strcmp(raw, "TRUE") == 0) {
+        value = true;
+        return true;
+    }
+    if (std::strcmp(raw, "False") == 0 || std::strcmp(raw, "FALSE") == 0) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // ---- Construction and binding -----------------------------------------------
@@ -543,31 +624,50 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         // The data type's text as read, and whether the context knows it.
         const char* rawDataType = nullptr;
         bool dataTypeKnown = false;
+        // Whether the name read is of letters, digits and "_" alone.
+        bool plainName = false;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const NodeNameUpperKey name(child);
-            if (name == "STRCOLUMNNAME") {
-                record.strColumnName = NodeText(child).trimmed();
-            } else if (name == "STRDATATYPE") {
+            switch (ColumnElementChildOf(child)) {
+            case ColumnElementChild::Name: {
+                const char* raw = context ? NodeSingleText(child) : nullptr;
+                plainName = raw && ReadPlainColumnName(raw, record.strColumnName);
+                if (!plainName)
+                    record.strColumnName = NodeText(child).trimmed();
+                break;
+            }
+            case ColumnElementChild::DataType: {
                 rawDataType = context ? NodeSingleText(child) : nullptr;
                 const QString* known = rawDataType ? KnownDataType(*context, rawDataType) : nullptr;
                 dataTypeKnown = known != nullptr;
                 record.strDataType = known ? *known : NodeText(child).trimmed();
-            } else if (name == "STRDEFAULT") {
+                break;
+            }
+            case ColumnElementChild::Default:
                 record.strDefault = NodeText(child).trimmed();
-            } else if (name == "STRCOMPUTEDVALUE") {
+                break;
+            case ColumnElementChild::ComputedValue:
                 record.strComputedValue = NodeText(child).trimmed();
-            } else if (name == "BLNPRIMARYKEY") {
-                record.blnPrimaryKey = ReadElementFlag(NodeText(child));
-            } else if (name == "BLNNULLABLE") {
-                record.blnNullable = ReadElementFlag(NodeText(child));
-            } else if (name == "STRSIZE") {
+                break;
+            case ColumnElementChild::PrimaryKey:
+                if (!ReadWrittenFlag(NodeSingleText(child), record.blnPrimaryKey))
+                    record.blnPrimaryKey = ReadElementFlag(NodeText(child));
+                break;
+            case ColumnElementChild::Nullable:
+                if (!ReadWrittenFlag(NodeSingleText(child), record.blnNullable))
+                    record.blnNullable = ReadElementFlag(NodeText(child));
+                break;
+            case ColumnElementChild::Size: {
                 // An ASCII text alone is compared as it stands.
                 const char* raw = NodeSingleText(child);
                 bool useLength = false;
                 bool usePrecision = false;
-                if (raw && !HasNonAscii(raw)) {
+                if (raw && std::strcmp(raw, "NotApplicable") == 0) {
+                    // The writer's own text for no size.
+                } else if (raw && std::strcmp(raw, "UseLength") == 0) {
+                    useLength = true;
+                } else if (raw && !HasNonAscii(raw)) {
                     useLength = IsAsciiSameText(raw, "UseLength");
                     usePrecision = !useLength && IsAsciiSameText(raw, "UsePrecision");
                 } else {
@@ -579,7 +679,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                     record.enuSize = UseLength;
                     // The same attribute bytes give the same length: the
                     // text is built only when they differ from the last.
-                    const char* lengthBytes = context ? AttributeValue(child, QStringLiteral("lngLength")) : nullptr;
+                    const char* lengthBytes = context ? LengthAttributeValue(child) : nullptr;
                     if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
                         record.lngLength = context->lastLength;
                     } else {
@@ -602,18 +702,22 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 } else {
                     record.enuSize = NotApplicable;
                 }
-            } else if (name == "IDENTITY") {
+                break;
+            }
+            case ColumnElementChild::Identity:
                 record.blnIdentity = true;
                 record.lngSeed = ReadInt32Attribute(child, QStringLiteral("lngSeed"), QStringLiteral("0"));
                 record.lngIncrement = ReadInt32Attribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"));
-            } else {
+                break;
+            case ColumnElementChild::Other:
                 holdAttributeName();
                 ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), Record().strColumnName, child);
+                break;
             }
         }
         StoreColumnName(QString());
         nameState = NameState::Cleared;
-        if (parent && StoreReadRecord(record, *context, rawDataType, dataTypeKnown))
+        if (parent && StoreReadRecord(record, *context, rawDataType, dataTypeKnown, plainName))
             context->lastReadClean = true;
         else
             setUdtColumnProperties(record);
@@ -631,7 +735,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
 }
 
 bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
-                              bool dataTypeKnown)
+                              bool dataTypeKnown, bool plainName)
 {
     try {
         if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
@@ -642,7 +746,7 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         // The name passes every test of the validating write unchanged.
         const QString& name = record.strColumnName;
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
-            || !objectnames::IsCleanName(name))
+            || (!plainName && !objectnames::IsCleanName(name)))
             return false;
         QString key = SameTextKey(name);
         if (context.table->m_columnNameCounts.contains(key))

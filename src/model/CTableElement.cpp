@@ -11,6 +11,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -223,7 +224,8 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (NodeNameUpperKey(child) == "COLUMN") {
+            // The writer's spelling is told from the bytes as they stand.
+            if (std::strcmp(child.name(), "Column") == 0 || NodeNameUpperKey(child) == "COLUMN") {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")

@@ -579,6 +579,23 @@ TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
         {"scale above precision", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Decimal</strDataType><strSize lngPrecision=\"2\" lngScale=\"5\">USEPRECISION</strSize>"))},
         {"size beyond ASCII", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>VarChar</strDataType><strSize>Use\u0130ength</strSize>"))},
         {"default and nullable", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Money</strDataType><blnNullable>True</blnNullable><strDefault> 0 </strDefault>"))},
+        // Names, children and texts in other spellings than the writer's.
+        {"children in capitals", QStringLiteral("<Column strColumnName=\"Amount\"><STRCOLUMNNAME>Amount</STRCOLUMNNAME><StrDataType>Integer</StrDataType><STRSIZE>notapplicable</STRSIZE><BLNNULLABLE>true</BLNNULLABLE></Column>")},
+        {"name with blanks around it", ColumnXml(QStringLiteral(" Amount "), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name of letters, digits and underscores", ColumnXml(QStringLiteral("_Amount_2"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name beyond ASCII", ColumnXml(QStringLiteral("\u00C4mount"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name in two texts", QStringLiteral("<Column strColumnName=\"Amount\"><strColumnName>Am<!-- split -->ount</strColumnName><strDataType>Integer</strDataType></Column>")},
+        {"name in CDATA", QStringLiteral("<Column strColumnName=\"Amount\"><strColumnName><![CDATA[Amount]]></strColumnName><strDataType>Integer</strDataType></Column>")},
+        {"empty name", QStringLiteral("<Column strColumnName=\"Amount\"><strColumnName/><strDataType>Integer</strDataType></Column>")},
+        {"clean name given last", QStringLiteral("<Column strColumnName=\"Amount\"><strColumnName>Order Date</strColumnName><strColumnName>Amount</strColumnName><strDataType>Integer</strDataType></Column>")},
+        {"name to clean given last", QStringLiteral("<Column strColumnName=\"Amount\"><strColumnName>Amount</strColumnName><strColumnName>Order Date</strColumnName><strDataType>Integer</strDataType></Column>")},
+        {"flags with blanks", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType><blnNullable> True </blnNullable>"))},
+        {"flag as a number", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType><blnNullable>1</blnNullable>"))},
+        {"flag false", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType><blnNullable>FALSE</blnNullable>"))},
+        {"length as a second attribute", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>VarChar</strDataType><strSize lngScale=\"1\" lngLength=\"12\">UseLength</strSize>"))},
+        {"length attribute in capitals", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>VarChar</strDataType><strSize LNGLENGTH=\"12\">UseLength</strSize>"))},
+        {"size in capitals", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>VarChar</strDataType><strSize lngLength=\"12\">USELENGTH</strSize>"))},
+        {"no size in capitals", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType><strSize>NOTAPPLICABLE</strSize><blnNullable>True</blnNullable>"))},
     };
     const QString taken = ColumnXml(QStringLiteral("Taken"), QStringLiteral("<strDataType>Integer</strDataType>"));
     for (const auto& c : cases) {
