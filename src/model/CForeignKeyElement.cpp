@@ -17,6 +17,8 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QVarLengthArray>
+
 using fkdetail::kForeignKeyConstraint;
 using textconstants::CRLF;
 
@@ -102,8 +104,7 @@ bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element
         m_strLastConstraintRootName = constraint;
         if (IsSameText(constraint, PrimaryKeyConstraint, 0)) {
             CTable* parent = tblParent();
-            int32_t count = 0;
-            if (parent && parent->HasPrimaryKeyColumns(count))
+            if (parent && parent->HasPrimaryKeyColumns())
                 m_lngConstraintID = -1;
             else
                 errorText = QStringLiteral(" - Parent Table has no Primary Key columns") + CRLF;
@@ -267,24 +268,19 @@ bool CForeignKey::ValidateLoadedForeignKeyColumns()
 bool CForeignKey::ValidateLoadedParentColumns(QString& errorText)
 {
     try {
-        const QString mismatch = QStringLiteral(" - The number of Foreign Key columns does not ");
+        // The primary key's columns are counted and compared in one walk.
         if (IsPrimaryKeyReferenced()) {
-            CTable* parent = tblParent();
-            if (!parent)
+            if (!tblParent())
                 RaiseObjectNotSet();
-            int32_t count = 0;
-            parent->HasPrimaryKeyColumns(count);
-            if (count == lngColumnCount())
-                return ValidateLoadedForeignKeyColumns_PrimaryKey(errorText);
-            errorText += mismatch + QStringLiteral("match the number of Primary Key Columns in the Parent Table") + CRLF;
-            return false;
+            return ValidateLoadedForeignKeyColumns_PrimaryKey(errorText);
         }
         CUniqueConstraint* constraint = clsUniqueConstraint();
         if (!constraint)
             RaiseObjectNotSet();
         if (constraint->lngColumnCount() == lngColumnCount())
             return ValidateLoadedForeignKeyColumns_UniqueConstraint(errorText);
-        errorText += mismatch + QStringLiteral("match the number of Unique Constraint Columns in the Parent Table") + CRLF;
+        errorText += QStringLiteral(" - The number of Foreign Key columns does not ")
+                     + QStringLiteral("match the number of Unique Constraint Columns in the Parent Table") + CRLF;
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::ValidateLoadedParentColumns"));
@@ -298,15 +294,23 @@ bool CForeignKey::ValidateLoadedForeignKeyColumns_PrimaryKey(QString& errorText)
         CTable* parent = tblParent();
         if (!parent)
             RaiseObjectNotSet();
-        bool result = true;
-        int32_t k = 0;
+        // The parent's primary-key columns in order: their number must be
+        // the number of pairs.
+        QVarLengthArray<CColumn*, 16> keyColumns;
         for (int32_t p = 1; p <= parent->lngColumnCount(); ++p) {
             CColumn* column = parent->clsColumn(p);
-            if (!column || !column->blnPrimaryKey())
-                continue;
+            if (column && column->blnPrimaryKey())
+                keyColumns.append(column);
+        }
+        if (keyColumns.size() != lngColumnCount()) {
+            errorText += QStringLiteral(" - The number of Foreign Key columns does not ")
+                         + QStringLiteral("match the number of Primary Key Columns in the Parent Table") + CRLF;
+            return false;
+        }
+        bool result = true;
+        int32_t k = 0;
+        for (CColumn* column : keyColumns) {
             ++k;
-            if (k > lngColumnCount())
-                break;
             ::udtForeignKeyColumn& pair = m_udtColumns[size_t(k)];
             if (IsSameText(column->strColumnName(), pair.strParentTableColumnName, 1)) {
                 pair.strParentTableColumnDataType = column->strDataType();
