@@ -47,6 +47,15 @@ std::vector<int32_t> CObjectNameMap::IDsCarrying(const QString& name) const
     return found == m_idsOfKey.constEnd() ? std::vector<int32_t>() : found.value();
 }
 
+const std::vector<int32_t>* CObjectNameMap::IDsCarryingInPlace(const QString& name) const
+{
+    // Look-ups key into one buffer, kept from call to call.
+    thread_local QString key;
+    SameTextKeyInto(name, key);
+    const auto found = m_idsOfKey.constFind(key);
+    return found == m_idsOfKey.constEnd() ? nullptr : &found.value();
+}
+
 bool CObjectNameMap::IsCarriedByAnotherID(const QString& name, int32_t id) const
 {
     if (name.isEmpty())

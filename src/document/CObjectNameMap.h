@@ -19,6 +19,9 @@ public:
     // The IDs carrying a name alike to the given one, in no particular order
     // (an ID once for each of its names that is alike).
     std::vector<int32_t> IDsCarrying(const QString& name) const;
+    // The same for a name that is not empty, read in place: nullptr when no
+    // ID carries it. The list is good until the map next changes.
+    const std::vector<int32_t>* IDsCarryingInPlace(const QString& name) const;
     // True when an ID other than the given one carries a name alike to it.
     bool IsCarriedByAnotherID(const QString& name, int32_t id) const;
 
