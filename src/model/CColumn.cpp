@@ -52,6 +52,28 @@ const char* LengthAttributeValue(const pugi::xml_node& sizeElement)
     return AttributeValue(sizeElement, QStringLiteral("lngLength"));
 }
 
+// NodeText(element).trimmed() for a default element: the text read for
+// the same bytes of an element holding them alone, when one of the last few
+// defaults had them, else the text read now (and kept for the next).
+QString SharedDefaultText(ColumnReadContext& context, const pugi::xml_node& element)
+{
+    constexpr size_t keptDefaults = 4;
+    const char* raw = NodeSingleText(element);
+    if (raw) {
+        for (const auto& [bytes, text] : context.recentDefaults) {
+            if (bytes == raw)
+                return text;
+        }
+    }
+    QString text = NodeText(element).trimmed();
+    if (raw) {
+        if (context.recentDefaults.size() >= keptDefaults)
+            context.recentDefaults.erase(context.recentDefaults.begin());
+        context.recentDefaults.emplace_back(raw, text);
+    }
+    return text;
+}
+
 // The children of a column element.
 enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
 
@@ -645,7 +667,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 break;
             }
             case ColumnElementChild::Default:
-                record.strDefault = NodeText(child).trimmed();
+                record.strDefault = context ? SharedDefaultText(*context, child) : NodeText(child).trimmed();
                 break;
             case ColumnElementChild::ComputedValue:
                 record.strComputedValue = NodeText(child).trimmed();

@@ -34,6 +34,9 @@ struct ColumnReadContext {
     bool hasLastLength = false;
     std::string lastLengthBytes;
     QString lastLength;
+    // The last few default texts read, each with the bytes of the element
+    // that held it alone: columns with the same bytes share the text.
+    std::vector<std::pair<std::string, QString>> recentDefaults;
 };
 
 struct udtColumnProperties {

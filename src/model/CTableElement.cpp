@@ -219,8 +219,10 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
             context.table = this;
         // Room for the names of as many columns as a table may hold, taken
         // without walking the columns first.
-        if (m_columnNameCounts.isEmpty())
+        if (m_columnNameCounts.isEmpty()) {
             m_columnNameCounts.reserve(MaximumColumns);
+            m_columns.reserve(size_t(MaximumColumns));
+        }
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;

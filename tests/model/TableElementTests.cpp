@@ -502,6 +502,32 @@ TEST_F(TableElementTest, RepeatedLengthsReadAsEachAttributeSays)
         EXPECT_EQ(table->clsColumn(int32_t(i) + 1)->udtColumnProperties().lngLength, QLatin1String(expected[i])) << i;
 }
 
+TEST_F(TableElementTest, RepeatedDefaultsReadAsEachElementSays)
+{
+    // Elements with the same bytes share one text; any other element, and
+    // one whose bytes were last met several defaults ago, is read as it says.
+    const char* defaults[] = {"0",   "0",   " 0 ",   "getdate()", "0",  "'a'", "'b'", "'c'", "'d'",
+                              "0",   "<!-- zero -->0", "<![CDATA[ 1 ]]>", "1", "<![CDATA[ 1 ]]>", "0"};
+    const char* expected[] = {"0", "0", "0", "getdate()", "0", "'a'", "'b'", "'c'", "'d'",
+                              "0", "0", "1", "1", "1", "0"};
+    QString columns;
+    for (size_t i = 0; i < std::size(defaults); ++i)
+        columns += ColumnXml(QStringLiteral("C%1").arg(i),
+                             QStringLiteral("<strDataType>VarChar</strDataType><blnNullable>True</blnNullable><strDefault>")
+                                 + QString::fromUtf8(defaults[i]) + QStringLiteral("</strDefault>"));
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Defaults</strRootName>"), columns));
+    ASSERT_EQ(table->lngColumnCount(), int32_t(std::size(defaults)));
+    for (size_t i = 0; i < std::size(defaults); ++i)
+        EXPECT_EQ(table->clsColumn(int32_t(i) + 1)->udtColumnProperties().strDefault, QLatin1String(expected[i])) << i;
+    // A changed default is the column's own: the others keep theirs.
+    udtColumnProperties changed = table->clsColumn(1)->udtColumnProperties();
+    changed.strDefault = QStringLiteral("5");
+    table->clsColumn(1)->setUdtColumnProperties(changed);
+    EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().strDefault, QStringLiteral("5"));
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strDefault, QStringLiteral("0"));
+    EXPECT_EQ(table->clsColumn(5)->udtColumnProperties().strDefault, QStringLiteral("0"));
+}
+
 TEST_F(TableElementTest, UnusableColumnNamesAreDroppedWithAnEntry)
 {
     const QString columns = ColumnXml(QStringLiteral("Name"), QStringLiteral("<strDataType>Integer</strDataType>"))
