@@ -2327,6 +2327,10 @@ private:
     // with the collection and the tables the indexes report.
     std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
     void RefreshIndexTables() const;
+    // The table's primary key and non-clustered unique constraints, or
+    // nothing for a view, as GetNonClusteredIndexCount counts them beside
+    // the indexes (position and isTable as it sets them).
+    int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
     void DropIndexTable(const CIndex* index) const;
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;

@@ -459,25 +459,30 @@ bool CDatabaseSchema::DeleteIndexByParentObjectID(int32_t parentObjectID)
     }
 }
 
+int32_t CDatabaseSchema::NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable)
+{
+    position = 0;
+    if (IsValidTableID(parentObjectID, position)) {
+        isTable = true;
+        // The primary key counts by its stored type, also while the table
+        // editor has the table open.
+        return (m_clsTables.Item(position)->enuPrimaryKeyIndexType() == 0 ? 0 : 1)
+               + GetNonClusteredUniqueConstraintCount(parentObjectID);
+    }
+    // A view has no primary key; its own lookup reports an unknown ID.
+    isTable = false;
+    position = GetViewIndexFromID(parentObjectID);
+    return 0;
+}
+
 int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable)
 {
     int32_t count = 0;
     position = 0;
     try {
-        if (IsValidTableID(parentObjectID, position)) {
-            isTable = true;
-            // The primary key counts by its stored type, also while the table
-            // editor has the table open.
-            if (!IsTablesPrimaryKeyClustered(parentObjectID, true))
-                count = 1;
-            count += GetNonClusteredUniqueConstraintCount(parentObjectID);
-        } else {
-            // A view has no primary key; its own lookup reports an unknown ID.
-            isTable = false;
-            position = GetViewIndexFromID(parentObjectID);
-        }
+        count = NonClusteredCountBesideIndexes(parentObjectID, position, isTable);
         // The table's indexes are counted where they are filed, not copied
-        // out: a load asks this once for every index it reads.
+        // out.
         RefreshIndexTables();
         const auto found = m_indexesOfTable.constFind(parentObjectID);
         if (found != m_indexesOfTable.constEnd()) {
@@ -499,7 +504,28 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectI
     try {
         int32_t position = 0;
         bool isTable = false;
-        const int32_t count = GetNonClusteredIndexCount(parentObjectID, position, isTable);
+        int32_t count = 0;
+        try {
+            count = NonClusteredCountBesideIndexes(parentObjectID, position, isTable);
+            // A load asks this for every index it reads: while the table's
+            // indexes could not take the count above the limit even if all
+            // of them were non-clustered, their types are not read.
+            RefreshIndexTables();
+            const auto found = m_indexesOfTable.constFind(parentObjectID);
+            if (found != m_indexesOfTable.constEnd()) {
+                const auto& entries = found.value();
+                if (count + qsizetype(entries.size()) <= MaximumNonClusteredIndexCount) {
+                    count += int32_t(entries.size());
+                } else {
+                    for (const auto& entry : entries) {
+                        if (entry.second->enuIndexType() == 1)
+                            ++count;
+                    }
+                }
+            }
+        } catch (...) {
+            ReportFailure(QStringLiteral("CDatabaseSchema::GetNonClusteredIndexCount"));
+        }
         if (position == 0)
             return false;
         const bool above = count > MaximumNonClusteredIndexCount;

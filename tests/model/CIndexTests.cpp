@@ -511,6 +511,33 @@ TEST_F(IndexTest, ReadingAClusteredIndexDemotesTheClusteredKeyWithoutAsking)
     EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
 }
 
+// The limit counts non-clustered structures, not indexes: a table holding a
+// clustered index takes a fiftieth non-clustered one from a file, and only
+// the next is dropped.
+TEST_F(IndexTest, LoadingCountsTypesOnceTheIndexesAloneCouldPassTheLimit)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = 1;
+    orders->setUdtTableProperties(record);
+    AddIndex(orders, {QStringLiteral("OrderDate")}, 0);
+    for (int i = 0; i < 48; ++i)
+        AddIndex(orders, {QStringLiteral("CustomerID")});
+    ASSERT_EQ(NonClusteredCount(orders), 49);
+    const QString element = QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"Extra\" "
+                                           "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+                                           "</Columns></Index>");
+    ui().Clear();
+    EXPECT_NE(LoadIndexText(element), nullptr);
+    EXPECT_EQ(dbs->lngIndexCount(), 50);
+    EXPECT_EQ(NonClusteredCount(orders), 50);
+    EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(LoadIndexText(element), nullptr);
+    EXPECT_EQ(dbs->lngIndexCount(), 50);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:\r\n"
+                                                    "    - Orders\r\n\r\nIndex will be dropped: Extra_NI")});
+}
+
 TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
