@@ -85,6 +85,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -2382,7 +2383,8 @@ private:
     // SameTextKey (the key of each index; a null key until it is named) and
     // the indexes that reported a change since (in report order, repeats
     // allowed; an entry is used only while the index is in the map).
-    mutable QHash<QString, std::vector<CIndex*>> m_indexesOfNameKey;
+    // (Most names are held once: one holder is kept without a heap block.)
+    mutable QHash<QString, QVarLengthArray<CIndex*, 1>> m_indexesOfNameKey;
     mutable QHash<const CIndex*, QString> m_nameKeyOfIndex;
     mutable std::vector<const CIndex*> m_indexesToRename;
     mutable bool m_blnIndexNamesStale = true;

@@ -51,7 +51,11 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
 {
     try {
         RefreshIndexNames();
-        const auto found = m_indexesOfNameKey.constFind(SameTextKey(indexName));
+        // Asked for every index of every rename pass: the key is built into
+        // a kept buffer.
+        thread_local QString key;
+        SameTextKeyInto(indexName, key);
+        const auto found = m_indexesOfNameKey.constFind(key);
         if (found == m_indexesOfNameKey.constEnd())
             return false;
         for (const CIndex* index : found.value()) {
@@ -174,7 +178,7 @@ void CDatabaseSchema::DropIndexName(const CIndex* index) const
         const auto entry = m_indexesOfNameKey.find(found.value());
         if (entry != m_indexesOfNameKey.end()) {
             // Few indexes share a name: the list is short.
-            std::vector<CIndex*>& indexes = entry.value();
+            auto& indexes = entry.value();
             indexes.erase(std::remove(indexes.begin(), indexes.end(), index), indexes.end());
             if (indexes.empty())
                 m_indexesOfNameKey.erase(entry);

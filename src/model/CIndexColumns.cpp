@@ -6,6 +6,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "CView.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -95,15 +96,25 @@ bool CIndex::AddColumn(int32_t tableID, const QString& columnName, int32_t sortO
             WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
             return false;
         }
-        const int32_t position = ParentColumnPosition(columnName);
+        // The parent is found once (a table or a view has the ID): its
+        // column, the column's data type and the reference counts after.
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        const int32_t position =
+            view ? view->IsColumnInView(columnName) : (table ? table->IsColumnInTable(columnName) : 0);
         if (position < 1)
             return false;
-        if (!IsIndexableParentColumn(position, message)) {
-            if (!message.isEmpty())
+        // A view's columns carry no data type of their own.
+        if (!view) {
+            CColumn* column = table->clsColumn(position);
+            if (!column)
+                return false;
+            if (!IsValidIndexColumnDatatype(ColumnStorageType(column->strDataType()), message)) {
                 WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
-            return false;
+                return false;
+            }
         }
-        CTable* table = tblParentTable();
         if (IsColumnReferenced(tableID, columnName))
             return true;
         ::udtIndexColumn column;
