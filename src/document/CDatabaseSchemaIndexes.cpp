@@ -81,8 +81,18 @@ void NoteReportedIndex(std::vector<const CIndex*>& reported, const CIndex* index
 
 } // namespace
 
+namespace {
+
+// The index LoadIndex is reading, before it joins the collection: it is in
+// neither map, so its reports change nothing and are not looked up.
+thread_local const CIndex* IndexBeingRead = nullptr;
+
+} // namespace
+
 void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
 {
+    if (index == IndexBeingRead)
+        return;
     if (!m_blnIndexNamesStale && m_nameKeyOfIndex.contains(index))
         NoteReportedIndex(m_indexesToRename, index);
     if (!m_blnIndexTablesStale && m_placeOfIndex.contains(index))
@@ -593,9 +603,14 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 {
     try {
         auto index = std::make_unique<CIndex>();
-        index->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        if (!index->LoadIndexFromXMLNode(element))
-            return;
+        {
+            const CIndex* const outer = IndexBeingRead;
+            IndexBeingRead = index.get();
+            const auto restore = qScopeGuard([outer] { IndexBeingRead = outer; });
+            index->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+            if (!index->LoadIndexFromXMLNode(element))
+                return;
+        }
         CIndex* loaded = index.get();
         const int32_t position = AppendIndex(std::move(index));
         // The message's text (the index's full name) is built only for an

@@ -204,6 +204,9 @@ TEST_F(IndexTest, NamesRegeneratedAfterALoadFollowLaterRenamesAndMoves)
     const QString derived = QStringLiteral(
         "<Index strParentObjectRootName=\"Orders\" strRootName=\"Stale\" strIndexType=\"NonClustered\">"
         "<Columns><Column strColumnName=\"CustomerID\"/></Columns></Index>");
+    // Both maps are in use before the indexes are read.
+    const int32_t ordersBefore = NonClusteredCount(orders);
+    ASSERT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Stale_NI"), 0));
     CIndex* first = LoadIndexText(derived);
     CIndex* second = LoadIndexText(derived);
     CIndex* custom = LoadIndexText(QStringLiteral(
@@ -211,7 +214,9 @@ TEST_F(IndexTest, NamesRegeneratedAfterALoadFollowLaterRenamesAndMoves)
         "strRootName=\"Own\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
         "</Columns></Index>"));
     ASSERT_TRUE(first && second && custom);
+    EXPECT_EQ(NonClusteredCount(orders), ordersBefore + 3);
     EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Stale_NI"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("ixOwn"), first->lngIndexID()));
     dbs->UpdateAllReferenceNames(false, false, true);
     EXPECT_EQ(first->strIndexName(), QStringLiteral("Orders_CustomerID_NI"));
     EXPECT_EQ(second->strIndexName(), QStringLiteral("Orders_CustomerID_1_NI"));
