@@ -204,11 +204,11 @@ void CDatabaseSchema::RefreshIndexNames() const
         MarkIndexNamesStale();
         m_lngIndexNamesConventionStamp = stamp;
     }
-    auto name = [this](CIndex* index) {
-        QString key = SameTextKey(index->strIndexName());
+    auto file = [this](CIndex* index, QString key) {
         m_indexesOfNameKey[key].push_back(index);
         m_nameKeyOfIndex.insert(index, std::move(key));
     };
+    auto name = [&file](CIndex* index) { file(index, SameTextKey(index->strIndexName())); };
     if (m_blnIndexNamesStale) {
         m_blnIndexNamesStale = false;
         m_indexesToRename.clear();
@@ -234,14 +234,18 @@ void CDatabaseSchema::RefreshIndexNames() const
         CIndex* index = const_cast<CIndex*>(reported);
         // Most reports leave the name as it was: the index stays filed.
         const QString filedKey = filed.value();
-        if (!filedKey.isNull()) {
-            thread_local QString key;
-            SameTextKeyInto(index->strIndexName(), key);
-            if (key == filedKey)
-                continue;
+        if (filedKey.isNull()) {
+            DropIndexName(index);
+            name(index);
+            continue;
         }
+        thread_local QString key;
+        SameTextKeyInto(index->strIndexName(), key);
+        if (key == filedKey)
+            continue;
+        // Renamed: filed under the key just built (a copy of its own size).
         DropIndexName(index);
-        name(index);
+        file(index, QString(key.constData(), key.size()));
     }
     m_indexesToRename.clear();
 }
