@@ -154,8 +154,9 @@ QString CIndex::BuildIndexRootName()
         const QString parentName = view ? view->strViewName() : table->strTableName();
         if (parentName.isEmpty())
             return Shared().properties.strRootName;
-        // The root is built in one text of its final length.
-        const QList<::udtIndexColumn> columns = Shared().columns;
+        // The root is built in one text of its final length (the columns
+        // are read before anything below may write the record).
+        const QList<::udtIndexColumn>& columns = Shared().columns;
         qsizetype length = parentName.size();
         for (const ::udtIndexColumn& column : columns)
             length += 1 + column.strColumnName.size();

@@ -89,18 +89,20 @@ bool CIndex::IsValidIndexColumnDatatype(const QString& dataType, QString& messag
 bool CIndex::AddColumn(int32_t tableID, const QString& columnName, int32_t sortOrder)
 {
     try {
-        if (tableID != m_lngParentTableID || !HasValidParentTable())
+        if (tableID != m_lngParentTableID)
+            return false;
+        // The parent is found once: whether a table or a view has the ID, its
+        // column, the column's data type and the reference counts after.
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        if (!table && !view)
             return false;
         QString message;
         if (!CanIAddAnotherColumn(message)) {
             WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
             return false;
         }
-        // The parent is found once (a table or a view has the ID): its
-        // column, the column's data type and the reference counts after.
-        CTable* table = nullptr;
-        CView* view = nullptr;
-        FindParentObject(table, view);
         const int32_t position =
             view ? view->IsColumnInView(columnName) : (table ? table->IsColumnInTable(columnName) : 0);
         if (position < 1)
