@@ -85,6 +85,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -2327,6 +2328,10 @@ private:
     // with the collection and the tables the indexes report.
     std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
     void RefreshIndexTables() const;
+    // The table's primary key and non-clustered unique constraints, or
+    // nothing for a view, as GetNonClusteredIndexCount counts them beside
+    // the indexes (position and isTable as it sets them).
+    int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
     void DropIndexTable(const CIndex* index) const;
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
@@ -2378,7 +2383,8 @@ private:
     // SameTextKey (the key of each index; a null key until it is named) and
     // the indexes that reported a change since (in report order, repeats
     // allowed; an entry is used only while the index is in the map).
-    mutable QHash<QString, std::vector<CIndex*>> m_indexesOfNameKey;
+    // (Most names are held once: one holder is kept without a heap block.)
+    mutable QHash<QString, QVarLengthArray<CIndex*, 1>> m_indexesOfNameKey;
     mutable QHash<const CIndex*, QString> m_nameKeyOfIndex;
     mutable std::vector<const CIndex*> m_indexesToRename;
     mutable bool m_blnIndexNamesStale = true;

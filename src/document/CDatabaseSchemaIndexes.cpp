@@ -51,7 +51,11 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
 {
     try {
         RefreshIndexNames();
-        const auto found = m_indexesOfNameKey.constFind(SameTextKey(indexName));
+        // Asked for every index of every rename pass: the key is built into
+        // a kept buffer.
+        thread_local QString key;
+        SameTextKeyInto(indexName, key);
+        const auto found = m_indexesOfNameKey.constFind(key);
         if (found == m_indexesOfNameKey.constEnd())
             return false;
         for (const CIndex* index : found.value()) {
@@ -77,8 +81,18 @@ void NoteReportedIndex(std::vector<const CIndex*>& reported, const CIndex* index
 
 } // namespace
 
+namespace {
+
+// The index LoadIndex is reading, before it joins the collection: it is in
+// neither map, so its reports change nothing and are not looked up.
+thread_local const CIndex* IndexBeingRead = nullptr;
+
+} // namespace
+
 void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
 {
+    if (index == IndexBeingRead)
+        return;
     if (!m_blnIndexNamesStale && m_nameKeyOfIndex.contains(index))
         NoteReportedIndex(m_indexesToRename, index);
     if (!m_blnIndexTablesStale && m_placeOfIndex.contains(index))
@@ -174,7 +188,7 @@ void CDatabaseSchema::DropIndexName(const CIndex* index) const
         const auto entry = m_indexesOfNameKey.find(found.value());
         if (entry != m_indexesOfNameKey.end()) {
             // Few indexes share a name: the list is short.
-            std::vector<CIndex*>& indexes = entry.value();
+            auto& indexes = entry.value();
             indexes.erase(std::remove(indexes.begin(), indexes.end(), index), indexes.end());
             if (indexes.empty())
                 m_indexesOfNameKey.erase(entry);
@@ -190,11 +204,11 @@ void CDatabaseSchema::RefreshIndexNames() const
         MarkIndexNamesStale();
         m_lngIndexNamesConventionStamp = stamp;
     }
-    auto name = [this](CIndex* index) {
-        QString key = SameTextKey(index->strIndexName());
+    auto file = [this](CIndex* index, QString key) {
         m_indexesOfNameKey[key].push_back(index);
         m_nameKeyOfIndex.insert(index, std::move(key));
     };
+    auto name = [&file](CIndex* index) { file(index, SameTextKey(index->strIndexName())); };
     if (m_blnIndexNamesStale) {
         m_blnIndexNamesStale = false;
         m_indexesToRename.clear();
@@ -220,14 +234,18 @@ void CDatabaseSchema::RefreshIndexNames() const
         CIndex* index = const_cast<CIndex*>(reported);
         // Most reports leave the name as it was: the index stays filed.
         const QString filedKey = filed.value();
-        if (!filedKey.isNull()) {
-            thread_local QString key;
-            SameTextKeyInto(index->strIndexName(), key);
-            if (key == filedKey)
-                continue;
+        if (filedKey.isNull()) {
+            DropIndexName(index);
+            name(index);
+            continue;
         }
+        thread_local QString key;
+        SameTextKeyInto(index->strIndexName(), key);
+        if (key == filedKey)
+            continue;
+        // Renamed: filed under the key just built (a copy of its own size).
         DropIndexName(index);
-        name(index);
+        file(index, QString(key.constData(), key.size()));
     }
     m_indexesToRename.clear();
 }
@@ -459,25 +477,30 @@ bool CDatabaseSchema::DeleteIndexByParentObjectID(int32_t parentObjectID)
     }
 }
 
+int32_t CDatabaseSchema::NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable)
+{
+    position = 0;
+    if (IsValidTableID(parentObjectID, position)) {
+        isTable = true;
+        // The primary key counts by its stored type, also while the table
+        // editor has the table open.
+        return (m_clsTables.Item(position)->enuPrimaryKeyIndexType() == 0 ? 0 : 1)
+               + GetNonClusteredUniqueConstraintCount(parentObjectID);
+    }
+    // A view has no primary key; its own lookup reports an unknown ID.
+    isTable = false;
+    position = GetViewIndexFromID(parentObjectID);
+    return 0;
+}
+
 int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable)
 {
     int32_t count = 0;
     position = 0;
     try {
-        if (IsValidTableID(parentObjectID, position)) {
-            isTable = true;
-            // The primary key counts by its stored type, also while the table
-            // editor has the table open.
-            if (!IsTablesPrimaryKeyClustered(parentObjectID, true))
-                count = 1;
-            count += GetNonClusteredUniqueConstraintCount(parentObjectID);
-        } else {
-            // A view has no primary key; its own lookup reports an unknown ID.
-            isTable = false;
-            position = GetViewIndexFromID(parentObjectID);
-        }
+        count = NonClusteredCountBesideIndexes(parentObjectID, position, isTable);
         // The table's indexes are counted where they are filed, not copied
-        // out: a load asks this once for every index it reads.
+        // out.
         RefreshIndexTables();
         const auto found = m_indexesOfTable.constFind(parentObjectID);
         if (found != m_indexesOfTable.constEnd()) {
@@ -499,7 +522,28 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectI
     try {
         int32_t position = 0;
         bool isTable = false;
-        const int32_t count = GetNonClusteredIndexCount(parentObjectID, position, isTable);
+        int32_t count = 0;
+        try {
+            count = NonClusteredCountBesideIndexes(parentObjectID, position, isTable);
+            // A load asks this for every index it reads: while the table's
+            // indexes could not take the count above the limit even if all
+            // of them were non-clustered, their types are not read.
+            RefreshIndexTables();
+            const auto found = m_indexesOfTable.constFind(parentObjectID);
+            if (found != m_indexesOfTable.constEnd()) {
+                const auto& entries = found.value();
+                if (count + qsizetype(entries.size()) <= MaximumNonClusteredIndexCount) {
+                    count += int32_t(entries.size());
+                } else {
+                    for (const auto& entry : entries) {
+                        if (entry.second->enuIndexType() == 1)
+                            ++count;
+                    }
+                }
+            }
+        } catch (...) {
+            ReportFailure(QStringLiteral("CDatabaseSchema::GetNonClusteredIndexCount"));
+        }
         if (position == 0)
             return false;
         const bool above = count > MaximumNonClusteredIndexCount;
@@ -563,9 +607,14 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 {
     try {
         auto index = std::make_unique<CIndex>();
-        index->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        if (!index->LoadIndexFromXMLNode(element))
-            return;
+        {
+            const CIndex* const outer = IndexBeingRead;
+            IndexBeingRead = index.get();
+            const auto restore = qScopeGuard([outer] { IndexBeingRead = outer; });
+            index->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+            if (!index->LoadIndexFromXMLNode(element))
+                return;
+        }
         CIndex* loaded = index.get();
         const int32_t position = AppendIndex(std::move(index));
         // The message's text (the index's full name) is built only for an

@@ -78,15 +78,8 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
     // checked against its present name.
     CTable* found = nullptr;
     int32_t foundPosition = 0;
-    // The IDs are read in place and held in a short list of their own.
-    QVarLengthArray<int32_t, 8> ids;
-    const CObjectNameMap& names = TableNames(compareFullNames);
-    if (name.isEmpty()) {
-        for (const int32_t id : names.IDsCarrying(name))
-            ids.append(id);
-    } else if (const std::vector<int32_t>* carrying = names.IDsCarryingInPlace(name)) {
-        ids.append(carrying->data(), qsizetype(carrying->size()));
-    }
+    // A short list of its own: the map may change while the tables are checked.
+    const CObjectNameMap::IDList ids = TableNames(compareFullNames).IDsCarrying(name);
     for (const int32_t id : ids) {
         const int32_t position = id == excludeTableID ? 0 : m_clsTables.IndexFromID(id);
         if (position <= 0 || (found && position > foundPosition))

@@ -35,32 +35,40 @@ void CObjectNameMap::Remove(int32_t id)
     m_keysOfID.erase(found);
 }
 
-std::vector<int32_t> CObjectNameMap::IDsCarrying(const QString& name) const
-{
-    if (name.isEmpty()) {
-        std::vector<int32_t> ids;
-        for (auto it = m_idsWithEmptyName.constBegin(); it != m_idsWithEmptyName.constEnd(); ++it)
-            ids.insert(ids.end(), size_t(it.value()), it.key());
-        return ids;
-    }
-    const auto found = m_idsOfKey.constFind(SameTextKey(name));
-    return found == m_idsOfKey.constEnd() ? std::vector<int32_t>() : found.value();
-}
+namespace {
 
-const std::vector<int32_t>* CObjectNameMap::IDsCarryingInPlace(const QString& name) const
+// The key of a name asked about, built into a kept buffer: the lookups run
+// for every object a load reads.
+const QString& LookupKey(const QString& name)
 {
-    // Look-ups key into one buffer, kept from call to call.
     thread_local QString key;
     SameTextKeyInto(name, key);
-    const auto found = m_idsOfKey.constFind(key);
-    return found == m_idsOfKey.constEnd() ? nullptr : &found.value();
+    return key;
+}
+
+} // namespace
+
+CObjectNameMap::IDList CObjectNameMap::IDsCarrying(const QString& name) const
+{
+    IDList ids;
+    if (name.isEmpty()) {
+        for (auto it = m_idsWithEmptyName.constBegin(); it != m_idsWithEmptyName.constEnd(); ++it) {
+            for (int count = 0; count < it.value(); ++count)
+                ids.append(it.key());
+        }
+        return ids;
+    }
+    const auto found = m_idsOfKey.constFind(LookupKey(name));
+    if (found != m_idsOfKey.constEnd())
+        ids.append(found.value().data(), qsizetype(found.value().size()));
+    return ids;
 }
 
 bool CObjectNameMap::IsCarriedByAnotherID(const QString& name, int32_t id) const
 {
     if (name.isEmpty())
         return m_idsWithEmptyName.size() > (m_idsWithEmptyName.contains(id) ? 1 : 0);
-    const auto found = m_idsOfKey.constFind(SameTextKey(name));
+    const auto found = m_idsOfKey.constFind(LookupKey(name));
     if (found == m_idsOfKey.constEnd())
         return false;
     // An ID stands at most twice in a list: at most three looks decide.

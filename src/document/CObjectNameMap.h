@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,11 +18,10 @@ public:
     void Remove(int32_t id);
     bool Contains(int32_t id) const { return m_keysOfID.contains(id); }
     // The IDs carrying a name alike to the given one, in no particular order
-    // (an ID once for each of its names that is alike).
-    std::vector<int32_t> IDsCarrying(const QString& name) const;
-    // The same for a name that is not empty, read in place: nullptr when no
-    // ID carries it. The list is good until the map next changes.
-    const std::vector<int32_t>* IDsCarryingInPlace(const QString& name) const;
+    // (an ID once for each of its names that is alike). Few IDs share a
+    // name: the list is held without a heap block up to four.
+    using IDList = QVarLengthArray<int32_t, 4>;
+    IDList IDsCarrying(const QString& name) const;
     // True when an ID other than the given one carries a name alike to it.
     bool IsCarriedByAnotherID(const QString& name, int32_t id) const;
 

@@ -154,8 +154,9 @@ QString CIndex::BuildIndexRootName()
         const QString parentName = view ? view->strViewName() : table->strTableName();
         if (parentName.isEmpty())
             return Shared().properties.strRootName;
-        // The root is built in one text of its final length.
-        const QList<::udtIndexColumn> columns = Shared().columns;
+        // The root is built in one text of its final length (the columns
+        // are read before anything below may write the record).
+        const QList<::udtIndexColumn>& columns = Shared().columns;
         qsizetype length = parentName.size();
         for (const ::udtIndexColumn& column : columns)
             length += 1 + column.strColumnName.size();
@@ -267,7 +268,10 @@ void CIndex::UpdateIndexName(bool force)
     const auto restore = qScopeGuard([this] { m_blnUpdatingIndexName = false; });
     try {
         // The repairs work on copies of the root and the item; what they
-        // changed is stored back.
+        // changed is stored back. The document hears of this index only when
+        // the record changed here: every other change of a name part, the ID
+        // or the table was reported by the code that made it.
+        const ::udtIndexProperties before = Shared().properties;
         const auto store = [this](const QString& root, const ::udtNamingConventionItem& item) {
             KeepNamingItem(item);
             if (Shared().properties.strRootName != root)
@@ -286,7 +290,8 @@ void CIndex::UpdateIndexName(bool force)
                 store(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false, item), item);
             }
         }
-        NoteChange();
+        if (!(Shared().properties == before))
+            NoteChange();
         if (m_dbsParent)
             m_dbsParent->SyncronizeObjectName(enuSchemaObjectIndex, m_lngIndexID, strIndexName(), QString(),
                                               m_blnBeingEdited);
@@ -470,16 +475,6 @@ QString CIndex::strParentObjectRootName() const
     }
 }
 
-int32_t CIndex::ParentColumnPosition(const QString& columnName) const
-{
-    CTable* table = nullptr;
-    CView* view = nullptr;
-    FindParentObject(table, view);
-    if (view)
-        return view->IsColumnInView(columnName);
-    return table ? table->IsColumnInTable(columnName) : 0;
-}
-
 void CIndex::FindParentObject(CTable*& table, CView*& view) const
 {
     table = nullptr;
@@ -499,18 +494,6 @@ void CIndex::FindParentObject(CTable*& table, CView*& view) const
     }
 }
 
-bool CIndex::IsIndexableParentColumn(int32_t position, QString& message) const
-{
-    message.clear();
-    if (vewParentView())
-        return true;
-    CTable* table = tblParentTable();
-    CColumn* column = table ? table->clsColumn(position) : nullptr;
-    if (!column)
-        return false;
-    return IsValidIndexColumnDatatype(ColumnStorageType(column->strDataType()), message);
-}
-
 bool CIndex::SetParentTable(int32_t tableID)
 {
     try {
@@ -522,6 +505,7 @@ bool CIndex::SetParentTable(int32_t tableID)
             && (m_dbsParent->IsValidViewID(tableID, position) || m_dbsParent->GetTableIndexFromID(tableID) > 0)) {
             m_lngParentTableID = tableID;
             Own().columns.clear();
+            NoteChange();
             UpdateIndexName(false);
             m_blnDirty = true;
             return true;

@@ -119,6 +119,8 @@ public:
 
     // ---- Columns ---------------------------------------------------------------
     ::udtIndexColumn udtIndexColumn(int32_t position) const;
+    // Every column in order, read in place (no copy, nothing reported).
+    const QList<::udtIndexColumn>& IndexColumns() const { return Shared().columns; }
     bool SetColumnProperties(int32_t position, const ::udtIndexColumn& column);
     bool IsColumnReferenced(int32_t tableID, const QString& columnName, int32_t& position) const;
     bool IsColumnReferenced(int32_t tableID, const QString& columnName) const;
@@ -186,14 +188,9 @@ private:
     // The storage type behind a column's data type (a user-defined type's
     // storage type, else the name itself).
     QString ColumnStorageType(const QString& dataType) const;
-    // The 1-based position of a column of the parent table or view (0 when
-    // none), and whether its data type may be indexed (a view's columns
-    // carry no data type of their own: always true).
-    int32_t ParentColumnPosition(const QString& columnName) const;
     // The parent as one lookup finds it: the view when a view has the ID,
     // else the table; both null when neither has it. Nothing is reported.
     void FindParentObject(CTable*& table, CView*& view) const;
-    bool IsIndexableParentColumn(int32_t position, QString& message) const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngIndexID = 0;

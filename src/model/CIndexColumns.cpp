@@ -6,6 +6,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "CView.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -88,22 +89,34 @@ bool CIndex::IsValidIndexColumnDatatype(const QString& dataType, QString& messag
 bool CIndex::AddColumn(int32_t tableID, const QString& columnName, int32_t sortOrder)
 {
     try {
-        if (tableID != m_lngParentTableID || !HasValidParentTable())
+        if (tableID != m_lngParentTableID)
+            return false;
+        // The parent is found once: whether a table or a view has the ID, its
+        // column, the column's data type and the reference counts after.
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        FindParentObject(table, view);
+        if (!table && !view)
             return false;
         QString message;
         if (!CanIAddAnotherColumn(message)) {
             WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
             return false;
         }
-        const int32_t position = ParentColumnPosition(columnName);
+        const int32_t position =
+            view ? view->IsColumnInView(columnName) : (table ? table->IsColumnInTable(columnName) : 0);
         if (position < 1)
             return false;
-        if (!IsIndexableParentColumn(position, message)) {
-            if (!message.isEmpty())
+        // A view's columns carry no data type of their own.
+        if (!view) {
+            CColumn* column = table->clsColumn(position);
+            if (!column)
+                return false;
+            if (!IsValidIndexColumnDatatype(ColumnStorageType(column->strDataType()), message)) {
                 WriteLog(QStringLiteral("CIndex::AddColumn().") + CRLF + message, true);
-            return false;
+                return false;
+            }
         }
-        CTable* table = tblParentTable();
         if (IsColumnReferenced(tableID, columnName))
             return true;
         ::udtIndexColumn column;

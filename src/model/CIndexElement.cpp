@@ -345,6 +345,12 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
                 LogColumnEntry(parentName(), message, QStringLiteral("Index will be dropped."));
                 return false;
             }
+            // A name the file spells as the table does is kept as the
+            // table's own text: one text in memory, and later comparisons of
+            // the two read the same bytes.
+            const QString held = column->strColumnName();
+            if (held == name)
+                name = held;
         }
         ::udtIndexColumn column;
         column.strColumnName = name;

@@ -113,6 +113,8 @@ public:
     bool blnSelected() const { return m_blnSelected; }
     void setBlnSelected(bool value) { m_blnSelected = value; }
     bool blnDisplay() const { return m_properties.blnDisplay; }
+    // The primary key's index type as stored (0 clustered), read in place.
+    int32_t enuPrimaryKeyIndexType() const { return m_properties.udtPrimaryKey.enuIndexType; }
 
     // ---- Names --------------------------------------------------------------
     // The root name, led by the references prefix when that is switched on.

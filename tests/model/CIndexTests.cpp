@@ -150,6 +150,98 @@ TEST_F(IndexTest, DuplicateTestFollowsRenamesRemovalsConventionChangesAndRestore
     EXPECT_EQ(again->strIndexName(), QStringLiteral("Orders_CustomerID_1_IX"));
 }
 
+// Indexes read from a file keep the names they were written with until the
+// names are regenerated, so several may share one: each is filed under it
+// until it leaves, whichever of them leaves first.
+TEST_F(IndexTest, IndexesSharingOneNameAreEachFiledUntilTheyLeave)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const QString element = QStringLiteral(
+        "<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" strCustomPrefix=\"ix\" "
+        "strRootName=\"Same\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"CustomerID\"/>"
+        "</Columns></Index>");
+    std::vector<int32_t> ids;
+    for (int i = 0; i < 3; ++i) {
+        CIndex* index = LoadIndexText(element);
+        ASSERT_NE(index, nullptr);
+        ASSERT_EQ(index->strIndexName(), QStringLiteral("ixSame"));
+        ids.push_back(index->lngIndexID());
+    }
+    const QString name = QStringLiteral("IXSAME");
+    for (const int32_t id : ids)
+        EXPECT_TRUE(dbs->IsDuplicateIndexName(name, id)) << id;
+
+    // The middle one leaves, then the first: the one left is no duplicate of itself.
+    ASSERT_TRUE(dbs->DeleteIndex(ids[1], false));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name, ids[0]));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name, ids[2]));
+    ASSERT_TRUE(dbs->DeleteIndex(ids[0], false));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(name, ids[2]));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0));
+
+    // Regenerating the names in collection order repairs the first while
+    // the other still holds the name; the one leaving frees its own name.
+    CIndex* again = LoadIndexText(element);
+    ASSERT_NE(again, nullptr);
+    dbs->UpdateAllReferenceNames(false, false, true);
+    EXPECT_EQ(dbs->clsIndex(1)->strIndexName(), QStringLiteral("ixSame_1"));
+    EXPECT_EQ(again->strIndexName(), QStringLiteral("ixSame"));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name, ids[2]));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(name, again->lngIndexID()));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("ixsame_1"), again->lngIndexID()));
+    ASSERT_TRUE(dbs->DeleteIndex(ids[2], false));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixSame_1"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0));
+}
+
+// Regenerating every name after a load tells the document only of the
+// indexes it renamed: the duplicate test and the tables' index lists follow
+// later renames and moves of indexes whose name did not change.
+TEST_F(IndexTest, NamesRegeneratedAfterALoadFollowLaterRenamesAndMoves)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CTable* customers = AddTable(QStringLiteral("Customers"), OrderColumns);
+    const QString derived = QStringLiteral(
+        "<Index strParentObjectRootName=\"Orders\" strRootName=\"Stale\" strIndexType=\"NonClustered\">"
+        "<Columns><Column strColumnName=\"CustomerID\"/></Columns></Index>");
+    // Both maps are in use before the indexes are read.
+    const int32_t ordersBefore = NonClusteredCount(orders);
+    ASSERT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Stale_NI"), 0));
+    CIndex* first = LoadIndexText(derived);
+    CIndex* second = LoadIndexText(derived);
+    CIndex* custom = LoadIndexText(QStringLiteral(
+        "<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" strCustomPrefix=\"ix\" "
+        "strRootName=\"Own\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+        "</Columns></Index>"));
+    ASSERT_TRUE(first && second && custom);
+    EXPECT_EQ(NonClusteredCount(orders), ordersBefore + 3);
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Stale_NI"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("ixOwn"), first->lngIndexID()));
+    dbs->UpdateAllReferenceNames(false, false, true);
+    EXPECT_EQ(first->strIndexName(), QStringLiteral("Orders_CustomerID_NI"));
+    EXPECT_EQ(second->strIndexName(), QStringLiteral("Orders_CustomerID_1_NI"));
+    EXPECT_EQ(custom->strIndexName(), QStringLiteral("ixOwn"));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Stale_NI"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("orders_customerid_1_ni"), first->lngIndexID()));
+
+    // The table renamed: the derived names follow, the old ones are free.
+    udtTableProperties record = orders->udtTableProperties();
+    record.strRootName = QStringLiteral("Sales");
+    orders->setUdtTableProperties(record);
+    EXPECT_EQ(second->strIndexName(), QStringLiteral("Sales_CustomerID_1_NI"));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerID_1_NI"), 0));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Sales_CustomerID_1_NI"), first->lngIndexID()));
+
+    // The custom index moves to another table under the same name.
+    const int32_t salesBase = NonClusteredCount(orders);
+    const int32_t customersBase = NonClusteredCount(customers);
+    ASSERT_TRUE(custom->SetParentTable(customers->lngTableID()));
+    EXPECT_EQ(custom->strIndexName(), QStringLiteral("ixOwn"));
+    EXPECT_EQ(NonClusteredCount(orders), salesBase - 1);
+    EXPECT_EQ(NonClusteredCount(customers), customersBase + 1);
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("IXOWN"), 0));
+}
+
 TEST_F(IndexTest, RememberedNameFollowsEveryPartItIsBuiltFrom)
 {
     // The index keeps its last full name; after each change it must read
@@ -509,6 +601,33 @@ TEST_F(IndexTest, ReadingAClusteredIndexDemotesTheClusteredKeyWithoutAsking)
     EXPECT_EQ(orders->udtTableProperties().udtPrimaryKey.enuIndexType, 1);
     EXPECT_EQ(older->udtIndexProperties().enuIndexType, 1);
     EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+}
+
+// The limit counts non-clustered structures, not indexes: a table holding a
+// clustered index takes a fiftieth non-clustered one from a file, and only
+// the next is dropped.
+TEST_F(IndexTest, LoadingCountsTypesOnceTheIndexesAloneCouldPassTheLimit)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = 1;
+    orders->setUdtTableProperties(record);
+    AddIndex(orders, {QStringLiteral("OrderDate")}, 0);
+    for (int i = 0; i < 48; ++i)
+        AddIndex(orders, {QStringLiteral("CustomerID")});
+    ASSERT_EQ(NonClusteredCount(orders), 49);
+    const QString element = QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"Extra\" "
+                                           "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+                                           "</Columns></Index>");
+    ui().Clear();
+    EXPECT_NE(LoadIndexText(element), nullptr);
+    EXPECT_EQ(dbs->lngIndexCount(), 50);
+    EXPECT_EQ(NonClusteredCount(orders), 50);
+    EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(LoadIndexText(element), nullptr);
+    EXPECT_EQ(dbs->lngIndexCount(), 50);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:\r\n"
+                                                    "    - Orders\r\n\r\nIndex will be dropped: Extra_NI")});
 }
 
 TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
