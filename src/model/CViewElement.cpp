@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 using textconstants::CRLF;
@@ -33,6 +34,28 @@ QString TrimmedLines(const pugi::xml_node& node)
     return RepairSingleLineFeedCharacters(TrimBlanks(NodeText(node)));
 }
 
+// An element's name as the walk below hands it over: compared with an
+// upper-case name as NodeNameUpperKey compares it. The key is built at the
+// first such comparison; IsSpelled answers for the writer's own spelling
+// without it.
+class ViewChildName {
+public:
+    explicit ViewChildName(const pugi::xml_node& node) : m_node(node) {}
+    bool operator==(const char* upperName) const
+    {
+        if (!m_key)
+            m_key.emplace(m_node);
+        return *m_key == upperName;
+    }
+    // True when the name is spelled, letter for letter, as given (a name
+    // whose upper-case form is the one compared with).
+    bool IsSpelled(const char* spelled) const { return std::strcmp(m_node.name(), spelled) == 0; }
+
+private:
+    pugi::xml_node m_node;
+    mutable std::optional<NodeNameUpperKey> m_key;
+};
+
 // Walks the element children of a node in document order, with their names
 // upper-cased (compared in place, without building a text); text and
 // comment nodes are skipped. The visit returns false to end the walk.
@@ -42,7 +65,7 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeNameUpperKey(child), child))
+        if (!visit(ViewChildName(child), child))
             return;
     }
 }
@@ -253,7 +276,7 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
         bool read = true;
         std::vector<pugi::xml_node> sources;
         std::vector<pugi::xml_node> columns;
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
             if (name == "VIEWPROPERTIES")
                 read = LoadViewProperties(child, zOrder) && read;
             else if (name == "FROMOBJECTS")
@@ -279,7 +302,7 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
 {
     bool read = true;
     try {
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
             if (name == "STRROOTNAME") {
                 m_properties.strRootName = LimitViewRootNameLength(TrimBlanks(NodeText(child)));
             } else if (name == "BLNUSECUSTOMNAME") {
@@ -350,7 +373,7 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
             if (!(name == "FROMOBJECT")) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
                 return true;
@@ -415,12 +438,9 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        // The name keys are kept for this read only, whichever way it ends.
-        const auto keysForThisRead = qScopeGuard([&] { m_loadingColumnKeys.reset(); });
-        m_loadingColumnKeys.emplace();
-        m_loadingColumnKeys->reserve(MaximumColumns);
-        for (const auto& column : m_columns)
-            m_loadingColumnKeys->insert(SameTextKey(column->strColumnName()));
+        // The filed names are kept for this read only, whichever way it ends.
+        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
+        StartLoadingColumnNames();
         // Each column would find its view through the document by its ID;
         // the view is found once for the whole read (nothing read here adds
         // or removes views). Not found, each column asks as before.
@@ -429,10 +449,11 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidViewID(m_lngViewID, position)
             && m_dbsParent->clsView(position) == this)
             self = this;
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
-            if (name == "SUBCOLUMNS")
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
+            const bool spelled = name.IsSpelled("Column");
+            if (!spelled && name == "SUBCOLUMNS")
                 return true;   // an element of older files, rebuilt from the select text
-            if (!(name == "COLUMN")) {
+            if (!spelled && !(name == "COLUMN")) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
@@ -459,20 +480,16 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        // The name's key, when the duplicate test built it for the name kept.
-        QString key;
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self, key)
+        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
                                : column->LoadColumnFromXMLNode(element);
-        if (key.isNull() && m_loadingColumnKeys)
-            key = SameTextKey(column->strColumnName());
         m_columns.push_back(std::move(column));
-        if (m_loadingColumnKeys)
-            m_loadingColumnKeys->insert(key);
+        if (m_loadingColumnNames)
+            FileLoadingColumnName(lngColumnCount());
         return read;
     } catch (...) {
-        // The keys may have fallen behind the list: the walk over the
-        // columns answers again.
-        m_loadingColumnKeys.reset();
+        // The filed names may have fallen behind the list: the walk over
+        // the columns answers again.
+        m_loadingColumnNames.reset();
         ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
@@ -480,13 +497,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    QString key;
-    return LoadColumnElement(element, nullptr, key);
+    return LoadColumnElement(element, nullptr);
 }
 
-bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, QString& key)
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
 {
-    return LoadColumnElement(element, &view, key);
+    return LoadColumnElement(element, &view);
 }
 
 namespace {
@@ -502,18 +518,17 @@ int CompareHeldAlias(const QString& held, QStringView alias)
 
 } // namespace
 
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent, QString& key)
+bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 {
-    key = QString();
     try {
         bool read = LoadColumnAttributes(element);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        Own().properties.strColumnName = parent ? RepairLoadedColumnName(Own().properties.strColumnName, *parent, key)
+        Own().properties.strColumnName = parent ? RepairLoadedColumnName(Own().properties.strColumnName, *parent)
                                             : RepairInvalidViewColumnName(Own().properties.strColumnName);
         const CView& view = parent ? *parent : ParentViewOrFailure();
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
-            if (!(name == "STRCOMPUTEDVALUE")) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
+            if (!name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE")) {
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
                                            child);
                 return true;
@@ -538,6 +553,9 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                     Own().subColumns.clear();
                     // A number such as 1.5 is no reference.
                     if (found == 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
+                        // The list is made to hold its one reference (growing
+                        // an empty list costs more than its allocation).
+                        Own().subColumns.reserve(1);
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         ::udtSubColumn reference;

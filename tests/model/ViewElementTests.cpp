@@ -526,6 +526,44 @@ TEST_F(ViewElementTest, ColumnNamesAreUniqueWhateverTheirLetterCaseAndBlanks)
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
+// Columns a view holds before a column list is read count as read before it,
+// by their names without blanks at the ends; a name beyond ASCII that
+// lower-casing makes the same as one read (a Kelvin sign for K) is taken.
+// Two lists read one after the other see each other's names.
+TEST_F(ViewElementTest, ColumnsHeldBeforeAReadTakeTheirNames)
+{
+    const QString kelvin = QString(QChar(0x212A));
+    CView* view = AddView(QStringLiteral("Held"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("1"), kelvin + QStringLiteral("ey")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("2"), QStringLiteral("Total ")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("3"), QStringLiteral("Kex")));
+    const int32_t held = view->lngColumnCount();
+
+    const auto read = [&](const QStringList& names) {
+        QString columns;
+        for (const QString& name : names)
+            columns += ColumnXml(QStringLiteral("strColumnName=\"") + name + QStringLiteral("\""),
+                                 QStringLiteral("o.") + name);
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadXML(QStringLiteral("<View><Columns>") + columns + QStringLiteral("</Columns></View>")));
+        int32_t zOrder = 0;
+        EXPECT_TRUE(view->LoadViewFromXMLNode(document.doc().document_element(), zOrder));
+    };
+    read({QStringLiteral("key"), QStringLiteral("TOTAL"), QStringLiteral("kex"), QStringLiteral("Kez")});
+    read({QStringLiteral("KEZ"), QStringLiteral("Key_1"), QStringLiteral("Other")});
+
+    EXPECT_EQ(ViewColumnNames(view).mid(held),
+              (QStringList{QStringLiteral("key_1"), QStringLiteral("TOTAL_1"), QStringLiteral("kex_1"),
+                           QStringLiteral("Kez"), QStringLiteral("KEZ_1"), QStringLiteral("Key_1_1"),
+                           QStringLiteral("Other")}));
+    // Outside a read the walk over the columns gives the same answers.
+    EXPECT_TRUE(view->IsDuplicateColumnName(QStringLiteral("KEY"), 0));
+    EXPECT_TRUE(view->IsDuplicateColumnName(QStringLiteral("total"), 0));
+    EXPECT_FALSE(view->IsDuplicateColumnName(QStringLiteral("Kez_2"), 0));
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
 {
     QString sources;
