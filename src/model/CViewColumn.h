@@ -143,7 +143,10 @@ private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
-    bool LoadColumnAttributes(const pugi::xml_node& element);
+    // nameSource: a text read ahead whose characters from nameFrom on are
+    // the column's name when the name attribute holds exactly those (the
+    // name then shares them), or null.
+    bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom);
     // RepairInvalidViewColumnName in the given view.
     QString RepairLoadedColumnName(const QString& name, const CView& view) const;
     // Both reads: view null looks the view up as ParentViewOrFailure does.

@@ -516,12 +516,84 @@ int CompareHeldAlias(const QString& held, QStringView alias)
     return CompareAsciiIgnoringCase(held, alias);
 }
 
+// The select text of a picked column as the writer writes it: the first
+// element of the Column element is its strComputedValue, whose one text is
+// "alias.Name" (ASCII letters, digits and underscores). text receives that
+// text as NodeText reads it, dot the dot's position, and element the
+// element; text stays null for any other column.
+void ReadViewColumnTextAhead(const pugi::xml_node& column, pugi::xml_node& element, QString& text, qsizetype& dot)
+{
+    text = QString();
+    dot = -1;
+    pugi::xml_node child = column.first_child();
+    while (child && IsSkippedNode(child))
+        child = child.next_sibling();
+    if (!child || std::strcmp(child.name(), "strComputedValue") != 0)
+        return;
+    const char* bytes = NodeSingleText(child);
+    if (!bytes)
+        return;
+    qsizetype found = -1;
+    qsizetype length = 0;
+    for (; bytes[length]; ++length) {
+        const char c = bytes[length];
+        if (c == '.') {
+            if (found >= 0)
+                return;
+            found = length;
+        } else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) {
+            return;
+        }
+    }
+    if (found <= 0 || found >= length - 1)
+        return;
+    text = QString::fromLatin1(bytes, length);
+    dot = found;
+    element = child;
+}
+
+// True when the bytes (ASCII) are exactly the characters of text from a
+// position to its end.
+bool IsViewTextTail(const char* bytes, const QString& text, qsizetype from)
+{
+    const QChar* characters = text.constData();
+    qsizetype i = from;
+    for (; *bytes && i < text.size(); ++bytes, ++i) {
+        if (characters[i].unicode() != char16_t(static_cast<unsigned char>(*bytes)))
+            return false;
+    }
+    return *bytes == 0 && i == text.size();
+}
+
+// The characters of text from a position to its end, as a text that holds
+// text's own block instead of a copy of them. The block stays while either
+// text holds it, and a change to either makes that one a block of its own,
+// as with any shared text; the characters end where text's do.
+QString SharedViewTextTail(const QString& text, qsizetype from)
+{
+    QString::DataPointer tail = text.data_ptr();   // one more holder of the block
+    tail.setBegin(tail.data() + from);
+    tail.size -= from;
+    return QString(std::move(tail));
+}
+
 } // namespace
 
 bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 {
     try {
-        bool read = LoadColumnAttributes(element);
+        // A picked column's select text ends with the column's own name:
+        // read first, it lends the name its characters (one text for both).
+        pugi::xml_node textElement;
+        QString textAhead;
+        qsizetype aheadDot = -1;
+        try {
+            ReadViewColumnTextAhead(element, textElement, textAhead, aheadDot);
+        } catch (...) {
+            textAhead = QString();
+            textElement = pugi::xml_node();
+        }
+        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
         Own().properties.strColumnName = parent ? RepairLoadedColumnName(Own().properties.strColumnName, *parent)
@@ -533,13 +605,14 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                                            child);
                 return true;
             }
-            Own().properties.strComputedValue = NodeText(child);
+            const bool ahead = child == textElement;
+            Own().properties.strComputedValue = ahead ? textAhead : NodeText(child);
             const QString& text = Own().properties.strComputedValue;
             // A plain "alias.column" is its own single reference: its alias
             // is looked up among the sources here, without the parse, when
-            // the sources' aliases are ASCII.
-            qsizetype dot = -1;
-            if (viewdetail::IsPlainQualifiedName(text, dot)) {
+            // the sources' aliases are ASCII. (A text read ahead is one.)
+            qsizetype dot = aheadDot;
+            if (ahead || viewdetail::IsPlainQualifiedName(text, dot)) {
                 const QStringView alias = QStringView(text).left(dot);
                 const std::vector<::udtFromObject>& sources = view.FromObjects();
                 int found = 0;
@@ -608,7 +681,7 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
     }
 }
 
-bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
+bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom)
 {
     try {
         // The three attributes are found in one walk over the element's.
@@ -626,7 +699,14 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
         }
         if (taken < 3)
             AttributeValues(element, names, values, 3);
-        Own().properties.strColumnName = AttributeText(values[0], QString(), true);
+        // A name of letters, digits and underscores no longer than a name
+        // may be is read as it stands: the same characters of the text read
+        // ahead are taken instead.
+        if (!nameSource.isNull() && values[0] && nameSource.size() - nameFrom <= objectnames::MaximumNameLength
+            && IsViewTextTail(values[0], nameSource, nameFrom))
+            Own().properties.strColumnName = SharedViewTextTail(nameSource, nameFrom);
+        else
+            Own().properties.strColumnName = AttributeText(values[0], QString(), true);
         Own().properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
         Own().properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
         if (Own().properties.blnComputedColumn)
