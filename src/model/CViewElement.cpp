@@ -582,6 +582,9 @@ QString SharedViewTextTail(const QString& text, qsizetype from)
 bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 {
     try {
+        // A column being read is held by nobody else: its own block, taken
+        // once.
+        Data& data = Own();
         // A picked column's select text ends with the column's own name:
         // read first, it lends the name its characters (one text for both).
         pugi::xml_node textElement;
@@ -596,8 +599,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
         bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        Own().properties.strColumnName = parent ? RepairLoadedColumnName(Own().properties.strColumnName, *parent)
-                                            : RepairInvalidViewColumnName(Own().properties.strColumnName);
+        data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
+                                            : RepairInvalidViewColumnName(data.properties.strColumnName);
         const CView& view = parent ? *parent : ParentViewOrFailure();
         WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
             if (!name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE")) {
@@ -606,8 +609,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                 return true;
             }
             const bool ahead = child == textElement;
-            Own().properties.strComputedValue = ahead ? textAhead : NodeText(child);
-            const QString& text = Own().properties.strComputedValue;
+            data.properties.strComputedValue = ahead ? textAhead : NodeText(child);
+            const QString& text = data.properties.strComputedValue;
             // A plain "alias.column" is its own single reference: its alias
             // is looked up among the sources here, without the parse, when
             // the sources' aliases are ASCII. (A text read ahead is one.)
@@ -623,20 +626,20 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                         break;
                 }
                 if (found >= 0) {
-                    Own().subColumns.clear();
+                    data.subColumns.clear();
                     // A number such as 1.5 is no reference.
                     if (found == 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
                         // The list is made to hold its one reference (growing
                         // an empty list costs more than its allocation).
-                        Own().subColumns.reserve(1);
+                        data.subColumns.reserve(1);
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         ::udtSubColumn reference;
                         reference.strAlias = held == alias ? held : alias.toString();
-                        reference.strSourceColumnName = column == Own().properties.strColumnName
-                                                            ? Own().properties.strColumnName
+                        reference.strSourceColumnName = column == data.properties.strColumnName
+                                                            ? data.properties.strColumnName
                                                             : column.toString();
-                        Own().subColumns.push_back(std::move(reference));
+                        data.subColumns.push_back(std::move(reference));
                     }
                     return true;
                 }
@@ -644,9 +647,9 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
             // Only references to a from-object of the view count.
             std::vector<::udtSubColumn> references;
             QStringList unrecognised;
-            view.ParseComputedColumnTextForSubColumns(Own().properties.strComputedValue, references, unrecognised, true,
+            view.ParseComputedColumnTextForSubColumns(data.properties.strComputedValue, references, unrecognised, true,
                                                       false);
-            Own().subColumns.clear();
+            data.subColumns.clear();
             for (::udtSubColumn& reference : references) {
                 const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
                 if (source <= 0)
@@ -656,22 +659,22 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                 const QString& alias = view.FromObjects()[size_t(source - 1)].strAlias;
                 if (reference.strAlias == alias)
                     reference.strAlias = alias;
-                if (reference.strSourceColumnName == Own().properties.strColumnName)
-                    reference.strSourceColumnName = Own().properties.strColumnName;
-                Own().subColumns.push_back(reference);
+                if (reference.strSourceColumnName == data.properties.strColumnName)
+                    reference.strSourceColumnName = data.properties.strColumnName;
+                data.subColumns.push_back(reference);
             }
             return true;
         });
         // The computed flag agrees with the references: a text that is one
         // reference and nothing else is a picked column; a text with none or
         // several is computed and named by the user.
-        if (Own().subColumns.size() == 1) {
-            const ::udtSubColumn& only = Own().subColumns.front();
-            if (Own().properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
-                Own().properties.blnComputedColumn = false;
-        } else if (!Own().properties.blnComputedColumn) {
-            Own().properties.blnComputedColumn = true;
-            Own().properties.blnUseCustomName = true;
+        if (data.subColumns.size() == 1) {
+            const ::udtSubColumn& only = data.subColumns.front();
+            if (data.properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
+                data.properties.blnComputedColumn = false;
+        } else if (!data.properties.blnComputedColumn) {
+            data.properties.blnComputedColumn = true;
+            data.properties.blnUseCustomName = true;
         }
         return read;
     } catch (...) {
@@ -684,6 +687,7 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom)
 {
     try {
+        Data& data = Own();
         // The three attributes are found in one walk over the element's.
         static const QString names[] = {QStringLiteral("strColumnName"), QStringLiteral("blnUseCustomName"),
                                         QStringLiteral("blnComputedColumn")};
@@ -704,13 +708,13 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
         // ahead are taken instead.
         if (!nameSource.isNull() && values[0] && nameSource.size() - nameFrom <= objectnames::MaximumNameLength
             && IsViewTextTail(values[0], nameSource, nameFrom))
-            Own().properties.strColumnName = SharedViewTextTail(nameSource, nameFrom);
+            data.properties.strColumnName = SharedViewTextTail(nameSource, nameFrom);
         else
-            Own().properties.strColumnName = AttributeText(values[0], QString(), true);
-        Own().properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
-        Own().properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
-        if (Own().properties.blnComputedColumn)
-            Own().properties.blnUseCustomName = true;
+            data.properties.strColumnName = AttributeText(values[0], QString(), true);
+        data.properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
+        data.properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
+        if (data.properties.blnComputedColumn)
+            data.properties.blnUseCustomName = true;
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()
