@@ -298,9 +298,11 @@ void CView::setUdtViewProperties(::udtViewProperties& properties)
 CViewColumn* CView::clsColumn(int32_t index) const
 {
     try {
-        if (!IsSubscriptInRange(index, 1, lngColumnCount(), QStringLiteral("CView::clsColumn::Get")))
-            return nullptr;
-        return m_columns[size_t(index - 1)].get();
+        if (index >= 1 && index <= lngColumnCount())
+            return m_columns[size_t(index - 1)].get();
+        // Reports the position outside the list.
+        IsSubscriptInRange(index, 1, lngColumnCount(), QStringLiteral("CView::clsColumn::Get"));
+        return nullptr;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::clsColumn::Get"));
         return nullptr;
@@ -324,8 +326,11 @@ CViewColumn* CView::clsColumn(int32_t index) const
 int32_t CView::GetFromObjectIndexByAlias(const QString& alias) const
 {
     try {
+        // A reference read from a file holds its source's own alias text:
+        // found the same without comparing characters.
         for (size_t i = 0; i < m_fromObjects.size(); ++i) {
-            if (IsSameText(m_fromObjects[i].strAlias, alias, 1))
+            const QString& held = m_fromObjects[i].strAlias;
+            if ((held.size() == alias.size() && held.constData() == alias.constData()) || IsSameText(held, alias, 1))
                 return int32_t(i + 1);
         }
         return 0;

@@ -240,9 +240,6 @@ public:
     bool DeleteColumn(const QString& columnName, bool confirm);
     bool DeleteFromObjectColumn(int32_t objectID, const QString& columnName);
     bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
-    // IsDuplicateColumnName(name, 0); while the column list is read, key
-    // receives the SameTextKey it looked up (null otherwise).
-    bool IsDuplicateColumnNameKeyed(const QString& name, QString& key) const;
     QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     int32_t IsColumnInView(const QString& columnName) const;
     void ResetAllFromObjectReferenceCounts();
@@ -462,11 +459,30 @@ private:
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingViewName = false;
     bool m_blnLoading = false;
-    // While LoadAllColumns reads the column list: the SameTextKey of every
-    // listed column's trimmed name, so the duplicate test of each column read
-    // is one look-up rather than a walk over the columns read before it.
-    // Empty outside that read; the list only grows there.
-    std::optional<QSet<QString>> m_loadingColumnKeys;
+    // While LoadAllColumns reads the column list: every listed column's
+    // 1-based position, filed by a hash of its trimmed name's SameTextKey
+    // (open addressing; a slot holds the hash in its high 32 bits and the
+    // position in its low ones, 0 is free), so the duplicate test of each
+    // column read is one look-up that builds no text, rather than a walk
+    // over the columns read before it. A position found counts only when its
+    // column's name is the same text as the one asked about. Empty outside
+    // that read; the list only grows there (each column read is filed once
+    // it is in the list).
+    struct LoadingColumnNames {
+        std::vector<uint64_t> slots;
+        size_t count = 0;
+        // The last name asked about and its hash.
+        QString lastAsked;
+        uint32_t lastAskedHash = 0;
+    };
+    // Mutable: a test for a name notes the name and its hash.
+    mutable std::optional<LoadingColumnNames> m_loadingColumnNames;
+    // Starts the names above with the columns listed so far.
+    void StartLoadingColumnNames();
+    // Files the listed column at a 1-based position under its name.
+    void FileLoadingColumnName(int32_t position);
+    // IsDuplicateColumnName(name, 0) while the names above are kept.
+    bool IsLoadingColumnNameTaken(const QString& name) const;
     // Remembered own full name: the name with everything it was built from,
     // built again only when one of them differs (objectnames::FullNameMemo).
     mutable objectnames::FullNameMemo m_ownNameMemo;

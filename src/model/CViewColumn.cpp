@@ -81,6 +81,16 @@ QString CViewColumn::strColumnName() const
     return TrimBlanks(Shared().properties.strColumnName);
 }
 
+QStringView CViewColumn::TrimmedColumnName() const
+{
+    QStringView name(Shared().properties.strColumnName);
+    while (!name.isEmpty() && name.front() == QLatin1Char(' '))
+        name = name.sliced(1);
+    while (!name.isEmpty() && name.back() == QLatin1Char(' '))
+        name.chop(1);
+    return name;
+}
+
 bool CViewColumn::HasSameNameAs(const CViewColumn& other) const
 {
     // Equal names stay equal once trimmed: only differing ones are trimmed.
@@ -397,29 +407,26 @@ QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
     }
 }
 
-QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& view, QString& key) const
+QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& view) const
 {
     // RepairInvalidViewColumnName with its view given; the failures are
     // reported under the same names.
-    key = QString();
     try {
         bool valid = false;
         try {
             valid = !name.isEmpty() && name.size() <= objectnames::MaximumNameLength
                     && !objectnames::BeginsWithDigit(name) && objectnames::IsCleanName(name)
-                    && !view.IsDuplicateColumnNameKeyed(name, key);
+                    && !view.IsDuplicateColumnName(name, 0);
         } catch (...) {
             ReportFailure(QStringLiteral("CViewColumn::IsValidColumnName"));
             valid = false;
         }
         if (valid)
             return name;
-        key = QString();
         QString repaired = CleanString(name, objectnames::NamePattern());
         repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
         return view.RepairDuplicateColumnName(repaired, 0);
     } catch (...) {
-        key = QString();
         ReportFailure(QStringLiteral("CViewColumn::RepairInvalidViewColumnName"));
         return name;
     }

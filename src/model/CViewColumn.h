@@ -81,6 +81,8 @@ public:
     bool UpdateColumn(const ::udtViewColumnProperties& record, const std::vector<::udtSubColumn>& subColumns);
     // The stored name without blanks at its ends.
     QString strColumnName() const;
+    // The same characters seen in place (valid while the record is unchanged).
+    QStringView TrimmedColumnName() const;
     // The sub-column at a 1-based position; an empty record outside.
     ::udtSubColumn udtSubColumn(int32_t position) const;
     QString strComputedValue() const { return Shared().properties.strComputedValue; }
@@ -134,19 +136,21 @@ public:
     bool LoadColumnFromXMLNode(pugi::xml_node element);
     // The same read for a view that found itself through the column's
     // document and ID (what ParentViewOrFailure would give): the view is
-    // not looked up again. key receives the SameTextKey of the stored name
-    // when the name read was kept as it is, and stays null otherwise.
-    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, QString& key);
+    // not looked up again.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view);
 
 private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
-    bool LoadColumnAttributes(const pugi::xml_node& element);
-    // RepairInvalidViewColumnName in the given view; key as above.
-    QString RepairLoadedColumnName(const QString& name, const CView& view, QString& key) const;
+    // nameSource: a text read ahead whose characters from nameFrom on are
+    // the column's name when the name attribute holds exactly those (the
+    // name then shares them), or null.
+    bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom);
+    // RepairInvalidViewColumnName in the given view.
+    QString RepairLoadedColumnName(const QString& name, const CView& view) const;
     // Both reads: view null looks the view up as ParentViewOrFailure does.
-    bool LoadColumnElement(pugi::xml_node element, const CView* view, QString& key);
+    bool LoadColumnElement(pugi::xml_node element, const CView* view);
 
     // The record and the sub-columns, one block shared with the column's
     // copies until one of them changes it (Own() takes a block of its own

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 using textconstants::CRLF;
@@ -33,6 +34,28 @@ QString TrimmedLines(const pugi::xml_node& node)
     return RepairSingleLineFeedCharacters(TrimBlanks(NodeText(node)));
 }
 
+// An element's name as the walk below hands it over: compared with an
+// upper-case name as NodeNameUpperKey compares it. The key is built at the
+// first such comparison; IsSpelled answers for the writer's own spelling
+// without it.
+class ViewChildName {
+public:
+    explicit ViewChildName(const pugi::xml_node& node) : m_node(node) {}
+    bool operator==(const char* upperName) const
+    {
+        if (!m_key)
+            m_key.emplace(m_node);
+        return *m_key == upperName;
+    }
+    // True when the name is spelled, letter for letter, as given (a name
+    // whose upper-case form is the one compared with).
+    bool IsSpelled(const char* spelled) const { return std::strcmp(m_node.name(), spelled) == 0; }
+
+private:
+    pugi::xml_node m_node;
+    mutable std::optional<NodeNameUpperKey> m_key;
+};
+
 // Walks the element children of a node in document order, with their names
 // upper-cased (compared in place, without building a text); text and
 // comment nodes are skipped. The visit returns false to end the walk.
@@ -42,7 +65,7 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeNameUpperKey(child), child))
+        if (!visit(ViewChildName(child), child))
             return;
     }
 }
@@ -253,7 +276,7 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
         bool read = true;
         std::vector<pugi::xml_node> sources;
         std::vector<pugi::xml_node> columns;
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
             if (name == "VIEWPROPERTIES")
                 read = LoadViewProperties(child, zOrder) && read;
             else if (name == "FROMOBJECTS")
@@ -279,7 +302,7 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
 {
     bool read = true;
     try {
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
             if (name == "STRROOTNAME") {
                 m_properties.strRootName = LimitViewRootNameLength(TrimBlanks(NodeText(child)));
             } else if (name == "BLNUSECUSTOMNAME") {
@@ -350,7 +373,7 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
             if (!(name == "FROMOBJECT")) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
                 return true;
@@ -415,12 +438,9 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        // The name keys are kept for this read only, whichever way it ends.
-        const auto keysForThisRead = qScopeGuard([&] { m_loadingColumnKeys.reset(); });
-        m_loadingColumnKeys.emplace();
-        m_loadingColumnKeys->reserve(MaximumColumns);
-        for (const auto& column : m_columns)
-            m_loadingColumnKeys->insert(SameTextKey(column->strColumnName()));
+        // The filed names are kept for this read only, whichever way it ends.
+        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
+        StartLoadingColumnNames();
         // Each column would find its view through the document by its ID;
         // the view is found once for the whole read (nothing read here adds
         // or removes views). Not found, each column asks as before.
@@ -429,10 +449,11 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidViewID(m_lngViewID, position)
             && m_dbsParent->clsView(position) == this)
             self = this;
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
-            if (name == "SUBCOLUMNS")
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
+            const bool spelled = name.IsSpelled("Column");
+            if (!spelled && name == "SUBCOLUMNS")
                 return true;   // an element of older files, rebuilt from the select text
-            if (!(name == "COLUMN")) {
+            if (!spelled && !(name == "COLUMN")) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
@@ -459,20 +480,16 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        // The name's key, when the duplicate test built it for the name kept.
-        QString key;
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self, key)
+        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
                                : column->LoadColumnFromXMLNode(element);
-        if (key.isNull() && m_loadingColumnKeys)
-            key = SameTextKey(column->strColumnName());
         m_columns.push_back(std::move(column));
-        if (m_loadingColumnKeys)
-            m_loadingColumnKeys->insert(key);
+        if (m_loadingColumnNames)
+            FileLoadingColumnName(lngColumnCount());
         return read;
     } catch (...) {
-        // The keys may have fallen behind the list: the walk over the
-        // columns answers again.
-        m_loadingColumnKeys.reset();
+        // The filed names may have fallen behind the list: the walk over
+        // the columns answers again.
+        m_loadingColumnNames.reset();
         ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
@@ -480,13 +497,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    QString key;
-    return LoadColumnElement(element, nullptr, key);
+    return LoadColumnElement(element, nullptr);
 }
 
-bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, QString& key)
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
 {
-    return LoadColumnElement(element, &view, key);
+    return LoadColumnElement(element, &view);
 }
 
 namespace {
@@ -500,31 +516,106 @@ int CompareHeldAlias(const QString& held, QStringView alias)
     return CompareAsciiIgnoringCase(held, alias);
 }
 
+// The select text of a picked column as the writer writes it: the first
+// element of the Column element is its strComputedValue, whose one text is
+// "alias.Name" (ASCII letters, digits and underscores). text receives that
+// text as NodeText reads it, dot the dot's position, and element the
+// element; text stays null for any other column.
+void ReadViewColumnTextAhead(const pugi::xml_node& column, pugi::xml_node& element, QString& text, qsizetype& dot)
+{
+    text = QString();
+    dot = -1;
+    pugi::xml_node child = column.first_child();
+    while (child && IsSkippedNode(child))
+        child = child.next_sibling();
+    if (!child || std::strcmp(child.name(), "strComputedValue") != 0)
+        return;
+    const char* bytes = NodeSingleText(child);
+    if (!bytes)
+        return;
+    qsizetype found = -1;
+    qsizetype length = 0;
+    for (; bytes[length]; ++length) {
+        const char c = bytes[length];
+        if (c == '.') {
+            if (found >= 0)
+                return;
+            found = length;
+        } else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) {
+            return;
+        }
+    }
+    if (found <= 0 || found >= length - 1)
+        return;
+    text = QString::fromLatin1(bytes, length);
+    dot = found;
+    element = child;
+}
+
+// True when the bytes (ASCII) are exactly the characters of text from a
+// position to its end.
+bool IsViewTextTail(const char* bytes, const QString& text, qsizetype from)
+{
+    const QChar* characters = text.constData();
+    qsizetype i = from;
+    for (; *bytes && i < text.size(); ++bytes, ++i) {
+        if (characters[i].unicode() != char16_t(static_cast<unsigned char>(*bytes)))
+            return false;
+    }
+    return *bytes == 0 && i == text.size();
+}
+
+// The characters of text from a position to its end, as a text that holds
+// text's own block instead of a copy of them. The block stays while either
+// text holds it, and a change to either makes that one a block of its own,
+// as with any shared text; the characters end where text's do.
+QString SharedViewTextTail(const QString& text, qsizetype from)
+{
+    QString::DataPointer tail = text.data_ptr();   // one more holder of the block
+    tail.setBegin(tail.data() + from);
+    tail.size -= from;
+    return QString(std::move(tail));
+}
+
 } // namespace
 
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent, QString& key)
+bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 {
-    key = QString();
     try {
-        bool read = LoadColumnAttributes(element);
+        // A column being read is held by nobody else: its own block, taken
+        // once.
+        Data& data = Own();
+        // A picked column's select text ends with the column's own name:
+        // read first, it lends the name its characters (one text for both).
+        pugi::xml_node textElement;
+        QString textAhead;
+        qsizetype aheadDot = -1;
+        try {
+            ReadViewColumnTextAhead(element, textElement, textAhead, aheadDot);
+        } catch (...) {
+            textAhead = QString();
+            textElement = pugi::xml_node();
+        }
+        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        Own().properties.strColumnName = parent ? RepairLoadedColumnName(Own().properties.strColumnName, *parent, key)
-                                            : RepairInvalidViewColumnName(Own().properties.strColumnName);
+        data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
+                                            : RepairInvalidViewColumnName(data.properties.strColumnName);
         const CView& view = parent ? *parent : ParentViewOrFailure();
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
-            if (!(name == "STRCOMPUTEDVALUE")) {
+        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
+            if (!name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE")) {
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
                                            child);
                 return true;
             }
-            Own().properties.strComputedValue = NodeText(child);
-            const QString& text = Own().properties.strComputedValue;
+            const bool ahead = child == textElement;
+            data.properties.strComputedValue = ahead ? textAhead : NodeText(child);
+            const QString& text = data.properties.strComputedValue;
             // A plain "alias.column" is its own single reference: its alias
             // is looked up among the sources here, without the parse, when
-            // the sources' aliases are ASCII.
-            qsizetype dot = -1;
-            if (viewdetail::IsPlainQualifiedName(text, dot)) {
+            // the sources' aliases are ASCII. (A text read ahead is one.)
+            qsizetype dot = aheadDot;
+            if (ahead || viewdetail::IsPlainQualifiedName(text, dot)) {
                 const QStringView alias = QStringView(text).left(dot);
                 const std::vector<::udtFromObject>& sources = view.FromObjects();
                 int found = 0;
@@ -535,17 +626,20 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                         break;
                 }
                 if (found >= 0) {
-                    Own().subColumns.clear();
+                    data.subColumns.clear();
                     // A number such as 1.5 is no reference.
                     if (found == 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
+                        // The list is made to hold its one reference (growing
+                        // an empty list costs more than its allocation).
+                        data.subColumns.reserve(1);
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         ::udtSubColumn reference;
                         reference.strAlias = held == alias ? held : alias.toString();
-                        reference.strSourceColumnName = column == Own().properties.strColumnName
-                                                            ? Own().properties.strColumnName
+                        reference.strSourceColumnName = column == data.properties.strColumnName
+                                                            ? data.properties.strColumnName
                                                             : column.toString();
-                        Own().subColumns.push_back(std::move(reference));
+                        data.subColumns.push_back(std::move(reference));
                     }
                     return true;
                 }
@@ -553,9 +647,9 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
             // Only references to a from-object of the view count.
             std::vector<::udtSubColumn> references;
             QStringList unrecognised;
-            view.ParseComputedColumnTextForSubColumns(Own().properties.strComputedValue, references, unrecognised, true,
+            view.ParseComputedColumnTextForSubColumns(data.properties.strComputedValue, references, unrecognised, true,
                                                       false);
-            Own().subColumns.clear();
+            data.subColumns.clear();
             for (::udtSubColumn& reference : references) {
                 const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
                 if (source <= 0)
@@ -565,22 +659,22 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                 const QString& alias = view.FromObjects()[size_t(source - 1)].strAlias;
                 if (reference.strAlias == alias)
                     reference.strAlias = alias;
-                if (reference.strSourceColumnName == Own().properties.strColumnName)
-                    reference.strSourceColumnName = Own().properties.strColumnName;
-                Own().subColumns.push_back(reference);
+                if (reference.strSourceColumnName == data.properties.strColumnName)
+                    reference.strSourceColumnName = data.properties.strColumnName;
+                data.subColumns.push_back(reference);
             }
             return true;
         });
         // The computed flag agrees with the references: a text that is one
         // reference and nothing else is a picked column; a text with none or
         // several is computed and named by the user.
-        if (Own().subColumns.size() == 1) {
-            const ::udtSubColumn& only = Own().subColumns.front();
-            if (Own().properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
-                Own().properties.blnComputedColumn = false;
-        } else if (!Own().properties.blnComputedColumn) {
-            Own().properties.blnComputedColumn = true;
-            Own().properties.blnUseCustomName = true;
+        if (data.subColumns.size() == 1) {
+            const ::udtSubColumn& only = data.subColumns.front();
+            if (data.properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
+                data.properties.blnComputedColumn = false;
+        } else if (!data.properties.blnComputedColumn) {
+            data.properties.blnComputedColumn = true;
+            data.properties.blnUseCustomName = true;
         }
         return read;
     } catch (...) {
@@ -590,9 +684,10 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
     }
 }
 
-bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
+bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom)
 {
     try {
+        Data& data = Own();
         // The three attributes are found in one walk over the element's.
         static const QString names[] = {QStringLiteral("strColumnName"), QStringLiteral("blnUseCustomName"),
                                         QStringLiteral("blnComputedColumn")};
@@ -608,11 +703,18 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
         }
         if (taken < 3)
             AttributeValues(element, names, values, 3);
-        Own().properties.strColumnName = AttributeText(values[0], QString(), true);
-        Own().properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
-        Own().properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
-        if (Own().properties.blnComputedColumn)
-            Own().properties.blnUseCustomName = true;
+        // A name of letters, digits and underscores no longer than a name
+        // may be is read as it stands: the same characters of the text read
+        // ahead are taken instead.
+        if (!nameSource.isNull() && values[0] && nameSource.size() - nameFrom <= objectnames::MaximumNameLength
+            && IsViewTextTail(values[0], nameSource, nameFrom))
+            data.properties.strColumnName = SharedViewTextTail(nameSource, nameFrom);
+        else
+            data.properties.strColumnName = AttributeText(values[0], QString(), true);
+        data.properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
+        data.properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
+        if (data.properties.blnComputedColumn)
+            data.properties.blnUseCustomName = true;
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnAttributes(") + strColumnName()

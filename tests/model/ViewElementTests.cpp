@@ -526,6 +526,109 @@ TEST_F(ViewElementTest, ColumnNamesAreUniqueWhateverTheirLetterCaseAndBlanks)
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
+// Columns a view holds before a column list is read count as read before it,
+// by their names without blanks at the ends; a name beyond ASCII that
+// lower-casing makes the same as one read (a Kelvin sign for K) is taken.
+// Two lists read one after the other see each other's names.
+TEST_F(ViewElementTest, ColumnsHeldBeforeAReadTakeTheirNames)
+{
+    const QString kelvin = QString(QChar(0x212A));
+    CView* view = AddView(QStringLiteral("Held"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("1"), kelvin + QStringLiteral("ey")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("2"), QStringLiteral("Total ")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("3"), QStringLiteral("Kex")));
+    const int32_t held = view->lngColumnCount();
+
+    const auto read = [&](const QStringList& names) {
+        QString columns;
+        for (const QString& name : names)
+            columns += ColumnXml(QStringLiteral("strColumnName=\"") + name + QStringLiteral("\""),
+                                 QStringLiteral("o.") + name);
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadXML(QStringLiteral("<View><Columns>") + columns + QStringLiteral("</Columns></View>")));
+        int32_t zOrder = 0;
+        EXPECT_TRUE(view->LoadViewFromXMLNode(document.doc().document_element(), zOrder));
+    };
+    read({QStringLiteral("key"), QStringLiteral("TOTAL"), QStringLiteral("kex"), QStringLiteral("Kez")});
+    read({QStringLiteral("KEZ"), QStringLiteral("Key_1"), QStringLiteral("Other")});
+
+    EXPECT_EQ(ViewColumnNames(view).mid(held),
+              (QStringList{QStringLiteral("key_1"), QStringLiteral("TOTAL_1"), QStringLiteral("kex_1"),
+                           QStringLiteral("Kez"), QStringLiteral("KEZ_1"), QStringLiteral("Key_1_1"),
+                           QStringLiteral("Other")}));
+    // Outside a read the walk over the columns gives the same answers.
+    EXPECT_TRUE(view->IsDuplicateColumnName(QStringLiteral("KEY"), 0));
+    EXPECT_TRUE(view->IsDuplicateColumnName(QStringLiteral("total"), 0));
+    EXPECT_FALSE(view->IsDuplicateColumnName(QStringLiteral("Kez_2"), 0));
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
+// A column element's names are matched ignoring letter case: the writer's
+// spelling and any other read alike.
+TEST_F(ViewElementTest, ColumnElementNamesAreMatchedIgnoringLetterCase)
+{
+    const std::vector<std::pair<QString, QString>> spellings = {
+        {QStringLiteral("Column"), QStringLiteral("strComputedValue")},
+        {QStringLiteral("COLUMN"), QStringLiteral("STRCOMPUTEDVALUE")},
+        {QStringLiteral("column"), QStringLiteral("strcomputedvalue")},
+        {QStringLiteral("Column"), QStringLiteral("StrComputedValue")},
+    };
+    for (const auto& [column, value] : spellings) {
+        SCOPED_TRACE((column + QLatin1Char('/') + value).toStdString());
+        const QString element = QStringLiteral("<") + column + QStringLiteral(" strColumnName=\"Code\"><") + value
+                                + QStringLiteral(">c.Code</") + value + QStringLiteral("></") + column
+                                + QStringLiteral(">");
+        CView* view = Load(ViewXml(QStringLiteral("<strRootName>Spelt</strRootName>"), TwoSources(), element));
+        ASSERT_EQ(view->lngColumnCount(), 1);
+        EXPECT_EQ(view->clsColumn(1)->udtColumnProperties().strColumnName, QStringLiteral("Code"));
+        EXPECT_EQ(view->clsColumn(1)->strComputedValue(), QStringLiteral("c.Code"));
+        EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("c.Code"));
+        EXPECT_FALSE(view->clsColumn(1)->IsComputed());
+    }
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
+// A picked column read from a file holds its name and its select text
+// ("alias.Name") in one text; a new name or a new select text changes that
+// one alone, and a save writes both as they are now.
+TEST_F(ViewElementTest, APickedColumnsNameAndSelectTextChangeApart)
+{
+    CView* view = Load(ViewXml(
+        QStringLiteral("<strRootName>Apart</strRootName>"), TwoSources(),
+        ColumnXml(QStringLiteral("strColumnName=\"Code\" blnUseCustomName=\"True\""), QStringLiteral("c.Code"))
+            + ColumnXml(QStringLiteral("strColumnName=\"OrderID\" blnUseCustomName=\"True\""),
+                        QStringLiteral("o.OrderID"))));
+    ASSERT_EQ(view->lngColumnCount(), 2);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+
+    udtViewColumnProperties record = view->clsColumn(1)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Client");
+    ASSERT_TRUE(view->UpdateColumn(QStringLiteral("Code"), record));
+    record = view->clsColumn(2)->udtColumnProperties();
+    record.strComputedValue = QStringLiteral("o.Code");
+    ASSERT_TRUE(view->UpdateColumn(QStringLiteral("OrderID"), record));
+
+    EXPECT_EQ(view->clsColumn(1)->udtColumnProperties().strColumnName, QStringLiteral("Client"));
+    EXPECT_EQ(view->clsColumn(1)->strComputedValue(), QStringLiteral("c.Code"));
+    EXPECT_EQ(view->clsColumn(2)->udtColumnProperties().strColumnName, QStringLiteral("OrderID"));
+    EXPECT_EQ(view->clsColumn(2)->strComputedValue(), QStringLiteral("o.Code"));
+    const QString saved = Save(view, 0);
+    EXPECT_TRUE(saved.contains(QStringLiteral("strColumnName=\"Client\"")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<strComputedValue>c.Code</strComputedValue>")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("strColumnName=\"OrderID\"")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<strComputedValue>o.Code</strComputedValue>")));
+    EXPECT_FALSE(saved.contains(QStringLiteral("o.OrderID")));
+
+    // The snapshot taken before the changes keeps the columns as read.
+    const CView* kept = snapshot->clsView(snapshot->GetViewIndexFromID(view->lngViewID()));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->clsColumn(1)->udtColumnProperties().strColumnName, QStringLiteral("Code"));
+    EXPECT_EQ(kept->clsColumn(1)->strComputedValue(), QStringLiteral("c.Code"));
+    EXPECT_EQ(kept->clsColumn(2)->udtColumnProperties().strColumnName, QStringLiteral("OrderID"));
+    EXPECT_EQ(kept->clsColumn(2)->strComputedValue(), QStringLiteral("o.OrderID"));
+}
+
 TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
 {
     QString sources;
