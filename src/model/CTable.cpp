@@ -64,14 +64,8 @@ bool HaveSameColumnNames(const std::vector<const CUniqueConstraint*>& first,
     if (first.size() != second.size())
         return false;
     for (size_t i = 0; i < first.size(); ++i) {
-        const int32_t count = first[i]->lngColumnCount();
-        if (second[i]->lngColumnCount() != count)
+        if (!first[i]->HasSameColumnNamesAs(*second[i]))
             return false;
-        for (int32_t column = 1; column <= count; ++column) {
-            if (first[i]->udtUniqueConstraintColumn(column).strColumnName
-                != second[i]->udtUniqueConstraintColumn(column).strColumnName)
-                return false;
-        }
     }
     return true;
 }
