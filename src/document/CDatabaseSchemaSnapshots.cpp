@@ -23,6 +23,7 @@ namespace {
 UniqueConstraintsByTable GatherUniqueConstraintsByTable(const CDatabaseSchema& document)
 {
     UniqueConstraintsByTable byTable;
+    byTable.reserve(document.UniqueConstraints().Count());
     for (const CUniqueConstraint* constraint : document.UniqueConstraints())
         byTable[constraint->lngParentTableID()].push_back(constraint);
     return byTable;

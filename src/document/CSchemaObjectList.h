@@ -112,6 +112,7 @@ public:
             m_blnDense = false;
         m_objects.push_back(std::move(object));
         m_sequences.push_back(sequence);
+        m_mappedIDs.push_back(id);
         MapFirst(id, sequence);
         return Count();
     }
@@ -124,19 +125,20 @@ public:
             return nullptr;
         const size_t at = size_t(index - 1);
         const uint32_t sequence = m_sequences[at];
+        const int32_t id = m_mappedIDs[at];
         std::unique_ptr<T> removed = std::move(m_objects[at]);
         m_objects.erase(m_objects.begin() + std::ptrdiff_t(at));
         m_sequences.erase(m_sequences.begin() + std::ptrdiff_t(at));
+        m_mappedIDs.erase(m_mappedIDs.begin() + std::ptrdiff_t(at));
         if (at < m_sequences.size())
             m_blnDense = false;
-        const int32_t id = SchemaObjectKind<T>::ID(*removed);
         const auto entry = m_sequenceOfID.constFind(id);
         if (entry != m_sequenceOfID.constEnd() && entry.value() == sequence) {
             m_sequenceOfID.remove(id);
             // Another object with the same ID now answers for it.
             if (m_lngDuplicateIDs > 0) {
                 for (size_t i = at; i < m_objects.size(); ++i) {
-                    if (SchemaObjectKind<T>::ID(*m_objects[i]) == id) {
+                    if (m_mappedIDs[i] == id) {
                         m_sequenceOfID.insert(id, m_sequences[i]);
                         --m_lngDuplicateIDs;
                         break;
@@ -179,13 +181,14 @@ public:
         const size_t a = size_t(first - 1);
         const size_t b = size_t(second - 1);
         std::swap(m_objects[a], m_objects[b]);
+        std::swap(m_mappedIDs[a], m_mappedIDs[b]);
         if (m_blnRefilling || m_lngDuplicateIDs > 0) {
             RebuildIDMap();
             return true;
         }
         // Each object takes the sequence number of the place it now holds.
         for (const size_t at : {a, b})
-            m_sequenceOfID[SchemaObjectKind<T>::ID(*m_objects[at])] = m_sequences[at];
+            m_sequenceOfID[m_mappedIDs[at]] = m_sequences[at];
         return true;
     }
 
@@ -198,6 +201,7 @@ public:
         }
         m_objects.clear();
         m_sequences.clear();
+        m_mappedIDs.clear();
         m_sequenceOfID.clear();
         m_lngDuplicateIDs = 0;
         m_blnDense = true;
@@ -234,24 +238,32 @@ public:
         // Into an empty collection the copies come in the source's order
         // with the source's IDs: the source's numbering and map are taken
         // over (the map is shared until either collection changes it) when
-        // they answer for every copy as a new map would.
+        // they answer for every copy as a new map would, that is when every
+        // copy came out with the ID its source is mapped under (checked as
+        // each copy is made, while it is at hand).
+        bool sameIDs = true;
         try {
-            for (const auto& object : source.m_objects)
-                m_objects.push_back(copy(*object));
+            for (size_t i = 0; i < source.m_objects.size(); ++i) {
+                m_objects.push_back(copy(*source.m_objects[i]));
+                if (SchemaObjectKind<T>::ID(*m_objects.back()) != source.m_mappedIDs[i])
+                    sameIDs = false;
+            }
         } catch (...) {
             // The copies made so far stay, numbered and mapped.
-            m_sequences.resize(m_objects.size());
             RebuildIDMap();
             throw;
         }
+        if (!sameIDs) {
+            RebuildIDMap();
+            return;
+        }
         m_sequences = source.m_sequences;
+        m_mappedIDs = source.m_mappedIDs;
         m_sequenceOfID = source.m_sequenceOfID;
         m_nextSequence = source.m_nextSequence;
         m_lngDuplicateIDs = source.m_lngDuplicateIDs;
         m_blnDense = source.m_blnDense;
         m_lngSparseLookups = 0;
-        if (!IsIDMapInStep())
-            RebuildIDMap();
     }
 
     // Makes this collection hold as many objects as the source. Surplus
@@ -270,29 +282,36 @@ public:
     template <typename Refill, typename MakeCopy, typename AfterEach>
     void RefillFrom(const CSchemaObjectList& source, Refill&& refill, MakeCopy&& copy, AfterEach&& afterEach)
     {
+        // The map stays when the same number of objects came out with the
+        // IDs they are mapped under; any other refill maps them anew.
         struct RefillScope {
             const CSchemaObjectList& list;
+            bool sameShape = true;
             explicit RefillScope(const CSchemaObjectList& owner) : list(owner) { list.m_blnRefilling = true; }
             ~RefillScope()
             {
                 list.m_blnRefilling = false;
-                if (!list.IsIDMapInStep())
+                if (!sameShape || !list.IsIDMapInStep())
                     list.RebuildIDMap();
             }
         } scope(*this);
         const size_t wanted = source.m_objects.size();
         while (m_objects.size() > wanted) {
+            scope.sameShape = false;
             m_objects.back()->Clear();
             m_objects.pop_back();
             m_sequences.pop_back();
+            m_mappedIDs.pop_back();
         }
         const size_t kept = m_objects.size();
         for (size_t i = 0; i < wanted; ++i) {
             if (i < kept) {
                 refill(*m_objects[i], *source.m_objects[i]);
             } else {
+                scope.sameShape = false;
                 m_objects.push_back(copy(*source.m_objects[i]));
                 m_sequences.push_back(m_nextSequence++);
+                m_mappedIDs.push_back(SchemaObjectKind<T>::ID(*m_objects.back()));
             }
             afterEach(int32_t(i + 1));
         }
@@ -338,18 +357,16 @@ private:
         return int32_t(found - m_sequences.begin()) + 1;
     }
 
-    // True when the map already answers for every object as RebuildIDMap
-    // would make it: consecutive sequence numbers, one entry per object, each
-    // ID mapped to its own object's number (a refill that kept every ID).
+    // True when the map already answers for every object: every object
+    // still has the ID it is mapped under. The map always holds exactly what
+    // mapping m_mappedIDs in order gives (every step that changes the map
+    // changes both), so no entry needs looking up.
     bool IsIDMapInStep() const
     {
-        if (!m_blnDense || m_lngDuplicateIDs != 0 || size_t(m_sequenceOfID.size()) != m_objects.size())
+        if (m_mappedIDs.size() != m_objects.size())
             return false;
         for (size_t i = 0; i < m_objects.size(); ++i) {
-            if (m_sequences[i] != m_sequences.front() + uint32_t(i))
-                return false;
-            const auto found = m_sequenceOfID.constFind(SchemaObjectKind<T>::ID(*m_objects[i]));
-            if (found == m_sequenceOfID.constEnd() || found.value() != m_sequences[i])
+            if (SchemaObjectKind<T>::ID(*m_objects[i]) != m_mappedIDs[i])
                 return false;
         }
         return true;
@@ -361,9 +378,12 @@ private:
         m_sequenceOfID.clear();
         m_sequenceOfID.reserve(qsizetype(m_objects.size()));
         m_lngDuplicateIDs = 0;
+        m_sequences.resize(m_objects.size());
+        m_mappedIDs.resize(m_objects.size());
         for (size_t i = 0; i < m_objects.size(); ++i) {
             m_sequences[i] = uint32_t(i + 1);
-            MapFirst(SchemaObjectKind<T>::ID(*m_objects[i]), m_sequences[i]);
+            m_mappedIDs[i] = SchemaObjectKind<T>::ID(*m_objects[i]);
+            MapFirst(m_mappedIDs[i], m_sequences[i]);
         }
         m_nextSequence = uint32_t(m_objects.size() + 1);
         m_blnDense = true;
@@ -374,6 +394,10 @@ private:
     // One sequence number per position, rising with the position; an object
     // keeps its number while others are removed before it.
     mutable std::vector<uint32_t> m_sequences;
+    // One ID per position: the ID the object there is mapped under. The map
+    // is what mapping these in order gives; an object found with another ID
+    // (a refill gave it one) has the map built again.
+    mutable std::vector<int32_t> m_mappedIDs;
     // Object ID to the sequence number of the first object with that ID.
     // (Shared with the collection of a copy of the document until either changes.)
     mutable QHash<int32_t, uint32_t> m_sequenceOfID;

@@ -173,8 +173,15 @@ void CColumn::Clear()
     ReplaceRecord(::udtColumnProperties());
 }
 
+void CColumn::NoteRecordWritten()
+{
+    if (m_tblHolder)
+        m_tblHolder->NoteColumnRecordWritten();
+}
+
 void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 {
+    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = record;
     else
@@ -183,6 +190,7 @@ void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 
 void CColumn::ReplaceRecord(::udtColumnProperties&& record)
 {
+    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = std::move(record);
     else
@@ -223,6 +231,7 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
         // The source's record is taken over, shared until either writes.
         if (m_tblHolder && source.Record().strColumnName != Record().strColumnName)
             m_tblHolder->NoteColumnRenamed(Record().strColumnName, source.Record().strColumnName);
+        NoteRecordWritten();
         m_record = source.m_record;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::Copy"));

@@ -192,9 +192,12 @@ private:
     const ::udtColumnProperties& Record() const { return m_record->values; }
     ::udtColumnProperties& WritableRecord()
     {
+        NoteRecordWritten();
         m_record.detach();
         return m_record->values;
     }
+    // Tells the table holding the column that a record of its list changes.
+    void NoteRecordWritten();
     void ReplaceRecord(const ::udtColumnProperties& record);
     void ReplaceRecord(::udtColumnProperties&& record);
     bool SharesRecordWith(const CColumn& other) const { return m_record == other.m_record; }

@@ -46,7 +46,9 @@ void CComment::CopyComment(const CComment& source, CDatabaseSchema* document)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         SetDatabaseSchema(document, source.m_lngCommentID);
-        m_properties = source.m_properties;
+        // A restore mostly finds the same texts: only a change is written.
+        if (!(m_properties == source.m_properties))
+            m_properties = source.m_properties;
         // Straight into the field: the loading rule is no concern of a copy.
         m_blnDirty = source.m_blnDirty;
         DeleteDisplayBuffer();

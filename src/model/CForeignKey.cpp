@@ -67,8 +67,12 @@ void CForeignKey::CopyForeignKey(const CForeignKey* source, CDatabaseSchema* doc
         SetDatabaseSchema(document, source->m_lngForeignKeyID, true);
         SetTableIDs(source->m_lngParentTableID, source->m_lngChildTableID);
         m_lngConstraintID = source->m_lngConstraintID;
-        m_udtProperties = source->m_udtProperties;
-        m_udtColumns = source->m_udtColumns;
+        // A restore mostly finds what the key holds (often the same texts):
+        // only what differs is written.
+        if (!(m_udtProperties == source->m_udtProperties))
+            m_udtProperties = source->m_udtProperties;
+        if (m_udtColumns != source->m_udtColumns)
+            m_udtColumns = source->m_udtColumns;
         if (m_udtColumns.empty())
             m_udtColumns.resize(1);
         if (m_clsForeignKeyDrawing && source->m_clsForeignKeyDrawing)

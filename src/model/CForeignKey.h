@@ -31,12 +31,16 @@ struct udtForeignKeyProperties {
     bool blnUpdateCascade = false;
     bool blnDeleteCascade = false;
     int32_t lngReferenceCount = 0;
+
+    bool operator==(const udtForeignKeyProperties&) const = default;
 };
 
 struct udtForeignKeyColumn {
     QString strChildTableColumnName;
     QString strParentTableColumnName;
     QString strParentTableColumnDataType;
+
+    bool operator==(const udtForeignKeyColumn&) const = default;
 };
 
 // A 1-based pair list as the key and its editor exchange it (element 0 unused).

@@ -10,6 +10,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
 
 using objectnames::NamePattern;
 
@@ -17,6 +18,18 @@ namespace {
 
 // The naming-convention kind of tables.
 const QString kTableKind = QStringLiteral("Table");
+
+// The counter behind every table's records stamp.
+std::atomic<uint64_t> g_tableRecordsStamps{0};
+
+// Stores the value unless the target holds an equal one already: a restore
+// from a snapshot sharing its texts then writes nothing.
+template <typename T>
+void StoreTableValueIfDifferent(T& target, const T& value)
+{
+    if (!(target == value))
+        target = value;
+}
 
 // Everything a table's full names are built from besides the root: the
 // convention's items (by their stamp), the naming switch, the references
@@ -51,14 +64,8 @@ bool HaveSameColumnNames(const std::vector<const CUniqueConstraint*>& first,
     if (first.size() != second.size())
         return false;
     for (size_t i = 0; i < first.size(); ++i) {
-        const int32_t count = first[i]->lngColumnCount();
-        if (second[i]->lngColumnCount() != count)
+        if (!first[i]->HasSameColumnNamesAs(*second[i]))
             return false;
-        for (int32_t column = 1; column <= count; ++column) {
-            if (first[i]->udtUniqueConstraintColumn(column).strColumnName
-                != second[i]->udtUniqueConstraintColumn(column).strColumnName)
-                return false;
-        }
     }
     return true;
 }
@@ -153,9 +160,13 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
             m_columns.push_back(std::move(column));
         }
         // The same names as the source's: its counts are taken over whole
-        // (shared until either table changes its columns).
+        // (shared until either table changes its columns). The same records
+        // too: the records stamp and what it answers for come along.
         m_columnNameCounts = source.m_columnNameCounts;
         m_lngColumnsStamp = source.m_lngColumnsStamp;
+        m_lngRecordsStamp = source.RecordsStamp();
+        m_blnRecordsChanged = false;
+        m_primaryKeyColumnsMemo = source.m_primaryKeyColumnsMemo;
         m_tableNameMemo = source.m_tableNameMemo;
         m_primaryKeyNameMemo = source.m_primaryKeyNameMemo;
         m_strDuplicateSuffix = source.m_strDuplicateSuffix;
@@ -199,11 +210,13 @@ void CTable::RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotD
                               const std::vector<const CUniqueConstraint*>& snapshotConstraints)
 {
     if (CompareTableAppearanceProperties(snapshot, snapshotDocument, ownConstraints, snapshotConstraints)) {
-        m_properties = snapshot.m_properties;
-        m_strPrimaryKeyReferencesPrefix = snapshot.m_strPrimaryKeyReferencesPrefix;
-        m_strDuplicateSuffix = snapshot.m_strDuplicateSuffix;
-        m_tableNameMemo = snapshot.m_tableNameMemo;
-        m_primaryKeyNameMemo = snapshot.m_primaryKeyNameMemo;
+        // Mostly the snapshot holds what the table holds (often the same
+        // texts): only what differs is written.
+        StoreTableValueIfDifferent(m_properties, snapshot.m_properties);
+        StoreTableValueIfDifferent(m_strPrimaryKeyReferencesPrefix, snapshot.m_strPrimaryKeyReferencesPrefix);
+        StoreTableValueIfDifferent(m_strDuplicateSuffix, snapshot.m_strDuplicateSuffix);
+        StoreTableValueIfDifferent(m_tableNameMemo, snapshot.m_tableNameMemo);
+        StoreTableValueIfDifferent(m_primaryKeyNameMemo, snapshot.m_primaryKeyNameMemo);
         m_blnDirty = snapshot.m_blnDirty;
         setBlnBeingEdited(snapshot.m_blnBeingEdited);
     } else {
@@ -307,7 +320,10 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
         || m_columns.size() != other.m_columns.size())
         return false;
-    for (size_t i = 0; i < m_columns.size(); ++i) {
+    // A table and its copy whose columns both left alone hold the same
+    // records: no column is read.
+    const bool sharedRecords = SharesColumnRecordsWith(other);
+    for (size_t i = 0; !sharedRecords && i < m_columns.size(); ++i) {
         // Columns holding one record (a copy and its source) are equal: their
         // records are not read.
         if (m_columns[i]->SharesRecordWith(*other.m_columns[i]))
@@ -323,12 +339,43 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
     }
     // The names last: they are built through each document's convention,
     // each table name once. Equal records carry equal key flags; the first
-    // key column ends the search.
-    const bool hasPrimaryKeyColumns = HasPrimaryKeyColumns();
+    // key column ends the search, whose answer is remembered.
+    const bool hasPrimaryKeyColumns = RememberedHasPrimaryKeyColumns();
     const QString mineName = strTableName();
     const QString theirName = other.strTableName();
     return mineName == theirName
            && PrimaryKeyNameOf(mineName, hasPrimaryKeyColumns) == other.PrimaryKeyNameOf(theirName, hasPrimaryKeyColumns);
+}
+
+uint64_t CTable::RecordsStamp() const
+{
+    if (m_blnRecordsChanged) {
+        m_lngRecordsStamp = g_tableRecordsStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+        m_blnRecordsChanged = false;
+    }
+    return m_lngRecordsStamp;
+}
+
+bool CTable::SharesColumnRecordsWith(const CTable& other) const
+{
+    return m_columns.size() == other.m_columns.size() && m_lngColumnsStamp == other.m_lngColumnsStamp
+           && RecordsStamp() == other.RecordsStamp();
+}
+
+bool CTable::RememberedHasPrimaryKeyColumns() const
+{
+    PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
+    const uint64_t recordsStamp = RecordsStamp();
+    if (memo.blnBuilt && memo.lngRecordsStamp == recordsStamp && memo.lngColumnsStamp == m_lngColumnsStamp
+        && memo.lngCount == m_columns.size())
+        return memo.blnHasPrimaryKeyColumns;
+    const bool found = HasPrimaryKeyColumns();
+    memo.blnBuilt = true;
+    memo.blnHasPrimaryKeyColumns = found;
+    memo.lngRecordsStamp = recordsStamp;
+    memo.lngColumnsStamp = m_lngColumnsStamp;
+    memo.lngCount = m_columns.size();
+    return found;
 }
 
 // ---- Properties ---------------------------------------------------------------------------
@@ -517,7 +564,7 @@ QString CTable::strTableNameWithOwner() const
 QString CTable::strTablePrimaryKeyName() const
 {
     try {
-        if (!HasPrimaryKeyColumns())
+        if (!RememberedHasPrimaryKeyColumns())
             return QString();
         return PrimaryKeyNameOf(strTableName(), true);
     } catch (...) {

@@ -57,6 +57,8 @@ struct udtTableProperties {
     int32_t lngLeft = 0;
     int32_t lngHeight = 0;
     int32_t lngWidth = 0;
+
+    bool operator==(const udtTableProperties&) const = default;
 };
 
 class CTable {
@@ -287,6 +289,9 @@ private:
     // Called by a column of the list whose name changes.
     friend class CColumn;
     void NoteColumnRenamed(const QString& oldName, const QString& newName);
+    // Called by a column of the list before it writes its record, and by
+    // the list whenever a column enters it.
+    void NoteColumnRecordWritten() { m_blnRecordsChanged = true; }
     void CountColumnName(const QString& name, int32_t change);
     int32_t CountOfColumnName(const QString& columnName) const;
     // The number of columns of each name, by SameTextKey: a name absent
@@ -334,15 +339,43 @@ private:
         bool blnUseNamingConvention = false;
         udtNamingConventionItem udtCustomItem;
         QString strFullName;
+
+        bool operator==(const TableNameMemo&) const = default;
     };
     struct PrimaryKeyNameMemo {
         bool blnBuilt = false;
         uint64_t lngStamp = 0;
         QString strTableName;
         QString strName;
+
+        bool operator==(const PrimaryKeyNameMemo&) const = default;
     };
     mutable TableNameMemo m_tableNameMemo;
     mutable PrimaryKeyNameMemo m_primaryKeyNameMemo;
+
+    // Stands for the records of the columns: a fresh number from one counter
+    // of the program, taken when it is read after a column of the list wrote
+    // its record or a column entered the list (m_blnRecordsChanged notes
+    // that). A copy takes the source's with its columns, which share their
+    // records. Two tables with the same records stamp, the same columns
+    // stamp and as many columns hold the same records at every position:
+    // neither table changed a record or its list since one was copied from
+    // the other (taking a column out or moving one moves the columns stamp).
+    mutable uint64_t m_lngRecordsStamp = 0;
+    mutable bool m_blnRecordsChanged = false;
+    uint64_t RecordsStamp() const;
+    bool SharesColumnRecordsWith(const CTable& other) const;
+    // Whether a column is a primary-key column, remembered with the stamps
+    // and the count it was found under; a copy takes it over.
+    struct PrimaryKeyColumnsMemo {
+        bool blnBuilt = false;
+        bool blnHasPrimaryKeyColumns = false;
+        uint64_t lngRecordsStamp = 0;
+        uint64_t lngColumnsStamp = 0;
+        size_t lngCount = 0;
+    };
+    mutable PrimaryKeyColumnsMemo m_primaryKeyColumnsMemo;
+    bool RememberedHasPrimaryKeyColumns() const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngTableID = 0;

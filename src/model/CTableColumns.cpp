@@ -51,6 +51,7 @@ void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
         MarkColumnsChanged();
     m_columns.insert(m_columns.begin() + (position - 1), std::move(column));
     held->m_tblHolder = this;
+    NoteColumnRecordWritten();
     CountColumnName(held->Record().strColumnName, 1);
 }
 
@@ -64,6 +65,7 @@ void CTable::AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey)
     CColumn* held = column.get();
     m_columns.push_back(std::move(column));
     held->m_tblHolder = this;
+    NoteColumnRecordWritten();
     m_columnNameCounts.insert(std::move(nameKey), ColumnNameEntry{1, lngColumnCount(), m_lngColumnsStamp});
 }
 

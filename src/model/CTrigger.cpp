@@ -87,7 +87,9 @@ void CTrigger::CopyTrigger(const CTrigger& source, CDatabaseSchema* document)
         m_dbsParent = document;
         m_lngTriggerID = source.m_lngTriggerID;
         m_lngParentTableID = source.m_lngParentTableID;
-        m_properties = source.m_properties;
+        // A restore mostly finds the same texts: only a change is written.
+        if (!(m_properties == source.m_properties))
+            m_properties = source.m_properties;
         m_blnBeingEdited = source.m_blnBeingEdited;
         m_blnDirty = source.m_blnDirty;
     } catch (...) {

@@ -56,8 +56,12 @@ void CUniqueConstraint::CopyUniqueConstraint(const CUniqueConstraint* source, CD
         m_dbsParent = document;
         m_lngUniqueConstraintID = source->m_lngUniqueConstraintID;
         m_lngParentTableID = source->m_lngParentTableID;
-        m_udtProperties = source->m_udtProperties;
-        m_udtColumns = source->m_udtColumns;
+        // A restore mostly finds what the constraint holds (often the same
+        // texts): only what differs is written.
+        if (!(m_udtProperties == source->m_udtProperties))
+            m_udtProperties = source->m_udtProperties;
+        if (m_udtColumns != source->m_udtColumns)
+            m_udtColumns = source->m_udtColumns;
         if (m_udtColumns.empty())
             m_udtColumns.resize(1);
         m_blnBeingEdited = source->m_blnBeingEdited;

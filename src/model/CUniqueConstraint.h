@@ -23,12 +23,16 @@ struct udtUniqueConstraintProperties {
     QString strRootName;
     udtNamingConventionItem udtNamingItem;
     int32_t enuIndexType = 1;   // 0 clustered, 1 non-clustered
+
+    bool operator==(const udtUniqueConstraintProperties&) const = default;
 };
 
 struct udtUniqueConstraintColumn {
     QString strColumnName;
     int32_t lngColumnIndex = 0;   // 1-based position in the table; 0 when unknown
     QString strDataType;
+
+    bool operator==(const udtUniqueConstraintColumn&) const = default;
 };
 
 class CUniqueConstraint {
@@ -60,6 +64,18 @@ public:
     // Copy of one column record (0..count; outside logs error 9, empty record).
     ::udtUniqueConstraintColumn udtUniqueConstraintColumn(int32_t index) const;
     int32_t lngColumnCount() const;
+    // True when both hold as many columns and each has the same name as its
+    // counterpart, in order and letter for letter (no record is copied).
+    bool HasSameColumnNamesAs(const CUniqueConstraint& other) const
+    {
+        if (m_udtColumns.size() != other.m_udtColumns.size())
+            return false;
+        for (size_t i = 1; i < m_udtColumns.size(); ++i) {
+            if (m_udtColumns[i].strColumnName != other.m_udtColumns[i].strColumnName)
+                return false;
+        }
+        return true;
+    }
 
     bool blnDirty() const;
     void setBlnDirty(bool value);

@@ -220,7 +220,9 @@ void CView::RestoreView(const CView& snapshot)
         // walk over the columns answers both questions then.
         const bool sameColumns = HasSameColumnsAs(snapshot);
         if (CompareAppearance(snapshot, !sameColumns)) {
-            m_properties = snapshot.m_properties;
+            // Mostly the same texts: only a change is written.
+            if (!(m_properties == snapshot.m_properties))
+                m_properties = snapshot.m_properties;
             CopyFromObjects(snapshot);
             if (!sameColumns)
                 CopyColumns(snapshot);

@@ -304,3 +304,52 @@ TEST_F(DocumentTest, ChangesInPlaceAfterASnapshotLeaveItAndARestoreUndoesThemOnT
     EXPECT_EQ(snapshot->clsIndex(snapshot->GetIndexIndexFromID(other->lngIndexID()))->lngColumnCount(), 1);
     EXPECT_EQ(Digest(*snapshot), before);
 }
+
+// A restore writes only the values that differ from the snapshot's: a
+// comment, a trigger, a unique constraint and a foreign key changed after the
+// snapshot come back on the same objects, and a second restore, with nothing
+// to put back, leaves the document as it is.
+TEST_F(DocumentTest, RestoreBringsBackChangedCommentsTriggersConstraintsAndKeysInPlace)
+{
+    const EveryKind made = AddEveryKind();
+    dbs->setBlnDirty(false);
+    const QString before = Digest(*dbs);
+    const udtCommentProperties comment = made.comment->udtCommentProperties();
+    const udtTriggerProperties trigger = made.trigger->udtTriggerProperties();
+    const udtUniqueConstraintProperties constraint = made.constraint->udtUniqueConstraintProperties();
+    const udtForeignKeyProperties key = made.key->udtForeignKeyProperties();
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+
+    made.comment->setClsColumn(QStringLiteral("Changed text"));
+    made.comment->setStrCommentTitle(QStringLiteral("Changed title"));
+    udtTriggerProperties changedTrigger = trigger;
+    changedTrigger.strTriggerSQL = QStringLiteral("PRINT 'changed'");
+    changedTrigger.blnDelete = !trigger.blnDelete;
+    made.trigger->setUdtTriggerProperties(changedTrigger);
+    udtUniqueConstraintProperties changedConstraint = constraint;
+    changedConstraint.blnUseCustomName = true;
+    changedConstraint.strRootName = QStringLiteral("Other");
+    made.constraint->setUdtUniqueConstraintProperties(changedConstraint);
+    udtForeignKeyProperties changedKey = key;
+    changedKey.blnDeleteCascade = !key.blnDeleteCascade;
+    changedKey.blnUseCustomName = true;
+    changedKey.strRootName = QStringLiteral("Other");
+    made.key->setUdtForeignKeyProperties(changedKey);
+    ASSERT_NE(Digest(*dbs), before);
+    ASSERT_NE(made.comment->udtCommentProperties(), comment);
+    ASSERT_NE(made.trigger->udtTriggerProperties(), trigger);
+    ASSERT_NE(made.constraint->udtUniqueConstraintProperties(), constraint);
+    ASSERT_NE(made.key->udtForeignKeyProperties(), key);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+        EXPECT_EQ(Digest(*dbs), before);
+        EXPECT_EQ(dbs->clsComment(1), made.comment);
+        EXPECT_EQ(made.comment->udtCommentProperties(), comment);
+        EXPECT_EQ(made.trigger->udtTriggerProperties(), trigger);
+        EXPECT_EQ(made.constraint->udtUniqueConstraintProperties(), constraint);
+        EXPECT_EQ(made.key->udtForeignKeyProperties(), key);
+    }
+    EXPECT_EQ(Digest(*snapshot), before);
+}

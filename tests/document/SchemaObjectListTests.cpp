@@ -311,6 +311,120 @@ TEST(SchemaObjectList, CopiesAndRefillsAnswerLookupsAsAScanDoes)
     EXPECT_EQ(ListItem::alive, 0);
 }
 
+// A refill or a copy keeps the map it has when every object came out with
+// the ID it is mapped under; the checks below change IDs where the map
+// cannot see it coming: at a position both lists hold, after swaps and
+// moves, in copies of lists that were themselves swapped.
+TEST(SchemaObjectList, MapsKeptThroughRefillsAndCopiesFollowEveryIDChange)
+{
+    List list;
+    for (const int32_t id : {1, 2, 3, 4})
+        list.Append(Make(id));
+    List snapshot;
+    snapshot.AppendCopiesOf(list, [](const ListItem& item) { return Make(item.id); });
+    ASSERT_TRUE(list.Swap(1, 4));
+    ASSERT_TRUE(list.Move(2, 3));
+    EXPECT_EQ(ListIDs(list), (std::vector<int32_t>{4, 3, 2, 1}));
+    EXPECT_EQ(list.IndexFromID(4), 1);
+    EXPECT_EQ(snapshot.IndexFromID(4), 4) << "the copy's map is its own";
+
+    // Same count, every ID moved: the refill must not keep the old map.
+    list.RefillFrom(
+        snapshot, [](ListItem& own, const ListItem& from) { own.id = from.id; },
+        [](const ListItem& from) { return Make(from.id); });
+    for (const int32_t id : {1, 2, 3, 4})
+        EXPECT_EQ(list.IndexFromID(id), id) << id;
+
+    // Same count, one ID new to both.
+    snapshot.Item(2)->id = 20;
+    list.RefillFrom(
+        snapshot, [](ListItem& own, const ListItem& from) { own.id = from.id; },
+        [](const ListItem& from) { return Make(from.id); });
+    EXPECT_EQ(list.IndexFromID(20), 2);
+    EXPECT_EQ(list.IndexFromID(2), 0);
+
+    // A refill that changes nothing keeps answering.
+    list.RefillFrom(
+        snapshot, [](ListItem&, const ListItem&) {}, [](const ListItem& from) { return Make(from.id); });
+    EXPECT_EQ(list.IndexFromID(20), 2);
+    EXPECT_EQ(list.IndexFromID(4), 4);
+
+    // A copy of a list whose objects were swapped, and a copy whose copier
+    // gives one object another ID.
+    ASSERT_TRUE(list.Swap(2, 3));
+    List swappedCopy;
+    swappedCopy.AppendCopiesOf(list, [](const ListItem& item) { return Make(item.id); });
+    EXPECT_EQ(ListIDs(swappedCopy), (std::vector<int32_t>{1, 3, 20, 4}));
+    for (const int32_t id : {1, 3, 20, 4})
+        EXPECT_EQ(swappedCopy.IndexFromID(id), Scan(swappedCopy, id)) << id;
+    List renumbered;
+    renumbered.AppendCopiesOf(list, [](const ListItem& item) { return Make(item.id == 3 ? 30 : item.id); });
+    EXPECT_EQ(renumbered.IndexFromID(30), 2);
+    EXPECT_EQ(renumbered.IndexFromID(3), 0);
+    renumbered.RemoveAt(1);
+    EXPECT_EQ(renumbered.IndexFromID(30), 1);
+    EXPECT_EQ(renumbered.IndexFromID(4), 3);
+
+    list.Clear();
+    snapshot.Clear();
+    swappedCopy.Clear();
+    renumbered.Clear();
+    EXPECT_EQ(ListItem::alive, 0);
+}
+
+TEST(SchemaObjectList, SwapsMovesRefillsAndCopiesAnswerLookupsAsAScanDoes)
+{
+    std::mt19937 random(34);
+    List list;
+    std::vector<std::unique_ptr<List>> copies;
+    int32_t nextID = 1;
+    for (int step = 0; step < 4000; ++step) {
+        const int action = int(random() % 14);
+        List& target = copies.empty() || random() % 3 != 0 ? list : *copies[random() % copies.size()];
+        const int32_t count = target.Count();
+        if (action < 3 || count == 0) {
+            const bool again = count > 0 && random() % 6 == 0;
+            target.Append(Make(again ? target.Item(int32_t(random() % count) + 1)->id : nextID++));
+        } else if (action < 5) {
+            target.RemoveAt(int32_t(random() % count) + 1);
+        } else if (action == 5) {
+            target.Swap(int32_t(random() % count) + 1, int32_t(random() % count) + 1);
+        } else if (action == 6) {
+            target.Move(int32_t(random() % count) + 1, int32_t(random() % count) + 1);
+        } else if (action == 7) {
+            auto copy = std::make_unique<List>();
+            const List& from = copies.empty() || random() % 2 ? list : *copies[random() % copies.size()];
+            copy->AppendCopiesOf(from, [](const ListItem& item) { return Make(item.id); });
+            if (copies.size() == 3) {
+                copies.front()->Clear();
+                copies.erase(copies.begin());
+            }
+            copies.push_back(std::move(copy));
+        } else if (action == 8 && !copies.empty()) {
+            // Most refills keep the count; some give a position another ID.
+            const List& from = *copies[random() % copies.size()];
+            const bool renumber = random() % 4 == 0;
+            list.RefillFrom(
+                from,
+                [&](ListItem& own, const ListItem& source) {
+                    own.id = renumber && source.id % 5 == 0 ? source.id + 1 : source.id;
+                },
+                [](const ListItem& source) { return Make(source.id); });
+        } else {
+            for (const List* checked : {&list, &target}) {
+                for (int look = 0; look < 4; ++look) {
+                    const int32_t id = int32_t(random() % (nextID + 2));
+                    ASSERT_EQ(checked->IndexFromID(id), Scan(*checked, id)) << "step " << step << " id " << id;
+                }
+            }
+        }
+    }
+    list.Clear();
+    for (const auto& copy : copies)
+        copy->Clear();
+    EXPECT_EQ(ListItem::alive, 0);
+}
+
 TEST(SchemaObjectList, AppendCopiesKeepTheSourceOrder)
 {
     List source;

@@ -4,6 +4,9 @@
 #include "CUniqueConstraint.h"
 #include "TableTestFixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 int RenameCalls(const tabletest::TestWindow& window, int32_t id)
@@ -615,4 +618,124 @@ TEST_F(TableTest, ComparisonWithASnapshotFollowsTheKeyColumns)
     EXPECT_TRUE(plain->strTablePrimaryKeyName().isEmpty());
     EXPECT_TRUE(table->CompareTableAppearanceProperties(*snapshot->clsTable(1), snapshot.get()));
     EXPECT_TRUE(plain->CompareTableAppearanceProperties(*snapshot->clsTable(2), snapshot.get()));
+}
+
+// A table and its copy compare their column records without reading them
+// while neither changed its columns (the records stamp); every change on
+// either side, including one that keeps the column count, must still be
+// seen. Each case starts from a table and a copy that compare equal.
+TEST_F(TableTest, ComparisonWithACopyFollowsEveryColumnChangeOnEitherSide)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CTable& live, CTable& copy)> change;
+        bool same;
+    };
+    const auto setType = [](CTable& table, int32_t position, const QString& dataType) {
+        udtColumnProperties record = table.clsColumn(position)->udtColumnProperties();
+        record.strDataType = dataType;
+        table.clsColumn(position)->setUdtColumnProperties(record);
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](CTable&, CTable&) {}, true},
+        {"a column of the table written", [&](CTable& live, CTable&) { setType(live, 2, QStringLiteral("BigInt")); },
+         false},
+        {"a column of the copy written", [&](CTable&, CTable& copy) { setType(copy, 3, QStringLiteral("BigInt")); },
+         false},
+        {"the same value written back",
+         [&](CTable& live, CTable&) {
+             setType(live, 2, QStringLiteral("BigInt"));
+             setType(live, 2, QStringLiteral("Integer"));
+         },
+         true},
+        {"a column moved", [](CTable& live, CTable&) { ASSERT_TRUE(live.MoveColumn(3, 2)); }, false},
+        {"one column out, another in at the end",
+         [](CTable& live, CTable&) {
+             ASSERT_TRUE(live.DeleteColumn(3));
+             ASSERT_TRUE(Append(&live, Column(QStringLiteral("Other"), QStringLiteral("Integer"))));
+         },
+         false},
+        {"one column taken over from another",
+         [](CTable& live, CTable& copy) {
+             ASSERT_TRUE(Append(&copy, Column(QStringLiteral("Extra"), QStringLiteral("BigInt"))));
+             live.clsColumn(3)->Copy(*copy.clsColumn(4), live.dbsParent(), live.lngTableID());
+         },
+         false},
+        {"a key column set on the copy",
+         [](CTable&, CTable& copy) {
+             udtColumnProperties record = copy.clsColumn(2)->udtColumnProperties();
+             record.blnPrimaryKey = true;
+             copy.clsColumn(2)->setUdtColumnProperties(record);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbs->ClearTables();
+        CTable* table = AddTable(QStringLiteral("Orders"));
+        for (const char* name : {"A", "B", "C"})
+            ASSERT_TRUE(Append(table, Column(QString::fromLatin1(name), QStringLiteral("Integer"))));
+        CTable copy;
+        copy.CopyTable(*table, dbs.get());
+        ASSERT_TRUE(table->HasSameSQLRecords(copy));
+        c.change(*table, copy);
+        EXPECT_EQ(table->HasSameSQLRecords(copy), c.same);
+        EXPECT_EQ(copy.HasSameSQLRecords(*table), c.same);
+        // A copy of either side compares as that side does.
+        CTable second;
+        second.CopyTable(copy, dbs.get());
+        EXPECT_TRUE(second.HasSameSQLRecords(copy));
+        EXPECT_EQ(second.HasSameSQLRecords(*table), c.same);
+        copy.Clear();
+        second.Clear();
+    }
+}
+
+// Two copies of one table that each take a different column at the end:
+// appending moves no column, yet the two must not pass for equal.
+TEST_F(TableTest, CopiesThatEachAppendAnotherColumnDiffer)
+{
+    CTable* table = AddTable(QStringLiteral("Orders"));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("A"), QStringLiteral("Integer"))));
+    CTable first;
+    first.CopyTable(*table, dbs.get());
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("B"), QStringLiteral("Integer"))));
+    CTable second;
+    second.CopyTable(*table, dbs.get());
+    // The document's table goes back to the first copy and takes another column.
+    table->CopyTable(first, dbs.get());
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("B"), QStringLiteral("VarChar"), false, true)));
+    ASSERT_EQ(table->lngColumnCount(), second.lngColumnCount());
+    EXPECT_FALSE(table->HasSameSQLRecords(second));
+    EXPECT_FALSE(second.HasSameSQLRecords(*table));
+    first.Clear();
+    second.Clear();
+}
+
+// The key name follows the key columns through writes, restores, additions
+// and deletions although whether a key column exists is remembered.
+TEST_F(TableTest, KeyNameFollowsKeyColumnsThroughCopiesAndRestores)
+{
+    CTable* table = AddTable(QStringLiteral("Orders"));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("A"), QStringLiteral("Integer"))));
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("B"), QStringLiteral("Integer"))));
+    EXPECT_TRUE(table->strTablePrimaryKeyName().isEmpty());
+    CTable copy;
+    copy.CopyTable(*table, dbs.get());
+    EXPECT_TRUE(copy.strTablePrimaryKeyName().isEmpty());
+
+    udtColumnProperties record = table->clsColumn(2)->udtColumnProperties();
+    record.blnPrimaryKey = true;
+    table->clsColumn(2)->setUdtColumnProperties(record);
+    ASSERT_TRUE(table->clsColumn(2)->blnPrimaryKey());
+    EXPECT_FALSE(table->strTablePrimaryKeyName().isEmpty());
+    EXPECT_TRUE(copy.strTablePrimaryKeyName().isEmpty()) << "the copy kept its own columns";
+
+    table->CopyTable(copy, dbs.get());
+    EXPECT_TRUE(table->strTablePrimaryKeyName().isEmpty());
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("K"), QStringLiteral("Integer"), true)));
+    EXPECT_FALSE(table->strTablePrimaryKeyName().isEmpty());
+    ASSERT_TRUE(table->DeleteColumn(3));
+    EXPECT_TRUE(table->strTablePrimaryKeyName().isEmpty());
+    copy.Clear();
 }
