@@ -2,6 +2,8 @@
 
 #include "modXMLMemory.h"
 
+#include "CBlockPool.h"
+
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -20,6 +22,11 @@ namespace {
 // bytes) for a request that fills at least half of one. Under
 // AddressSanitizer a kept block is poisoned, so that a use after the
 // document let it go is still caught.
+//
+// A block of a large page or more (a file's bytes) is a region of large
+// pages of its own where the system gives one (see largepages in
+// CBlockPool.h): its first use faults once per large page. Smaller blocks,
+// and large ones where no region can be had, come from the heap.
 class KeptXMLBlocks {
 public:
     static KeptXMLBlocks& Instance()
@@ -31,10 +38,11 @@ public:
 
     void* Allocate(size_t size)
     {
-        if (size > std::numeric_limits<size_t>::max() - sizeof(Header) - LargeGranule)
+        if (size > std::numeric_limits<size_t>::max() / 2)
             return nullptr;
-        const size_t granule = size <= LargeBlock ? PageGranule : LargeGranule;
-        const size_t capacity = (size + granule - 1) / granule * granule;
+        if (size > LargeBlock)
+            return AllocateLarge(size);
+        const size_t capacity = (size + PageGranule - 1) / PageGranule * PageGranule;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             if (Header* kept = TakeKept(size, capacity)) {
@@ -42,11 +50,7 @@ public:
                 return kept + 1;
             }
         }
-        auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + capacity));
-        if (!header)
-            return nullptr;
-        header->capacity = capacity;
-        return header + 1;
+        return FromHeap(capacity);
     }
 
     void Deallocate(void* pointer)
@@ -68,7 +72,7 @@ public:
         } catch (...) {
             // Not kept: given back below.
         }
-        std::free(header);
+        GiveBack(header);
     }
 
     size_t KeptBytes()
@@ -89,23 +93,68 @@ public:
             m_large.clear();
             m_keptBytes = 0;
         }
-        for (Header* header : released) {
-            Unpoison(header);
-            std::free(header);
-        }
+        for (Header* header : released)
+            GiveBack(header);
     }
 
 private:
     struct alignas(std::max_align_t) Header {
         size_t capacity;
+        // How the block was had: NotMapped (the heap) or the length of its
+        // own region.
+        size_t mapped;
     };
+    static constexpr size_t NotMapped = 0;
     static constexpr size_t PageGranule = size_t(4) << 10;
     static constexpr size_t LargeBlock = size_t(256) << 10;
     static constexpr size_t LargeGranule = size_t(64) << 10;
 
+    void* AllocateLarge(size_t size)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (Header* kept = TakeKept(size, 0)) {
+                Unpoison(kept);
+                return kept + 1;
+            }
+        }
+        // A block of a large page or more is a region of its own; a smaller
+        // one would leave most of its large page unused.
+        const size_t regionSize =
+            (sizeof(Header) + size + largepages::LargePageSize - 1) / largepages::LargePageSize
+            * largepages::LargePageSize;
+        void* region = sizeof(Header) + size >= largepages::LargePageSize ? largepages::Map(regionSize) : nullptr;
+        if (region) {
+            auto* header = static_cast<Header*>(region);
+            header->capacity = regionSize - sizeof(Header);
+            header->mapped = regionSize;
+            return header + 1;
+        }
+        return FromHeap((size + LargeGranule - 1) / LargeGranule * LargeGranule);
+    }
+
+    static void* FromHeap(size_t capacity)
+    {
+        auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + capacity));
+        if (!header)
+            return nullptr;
+        header->capacity = capacity;
+        header->mapped = NotMapped;
+        return header + 1;
+    }
+
+    static void GiveBack(Header* header)
+    {
+        Unpoison(header);
+        if (header->mapped == NotMapped)
+            std::free(header);
+        else
+            largepages::Unmap(header, header->mapped);
+    }
+
     Header* TakeKept(size_t size, size_t capacity)
     {
-        if (capacity <= LargeBlock) {
+        if (capacity != 0) {
             const auto found = m_pages.find(capacity);
             if (found == m_pages.end() || found->second.empty())
                 return nullptr;
