@@ -591,6 +591,30 @@ TEST_F(XMLUtilitiesTest, NodeHelpers)
     EXPECT_EQ(NodeText(declared.doc().child("a")), QStringLiteral("\u00e9\u4e2d"));
 }
 
+// The containers' item test: the node's name equals the text exactly, as
+// NodeName(node) == text answers, for ASCII names and names beyond it.
+TEST_F(XMLUtilitiesTest, ExactNodeNamesAnswerAsTheirTexts)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<r><Index/><index/><Indexes/><Ind/><T\u00e2ble/><Tab\u4e2d/></r>")));
+    const pugi::xml_node root = document.doc().child("r");
+    const QString texts[] = {QStringLiteral("Index"),        QStringLiteral("index"),   QStringLiteral("INDEX"),
+                             QStringLiteral("Indexes"),      QStringLiteral("Ind"),     QStringLiteral("In"),
+                             QStringLiteral("T\u00e2ble"),  QStringLiteral("Table"),   QStringLiteral("T\u00e2bl"),
+                             QStringLiteral("Tab\u4e2d"),   QStringLiteral("Tab"),     QString(),
+                             QStringLiteral("Ind") + QChar(0) + QStringLiteral("ex")};
+    int matches = 0;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+        for (const QString& text : texts) {
+            const bool expected = NodeName(node) == text;
+            EXPECT_EQ(IsNodeNameExactly(node, text), expected) << NodeName(node).toStdString() << " / "
+                                                                  << text.toStdString();
+            matches += expected ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(matches, 6);   // every node once by its own name
+}
+
 TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)
 {
     const int depth = 200000;
