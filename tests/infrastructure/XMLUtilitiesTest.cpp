@@ -501,6 +501,47 @@ TEST_F(XMLUtilitiesTest, DocumentMemoryIsKeptForTheNextDocument)
     EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
 }
 
+// A file of several large pages is read into a region of its own: its
+// bytes up to the last one are parsed (also when the block, the NUL after
+// the bytes included, ends exactly where the region does), and a second
+// read takes the region the first one left.
+TEST_F(XMLUtilitiesTest, LargeFilesLoadWholeFromTheirOwnRegion)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.xml"));
+    const qsizetype largePage = qsizetype(2) << 20;
+    // With the NUL after it and the block's 16-byte header, the second fills
+    // three large pages exactly, and the third needs a fourth.
+    for (const qsizetype size : {largePage * 2 + 1000, largePage * 3 - 16 - 1, largePage * 3 - 1}) {
+        QByteArray bytes = "<a>";
+        for (int i = 0; bytes.size() < size - 200; ++i)
+            bytes += "<b c=\"" + QByteArray::number(i) + "\">text</b>\r\n";
+        const QByteArray last = "<z q=\"end\"/></a>";
+        bytes += QByteArray(size - bytes.size() - last.size(), ' ') + last;
+        ASSERT_EQ(bytes.size(), size);
+        ASSERT_TRUE(testsupport::WriteFile(path, bytes));
+        xmlmemory::ReleaseKeptBlocks();
+        size_t keptAfterFirst = 0;
+        {
+            XMLDocument first;
+            ASSERT_TRUE(first.Load(path));
+            EXPECT_STREQ(first.doc().child("a").last_child().attribute("q").value(), "end");
+            EXPECT_EQ(first.ToBytes(), bytes);
+        }
+        keptAfterFirst = xmlmemory::KeptBytes();
+        EXPECT_GT(keptAfterFirst, size_t(size));
+        {
+            XMLDocument second;
+            ASSERT_TRUE(second.Load(path));
+            EXPECT_LT(xmlmemory::KeptBytes(), keptAfterFirst - size_t(size));
+            EXPECT_EQ(second.ToBytes(), bytes);
+        }
+        EXPECT_EQ(xmlmemory::KeptBytes(), keptAfterFirst);
+    }
+    xmlmemory::ReleaseKeptBlocks();
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+}
+
 TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
 {
     struct Case { const char* text; bool good; };
