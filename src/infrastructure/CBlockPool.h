@@ -89,6 +89,26 @@ inline void Unmap(void* region, std::size_t size) noexcept
 #endif
 }
 
+// Gives the memory of the whole small pages within [memory, memory + size)
+// back to the system while the range stays mapped: the next touch finds
+// zeroed pages. Nothing happens where the system cannot.
+inline void Discard(void* memory, std::size_t size) noexcept
+{
+#if defined(__linux__) && defined(MADV_DONTNEED)
+    static const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    const auto page = std::uintptr_t(pageSize);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
+    if (end > begin)
+        (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    (void)memory;
+    (void)size;
+#endif
+}
+
 // size bytes aligned for any object, cut from the current region of large
 // pages (a new one when the rest is too short; what is left of the old one
 // stays unused). Never given back. nullptr when no region can be had or the

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -499,6 +500,55 @@ TEST_F(XMLUtilitiesTest, DocumentMemoryIsKeptForTheNextDocument)
     EXPECT_EQ(xmlmemory::KeptBytes(), afterFirst);
     xmlmemory::ReleaseKeptBlocks();
     EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+}
+
+// Page-sized blocks beyond what the regions may hold come from elsewhere:
+// more of them than the limit at once are whole and apart; given back, no
+// more than the limit is kept, and the same requests again take all of it
+// first; once released, the regions' blocks serve new requests whole.
+TEST_F(XMLUtilitiesTest, PageBlocksBeyondTheLimitStayWholeAndTheKeptServeFirst)
+{
+    xmlmemory::ReleaseKeptBlocks();
+    const auto allocate = pugi::get_memory_allocation_function();
+    const auto deallocate = pugi::get_memory_deallocation_function();
+    const size_t pageSize = size_t(36) << 10;
+    const size_t count = (xmlmemory::KeptBytesLimit + (size_t(8) << 20)) / pageSize;
+    std::vector<char*> blocks(count);
+    const auto fillAll = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            blocks[i] = static_cast<char*>(allocate(pageSize));
+            ASSERT_NE(blocks[i], nullptr);
+            std::memset(blocks[i], int(i % 251), pageSize);
+        }
+        std::vector<char*> sorted(blocks.begin(), blocks.begin() + qsizetype(n));
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 1; i < n; ++i)
+            ASSERT_LE(sorted[i - 1] + pageSize, sorted[i]) << "blocks overlap";
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_TRUE(std::all_of(blocks[i], blocks[i] + pageSize, [&](char b) { return b == char(i % 251); }))
+                << "block " << i << " was overwritten";
+        }
+    };
+    const auto giveBackAll = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            deallocate(blocks[i]);
+    };
+
+    fillAll(count);
+    giveBackAll(count);
+    const size_t kept = xmlmemory::KeptBytes();
+    EXPECT_LE(kept, xmlmemory::KeptBytesLimit);
+    EXPECT_GT(kept, xmlmemory::KeptBytesLimit / 2);
+    fillAll(count);
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+    giveBackAll(count);
+    EXPECT_EQ(xmlmemory::KeptBytes(), kept);
+
+    xmlmemory::ReleaseKeptBlocks();
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+    fillAll(count / 2);
+    giveBackAll(count / 2);
+    xmlmemory::ReleaseKeptBlocks();
 }
 
 // A file of several large pages is read into a region of its own: its
