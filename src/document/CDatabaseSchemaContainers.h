@@ -41,7 +41,7 @@ void ReadObjectContainer(const pugi::xml_node& container, const QString& statusT
     int32_t k = 0;
     for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
         SetStatusWithPercentage(statusText, ++k, total);
-        if (child.type() == pugi::node_element && NodeName(child) == itemName) {
+        if (child.type() == pugi::node_element && IsNodeNameExactly(child, itemName)) {
             if (!readItem(child))
                 break;
         } else if (!IsSkippedNode(child)) {

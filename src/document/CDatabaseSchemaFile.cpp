@@ -106,6 +106,8 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
                                  true);
                     }
                 }
+                // Everything is read: the tree's memory serves what follows.
+                document.Clear();
                 if (!conventionRead)
                     LoadDefaultNamingConvention(true);
                 PerformPostLoadInitialization();

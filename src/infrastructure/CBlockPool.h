@@ -14,9 +14,14 @@
 //
 // Built with AddressSanitizer, every block is a plain new and delete, so
 // that the sanitizer still watches each object.
+//
+// The chunks of every pool are cut one after another from regions of large
+// pages (largepages below), so that the first use of a chunk's memory costs
+// one fault per large page rather than one per small page.
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 #if defined(__linux__)
@@ -31,6 +36,112 @@
 #define TABLEWRIGHT_PLAIN_BLOCKS 1
 #endif
 #endif
+
+// Memory mapped in regions that the system may back with large pages
+// (2 MB on x86-64 Linux, where transparent huge pages are allowed for
+// regions that ask for them). Touching fresh memory costs a fault per page,
+// and on a virtual machine each fault is dear: a region of large pages
+// faults once per LargePageSize. Where the system has no such pages, or
+// refuses the advice, the region is ordinary memory.
+namespace largepages {
+
+constexpr std::size_t LargePageSize = std::size_t(2) << 20;
+
+// A region of size bytes (rounded up to whole large pages) aligned to a
+// large page, or nullptr when the system refuses it (or on systems without
+// mmap). Given back with Unmap of the same size.
+inline void* Map(std::size_t size) noexcept
+{
+#if defined(__linux__)
+    if (size == 0 || size > SIZE_MAX / 2)
+        return nullptr;
+    size = (size + LargePageSize - 1) / LargePageSize * LargePageSize;
+    // Mapped one large page longer, so that an aligned start lies within.
+    const std::size_t mapped = size + LargePageSize;
+    void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return nullptr;
+    const auto first = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t begin = (first + LargePageSize - 1) / LargePageSize * LargePageSize;
+    const std::uintptr_t end = begin + size;
+    if (begin > first)
+        (void)munmap(memory, begin - first);
+    if (first + mapped > end)
+        (void)munmap(reinterpret_cast<void*>(end), first + mapped - end);
+#if defined(MADV_HUGEPAGE)
+    (void)madvise(reinterpret_cast<void*>(begin), size, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<void*>(begin);
+#else
+    (void)size;
+    return nullptr;
+#endif
+}
+
+inline void Unmap(void* region, std::size_t size) noexcept
+{
+#if defined(__linux__)
+    if (region && size)
+        (void)munmap(region, (size + LargePageSize - 1) / LargePageSize * LargePageSize);
+#else
+    (void)region;
+    (void)size;
+#endif
+}
+
+// Gives the memory of the whole small pages within [memory, memory + size)
+// back to the system while the range stays mapped: the next touch finds
+// zeroed pages. Nothing happens where the system cannot.
+inline void Discard(void* memory, std::size_t size) noexcept
+{
+#if defined(__linux__) && defined(MADV_DONTNEED)
+    static const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    const auto page = std::uintptr_t(pageSize);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
+    if (end > begin)
+        (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    (void)memory;
+    (void)size;
+#endif
+}
+
+// size bytes aligned for any object, cut from the current region of large
+// pages (a new one when the rest is too short; what is left of the old one
+// stays unused). Never given back. nullptr when no region can be had or the
+// size is not below a quarter of a large page.
+inline void* TakeChunk(std::size_t size) noexcept
+{
+    constexpr std::size_t Alignment = alignof(std::max_align_t);
+    if (size == 0 || size > LargePageSize / 4)
+        return nullptr;
+    size = (size + Alignment - 1) / Alignment * Alignment;
+    static std::mutex mutex;
+    static unsigned char* next = nullptr;
+    static std::size_t left = 0;
+    try {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (left < size) {
+            constexpr std::size_t RegionSize = LargePageSize * 4;
+            auto* region = static_cast<unsigned char*>(Map(RegionSize));
+            if (!region)
+                return nullptr;
+            next = region;
+            left = RegionSize;
+        }
+        unsigned char* chunk = next;
+        next += size;
+        left -= size;
+        return chunk;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace largepages
 
 template <std::size_t ObjectSize>
 class CBlockPool {
@@ -91,11 +202,15 @@ private:
     }
 
     // A new chunk's blocks, linked in address order; the chunk stays for the
-    // life of the program.
+    // life of the program. It comes from the regions of large pages, or,
+    // where they are refused, from the heap with its pages asked for at once.
     static FreeBlock* NewChunk()
     {
-        auto* chunk = static_cast<unsigned char*>(::operator new(BlockSize * BlocksPerChunk));
-        MapPages(chunk, BlockSize * BlocksPerChunk);
+        auto* chunk = static_cast<unsigned char*>(largepages::TakeChunk(BlockSize * BlocksPerChunk));
+        if (!chunk) {
+            chunk = static_cast<unsigned char*>(::operator new(BlockSize * BlocksPerChunk));
+            MapPages(chunk, BlockSize * BlocksPerChunk);
+        }
         FreeBlock* first = nullptr;
         for (std::size_t i = BlocksPerChunk; i-- > 0;) {
             auto* block = reinterpret_cast<FreeBlock*>(chunk + i * BlockSize);

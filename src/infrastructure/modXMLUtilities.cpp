@@ -549,6 +549,25 @@ QString NodeName(const pugi::xml_node& node)
     return ToQString(node.name());
 }
 
+bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name)
+{
+    const char* text = node.name();
+    const qsizetype size = name.size();
+    const QChar* other = name.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // Beyond ASCII the name is converted first; up to here it was ASCII,
+        // character for byte.
+        if (c >= 0x80)
+            return NodeName(node) == name;
+        // A NUL: the node's name is shorter (and holds no NUL character).
+        if (c == 0 || c != other[i].unicode())
+            return false;
+    }
+    // Any byte more makes the converted name longer.
+    return text[size] == '\0';
+}
+
 QString NodeNameUpper(const pugi::xml_node& node)
 {
     const char* name = node.name();

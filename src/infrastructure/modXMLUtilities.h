@@ -67,6 +67,9 @@ std::string ToUtf8(const QString& text);
 // The node's name, and whether it equals a name ignoring case.
 QString NodeName(const pugi::xml_node& node);
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name);
+// True when the node's name is the text, letter case counting: exactly
+// NodeName(node) == name, without building a text for an ASCII name.
+bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name);
 // The node's name upper-cased, exactly NodeName(node).toUpper().
 QString NodeNameUpper(const pugi::xml_node& node);
 // The text of an element whose only child is one text node: NodeText(node)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -501,6 +502,96 @@ TEST_F(XMLUtilitiesTest, DocumentMemoryIsKeptForTheNextDocument)
     EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
 }
 
+// Page-sized blocks beyond what the regions may hold come from elsewhere:
+// more of them than the limit at once are whole and apart; given back, no
+// more than the limit is kept, and the same requests again take all of it
+// first; once released, the regions' blocks serve new requests whole.
+TEST_F(XMLUtilitiesTest, PageBlocksBeyondTheLimitStayWholeAndTheKeptServeFirst)
+{
+    xmlmemory::ReleaseKeptBlocks();
+    const auto allocate = pugi::get_memory_allocation_function();
+    const auto deallocate = pugi::get_memory_deallocation_function();
+    const size_t pageSize = size_t(36) << 10;
+    const size_t count = (xmlmemory::KeptBytesLimit + (size_t(8) << 20)) / pageSize;
+    std::vector<char*> blocks(count);
+    const auto fillAll = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            blocks[i] = static_cast<char*>(allocate(pageSize));
+            ASSERT_NE(blocks[i], nullptr);
+            std::memset(blocks[i], int(i % 251), pageSize);
+        }
+        std::vector<char*> sorted(blocks.begin(), blocks.begin() + qsizetype(n));
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 1; i < n; ++i)
+            ASSERT_LE(sorted[i - 1] + pageSize, sorted[i]) << "blocks overlap";
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_TRUE(std::all_of(blocks[i], blocks[i] + pageSize, [&](char b) { return b == char(i % 251); }))
+                << "block " << i << " was overwritten";
+        }
+    };
+    const auto giveBackAll = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            deallocate(blocks[i]);
+    };
+
+    fillAll(count);
+    giveBackAll(count);
+    const size_t kept = xmlmemory::KeptBytes();
+    EXPECT_LE(kept, xmlmemory::KeptBytesLimit);
+    EXPECT_GT(kept, xmlmemory::KeptBytesLimit / 2);
+    fillAll(count);
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+    giveBackAll(count);
+    EXPECT_EQ(xmlmemory::KeptBytes(), kept);
+
+    xmlmemory::ReleaseKeptBlocks();
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+    fillAll(count / 2);
+    giveBackAll(count / 2);
+    xmlmemory::ReleaseKeptBlocks();
+}
+
+// A file of several large pages is read into a region of its own: its
+// bytes up to the last one are parsed (also when the block, the NUL after
+// the bytes included, ends exactly where the region does), and a second
+// read takes the region the first one left.
+TEST_F(XMLUtilitiesTest, LargeFilesLoadWholeFromTheirOwnRegion)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.xml"));
+    const qsizetype largePage = qsizetype(2) << 20;
+    // With the NUL after it and the block's 16-byte header, the second fills
+    // three large pages exactly, and the third needs a fourth.
+    for (const qsizetype size : {largePage * 2 + 1000, largePage * 3 - 16 - 1, largePage * 3 - 1}) {
+        QByteArray bytes = "<a>";
+        for (int i = 0; bytes.size() < size - 200; ++i)
+            bytes += "<b c=\"" + QByteArray::number(i) + "\">text</b>\r\n";
+        const QByteArray last = "<z q=\"end\"/></a>";
+        bytes += QByteArray(size - bytes.size() - last.size(), ' ') + last;
+        ASSERT_EQ(bytes.size(), size);
+        ASSERT_TRUE(testsupport::WriteFile(path, bytes));
+        xmlmemory::ReleaseKeptBlocks();
+        size_t keptAfterFirst = 0;
+        {
+            XMLDocument first;
+            ASSERT_TRUE(first.Load(path));
+            EXPECT_STREQ(first.doc().child("a").last_child().attribute("q").value(), "end");
+            EXPECT_EQ(first.ToBytes(), bytes);
+        }
+        keptAfterFirst = xmlmemory::KeptBytes();
+        EXPECT_GT(keptAfterFirst, size_t(size));
+        {
+            XMLDocument second;
+            ASSERT_TRUE(second.Load(path));
+            EXPECT_LT(xmlmemory::KeptBytes(), keptAfterFirst - size_t(size));
+            EXPECT_EQ(second.ToBytes(), bytes);
+        }
+        EXPECT_EQ(xmlmemory::KeptBytes(), keptAfterFirst);
+    }
+    xmlmemory::ReleaseKeptBlocks();
+    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
+}
+
 TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
 {
     struct Case { const char* text; bool good; };
@@ -589,6 +680,30 @@ TEST_F(XMLUtilitiesTest, NodeHelpers)
     XMLDocument declared;
     ASSERT_TRUE(declared.LoadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\u00e9\u4e2d</a>")));
     EXPECT_EQ(NodeText(declared.doc().child("a")), QStringLiteral("\u00e9\u4e2d"));
+}
+
+// The containers' item test: the node's name equals the text exactly, as
+// NodeName(node) == text answers, for ASCII names and names beyond it.
+TEST_F(XMLUtilitiesTest, ExactNodeNamesAnswerAsTheirTexts)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<r><Index/><index/><Indexes/><Ind/><T\u00e2ble/><Tab\u4e2d/></r>")));
+    const pugi::xml_node root = document.doc().child("r");
+    const QString texts[] = {QStringLiteral("Index"),        QStringLiteral("index"),   QStringLiteral("INDEX"),
+                             QStringLiteral("Indexes"),      QStringLiteral("Ind"),     QStringLiteral("In"),
+                             QStringLiteral("T\u00e2ble"),  QStringLiteral("Table"),   QStringLiteral("T\u00e2bl"),
+                             QStringLiteral("Tab\u4e2d"),   QStringLiteral("Tab"),     QString(),
+                             QStringLiteral("Ind") + QChar(0) + QStringLiteral("ex")};
+    int matches = 0;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+        for (const QString& text : texts) {
+            const bool expected = NodeName(node) == text;
+            EXPECT_EQ(IsNodeNameExactly(node, text), expected) << NodeName(node).toStdString() << " / "
+                                                                  << text.toStdString();
+            matches += expected ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(matches, 6);   // every node once by its own name
 }
 
 TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)
