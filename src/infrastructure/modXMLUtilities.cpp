@@ -20,6 +20,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,19 +46,105 @@ constexpr unsigned int kParseOptions = pugi::parse_cdata | pugi::parse_escapes |
 
 constexpr unsigned int kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
 
+// Asks the system for the whole pages of a range at once, where it can: the
+// writer is about to fill them, and one request for all of them costs far
+// less than a fault on each (a large buffer is often fresh memory). Memory
+// used before (its first and last pages there already) is left as it is.
+// Nothing changes when the system refuses.
+void PopulateWrittenPages(char* memory, size_t size) noexcept
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    const auto page = std::uintptr_t(pageSize);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
+    if (end <= begin)
+        return;
+    unsigned char first = 0;
+    unsigned char last = 0;
+    if (mincore(reinterpret_cast<void*>(begin), page, &first) == 0
+        && mincore(reinterpret_cast<void*>(end - page), page, &last) == 0 && (first & 1) != 0 && (last & 1) != 0)
+        return;
+    (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)memory;
+    (void)size;
+#endif
+}
+
+// Below this a buffer's pages are left to fault one by one.
+constexpr qsizetype kPopulatedBufferBytes = qsizetype(256) << 10;
+
 class ByteWriter : public pugi::xml_writer {
 public:
+    // expected: a guess at the size of the whole output (0: none).
+    explicit ByteWriter(size_t expected)
+    {
+        if (expected > 0 && expected < size_t(std::numeric_limits<qsizetype>::max() / 2))
+            Reserve(qsizetype(expected));
+    }
     void write(const void* data, size_t size) override
     {
         // The buffer grows by doubling: appending alone may reallocate to
         // the exact size every time, which costs the square of the size.
         const qsizetype needed = bytes.size() + static_cast<qsizetype>(size);
         if (needed > bytes.capacity())
-            bytes.reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
+            Reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
         bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     QByteArray bytes;
+
+private:
+    void Reserve(qsizetype capacity)
+    {
+        bytes.reserve(capacity);
+        if (bytes.capacity() >= kPopulatedBufferBytes)
+            PopulateWrittenPages(bytes.data() + bytes.size(), size_t(bytes.capacity() - bytes.size()));
+    }
 };
+
+// The bytes the runs of elements (XMLFragment) have put into one document
+// so far, on this thread: most of a large document is written that way, so
+// its output buffer can be asked for once, in about its final size. Only
+// the last document a run went into is counted; a serialisation of it takes
+// the count and forgets it. A wrong count (another document made where the
+// counted one was) costs only the size of one buffer.
+struct FragmentBytesCount {
+    const void* document = nullptr;
+    size_t bytes = 0;
+};
+FragmentBytesCount& FragmentBytes()
+{
+    thread_local FragmentBytesCount count;
+    return count;
+}
+
+void CountFragmentBytes(const pugi::xml_node& parent, size_t bytes)
+{
+    FragmentBytesCount& count = FragmentBytes();
+    const void* document = parent.root().internal_object();
+    if (count.document != document) {
+        count.document = document;
+        count.bytes = 0;
+    }
+    count.bytes += bytes;
+}
+
+// The output size to expect for a document: its runs' bytes and a little
+// more for what was written node by node.
+size_t TakeExpectedBytes(const pugi::xml_document& doc)
+{
+    FragmentBytesCount& count = FragmentBytes();
+    if (count.document != doc.internal_object())
+        return 0;
+    const size_t bytes = count.bytes;
+    count = FragmentBytesCount();
+    if (bytes < size_t(kPopulatedBufferBytes))
+        return 0;
+    return bytes + bytes / 16 + (size_t(256) << 10);
+}
 
 // IsSameText mode 1 of the attribute's name and the name; names of ASCII
 // characters alone are compared in place.
@@ -438,7 +528,7 @@ void DropWhiteSpaceTextNodes(const pugi::xml_node& top)
 
 QByteArray Serialise(const pugi::xml_document& doc)
 {
-    ByteWriter writer;
+    ByteWriter writer(TakeExpectedBytes(doc));
     doc.save(writer, "\t", kFormatOptions, pugi::encoding_utf8);
     return writer.bytes;
 }
@@ -925,8 +1015,10 @@ namespace {
 
 // The parse that puts a run under its parent: text kept exactly as written
 // (white space alone included, line ends as they are, attribute white space
-// unconverted), references decoded, comments kept.
+// unconverted), references decoded, comments kept. A run without any "&"
+// holds no reference, and is parsed without looking for them.
 constexpr unsigned int kFragmentParseOptions = pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_comments;
+constexpr unsigned int kPlainFragmentParseOptions = kFragmentParseOptions & ~pugi::parse_escapes;
 
 // What an ASCII character needs in a run: bit 1 escaping in attribute
 // values, bit 2 escaping in element text; a NUL (both bits) ends the text.
@@ -1268,13 +1360,13 @@ void XMLFragment::AppendLineEnd()
     }
 }
 
-void XMLFragment::StartNode(const char* elementName, const QString& indentation)
+void XMLFragment::StartNode(const char* elementName, size_t nameLength, const QString& indentation)
 {
     try {
         if (!indentation.isEmpty())
             WriteText(indentation, false);
         EnterContent(true);
-        const size_t length = std::strlen(elementName);
+        const size_t length = nameLength;
         char* out = Room(length + 1);
         *out = '<';
         std::memcpy(out + 1, elementName, length);
@@ -1285,13 +1377,13 @@ void XMLFragment::StartNode(const char* elementName, const QString& indentation)
     }
 }
 
-bool XMLFragment::StartAttribute(const char* attributeName)
+bool XMLFragment::StartAttribute(const char* attributeName, size_t nameLength)
 {
     if (m_open.empty() || !m_open.back().blnTagOpen) {
         m_blnFailed = true;
         return false;
     }
-    const size_t length = std::strlen(attributeName);
+    const size_t length = nameLength;
     char* out = Room(length + 3);
     out[0] = ' ';
     std::memcpy(out + 1, attributeName, length);
@@ -1301,10 +1393,10 @@ bool XMLFragment::StartAttribute(const char* attributeName)
     return true;
 }
 
-void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
+void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, const QString& value)
 {
     try {
-        if (!StartAttribute(attributeName))
+        if (!StartAttribute(attributeName, nameLength))
             return;
         WriteEscaped(value, true, false);
         *Room(1) = '"';
@@ -1314,10 +1406,10 @@ void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
     }
 }
 
-void XMLFragment::SetNumberAttribute(const char* attributeName, int64_t value)
+void XMLFragment::SetNumberAttribute(const char* attributeName, size_t nameLength, int64_t value)
 {
     try {
-        if (!StartAttribute(attributeName))
+        if (!StartAttribute(attributeName, nameLength))
             return;
         // A 64-bit number and the closing quote.
         char* const start = Room(21);
@@ -1362,11 +1454,11 @@ void XMLFragment::EndNode()
     }
 }
 
-void XMLFragment::AppendNode(const char* elementName, const QString& text, const QString& indentation,
-                             bool innerLineEnd)
+void XMLFragment::AppendNode(const char* elementName, size_t nameLength, const QString& text,
+                             const QString& indentation, bool innerLineEnd)
 {
     try {
-        StartNode(elementName, indentation);
+        StartNode(elementName, nameLength, indentation);
         if (!text.isEmpty()) {
             // The text is a node of its own, even when it writes nothing.
             EnterContent(false);
@@ -1427,9 +1519,12 @@ bool XMLFragment::Flush()
         if (!m_leading.empty())
             AppendTextBytes(m_parent, m_leading.data(), m_leading.size());
         if (m_size > 0) {
+            CountFragmentBytes(m_parent, m_size + m_leading.size());
             const pugi::xml_node last = m_parent.last_child();
-            const pugi::xml_parse_result result =
-                m_parent.append_buffer(m_buffer.get(), m_size, kFragmentParseOptions, pugi::encoding_utf8);
+            const bool references = std::memchr(m_buffer.get(), '&', m_size) != nullptr;
+            const pugi::xml_parse_result result = m_parent.append_buffer(
+                m_buffer.get(), m_size, references ? kFragmentParseOptions : kPlainFragmentParseOptions,
+                pugi::encoding_utf8);
             if (!result)
                 RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
             if (!m_emptyTextElements.empty()) {

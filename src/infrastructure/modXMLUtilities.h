@@ -166,12 +166,26 @@ public:
     // AppendNode(..., elementName, QString(), indentation, false) with its
     // attributes and content to follow; EndNode closes it and writes the line
     // end AppendNode writes after the element.
-    void StartNode(const char* elementName, const QString& indentation);
-    void SetAttribute(const char* attributeName, const QString& value);
-    void SetNumberAttribute(const char* attributeName, int64_t value);
+    // (The names are measured here, where a written-out name's length is
+    // known while compiling.)
+    void StartNode(const char* elementName, const QString& indentation)
+    {
+        StartNode(elementName, std::strlen(elementName), indentation);
+    }
+    void SetAttribute(const char* attributeName, const QString& value)
+    {
+        SetAttribute(attributeName, std::strlen(attributeName), value);
+    }
+    void SetNumberAttribute(const char* attributeName, int64_t value)
+    {
+        SetNumberAttribute(attributeName, std::strlen(attributeName), value);
+    }
     void EndNode();
     // AppendNode of an element without attributes.
-    void AppendNode(const char* elementName, const QString& text, const QString& indentation, bool innerLineEnd);
+    void AppendNode(const char* elementName, const QString& text, const QString& indentation, bool innerLineEnd)
+    {
+        AppendNode(elementName, std::strlen(elementName), text, indentation, innerLineEnd);
+    }
     // AppendCommentNode, between the run's elements (not inside one).
     void AppendCommentNode(const QString& text, const QString& indentation);
     // Puts the run written so far under the parent; false, reported, when it
@@ -184,6 +198,11 @@ public:
     static constexpr size_t RunBytes = size_t(16) << 10;
 
 private:
+    void StartNode(const char* elementName, size_t nameLength, const QString& indentation);
+    void SetAttribute(const char* attributeName, size_t nameLength, const QString& value);
+    void SetNumberAttribute(const char* attributeName, size_t nameLength, int64_t value);
+    void AppendNode(const char* elementName, size_t nameLength, const QString& text, const QString& indentation,
+                    bool innerLineEnd);
     struct OpenElement {
         const char* name;
         size_t nameLength;
@@ -228,7 +247,7 @@ private:
     }
     // Writes ` name="` inside the open start tag; false (the run spoilt)
     // when no start tag is open.
-    bool StartAttribute(const char* attributeName);
+    bool StartAttribute(const char* attributeName, size_t nameLength);
     void Reset();
 
     pugi::xml_node m_parent;
