@@ -1289,28 +1289,32 @@ Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attr
     return bytes.size();
 }
 
+Q_NEVER_INLINE void XMLFragment::WriteLeadingText(const QString& text, bool lineEnd)
+{
+    // Before the run's first element: joined as it is to the text the
+    // parent may end with.
+    const Utf8Text bytes(text, TextBuffer(), lineEnd);
+    if (bytes.size() == 0 && m_leading.empty()) {
+        // An empty text there may be a node of the parent's that no bytes
+        // show: the parent takes it itself.
+        if (Flush()) {
+            if (lineEnd)
+                ::AppendLine(m_parent, text);
+            else
+                ::AppendText(m_parent, text);
+        }
+        return;
+    }
+    m_leading.append(bytes.data(), bytes.size());
+}
+
 void XMLFragment::WriteText(const QString& text, bool lineEnd)
 {
     if (m_open.empty()) {
-        if (m_size == 0) {
-            // Before the run's first element: joined as it is to the text
-            // the parent may end with.
-            const Utf8Text bytes(text, TextBuffer(), lineEnd);
-            if (bytes.size() == 0 && m_leading.empty()) {
-                // An empty text there may be a node of the parent's that no
-                // bytes show: the parent takes it itself.
-                if (Flush()) {
-                    if (lineEnd)
-                        ::AppendLine(m_parent, text);
-                    else
-                        ::AppendText(m_parent, text);
-                }
-                return;
-            }
-            m_leading.append(bytes.data(), bytes.size());
-            return;
-        }
-        WriteEscaped(text, false, lineEnd);
+        if (m_size == 0)
+            WriteLeadingText(text, lineEnd);
+        else
+            WriteEscaped(text, false, lineEnd);
         return;
     }
     EnterContent(false);

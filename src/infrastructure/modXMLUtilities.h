@@ -229,6 +229,8 @@ private:
     // Text at the place reached: the run's leading text, or content of the
     // element open.
     void WriteText(const QString& text, bool lineEnd);
+    // The same before the run's first element.
+    void WriteLeadingText(const QString& text, bool lineEnd);
     void WriteLineEnd();
     // The element the next node goes into: its start tag closed and its
     // content marked; false at the run's own level.
