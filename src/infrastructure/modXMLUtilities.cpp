@@ -79,12 +79,6 @@ constexpr qsizetype kPopulatedBufferBytes = qsizetype(256) << 10;
 
 class ByteWriter : public pugi::xml_writer {
 public:
-    // expected: a guess at the size of the whole output (0: none).
-    explicit ByteWriter(size_t expected)
-    {
-        if (expected > 0 && expected < size_t(std::numeric_limits<qsizetype>::max() / 2))
-            Reserve(qsizetype(expected));
-    }
     void write(const void* data, size_t size) override
     {
         // The buffer grows by doubling: appending alone may reallocate to
@@ -104,47 +98,6 @@ private:
             PopulateWrittenPages(bytes.data() + bytes.size(), size_t(bytes.capacity() - bytes.size()));
     }
 };
-
-// The bytes the runs of elements (XMLFragment) have put into one document
-// so far, on this thread: most of a large document is written that way, so
-// its output buffer can be asked for once, in about its final size. Only
-// the last document a run went into is counted; a serialisation of it takes
-// the count and forgets it. A wrong count (another document made where the
-// counted one was) costs only the size of one buffer.
-struct FragmentBytesCount {
-    const void* document = nullptr;
-    size_t bytes = 0;
-};
-FragmentBytesCount& FragmentBytes()
-{
-    thread_local FragmentBytesCount count;
-    return count;
-}
-
-void CountFragmentBytes(const pugi::xml_node& parent, size_t bytes)
-{
-    FragmentBytesCount& count = FragmentBytes();
-    const void* document = parent.root().internal_object();
-    if (count.document != document) {
-        count.document = document;
-        count.bytes = 0;
-    }
-    count.bytes += bytes;
-}
-
-// The output size to expect for a document: its runs' bytes and a little
-// more for what was written node by node.
-size_t TakeExpectedBytes(const pugi::xml_document& doc)
-{
-    FragmentBytesCount& count = FragmentBytes();
-    if (count.document != doc.internal_object())
-        return 0;
-    const size_t bytes = count.bytes;
-    count = FragmentBytesCount();
-    if (bytes < size_t(kPopulatedBufferBytes))
-        return 0;
-    return bytes + bytes / 16 + (size_t(256) << 10);
-}
 
 // IsSameText mode 1 of the attribute's name and the name; names of ASCII
 // characters alone are compared in place.
@@ -528,7 +481,7 @@ void DropWhiteSpaceTextNodes(const pugi::xml_node& top)
 
 QByteArray Serialise(const pugi::xml_document& doc)
 {
-    ByteWriter writer(TakeExpectedBytes(doc));
+    ByteWriter writer;
     doc.save(writer, "\t", kFormatOptions, pugi::encoding_utf8);
     return writer.bytes;
 }
@@ -1523,7 +1476,6 @@ bool XMLFragment::Flush()
         if (!m_leading.empty())
             AppendTextBytes(m_parent, m_leading.data(), m_leading.size());
         if (m_size > 0) {
-            CountFragmentBytes(m_parent, m_size + m_leading.size());
             const pugi::xml_node last = m_parent.last_child();
             const bool references = std::memchr(m_buffer.get(), '&', m_size) != nullptr;
             const pugi::xml_parse_result result = m_parent.append_buffer(

@@ -312,10 +312,11 @@ bool WriteManyAsRuns(pugi::xml_node root)
 
 } // namespace
 
-// A document written mostly in runs is serialised into a buffer asked for
-// in about the size of its runs: whatever the document became afterwards
-// (grown far beyond them, cut down to almost nothing), whichever document
-// is serialised next, and however often, the bytes are those of its tree.
+// A large document written mostly in runs is serialised into a buffer that
+// grows in steps whose fresh pages are asked for together: whatever the
+// document became afterwards (grown far beyond its runs, cut down to almost
+// nothing), whichever document is serialised next, and however often, the
+// bytes are those of its tree.
 TEST_F(XMLFragmentTest, DocumentsOfLongRunsSerialiseAsTheirTrees)
 {
     const struct {
