@@ -1186,11 +1186,11 @@ size_t XMLFragment::WriteEscaped(const QString& text, bool attribute, bool lineE
     return WriteEscapedText(text, attribute, lineEnd);
 }
 
-Q_NEVER_INLINE size_t XMLFragment::WriteEscapedText(const QString& text, bool attribute, bool lineEnd)
+Q_NEVER_INLINE size_t XMLFragment::WriteEscapedText(QStringView text, bool attribute, bool lineEnd)
 {
     const auto size = size_t(text.size());
     const unsigned char mask = attribute ? 1 : 2;
-    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+    const auto* in = text.utf16();
     // Room for the longest escapes, and for the eight bytes stored at once.
     char* const start = Room(size * kLongestEscape + 8);
     size_t i = CopyPlainAscii(in, size, start, attribute);
@@ -1221,7 +1221,7 @@ Q_NEVER_INLINE size_t XMLFragment::WriteEscapedText(const QString& text, bool at
         m_size += size_t(out - start);
         return i;
     }
-    return WriteConverted(text, attribute, lineEnd);
+    return WriteConverted(text.toString(), attribute, lineEnd);
 }
 
 Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attribute, bool lineEnd)
@@ -1363,6 +1363,19 @@ void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, con
     }
 }
 
+void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, QStringView value)
+{
+    try {
+        if (!StartAttribute(attributeName, nameLength))
+            return;
+        WriteEscapedText(value, true, false);
+        *Room(1) = '"';
+        ++m_size;
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
 void XMLFragment::SetNumberAttribute(const char* attributeName, size_t nameLength, int64_t value)
 {
     try {
@@ -1420,6 +1433,25 @@ void XMLFragment::AppendNode(const char* elementName, size_t nameLength, const Q
             // The text is a node of its own, even when it writes nothing.
             EnterContent(false);
             if (WriteEscaped(text, false, false) > 0)
+                m_open.back().blnHasBytes = true;
+        }
+        if (innerLineEnd)
+            WriteLineEnd();
+        EndNode();
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::AppendNode(const char* elementName, size_t nameLength, QStringView text,
+                             const QString& indentation, bool innerLineEnd)
+{
+    try {
+        StartNode(elementName, nameLength, indentation);
+        if (!text.isEmpty()) {
+            // The text is a node of its own, even when it writes nothing.
+            EnterContent(false);
+            if (WriteEscapedText(text, false, false) > 0)
                 m_open.back().blnHasBytes = true;
         }
         if (innerLineEnd)

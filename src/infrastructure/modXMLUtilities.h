@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <cstring>
 #include <cstdint>
 #include <memory>
@@ -186,6 +187,16 @@ public:
     {
         AppendNode(elementName, std::strlen(elementName), text, indentation, innerLineEnd);
     }
+    // The same steps for a part of a text (such as its trimmed middle),
+    // written as that part on its own would be, without copying it.
+    void SetAttribute(const char* attributeName, QStringView value)
+    {
+        SetAttribute(attributeName, std::strlen(attributeName), value);
+    }
+    void AppendNode(const char* elementName, QStringView text, const QString& indentation, bool innerLineEnd)
+    {
+        AppendNode(elementName, std::strlen(elementName), text, indentation, innerLineEnd);
+    }
     // AppendCommentNode, between the run's elements (not inside one).
     void AppendCommentNode(const QString& text, const QString& indentation);
     // Puts the run written so far under the parent; false, reported, when it
@@ -200,8 +211,11 @@ public:
 private:
     void StartNode(const char* elementName, size_t nameLength, const QString& indentation);
     void SetAttribute(const char* attributeName, size_t nameLength, const QString& value);
+    void SetAttribute(const char* attributeName, size_t nameLength, QStringView value);
     void SetNumberAttribute(const char* attributeName, size_t nameLength, int64_t value);
     void AppendNode(const char* elementName, size_t nameLength, const QString& text, const QString& indentation,
+                    bool innerLineEnd);
+    void AppendNode(const char* elementName, size_t nameLength, QStringView text, const QString& indentation,
                     bool innerLineEnd);
     struct OpenElement {
         const char* name;
@@ -215,7 +229,7 @@ private:
     // ends the text); the count of its bytes before escaping.
     size_t WriteEscaped(const QString& text, bool attribute, bool lineEnd);
     // The same for a text other than a shared indentation.
-    size_t WriteEscapedText(const QString& text, bool attribute, bool lineEnd);
+    size_t WriteEscapedText(QStringView text, bool attribute, bool lineEnd);
     // The same for a text beyond ASCII.
     size_t WriteConverted(const QString& text, bool attribute, bool lineEnd);
     void WriteBytes(const char* bytes, size_t size)
