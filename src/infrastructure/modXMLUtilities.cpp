@@ -20,6 +20,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,6 +46,37 @@ constexpr unsigned int kParseOptions = pugi::parse_cdata | pugi::parse_escapes |
 
 constexpr unsigned int kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
 
+// Asks the system for the whole pages of a range at once, where it can: the
+// writer is about to fill them, and one request for all of them costs far
+// less than a fault on each (a large buffer is often fresh memory). Memory
+// used before (its first and last pages there already) is left as it is.
+// Nothing changes when the system refuses.
+void PopulateWrittenPages(char* memory, size_t size) noexcept
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    const auto page = std::uintptr_t(pageSize);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
+    if (end <= begin)
+        return;
+    unsigned char first = 0;
+    unsigned char last = 0;
+    if (mincore(reinterpret_cast<void*>(begin), page, &first) == 0
+        && mincore(reinterpret_cast<void*>(end - page), page, &last) == 0 && (first & 1) != 0 && (last & 1) != 0)
+        return;
+    (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)memory;
+    (void)size;
+#endif
+}
+
+// Below this a buffer's pages are left to fault one by one.
+constexpr qsizetype kPopulatedBufferBytes = qsizetype(256) << 10;
+
 class ByteWriter : public pugi::xml_writer {
 public:
     void write(const void* data, size_t size) override
@@ -50,10 +85,18 @@ public:
         // the exact size every time, which costs the square of the size.
         const qsizetype needed = bytes.size() + static_cast<qsizetype>(size);
         if (needed > bytes.capacity())
-            bytes.reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
+            Reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
         bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     QByteArray bytes;
+
+private:
+    void Reserve(qsizetype capacity)
+    {
+        bytes.reserve(capacity);
+        if (bytes.capacity() >= kPopulatedBufferBytes)
+            PopulateWrittenPages(bytes.data() + bytes.size(), size_t(bytes.capacity() - bytes.size()));
+    }
 };
 
 // IsSameText mode 1 of the attribute's name and the name; names of ASCII
@@ -944,8 +987,10 @@ namespace {
 
 // The parse that puts a run under its parent: text kept exactly as written
 // (white space alone included, line ends as they are, attribute white space
-// unconverted), references decoded, comments kept.
+// unconverted), references decoded, comments kept. A run without any "&"
+// holds no reference, and is parsed without looking for them.
 constexpr unsigned int kFragmentParseOptions = pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_comments;
+constexpr unsigned int kPlainFragmentParseOptions = kFragmentParseOptions & ~pugi::parse_escapes;
 
 // What an ASCII character needs in a run: bit 1 escaping in attribute
 // values, bit 2 escaping in element text; a NUL (both bits) ends the text.
@@ -1160,11 +1205,11 @@ size_t XMLFragment::WriteEscaped(const QString& text, bool attribute, bool lineE
     return WriteEscapedText(text, attribute, lineEnd);
 }
 
-Q_NEVER_INLINE size_t XMLFragment::WriteEscapedText(const QString& text, bool attribute, bool lineEnd)
+Q_NEVER_INLINE size_t XMLFragment::WriteEscapedText(QStringView text, bool attribute, bool lineEnd)
 {
     const auto size = size_t(text.size());
     const unsigned char mask = attribute ? 1 : 2;
-    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+    const auto* in = text.utf16();
     // Room for the longest escapes, and for the eight bytes stored at once.
     char* const start = Room(size * kLongestEscape + 8);
     size_t i = CopyPlainAscii(in, size, start, attribute);
@@ -1195,7 +1240,7 @@ Q_NEVER_INLINE size_t XMLFragment::WriteEscapedText(const QString& text, bool at
         m_size += size_t(out - start);
         return i;
     }
-    return WriteConverted(text, attribute, lineEnd);
+    return WriteConverted(text.toString(), attribute, lineEnd);
 }
 
 Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attribute, bool lineEnd)
@@ -1216,28 +1261,32 @@ Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attr
     return bytes.size();
 }
 
+Q_NEVER_INLINE void XMLFragment::WriteLeadingText(const QString& text, bool lineEnd)
+{
+    // Before the run's first element: joined as it is to the text the
+    // parent may end with.
+    const Utf8Text bytes(text, TextBuffer(), lineEnd);
+    if (bytes.size() == 0 && m_leading.empty()) {
+        // An empty text there may be a node of the parent's that no bytes
+        // show: the parent takes it itself.
+        if (Flush()) {
+            if (lineEnd)
+                ::AppendLine(m_parent, text);
+            else
+                ::AppendText(m_parent, text);
+        }
+        return;
+    }
+    m_leading.append(bytes.data(), bytes.size());
+}
+
 void XMLFragment::WriteText(const QString& text, bool lineEnd)
 {
     if (m_open.empty()) {
-        if (m_size == 0) {
-            // Before the run's first element: joined as it is to the text
-            // the parent may end with.
-            const Utf8Text bytes(text, TextBuffer(), lineEnd);
-            if (bytes.size() == 0 && m_leading.empty()) {
-                // An empty text there may be a node of the parent's that no
-                // bytes show: the parent takes it itself.
-                if (Flush()) {
-                    if (lineEnd)
-                        ::AppendLine(m_parent, text);
-                    else
-                        ::AppendText(m_parent, text);
-                }
-                return;
-            }
-            m_leading.append(bytes.data(), bytes.size());
-            return;
-        }
-        WriteEscaped(text, false, lineEnd);
+        if (m_size == 0)
+            WriteLeadingText(text, lineEnd);
+        else
+            WriteEscaped(text, false, lineEnd);
         return;
     }
     EnterContent(false);
@@ -1287,13 +1336,13 @@ void XMLFragment::AppendLineEnd()
     }
 }
 
-void XMLFragment::StartNode(const char* elementName, const QString& indentation)
+void XMLFragment::StartNode(const char* elementName, size_t nameLength, const QString& indentation)
 {
     try {
         if (!indentation.isEmpty())
             WriteText(indentation, false);
         EnterContent(true);
-        const size_t length = std::strlen(elementName);
+        const size_t length = nameLength;
         char* out = Room(length + 1);
         *out = '<';
         std::memcpy(out + 1, elementName, length);
@@ -1304,13 +1353,13 @@ void XMLFragment::StartNode(const char* elementName, const QString& indentation)
     }
 }
 
-bool XMLFragment::StartAttribute(const char* attributeName)
+bool XMLFragment::StartAttribute(const char* attributeName, size_t nameLength)
 {
     if (m_open.empty() || !m_open.back().blnTagOpen) {
         m_blnFailed = true;
         return false;
     }
-    const size_t length = std::strlen(attributeName);
+    const size_t length = nameLength;
     char* out = Room(length + 3);
     out[0] = ' ';
     std::memcpy(out + 1, attributeName, length);
@@ -1320,10 +1369,10 @@ bool XMLFragment::StartAttribute(const char* attributeName)
     return true;
 }
 
-void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
+void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, const QString& value)
 {
     try {
-        if (!StartAttribute(attributeName))
+        if (!StartAttribute(attributeName, nameLength))
             return;
         WriteEscaped(value, true, false);
         *Room(1) = '"';
@@ -1333,10 +1382,23 @@ void XMLFragment::SetAttribute(const char* attributeName, const QString& value)
     }
 }
 
-void XMLFragment::SetNumberAttribute(const char* attributeName, int64_t value)
+void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, QStringView value)
 {
     try {
-        if (!StartAttribute(attributeName))
+        if (!StartAttribute(attributeName, nameLength))
+            return;
+        WriteEscapedText(value, true, false);
+        *Room(1) = '"';
+        ++m_size;
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::SetNumberAttribute(const char* attributeName, size_t nameLength, int64_t value)
+{
+    try {
+        if (!StartAttribute(attributeName, nameLength))
             return;
         // A 64-bit number and the closing quote.
         char* const start = Room(21);
@@ -1381,15 +1443,34 @@ void XMLFragment::EndNode()
     }
 }
 
-void XMLFragment::AppendNode(const char* elementName, const QString& text, const QString& indentation,
-                             bool innerLineEnd)
+void XMLFragment::AppendNode(const char* elementName, size_t nameLength, const QString& text,
+                             const QString& indentation, bool innerLineEnd)
 {
     try {
-        StartNode(elementName, indentation);
+        StartNode(elementName, nameLength, indentation);
         if (!text.isEmpty()) {
             // The text is a node of its own, even when it writes nothing.
             EnterContent(false);
             if (WriteEscaped(text, false, false) > 0)
+                m_open.back().blnHasBytes = true;
+        }
+        if (innerLineEnd)
+            WriteLineEnd();
+        EndNode();
+    } catch (...) {
+        m_blnFailed = true;
+    }
+}
+
+void XMLFragment::AppendNode(const char* elementName, size_t nameLength, QStringView text,
+                             const QString& indentation, bool innerLineEnd)
+{
+    try {
+        StartNode(elementName, nameLength, indentation);
+        if (!text.isEmpty()) {
+            // The text is a node of its own, even when it writes nothing.
+            EnterContent(false);
+            if (WriteEscapedText(text, false, false) > 0)
                 m_open.back().blnHasBytes = true;
         }
         if (innerLineEnd)
@@ -1447,8 +1528,10 @@ bool XMLFragment::Flush()
             AppendTextBytes(m_parent, m_leading.data(), m_leading.size());
         if (m_size > 0) {
             const pugi::xml_node last = m_parent.last_child();
-            const pugi::xml_parse_result result =
-                m_parent.append_buffer(m_buffer.get(), m_size, kFragmentParseOptions, pugi::encoding_utf8);
+            const bool references = std::memchr(m_buffer.get(), '&', m_size) != nullptr;
+            const pugi::xml_parse_result result = m_parent.append_buffer(
+                m_buffer.get(), m_size, references ? kFragmentParseOptions : kPlainFragmentParseOptions,
+                pugi::encoding_utf8);
             if (!result)
                 RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
             if (!m_emptyTextElements.empty()) {

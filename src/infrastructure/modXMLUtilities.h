@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <cstring>
 #include <cstdint>
 #include <memory>
@@ -169,12 +170,36 @@ public:
     // AppendNode(..., elementName, QString(), indentation, false) with its
     // attributes and content to follow; EndNode closes it and writes the line
     // end AppendNode writes after the element.
-    void StartNode(const char* elementName, const QString& indentation);
-    void SetAttribute(const char* attributeName, const QString& value);
-    void SetNumberAttribute(const char* attributeName, int64_t value);
+    // (The names are measured here, where a written-out name's length is
+    // known while compiling.)
+    void StartNode(const char* elementName, const QString& indentation)
+    {
+        StartNode(elementName, std::strlen(elementName), indentation);
+    }
+    void SetAttribute(const char* attributeName, const QString& value)
+    {
+        SetAttribute(attributeName, std::strlen(attributeName), value);
+    }
+    void SetNumberAttribute(const char* attributeName, int64_t value)
+    {
+        SetNumberAttribute(attributeName, std::strlen(attributeName), value);
+    }
     void EndNode();
     // AppendNode of an element without attributes.
-    void AppendNode(const char* elementName, const QString& text, const QString& indentation, bool innerLineEnd);
+    void AppendNode(const char* elementName, const QString& text, const QString& indentation, bool innerLineEnd)
+    {
+        AppendNode(elementName, std::strlen(elementName), text, indentation, innerLineEnd);
+    }
+    // The same steps for a part of a text (such as its trimmed middle),
+    // written as that part on its own would be, without copying it.
+    void SetAttribute(const char* attributeName, QStringView value)
+    {
+        SetAttribute(attributeName, std::strlen(attributeName), value);
+    }
+    void AppendNode(const char* elementName, QStringView text, const QString& indentation, bool innerLineEnd)
+    {
+        AppendNode(elementName, std::strlen(elementName), text, indentation, innerLineEnd);
+    }
     // AppendCommentNode, between the run's elements (not inside one).
     void AppendCommentNode(const QString& text, const QString& indentation);
     // Puts the run written so far under the parent; false, reported, when it
@@ -187,6 +212,14 @@ public:
     static constexpr size_t RunBytes = size_t(16) << 10;
 
 private:
+    void StartNode(const char* elementName, size_t nameLength, const QString& indentation);
+    void SetAttribute(const char* attributeName, size_t nameLength, const QString& value);
+    void SetAttribute(const char* attributeName, size_t nameLength, QStringView value);
+    void SetNumberAttribute(const char* attributeName, size_t nameLength, int64_t value);
+    void AppendNode(const char* elementName, size_t nameLength, const QString& text, const QString& indentation,
+                    bool innerLineEnd);
+    void AppendNode(const char* elementName, size_t nameLength, QStringView text, const QString& indentation,
+                    bool innerLineEnd);
     struct OpenElement {
         const char* name;
         size_t nameLength;
@@ -199,7 +232,7 @@ private:
     // ends the text); the count of its bytes before escaping.
     size_t WriteEscaped(const QString& text, bool attribute, bool lineEnd);
     // The same for a text other than a shared indentation.
-    size_t WriteEscapedText(const QString& text, bool attribute, bool lineEnd);
+    size_t WriteEscapedText(QStringView text, bool attribute, bool lineEnd);
     // The same for a text beyond ASCII.
     size_t WriteConverted(const QString& text, bool attribute, bool lineEnd);
     void WriteBytes(const char* bytes, size_t size)
@@ -213,6 +246,8 @@ private:
     // Text at the place reached: the run's leading text, or content of the
     // element open.
     void WriteText(const QString& text, bool lineEnd);
+    // The same before the run's first element.
+    void WriteLeadingText(const QString& text, bool lineEnd);
     void WriteLineEnd();
     // The element the next node goes into: its start tag closed and its
     // content marked; false at the run's own level.
@@ -231,7 +266,7 @@ private:
     }
     // Writes ` name="` inside the open start tag; false (the run spoilt)
     // when no start tag is open.
-    bool StartAttribute(const char* attributeName);
+    bool StartAttribute(const char* attributeName, size_t nameLength);
     void Reset();
 
     pugi::xml_node m_parent;

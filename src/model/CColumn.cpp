@@ -844,15 +844,16 @@ void CColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, cons
     fragment.AppendLine(i3);
     fragment.StartNode("Column", i3);
     const ::udtColumnProperties& record = Record();
-    const QString name = record.strColumnName.trimmed();
+    // The texts are written trimmed, read in place.
+    const QStringView name = QStringView(record.strColumnName).trimmed();
     fragment.SetAttribute("strColumnName", name);
     fragment.AppendLineEnd();
     fragment.AppendLine(i4);
 
-    auto child = [&](const char* elementName, const QString& value) { fragment.AppendNode(elementName, value, i4, false); };
+    auto child = [&](const char* elementName, QStringView value) { fragment.AppendNode(elementName, value, i4, false); };
     child("strColumnName", name);
     fragment.AppendLine(i4);
-    child("strDataType", record.strDataType.trimmed());
+    child("strDataType", QStringView(record.strDataType).trimmed());
     fragment.AppendLine(i4);
     if (record.blnPrimaryKey) {
         child("blnPrimaryKey", QStringLiteral("True"));
@@ -884,12 +885,12 @@ void CColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, cons
         fragment.EndNode();
         fragment.AppendLine(i4);
     }
-    const QString defaultValue = record.strDefault.trimmed();
+    const QStringView defaultValue = QStringView(record.strDefault).trimmed();
     if (!defaultValue.isEmpty()) {
         child("strDefault", defaultValue);
         fragment.AppendLine(i4);
     }
-    const QString computedValue = record.strComputedValue.trimmed();
+    const QStringView computedValue = QStringView(record.strComputedValue).trimmed();
     if (!computedValue.isEmpty()) {
         child("strComputedValue", computedValue);
         fragment.AppendLine(i4);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -276,4 +277,99 @@ TEST_F(XMLFragmentTest, MalformedRunWritesNothingAndReports)
     orphan.AppendNode("A", QString(), QString(), false);
     EXPECT_FALSE(orphan.Flush());
     EXPECT_EQ(ui().messageBoxes.size(), 1u);
+}
+
+namespace {
+
+// Many small elements, as a long list of columns is written: through the
+// node helpers, or as runs flushed about every RunBytes.
+constexpr int ManyItems = 12000;
+
+void WriteManyWithNodes(pugi::xml_node root)
+{
+    for (int i = 0; i < ManyItems; ++i) {
+        pugi::xml_node item = AppendNode(root, "Item", QString(), QStringLiteral("\t"), false);
+        SetAttribute(item, "strName", QStringLiteral("Name") + QString::number(i));
+        SetNumberAttribute(item, "lngNumber", i);
+        AppendText(item, QStringLiteral("text of item ") + QString::number(i));
+    }
+}
+
+bool WriteManyAsRuns(pugi::xml_node root)
+{
+    XMLFragment run(root);
+    bool written = true;
+    for (int i = 0; i < ManyItems; ++i) {
+        run.StartNode("Item", QStringLiteral("\t"));
+        run.SetAttribute("strName", QStringLiteral("Name") + QString::number(i));
+        run.SetNumberAttribute("lngNumber", i);
+        run.AppendText(QStringLiteral("text of item ") + QString::number(i));
+        run.EndNode();
+        written = run.FlushWhenFull() && written;
+    }
+    return run.Flush() && written;
+}
+
+} // namespace
+
+// A large document written mostly in runs is serialised into a buffer that
+// grows in steps whose fresh pages are asked for together: whatever the
+// document became afterwards (grown far beyond its runs, cut down to almost
+// nothing), whichever document is serialised next, and however often, the
+// bytes are those of its tree.
+TEST_F(XMLFragmentTest, DocumentsOfLongRunsSerialiseAsTheirTrees)
+{
+    const struct {
+        const char* name;
+        std::function<void(pugi::xml_node)> change;
+    } cases[] = {
+        {"as written", [](pugi::xml_node) {}},
+        {"grown past its runs",
+         [](pugi::xml_node root) { AppendText(root, QString(3 << 20, QLatin1Char('x')) + QStringLiteral("&<")); }},
+        {"cut down",
+         [](pugi::xml_node root) {
+             while (root.first_child() != root.last_child())
+                 root.remove_child(root.last_child());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLDocument expected;
+        pugi::xml_node expectedRoot = expected.doc().append_child("R");
+        WriteManyWithNodes(expectedRoot);
+        c.change(expectedRoot);
+        const QByteArray expectedBytes = expected.ToBytes();
+
+        XMLDocument written;
+        pugi::xml_node writtenRoot = written.doc().append_child("R");
+        ASSERT_TRUE(WriteManyAsRuns(writtenRoot));
+        c.change(writtenRoot);
+        EXPECT_EQ(written.ToBytes(), expectedBytes);
+        EXPECT_EQ(written.ToBytes(), expectedBytes);
+    }
+
+    // Runs into a document that goes away unserialised; the next document
+    // (perhaps where the first one was) writes a few nodes of its own.
+    {
+        auto gone = std::make_unique<XMLDocument>();
+        ASSERT_TRUE(WriteManyAsRuns(gone->doc().append_child("R")));
+        gone.reset();
+        auto next = std::make_unique<XMLDocument>();
+        AppendNode(next->doc().append_child("R"), "A", QStringLiteral("a"), QString(), false);
+        EXPECT_EQ(next->ToBytes(), QByteArray("<R><A>a</A>\r\n</R>"));
+    }
+
+    // Runs into two documents in turn: each serialises as its own tree.
+    XMLDocument first;
+    XMLDocument second;
+    ASSERT_TRUE(WriteManyAsRuns(first.doc().append_child("R")));
+    AppendNode(second.doc().append_child("R"), "A", QStringLiteral("a"), QString(), false);
+    XMLFragment run(second.doc().first_child());
+    run.AppendNode("B", QStringLiteral("b"), QString(), false);
+    ASSERT_TRUE(run.Flush());
+    XMLDocument expectedFirst;
+    WriteManyWithNodes(expectedFirst.doc().append_child("R"));
+    EXPECT_EQ(first.ToBytes(), expectedFirst.ToBytes());
+    EXPECT_EQ(second.ToBytes(), QByteArray("<R><A>a</A>\r\n<B>b</B>\r\n</R>"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
 }

@@ -687,3 +687,33 @@ TEST_F(TableElementTest, ColumnsChangedAfterASaveAreWrittenAsTheyAreNow)
     dbs->RestoreTables(*snapshot);
     EXPECT_EQ(SaveTables(*dbs), first);
 }
+
+// A column's texts are written without the blanks around them, read in
+// place: a value beyond ASCII or one that needs escaping as well, and a
+// value of blanks alone, which writes no element at all.
+TEST_F(TableElementTest, ColumnTextsAreWrittenWithoutTheBlanksAroundThem)
+{
+    const struct {
+        QString stored;
+        QByteArray written;   // empty: no strDefault element
+    } cases[] = {
+        {QStringLiteral("  (0)\t"), "<strDefault>(0)</strDefault>"},
+        {QString::fromUtf8(" 'K\xc3\xb6ln & <Co>' "), "<strDefault>'K\xc3\xb6ln &amp; &lt;Co&gt;'</strDefault>"},
+        {QStringLiteral("\t \t"), QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        dbs->ClearTables();
+        CTable* table = AddTable(QStringLiteral("Padded"), false);
+        udtColumnProperties column = Column(QStringLiteral("Amount"), QStringLiteral("Decimal"));
+        column.strDefault = c.stored;
+        Append(table, column);
+        ASSERT_EQ(table->clsColumn(1)->udtColumnProperties().strDefault, c.stored);
+        const QByteArray bytes = SaveTables(*dbs);
+        EXPECT_TRUE(bytes.contains("<Column strColumnName=\"Amount\">")) << bytes.toStdString();
+        if (c.written.isEmpty())
+            EXPECT_FALSE(bytes.contains("strDefault")) << bytes.toStdString();
+        else
+            EXPECT_TRUE(bytes.contains(c.written)) << bytes.toStdString();
+    }
+}
