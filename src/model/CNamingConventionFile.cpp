@@ -28,10 +28,24 @@ const QString kDefaultFileName = QStringLiteral("Default Naming Convention.xnc")
 const QString kRootName = QStringLiteral("NamingConvention");
 const QString kFormat = QStringLiteral("1.0");
 
+// True when the file at the path holds exactly these bytes.
+bool FileHoldsExactly(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray held = file.readAll();
+    return file.error() == QFileDevice::NoError && held == bytes;
+}
+
 // Writes the bytes to the path so that the file is either replaced whole or
-// left as it was.
+// left as it was. A file that already holds them is left alone: a document
+// saves its convention's file every time, and rewriting (and syncing) the
+// same bytes costs the disk a flush for nothing.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (FileHoldsExactly(path, bytes))
+        return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         RaiseError(75, QStringLiteral("Path/File access error: ") + path);

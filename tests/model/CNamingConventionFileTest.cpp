@@ -8,6 +8,7 @@
 #include "modApplicationSettings.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -214,6 +215,33 @@ TEST_F(NamingConventionFile, SaveLoadSaveGivesIdenticalBytes)
     ASSERT_TRUE(loaded.SaveNamingConvention(false));
     EXPECT_EQ(ReadFile(path), first);
     EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// A save of unchanged items leaves the file as it is (its time included); a
+// changed item replaces it, and a read-only file is still refused.
+TEST_F(NamingConventionFile, SaveOfTheSameBytesLeavesTheFileAlone)
+{
+    CNamingConvention nc;
+    nc.setStrFilename(QStringLiteral("Kept.xnc"));
+    const QString path = InFolder(QStringLiteral("Kept.xnc"));
+    ASSERT_TRUE(nc.SaveNamingConvention(false));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QByteArray first = ReadFile(path);
+    ASSERT_TRUE(nc.SaveNamingConvention(false));
+    EXPECT_EQ(ReadFile(path), first);
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+
+    nc.setStrDescription(QStringLiteral("Now different"));
+    ASSERT_TRUE(nc.SaveNamingConvention(false));
+    EXPECT_NE(ReadFile(path), first);
+    EXPECT_EQ(ReadFile(path), Bytes(nc));
+    EXPECT_GT(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.addDays(1).toSecsSinceEpoch());
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
