@@ -89,20 +89,59 @@ inline void Unmap(void* region, std::size_t size) noexcept
 #endif
 }
 
+// The whole small pages within [memory, memory + size), empty where there
+// are none (or on systems without pages to ask about).
+struct PageRange {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    std::uintptr_t page = 0;
+    bool empty() const noexcept { return end <= begin; }
+    void* start() const noexcept { return reinterpret_cast<void*>(begin); }
+    std::size_t size() const noexcept { return empty() ? 0 : std::size_t(end - begin); }
+};
+
+inline PageRange WholePagesWithin(const void* memory, std::size_t size) noexcept
+{
+    PageRange range;
+#if defined(__linux__)
+    static const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return range;
+    range.page = std::uintptr_t(pageSize);
+    range.begin = (reinterpret_cast<std::uintptr_t>(memory) + range.page - 1) / range.page * range.page;
+    range.end = (reinterpret_cast<std::uintptr_t>(memory) + size) / range.page * range.page;
+#else
+    (void)memory;
+    (void)size;
+#endif
+    return range;
+}
+
 // Gives the memory of the whole small pages within [memory, memory + size)
 // back to the system while the range stays mapped: the next touch finds
 // zeroed pages. Nothing happens where the system cannot.
 inline void Discard(void* memory, std::size_t size) noexcept
 {
 #if defined(__linux__) && defined(MADV_DONTNEED)
-    static const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0)
-        return;
-    const auto page = std::uintptr_t(pageSize);
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
-    if (end > begin)
-        (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    const PageRange range = WholePagesWithin(memory, size);
+    if (!range.empty())
+        (void)madvise(range.start(), range.size(), MADV_DONTNEED);
+#else
+    (void)memory;
+    (void)size;
+#endif
+}
+
+// Asks the system for the whole small pages within [memory, memory + size)
+// at once, where it can: one request for all of them costs far less than a
+// fault on each. Nothing changes when the system refuses, or when the pages
+// are there already.
+inline void Populate(void* memory, std::size_t size) noexcept
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const PageRange range = WholePagesWithin(memory, size);
+    if (!range.empty())
+        (void)madvise(range.start(), range.size(), MADV_POPULATE_WRITE);
 #else
     (void)memory;
     (void)size;
@@ -209,7 +248,8 @@ private:
         auto* chunk = static_cast<unsigned char*>(largepages::TakeChunk(BlockSize * BlocksPerChunk));
         if (!chunk) {
             chunk = static_cast<unsigned char*>(::operator new(BlockSize * BlocksPerChunk));
-            MapPages(chunk, BlockSize * BlocksPerChunk);
+            // Linking the blocks writes to every page of the chunk.
+            largepages::Populate(chunk, BlockSize * BlocksPerChunk);
         }
         FreeBlock* first = nullptr;
         for (std::size_t i = BlocksPerChunk; i-- > 0;) {
@@ -218,26 +258,5 @@ private:
             first = block;
         }
         return first;
-    }
-
-    // Asks the system for the whole pages of fresh memory at once, where it
-    // can: linking the blocks writes to every page, and one request for all
-    // of them costs far less than a fault on each. Nothing changes when the
-    // system refuses, or when the pages are there already.
-    static void MapPages(void* memory, std::size_t size) noexcept
-    {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-        static const long pageSize = sysconf(_SC_PAGESIZE);
-        if (pageSize <= 0)
-            return;
-        const auto page = std::uintptr_t(pageSize);
-        const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
-        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
-        if (end > begin)
-            (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-        (void)memory;
-        (void)size;
-#endif
     }
 };

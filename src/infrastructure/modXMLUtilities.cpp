@@ -1,5 +1,6 @@
 #include "modXMLUtilities.h"
 
+#include "CBlockPool.h"
 #include "modUtilities.h"
 #include "modXMLMemory.h"
 #include "modWriteLogUtilities.h"
@@ -53,25 +54,18 @@ constexpr unsigned int kFormatOptions = pugi::format_raw | pugi::format_no_decla
 // Nothing changes when the system refuses.
 void PopulateWrittenPages(char* memory, size_t size) noexcept
 {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    static const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0)
-        return;
-    const auto page = std::uintptr_t(pageSize);
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
-    if (end <= begin)
+#if defined(__linux__)
+    const largepages::PageRange range = largepages::WholePagesWithin(memory, size);
+    if (range.empty())
         return;
     unsigned char first = 0;
     unsigned char last = 0;
-    if (mincore(reinterpret_cast<void*>(begin), page, &first) == 0
-        && mincore(reinterpret_cast<void*>(end - page), page, &last) == 0 && (first & 1) != 0 && (last & 1) != 0)
+    if (mincore(range.start(), range.page, &first) == 0
+        && mincore(reinterpret_cast<void*>(range.end - range.page), range.page, &last) == 0 && (first & 1) != 0
+        && (last & 1) != 0)
         return;
-    (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-    (void)memory;
-    (void)size;
 #endif
+    largepages::Populate(memory, size);
 }
 
 // Below this a buffer's pages are left to fault one by one.
@@ -1369,7 +1363,8 @@ bool XMLFragment::StartAttribute(const char* attributeName, size_t nameLength)
     return true;
 }
 
-void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, const QString& value)
+template <typename Text>
+void XMLFragment::WriteAttribute(const char* attributeName, size_t nameLength, const Text& value)
 {
     try {
         if (!StartAttribute(attributeName, nameLength))
@@ -1382,17 +1377,14 @@ void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, con
     }
 }
 
+void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, const QString& value)
+{
+    WriteAttribute(attributeName, nameLength, value);
+}
+
 void XMLFragment::SetAttribute(const char* attributeName, size_t nameLength, QStringView value)
 {
-    try {
-        if (!StartAttribute(attributeName, nameLength))
-            return;
-        WriteEscapedText(value, true, false);
-        *Room(1) = '"';
-        ++m_size;
-    } catch (...) {
-        m_blnFailed = true;
-    }
+    WriteAttribute(attributeName, nameLength, value);
 }
 
 void XMLFragment::SetNumberAttribute(const char* attributeName, size_t nameLength, int64_t value)
@@ -1443,8 +1435,9 @@ void XMLFragment::EndNode()
     }
 }
 
-void XMLFragment::AppendNode(const char* elementName, size_t nameLength, const QString& text,
-                             const QString& indentation, bool innerLineEnd)
+template <typename Text>
+void XMLFragment::WriteNode(const char* elementName, size_t nameLength, const Text& text, const QString& indentation,
+                            bool innerLineEnd)
 {
     try {
         StartNode(elementName, nameLength, indentation);
@@ -1462,23 +1455,16 @@ void XMLFragment::AppendNode(const char* elementName, size_t nameLength, const Q
     }
 }
 
+void XMLFragment::AppendNode(const char* elementName, size_t nameLength, const QString& text,
+                             const QString& indentation, bool innerLineEnd)
+{
+    WriteNode(elementName, nameLength, text, indentation, innerLineEnd);
+}
+
 void XMLFragment::AppendNode(const char* elementName, size_t nameLength, QStringView text,
                              const QString& indentation, bool innerLineEnd)
 {
-    try {
-        StartNode(elementName, nameLength, indentation);
-        if (!text.isEmpty()) {
-            // The text is a node of its own, even when it writes nothing.
-            EnterContent(false);
-            if (WriteEscapedText(text, false, false) > 0)
-                m_open.back().blnHasBytes = true;
-        }
-        if (innerLineEnd)
-            WriteLineEnd();
-        EndNode();
-    } catch (...) {
-        m_blnFailed = true;
-    }
+    WriteNode(elementName, nameLength, text, indentation, innerLineEnd);
 }
 
 void XMLFragment::AppendCommentNode(const QString& text, const QString& indentation)

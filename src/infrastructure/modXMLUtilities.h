@@ -220,6 +220,12 @@ private:
                     bool innerLineEnd);
     void AppendNode(const char* elementName, size_t nameLength, QStringView text, const QString& indentation,
                     bool innerLineEnd);
+    // The bodies of the two forms above (a text or a part of one).
+    template <typename Text>
+    void WriteAttribute(const char* attributeName, size_t nameLength, const Text& value);
+    template <typename Text>
+    void WriteNode(const char* elementName, size_t nameLength, const Text& text, const QString& indentation,
+                   bool innerLineEnd);
     struct OpenElement {
         const char* name;
         size_t nameLength;
@@ -233,6 +239,10 @@ private:
     size_t WriteEscaped(const QString& text, bool attribute, bool lineEnd);
     // The same for a text other than a shared indentation.
     size_t WriteEscapedText(QStringView text, bool attribute, bool lineEnd);
+    size_t WriteEscaped(QStringView text, bool attribute, bool lineEnd)
+    {
+        return WriteEscapedText(text, attribute, lineEnd);
+    }
     // The same for a text beyond ASCII.
     size_t WriteConverted(const QString& text, bool attribute, bool lineEnd);
     void WriteBytes(const char* bytes, size_t size)
