@@ -81,48 +81,78 @@ udtNameObject CDatabaseSchemaNameLookup::GetNameObject(int32_t position) const
 void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& document)
 {
     try {
-        // The maps always answer as RebuildMaps would from the entries held;
-        // with every ID held once, the same entries in the same order give
-        // the same maps (a restore of an unchanged document). The entries
-        // are written over the ones held, position by position, so an
-        // unchanged document allocates nothing.
+        // The maps always answer as RebuildMaps would from the entries held.
+        // With every ID held once, only the IDs whose names changed, and the
+        // IDs no longer held, need telling to the name map; the IDs' places
+        // are refiled when an entry moved. Entries are written in the
+        // document's order, whatever order the held ones stood in.
         if (m_udtNameObjects.empty())
             m_udtNameObjects.resize(1);
-        const size_t heldCount = m_udtNameObjects.size();
-        bool sameEntries = m_positionOfID.size() == qsizetype(lngObjectNameCount());
-        size_t position = 1;
+        const bool heldOnce = m_positionOfID.size() == qsizetype(lngObjectNameCount());
+        std::vector<udtNameObject> previous;
+        previous.swap(m_udtNameObjects);
+        m_udtNameObjects.reserve(previous.size());
+        m_udtNameObjects.emplace_back();
+        // The positions whose entry differs from the one held there.
+        std::vector<int32_t> changed;
         // Kind by kind in the order of the document's list of kinds, each in
         // collection order; reading by position gives the sorted order.
         SchemaObjectKinds::ForEach([&](auto kind) {
             if constexpr (InNameIndex<decltype(kind)>) {
                 for (const auto* object : kind.Objects(document)) {
-                    udtNameObject entry = kind.NameEntry(*object);
-                    if (position < heldCount) {
-                        udtNameObject& held = m_udtNameObjects[position];
-                        if (!IsSameEntry(held, entry)) {
-                            sameEntries = false;
-                            held = std::move(entry);
-                        }
-                    } else {
-                        sameEntries = false;
-                        m_udtNameObjects.push_back(std::move(entry));
-                    }
+                    const size_t position = m_udtNameObjects.size();
+                    m_udtNameObjects.push_back(kind.NameEntry(*object));
+                    if (position >= previous.size() || !IsSameEntry(previous[position], m_udtNameObjects.back()))
+                        changed.push_back(int32_t(position));
                     CatchUp(int32_t(position), 25);
-                    ++position;
                 }
             }
         });
-        if (position < heldCount) {
-            sameEntries = false;
-            m_udtNameObjects.resize(position);
-        }
         m_blnSorted = lngObjectNameCount() < 2;
-        if (!sameEntries)
+        if (!heldOnce) {
             RebuildMaps();
+            return;
+        }
+        const size_t count = m_udtNameObjects.size();
+        if (changed.empty() && count == previous.size())
+            return;
+        // The places of the IDs held now; the first entry of an ID answers.
+        QHash<int32_t, int32_t> positionOfID;
+        positionOfID.reserve(qsizetype(count));
+        for (size_t i = 1; i < count; ++i)
+            positionOfID.insert(m_udtNameObjects[i].lngSchemaObjectID, int32_t(i));
+        // IDs that left: those held at a changed position or past the end.
+        auto forgetIfGone = [&](int32_t id) {
+            if (!positionOfID.contains(id))
+                m_names.Remove(id);
+        };
+        for (const int32_t position : changed) {
+            if (size_t(position) < previous.size())
+                forgetIfGone(previous[size_t(position)].lngSchemaObjectID);
+        }
+        for (size_t i = count; i < previous.size(); ++i)
+            forgetIfGone(previous[i].lngSchemaObjectID);
+        // IDs whose first entry now carries other names than it carried.
+        for (const int32_t position : changed) {
+            const udtNameObject& entry = m_udtNameObjects[size_t(position)];
+            if (positionOfID.value(entry.lngSchemaObjectID) != position)
+                continue;
+            const int32_t heldAt = m_positionOfID.value(entry.lngSchemaObjectID, 0);
+            if (heldAt > 0 && size_t(heldAt) < previous.size()) {
+                const udtNameObject& held = previous[size_t(heldAt)];
+                if (held.strSchemaObjectName == entry.strSchemaObjectName
+                    && held.strSecondaryName == entry.strSecondaryName)
+                    continue;
+            }
+            m_names.Set(entry.lngSchemaObjectID, entry.strSchemaObjectName, entry.strSecondaryName);
+        }
+        m_positionOfID.swap(positionOfID);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchemaNameLookup::BuildNameLookup"));
         // Entries written before the failure: the maps follow them.
         try {
+            if (m_udtNameObjects.empty())
+                m_udtNameObjects.resize(1);
             m_blnSorted = lngObjectNameCount() < 2;
             RebuildMaps();
         } catch (...) {

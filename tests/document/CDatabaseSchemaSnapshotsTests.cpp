@@ -353,3 +353,140 @@ TEST_F(DocumentTest, RestoreBringsBackChangedCommentsTriggersConstraintsAndKeysI
     }
     EXPECT_EQ(Digest(*snapshot), before);
 }
+
+namespace {
+
+// Every answer of the restored name index equals the one of an index built
+// from nothing over the same document: the entries read by position, and
+// the duplicate test of every name involved, asked for no object and for
+// each object held.
+void ExpectSameAnswers(const CDatabaseSchemaNameLookup& restored, CDatabaseSchema& document,
+                       const QStringList& namesSeen)
+{
+    CDatabaseSchemaNameLookup fresh;
+    fresh.BuildNameLookup(document);
+    CDatabaseSchemaNameLookup rebuilt;
+    rebuilt.CopyNameLookup(fresh);
+    ASSERT_EQ(restored.lngObjectNameCount(), rebuilt.lngObjectNameCount());
+    QStringList names = namesSeen;
+    std::vector<int32_t> ids{0};
+    for (int32_t i = 1; i <= rebuilt.lngObjectNameCount(); ++i) {
+        const udtNameObject held = restored.GetNameObject(i);
+        const udtNameObject expected = rebuilt.GetNameObject(i);
+        EXPECT_EQ(held.lngSchemaObjectID, expected.lngSchemaObjectID) << "position " << i;
+        EXPECT_EQ(held.strSchemaObjectName, expected.strSchemaObjectName) << "position " << i;
+        EXPECT_EQ(held.strSecondaryName, expected.strSecondaryName) << "position " << i;
+        names << expected.strSchemaObjectName << expected.strSecondaryName;
+        ids.push_back(expected.lngSchemaObjectID);
+    }
+    for (const QString& name : names) {
+        for (const int32_t id : ids)
+            EXPECT_EQ(restored.IsDuplicateObjectName(name, id), rebuilt.IsDuplicateObjectName(name, id))
+                << name.toStdString() << " asked for " << id;
+    }
+}
+
+QStringList HeldNames(const CDatabaseSchemaNameLookup& lookup)
+{
+    QStringList names;
+    for (int32_t i = 1; i <= lookup.lngObjectNameCount(); ++i) {
+        const udtNameObject entry = lookup.GetNameObject(i);
+        names << entry.strSchemaObjectName << entry.strSecondaryName;
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(DocumentTest, ARestoreLeavesTheNameIndexAsAFullBuildWouldMakeIt)
+{
+    // Each change as the editing commands report it to the name index; the
+    // restore then puts the snapshot's objects back over an index holding
+    // other names, other IDs or the same ones in another order.
+    struct Case {
+        const char* label;
+        std::function<void(const EveryKind&)> change;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", [](const EveryKind&) {}},
+        {"table renamed",
+         [this](const EveryKind& made) {
+             udtTableProperties table = made.customers->udtTableProperties();
+             table.strRootName = QStringLiteral("Clients");
+             made.customers->setUdtTableProperties(table);
+             dbs->AddToNameLookup(made.customers->lngTableID(), made.customers->strTableName(),
+                                       made.customers->strTablePrimaryKeyName());
+         }},
+        {"table renamed in letter case only",
+         [this](const EveryKind& made) {
+             udtTableProperties table = made.orders->udtTableProperties();
+             table.strRootName = QStringLiteral("ORDERS");
+             made.orders->setUdtTableProperties(table);
+             dbs->AddToNameLookup(made.orders->lngTableID(), made.orders->strTableName(),
+                                       made.orders->strTablePrimaryKeyName());
+         }},
+        {"view, procedure and function renamed",
+         [this](const EveryKind& made) {
+             udtViewProperties view = made.view->udtViewProperties();
+             view.strRootName = QStringLiteral("ClientView");
+             made.view->setUdtViewProperties(view);
+             dbs->AddToNameLookup(made.view->lngViewID(), made.view->strViewName(), QString());
+             made.procedure->setUdtStoredProcedureProperties(
+                 {QStringLiteral("GetOrders"), QString(), QStringLiteral("CREATE PROCEDURE GetOrders\r\nAS\r\nSELECT 2")});
+             dbs->AddToNameLookup(made.procedure->lngStoredProcedureID(),
+                                       made.procedure->strStoredProcedureName(), QString());
+             made.function->setUdtFunctionProperties(
+                 {QStringLiteral("OrderCount"), QString(),
+                  QStringLiteral("CREATE FUNCTION OrderCount()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 2 END")});
+             dbs->AddToNameLookup(made.function->lngFunctionID(), made.function->strFunctionName(), QString());
+         }},
+        {"a name of one object taken over by another",
+         [this](const EveryKind& made) {
+             dbs->AddToNameLookup(made.rule->lngRuleID(), made.trigger->strTriggerName(), QString());
+         }},
+        {"table added",
+         [this](const EveryKind&) {
+             CTable* extra = AddTable(QStringLiteral("Extra"));
+             dbs->AddToNameLookup(extra->lngTableID(), extra->strTableName(), extra->strTablePrimaryKeyName());
+         }},
+        {"key, constraint and trigger deleted",
+         [this](const EveryKind& made) {
+             bool confirm = false;
+             EXPECT_TRUE(dbs->DeleteForeignKey(made.key->lngForeignKeyID(), confirm, false, false));
+             bool confirmConstraint = false;
+             EXPECT_TRUE(dbs->DeleteUniqueConstraint(made.constraint->lngUniqueConstraintID(),
+                                                          confirmConstraint, false));
+             const int32_t triggerID = made.trigger->lngTriggerID();
+             dbs->RemoveTriggerAt(1)->Clear();
+             dbs->DeleteNameLookupObject(triggerID);
+         }},
+        {"entries held in another order",
+         [this](const EveryKind& made) {
+             dbs->DeleteNameLookupObject(made.customers->lngTableID());
+             dbs->AddToNameLookup(made.customers->lngTableID(), made.customers->strTableName(),
+                                       made.customers->strTablePrimaryKeyName());
+         }},
+        {"an entry without an object",
+         [this](const EveryKind&) {
+             dbs->AddToNameLookup(9999, QStringLiteral("Orphan"), QStringLiteral("Orphan_PK"));
+         }},
+    };
+    for (const Case& testCase : cases) {
+        for (const bool fullBuildFirst : {true, false}) {
+            SCOPED_TRACE(std::string(testCase.label) + (fullBuildFirst ? ", index built" : ", index as reported"));
+            dbs->Clear(true);
+            const EveryKind made = AddEveryKind();
+            dbs->BuildNameLookup();
+            const QStringList before = HeldNames(*dbs->NameLookup());
+            std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+            testCase.change(made);
+            if (fullBuildFirst)
+                dbs->BuildNameLookup();
+            const QStringList changed = HeldNames(*dbs->NameLookup());
+
+            dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+            EXPECT_EQ(HeldNames(*dbs->NameLookup()), before);
+            ExpectSameAnswers(*dbs->NameLookup(), *dbs, before + changed);
+        }
+    }
+}
