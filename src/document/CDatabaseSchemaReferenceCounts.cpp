@@ -246,13 +246,14 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // Objects mostly name a table's columns in the table's order: each
         // name is first looked for one past the column found last.
         int32_t lastFound = 0;
-        const auto note = [&noted, &table, &lastFound](const QString& name) {
-            const int32_t position = table.IsColumnInTableNear(name, lastFound + 1);
+        const auto noteNear = [&noted, &table, &lastFound](const QString& name, int32_t guess) {
+            const int32_t position = table.IsColumnInTableNear(name, guess);
             if (position > 0)
                 lastFound = position;
             if (position > 0 && std::find(noted.begin(), noted.end(), position) == noted.end())
                 noted.push_back(position);
         };
+        const auto note = [&noteNear, &lastFound](const QString& name) { noteNear(name, lastFound + 1); };
         const auto add = [&counts, &noted] {
             for (const int32_t position : noted)
                 ++counts[size_t(position)];
@@ -280,10 +281,18 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
             add();
         };
         VisitFiledUsers(users ? &users->constraints : nullptr, tableID, m_clsUniqueConstraints, countConstraint);
-        for (const CIndex* index : IndexesOfTable(tableID)) {
-            for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
-                note(index->udtIndexColumn(i).strColumnName);
-            add();
+        // The table's filed indexes are read in place, their columns too; a
+        // column's kept position is the first guess (any guess gives the
+        // same answer: a wrong one is passed over).
+        RefreshIndexTables();
+        const auto filed = m_indexesOfTable.constFind(tableID);
+        if (filed != m_indexesOfTable.constEnd()) {
+            for (const auto& entry : filed.value()) {
+                for (const ::udtIndexColumn& column : entry.second->IndexColumns())
+                    noteNear(column.strColumnName,
+                             column.lngColumnIndex >= 1 ? column.lngColumnIndex : lastFound + 1);
+                add();
+            }
         }
         const auto countView = [&](const CView* view) {
             for (const udtFromObject& source : view->FromObjects()) {

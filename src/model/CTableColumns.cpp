@@ -155,9 +155,14 @@ int32_t CTable::IsColumnInTableNear(const QString& columnName, int32_t guess) co
     try {
         // The counts hold one entry per distinct name and add up to the
         // number of columns: as many entries as columns means no name twice.
-        if (guess >= 1 && guess <= lngColumnCount() && m_columnNameCounts.size() == lngColumnCount()
-            && m_columns[size_t(guess - 1)]->IsNamed(columnName))
-            return guess;
+        // A name that shares its characters with the column's (an index
+        // column made from the table's column) is that name.
+        if (guess >= 1 && guess <= lngColumnCount() && m_columnNameCounts.size() == lngColumnCount()) {
+            const QString& held = m_columns[size_t(guess - 1)]->Record().strColumnName;
+            if ((held.size() == columnName.size() && held.constData() == columnName.constData())
+                || IsSameText(held, columnName, 1))
+                return guess;
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsColumnInTableNear"));
     }

@@ -230,3 +230,53 @@ TEST_F(ReferenceCountTest, OneTableRecountAgreesWithTheSingleCountsAfterColumnsM
         }
     }
 }
+
+// The recount reads an index column's kept table position only as a first
+// guess: a position that is stale, out of range or names another column, and
+// a name in another letter case, count at the column the name matches.
+TEST_F(ReferenceCountTest, IndexColumnsCountAtTheColumnTheirNameMatchesWhateverPositionTheyKeep)
+{
+    CIndex* index = dbs->clsIndex(1);
+    ASSERT_NE(index, nullptr);
+    ASSERT_EQ(index->lngColumnCount(), 2);
+    const int32_t customerID = orders->IsColumnInTable(QStringLiteral("CustomerID"));
+    const int32_t code = orders->IsColumnInTable(QStringLiteral("Code"));
+    ASSERT_GT(customerID, 0);
+    ASSERT_GT(code, 0);
+    const QString codeName = index->udtIndexColumn(2).strColumnName;
+    const struct {
+        const char* what;
+        int32_t first;
+        int32_t second;
+        QString secondName;
+    } cases[] = {
+        {"kept positions", customerID, code, codeName},
+        {"each the other's", code, customerID, codeName},
+        {"none kept", 0, 0, codeName},
+        {"past the end", orders->lngColumnCount() + 3, -2, codeName},
+        {"other letter case", customerID, code, QStringLiteral("cODE")},
+        {"other letter case, stale", code, 1, QStringLiteral("CODE")},
+    };
+    for (const auto& c : cases) {
+        udtIndexColumn first = index->udtIndexColumn(1);
+        udtIndexColumn second = index->udtIndexColumn(2);
+        first.lngColumnIndex = c.first;
+        second.lngColumnIndex = c.second;
+        second.strColumnName = c.secondName;
+        ASSERT_TRUE(index->SetColumnProperties(1, first));
+        ASSERT_TRUE(index->SetColumnProperties(2, second));
+        orders->ResetColumnReferenceCounts();
+        for (int32_t i = 1; i <= orders->lngColumnCount(); ++i) {
+            const CColumn* column = orders->clsColumn(i);
+            EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                      dbs->GetColumnReferenceCount(orders->lngTableID(), column->strColumnName()))
+                << c.what << ": " << column->strColumnName().toStdString();
+        }
+        // Both index columns count: the key and the index use CustomerID,
+        // the index alone uses Code.
+        EXPECT_EQ(orders->clsColumn(code)->udtColumnProperties().lngColumnReferenceCount,
+                  dbs->GetColumnReferenceCount(orders->lngTableID(), QStringLiteral("Code")))
+            << c.what;
+        EXPECT_GE(orders->clsColumn(code)->udtColumnProperties().lngColumnReferenceCount, 1) << c.what;
+    }
+}
