@@ -2065,6 +2065,11 @@ public:
     // named oldRootName take newRootName. Nothing in a live document.
     void UpdatePasteViewFromObjectNameReferences(const QString& oldRootName, const QString& newRootName,
                                                  int32_t kind);
+    // Runs a pass that renames every view: while it runs, the two steps
+    // above walk lists of the views holding each source and of the triggers
+    // on each parent (CDatabaseSchemaViewRenames.cpp) instead of every view
+    // and trigger.
+    void RunViewRenamePass(const std::function<void()>& pass);
 
     // ---- Stacking, drawing and moving the boxes --------------------------------------
     // Stacking (CDatabaseSchemaZOrder.cpp): tables and comments stack in
@@ -2440,6 +2445,10 @@ private:
     // Code objects.
     // Triggers
     CSchemaObjectList<CTrigger> m_clsTriggers;
+    // The lists of the view-name pass running now (RunViewRenamePass); none
+    // outside it.
+    struct ViewRenameLists;
+    ViewRenameLists* m_viewRenameLists = nullptr;
 
     // Check constraints, rules, user-defined types and comments.
     CSchemaObjectList<CCheckConstraint> m_clsCheckConstraints;

@@ -200,8 +200,10 @@ void CDatabaseSchema::UpdateAllCheckConstraintNames(int32_t& done, int32_t total
 void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
                                          const QString& statusText, bool force)
 {
-    RenameEvery(m_clsViews, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllViewNames"),
-                [force](CView& view) { view.UpdateViewName(force); });
+    RunViewRenamePass([&] {
+        RenameEvery(m_clsViews, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllViewNames"),
+                    [force](CView& view) { view.UpdateViewName(force); });
+    });
 }
 
 // ---- Connector end points of a table --------------------------------------------

@@ -12,6 +12,147 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+// A pass that renames every view would otherwise walk every view and every
+// trigger for each view it renames. While it runs, the steps below walk the
+// views holding a source of the renamed object and the triggers on the view
+// instead, from lists gathered from the views and triggers as they stand.
+// The lists are checked before every use and gathered again when they no
+// longer describe the collections: a different count, a different object at
+// a listed position, or a view that changed its sources (the only step of a
+// pass that changes a source's ID or kind is the resolution in
+// CView::UpdateFromObjectRootName, which reports it; a trigger's parent
+// changes only in its editors, its file element and SetParentTable, which no
+// rename runs). A walk that finds its
+// lists out of date asks every later view or trigger, as outside a pass.
+// Each walk works from its own copy of the positions, since a view it asks
+// may rename itself and gather the lists again.
+struct CDatabaseSchema::ViewRenameLists {
+    using Positions = QVarLengthArray<int32_t, 1>;
+
+    // View positions, ascending, each once: holding a source resolved to the
+    // ID; holding an unresolved source of the kind.
+    QHash<int32_t, Positions> viewsBySource;
+    QHash<int32_t, Positions> viewsByUnresolvedKind;
+    // The view at each position when gathered.
+    std::vector<const CView*> views;
+    bool viewsCurrent = false;
+
+    // Trigger positions, ascending, by parent ID, and the trigger at each
+    // position when gathered.
+    QHash<int32_t, Positions> triggersByParent;
+    std::vector<const CTrigger*> triggers;
+    bool triggersCurrent = false;
+
+    static void Note(Positions& positions, int32_t position)
+    {
+        if (positions.isEmpty() || positions.back() != position)
+            positions.append(position);
+    }
+
+    bool ViewsInStep(const CSchemaObjectList<CView>& list) const
+    {
+        return viewsCurrent && views.size() == size_t(list.Count());
+    }
+
+    bool HoldsView(const CSchemaObjectList<CView>& list, int32_t position) const
+    {
+        return position >= 1 && size_t(position) <= views.size() && position <= list.Count()
+               && list.Item(position) == views[size_t(position - 1)];
+    }
+
+    void GatherViews(const CSchemaObjectList<CView>& list)
+    {
+        viewsBySource.clear();
+        viewsByUnresolvedKind.clear();
+        views.clear();
+        views.reserve(size_t(list.Count()));
+        viewsCurrent = false;
+        for (int32_t i = 1; i <= list.Count(); ++i) {
+            const CView* view = list.Item(i);
+            views.push_back(view);
+            if (!view)
+                continue;
+            for (const ::udtFromObject& source : view->FromObjects()) {
+                if (source.lngObjectID <= 0)
+                    Note(viewsByUnresolvedKind[source.enuFromObjectType], i);
+                else
+                    Note(viewsBySource[source.lngObjectID], i);
+            }
+        }
+        viewsCurrent = true;
+    }
+
+    // The positions of the views a rename of the object can reach, in
+    // ascending order: those holding its ID and, when an old name is given,
+    // those holding an unresolved source of its kind.
+    Positions ViewsReached(const CSchemaObjectList<CView>& list, int32_t objectID, int32_t kind, bool byOldName)
+    {
+        if (!ViewsInStep(list))
+            GatherViews(list);
+        static const Positions none;
+        const auto held = viewsBySource.constFind(objectID);
+        const Positions& byID = held == viewsBySource.constEnd() ? none : *held;
+        if (!byOldName)
+            return byID;
+        const auto unresolved = viewsByUnresolvedKind.constFind(kind);
+        if (unresolved == viewsByUnresolvedKind.constEnd())
+            return byID;
+        Positions merged;
+        merged.reserve(byID.size() + unresolved->size());
+        std::set_union(byID.begin(), byID.end(), unresolved->begin(), unresolved->end(), std::back_inserter(merged));
+        return merged;
+    }
+
+    bool TriggersInStep(const CSchemaObjectList<CTrigger>& list) const
+    {
+        return triggersCurrent && triggers.size() == size_t(list.Count());
+    }
+
+    bool HoldsTrigger(const CSchemaObjectList<CTrigger>& list, int32_t position) const
+    {
+        return position >= 1 && size_t(position) <= triggers.size() && position <= list.Count()
+               && list.Item(position) == triggers[size_t(position - 1)];
+    }
+
+    // The positions of the triggers on the parent, ascending.
+    Positions TriggersOn(const CSchemaObjectList<CTrigger>& list, int32_t parentID)
+    {
+        if (!TriggersInStep(list)) {
+            triggersByParent.clear();
+            triggers.clear();
+            triggers.reserve(size_t(list.Count()));
+            for (int32_t i = 1; i <= list.Count(); ++i) {
+                const CTrigger* trigger = list.Item(i);
+                triggers.push_back(trigger);
+                if (trigger)
+                    Note(triggersByParent[trigger->lngParentTableID()], i);
+            }
+            triggersCurrent = true;
+        }
+        const auto found = triggersByParent.constFind(parentID);
+        return found == triggersByParent.constEnd() ? Positions() : *found;
+    }
+};
+
+void CDatabaseSchema::RunViewRenamePass(const std::function<void()>& pass)
+{
+    // A pass inside a pass keeps the lists of the outer one.
+    if (m_viewRenameLists) {
+        pass();
+        return;
+    }
+    ViewRenameLists lists;
+    m_viewRenameLists = &lists;
+    const auto end = qScopeGuard([this] { m_viewRenameLists = nullptr; });
+    pass();
+}
+
 bool CDatabaseSchema::GetViewSourceRootName(int32_t objectID, int32_t kind, QString& rootName) const
 {
     try {
@@ -40,7 +181,28 @@ void CDatabaseSchema::UpdateViewFromObjectNameReferences(int32_t objectID, int32
             return;
         // Each view may rename itself in turn (its name follows its first
         // source); the count is read afresh every time.
-        for (int32_t i = 1; i <= lngViewCount(); ++i) {
+        int32_t next = 1;
+        if (ViewRenameLists* lists = m_viewRenameLists) {
+            next = lngViewCount() + 1;
+            for (const int32_t position :
+                 lists->ViewsReached(m_clsViews, objectID, kind, !oldRootName.isEmpty())) {
+                if (!lists->ViewsInStep(m_clsViews) || !lists->HoldsView(m_clsViews, position)) {
+                    lists->viewsCurrent = false;
+                    next = position;
+                    break;
+                }
+                CView* view = m_clsViews.Item(position);
+                if (view && view->lngViewID() != objectID
+                    && view->UpdateFromObjectRootName(objectID, newRootName, oldRootName, kind))
+                    lists->viewsCurrent = false;
+                if (!lists->ViewsInStep(m_clsViews)) {
+                    lists->viewsCurrent = false;
+                    next = position + 1;
+                    break;
+                }
+            }
+        }
+        for (int32_t i = next; i <= lngViewCount(); ++i) {
             CView* view = m_clsViews.Item(i);
             if (view && view->lngViewID() != objectID)
                 view->UpdateFromObjectRootName(objectID, newRootName, oldRootName, kind);
@@ -63,7 +225,26 @@ void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRo
         // old name would switch its view to hand-written SQL at the next load.
         UpdateViewFromObjectNameReferences(viewID, enuSchemaObjectView, oldRootName);
         // The triggers on the view take its new name.
-        for (int32_t i = 1; i <= lngTriggerCount(); ++i) {
+        int32_t next = 1;
+        if (ViewRenameLists* lists = m_viewRenameLists) {
+            next = lngTriggerCount() + 1;
+            for (const int32_t on : lists->TriggersOn(m_clsTriggers, viewID)) {
+                if (!lists->TriggersInStep(m_clsTriggers) || !lists->HoldsTrigger(m_clsTriggers, on)) {
+                    lists->triggersCurrent = false;
+                    next = on;
+                    break;
+                }
+                CTrigger* trigger = m_clsTriggers.Item(on);
+                if (trigger && trigger->lngParentTableID() == viewID)
+                    trigger->UpdateTriggerName(false);
+                if (!lists->TriggersInStep(m_clsTriggers)) {
+                    lists->triggersCurrent = false;
+                    next = on + 1;
+                    break;
+                }
+            }
+        }
+        for (int32_t i = next; i <= lngTriggerCount(); ++i) {
             CTrigger* trigger = m_clsTriggers.Item(i);
             if (trigger && trigger->lngParentTableID() == viewID)
                 trigger->UpdateTriggerName(false);

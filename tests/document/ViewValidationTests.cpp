@@ -450,3 +450,111 @@ TEST_F(ViewValidationTest, ResolvedSourcesTakeTheirObjectsNamesAfterALoad)
     EXPECT_EQ(onOrders->udtViewProperties().strRootName, QStringLiteral("Sales"));
     EXPECT_EQ(top->udtFromObject(1).strObjectRootName, QStringLiteral("Sales"));
 }
+
+// The pass that renames every view walks lists of the views holding each
+// source and of the triggers on each view instead of every view and
+// trigger. Whatever the views do to each other during the pass (a view
+// renamed later in the pass resolving a source of an earlier one by its old
+// name, names following sources in both directions, triggers following their
+// views), it must end exactly where renaming the views one by one outside a
+// pass ends; the document is put back from a snapshot between the two runs.
+// The rounds change the collections between passes.
+TEST_F(ViewValidationTest, RenamingEveryViewInOnePassEndsAsRenamingThemOneByOne)
+{
+    const auto view = [](const QString& root, bool custom, const QString& kind, const QString& source) {
+        return QStringLiteral("<View><ViewProperties><strRootName>") + root
+               + QStringLiteral("</strRootName><blnUseCustomName>")
+               + (custom ? QStringLiteral("True") : QStringLiteral("False"))
+               + QStringLiteral("</blnUseCustomName></ViewProperties><FromObjects><FromObject enuFromObjectType=\"")
+               + kind + QStringLiteral("\" strObjectRootName=\"") + source
+               + QStringLiteral("\" strAlias=\"s\"/></FromObjects><Columns></Columns></View>");
+    };
+    // Views read without validation keep their sources unresolved and their
+    // stored names, as a file leaves them before the pass.
+    const auto load = [&](const QString& views) {
+        XMLDocument read;
+        ASSERT_TRUE(read.LoadXML(QStringLiteral("<Views>") + views + QStringLiteral("</Views>")));
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllViews(read.doc().first_child(), false, QStringLiteral("Loading Views"));
+        dbs->setBlnLoadingSchema(false);
+    };
+    const auto addTrigger = [&](int32_t parentID) {
+        auto trigger = std::make_unique<CTrigger>();
+        CTrigger* added = trigger.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        dbs->AppendTrigger(std::move(trigger));
+        ASSERT_TRUE(added->AddTriggerSilently(parentID));
+    };
+    const auto describe = [&] {
+        QStringList lines;
+        for (int32_t i = 1; i <= dbs->lngViewCount(); ++i) {
+            const CView* v = dbs->clsView(i);
+            QString line = QString::number(v->lngViewID()) + QLatin1Char(' ') + v->strViewName() + QLatin1Char(' ')
+                           + v->udtViewProperties().strRootName + QLatin1Char(' ')
+                           + (dbs->IsDuplicateObjectName(v->strViewName(), 0) ? QStringLiteral("indexed")
+                                                                              : QStringLiteral("unindexed"));
+            for (const udtFromObject& source : v->FromObjects())
+                line += QStringLiteral(" [") + QString::number(source.enuFromObjectType) + QLatin1Char(' ')
+                        + QString::number(source.lngObjectID) + QLatin1Char(' ') + source.strObjectRootName
+                        + QLatin1Char(']');
+            lines.append(line);
+        }
+        for (int32_t i = 1; i <= dbs->lngTriggerCount(); ++i) {
+            const CTrigger* t = dbs->clsTrigger(i);
+            lines.append(QString::number(t->lngTriggerID()) + QStringLiteral(" on ")
+                         + QString::number(t->lngParentTableID()) + QLatin1Char(' ') + t->strTriggerName());
+        }
+        return lines;
+    };
+    const auto compare = [&](const char* round) {
+        SCOPED_TRACE(round);
+        const QStringList before = describe();
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        for (int32_t i = 1; i <= dbs->lngViewCount(); ++i)
+            dbs->clsView(i)->UpdateViewName(true);
+        const QStringList oneByOne = describe();
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+        ASSERT_EQ(describe(), before) << "the snapshot puts the document back";
+        int32_t done = 0;
+        dbs->UpdateAllViewNames(done, dbs->lngViewCount(), false, QString(), true);
+        EXPECT_EQ(done, dbs->lngViewCount());
+        EXPECT_EQ(describe(), oneByOne);
+        EXPECT_NE(oneByOne, before) << "the round renames something";
+    };
+
+    // Round 1: the first view names the third by its old root and the
+    // fourth the first by its old root; both resolve only when the named
+    // view renames itself, after or before them in the pass.
+    load(view(QStringLiteral("Stale"), false, QStringLiteral("VIEW"), QStringLiteral("Gamma"))
+         + view(QStringLiteral("Beta"), true, QStringLiteral("TABLE"), QStringLiteral("Orders"))
+         + view(QStringLiteral("Gamma"), false, QStringLiteral("TABLE"), QStringLiteral("customers"))
+         + view(QStringLiteral("Delta"), false, QStringLiteral("VIEW"), QStringLiteral("Stale"))
+         + view(QStringLiteral("Eps"), true, QStringLiteral("VIEW"), QStringLiteral("Beta")));
+    ASSERT_EQ(dbs->lngViewCount(), 5);
+    CView* first = dbs->clsView(1);
+    CView* third = dbs->clsView(3);
+    CView* fourth = dbs->clsView(4);
+    addTrigger(first->lngViewID());
+    addTrigger(orders->lngTableID());
+    addTrigger(third->lngViewID());
+    addTrigger(fourth->lngViewID());
+    addTrigger(third->lngViewID());
+    compare("as read");
+    EXPECT_EQ(first->udtFromObject(1).lngObjectID, third->lngViewID()) << "resolved later in the pass";
+    EXPECT_EQ(fourth->udtFromObject(1).lngObjectID, first->lngViewID());
+    EXPECT_EQ(dbs->clsView(5)->udtFromObject(1).lngObjectID, dbs->clsView(2)->lngViewID());
+
+    // Round 2: sources left unresolved again, a view taken out before them,
+    // a trigger taken out, and views added over old names.
+    first->UpdateFromObjectID(1, 0);
+    fourth->UpdateFromObjectID(1, 0);
+    const int32_t removed = dbs->clsView(2)->lngViewID();
+    dbs->DeleteNameLookupObject(removed);
+    ASSERT_TRUE(dbs->RemoveViewAt(2));
+    dbs->DeleteNameLookupObject(dbs->clsTrigger(1)->lngTriggerID());
+    ASSERT_TRUE(dbs->RemoveTriggerAt(1));
+    load(view(QStringLiteral("Late"), false, QStringLiteral("VIEW"), QStringLiteral("Delta"))
+         + view(QStringLiteral("Later"), false, QStringLiteral("VIEW"), QStringLiteral("Late")));
+    addTrigger(dbs->clsView(dbs->lngViewCount())->lngViewID());
+    compare("after changes");
+}
