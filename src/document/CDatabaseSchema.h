@@ -800,6 +800,13 @@ public:
     void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
     // Non-clustered unique constraints of a table (part of the table's count).
     int32_t GetNonClusteredUniqueConstraintCount(int32_t tableID) const;
+    // ---- Constraints of each table (CDatabaseSchemaUniqueConstraints.cpp) ----
+    // A constraint reports that its table changed (any constraint may report;
+    // only those of the collection count).
+    void NoteUniqueConstraintTableChange(const CUniqueConstraint* constraint) const;
+    // The constraints on the table, in collection order, from a map kept in
+    // step with the collection and the tables the constraints report.
+    std::vector<CUniqueConstraint*> UniqueConstraintsOfTable(int32_t tableID) const;
     bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
     bool MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID, bool includeUniqueConstraints);
     // Adds a constraint through its editor (tableID 0 or less: none chosen
@@ -2439,6 +2446,22 @@ private:
     void FileForeignKey(CForeignKey* key, uint64_t ordinal) const;
     void DropForeignKeyTables(const CForeignKey* key) const;
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
+    // The constraints of each table with their ordinals (rising in
+    // collection order) and the table and ordinal each constraint is filed
+    // under. Declared before the collection: constraints still report while
+    // the collection releases them.
+    struct UniqueConstraintPlace {
+        int32_t lngTableID = 0;
+        uint64_t lngOrdinal = 0;
+    };
+    mutable QHash<int32_t, std::vector<std::pair<uint64_t, CUniqueConstraint*>>> m_uniqueConstraintsOfTable;
+    mutable QHash<const CUniqueConstraint*, UniqueConstraintPlace> m_placeOfUniqueConstraint;
+    mutable bool m_blnUniqueConstraintTablesStale = true;
+    mutable uint64_t m_lngLastUniqueConstraintOrdinal = 0;
+    void RefreshUniqueConstraintTables() const;
+    void MarkUniqueConstraintTablesStale() const;
+    void FileUniqueConstraint(CUniqueConstraint* constraint, uint64_t ordinal) const;
+    void DropUniqueConstraintTable(const CUniqueConstraint* constraint) const;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
 

@@ -7,6 +7,14 @@
 //
 // The foreign keys' side of a constraint whose columns change stays with the
 // key operations in CDatabaseSchemaKeys.cpp.
+//
+// The constraints of each table are kept filed in collection order, so that
+// counting a table's constraints (for every index loaded or added) visits
+// that table's constraints and not every constraint of the document. The map
+// is rebuilt from the collection when stale (after a clear, a copy or a
+// restore); in between, appended and removed constraints are filed and
+// dropped as they come, and a constraint that reports a new table is filed
+// again at once under the same ordinal.
 
 #include "CDatabaseSchema.h"
 
@@ -21,6 +29,8 @@
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,12 +63,136 @@ bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t uniqueConstraintID, int3
 
 int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint)
 {
-    return m_clsUniqueConstraints.Append(std::move(constraint));
+    CUniqueConstraint* appended = constraint.get();
+    int32_t position = 0;
+    try {
+        position = m_clsUniqueConstraints.Append(std::move(constraint));
+        if (!m_blnUniqueConstraintTablesStale && appended && !m_placeOfUniqueConstraint.contains(appended))
+            FileUniqueConstraint(appended, ++m_lngLastUniqueConstraintOrdinal);
+    } catch (...) {
+        // Whatever the append did, the map is built again when next read;
+        // the failure goes on to the caller as it did before.
+        MarkUniqueConstraintTablesStale();
+        throw;
+    }
+    return position;
 }
 
 std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t index)
 {
-    return m_clsUniqueConstraints.RemoveAt(index);
+    std::unique_ptr<CUniqueConstraint> removed = m_clsUniqueConstraints.RemoveAt(index);
+    if (removed)
+        DropUniqueConstraintTable(removed.get());
+    return removed;
+}
+
+// ---- Constraints of each table -----------------------------------------------------------
+
+void CDatabaseSchema::NoteUniqueConstraintTableChange(const CUniqueConstraint* constraint) const
+{
+    try {
+        if (m_blnUniqueConstraintTablesStale)
+            return;
+        const auto found = m_placeOfUniqueConstraint.constFind(constraint);
+        if (found == m_placeOfUniqueConstraint.constEnd() || found.value().lngTableID == constraint->lngParentTableID())
+            return;
+        const uint64_t ordinal = found.value().lngOrdinal;
+        DropUniqueConstraintTable(constraint);
+        // Only constraints of the collection are in the map: the pointer is live.
+        FileUniqueConstraint(const_cast<CUniqueConstraint*>(constraint), ordinal);
+    } catch (...) {
+        MarkUniqueConstraintTablesStale();
+        ReportFailure(QStringLiteral("CDatabaseSchema::NoteUniqueConstraintTableChange"));
+    }
+}
+
+std::vector<CUniqueConstraint*> CDatabaseSchema::UniqueConstraintsOfTable(int32_t tableID) const
+{
+    std::vector<CUniqueConstraint*> constraints;
+    try {
+        RefreshUniqueConstraintTables();
+        if (m_blnUniqueConstraintTablesStale) {
+            // The map could not be built: the collection answers.
+            for (CUniqueConstraint* constraint : m_clsUniqueConstraints)
+                if (constraint->lngParentTableID() == tableID)
+                    constraints.push_back(constraint);
+            return constraints;
+        }
+        const auto found = m_uniqueConstraintsOfTable.constFind(tableID);
+        if (found != m_uniqueConstraintsOfTable.constEnd()) {
+            constraints.reserve(found.value().size());
+            for (const auto& entry : found.value())
+                constraints.push_back(entry.second);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::UniqueConstraintsOfTable"));
+        constraints.clear();
+    }
+    return constraints;
+}
+
+void CDatabaseSchema::MarkUniqueConstraintTablesStale() const
+{
+    m_blnUniqueConstraintTablesStale = true;
+    m_uniqueConstraintsOfTable.clear();
+    m_placeOfUniqueConstraint.clear();
+}
+
+void CDatabaseSchema::FileUniqueConstraint(CUniqueConstraint* constraint, uint64_t ordinal) const
+{
+    try {
+        const int32_t tableID = constraint->lngParentTableID();
+        auto& entries = m_uniqueConstraintsOfTable[tableID];
+        const auto at = std::lower_bound(entries.begin(), entries.end(), ordinal,
+                                         [](const auto& entry, uint64_t value) { return entry.first < value; });
+        entries.insert(at, {ordinal, constraint});
+        m_placeOfUniqueConstraint.insert(constraint, UniqueConstraintPlace{tableID, ordinal});
+    } catch (...) {
+        MarkUniqueConstraintTablesStale();
+        ReportFailure(QStringLiteral("CDatabaseSchema::FileUniqueConstraint"));
+    }
+}
+
+void CDatabaseSchema::DropUniqueConstraintTable(const CUniqueConstraint* constraint) const
+{
+    try {
+        const auto found = m_placeOfUniqueConstraint.constFind(constraint);
+        if (found == m_placeOfUniqueConstraint.constEnd())
+            return;
+        const auto list = m_uniqueConstraintsOfTable.find(found.value().lngTableID);
+        if (list != m_uniqueConstraintsOfTable.end()) {
+            auto& entries = list.value();
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [constraint](const auto& entry) { return entry.second == constraint; }),
+                          entries.end());
+            if (entries.empty())
+                m_uniqueConstraintsOfTable.erase(list);
+        }
+        m_placeOfUniqueConstraint.erase(found);
+    } catch (...) {
+        MarkUniqueConstraintTablesStale();
+        ReportFailure(QStringLiteral("CDatabaseSchema::DropUniqueConstraintTable"));
+    }
+}
+
+void CDatabaseSchema::RefreshUniqueConstraintTables() const
+{
+    if (!m_blnUniqueConstraintTablesStale)
+        return;
+    try {
+        m_blnUniqueConstraintTablesStale = false;
+        m_uniqueConstraintsOfTable.clear();
+        m_placeOfUniqueConstraint.clear();
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            FileUniqueConstraint(constraint, ++m_lngLastUniqueConstraintOrdinal);
+            // A failed filing left the map stale.
+            if (m_blnUniqueConstraintTablesStale)
+                return;
+        }
+    } catch (...) {
+        MarkUniqueConstraintTablesStale();
+        ReportFailure(QStringLiteral("CDatabaseSchema::RefreshUniqueConstraintTables"));
+    }
 }
 
 CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
@@ -115,21 +249,37 @@ void CDatabaseSchema::GetNewUniqueConstraintInformation(QString& name, int32_t& 
 
 int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) const
 {
-    int32_t count = 0;
-    for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-        if (constraint->lngParentTableID() == tableID && constraint->enuIndexType() == 1)
-            ++count;
-    return count;
+    try {
+        // The table's constraints where they are filed; the type is read from
+        // each constraint as it stands.
+        RefreshUniqueConstraintTables();
+        int32_t count = 0;
+        if (m_blnUniqueConstraintTablesStale) {
+            // The map could not be built: the collection answers.
+            for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
+                if (constraint->lngParentTableID() == tableID && constraint->enuIndexType() == 1)
+                    ++count;
+            return count;
+        }
+        const auto found = m_uniqueConstraintsOfTable.constFind(tableID);
+        if (found == m_uniqueConstraintsOfTable.constEnd())
+            return 0;
+        for (const auto& entry : found.value())
+            if (entry.second->enuIndexType() == 1)
+                ++count;
+        return count;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetNonClusteredUniqueConstraintCount"));
+        return 0;
+    }
 }
 
 bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t tableID,
                                                                    bool includeUniqueConstraints)
 {
     try {
-        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID)) {
             if (constraint->blnBeingEdited() && !includeUniqueConstraints)
-                continue;
-            if (constraint->lngParentTableID() != tableID)
                 continue;
             if (constraint->enuIndexType() == 0)
                 return true;
@@ -422,6 +572,7 @@ void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& source)
 
 void CDatabaseSchema::ClearUniqueConstraints()
 {
+    MarkUniqueConstraintTablesStale();
     m_clsUniqueConstraints.Clear();
     m_strNewUniqueConstraintName.clear();
     m_lngNewUniqueConstraintID = 0;
@@ -430,8 +581,12 @@ void CDatabaseSchema::ClearUniqueConstraints()
 void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& snapshot)
 {
     try {
+        // Constraints are refilled in place or released: the map is built again.
+        MarkUniqueConstraintTablesStale();
         RefillSchemaObjects(m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, this);
+        MarkUniqueConstraintTablesStale();
     } catch (...) {
+        MarkUniqueConstraintTablesStale();
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
     }
 }

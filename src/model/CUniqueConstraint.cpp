@@ -55,7 +55,7 @@ void CUniqueConstraint::CopyUniqueConstraint(const CUniqueConstraint* source, CD
             return;
         m_dbsParent = document;
         m_lngUniqueConstraintID = source->m_lngUniqueConstraintID;
-        m_lngParentTableID = source->m_lngParentTableID;
+        SetParentTableID(source->m_lngParentTableID);
         // A restore mostly finds what the constraint holds (often the same
         // texts): only what differs is written.
         if (!(m_udtProperties == source->m_udtProperties))
@@ -177,7 +177,7 @@ bool CUniqueConstraint::SetParentTable(int32_t tableID)
             return true;
         if (!m_dbsParent || m_dbsParent->GetTableIndexFromID(tableID) <= 0)
             return false;
-        m_lngParentTableID = tableID;
+        SetParentTableID(tableID);
         m_udtColumns.assign(1, ::udtUniqueConstraintColumn());
         UpdateUniqueConstraintName(false);
         m_blnDirty = true;
@@ -186,6 +186,15 @@ bool CUniqueConstraint::SetParentTable(int32_t tableID)
         ReportFailure(QStringLiteral("CUniqueConstraint::SetParentTable"));
         return false;
     }
+}
+
+void CUniqueConstraint::SetParentTableID(int32_t tableID)
+{
+    if (tableID == m_lngParentTableID)
+        return;
+    m_lngParentTableID = tableID;
+    if (m_dbsParent)
+        m_dbsParent->NoteUniqueConstraintTableChange(this);
 }
 
 bool CUniqueConstraint::HasValidParentTable() const
@@ -447,11 +456,11 @@ bool CUniqueConstraint::AddUniqueConstraint(int32_t tableID, bool& changed)
         if (!m_dbsParent)
             RaiseObjectNotSet();
         if (tableID <= 0) {
-            m_lngParentTableID = 0;
+            SetParentTableID(0);
         } else {
             const int32_t index = m_dbsParent->GetTableIndexFromID(tableID);
             if (index > 0) {
-                m_lngParentTableID = tableID;
+                SetParentTableID(tableID);
                 m_udtProperties.strRootName = m_dbsParent->clsTable(index)->strTableName();
             }
         }
@@ -513,7 +522,7 @@ bool CUniqueConstraint::AddUniqueConstraintSilently(int32_t tableID)
         const int32_t index = m_dbsParent->GetTableIndexFromID(tableID);
         if (index > 0) {
             CTable* table = m_dbsParent->clsTable(index);
-            m_lngParentTableID = tableID;
+            SetParentTableID(tableID);
             m_udtProperties.strRootName = table->strTableName();
             m_udtProperties.enuIndexType = 1;
             m_udtProperties.blnUseCustomName = false;
@@ -576,7 +585,7 @@ bool CUniqueConstraint::PasteUniqueConstraint(const CUniqueConstraint* source, C
         // clustered structure; this constraint is still non-clustered here.
         const bool tableHasClustered = document->AreReferencesClustered(tableID, true, true, true);
         SetDatabaseSchema(document, document->lngNewSchemaObjectIndex(), true);
-        m_lngParentTableID = tableID;
+        SetParentTableID(tableID);
         m_udtProperties = source->m_udtProperties;
         if (m_udtProperties.enuIndexType == 0 && tableHasClustered)
             m_udtProperties.enuIndexType = 1;

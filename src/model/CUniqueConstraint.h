@@ -148,6 +148,9 @@ public:
     bool PasteUniqueConstraint(const CUniqueConstraint* source, CDatabaseSchema* document, int32_t tableID);
 
 private:
+    // Every change of the table goes through here: the document keeps its
+    // constraints filed by table (CDatabaseSchema::UniqueConstraintsOfTable).
+    void SetParentTableID(int32_t tableID);
     QString RootNameForLog() const;
     QString PrefixInUse(bool useCustomName, const udtNamingConventionItem& namingItem) const;
     // Runs the editor (add or edit mode): its result, 2 without an editor.

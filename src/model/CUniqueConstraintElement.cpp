@@ -48,7 +48,7 @@ bool CUniqueConstraint::LoadUniqueConstraintAttributes(const pugi::xml_node& ele
                      true);
             return false;
         }
-        m_lngParentTableID = table->lngTableID();
+        SetParentTableID(table->lngTableID());
         ::udtUniqueConstraintProperties work = m_udtProperties;
         if (!LoadUniqueConstraintName(element, work))
             return false;

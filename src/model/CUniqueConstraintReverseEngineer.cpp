@@ -29,7 +29,7 @@ bool CUniqueConstraint::ReverseEngineerUniqueConstraint(int32_t tableID, ::udtUn
             if (!m_dbsParent->IsValidTableID(tableID, index)) {
                 errorText = QStringLiteral("Table ID not found: ") + QString::number(tableID);
             } else {
-                m_lngParentTableID = tableID;
+                SetParentTableID(tableID);
                 properties.blnUseCustomName = true;
                 if (ReverseEngineerUniqueConstraintColumns(columns, errorText)) {
                     setUdtUniqueConstraintProperties(properties);
