@@ -86,6 +86,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -2408,7 +2409,25 @@ private:
         int32_t lngTableID = 0;
         uint64_t lngOrdinal = 0;
     };
-    mutable QHash<int32_t, std::vector<std::pair<uint64_t, CIndex*>>> m_indexesOfTable;
+    // Objects filed by table: per table ID, (ordinal, object) in the order
+    // of their ordinals. DropFromTableList takes one object out of its
+    // table's list; an emptied list goes.
+    template <typename T>
+    using TableLists = QHash<int32_t, std::vector<std::pair<uint64_t, T*>>>;
+    template <typename T>
+    static void DropFromTableList(TableLists<T>& lists, int32_t tableID, const T* object)
+    {
+        const auto list = lists.find(tableID);
+        if (list == lists.end())
+            return;
+        auto& entries = list.value();
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [object](const auto& entry) { return entry.second == object; }),
+                      entries.end());
+        if (entries.empty())
+            lists.erase(list);
+    }
+    mutable TableLists<CIndex> m_indexesOfTable;
     mutable QHash<const CIndex*, IndexPlace> m_placeOfIndex;
     mutable std::vector<const CIndex*> m_indexesToRefile;
     mutable bool m_blnIndexTablesStale = true;
@@ -2436,7 +2455,7 @@ private:
         int32_t lngChildTableID = 0;
         uint64_t lngOrdinal = 0;
     };
-    mutable QHash<int32_t, std::vector<std::pair<uint64_t, CForeignKey*>>> m_foreignKeysOfTable;
+    mutable TableLists<CForeignKey> m_foreignKeysOfTable;
     mutable QHash<const CForeignKey*, ForeignKeyPlace> m_placeOfForeignKey;
     mutable QSet<const CForeignKey*> m_foreignKeysToRefile;
     mutable bool m_blnForeignKeyTablesStale = true;
@@ -2454,7 +2473,7 @@ private:
         int32_t lngTableID = 0;
         uint64_t lngOrdinal = 0;
     };
-    mutable QHash<int32_t, std::vector<std::pair<uint64_t, CUniqueConstraint*>>> m_uniqueConstraintsOfTable;
+    mutable TableLists<CUniqueConstraint> m_uniqueConstraintsOfTable;
     mutable QHash<const CUniqueConstraint*, UniqueConstraintPlace> m_placeOfUniqueConstraint;
     mutable bool m_blnUniqueConstraintTablesStale = true;
     mutable uint64_t m_lngLastUniqueConstraintOrdinal = 0;

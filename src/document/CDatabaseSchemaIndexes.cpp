@@ -129,15 +129,7 @@ void CDatabaseSchema::DropIndexTable(const CIndex* index) const
     const auto found = m_placeOfIndex.constFind(index);
     if (found == m_placeOfIndex.constEnd())
         return;
-    const auto list = m_indexesOfTable.find(found.value().lngTableID);
-    if (list != m_indexesOfTable.end()) {
-        auto& entries = list.value();
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [index](const auto& entry) { return entry.second == index; }),
-                      entries.end());
-        if (entries.empty())
-            m_indexesOfTable.erase(list);
-    }
+    DropFromTableList(m_indexesOfTable, found.value().lngTableID, index);
     m_placeOfIndex.erase(found);
 }
 

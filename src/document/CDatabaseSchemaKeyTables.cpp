@@ -63,17 +63,8 @@ void CDatabaseSchema::DropForeignKeyTables(const CForeignKey* key) const
     const auto found = m_placeOfForeignKey.constFind(key);
     if (found == m_placeOfForeignKey.constEnd())
         return;
-    for (const int32_t tableID : {found.value().lngParentTableID, found.value().lngChildTableID}) {
-        const auto list = m_foreignKeysOfTable.find(tableID);
-        if (list == m_foreignKeysOfTable.end())
-            continue;
-        auto& entries = list.value();
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [key](const auto& entry) { return entry.second == key; }),
-                      entries.end());
-        if (entries.empty())
-            m_foreignKeysOfTable.erase(list);
-    }
+    for (const int32_t tableID : {found.value().lngParentTableID, found.value().lngChildTableID})
+        DropFromTableList(m_foreignKeysOfTable, tableID, key);
     m_placeOfForeignKey.erase(found);
 }
 

@@ -159,15 +159,7 @@ void CDatabaseSchema::DropUniqueConstraintTable(const CUniqueConstraint* constra
         const auto found = m_placeOfUniqueConstraint.constFind(constraint);
         if (found == m_placeOfUniqueConstraint.constEnd())
             return;
-        const auto list = m_uniqueConstraintsOfTable.find(found.value().lngTableID);
-        if (list != m_uniqueConstraintsOfTable.end()) {
-            auto& entries = list.value();
-            entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [constraint](const auto& entry) { return entry.second == constraint; }),
-                          entries.end());
-            if (entries.empty())
-                m_uniqueConstraintsOfTable.erase(list);
-        }
+        DropFromTableList(m_uniqueConstraintsOfTable, found.value().lngTableID, constraint);
         m_placeOfUniqueConstraint.erase(found);
     } catch (...) {
         MarkUniqueConstraintTablesStale();
