@@ -2405,15 +2405,24 @@ private:
     // The indexes of each table, each with its ordinal (rising in collection
     // order), the table and ordinal of each index, and the indexes that
     // reported a change since (as m_indexesToRename).
-    struct IndexPlace {
+    struct TablePlace {
         int32_t lngTableID = 0;
         uint64_t lngOrdinal = 0;
     };
     // Objects filed by table: per table ID, (ordinal, object) in the order
-    // of their ordinals. DropFromTableList takes one object out of its
-    // table's list; an emptied list goes.
+    // of their ordinals, and the table and ordinal an object is filed under.
+    // FileInTableList puts an object in its place; DropFromTableList takes
+    // one out of its table's list, and an emptied list goes.
     template <typename T>
     using TableLists = QHash<int32_t, std::vector<std::pair<uint64_t, T*>>>;
+    template <typename T>
+    static void FileInTableList(TableLists<T>& lists, int32_t tableID, uint64_t ordinal, T* object)
+    {
+        auto& entries = lists[tableID];
+        const auto at = std::lower_bound(entries.begin(), entries.end(), ordinal,
+                                         [](const auto& entry, uint64_t value) { return entry.first < value; });
+        entries.insert(at, {ordinal, object});
+    }
     template <typename T>
     static void DropFromTableList(TableLists<T>& lists, int32_t tableID, const T* object)
     {
@@ -2428,7 +2437,7 @@ private:
             lists.erase(list);
     }
     mutable TableLists<CIndex> m_indexesOfTable;
-    mutable QHash<const CIndex*, IndexPlace> m_placeOfIndex;
+    mutable QHash<const CIndex*, TablePlace> m_placeOfIndex;
     mutable std::vector<const CIndex*> m_indexesToRefile;
     mutable bool m_blnIndexTablesStale = true;
     mutable uint64_t m_lngLastIndexOrdinal = 0;
@@ -2469,12 +2478,8 @@ private:
     // collection order) and the table and ordinal each constraint is filed
     // under. Declared before the collection: constraints still report while
     // the collection releases them.
-    struct UniqueConstraintPlace {
-        int32_t lngTableID = 0;
-        uint64_t lngOrdinal = 0;
-    };
     mutable TableLists<CUniqueConstraint> m_uniqueConstraintsOfTable;
-    mutable QHash<const CUniqueConstraint*, UniqueConstraintPlace> m_placeOfUniqueConstraint;
+    mutable QHash<const CUniqueConstraint*, TablePlace> m_placeOfUniqueConstraint;
     mutable bool m_blnUniqueConstraintTablesStale = true;
     mutable uint64_t m_lngLastUniqueConstraintOrdinal = 0;
     void RefreshUniqueConstraintTables() const;

@@ -142,7 +142,7 @@ void CDatabaseSchema::RefreshIndexTables() const
         m_placeOfIndex.clear();
         m_placeOfIndex.reserve(m_clsIndexes.Count());
         for (CIndex* index : m_clsIndexes) {
-            const IndexPlace place{index->lngParentTableID(), ++m_lngLastIndexOrdinal};
+            const TablePlace place{index->lngParentTableID(), ++m_lngLastIndexOrdinal};
             m_indexesOfTable[place.lngTableID].emplace_back(place.lngOrdinal, index);
             m_placeOfIndex.insert(index, place);
         }
@@ -162,11 +162,8 @@ void CDatabaseSchema::RefreshIndexTables() const
             continue;
         const uint64_t ordinal = found.value().lngOrdinal;
         DropIndexTable(index);
-        auto& entries = m_indexesOfTable[tableID];
-        const auto at = std::lower_bound(entries.begin(), entries.end(), ordinal,
-                                         [](const auto& entry, uint64_t value) { return entry.first < value; });
-        entries.insert(at, {ordinal, index});
-        m_placeOfIndex.insert(index, IndexPlace{tableID, ordinal});
+        FileInTableList(m_indexesOfTable, tableID, ordinal, index);
+        m_placeOfIndex.insert(index, TablePlace{tableID, ordinal});
     }
     m_indexesToRefile.clear();
 }
@@ -251,7 +248,7 @@ int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
         NoteReportedIndex(m_indexesToRename, appended);
     }
     if (!m_blnIndexTablesStale && appended && !m_placeOfIndex.contains(appended)) {
-        const IndexPlace place{appended->lngParentTableID(), ++m_lngLastIndexOrdinal};
+        const TablePlace place{appended->lngParentTableID(), ++m_lngLastIndexOrdinal};
         m_indexesOfTable[place.lngTableID].emplace_back(place.lngOrdinal, appended);
         m_placeOfIndex.insert(appended, place);
     }

@@ -45,16 +45,10 @@ void CDatabaseSchema::MarkForeignKeyTablesStale() const
 void CDatabaseSchema::FileForeignKey(CForeignKey* key, uint64_t ordinal) const
 {
     const ForeignKeyPlace place{key->lngParentTableID(), key->lngChildTableID(), ordinal};
-    const auto file = [this, key, ordinal](int32_t tableID) {
-        auto& entries = m_foreignKeysOfTable[tableID];
-        const auto at = std::lower_bound(entries.begin(), entries.end(), ordinal,
-                                         [](const auto& entry, uint64_t value) { return entry.first < value; });
-        entries.insert(at, {ordinal, key});
-    };
-    file(place.lngParentTableID);
+    FileInTableList(m_foreignKeysOfTable, place.lngParentTableID, ordinal, key);
     // A key on its own table is filed once.
     if (place.lngChildTableID != place.lngParentTableID)
-        file(place.lngChildTableID);
+        FileInTableList(m_foreignKeysOfTable, place.lngChildTableID, ordinal, key);
     m_placeOfForeignKey.insert(key, place);
 }
 

@@ -142,11 +142,8 @@ void CDatabaseSchema::FileUniqueConstraint(CUniqueConstraint* constraint, uint64
 {
     try {
         const int32_t tableID = constraint->lngParentTableID();
-        auto& entries = m_uniqueConstraintsOfTable[tableID];
-        const auto at = std::lower_bound(entries.begin(), entries.end(), ordinal,
-                                         [](const auto& entry, uint64_t value) { return entry.first < value; });
-        entries.insert(at, {ordinal, constraint});
-        m_placeOfUniqueConstraint.insert(constraint, UniqueConstraintPlace{tableID, ordinal});
+        FileInTableList(m_uniqueConstraintsOfTable, tableID, ordinal, constraint);
+        m_placeOfUniqueConstraint.insert(constraint, TablePlace{tableID, ordinal});
     } catch (...) {
         MarkUniqueConstraintTablesStale();
         ReportFailure(QStringLiteral("CDatabaseSchema::FileUniqueConstraint"));
@@ -248,8 +245,8 @@ int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) c
         int32_t count = 0;
         if (m_blnUniqueConstraintTablesStale) {
             // The map could not be built: the collection answers.
-            for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-                if (constraint->lngParentTableID() == tableID && constraint->enuIndexType() == 1)
+            for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID))
+                if (constraint->enuIndexType() == 1)
                     ++count;
             return count;
         }

@@ -117,15 +117,28 @@ inline PageRange WholePagesWithin(const void* memory, std::size_t size) noexcept
     return range;
 }
 
+// Gives the advice for the whole small pages within [memory, memory + size)
+// where the system takes it; nothing happens where it cannot.
+inline void AdviseWholePages(void* memory, std::size_t size, int advice) noexcept
+{
+#if defined(__linux__)
+    const PageRange range = WholePagesWithin(memory, size);
+    if (!range.empty())
+        (void)madvise(range.start(), range.size(), advice);
+#else
+    (void)memory;
+    (void)size;
+    (void)advice;
+#endif
+}
+
 // Gives the memory of the whole small pages within [memory, memory + size)
 // back to the system while the range stays mapped: the next touch finds
-// zeroed pages. Nothing happens where the system cannot.
+// zeroed pages.
 inline void Discard(void* memory, std::size_t size) noexcept
 {
 #if defined(__linux__) && defined(MADV_DONTNEED)
-    const PageRange range = WholePagesWithin(memory, size);
-    if (!range.empty())
-        (void)madvise(range.start(), range.size(), MADV_DONTNEED);
+    AdviseWholePages(memory, size, MADV_DONTNEED);
 #else
     (void)memory;
     (void)size;
@@ -133,15 +146,13 @@ inline void Discard(void* memory, std::size_t size) noexcept
 }
 
 // Asks the system for the whole small pages within [memory, memory + size)
-// at once, where it can: one request for all of them costs far less than a
-// fault on each. Nothing changes when the system refuses, or when the pages
-// are there already.
+// at once: one request for all of them costs far less than a fault on each.
+// Nothing changes when the system refuses, or when the pages are there
+// already.
 inline void Populate(void* memory, std::size_t size) noexcept
 {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    const PageRange range = WholePagesWithin(memory, size);
-    if (!range.empty())
-        (void)madvise(range.start(), range.size(), MADV_POPULATE_WRITE);
+    AdviseWholePages(memory, size, MADV_POPULATE_WRITE);
 #else
     (void)memory;
     (void)size;
