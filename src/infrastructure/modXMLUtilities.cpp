@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -93,11 +94,10 @@ private:
     }
 };
 
-// IsSameText mode 1 of the attribute's name and the name; names of ASCII
+// IsSameText mode 1 of an attribute's name and the name; names of ASCII
 // characters alone are compared in place.
-bool IsAttributeNamed(const pugi::xml_attribute& attribute, const QString& name)
+bool IsAttributeNamed(const char* text, const QString& name)
 {
-    const char* text = attribute.name();
     const qsizetype size = name.size();
     const QChar* other = name.constData();
     qsizetype i = 0;
@@ -125,6 +125,40 @@ bool IsAttributeNamed(const pugi::xml_attribute& attribute, const QString& name)
     }
     return false;
 }
+
+// An attribute's name measured once for several names: its length in bytes
+// and whether it holds a byte beyond ASCII. IsSameText compares lengths
+// first, and an ASCII name is as long in characters as in bytes, so an ASCII
+// name of another length is not the same text and is not compared; one
+// spelled exactly as asked (what the writers write) is the same text.
+struct MeasuredAttributeName {
+    explicit MeasuredAttributeName(const char* name) : text(name), length(std::strlen(name))
+    {
+        uint64_t bytes = 0;
+        size_t i = 0;
+        for (; i + sizeof bytes <= length; i += sizeof bytes) {
+            uint64_t word = 0;
+            std::memcpy(&word, text + i, sizeof word);
+            bytes |= word;
+        }
+        for (; i < length; ++i)
+            bytes |= static_cast<unsigned char>(text[i]);
+        ascii = (bytes & 0x8080808080808080ULL) == 0;
+    }
+    bool IsNamed(const QString& name) const
+    {
+        if (ascii) {
+            if (qsizetype(length) != name.size())
+                return false;
+            if (name == QLatin1String(text, qsizetype(length)))
+                return true;
+        }
+        return IsAttributeNamed(text, name);
+    }
+    const char* text;
+    size_t length;
+    bool ascii = true;
+};
 
 // A text as UTF-8, exactly as ToUtf8(text).c_str() gives it, for the
 // writers to hand pugixml (which copies it): a short text of ASCII
@@ -1543,7 +1577,7 @@ const char* AttributeValue(const pugi::xml_node& element, const QString& attribu
             return nullptr;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            if (IsAttributeNamed(attribute, attributeName))
+            if (MeasuredAttributeName(attribute.name()).IsNamed(attributeName))
                 return attribute.value();
         }
         return nullptr;
@@ -1553,6 +1587,68 @@ const char* AttributeValue(const pugi::xml_node& element, const QString& attribu
     }
 }
 
+namespace {
+
+// What AttributeValues found for one array of names on the last element read
+// with it: each attribute's name in document order and the names it
+// answered. Which names an attribute answers depends on its name and on the
+// names the attributes before it answered, so an element whose attributes
+// carry the same names in the same order (every element a writer wrote)
+// gets the same answers: each attribute's name is compared with the one
+// remembered at its place, and from the first that differs on, the names
+// are matched and remembered anew. The asked names are held (copies share
+// their texts, which therefore stay as they are) and recognised by the
+// address and length of their texts.
+struct AttributeAnswers {
+    static constexpr size_t MaximumNames = 16;
+    static constexpr size_t MaximumAttributes = 16;
+    const QString* names = nullptr;
+    size_t count = 0;
+    QString held[MaximumNames];
+    size_t attributes = 0;
+    std::string attributeNames[MaximumAttributes];
+    uint32_t answered[MaximumAttributes] = {};   // bit i: names[i]
+
+    bool Holds(const QString* askedNames, size_t askedCount) const
+    {
+        if (names != askedNames || count != askedCount)
+            return false;
+        for (size_t i = 0; i < count; ++i) {
+            if (held[i].constData() != askedNames[i].constData() || held[i].size() != askedNames[i].size())
+                return false;
+        }
+        return true;
+    }
+    void Take(const QString* askedNames, size_t askedCount)
+    {
+        names = nullptr;
+        attributes = 0;
+        for (size_t i = 0; i < MaximumNames; ++i)
+            held[i] = i < askedCount ? askedNames[i] : QString();
+        names = askedNames;
+        count = askedCount;
+    }
+};
+
+// A few arrays read in turn (an element's and its children's) keep theirs.
+AttributeAnswers* RememberedAttributeAnswers(const QString* names, size_t count)
+{
+    thread_local AttributeAnswers remembered[4];
+    thread_local size_t next = 0;
+    if (count > AttributeAnswers::MaximumNames)
+        return nullptr;
+    for (AttributeAnswers& answers : remembered) {
+        if (answers.Holds(names, count))
+            return &answers;
+    }
+    AttributeAnswers& taken = remembered[next];
+    next = (next + 1) % std::size(remembered);
+    taken.Take(names, count);
+    return &taken;
+}
+
+} // namespace
+
 void AttributeValues(const pugi::xml_node& element, const QString* attributeNames, const char** values,
                      size_t count)
 {
@@ -1560,13 +1656,48 @@ void AttributeValues(const pugi::xml_node& element, const QString* attributeName
         std::fill(values, values + count, nullptr);
         if (element.type() != pugi::node_element)
             return;
+        AttributeAnswers* answers = RememberedAttributeAnswers(attributeNames, count);
+        // True while every attribute so far has the name remembered at its place.
+        bool same = answers != nullptr;
+        size_t place = 0;
         size_t missing = count;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute && missing > 0;
-             attribute = attribute.next_attribute()) {
-            // One attribute answers every name it matches.
+             attribute = attribute.next_attribute(), ++place) {
+            const char* text = attribute.name();
+            uint32_t answered = 0;
+            if (same && place < answers->attributes && std::strcmp(text, answers->attributeNames[place].c_str()) == 0) {
+                answered = answers->answered[place];
+            } else {
+                same = false;
+                // One attribute answers every name it matches; its name is
+                // measured once for all of them. A match that wrote to the
+                // log is not remembered (nor is anything after it).
+                const uint64_t logged = WriteLogCount();
+                const MeasuredAttributeName name(text);
+                for (size_t i = 0; i < count; ++i) {
+                    if (!values[i] && name.IsNamed(attributeNames[i]))
+                        answered |= uint32_t(1) << i;
+                }
+                if (answers && WriteLogCount() != logged) {
+                    answers->attributes = place;
+                    answers = nullptr;
+                }
+                if (answers) {
+                    if (place < AttributeAnswers::MaximumAttributes) {
+                        answers->attributeNames[place] = text;
+                        answers->answered[place] = answered;
+                        answers->attributes = place + 1;
+                    } else {
+                        answers = nullptr;
+                    }
+                }
+            }
+            if (answered == 0)
+                continue;
+            const char* value = attribute.value();
             for (size_t i = 0; i < count; ++i) {
-                if (!values[i] && IsAttributeNamed(attribute, attributeNames[i])) {
-                    values[i] = attribute.value();
+                if (answered & (uint32_t(1) << i)) {
+                    values[i] = value;
                     --missing;
                 }
             }

@@ -728,6 +728,55 @@ TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)
     }
 }
 
+// The one-walk reader answers each element as its own attributes stand,
+// however the elements read before it with the same names (or other
+// names, or other texts at the same place) spelled and ordered theirs.
+TEST_F(XMLUtilitiesTest, OneWalkReaderAnswersEveryElementByItsOwnAttributes)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral(
+        "<L>"
+        "<E strParentObjectRootName=\"P1\" strRootName=\"R1\" strIndexType=\"T1\"/>"
+        "<E strParentObjectRootName=\"P2\" strRootName=\"R2\" strIndexType=\"T2\"/>"
+        "<E strRootName=\"R3\" strParentObjectRootName=\"P3\" strIndexType=\"T3\"/>"
+        "<E strParentObjectRootName=\"P4\" STRROOTNAME=\"R4\" strRootName=\"R4b\"/>"
+        "<E strParentObjectRootName=\"P5\" strRootName=\"R5\" strIndexType=\"T5\" extra=\"x\"/>"
+        "<E extra=\"x\" strparentobjectrootname=\"P6\" strRootName=\"R6\"/>"
+        "<E strParentObjectRootName=\"P7\"/>"
+        "<E/>"
+        "<E strParentObjectRootName=\"P8\" strRootName=\"R8\" strIndexType=\"T8\"/>"
+        "</L>")));
+    const QString indexNames[] = {QStringLiteral("strRootName"), QStringLiteral("strParentObjectRootName"),
+                                  QStringLiteral("blnUseCustomName"), QStringLiteral("strIndexType")};
+    const QString fewNames[] = {QStringLiteral("strIndexType"), QStringLiteral("extra")};
+    auto check = [](const pugi::xml_node& element, const QString* names, size_t count, const std::string& label) {
+        const char* values[4] = {"stale", "stale", "stale", "stale"};
+        AttributeValues(element, names, values, count);
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_EQ(values[i], AttributeValue(element, names[i])) << label << " " << names[i].toStdString();
+    };
+    int k = 0;
+    for (const pugi::xml_node element : document.doc().child("L").children("E")) {
+        const std::string label = "element " + std::to_string(++k);
+        check(element, indexNames, std::size(indexNames), label);
+        check(element, indexNames, std::size(indexNames), label + " again");
+        check(element, fewNames, std::size(fewNames), label + " few");
+        // Arrays made for one read, one after another at the same place.
+        for (const char* spelled : {"strRootName", "STRROOTNAME", "strIndexType", "strRootNam"}) {
+            const QString asked[1] = {QString::fromLatin1(spelled)};
+            check(element, asked, 1, label + " " + spelled);
+        }
+        check(element, indexNames, std::size(indexNames), label + " after");
+    }
+    const pugi::xml_node first = document.doc().child("L").child("E");
+    const char* values[4];
+    AttributeValues(first, indexNames, values, std::size(indexNames));
+    EXPECT_STREQ(values[0], "R1");
+    EXPECT_STREQ(values[1], "P1");
+    EXPECT_EQ(values[2], nullptr);
+    EXPECT_STREQ(values[3], "T1");
+}
+
 // An attribute answers a name when IsSameText (mode 1) finds their texts the
 // same: ASCII names equal letter for letter or in another letter case,
 // names beyond ASCII (equal at first, differing late, in another letter
@@ -735,15 +784,18 @@ TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)
 TEST_F(XMLUtilitiesTest, AttributeNamesAreMatchedAsIsSameTextMatchesThem)
 {
     XMLDocument document;
+    // (The Kelvin sign, three bytes, is the letter k to IsSameText.)
     ASSERT_TRUE(document.LoadXML(QString::fromUtf8("<E strIndexName=\"1\" na\xc3\xafve=\"2\" \xc3\x89t\xc3\xa9=\"3\" "
-                                                   "lngA=\"4\" lngAB=\"5\" x\xc3\xa9y=\"6\"/>")));
+                                                   "lngA=\"4\" lngAB=\"5\" x\xc3\xa9y=\"6\" kind=\"7\" "
+                                                   "\xe2\x84\xaa" "ey=\"8\"/>")));
     const pugi::xml_node element = document.doc().child("E");
     const QString names[] = {
         QStringLiteral("strIndexName"), QStringLiteral("STRINDEXNAME"), QStringLiteral("strIndexNam"),
         QStringLiteral("strIndexNames"), QString::fromUtf8("na\xc3\xafve"), QString::fromUtf8("NA\xc3\x8fVE"),
         QString::fromUtf8("na\xc3\xaf"), QStringLiteral("naive"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"),
         QStringLiteral("lnga"), QStringLiteral("LNGAB"), QString::fromUtf8("x\xc3\xa9"),
-        QString::fromUtf8("X\xc3\x89Y"), QString(),
+        QString::fromUtf8("X\xc3\x89Y"), QString(), QString::fromUtf8("\xe2\x84\xaa" "IND"),
+        QStringLiteral("KEY"), QStringLiteral("kinds"), QStringLiteral("ke"),
     };
     for (const QString& name : names) {
         const char* expected = nullptr;
@@ -760,4 +812,6 @@ TEST_F(XMLUtilitiesTest, AttributeNamesAreMatchedAsIsSameTextMatchesThem)
     EXPECT_STREQ(AttributeValue(element, QStringLiteral("STRINDEXNAME")), "1");
     EXPECT_STREQ(AttributeValue(element, QString::fromUtf8("na\xc3\xafve")), "2");
     EXPECT_EQ(AttributeValue(element, QStringLiteral("strIndexNam")), nullptr);
+    EXPECT_STREQ(AttributeValue(element, QString::fromUtf8("\xe2\x84\xaa" "IND")), "7");
+    EXPECT_STREQ(AttributeValue(element, QStringLiteral("KEY")), "8");
 }
