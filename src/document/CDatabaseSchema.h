@@ -2369,6 +2369,8 @@ private:
     mutable CObjectNameMap m_tableRootNames;
     mutable bool m_blnTableFullNamesStale = true;
     mutable bool m_blnTableRootNamesStale = true;
+    // Taken afresh (unique across documents) at every change of either map.
+    mutable uint64_t m_lngTableNamesStamp = 0;
     // Views by full name and by root name for GetViewFromName, kept alike.
     mutable CObjectNameMap m_viewFullNames;
     mutable CObjectNameMap m_viewRootNames;

@@ -376,6 +376,73 @@ TEST_F(DocumentTest, TableNameLookupsFollowRenamesOrderAndTheNamingConvention)
     EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CDatabaseSchema::GetTableFromName().  Error.\r\nTable Not Found: x_Orders")});
 }
 
+// A load asks for one name many times in a row: every answer is the one the
+// tables give at that moment, after each kind of change, in either map and
+// in another document asked in between.
+TEST_F(DocumentTest, OneNameAskedAgainFollowsEveryChangeOfTheTables)
+{
+    dbs->setBlnLoadingSchema(true);
+    const QString name = QStringLiteral("Orders");
+    auto rootLookup = [this, &name] { return dbs->GetTableFromName(name, false, 0); };
+    auto rename = [](CTable* table, const QString& root) {
+        udtTableProperties record = table->udtTableProperties();
+        record.strRootName = root;
+        table->setUdtTableProperties(record);
+    };
+    // Custom prefixes keep the full names of tables of one root apart.
+    auto prefixed = [this](const QString& root, const QString& prefix) {
+        CTable* table = AddTable(root);
+        udtTableProperties record = table->udtTableProperties();
+        record.udtCustomNamingConventionItem.strPrefix = prefix;
+        table->setUdtTableProperties(record);
+        return table;
+    };
+    CTable* first = prefixed(name, QStringLiteral("t_"));
+    EXPECT_EQ(rootLookup(), first);
+    EXPECT_EQ(rootLookup(), first);
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("t_Orders"), true, 0), first);
+
+    // Added after it: the first in collection order still answers; moved
+    // behind the other, the other answers.
+    CTable* second = prefixed(name, QStringLiteral("x_"));
+    ASSERT_EQ(second->strRootName(), name);
+    EXPECT_EQ(rootLookup(), first);
+    dbs->AppendTable(dbs->RemoveTableAt(1));
+    EXPECT_EQ(rootLookup(), second);
+    EXPECT_EQ(dbs->GetTableFromName(name, false, second->lngTableID()), first);
+
+    // Renamed away and back.
+    rename(second, QStringLiteral("Sales"));
+    EXPECT_EQ(rootLookup(), first);
+    rename(first, QStringLiteral("Lines"));
+    EXPECT_EQ(rootLookup(), nullptr);
+    rename(second, name);
+    EXPECT_EQ(rootLookup(), second);
+
+    // Another document with a table of that name, asked in between.
+    auto other = std::make_unique<CDatabaseSchema>();
+    other->setBlnLoadingSchema(true);
+    CTable* elsewhere = AddTable(name, {}, other.get());
+    EXPECT_EQ(other->GetTableFromName(name, false, 0), elsewhere);
+    EXPECT_EQ(rootLookup(), second);
+    EXPECT_EQ(other->GetTableFromName(name, false, 0), elsewhere);
+
+    // Taken out and put back; a restore brings back the names of the snapshot.
+    const int32_t position = dbs->GetTableIndexFromID(second->lngTableID());
+    std::unique_ptr<CTable> removed = dbs->RemoveTableAt(position);
+    EXPECT_EQ(rootLookup(), nullptr);
+    dbs->AppendTable(std::move(removed));
+    EXPECT_EQ(rootLookup(), second);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    rename(second, QStringLiteral("Sales"));
+    EXPECT_EQ(rootLookup(), nullptr);
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    dbs->setBlnLoadingSchema(true);
+    ASSERT_NE(rootLookup(), nullptr);
+    EXPECT_EQ(rootLookup()->strRootName(), name);
+    EXPECT_EQ(rootLookup()->lngTableID(), second->lngTableID());
+}
+
 TEST_F(DocumentTest, RestoreRefillsEveryKindInPlaceAndFindsEachObjectByID)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderID"), QStringLiteral("Integer")},
