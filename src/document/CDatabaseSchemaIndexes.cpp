@@ -581,6 +581,18 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
 void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
 {
     try {
+        // The collection and the filing of indexes by table make room for
+        // every element at once instead of growing index by index.
+        int32_t elements = 0;
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_element)
+                ++elements;
+        }
+        if (elements > 0) {
+            m_clsIndexes.Reserve(lngIndexCount() + elements);
+            RefreshIndexTables();
+            m_placeOfIndex.reserve(m_placeOfIndex.size() + elements);
+        }
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
                                 LoadIndex(element);
@@ -606,9 +618,17 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
         }
         CIndex* loaded = index.get();
         const int32_t position = AppendIndex(std::move(index));
-        // The message's text (the index's full name) is built only for an
-        // index over the limit.
-        if (IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
+        // The count is taken only when the parent's indexes, a primary key
+        // and its non-clustered unique constraints could together pass the
+        // limit (its parent was just found: no lookup has anything to
+        // report); the message's text (the index's full name) is built only
+        // for an index over the limit.
+        const int32_t parentID = loaded->lngParentTableID();
+        RefreshIndexTables();
+        const auto filed = m_indexesOfTable.constFind(parentID);
+        const qsizetype filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
+        if (filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
+            && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
                                                     QStringLiteral("Index will be dropped: ")
                                                         + loaded->strIndexName())) {

@@ -15,21 +15,42 @@
 #include <QScopeGuard>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 using textconstants::CRLF;
 
 namespace {
 
-// Visits the element children of a node in document order, with their names
-// upper-cased; text and comment nodes are skipped. The visit returns false to
-// end the walk.
+// True when the node's name upper-cased is the upper-case ASCII name, as
+// NodeNameUpperKey(node) == upperName: an ASCII name is compared byte by
+// byte (upper-casing maps ASCII letters one for one, so a difference before
+// any other byte stands), any other goes through the key.
+bool IsNodeNamedUpper(const pugi::xml_node& node, const char* name, const char* upperName)
+{
+    size_t i = 0;
+    for (; name[i]; ++i) {
+        auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x80)
+            return NodeNameUpperKey(node) == upperName;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<unsigned char>(c - 32);
+        if (c != static_cast<unsigned char>(upperName[i]))
+            return false;
+    }
+    return upperName[i] == '\0';
+}
+
+// Visits the element children of a node in document order, each with its
+// name's bytes; text and comment nodes are skipped. The visit returns false
+// to end the walk.
 template <typename Visit>
 void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 {
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeNameUpperKey(child), child))
+        if (!visit(child.name(), child))
             return;
     }
 }
@@ -182,6 +203,65 @@ const QString* IndexColumnAttributeNames()
     return names;
 }
 
+// The text AttributeText(value, QString(), true) gives for the bytes of the
+// parent attribute: the indexes of one table follow each other and name the
+// same parent, so the text made for the last bytes is handed out again
+// (AttributeText depends on the bytes alone) unless making it was logged.
+QString IndexParentText(const char* value)
+{
+    thread_local std::string lastBytes;
+    thread_local QString lastText;
+    thread_local bool remembered = false;
+    if (!value)
+        return QString();
+    if (remembered && lastBytes == value)
+        return lastText;
+    remembered = false;
+    // A text whose making wrote to the log is made again next time.
+    const uint64_t logged = WriteLogCount();
+    lastText = AttributeText(value, QString(), true);
+    if (WriteLogCount() == logged) {
+        lastBytes = value;
+        remembered = true;
+    }
+    return lastText;
+}
+
+// True when AttributeText(value, QString(), true) is exactly the text held:
+// the bytes are the held text's characters and all of them are letters,
+// digits or underscores (a cleaned text keeps such bytes as they stand).
+bool IsAttributeTextOf(const char* value, const QString& held)
+{
+    const qsizetype size = held.size();
+    if (size == 0 || size > 256)
+        return false;
+    const QChar* chars = held.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c == 0 || chars[i].unicode() != c)
+            return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    }
+    return value[size] == '\0';
+}
+
+// CIndex::IsValidIndexColumnDatatype, which depends on the text alone: the
+// last types it accepted are accepted again without asking (the columns of
+// a table take few types).
+bool IsAcceptedIndexColumnType(const QString& storageType, QString& message)
+{
+    thread_local QString accepted[2];
+    if (!storageType.isEmpty() && (storageType == accepted[0] || storageType == accepted[1])) {
+        message.clear();
+        return true;
+    }
+    if (!CIndex::IsValidIndexColumnDatatype(storageType, message))
+        return false;
+    accepted[1] = std::exchange(accepted[0], storageType);
+    return true;
+}
+
 // The sort order as ReadStrictInt32 reads the attribute's text; a lone digit
 // (what the writer writes) is taken from the byte.
 int32_t ReadIndexSortOrder(const char* value)
@@ -217,7 +297,7 @@ bool CIndex::LoadIndexAttributes(const char* const* values)
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString parent = AttributeText(values[IndexAttributeParent], QString(), true);
+        const QString parent = IndexParentText(values[IndexAttributeParent]);
         // Tables first, then views (views are read before indexes; the
         // lookups are silent while the document loads).
         int32_t parentID = 0;
@@ -234,8 +314,10 @@ bool CIndex::LoadIndexAttributes(const char* const* values)
         m_lngParentTableID = parentID;
         // Only an index written with a custom name carries the attribute.
         ::udtIndexProperties& properties = Own().properties;
+        // A missing flag reads as its default "False".
+        const char* useCustomName = values[IndexAttributeUseCustomName];
         properties.blnUseCustomName =
-            ReadAttributeFlag(values[IndexAttributeUseCustomName], QStringLiteral("False"), true);
+            useCustomName && ReadAttributeFlag(useCustomName, QStringLiteral("False"), true);
         if (properties.blnUseCustomName) {
             ::udtNamingConventionItem& item = properties.udtNamingConventionItem;
             item.strPrefix = AttributeText(values[IndexAttributeCustomPrefix], QString(), false);
@@ -263,8 +345,8 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
 {
     bool result = true;
     try {
-        WalkChildElements(element, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
-            if (name == "COLUMNS")
+        WalkChildElements(element, [&](const char* name, const pugi::xml_node& child) {
+            if (IsNodeNamedUpper(child, name, "COLUMNS"))
                 result = LoadAllColumns(child);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
@@ -285,8 +367,8 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
         CTable* table = nullptr;
         CView* view = nullptr;
         FindParentObject(table, view);
-        WalkChildElements(columnsElement, [&](const NodeNameUpperKey& name, const pugi::xml_node& child) {
-            if (!(name == "COLUMN")) {
+        WalkChildElements(columnsElement, [&](const char* name, const pugi::xml_node& child) {
+            if (!IsNodeNamedUpper(child, name, "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }
@@ -314,12 +396,22 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         AttributeValues(columnElement, IndexColumnAttributeNames(), values, 2);
         int32_t position = 0;
         QString name;
+        CColumn* guessed = nullptr;
+        int32_t guess = 0;
         if (table || view) {
-            name = AttributeText(values[0], QString(), true);
+            // A name spelled as the guessed column's own name is taken as that
+            // text, without making another.
+            guess = IndexReadColumnGuess + 1;
+            guessed = table && values[0] && guess >= 1 && guess <= table->lngColumnCount() ? table->clsColumn(guess)
+                                                                                              : nullptr;
+            if (guessed)
+                name = guessed->strColumnName();
+            if (!guessed || !IsAttributeTextOf(values[0], name))
+                name = AttributeText(values[0], QString(), true);
             if (view) {
                 position = view->IsColumnInView(name);
             } else {
-                position = table->IsColumnInTableNear(name, IndexReadColumnGuess + 1);
+                position = table->IsColumnInTableNear(name, guess);
                 IndexReadColumnGuess = position;
             }
         }
@@ -340,8 +432,8 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         // A view's columns carry no data type of their own.
         if (!view) {
             QString message;
-            CColumn* column = table->clsColumn(position);
-            if (!column || !IsValidIndexColumnDatatype(ColumnStorageType(column->strDataType()), message)) {
+            CColumn* column = guessed && position == guess ? guessed : table->clsColumn(position);
+            if (!column || !IsAcceptedIndexColumnType(ColumnStorageType(column->strDataType()), message)) {
                 LogColumnEntry(parentName(), message, QStringLiteral("Index will be dropped."));
                 return false;
             }
@@ -349,14 +441,14 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
             // table's own text: one text in memory, and later comparisons of
             // the two read the same bytes.
             const QString held = column->strColumnName();
-            if (held == name)
+            if (held.constData() != name.constData() && held == name)
                 name = held;
         }
         ::udtIndexColumn column;
-        column.strColumnName = name;
+        column.strColumnName = std::move(name);
         column.lngColumnIndex = position;
         column.lngSortOrder = ReadIndexSortOrder(values[1]);
-        Own().columns.push_back(column);
+        Own().columns.push_back(std::move(column));
         return true;
     } catch (...) {
         LogReaderFailure(QStringLiteral("CIndex::LoadColumn("), QStringLiteral(")"));

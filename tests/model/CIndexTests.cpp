@@ -1043,6 +1043,60 @@ TEST_F(IndexTest, IndexColumnReaderEntriesAndSortOrders)
     }
 }
 
+// The indexes of one table are read in a row naming the same parent: each is
+// given the table that has the name when it is read, and a column spelled as
+// the table spells it is held as the table's own text.
+TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
+{
+    auto element = [](const QString& parent, const QString& column) {
+        return QStringLiteral("<Index strParentObjectRootName=\"") + parent
+               + QStringLiteral("\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"") + column
+               + QStringLiteral("\"/></Columns></Index>");
+    };
+    auto rename = [](CTable* table, const QString& root) {
+        udtTableProperties record = table->udtTableProperties();
+        record.strRootName = root;
+        table->setUdtTableProperties(record);
+    };
+    auto parentOf = [](CIndex* index) { return index ? index->tblParentTable() : nullptr; };
+    // A custom prefix keeps its full name apart from a later table of its root.
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtCustomNamingConventionItem.strPrefix = QStringLiteral("t_");
+    orders->setUdtTableProperties(record);
+    const QString ordersIndex = element(QStringLiteral("Orders"), QStringLiteral("OrderDate"));
+    for (int i = 0; i < 2; ++i) {
+        CIndex* index = LoadIndexText(ordersIndex);
+        ASSERT_EQ(parentOf(index), orders);
+        const QString held = orders->clsColumn(2)->strColumnName();
+        EXPECT_EQ(index->IndexColumns().first().strColumnName.constData(), held.constData());
+    }
+    // Spelled otherwise or cleaned, the column keeps the file's text.
+    for (const QString& spelled : {QStringLiteral("orderdate"), QStringLiteral("Order-Date")}) {
+        CIndex* index = LoadIndexText(element(QStringLiteral("Orders"), spelled));
+        ASSERT_EQ(parentOf(index), orders) << spelled.toStdString();
+        EXPECT_EQ(index->IndexColumns().first().strColumnName, AttributeText(spelled.toUtf8().constData(), QString(), true));
+    }
+
+    // Renamed: the same parent text finds nothing, then the table made with it.
+    rename(orders, QStringLiteral("Sales"));
+    ui().Clear();
+    EXPECT_EQ(LoadIndexText(ordersIndex), nullptr);
+    ASSERT_FALSE(Prompts().isEmpty());
+    EXPECT_TRUE(Prompts().first().contains(QStringLiteral("TABLE Not Found: Orders")));
+    CTable* added = AddTable(QStringLiteral("Orders"), OrderColumns);
+    ASSERT_EQ(added->strRootName(), QStringLiteral("Orders"));
+    EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), added);
+    EXPECT_EQ(parentOf(LoadIndexText(element(QStringLiteral("Sales"), QStringLiteral("OrderDate")))), orders);
+
+    // Moved ahead of the other table of that name, the first table answers.
+    rename(orders, QStringLiteral("Orders"));
+    ASSERT_EQ(orders->strRootName(), QStringLiteral("Orders"));
+    EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), orders);
+    dbs->AppendTable(dbs->RemoveTableAt(dbs->GetTableIndexFromID(orders->lngTableID())));
+    EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), added);
+}
+
 TEST_F(IndexTest, ReaderStopsAtSixteenColumns)
 {
     Columns many;
