@@ -76,6 +76,23 @@ void CComment::SaveCommentText(pugi::xml_node element, const QString& indentatio
 
 // ---- Reading ----------------------------------------------------------------------------------
 
+namespace {
+
+// RepairSingleLineFeedCharacters(text): a text in which every LF already
+// follows a CR (a text without line breaks among them) is its own answer,
+// and the pattern engine is left out.
+QString CommentTextWithRepairedLineFeeds(const QString& text)
+{
+    const QChar* characters = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (characters[i] == u'\n' && (i == 0 || characters[i - 1] != u'\r'))
+            return RepairSingleLineFeedCharacters(text);
+    }
+    return text;
+}
+
+} // namespace
+
 bool CComment::LoadCommentFromXMLNode(pugi::xml_node element)
 {
     m_blnBeingEdited = true;
@@ -88,12 +105,12 @@ bool CComment::LoadCommentFromXMLNode(pugi::xml_node element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
-            if (name == QStringLiteral("STRCOMMENTTITLE"))
+            const NodeNameUpperKey name(child);
+            if (name == "STRCOMMENTTITLE")
                 setStrCommentTitle(NodeText(child));
-            else if (name == QStringLiteral("STRCOMMENTTEXT"))
-                setClsColumn(RepairSingleLineFeedCharacters(NodeText(child)));
-            else if (name == QStringLiteral("DISPLAY"))
+            else if (name == "STRCOMMENTTEXT")
+                setClsColumn(CommentTextWithRepairedLineFeeds(NodeText(child)));
+            else if (name == "DISPLAY")
                 LoadDisplayProperties(child);
             else
                 ReportUnknownNode(QStringLiteral("CComment::LoadCommentFromXMLNode"), QString::number(m_lngCommentID),

@@ -95,6 +95,23 @@ bool CTrigger::SaveTriggerProperties(pugi::xml_node element, const QString& inde
 
 // ---- Reading ----------------------------------------------------------------------------------
 
+namespace {
+
+// RepairSingleLineFeedCharacters(text): a text in which every LF already
+// follows a CR (the writer's line ends) is its own answer, and the pattern
+// engine is left out.
+QString TriggerTextWithRepairedLineFeeds(const QString& text)
+{
+    const QChar* characters = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (characters[i] == u'\n' && (i == 0 || characters[i - 1] != u'\r'))
+            return RepairSingleLineFeedCharacters(text);
+    }
+    return text;
+}
+
+} // namespace
+
 bool CTrigger::LoadTriggerFromXMLNode(pugi::xml_node element)
 {
     try {
@@ -171,19 +188,19 @@ bool CTrigger::LoadTriggerProperties(const pugi::xml_node& element, ::udtTrigger
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
-            if (name == QStringLiteral("STROWNER"))
+            const NodeNameUpperKey name(child);
+            if (name == "STROWNER")
                 record.strOwner = TrimBlanks(NodeText(child));
-            else if (name == QStringLiteral("STRACTIVATIONTYPE"))
+            else if (name == "STRACTIVATIONTYPE")
                 activation = NodeText(child);
-            else if (name == QStringLiteral("BLNINSERT"))
+            else if (name == "BLNINSERT")
                 insert = ReadElementFlag(NodeText(child));
-            else if (name == QStringLiteral("BLNUPDATE"))
+            else if (name == "BLNUPDATE")
                 update = ReadElementFlag(NodeText(child));
-            else if (name == QStringLiteral("BLNDELETE"))
+            else if (name == "BLNDELETE")
                 remove = ReadElementFlag(NodeText(child));
-            else if (name == QStringLiteral("STRTRIGGERSQL"))
-                record.strTriggerSQL = RepairSingleLineFeedCharacters(NodeText(child));
+            else if (name == "STRTRIGGERSQL")
+                record.strTriggerSQL = TriggerTextWithRepairedLineFeeds(NodeText(child));
             else
                 ReportUnknownNode(QStringLiteral("CTrigger::LoadTriggerProperties"), strTriggerName(), child);
         }

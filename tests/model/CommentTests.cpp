@@ -240,6 +240,37 @@ TEST_F(CommentTest, ReaderFormsAndRefusals)
     EXPECT_EQ(ShownMessages().size(), 1);
 }
 
+TEST_F(CommentTest, TextLineEndsReadAsTheRepairGivesThem)
+{
+    // Every form of line end: the text read is the repaired text, whether
+    // the repair had anything to do or not.
+    struct Case {
+        const char* xml;
+        QString text;
+    };
+    const Case cases[] = {
+        {"no line ends", QStringLiteral("no line ends")},
+        {"a&#13;&#10;b", QStringLiteral("a\r\nb")},
+        {"a&#10;b", QStringLiteral("a\nb")},
+        {"&#10;first", QStringLiteral("\nfirst")},
+        {"last&#10;", QStringLiteral("last\n")},
+        {"last&#13;&#10;", QStringLiteral("last\r\n")},
+        {"a&#13;&#13;&#10;b", QStringLiteral("a\r\r\nb")},
+        {"a&#12;&#10;b", QStringLiteral("a\f\nb")},
+        {"a&#13;b", QStringLiteral("a\rb")},
+        {"a&#13;&#10;b&#10;c&#13;&#10;", QStringLiteral("a\r\nb\nc\r\n")},
+        {"&#10;&#10;", QStringLiteral("\n\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        CComment* comment = Load(QStringLiteral("<Comment><strCommentText>") + QString::fromUtf8(c.xml)
+                                 + QStringLiteral("</strCommentText></Comment>"));
+        ASSERT_NE(comment, nullptr);
+        EXPECT_EQ(comment->clsColumn(), RepairSingleLineFeedCharacters(c.text));
+    }
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
 TEST_F(CommentTest, FormattedTextAndName)
 {
     const struct {

@@ -314,6 +314,57 @@ TEST_F(ForeignKeyTest, ReaderRefusesWithItsExactMessages)
                                + QStringLiteral("Error.  Unknown Node Type: Colums")));
 }
 
+TEST_F(ForeignKeyTest, ReaderMatchesPrimaryKeyColumnsWhereverTheyStand)
+{
+    // The parent's key columns stand after other columns and apart from
+    // each other; the last column is one of them.
+    CTable* ledger = AddTable(QStringLiteral("Ledger"));
+    Append(ledger, SizedColumn(QStringLiteral("Note"), QStringLiteral("VarChar"), QStringLiteral("10")));
+    Append(ledger, Column(QStringLiteral("EntryID"), QStringLiteral("Integer"), true));
+    Append(ledger, Column(QStringLiteral("Amount"), QStringLiteral("Integer")));
+    Append(ledger, Column(QStringLiteral("Part"), QStringLiteral("Integer"), true));
+    dbs->BuildNameLookup();
+    const QString tables = QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Ledger\"");
+    struct Case {
+        QString pairs;
+        QString expected;   // empty: the key is read
+    };
+    const std::vector<Case> cases = {
+        {Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")) + Pair(QStringLiteral("OrderID"), QStringLiteral("part")),
+         QString()},
+        {Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")),
+         QStringLiteral(" - The number of Foreign Key columns does not match the number of Primary Key Columns in "
+                        "the Parent Table")},
+        {Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")) + Pair(QStringLiteral("OrderID"), QStringLiteral("Part"))
+             + Pair(QStringLiteral("OrderID"), QStringLiteral("Amount")),
+         QStringLiteral(" - The number of Foreign Key columns does not match the number of Primary Key Columns in "
+                        "the Parent Table")},
+        {Pair(QStringLiteral("OrderID"), QStringLiteral("Part")) + Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")),
+         QStringLiteral(" - Foreign Key Parent Column 'Part' does not match Primary Key Column 'EntryID'") + CRLF
+             + QStringLiteral(" - Foreign Key Parent Column 'EntryID' does not match Primary Key Column 'Part'")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pairs.toStdString());
+        ui().messageBoxes.clear();
+        bool accepted = false;
+        CForeignKey* key = LoadKey(KeyElement(tables, c.pairs), accepted);
+        EXPECT_EQ(accepted, c.expected.isEmpty());
+        if (c.expected.isEmpty()) {
+            ASSERT_NE(key, nullptr);
+            EXPECT_EQ(Pairs(key), QStringLiteral("CustomerID>EntryID,OrderID>part"));
+            EXPECT_EQ(key->udtForeignKeyColumn(1).strParentTableColumnDataType, QStringLiteral("Integer"));
+            EXPECT_EQ(key->udtForeignKeyColumn(2).strParentTableColumnDataType, QStringLiteral("Integer"));
+            EXPECT_TRUE(ShownMessages().isEmpty());
+            bool confirm = false;
+            ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
+        } else {
+            EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(c.expected))
+                << ShownMessages().join(QStringLiteral("|")).toStdString();
+        }
+    }
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 0);
+}
+
 TEST_F(ForeignKeyTest, ReaderRefusesAKeyThatEndsWithoutPairs)
 {
     // Without this check such a key loads without pairs, writes an empty
