@@ -110,6 +110,13 @@ QString TriggerTextWithRepairedLineFeeds(const QString& text)
     return text;
 }
 
+// The attributes the trigger's reader takes, found in one walk.
+enum TriggerAttribute { TriggerRootName, TriggerParentRootName, TriggerParentType, TriggerUseCustomName,
+                        TriggerPrefix, TriggerSuffix, TriggerAttributeCount };
+const QString TriggerAttributeNames[TriggerAttributeCount] = {
+    QStringLiteral("strRootName"), QStringLiteral("strParentObjectRootName"), QStringLiteral("strParentObjectType"),
+    QStringLiteral("blnUseCustomName"), QStringLiteral("strPrefix"), QStringLiteral("strSuffix")};
+
 } // namespace
 
 bool CTrigger::LoadTriggerFromXMLNode(pugi::xml_node element)
@@ -141,11 +148,12 @@ bool CTrigger::LoadTriggerAttributes(const pugi::xml_node& element, ::udtTrigger
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        m_properties.strRootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
-        const QString parentRootName =
-            GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
-        const QString parentType =
-            GetAttribute(element, QStringLiteral("strParentObjectType"), QStringLiteral("TABLE"), true);
+        const char* values[TriggerAttributeCount] = {};
+        AttributeValues(element, TriggerAttributeNames, values, TriggerAttributeCount);
+        const QString rootName = AttributeText(values[TriggerRootName], QString(), true);
+        m_properties.strRootName = rootName;
+        const QString parentRootName = AttributeText(values[TriggerParentRootName], QString(), true);
+        const QString parentType = AttributeText(values[TriggerParentType], QStringLiteral("TABLE"), true);
         int32_t parentID = 0;
         if (IsSameText(parentType, QStringLiteral("TABLE"), 1)) {
             if (const CTable* table = m_dbsParent->GetTableFromName(parentRootName, false, 0))
@@ -161,15 +169,15 @@ bool CTrigger::LoadTriggerAttributes(const pugi::xml_node& element, ::udtTrigger
             return false;
         }
         m_lngParentTableID = parentID;
-        record.blnUseCustomName = ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"),
-                                                               FlagText(blnGlobalUseCustomNames()), true));
+        record.blnUseCustomName =
+            ReadElementFlag(AttributeText(values[TriggerUseCustomName], FlagText(blnGlobalUseCustomNames()), true));
         if (record.blnUseCustomName) {
-            record.udtCustomNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
-            record.udtCustomNamingItem.strSuffix = GetAttribute(element, QStringLiteral("strSuffix"), QString(), false);
+            record.udtCustomNamingItem.strPrefix = AttributeText(values[TriggerPrefix], QString(), false);
+            record.udtCustomNamingItem.strSuffix = AttributeText(values[TriggerSuffix], QString(), false);
             record.udtCustomNamingItem.strType = TriggerKind;
             m_properties.blnUseCustomName = true;
         }
-        record.strRootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
+        record.strRootName = rootName;
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CTrigger::LoadTriggerAttributes(") + strTriggerName()

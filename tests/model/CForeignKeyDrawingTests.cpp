@@ -10,6 +10,7 @@
 #include "udtRegion.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 

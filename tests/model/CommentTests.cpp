@@ -7,6 +7,8 @@
 #include "modXMLUtilities.h"
 #include "support/FakeBoxRenderer.h"
 
+#include <limits>
+
 namespace {
 
 using textconstants::CRLF;
@@ -269,6 +271,40 @@ TEST_F(CommentTest, TextLineEndsReadAsTheRepairGivesThem)
         EXPECT_EQ(comment->clsColumn(), RepairSingleLineFeedCharacters(c.text));
     }
     EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
+TEST_F(CommentTest, DisplayValuesReadAsTheStrictReadsReadThem)
+{
+    // The flag first (a refused flag leaves every value as it was), then the
+    // numbers in order; a refused number keeps those read before it.
+    struct Case {
+        const char* attributes;
+        int32_t top;
+        int32_t left;
+        bool display;
+        int messages;
+    };
+    const Case cases[] = {
+        {"lngTop=\"007\" lngLeft=\"-0\"", 7, 0, true, 0},
+        {"lngLeft=\"-120\" lngTop=\"999999999\" blnDisplay=\"false\"", 999999999, -120, false, 0},
+        {"lngTop=\"1234567890\" lngLeft=\" 12 \"", 1234567890, 12, true, 0},
+        {"lngTop=\"+3\" lngLeft=\"-2147483648\" blnDisplay=\"0\"", 3, std::numeric_limits<int32_t>::min(), false, 0},
+        {"lngTop=\"4\" lngLeft=\"2147483648\"", 4, 0, true, 1},
+        {"lngTop=\"-\" lngLeft=\"5\"", 0, 0, true, 1},
+        {"lngTop=\"8\" lngLeft=\"9\" blnDisplay=\"maybe\"", 0, 0, true, 1},
+        {"lngtop=\"8\" LNGLEFT=\"9\"", 8, 9, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        ui().messageBoxes.clear();
+        CComment* comment =
+            Load(QStringLiteral("<Comment><Display ") + QString::fromUtf8(c.attributes) + QStringLiteral("/></Comment>"));
+        ASSERT_NE(comment, nullptr);
+        EXPECT_EQ(comment->lngTop(), c.top);
+        EXPECT_EQ(comment->lngLeft(), c.left);
+        EXPECT_EQ(comment->blnDisplay(), c.display);
+        EXPECT_EQ(ShownMessages().size(), c.messages) << ShownMessages().join(QStringLiteral("|")).toStdString();
+    }
 }
 
 TEST_F(CommentTest, FormattedTextAndName)
