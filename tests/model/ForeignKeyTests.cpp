@@ -49,6 +49,68 @@ TEST_F(ForeignKeyTest, DefaultNamesCarryTheOrdinalBetweenTheSameTwoTables)
     EXPECT_EQ(first->lngReferenceCount(), 3);
 }
 
+TEST_F(ForeignKeyTest, OrdinalCountsFollowTheCollectionThroughMovesAndDeletes)
+{
+    // The count of keys between two tables up to a key, against a walk
+    // over every key, for every pair of tables and every key (and none, and
+    // an ID no key has) after each change of the collection.
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("LineID"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer")));
+    Append(lines, Column(QStringLiteral("OrderID"), QStringLiteral("Integer")));
+    dbs->BuildNameLookup();
+    const std::vector<CTable*> tables = {customers, orders, lines};
+    const auto walked = [this](int32_t child, int32_t parent, int32_t id) {
+        int32_t count = 0;
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i) {
+            const CForeignKey* key = dbs->clsForeignKey(i);
+            if (key->lngChildTableID() == child && key->lngParentTableID() == parent)
+                ++count;
+            if (key->lngForeignKeyID() == id)
+                break;
+        }
+        return count;
+    };
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        std::vector<int32_t> ids = {0, 99999};
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i)
+            ids.push_back(dbs->clsForeignKey(i)->lngForeignKeyID());
+        for (const CTable* child : tables) {
+            for (const CTable* parent : tables) {
+                for (const int32_t id : ids)
+                    EXPECT_EQ(dbs->GetTableForeignKeyReferenceCount(child->lngTableID(), parent->lngTableID(), id),
+                              walked(child->lngTableID(), parent->lngTableID(), id))
+                        << child->strTableName().toStdString() << " " << parent->strTableName().toStdString() << " "
+                        << id;
+            }
+        }
+    };
+    SilentKey(orders, customers);
+    SilentKey(lines, customers);
+    SilentKey(orders, customers);
+    SilentKey(customers, orders);
+    SilentKey(lines, orders);
+    SilentKey(orders, customers);
+    check("added");
+    ASSERT_TRUE(dbs->MoveForeignKeyCreationOrder(6, 1));
+    ASSERT_TRUE(dbs->MoveForeignKeyCreationOrder(2, 5));
+    check("moved");
+    std::unique_ptr<CForeignKey> taken = dbs->RemoveForeignKeyAt(1);
+    dbs->AppendForeignKey(std::move(taken));
+    check("taken out and appended");
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(dbs->clsForeignKey(3)->lngForeignKeyID(), confirm, false, false));
+    check("deleted");
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    SilentKey(orders, customers);
+    SilentKey(lines, customers);
+    check("added after the snapshot");
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    check("restored");
+}
+
 TEST_F(ForeignKeyTest, DuplicateNamesGetNumberedRootsWhateverTheLetterCaseOrKind)
 {
     AddTable(QStringLiteral("ORDERS_CUSTOMERS_FK1"));
