@@ -282,7 +282,21 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 note(constraint->udtUniqueConstraintColumn(i).strColumnName);
             add();
         };
-        VisitFiledUsers(users ? &users->constraints : nullptr, tableID, m_clsUniqueConstraints, countConstraint);
+        if (users) {
+            VisitFiledUsers(&users->constraints, tableID, m_clsUniqueConstraints, countConstraint);
+        } else {
+            // The document's own filing of the constraints by table, read in
+            // place; when it could not be built, the collection answers.
+            RefreshUniqueConstraintTables();
+            if (m_blnUniqueConstraintTablesStale) {
+                for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
+                    countConstraint(constraint);
+            } else if (const auto constraints = m_uniqueConstraintsOfTable.constFind(tableID);
+                       constraints != m_uniqueConstraintsOfTable.constEnd()) {
+                for (const auto& entry : constraints.value())
+                    countConstraint(entry.second);
+            }
+        }
         // The table's filed indexes are read in place, their columns too; a
         // column's kept position is the first guess (any guess gives the
         // same answer: a wrong one is passed over).
