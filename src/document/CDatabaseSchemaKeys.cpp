@@ -68,6 +68,28 @@ int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, 
 {
     int32_t count = 0;
     try {
+        // The keys between the two tables, in collection order up to the
+        // asked key. They are all filed under the child table, in collection
+        // order, so that list is walked instead of every key; when the asked
+        // key is one of the document's keys filed elsewhere, the walk over
+        // every key stops at it as before.
+        int32_t position = 0;
+        const CForeignKey* asked =
+            m_clsForeignKeys.IsValidID(foreignKeyID, position) ? m_clsForeignKeys.Item(position) : nullptr;
+        if (!asked || asked->lngChildTableID() == childTableID || asked->lngParentTableID() == childTableID) {
+            RefreshForeignKeyTables();
+            const auto filed = m_foreignKeysOfTable.constFind(childTableID);
+            if (filed == m_foreignKeysOfTable.constEnd())
+                return 0;
+            for (const auto& entry : filed.value()) {
+                const CForeignKey* key = entry.second;
+                if (key->lngChildTableID() == childTableID && key->lngParentTableID() == parentTableID)
+                    ++count;
+                if (key->lngForeignKeyID() == foreignKeyID)
+                    break;
+            }
+            return count;
+        }
         for (const CForeignKey* key : m_clsForeignKeys) {
             if (key->lngChildTableID() == childTableID && key->lngParentTableID() == parentTableID)
                 ++count;

@@ -241,24 +241,26 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // The rules of GetColumnReferenceCounts, a name counted at the
         // position of its column (names of no column are left out). An
         // object counts once for a column however many of its places
-        // name it.
-        std::vector<int32_t> noted;
+        // name it: each position keeps the number of the object that
+        // counted there last, and the next object takes the next number.
+        std::vector<uint32_t> countedBy(counts.size(), 0);
+        uint32_t object = 1;
         // Objects mostly name a table's columns in the table's order: each
         // name is first looked for one past the column found last.
         int32_t lastFound = 0;
-        const auto noteNear = [&noted, &table, &lastFound](const QString& name, int32_t guess) {
+        const auto noteNear = [&](const QString& name, int32_t guess) {
             const int32_t position = table.IsColumnInTableNear(name, guess);
-            if (position > 0)
-                lastFound = position;
-            if (position > 0 && std::find(noted.begin(), noted.end(), position) == noted.end())
-                noted.push_back(position);
+            if (position <= 0)
+                return;
+            lastFound = position;
+            uint32_t& counter = countedBy[size_t(position)];
+            if (counter != object) {
+                counter = object;
+                ++counts[size_t(position)];
+            }
         };
         const auto note = [&noteNear, &lastFound](const QString& name) { noteNear(name, lastFound + 1); };
-        const auto add = [&counts, &noted] {
-            for (const int32_t position : noted)
-                ++counts[size_t(position)];
-            noted.clear();
-        };
+        const auto add = [&object] { ++object; };
         for (const CForeignKey* key : ForeignKeysOfTable(tableID)) {
             const bool parent = key->lngParentTableID() == tableID;
             const bool child = key->lngChildTableID() == tableID;
@@ -280,7 +282,21 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 note(constraint->udtUniqueConstraintColumn(i).strColumnName);
             add();
         };
-        VisitFiledUsers(users ? &users->constraints : nullptr, tableID, m_clsUniqueConstraints, countConstraint);
+        if (users) {
+            VisitFiledUsers(&users->constraints, tableID, m_clsUniqueConstraints, countConstraint);
+        } else {
+            // The document's own filing of the constraints by table, read in
+            // place; when it could not be built, the collection answers.
+            RefreshUniqueConstraintTables();
+            if (m_blnUniqueConstraintTablesStale) {
+                for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
+                    countConstraint(constraint);
+            } else if (const auto constraints = m_uniqueConstraintsOfTable.constFind(tableID);
+                       constraints != m_uniqueConstraintsOfTable.constEnd()) {
+                for (const auto& entry : constraints.value())
+                    countConstraint(entry.second);
+            }
+        }
         // The table's filed indexes are read in place, their columns too; a
         // column's kept position is the first guess (any guess gives the
         // same answer: a wrong one is passed over).

@@ -298,14 +298,19 @@ void CForeignKey::ProcessColumnOrderChange()
         if (!parent)
             return;
         const int32_t tableCount = parent->lngColumnCount();
-        QStringList tableNames;
-        for (int32_t p = 1; p <= tableCount; ++p)
-            tableNames.append(parent->clsColumn(p)->udtColumnProperties().strColumnName);
+        // The parent's column names are read in order as far as a search
+        // needs them (pairs mostly name leading columns).
+        std::vector<QString> tableNames;
+        const auto nameAt = [&tableNames, parent](int32_t p) -> const QString& {
+            while (tableNames.size() <= size_t(p))
+                tableNames.push_back(parent->clsColumn(int32_t(tableNames.size()) + 1)->strColumnName());
+            return tableNames[size_t(p)];
+        };
         // Exact names place a pair; a name that differs only in letter case
         // takes that column's place; a pair whose column is gone goes last.
         auto target = [&](const QString& name) {
-            for (int32_t p = 0; p < tableNames.size(); ++p)
-                if (IsSameText(tableNames.at(p), name, 0))
+            for (int32_t p = 0; p < tableCount; ++p)
+                if (IsSameText(nameAt(p), name, 0))
                     return p + 1;
             const int32_t position = parent->IsColumnInTable(name);
             return position > 0 ? position : tableCount + 1;

@@ -19,6 +19,37 @@ bool IsValidOrientation(int32_t orientation)
     return orientation >= enuOrientationWest && orientation <= enuOrientationSouth;
 }
 
+// ReadInt32Attribute's answer for an attribute's bytes with the default "0":
+// a number as the writer writes it (an optional minus and one to nine
+// digits) is read from the bytes; any other text, and a missing attribute,
+// takes the strict read of the text, which raises as it does.
+int32_t ReadDrawingNumber(const char* value)
+{
+    if (!value)
+        return 0;
+    const char* digit = value;
+    const bool negative = *digit == '-';
+    if (negative)
+        ++digit;
+    int32_t number = 0;
+    int32_t digits = 0;
+    while (digits < 9 && *digit >= '0' && *digit <= '9') {
+        number = number * 10 + (*digit - '0');
+        ++digit;
+        ++digits;
+    }
+    if (digits > 0 && *digit == '\0')
+        return negative ? -number : number;
+    return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
+}
+
+// The attributes of an end point and of a line segment, each found in one
+// walk over the element's attributes.
+const QString DrawingEndPointAttributeNames[] = {QStringLiteral("lngTop"), QStringLiteral("lngLeft"),
+                                                 QStringLiteral("lngOrientation")};
+const QString DrawingLineSegmentAttributeNames[] = {QStringLiteral("lngTop"), QStringLiteral("lngLeft"),
+                                                    QStringLiteral("lngLength"), QStringLiteral("enuLineType")};
+
 } // namespace
 
 udtRectangle TableRectangle(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -398,10 +429,10 @@ bool CForeignKeyDrawing::LoadFromXMLNode(pugi::xml_node displayNode)
         for (pugi::xml_node child = displayNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
-            if (name == QLatin1String("ENDPOINTS"))
+            const NodeNameUpperKey name(child);
+            if (name == "ENDPOINTS")
                 result = LoadEndPointProperties(child);
-            else if (name == QLatin1String("LINESEGMENTS"))
+            else if (name == "LINESEGMENTS")
                 result = LoadLineSegmentProperties(child);
             else
                 LogUnknownNode(QStringLiteral("LoadFromXMLNode"), child);
@@ -444,18 +475,20 @@ bool CForeignKeyDrawing::LoadEndPointProperties(const pugi::xml_node& endPointsN
         for (pugi::xml_node child = endPointsNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
-            const bool parent = name == QLatin1String("PARENTTABLEENDPOINT");
-            const bool childEnd = name == QLatin1String("CHILDTABLEENDPOINT");
+            const NodeNameUpperKey name(child);
+            const bool parent = name == "PARENTTABLEENDPOINT";
+            const bool childEnd = name == "CHILDTABLEENDPOINT";
             if (!parent && !childEnd) {
                 LogUnknownNode(QStringLiteral("LoadEndPointProperties"), child);
                 continue;
             }
             std::unique_ptr<CForeignKeyEndPoint>& slot = parent ? m_clsParentEndPoint : m_clsChildEndPoint;
             slot = std::make_unique<CForeignKeyEndPoint>();
-            const int32_t top = ReadInt32Attribute(child, QStringLiteral("lngTop"), QStringLiteral("0"));
-            const int32_t left = ReadInt32Attribute(child, QStringLiteral("lngLeft"), QStringLiteral("0"));
-            const int32_t orientation = ReadInt32Attribute(child, QStringLiteral("lngOrientation"), QStringLiteral("0"));
+            const char* values[3] = {};
+            AttributeValues(child, DrawingEndPointAttributeNames, values, 3);
+            const int32_t top = ReadDrawingNumber(values[0]);
+            const int32_t left = ReadDrawingNumber(values[1]);
+            const int32_t orientation = ReadDrawingNumber(values[2]);
             if (!IsValidOrientation(orientation)) {
                 if (!m_blnInvalidLayout)
                     m_strInvalidLayout = QString::number(orientation);
@@ -477,7 +510,11 @@ bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSeg
         for (pugi::xml_node child = lineSegmentsNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (!IsNodeNamed(child, QStringLiteral("LineSegment"))) {
+            // The writer's spelling is recognised as it stands.
+            const QString segmentName = QStringLiteral("LineSegment");
+            const bool segment = (child.type() == pugi::node_element && IsNodeNameExactly(child, segmentName))
+                                 || IsNodeNamed(child, segmentName);
+            if (!segment) {
                 LogUnknownNode(QStringLiteral("LoadLineSegmentProperties"), child);
                 continue;
             }
@@ -491,10 +528,12 @@ bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSeg
             m_udtForeignKeyLines.resize(size_t(count) + 1);
             ::udtForeignKeyLine& line = m_udtForeignKeyLines[size_t(count)];
             line = ::udtForeignKeyLine();
-            line.lngTop = ReadInt32Attribute(child, QStringLiteral("lngTop"), QStringLiteral("0"));
-            line.lngLeft = ReadInt32Attribute(child, QStringLiteral("lngLeft"), QStringLiteral("0"));
-            line.lngLength = ReadInt32Attribute(child, QStringLiteral("lngLength"), QStringLiteral("0"));
-            line.enuLineType = ReadInt32Attribute(child, QStringLiteral("enuLineType"), QStringLiteral("0"));
+            const char* values[4] = {};
+            AttributeValues(child, DrawingLineSegmentAttributeNames, values, 4);
+            line.lngTop = ReadDrawingNumber(values[0]);
+            line.lngLeft = ReadDrawingNumber(values[1]);
+            line.lngLength = ReadDrawingNumber(values[2]);
+            line.enuLineType = ReadDrawingNumber(values[3]);
         }
         return true;
     } catch (...) {

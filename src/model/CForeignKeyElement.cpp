@@ -22,6 +22,21 @@
 using fkdetail::kForeignKeyConstraint;
 using textconstants::CRLF;
 
+namespace {
+
+// Whether the node is an element of the name, letter case ignored
+// (IsNodeNamed); the writer's own spelling is recognised as it stands.
+bool IsKeyChildNamed(const pugi::xml_node& node, const QString& name)
+{
+    return (node.type() == pugi::node_element && IsNodeNameExactly(node, name)) || IsNodeNamed(node, name);
+}
+
+// The attributes of a "Column" element, found in one walk.
+const QString KeyColumnAttributeNames[] = {QStringLiteral("strChildTableColumnName"),
+                                           QStringLiteral("strParentTableColumnName")};
+
+} // namespace
+
 // ---- document element -------------------------------------------------------
 
 bool CForeignKey::LoadForeignKeyFromXMLNode(pugi::xml_node element)
@@ -184,9 +199,9 @@ bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsNodeNamed(child, QStringLiteral("Columns")))
+            if (IsKeyChildNamed(child, QStringLiteral("Columns")))
                 result = pasted ? LoadAllPastedColumns(child) : LoadAllColumns(child);
-            else if (IsNodeNamed(child, QStringLiteral("Display")))
+            else if (IsKeyChildNamed(child, QStringLiteral("Display")))
                 result = LoadDisplayProperties(child);
             else
                 ReportUnknownNode(procedure, strForeignKeyName(), child);
@@ -224,13 +239,13 @@ bool CForeignKey::LoadAllColumns(const pugi::xml_node& columnsElement)
         for (pugi::xml_node child = columnsElement.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsNodeNamed(child, QStringLiteral("Column"))) {
+            if (IsKeyChildNamed(child, QStringLiteral("Column"))) {
+                const char* values[2] = {};
+                AttributeValues(child, KeyColumnAttributeNames, values, 2);
                 ::udtForeignKeyColumn pair;
-                pair.strChildTableColumnName =
-                    GetAttribute(child, QStringLiteral("strChildTableColumnName"), QString(), true);
-                pair.strParentTableColumnName =
-                    GetAttribute(child, QStringLiteral("strParentTableColumnName"), QString(), true);
-                m_udtColumns.push_back(pair);
+                pair.strChildTableColumnName = AttributeText(values[0], QString(), true);
+                pair.strParentTableColumnName = AttributeText(values[1], QString(), true);
+                m_udtColumns.push_back(std::move(pair));
             } else {
                 ReportUnknownNode(QStringLiteral("CForeignKey::LoadAllColumns"), strForeignKeyName(), child);
             }
@@ -294,18 +309,21 @@ bool CForeignKey::ValidateLoadedForeignKeyColumns_PrimaryKey(QString& errorText)
         CTable* parent = tblParent();
         if (!parent)
             RaiseObjectNotSet();
-        // The parent's primary-key columns in order: their number must be
-        // the number of pairs.
-        QVarLengthArray<CColumn*, 16> keyColumns;
-        for (int32_t p = 1; p <= parent->lngColumnCount(); ++p) {
-            CColumn* column = parent->clsColumn(p);
-            if (column && column->blnPrimaryKey())
-                keyColumns.append(column);
-        }
-        if (keyColumns.size() != lngColumnCount()) {
+        // The number of the parent's primary-key columns must be the number
+        // of pairs; the columns are then taken in order up to the last one
+        // (they mostly lead the table).
+        int32_t keyCount = 0;
+        parent->HasPrimaryKeyColumns(keyCount);
+        if (keyCount != lngColumnCount()) {
             errorText += QStringLiteral(" - The number of Foreign Key columns does not ")
                          + QStringLiteral("match the number of Primary Key Columns in the Parent Table") + CRLF;
             return false;
+        }
+        QVarLengthArray<CColumn*, 16> keyColumns;
+        for (int32_t p = 1; p <= parent->lngColumnCount() && keyColumns.size() < keyCount; ++p) {
+            CColumn* column = parent->clsColumn(p);
+            if (column && column->blnPrimaryKey())
+                keyColumns.append(column);
         }
         bool result = true;
         int32_t k = 0;

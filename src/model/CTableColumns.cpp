@@ -12,6 +12,7 @@
 
 #include <QScopeGuard>
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -156,10 +157,14 @@ int32_t CTable::IsColumnInTableNear(const QString& columnName, int32_t guess) co
         // The counts hold one entry per distinct name and add up to the
         // number of columns: as many entries as columns means no name twice.
         // A name that shares its characters with the column's (an index
-        // column made from the table's column) is that name.
+        // column made from the table's column), or spells it alike, is that
+        // name.
         if (guess >= 1 && guess <= lngColumnCount() && m_columnNameCounts.size() == lngColumnCount()) {
             const QString& held = m_columns[size_t(guess - 1)]->Record().strColumnName;
-            if ((held.size() == columnName.size() && held.constData() == columnName.constData())
+            const size_t bytes = size_t(held.size()) * sizeof(QChar);
+            if ((held.size() == columnName.size()
+                 && (bytes == 0 || held.constData() == columnName.constData()
+                     || std::memcmp(held.constData(), columnName.constData(), bytes) == 0))
                 || IsSameText(held, columnName, 1))
                 return guess;
         }

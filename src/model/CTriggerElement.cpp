@@ -95,6 +95,30 @@ bool CTrigger::SaveTriggerProperties(pugi::xml_node element, const QString& inde
 
 // ---- Reading ----------------------------------------------------------------------------------
 
+namespace {
+
+// RepairSingleLineFeedCharacters(text): a text in which every LF already
+// follows a CR (the writer's line ends) is its own answer, and the pattern
+// engine is left out.
+QString TriggerTextWithRepairedLineFeeds(const QString& text)
+{
+    const QChar* characters = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (characters[i] == u'\n' && (i == 0 || characters[i - 1] != u'\r'))
+            return RepairSingleLineFeedCharacters(text);
+    }
+    return text;
+}
+
+// The attributes the trigger's reader takes, found in one walk.
+enum TriggerAttribute { TriggerRootName, TriggerParentRootName, TriggerParentType, TriggerUseCustomName,
+                        TriggerPrefix, TriggerSuffix, TriggerAttributeCount };
+const QString TriggerAttributeNames[TriggerAttributeCount] = {
+    QStringLiteral("strRootName"), QStringLiteral("strParentObjectRootName"), QStringLiteral("strParentObjectType"),
+    QStringLiteral("blnUseCustomName"), QStringLiteral("strPrefix"), QStringLiteral("strSuffix")};
+
+} // namespace
+
 bool CTrigger::LoadTriggerFromXMLNode(pugi::xml_node element)
 {
     try {
@@ -124,11 +148,12 @@ bool CTrigger::LoadTriggerAttributes(const pugi::xml_node& element, ::udtTrigger
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        m_properties.strRootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
-        const QString parentRootName =
-            GetAttribute(element, QStringLiteral("strParentObjectRootName"), QString(), true);
-        const QString parentType =
-            GetAttribute(element, QStringLiteral("strParentObjectType"), QStringLiteral("TABLE"), true);
+        const char* values[TriggerAttributeCount] = {};
+        AttributeValues(element, TriggerAttributeNames, values, TriggerAttributeCount);
+        const QString rootName = AttributeText(values[TriggerRootName], QString(), true);
+        m_properties.strRootName = rootName;
+        const QString parentRootName = AttributeText(values[TriggerParentRootName], QString(), true);
+        const QString parentType = AttributeText(values[TriggerParentType], QStringLiteral("TABLE"), true);
         int32_t parentID = 0;
         if (IsSameText(parentType, QStringLiteral("TABLE"), 1)) {
             if (const CTable* table = m_dbsParent->GetTableFromName(parentRootName, false, 0))
@@ -144,15 +169,15 @@ bool CTrigger::LoadTriggerAttributes(const pugi::xml_node& element, ::udtTrigger
             return false;
         }
         m_lngParentTableID = parentID;
-        record.blnUseCustomName = ReadElementFlag(GetAttribute(element, QStringLiteral("blnUseCustomName"),
-                                                               FlagText(blnGlobalUseCustomNames()), true));
+        record.blnUseCustomName =
+            ReadElementFlag(AttributeText(values[TriggerUseCustomName], FlagText(blnGlobalUseCustomNames()), true));
         if (record.blnUseCustomName) {
-            record.udtCustomNamingItem.strPrefix = GetAttribute(element, QStringLiteral("strPrefix"), QString(), false);
-            record.udtCustomNamingItem.strSuffix = GetAttribute(element, QStringLiteral("strSuffix"), QString(), false);
+            record.udtCustomNamingItem.strPrefix = AttributeText(values[TriggerPrefix], QString(), false);
+            record.udtCustomNamingItem.strSuffix = AttributeText(values[TriggerSuffix], QString(), false);
             record.udtCustomNamingItem.strType = TriggerKind;
             m_properties.blnUseCustomName = true;
         }
-        record.strRootName = GetAttribute(element, QStringLiteral("strRootName"), QString(), true);
+        record.strRootName = rootName;
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CTrigger::LoadTriggerAttributes(") + strTriggerName()
@@ -171,19 +196,19 @@ bool CTrigger::LoadTriggerProperties(const pugi::xml_node& element, ::udtTrigger
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
-            if (name == QStringLiteral("STROWNER"))
+            const NodeNameUpperKey name(child);
+            if (name == "STROWNER")
                 record.strOwner = TrimBlanks(NodeText(child));
-            else if (name == QStringLiteral("STRACTIVATIONTYPE"))
+            else if (name == "STRACTIVATIONTYPE")
                 activation = NodeText(child);
-            else if (name == QStringLiteral("BLNINSERT"))
+            else if (name == "BLNINSERT")
                 insert = ReadElementFlag(NodeText(child));
-            else if (name == QStringLiteral("BLNUPDATE"))
+            else if (name == "BLNUPDATE")
                 update = ReadElementFlag(NodeText(child));
-            else if (name == QStringLiteral("BLNDELETE"))
+            else if (name == "BLNDELETE")
                 remove = ReadElementFlag(NodeText(child));
-            else if (name == QStringLiteral("STRTRIGGERSQL"))
-                record.strTriggerSQL = RepairSingleLineFeedCharacters(NodeText(child));
+            else if (name == "STRTRIGGERSQL")
+                record.strTriggerSQL = TriggerTextWithRepairedLineFeeds(NodeText(child));
             else
                 ReportUnknownNode(QStringLiteral("CTrigger::LoadTriggerProperties"), strTriggerName(), child);
         }

@@ -25,13 +25,18 @@ void CUniqueConstraint::ProcessColumnOrderChange()
         // column that matches ignoring case (the entry then takes its case);
         // 0 when the table lacks the column.
         std::vector<int32_t> target(size_t(count) + 1, 0);
-        std::vector<QString> tableNames(size_t(tableCount) + 1);
-        for (int32_t p = 1; p <= tableCount; ++p)
-            tableNames[size_t(p)] = table->clsColumn(p)->udtColumnProperties().strColumnName;
+        // The table's column names are read in order as far as a search
+        // needs them (the entries mostly name leading columns).
+        std::vector<QString> tableNames(1);
+        const auto nameAt = [&tableNames, table](int32_t position) -> const QString& {
+            while (tableNames.size() <= size_t(position))
+                tableNames.push_back(table->clsColumn(int32_t(tableNames.size()))->strColumnName());
+            return tableNames[size_t(position)];
+        };
         for (int32_t i = 1; i <= count; ++i) {
             const QString& name = m_udtColumns[size_t(i)].strColumnName;
             for (int32_t p = 1; p <= tableCount && target[size_t(i)] == 0; ++p)
-                if (IsSameText(tableNames[size_t(p)], name, 0))
+                if (IsSameText(nameAt(p), name, 0))
                     target[size_t(i)] = p;
             if (target[size_t(i)] == 0)
                 target[size_t(i)] = table->IsColumnInTable(name);
@@ -44,7 +49,7 @@ void CUniqueConstraint::ProcessColumnOrderChange()
                     continue;
                 if (!used[size_t(i)]) {
                     ::udtUniqueConstraintColumn entry = m_udtColumns[size_t(i)];
-                    entry.strColumnName = tableNames[size_t(p)];
+                    entry.strColumnName = nameAt(p);
                     entry.lngColumnIndex = p;
                     ordered.push_back(entry);
                 }

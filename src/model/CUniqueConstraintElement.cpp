@@ -15,6 +15,17 @@
 using ucdetail::kUniqueConstraint;
 using textconstants::CRLF;
 
+namespace {
+
+// Whether the node is an element of the name, letter case ignored
+// (IsNodeNamed); the writer's own spelling is recognised as it stands.
+bool IsConstraintChildNamed(const pugi::xml_node& node, const QString& name)
+{
+    return (node.type() == pugi::node_element && IsNodeNameExactly(node, name)) || IsNodeNamed(node, name);
+}
+
+} // namespace
+
 bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(pugi::xml_node element)
 {
     try {
@@ -102,7 +113,7 @@ bool CUniqueConstraint::LoadUniqueConstraintProperties(const pugi::xml_node& ele
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsNodeNamed(child, QStringLiteral("Columns"))) {
+            if (IsConstraintChildNamed(child, QStringLiteral("Columns"))) {
                 result = LoadAllColumns(child);
             } else {
                 ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
@@ -124,7 +135,7 @@ bool CUniqueConstraint::LoadAllColumns(const pugi::xml_node& columnsElement)
         for (pugi::xml_node child = columnsElement.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsNodeNamed(child, QStringLiteral("Column"))) {
+            if (IsConstraintChildNamed(child, QStringLiteral("Column"))) {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CUniqueConstraint::LoadAllColumns( ") + strUniqueConstraintName()
@@ -155,9 +166,12 @@ bool CUniqueConstraint::LoadColumn(const pugi::xml_node& columnElement)
         if (!table)
             RaiseObjectNotSet();
         const int32_t position = table->IsColumnInTable(columnName);
-        const QString head = QStringLiteral("CUniqueConstraint::LoadColumn(") + m_udtProperties.strRootName;
+        // The opening of a log entry is built only for an entry.
+        const auto head = [this] {
+            return QStringLiteral("CUniqueConstraint::LoadColumn(") + m_udtProperties.strRootName;
+        };
         if (position == 0) {
-            WriteLog(head + QStringLiteral(").  Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
+            WriteLog(head() + QStringLiteral(").  Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
                          + QStringLiteral("Column not found: ") + columnName + CRLF
                          + QStringLiteral("Unique Constraint will be dropped."),
                      true);
@@ -165,7 +179,7 @@ bool CUniqueConstraint::LoadColumn(const pugi::xml_node& columnElement)
         }
         int32_t place = 0;
         if (IsTableColumnReferenced(m_lngParentTableID, columnName, place)) {
-            WriteLog(head + QStringLiteral("). Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
+            WriteLog(head() + QStringLiteral("). Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
                          + QStringLiteral("Column already loaded: ") + columnName + CRLF
                          + QStringLiteral("Column will be dropped."),
                      true);
@@ -174,7 +188,7 @@ bool CUniqueConstraint::LoadColumn(const pugi::xml_node& columnElement)
         const QString dataType = table->clsColumn(position)->strDataType();
         QString message;
         if (!IsValidUniqueConstraintColumnDatatype(dataType, message)) {
-            WriteLog(head + QStringLiteral("). Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
+            WriteLog(head() + QStringLiteral("). Error.") + CRLF + QStringLiteral("Table: ") + table->strTableName() + CRLF
                          + message + CRLF + QStringLiteral("Unique Constraint will be dropped."),
                      true);
             return false;

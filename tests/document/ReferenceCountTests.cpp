@@ -231,6 +231,53 @@ TEST_F(ReferenceCountTest, OneTableRecountAgreesWithTheSingleCountsAfterColumnsM
     }
 }
 
+// A table's own recount reads the document's filing of the constraints by
+// table: it follows constraints that are added, moved to another table,
+// deleted and put back by a restore.
+TEST_F(ReferenceCountTest, OneTableRecountFollowsTheConstraintsOfTheTable)
+{
+    const auto expectStoredCounts = [this](const char* step) {
+        SCOPED_TRACE(step);
+        for (CTable* table : {customers, orders}) {
+            table->ResetColumnReferenceCounts();
+            for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+                const CColumn* column = table->clsColumn(i);
+                EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                          dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
+                    << table->strTableName().toStdString() << "." << column->strColumnName().toStdString();
+            }
+        }
+    };
+    const auto count = [](const CTable* table, const char* name) {
+        return table->clsColumn(table->IsColumnInTable(QString::fromLatin1(name)))
+            ->udtColumnProperties()
+            .lngColumnReferenceCount;
+    };
+    expectStoredCounts("as built");
+    CUniqueConstraint* added = Constraint(orders, {QStringLiteral("ParentOrderID"), QStringLiteral("code")});
+    expectStoredCounts("added");
+    EXPECT_EQ(count(orders, "ParentOrderID"), 2);
+    ASSERT_TRUE(added->SetParentTable(customers->lngTableID()));
+    ASSERT_TRUE(added->AddColumn(customers->lngTableID(), QStringLiteral("LastOrderID")));
+    expectStoredCounts("moved to the other table");
+    EXPECT_EQ(count(orders, "ParentOrderID"), 1);
+    EXPECT_EQ(count(customers, "LastOrderID"), 2);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(added->lngUniqueConstraintID(), confirm, false));
+    expectStoredCounts("deleted");
+    EXPECT_EQ(count(customers, "LastOrderID"), 1);
+    Constraint(orders, {QStringLiteral("OrderID")});
+    expectStoredCounts("another added");
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    orders = dbs->clsTable(dbs->GetTableIndexFromID(orders->lngTableID()));
+    customers = dbs->clsTable(dbs->GetTableIndexFromID(customers->lngTableID()));
+    expectStoredCounts("restored");
+    EXPECT_EQ(count(customers, "LastOrderID"), 2);
+    EXPECT_EQ(count(orders, "OrderID"), 2);
+}
+
 // The recount reads an index column's kept table position only as a first
 // guess: a position that is stale, out of range or names another column, and
 // a name in another letter case, count at the column the name matches.

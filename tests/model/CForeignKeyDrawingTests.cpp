@@ -10,6 +10,7 @@
 #include "udtRegion.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -406,6 +407,71 @@ TEST_F(DisplayReaderTest, ValuesAreStrictSignedIntegers)
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
         QStringLiteral("CForeignKeyDrawing::LoadEndPointProperties().  Error#13: ")));
+}
+
+TEST_F(DisplayReaderTest, NumbersOfEverySpellingReadAsTheStrictReadReadsThem)
+{
+    // Around the spellings read straight from the bytes: leading zeros, a
+    // minus, nine and ten digits, the ends of the range, blanks and signs.
+    struct Case {
+        const char* value;
+        int32_t number;
+        int32_t error;   // 0: read
+    };
+    const Case cases[] = {
+        {"0", 0, 0},
+        {"007", 7, 0},
+        {"-0", 0, 0},
+        {"-12", -12, 0},
+        {"123456789", 123456789, 0},
+        {"-999999999", -999999999, 0},
+        {"1234567890", 1234567890, 0},
+        {"2147483647", 2147483647, 0},
+        {"-2147483648", std::numeric_limits<int32_t>::min(), 0},
+        {"+15", 15, 0},
+        {" 12", 12, 0},
+        {"12 ", 12, 0},
+        {"2147483648", 0, 6},
+        {"-2147483649", 0, 6},
+        {"99999999999", 0, 6},
+        {"-", 0, 13},
+        {"--1", 0, 13},
+        {"1a", 0, 13},
+        {"", 0, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (const bool endPoint : {false, true}) {
+            ui().Clear();
+            CForeignKeyDrawing drawing;
+            ASSERT_TRUE(drawing.Initialize(nullptr, 1));
+            const QString value = QString::fromUtf8(c.value);
+            const QString xml =
+                endPoint ? QStringLiteral("<Display><EndPoints><ChildTableEndPoint lngTop='%1' lngLeft='3' lngOrientation='1'/>"
+                                          "<ParentTableEndPoint lngTop='90' lngLeft='400' lngOrientation='0'/>"
+                                          "</EndPoints></Display>")
+                               .arg(value)
+                         : QStringLiteral("<Display><LineSegments><LineSegment lngTop='4' lngLeft='5' lngLength='%1' "
+                                          "enuLineType='1'/></LineSegments></Display>")
+                               .arg(value);
+            const bool read = Read(drawing, xml);
+            if (c.error == 0) {
+                EXPECT_TRUE(read);
+                if (endPoint) {
+                    EXPECT_EQ(drawing.clsChildEndPoint()->lngTop(), c.number);
+                    EXPECT_EQ(drawing.clsChildEndPoint()->lngLeft(), 3);
+                } else {
+                    ASSERT_EQ(drawing.lngForeignKeyLineCount(), 1);
+                    EXPECT_EQ(drawing.udtForeignKeyLine(1), MakeForeignKeyLine(5, 4, c.number, 1));
+                }
+                continue;
+            }
+            EXPECT_FALSE(read);
+            ASSERT_FALSE(ui().messageBoxes.empty());
+            EXPECT_TRUE(ui().messageBoxes[0].prompt.contains(QStringLiteral("Error#%1: ").arg(c.error)))
+                << ui().messageBoxes[0].prompt.toStdString();
+        }
+    }
 }
 
 TEST_F(DisplayReaderTest, ReaderOnAnUnboundDrawingCreatesBothEndPoints)

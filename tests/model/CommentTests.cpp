@@ -7,6 +7,8 @@
 #include "modXMLUtilities.h"
 #include "support/FakeBoxRenderer.h"
 
+#include <limits>
+
 namespace {
 
 using textconstants::CRLF;
@@ -238,6 +240,71 @@ TEST_F(CommentTest, ReaderFormsAndRefusals)
     EXPECT_EQ(bad->lngTop(), 3);
     EXPECT_EQ(bad->lngLeft(), 0);
     EXPECT_EQ(ShownMessages().size(), 1);
+}
+
+TEST_F(CommentTest, TextLineEndsReadAsTheRepairGivesThem)
+{
+    // Every form of line end: the text read is the repaired text, whether
+    // the repair had anything to do or not.
+    struct Case {
+        const char* xml;
+        QString text;
+    };
+    const Case cases[] = {
+        {"no line ends", QStringLiteral("no line ends")},
+        {"a&#13;&#10;b", QStringLiteral("a\r\nb")},
+        {"a&#10;b", QStringLiteral("a\nb")},
+        {"&#10;first", QStringLiteral("\nfirst")},
+        {"last&#10;", QStringLiteral("last\n")},
+        {"last&#13;&#10;", QStringLiteral("last\r\n")},
+        {"a&#13;&#13;&#10;b", QStringLiteral("a\r\r\nb")},
+        {"a&#12;&#10;b", QStringLiteral("a\f\nb")},
+        {"a&#13;b", QStringLiteral("a\rb")},
+        {"a&#13;&#10;b&#10;c&#13;&#10;", QStringLiteral("a\r\nb\nc\r\n")},
+        {"&#10;&#10;", QStringLiteral("\n\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        CComment* comment = Load(QStringLiteral("<Comment><strCommentText>") + QString::fromUtf8(c.xml)
+                                 + QStringLiteral("</strCommentText></Comment>"));
+        ASSERT_NE(comment, nullptr);
+        EXPECT_EQ(comment->clsColumn(), RepairSingleLineFeedCharacters(c.text));
+    }
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
+TEST_F(CommentTest, DisplayValuesReadAsTheStrictReadsReadThem)
+{
+    // The flag first (a refused flag leaves every value as it was), then the
+    // numbers in order; a refused number keeps those read before it.
+    struct Case {
+        const char* attributes;
+        int32_t top;
+        int32_t left;
+        bool display;
+        int messages;
+    };
+    const Case cases[] = {
+        {"lngTop=\"007\" lngLeft=\"-0\"", 7, 0, true, 0},
+        {"lngLeft=\"-120\" lngTop=\"999999999\" blnDisplay=\"false\"", 999999999, -120, false, 0},
+        {"lngTop=\"1234567890\" lngLeft=\" 12 \"", 1234567890, 12, true, 0},
+        {"lngTop=\"+3\" lngLeft=\"-2147483648\" blnDisplay=\"0\"", 3, std::numeric_limits<int32_t>::min(), false, 0},
+        {"lngTop=\"4\" lngLeft=\"2147483648\"", 4, 0, true, 1},
+        {"lngTop=\"-\" lngLeft=\"5\"", 0, 0, true, 1},
+        {"lngTop=\"8\" lngLeft=\"9\" blnDisplay=\"maybe\"", 0, 0, true, 1},
+        {"lngtop=\"8\" LNGLEFT=\"9\"", 8, 9, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        ui().messageBoxes.clear();
+        CComment* comment =
+            Load(QStringLiteral("<Comment><Display ") + QString::fromUtf8(c.attributes) + QStringLiteral("/></Comment>"));
+        ASSERT_NE(comment, nullptr);
+        EXPECT_EQ(comment->lngTop(), c.top);
+        EXPECT_EQ(comment->lngLeft(), c.left);
+        EXPECT_EQ(comment->blnDisplay(), c.display);
+        EXPECT_EQ(ShownMessages().size(), c.messages) << ShownMessages().join(QStringLiteral("|")).toStdString();
+    }
 }
 
 TEST_F(CommentTest, FormattedTextAndName)

@@ -49,6 +49,68 @@ TEST_F(ForeignKeyTest, DefaultNamesCarryTheOrdinalBetweenTheSameTwoTables)
     EXPECT_EQ(first->lngReferenceCount(), 3);
 }
 
+TEST_F(ForeignKeyTest, OrdinalCountsFollowTheCollectionThroughMovesAndDeletes)
+{
+    // The count of keys between two tables up to a key, against a walk
+    // over every key, for every pair of tables and every key (and none, and
+    // an ID no key has) after each change of the collection.
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("LineID"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("CustomerID"), QStringLiteral("Integer")));
+    Append(lines, Column(QStringLiteral("OrderID"), QStringLiteral("Integer")));
+    dbs->BuildNameLookup();
+    const std::vector<CTable*> tables = {customers, orders, lines};
+    const auto walked = [this](int32_t child, int32_t parent, int32_t id) {
+        int32_t count = 0;
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i) {
+            const CForeignKey* key = dbs->clsForeignKey(i);
+            if (key->lngChildTableID() == child && key->lngParentTableID() == parent)
+                ++count;
+            if (key->lngForeignKeyID() == id)
+                break;
+        }
+        return count;
+    };
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        std::vector<int32_t> ids = {0, 99999};
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i)
+            ids.push_back(dbs->clsForeignKey(i)->lngForeignKeyID());
+        for (const CTable* child : tables) {
+            for (const CTable* parent : tables) {
+                for (const int32_t id : ids)
+                    EXPECT_EQ(dbs->GetTableForeignKeyReferenceCount(child->lngTableID(), parent->lngTableID(), id),
+                              walked(child->lngTableID(), parent->lngTableID(), id))
+                        << child->strTableName().toStdString() << " " << parent->strTableName().toStdString() << " "
+                        << id;
+            }
+        }
+    };
+    SilentKey(orders, customers);
+    SilentKey(lines, customers);
+    SilentKey(orders, customers);
+    SilentKey(customers, orders);
+    SilentKey(lines, orders);
+    SilentKey(orders, customers);
+    check("added");
+    ASSERT_TRUE(dbs->MoveForeignKeyCreationOrder(6, 1));
+    ASSERT_TRUE(dbs->MoveForeignKeyCreationOrder(2, 5));
+    check("moved");
+    std::unique_ptr<CForeignKey> taken = dbs->RemoveForeignKeyAt(1);
+    dbs->AppendForeignKey(std::move(taken));
+    check("taken out and appended");
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(dbs->clsForeignKey(3)->lngForeignKeyID(), confirm, false, false));
+    check("deleted");
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    SilentKey(orders, customers);
+    SilentKey(lines, customers);
+    check("added after the snapshot");
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    check("restored");
+}
+
 TEST_F(ForeignKeyTest, DuplicateNamesGetNumberedRootsWhateverTheLetterCaseOrKind)
 {
     AddTable(QStringLiteral("ORDERS_CUSTOMERS_FK1"));
@@ -312,6 +374,57 @@ TEST_F(ForeignKeyTest, ReaderRefusesWithItsExactMessages)
                                + QStringLiteral("Error.  Unknown Node Type: Extra")));
     EXPECT_TRUE(shown.contains(QStringLiteral("CForeignKey::LoadForeignKeyProperties( Orders_Customers_FK1 ).") + CRLF
                                + QStringLiteral("Error.  Unknown Node Type: Colums")));
+}
+
+TEST_F(ForeignKeyTest, ReaderMatchesPrimaryKeyColumnsWhereverTheyStand)
+{
+    // The parent's key columns stand after other columns and apart from
+    // each other; the last column is one of them.
+    CTable* ledger = AddTable(QStringLiteral("Ledger"));
+    Append(ledger, SizedColumn(QStringLiteral("Note"), QStringLiteral("VarChar"), QStringLiteral("10")));
+    Append(ledger, Column(QStringLiteral("EntryID"), QStringLiteral("Integer"), true));
+    Append(ledger, Column(QStringLiteral("Amount"), QStringLiteral("Integer")));
+    Append(ledger, Column(QStringLiteral("Part"), QStringLiteral("Integer"), true));
+    dbs->BuildNameLookup();
+    const QString tables = QStringLiteral("strChildTableRootName=\"Orders\" strParentTableRootName=\"Ledger\"");
+    struct Case {
+        QString pairs;
+        QString expected;   // empty: the key is read
+    };
+    const std::vector<Case> cases = {
+        {Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")) + Pair(QStringLiteral("OrderID"), QStringLiteral("part")),
+         QString()},
+        {Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")),
+         QStringLiteral(" - The number of Foreign Key columns does not match the number of Primary Key Columns in "
+                        "the Parent Table")},
+        {Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")) + Pair(QStringLiteral("OrderID"), QStringLiteral("Part"))
+             + Pair(QStringLiteral("OrderID"), QStringLiteral("Amount")),
+         QStringLiteral(" - The number of Foreign Key columns does not match the number of Primary Key Columns in "
+                        "the Parent Table")},
+        {Pair(QStringLiteral("OrderID"), QStringLiteral("Part")) + Pair(QStringLiteral("CustomerID"), QStringLiteral("EntryID")),
+         QStringLiteral(" - Foreign Key Parent Column 'Part' does not match Primary Key Column 'EntryID'") + CRLF
+             + QStringLiteral(" - Foreign Key Parent Column 'EntryID' does not match Primary Key Column 'Part'")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pairs.toStdString());
+        ui().messageBoxes.clear();
+        bool accepted = false;
+        CForeignKey* key = LoadKey(KeyElement(tables, c.pairs), accepted);
+        EXPECT_EQ(accepted, c.expected.isEmpty());
+        if (c.expected.isEmpty()) {
+            ASSERT_NE(key, nullptr);
+            EXPECT_EQ(Pairs(key), QStringLiteral("CustomerID>EntryID,OrderID>part"));
+            EXPECT_EQ(key->udtForeignKeyColumn(1).strParentTableColumnDataType, QStringLiteral("Integer"));
+            EXPECT_EQ(key->udtForeignKeyColumn(2).strParentTableColumnDataType, QStringLiteral("Integer"));
+            EXPECT_TRUE(ShownMessages().isEmpty());
+            bool confirm = false;
+            ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
+        } else {
+            EXPECT_TRUE(ShownMessages().join(QStringLiteral("|")).contains(c.expected))
+                << ShownMessages().join(QStringLiteral("|")).toStdString();
+        }
+    }
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 0);
 }
 
 TEST_F(ForeignKeyTest, ReaderRefusesAKeyThatEndsWithoutPairs)

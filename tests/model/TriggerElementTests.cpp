@@ -204,6 +204,36 @@ TEST_F(TriggerElementTest, ReaderDefaultsAndFormsOfText)
     EXPECT_EQ(ignored->strTriggerName(), QStringLiteral("Orders_TR1"));
 }
 
+TEST_F(TriggerElementTest, BodyLineEndsReadAsTheRepairGivesThem)
+{
+    // Every form of line end: the body read is the repaired text, whether
+    // the repair had anything to do or not.
+    struct Case {
+        const char* xml;
+        QString text;
+    };
+    const Case cases[] = {
+        {"RETURN", QStringLiteral("RETURN")},
+        {"PRINT 1&#13;&#10;PRINT 2", QStringLiteral("PRINT 1\r\nPRINT 2")},
+        {"PRINT 1&#10;PRINT 2", QStringLiteral("PRINT 1\nPRINT 2")},
+        {"&#10;PRINT 1", QStringLiteral("\nPRINT 1")},
+        {"PRINT 1&#13;&#13;&#10;", QStringLiteral("PRINT 1\r\r\n")},
+        {"PRINT 1&#12;&#10;PRINT 2", QStringLiteral("PRINT 1\f\nPRINT 2")},
+        {"PRINT 1&#13;PRINT 2", QStringLiteral("PRINT 1\rPRINT 2")},
+        {"A&#13;&#10;B&#10;C", QStringLiteral("A\r\nB\nC")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        CTrigger* trigger = Load(QStringLiteral("<Trigger strParentObjectRootName=\"Customers\" strRootName=\"Customers\">"
+                                                "<strTriggerSQL>")
+                                 + QString::fromUtf8(c.xml) + QStringLiteral("</strTriggerSQL></Trigger>"));
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_EQ(trigger->udtTriggerProperties().strTriggerSQL, RepairSingleLineFeedCharacters(c.text));
+        Drop(trigger);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 TEST_F(TriggerElementTest, ApplicationDefaultTurnsCustomNamesOnWhenTheFlagIsAbsent)
 {
     setBlnGlobalUseCustomNames(true);
