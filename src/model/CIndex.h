@@ -77,6 +77,10 @@ public:
 
     // ---- Name and type ----------------------------------------------------
     QString strIndexName();
+    // SameTextKey(fullName); the key of the text asked last is remembered
+    // with that text and given again while the text asked is the very same
+    // characters (the full names this index hands out share them).
+    QString FullNameKey(const QString& fullName) const;
     QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                            ::udtNamingConventionItem& item);
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
@@ -236,5 +240,10 @@ private:
     // build the same name several times in a row. Kept out of line and made
     // on the first build: a copy of the index (every snapshot) starts
     // without one, so copies touch half the bytes.
-    mutable std::unique_ptr<objectnames::FullNameMemo> m_ownNameMemo;
+    struct NameMemo : objectnames::FullNameMemo {
+        // The text FullNameKey was asked for last and its key.
+        QString strKeyText;
+        QString strKey;
+    };
+    mutable std::unique_ptr<NameMemo> m_ownNameMemo;
 };
