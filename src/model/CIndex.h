@@ -241,6 +241,13 @@ private:
     // on the first build: a copy of the index (every snapshot) starts
     // without one, so copies touch half the bytes.
     struct NameMemo : objectnames::FullNameMemo {
+        // Made for every index a document names: from a pool, one after
+        // another, as the indexes are named.
+        static void* operator new(std::size_t size) { return CBlockPool<sizeof(NameMemo)>::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept
+        {
+            CBlockPool<sizeof(NameMemo)>::Release(block, size);
+        }
         // The text FullNameKey was asked for last and its key.
         QString strKeyText;
         QString strKey;
