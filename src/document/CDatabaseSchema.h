@@ -493,6 +493,8 @@ public:
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
     bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
+    // The same test for the name whose SameTextKey is key.
+    bool IsDuplicateIndexNameKey(const QString& key, int32_t indexID) const;
     // An index reports that its full name or its table may have changed
     // (any index may report; only those of the collection count).
     void NoteIndexChange(const CIndex* index) const;

@@ -17,6 +17,7 @@
 #include "ITableIndexListTarget.h"
 #include "IUserInterface.h"
 #include "modElementValues.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -51,10 +52,21 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
 {
     try {
         RefreshIndexNames();
-        // Asked for every index of every rename pass: the key is built into
-        // a kept buffer.
+        // Asked for every candidate of a repair: the key is built into a
+        // kept buffer.
         thread_local QString key;
         SameTextKeyInto(indexName, key);
+        return IsDuplicateIndexNameKey(key, indexID);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsDuplicateIndexNameKey(const QString& key, int32_t indexID) const
+{
+    try {
+        RefreshIndexNames();
         const auto found = m_indexesOfNameKey.constFind(key);
         if (found == m_indexesOfNameKey.constEnd())
             return false;
@@ -197,7 +209,8 @@ void CDatabaseSchema::RefreshIndexNames() const
         m_indexesOfNameKey[key].push_back(index);
         m_nameKeyOfIndex.insert(index, std::move(key));
     };
-    auto name = [&file](CIndex* index) { file(index, SameTextKey(index->strIndexName())); };
+    // The key is the one the index keeps for its full name.
+    auto name = [&file](CIndex* index) { file(index, index->FullNameKey(index->strIndexName())); };
     if (m_blnIndexNamesStale) {
         m_blnIndexNamesStale = false;
         m_indexesToRename.clear();
@@ -228,13 +241,12 @@ void CDatabaseSchema::RefreshIndexNames() const
             name(index);
             continue;
         }
-        thread_local QString key;
-        SameTextKeyInto(index->strIndexName(), key);
-        if (key == filedKey)
+        const QString key = index->FullNameKey(index->strIndexName());
+        if (objectnames::EqualTexts(key, filedKey))
             continue;
-        // Renamed: filed under the key just built (a copy of its own size).
+        // Renamed: filed under its new key.
         DropIndexName(index);
-        file(index, QString(key.constData(), key.size()));
+        file(index, key);
     }
     m_indexesToRename.clear();
 }

@@ -14,7 +14,57 @@
 
 #include <QScopeGuard>
 
+#include <cstring>
+
 using objectnames::NamePattern;
+
+namespace {
+
+// The item given to a build from an index's parts without a custom name:
+// such a build neither reads nor writes its item.
+::udtNamingConventionItem& UnusedNamingItem()
+{
+    thread_local ::udtNamingConventionItem item;
+    return item;
+}
+
+// item == other, without reading the characters of texts both hold.
+bool IsSameNamingItem(const ::udtNamingConventionItem& item, const ::udtNamingConventionItem& other)
+{
+    // Every field is compared below: a new field of the item belongs here.
+    static_assert(sizeof(::udtNamingConventionItem) == 4 * sizeof(QString) + 8 * sizeof(int32_t));
+    return item.enuSize == other.enuSize && item.lngPrecision == other.lngPrecision
+           && item.lngScale == other.lngScale && item.blnNullable == other.blnNullable
+           && item.blnIdentity == other.blnIdentity && item.lngSeed == other.lngSeed
+           && item.lngIncrement == other.lngIncrement && objectnames::EqualTexts(item.strType, other.strType)
+           && objectnames::EqualTexts(item.strPrefix, other.strPrefix)
+           && objectnames::EqualTexts(item.strSuffix, other.strSuffix)
+           && objectnames::EqualTexts(item.lngLength, other.lngLength);
+}
+
+// True when root is the parent's name and the columns' names joined by "_"
+// (length: that text's length), compared in place.
+bool IsRootOfParts(const QString& root, const QString& parentName, const QList<::udtIndexColumn>& columns,
+                   qsizetype length)
+{
+    if (root.size() != length)
+        return false;
+    const QChar* at = root.constData();
+    const auto matches = [&at](const QString& part) {
+        const bool same = std::memcmp(at, part.constData(), size_t(part.size()) * sizeof(QChar)) == 0;
+        at += part.size();
+        return same;
+    };
+    if (!matches(parentName))
+        return false;
+    for (const ::udtIndexColumn& column : columns) {
+        if (*at++ != QLatin1Char('_') || !matches(column.strColumnName))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 CIndex::CIndex()
 {
@@ -71,7 +121,7 @@ void CIndex::SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool 
 
 void CIndex::KeepNamingItem(const ::udtNamingConventionItem& item)
 {
-    if (!(Shared().properties.udtNamingConventionItem == item))
+    if (!IsSameNamingItem(Shared().properties.udtNamingConventionItem, item))
         Own().properties.udtNamingConventionItem = item;
 }
 
@@ -106,13 +156,33 @@ QString CIndex::strIndexName()
 {
     try {
         const ::udtIndexProperties& properties = Shared().properties;
+        if (!properties.blnUseCustomName)
+            return BuildIndexName(properties.strRootName, properties.enuIndexType, false, UnusedNamingItem());
         ::udtNamingConventionItem item = properties.udtNamingConventionItem;
-        QString name = BuildIndexName(properties.strRootName, properties.enuIndexType,
-                                      properties.blnUseCustomName, item);
+        QString name = BuildIndexName(properties.strRootName, properties.enuIndexType, true, item);
         KeepNamingItem(item);
         return name;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::strIndexName::Get"));
+        return QString();
+    }
+}
+
+QString CIndex::FullNameKey(const QString& fullName) const
+{
+    try {
+        if (!m_ownNameMemo)
+            return SameTextKey(fullName);
+        NameMemo& memo = *m_ownNameMemo;
+        // Both texts holding one block keep its characters as they are: the
+        // same start and length are the same text.
+        if (!memo.strKeyText.isSharedWith(fullName) || !objectnames::IsSameCharacters(memo.strKeyText, fullName)) {
+            memo.strKey = SameTextKey(fullName);
+            memo.strKeyText = fullName;
+        }
+        return memo.strKey;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::FullNameKey"));
         return QString();
     }
 }
@@ -124,7 +194,7 @@ QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool 
         const QString kind = GetIndexTypeString(indexType);
         QString fullName;
         if (!m_ownNameMemo)
-            m_ownNameMemo = std::make_unique<objectnames::FullNameMemo>();
+            m_ownNameMemo = std::make_unique<NameMemo>();
         objectnames::BuildRememberedFullName(NamingConvention(), kind, rootName, useCustomName, item, 1,
                                              *m_ownNameMemo, fullName);
         return fullName;
@@ -155,21 +225,28 @@ QString CIndex::BuildIndexRootName()
         if (parentName.isEmpty())
             return Shared().properties.strRootName;
         // The root is built in one text of its final length (the columns
-        // are read before anything below may write the record).
+        // are read before anything below may write the record); a stored
+        // root that already is that text is taken as it is.
         const QList<::udtIndexColumn>& columns = Shared().columns;
         qsizetype length = parentName.size();
         for (const ::udtIndexColumn& column : columns)
             length += 1 + column.strColumnName.size();
-        QString root;
-        root.reserve(length);
-        root += parentName;
-        for (const ::udtIndexColumn& column : columns) {
-            root += QLatin1Char('_');
-            root += column.strColumnName;
-        }
         const ::udtIndexProperties& properties = Shared().properties;
+        QString root;
+        if (IsRootOfParts(properties.strRootName, parentName, columns, length)) {
+            root = properties.strRootName;
+        } else {
+            root.reserve(length);
+            root += parentName;
+            for (const ::udtIndexColumn& column : columns) {
+                root += QLatin1Char('_');
+                root += column.strColumnName;
+            }
+        }
+        if (!properties.blnUseCustomName)
+            return LimitIndexRootNameLength(root, properties.enuIndexType, false, UnusedNamingItem());
         ::udtNamingConventionItem item = properties.udtNamingConventionItem;
-        root = LimitIndexRootNameLength(root, properties.enuIndexType, properties.blnUseCustomName, item);
+        root = LimitIndexRootNameLength(root, properties.enuIndexType, true, item);
         KeepNamingItem(item);
         return root;
     } catch (...) {
@@ -208,7 +285,8 @@ bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bo
         const auto prefixed = [&] { return !ConventionPrefix(indexType, useCustomName, item).isEmpty(); };
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
-        if (m_dbsParent && m_dbsParent->IsDuplicateIndexName(fullName, m_lngIndexID))
+        // The full name is most often the remembered one, whose key is kept.
+        if (m_dbsParent && m_dbsParent->IsDuplicateIndexNameKey(FullNameKey(fullName), m_lngIndexID))
             return false;
         return true;
     } catch (...) {
@@ -270,27 +348,30 @@ void CIndex::UpdateIndexName(bool force)
         // The repairs work on copies of the root and the item; what they
         // changed is stored back. The document hears of this index only when
         // the record changed here: every other change of a name part, the ID
-        // or the table was reported by the code that made it.
-        const ::udtIndexProperties before = Shared().properties;
-        const auto store = [this](const QString& root, const ::udtNamingConventionItem& item) {
-            KeepNamingItem(item);
-            if (Shared().properties.strRootName != root)
+        // or the table was reported by the code that made it. The record is
+        // held meanwhile, so any write takes a record of its own: the same
+        // record afterwards is an unchanged one.
+        const QExplicitlySharedDataPointer<IndexRecord> before = m_record;
+        const auto storeRoot = [this](const QString& root) {
+            if (!objectnames::EqualTexts(Shared().properties.strRootName, root))
                 Own().properties.strRootName = root;
         };
         if (Shared().properties.blnUseCustomName) {
             if (!m_blnBeingEdited || force) {
                 const QString root = Shared().properties.strRootName;
                 ::udtNamingConventionItem item = Shared().properties.udtNamingConventionItem;
-                store(RepairInvalidIndexRootName(root, Shared().properties.enuIndexType, true, item), item);
+                const QString repaired = RepairInvalidIndexRootName(root, Shared().properties.enuIndexType, true, item);
+                KeepNamingItem(item);
+                storeRoot(repaired);
             }
         } else {
+            // A build without a custom name leaves the item as it is.
             const QString newRoot = BuildIndexRootName();
-            if (newRoot != Shared().properties.strRootName || force) {
-                ::udtNamingConventionItem item = Shared().properties.udtNamingConventionItem;
-                store(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false, item), item);
-            }
+            if (force || !objectnames::EqualTexts(newRoot, Shared().properties.strRootName))
+                storeRoot(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false,
+                                                     UnusedNamingItem()));
         }
-        if (!(Shared().properties == before))
+        if (m_record.data() != before.data() && !(Shared().properties == before->properties))
             NoteChange();
         if (m_dbsParent)
             m_dbsParent->SyncronizeObjectName(enuSchemaObjectIndex, m_lngIndexID, strIndexName(), QString(),

@@ -77,6 +77,10 @@ public:
 
     // ---- Name and type ----------------------------------------------------
     QString strIndexName();
+    // SameTextKey(fullName); the key of the text asked last is remembered
+    // with that text and given again while the text asked is the very same
+    // characters (the full names this index hands out share them).
+    QString FullNameKey(const QString& fullName) const;
     QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                            ::udtNamingConventionItem& item);
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
@@ -236,5 +240,17 @@ private:
     // build the same name several times in a row. Kept out of line and made
     // on the first build: a copy of the index (every snapshot) starts
     // without one, so copies touch half the bytes.
-    mutable std::unique_ptr<objectnames::FullNameMemo> m_ownNameMemo;
+    struct NameMemo : objectnames::FullNameMemo {
+        // Made for every index a document names: from a pool, one after
+        // another, as the indexes are named.
+        static void* operator new(std::size_t size) { return CBlockPool<sizeof(NameMemo)>::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept
+        {
+            CBlockPool<sizeof(NameMemo)>::Release(block, size);
+        }
+        // The text FullNameKey was asked for last and its key.
+        QString strKeyText;
+        QString strKey;
+    };
+    mutable std::unique_ptr<NameMemo> m_ownNameMemo;
 };

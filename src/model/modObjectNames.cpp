@@ -66,7 +66,8 @@ bool BuildRememberedFullName(const CNamingConvention* convention, const QString&
             namingItem.strType = kind;
         const uint64_t stamp = convention->lngItemsStamp();
         if (memo.blnBuilt && memo.lngStamp == stamp && memo.lngOrdinal == ordinal
-            && memo.blnUseCustomName == useCustomName && memo.strRootName == rootName && memo.strKind == kind
+            && memo.blnUseCustomName == useCustomName && EqualTexts(memo.strRootName, rootName)
+            && EqualTexts(memo.strKind, kind)
             && (!useCustomName || memo.udtItem == namingItem)) {
             fullName = memo.strFullName;
             return true;

@@ -285,6 +285,114 @@ TEST_F(IndexTest, RememberedNameFollowsEveryPartItIsBuiltFrom)
         EXPECT_NE(seen[i], seen[i - 1]) << seen.join(QStringLiteral(", ")).toStdString();
 }
 
+// The index keeps the key of the text asked last: every ask must give the
+// key of the text as it is then, whether it is the index's own name, the
+// same characters in another block, another text, or characters changed in
+// place under the same address.
+TEST_F(IndexTest, NameKeyFollowsTheTextAsked)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CIndex* index = AddIndex(orders, {QStringLiteral("CustomerID")});
+    char16_t buffer[] = u"Abc_Def";
+    const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(buffer), 7);
+    const std::vector<std::pair<const char*, std::function<QString()>>> steps = {
+        {"own name", [&] { return index->strIndexName(); }},
+        {"own name again", [&] { return index->strIndexName(); }},
+        {"equal text in another block",
+         [&] {
+             const QString own = index->strIndexName();
+             return QString(own.constData(), own.size());
+         }},
+        {"text beyond ASCII", [] { return QStringLiteral("Stra\u00DFe_\u00C4"); }},
+        {"null text", [] { return QString(); }},
+        {"own name after the table's rename",
+         [&] {
+             udtTableProperties record = orders->udtTableProperties();
+             record.strRootName = QStringLiteral("Sales");
+             orders->setUdtTableProperties(record);
+             return index->strIndexName();
+         }},
+        {"own name after a change of the convention",
+         [&] {
+             int32_t item = 0;
+             EXPECT_TRUE(dbs->clsNamingConvention()->FindDataType(QStringLiteral("NonClusteredIndex"), item));
+             udtNamingConventionItem suffix = dbs->clsNamingConvention()->udtNamingConventionItems(item);
+             suffix.strSuffix = QStringLiteral("_IX");
+             EXPECT_TRUE(dbs->clsNamingConvention()->UpdateNamingConventionItem(suffix, item));
+             return index->strIndexName();
+         }},
+        {"raw text", [&] { return raw; }},
+        {"raw text changed in place",
+         [&] {
+             buffer[0] = u'X';
+             return raw;
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        const QString text = step();
+        EXPECT_EQ(index->FullNameKey(text), SameTextKey(text)) << name;
+        EXPECT_EQ(index->FullNameKey(text), SameTextKey(text)) << name << ", asked again";
+    }
+    EXPECT_EQ(index->strIndexName(), QStringLiteral("Sales_CustomerID_IX"));
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("SALES_customerid_ix"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerID_IX"), 0));
+}
+
+// A regeneration takes a stored root as it is only when it is exactly the
+// text the table and columns give and its full name fits; any other root
+// read from a file is built again (and cut, and numbered).
+TEST_F(IndexTest, RegenerationChecksAStoredRootAgainstItsParts)
+{
+    const QString longName = QString(120, QLatin1Char('L'));
+    AddTable(QStringLiteral("Orders"), {{QStringLiteral("CustomerID"), QStringLiteral("Integer")},
+                                        {QStringLiteral("Region"), QStringLiteral("Integer")},
+                                        {QStringLiteral("Customer"), QStringLiteral("Integer")},
+                                        {QStringLiteral("ID"), QStringLiteral("Integer")}});
+    AddTable(longName, {{QStringLiteral("CustomerID"), QStringLiteral("Integer")}});
+    struct Case {
+        QString table;
+        QStringList columns;
+        QString storedRoot;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Orders"), {QStringLiteral("CustomerID")}, QStringLiteral("Orders_CustomerID"),
+         QStringLiteral("Orders_CustomerID_NI")},
+        {QStringLiteral("Orders"), {QStringLiteral("Region")}, QStringLiteral("Orders_RegioN"),
+         QStringLiteral("Orders_Region_NI")},
+        {QStringLiteral("Orders"), {QStringLiteral("Region")}, QStringLiteral("Orders9Region"),
+         QStringLiteral("Orders_Region_1_NI")},
+        {QStringLiteral("Orders"), {QStringLiteral("Customer"), QStringLiteral("ID")},
+         QStringLiteral("Orders_CustomerXID"), QStringLiteral("Orders_Customer_ID_1_NI")},
+        {QStringLiteral("Orders"), {QStringLiteral("Customer"), QStringLiteral("ID")},
+         QStringLiteral("Orders_Customer_ID"), QStringLiteral("Orders_Customer_ID_NI")},
+        {QStringLiteral("Orders"), {QStringLiteral("CustomerID"), QStringLiteral("Region")},
+         QStringLiteral("Orders_Customer"), QStringLiteral("Orders_CustomerID_Region_NI")},
+        {longName, {QStringLiteral("CustomerID")}, longName + QStringLiteral("_CustomerID"),
+         (longName + QStringLiteral("_CustomerID")).left(125) + QStringLiteral("_NI")},
+    };
+    std::vector<CIndex*> indexes;
+    for (const Case& c : cases) {
+        QString columns;
+        for (const QString& column : c.columns)
+            columns += QStringLiteral("<Column strColumnName=\"%1\"/>").arg(column);
+        indexes.push_back(LoadIndexText(QStringLiteral("<Index strParentObjectRootName=\"%1\" strRootName=\"%2\" "
+                                                       "strIndexType=\"NonClustered\"><Columns>%3</Columns></Index>")
+                                            .arg(c.table, c.storedRoot, columns)));
+        ASSERT_NE(indexes.back(), nullptr) << c.storedRoot.toStdString();
+        ASSERT_EQ(indexes.back()->udtIndexProperties().strRootName, c.storedRoot);
+    }
+    dbs->UpdateAllReferenceNames(false, false, true);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(indexes[i]->strIndexName(), cases[i].name) << cases[i].storedRoot.toStdString();
+        EXPECT_TRUE(dbs->IsDuplicateIndexName(cases[i].name.toUpper(), 0)) << cases[i].storedRoot.toStdString();
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(cases[i].name, indexes[i]->lngIndexID()))
+            << cases[i].storedRoot.toStdString();
+    }
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders9Region_NI"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerXID_NI"), 0));
+}
+
 // A copy starts without the source's remembered name and keeps its own
 // afterwards: refilling a named index from another (a restore) must give
 // the other's name, and neither follows the other's later changes.
