@@ -17,6 +17,12 @@ namespace {
 
 using textconstants::CRLF;
 
+// True for a name spelled "Column", byte for byte.
+bool IsColumnElementSpelling(const char* name)
+{
+    return name[0] == 'C' && name[1] == 'o' && name[2] == 'l' && name[3] == 'u' && name[4] == 'm' && name[5] == 'n'
+           && name[6] == '\0';
+}
 
 } // namespace
 
@@ -223,11 +229,15 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
             m_columnNameCounts.reserve(MaximumColumns);
             m_columns.reserve(size_t(MaximumColumns));
         }
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (IsSkippedNode(child))
+        // Each child's type is asked once; a missing node ends the list.
+        for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
+            const pugi::xml_node_type childType = child.type();
+            if (childType == pugi::node_null)
+                break;
+            if (IsSkippedNodeType(childType))
                 continue;
             // The writer's spelling is told from the bytes as they stand.
-            if (std::strcmp(child.name(), "Column") == 0 || NodeNameUpperKey(child) == "COLUMN") {
+            if (IsColumnElementSpelling(child.name()) || NodeNameUpperKey(child) == "COLUMN") {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
