@@ -156,34 +156,35 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
+            // The name is upper-cased once, without building a text.
+            const NodeNameUpperKey name(child);
             const QString text = NodeText(child);
-            if (name == QStringLiteral("BLNUSEPRIMARYKEYREFERENCESPREFIX")) {
+            if (name == "BLNUSEPRIMARYKEYREFERENCESPREFIX") {
                 m_properties.blnUsePrimaryKeyReferencesPrefix = ReadElementFlag(text);
-            } else if (name == QStringLiteral("STRPRIMARYKEYREFERENCESPREFIX")) {
+            } else if (name == "STRPRIMARYKEYREFERENCESPREFIX") {
                 // The prefix becomes part of the table's name: letters, digits and "_" only.
                 m_strPrimaryKeyReferencesPrefix = CleanString(text, objectnames::NamePattern()).left(64);
-            } else if (name == QStringLiteral("BLNUSENAMINGCONVENTION")) {
+            } else if (name == "BLNUSENAMINGCONVENTION") {
                 m_properties.blnUseNamingConvention = ReadElementFlag(text);
-            } else if (name == QStringLiteral("STRCUSTOMPREFIX")) {
+            } else if (name == "STRCUSTOMPREFIX") {
                 m_properties.udtCustomNamingConventionItem.strPrefix = text;
-            } else if (name == QStringLiteral("STRCUSTOMSUFFIX")) {
+            } else if (name == "STRCUSTOMSUFFIX") {
                 m_properties.udtCustomNamingConventionItem.strSuffix = text;
-            } else if (name == QStringLiteral("STRROOTNAME")) {
+            } else if (name == "STRROOTNAME") {
                 m_properties.strRootName = text;
-            } else if (name == QStringLiteral("STRPRIMARYKEYTYPE")) {
+            } else if (name == "STRPRIMARYKEYTYPE") {
                 m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeNonClustered;
                 if (IsSameText(text.trimmed(), QStringLiteral("CLUSTERED"), 1))
                     m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
-            } else if (name == QStringLiteral("LNGFILLFACTOR")) {
+            } else if (name == "LNGFILLFACTOR") {
                 m_properties.udtPrimaryKey.lngFillFactor = ReadStrictInt32(text);
-            } else if (name == QStringLiteral("STRCREATEON")) {
+            } else if (name == "STRCREATEON") {
                 m_properties.strCreateOn = text;
-            } else if (name == QStringLiteral("STRCREATETEXTIMAGEON")) {
+            } else if (name == "STRCREATETEXTIMAGEON") {
                 m_properties.strCreateTextImageOn = text;
-            } else if (name == QStringLiteral("STROWNER")) {
+            } else if (name == "STROWNER") {
                 m_properties.strOwner = text.trimmed();
-            } else if (name == QStringLiteral("STRDESCRIPTION")) {
+            } else if (name == "STRDESCRIPTION") {
                 m_properties.strDescription = RepairSingleLineFeedCharacters(text);
             } else {
                 ReportUnknownNode(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child);
