@@ -15,6 +15,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using textconstants::CRLF;
@@ -180,10 +184,25 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
     QString block(2 * size + 3, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(block.data());
     char16_t* keyOut = out + size + 1;
-    for (qsizetype i = 0; i < size; ++i) {
+    // SameTextKey of ASCII: A to Z lower-cased, the rest as it is.
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time: the bytes widened, and 32 added where
+    // they lie within A to Z (every byte is below 128).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i beforeA = _mm_set1_epi16('A' - 1);
+    const __m128i afterZ = _mm_set1_epi16('Z' + 1);
+    const __m128i caseBit = _mm_set1_epi16(32);
+    for (; done + 8 <= size; done += 8) {
+        const __m128i chars = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + done)), zero);
+        const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), chars);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + done), _mm_add_epi16(chars, _mm_and_si128(capital, caseBit)));
+    }
+#endif
+    for (qsizetype i = done; i < size; ++i) {
         const auto c = static_cast<unsigned char>(raw[i]);
         out[i] = char16_t(c);
-        // SameTextKey of ASCII: A to Z lower-cased, the rest as it is.
         keyOut[i] = char16_t(c + (unsigned(c - 'A') < 26u ? 32 : 0));
     }
     out[size] = u'\0';

@@ -724,10 +724,12 @@ TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
     const QString columns = ColumnXml(QStringLiteral("Amount"), integer) + ColumnXml(QStringLiteral("order_2"), integer)
                             + ColumnXml(QStringLiteral("ZZ"), integer)
                             + ColumnXml(QStringLiteral("Order Date"), integer)
-                            + ColumnXml(QStringLiteral("_x9"), integer);
+                            + ColumnXml(QStringLiteral("_x9"), integer)
+                            + ColumnXml(QStringLiteral("AbCdEfGhIjKlMnOpQrStUvWxYz_09zZ"), integer);
     CTable* table = Load(TableXml(QStringLiteral("<strRootName>Read</strRootName>"), columns));
+    const QString longName = QStringLiteral("AbCdEfGhIjKlMnOpQrStUvWxYz_09zZ");
     const QStringList names{QStringLiteral("Amount"), QStringLiteral("order_2"), QStringLiteral("ZZ"),
-                            QStringLiteral("OrderDate"), QStringLiteral("_x9")};
+                            QStringLiteral("OrderDate"), QStringLiteral("_x9"), longName};
     ASSERT_EQ(table->lngColumnCount(), names.size());
     const auto expectFound = [&](const QStringList& expected) {
         ASSERT_EQ(table->lngColumnCount(), expected.size());
@@ -744,6 +746,7 @@ TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
     expectFound(names);
     EXPECT_EQ(table->IsColumnInTable(QStringLiteral("Amoun")), 0);
     EXPECT_EQ(table->IsColumnInTable(QStringLiteral("AmountX")), 0);
+    EXPECT_EQ(table->IsColumnInTable(longName.chopped(1)), 0);
 
     // A copy of a name changed on its own leaves the column and its key alone.
     QString copy = table->clsColumn(1)->strColumnName();
@@ -757,18 +760,18 @@ TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
     ASSERT_TRUE(table->UpdateColumn(QStringLiteral("amount"), renamed, true));
     EXPECT_EQ(table->IsColumnInTable(QStringLiteral("AMOUNT")), 0);
     expectFound({QStringLiteral("Total"), QStringLiteral("order_2"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
-                 QStringLiteral("_x9")});
+                 QStringLiteral("_x9"), longName});
 
     ASSERT_TRUE(table->DeleteColumn(2));
     EXPECT_EQ(table->IsColumnInTable(QStringLiteral("ORDER_2")), 0);
     ASSERT_TRUE(table->MoveColumn(4, 1));
-    expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate")});
+    expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"), longName});
 
     udtColumnProperties added = table->clsColumn(2)->udtColumnProperties();
     added.strColumnName = QStringLiteral("Order_2");
     ASSERT_TRUE(table->AddColumnSilently(added, QString(), false, false));
     expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
-                 QStringLiteral("Order_2")});
+                 longName, QStringLiteral("Order_2")});
 
     // Saved and read again, the table gives the same bytes.
     const QByteArray saved = SaveTables(*dbs);
@@ -780,7 +783,7 @@ TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
     ASSERT_EQ(dbs->lngTableCount(), 1);
     table = dbs->clsTable(1);
     expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
-                 QStringLiteral("Order_2")});
+                 longName, QStringLiteral("Order_2")});
     EXPECT_EQ(SaveTables(*dbs), saved);
 }
 
