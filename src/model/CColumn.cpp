@@ -193,11 +193,19 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
     const __m128i beforeA = _mm_set1_epi16('A' - 1);
     const __m128i afterZ = _mm_set1_epi16('Z' + 1);
     const __m128i caseBit = _mm_set1_epi16(32);
-    for (; done + 8 <= size; done += 8) {
-        const __m128i chars = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + done)), zero);
+    const auto widenEight = [&](qsizetype from) {
+        const __m128i chars = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + from)), zero);
         const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), chars);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + done), _mm_add_epi16(chars, _mm_and_si128(capital, caseBit)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + from), chars);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + from), _mm_add_epi16(chars, _mm_and_si128(capital, caseBit)));
+    };
+    for (; done + 8 <= size; done += 8)
+        widenEight(done);
+    // The last few of a name of eight or more: the last eight again (the
+    // characters written twice are written alike).
+    if (done < size && size >= 8) {
+        widenEight(size - 8);
+        done = size;
     }
 #endif
     for (qsizetype i = done; i < size; ++i) {
