@@ -657,10 +657,17 @@ QString NodeNameUpper(const pugi::xml_node& node)
 
 const char* NodeSingleText(const pugi::xml_node& node)
 {
-    if (node.type() != pugi::node_element)
+    return NodeSingleText(node, node.type());
+}
+
+const char* NodeSingleText(const pugi::xml_node& node, pugi::xml_node_type nodeType)
+{
+    if (nodeType != pugi::node_element)
         return nullptr;
+    // A missing child is of no type; the type is asked once.
     const pugi::xml_node only = node.first_child();
-    if (only && !only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata))
+    const pugi::xml_node_type type = only.type();
+    if ((type == pugi::node_pcdata || type == pugi::node_cdata) && only.next_sibling().type() == pugi::node_null)
         return only.value();
     return nullptr;
 }
@@ -716,17 +723,7 @@ bool IsNodeNamed(const pugi::xml_node& node, const QString& name)
 
 bool IsSkippedNode(const pugi::xml_node& node)
 {
-    switch (node.type()) {
-    case pugi::node_pcdata:
-    case pugi::node_cdata:
-    case pugi::node_comment:
-    case pugi::node_pi:
-    case pugi::node_declaration:
-    case pugi::node_doctype:
-        return true;
-    default:
-        return false;
-    }
+    return IsSkippedNodeType(node.type());
 }
 
 QString NodeText(const pugi::xml_node& node)

@@ -76,6 +76,8 @@ QString NodeNameUpper(const pugi::xml_node& node);
 // The text of an element whose only child is one text node: NodeText(node)
 // is then ToQString of it. Null for any other node.
 const char* NodeSingleText(const pugi::xml_node& node);
+// The same for a node whose type the caller has asked already.
+const char* NodeSingleText(const pugi::xml_node& node, pugi::xml_node_type type);
 // True when an ASCII text equals an ASCII name, letter case ignored: for
 // ASCII texts, IsSameText(ToQString(text), name, 1).
 bool IsAsciiSameText(const char* text, const char* name);
@@ -106,6 +108,21 @@ private:
 // True for the nodes readers skip without a word: text, comments,
 // processing instructions, declarations.
 bool IsSkippedNode(const pugi::xml_node& node);
+// IsSkippedNode for a node of the given type.
+inline bool IsSkippedNodeType(pugi::xml_node_type type)
+{
+    switch (type) {
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+    case pugi::node_comment:
+    case pugi::node_pi:
+    case pugi::node_declaration:
+    case pugi::node_doctype:
+        return true;
+    default:
+        return false;
+    }
+}
 // The concatenated text content of an element.
 QString NodeText(const pugi::xml_node& node);
 

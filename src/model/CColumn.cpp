@@ -12,7 +12,12 @@
 #include "modXMLUtilities.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -77,30 +82,70 @@ QString SharedDefaultText(ColumnReadContext& context, const pugi::xml_node& elem
 // The children of a column element.
 enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
 
+// The child a name spelled as the writer spells it stands for; Other for
+// any other name. The character after the three-letter prefix picks the
+// spelling the name can be, which is then compared whole.
+ColumnElementChild WrittenColumnElementChild(const char* name)
+{
+    if (name[0] == '\0' || name[1] == '\0' || name[2] == '\0')
+        return ColumnElementChild::Other;
+    const auto is = [name](const char* written) { return std::strcmp(name, written) == 0; };
+    switch (name[3]) {
+    case 'C':
+        if (is("strColumnName"))
+            return ColumnElementChild::Name;
+        if (is("strComputedValue"))
+            return ColumnElementChild::ComputedValue;
+        break;
+    case 'D':
+        if (is("strDataType"))
+            return ColumnElementChild::DataType;
+        if (is("strDefault"))
+            return ColumnElementChild::Default;
+        break;
+    case 'S':
+        if (is("strSize"))
+            return ColumnElementChild::Size;
+        break;
+    case 'P':
+        if (is("blnPrimaryKey"))
+            return ColumnElementChild::PrimaryKey;
+        break;
+    case 'N':
+        if (is("blnNullable"))
+            return ColumnElementChild::Nullable;
+        break;
+    case 'n':
+        if (is("Identity"))
+            return ColumnElementChild::Identity;
+        break;
+    default:
+        break;
+    }
+    return ColumnElementChild::Other;
+}
+
 // Which child a node is: the names as the writer spells them are told from
 // the bytes as they stand, any other spelling through the upper-cased name.
 ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
 {
+    const ColumnElementChild written = WrittenColumnElementChild(child.name());
+    if (written != ColumnElementChild::Other)
+        return written;
     struct Spelling {
-        const char* written;
         const char* upper;
         ColumnElementChild kind;
     };
     static constexpr Spelling spellings[] = {
-        {"strColumnName", "STRCOLUMNNAME", ColumnElementChild::Name},
-        {"strDataType", "STRDATATYPE", ColumnElementChild::DataType},
-        {"strSize", "STRSIZE", ColumnElementChild::Size},
-        {"blnPrimaryKey", "BLNPRIMARYKEY", ColumnElementChild::PrimaryKey},
-        {"blnNullable", "BLNNULLABLE", ColumnElementChild::Nullable},
-        {"strDefault", "STRDEFAULT", ColumnElementChild::Default},
-        {"strComputedValue", "STRCOMPUTEDVALUE", ColumnElementChild::ComputedValue},
-        {"Identity", "IDENTITY", ColumnElementChild::Identity},
+        {"STRCOLUMNNAME", ColumnElementChild::Name},
+        {"STRDATATYPE", ColumnElementChild::DataType},
+        {"STRSIZE", ColumnElementChild::Size},
+        {"BLNPRIMARYKEY", ColumnElementChild::PrimaryKey},
+        {"BLNNULLABLE", ColumnElementChild::Nullable},
+        {"STRDEFAULT", ColumnElementChild::Default},
+        {"STRCOMPUTEDVALUE", ColumnElementChild::ComputedValue},
+        {"IDENTITY", ColumnElementChild::Identity},
     };
-    const char* name = child.name();
-    for (const Spelling& spelling : spellings) {
-        if (std::strcmp(name, spelling.written) == 0)
-            return spelling.kind;
-    }
     const NodeNameUpperKey upper(child);
     for (const Spelling& spelling : spellings) {
         if (upper == spelling.upper)
@@ -111,20 +156,73 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
 
 // A text of ASCII letters, digits and "_" alone, as QString: what
 // NodeText(...).trimmed() gives for an element holding it (there is nothing
-// to trim, and ASCII widens as it is). False, name untouched, for any other
-// text, the empty one included.
-bool ReadPlainColumnName(const char* raw, QString& name)
+// to trim, and ASCII widens as it is), with its SameTextKey. Both are made
+// in one block: the name, a NUL, then the key, each ending in a NUL; each
+// text holds the block, and a change to either gives that one a block of
+// its own. False, name and key untouched, for any other text, the empty
+// one included.
+bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
 {
+    // The bytes of a plain name: ASCII letters, digits and "_".
+    static constexpr auto plain = [] {
+        std::array<bool, 256> table{};
+        for (int c = 'a'; c <= 'z'; ++c)
+            table[size_t(c)] = table[size_t(c - 32)] = true;
+        for (int c = '0'; c <= '9'; ++c)
+            table[size_t(c)] = true;
+        table[size_t('_')] = true;
+        return table;
+    }();
     size_t length = 0;
-    for (; raw[length]; ++length) {
-        const auto c = static_cast<unsigned char>(raw[length]);
-        const auto folded = static_cast<unsigned char>(c | 0x20);
-        if (!(folded >= 'a' && folded <= 'z') && !(c >= '0' && c <= '9') && c != '_')
-            return false;
+    for (; plain[static_cast<unsigned char>(raw[length])]; ++length) {
     }
-    if (length == 0)
+    if (raw[length] != '\0' || length == 0 || length > size_t(0x3FFFFFFF))
         return false;
-    name = QString::fromLatin1(raw, qsizetype(length));
+    const auto size = qsizetype(length);
+    // The name's characters, its NUL, the key's characters and its two
+    // characters of length; the block's own NUL ends the key.
+    QString block(2 * size + 3, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(block.data());
+    char16_t* keyOut = out + size + 1;
+    // SameTextKey of ASCII: A to Z lower-cased, the rest as it is.
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time: the bytes widened, and 32 added where
+    // they lie within A to Z (every byte is below 128).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i beforeA = _mm_set1_epi16('A' - 1);
+    const __m128i afterZ = _mm_set1_epi16('Z' + 1);
+    const __m128i caseBit = _mm_set1_epi16(32);
+    const auto widenEight = [&](qsizetype from) {
+        const __m128i chars = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + from)), zero);
+        const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + from), chars);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + from), _mm_add_epi16(chars, _mm_and_si128(capital, caseBit)));
+    };
+    for (; done + 8 <= size; done += 8)
+        widenEight(done);
+    // The last few of a name of eight or more: the last eight again (the
+    // characters written twice are written alike).
+    if (done < size && size >= 8) {
+        widenEight(size - 8);
+        done = size;
+    }
+#endif
+    for (qsizetype i = done; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(raw[i]);
+        out[i] = char16_t(c);
+        keyOut[i] = char16_t(c + (unsigned(c - 'A') < 26u ? 32 : 0));
+    }
+    out[size] = u'\0';
+    keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
+    keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
+    QString::DataPointer keyPart = block.data_ptr();   // one more holder of the block
+    keyPart.setBegin(keyPart.data() + size + 1);
+    keyPart.size = size + 2;
+    QString::DataPointer namePart = std::move(block.data_ptr());
+    namePart.size = size;
+    key = QString(std::move(keyPart));
+    name = QString(std::move(namePart));
     return true;
 }
 
@@ -655,21 +753,27 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         // The data type's text as read, and whether the context knows it.
         const char* rawDataType = nullptr;
         bool dataTypeKnown = false;
-        // Whether the name read is of letters, digits and "_" alone.
-        bool plainName = false;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (IsSkippedNode(child))
+        // The name read is of letters, digits and "_" alone when it comes
+        // with its SameTextKey (made with it); empty otherwise.
+        QString plainNameKey;
+        // Each child's type is asked once; a missing node ends the list.
+        for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
+            const pugi::xml_node_type childType = child.type();
+            if (childType == pugi::node_null)
+                break;
+            if (IsSkippedNodeType(childType))
                 continue;
             switch (ColumnElementChildOf(child)) {
             case ColumnElementChild::Name: {
-                const char* raw = context ? NodeSingleText(child) : nullptr;
-                plainName = raw && ReadPlainColumnName(raw, record.strColumnName);
-                if (!plainName)
+                const char* raw = context ? NodeSingleText(child, childType) : nullptr;
+                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey)) {
+                    plainNameKey = QString();
                     record.strColumnName = NodeText(child).trimmed();
+                }
                 break;
             }
             case ColumnElementChild::DataType: {
-                rawDataType = context ? NodeSingleText(child) : nullptr;
+                rawDataType = context ? NodeSingleText(child, childType) : nullptr;
                 const QString* known = rawDataType ? KnownDataType(*context, rawDataType) : nullptr;
                 dataTypeKnown = known != nullptr;
                 record.strDataType = known ? *known : NodeText(child).trimmed();
@@ -682,16 +786,16 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 record.strComputedValue = NodeText(child).trimmed();
                 break;
             case ColumnElementChild::PrimaryKey:
-                if (!ReadWrittenFlag(NodeSingleText(child), record.blnPrimaryKey))
+                if (!ReadWrittenFlag(NodeSingleText(child, childType), record.blnPrimaryKey))
                     record.blnPrimaryKey = ReadElementFlag(NodeText(child));
                 break;
             case ColumnElementChild::Nullable:
-                if (!ReadWrittenFlag(NodeSingleText(child), record.blnNullable))
+                if (!ReadWrittenFlag(NodeSingleText(child, childType), record.blnNullable))
                     record.blnNullable = ReadElementFlag(NodeText(child));
                 break;
             case ColumnElementChild::Size: {
                 // An ASCII text alone is compared as it stands.
-                const char* raw = NodeSingleText(child);
+                const char* raw = NodeSingleText(child, childType);
                 bool useLength = false;
                 bool usePrecision = false;
                 if (raw && std::strcmp(raw, "NotApplicable") == 0) {
@@ -748,7 +852,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         }
         StoreColumnName(QString());
         nameState = NameState::Cleared;
-        if (parent && StoreReadRecord(record, *context, rawDataType, dataTypeKnown, plainName))
+        if (parent && StoreReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
             context->lastReadClean = true;
         else
             setUdtColumnProperties(record);
@@ -766,7 +870,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
 }
 
 bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
-                              bool dataTypeKnown, bool plainName)
+                              bool dataTypeKnown, QString&& plainNameKey)
 {
     try {
         if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
@@ -777,9 +881,9 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         // The name passes every test of the validating write unchanged.
         const QString& name = record.strColumnName;
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
-            || (!plainName && !objectnames::IsCleanName(name)))
+            || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
-        QString key = SameTextKey(name);
+        QString key = plainNameKey.isEmpty() ? SameTextKey(name) : std::move(plainNameKey);
         if (context.table->m_columnNameCounts.contains(key))
             return false;
         if (!dataTypeKnown) {

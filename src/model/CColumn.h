@@ -134,10 +134,10 @@ private:
     // False, nothing stored, when the record needs the validating write.
     // rawDataType: the data type's text as read when the element holds it
     // alone (null otherwise); dataTypeKnown: the record holds the name the
-    // context found for it; plainName: the name is known to be of ASCII
-    // letters, digits and "_" alone.
+    // context found for it; plainNameKey: the name's SameTextKey when the
+    // name is known to be of ASCII letters, digits and "_" alone, else empty.
     bool StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
-                         bool dataTypeKnown, bool plainName);
+                         bool dataTypeKnown, QString&& plainNameKey);
     // The edit snapshot of PrepareColumnForEdit, without the reference count.
     void KeepValuesBeforeEdit();
     void SetReferenceCount(int32_t count)

@@ -17,6 +17,12 @@ namespace {
 
 using textconstants::CRLF;
 
+// True for a name spelled "Column", byte for byte.
+bool IsColumnElementSpelling(const char* name)
+{
+    return name[0] == 'C' && name[1] == 'o' && name[2] == 'l' && name[3] == 'u' && name[4] == 'm' && name[5] == 'n'
+           && name[6] == '\0';
+}
 
 } // namespace
 
@@ -150,34 +156,35 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeNameUpper(child);
+            // The name is upper-cased once, without building a text.
+            const NodeNameUpperKey name(child);
             const QString text = NodeText(child);
-            if (name == QStringLiteral("BLNUSEPRIMARYKEYREFERENCESPREFIX")) {
+            if (name == "BLNUSEPRIMARYKEYREFERENCESPREFIX") {
                 m_properties.blnUsePrimaryKeyReferencesPrefix = ReadElementFlag(text);
-            } else if (name == QStringLiteral("STRPRIMARYKEYREFERENCESPREFIX")) {
+            } else if (name == "STRPRIMARYKEYREFERENCESPREFIX") {
                 // The prefix becomes part of the table's name: letters, digits and "_" only.
                 m_strPrimaryKeyReferencesPrefix = CleanString(text, objectnames::NamePattern()).left(64);
-            } else if (name == QStringLiteral("BLNUSENAMINGCONVENTION")) {
+            } else if (name == "BLNUSENAMINGCONVENTION") {
                 m_properties.blnUseNamingConvention = ReadElementFlag(text);
-            } else if (name == QStringLiteral("STRCUSTOMPREFIX")) {
+            } else if (name == "STRCUSTOMPREFIX") {
                 m_properties.udtCustomNamingConventionItem.strPrefix = text;
-            } else if (name == QStringLiteral("STRCUSTOMSUFFIX")) {
+            } else if (name == "STRCUSTOMSUFFIX") {
                 m_properties.udtCustomNamingConventionItem.strSuffix = text;
-            } else if (name == QStringLiteral("STRROOTNAME")) {
+            } else if (name == "STRROOTNAME") {
                 m_properties.strRootName = text;
-            } else if (name == QStringLiteral("STRPRIMARYKEYTYPE")) {
+            } else if (name == "STRPRIMARYKEYTYPE") {
                 m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeNonClustered;
                 if (IsSameText(text.trimmed(), QStringLiteral("CLUSTERED"), 1))
                     m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
-            } else if (name == QStringLiteral("LNGFILLFACTOR")) {
+            } else if (name == "LNGFILLFACTOR") {
                 m_properties.udtPrimaryKey.lngFillFactor = ReadStrictInt32(text);
-            } else if (name == QStringLiteral("STRCREATEON")) {
+            } else if (name == "STRCREATEON") {
                 m_properties.strCreateOn = text;
-            } else if (name == QStringLiteral("STRCREATETEXTIMAGEON")) {
+            } else if (name == "STRCREATETEXTIMAGEON") {
                 m_properties.strCreateTextImageOn = text;
-            } else if (name == QStringLiteral("STROWNER")) {
+            } else if (name == "STROWNER") {
                 m_properties.strOwner = text.trimmed();
-            } else if (name == QStringLiteral("STRDESCRIPTION")) {
+            } else if (name == "STRDESCRIPTION") {
                 m_properties.strDescription = RepairSingleLineFeedCharacters(text);
             } else {
                 ReportUnknownNode(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child);
@@ -223,11 +230,15 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
             m_columnNameCounts.reserve(MaximumColumns);
             m_columns.reserve(size_t(MaximumColumns));
         }
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (IsSkippedNode(child))
+        // Each child's type is asked once; a missing node ends the list.
+        for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
+            const pugi::xml_node_type childType = child.type();
+            if (childType == pugi::node_null)
+                break;
+            if (IsSkippedNodeType(childType))
                 continue;
             // The writer's spelling is told from the bytes as they stand.
-            if (std::strcmp(child.name(), "Column") == 0 || NodeNameUpperKey(child) == "COLUMN") {
+            if (IsColumnElementSpelling(child.name()) || NodeNameUpperKey(child) == "COLUMN") {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")

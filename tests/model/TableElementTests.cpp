@@ -581,6 +581,63 @@ TEST_F(TableElementTest, UnknownNodesAreReportedAndReadingGoesOn)
                            QStringLiteral("CColumn::LoadColumnFromXMLNode( A ).\r\nError.  Unknown Node Type: Bogus")}));
 }
 
+// Names one letter off the writer's spellings (shorter, longer, another
+// letter at the place the reader tells them apart by) are unknown nodes;
+// the writer's names in any letter case are read.
+TEST_F(TableElementTest, ChildNamesCloseToTheWrittenOnesAreUnknown)
+{
+    const char* unknown[] = {"str", "st", "s", "strC", "strColumnNam", "strColumnNameX",
+                             "strComputedValu", "strDataTyp", "strDefaults", "strSiz", "strSizes", "blnPrimaryKe",
+                             "blnNullables", "Identit", "IdentityX", "strXataType", "Colum", "Columns"};
+    for (const char* name : unknown) {
+        SCOPED_TRACE(name);
+        const QString element = QString::fromLatin1(name);
+        CTable* table = Load(TableXml(QStringLiteral("<strRootName>Near</strRootName>"),
+                                      ColumnXml(QStringLiteral("A"), QStringLiteral("<strDataType>Integer</strDataType><")
+                                                                         + element + QStringLiteral(">True</")
+                                                                         + element + QStringLiteral(">"))));
+        ASSERT_EQ(table->lngColumnCount(), 1);
+        const udtColumnProperties record = table->clsColumn(1)->udtColumnProperties();
+        EXPECT_EQ(record.strColumnName, QStringLiteral("A"));
+        EXPECT_EQ(record.strDataType, QStringLiteral("Integer"));
+        EXPECT_FALSE(record.blnNullable);
+        EXPECT_FALSE(record.blnPrimaryKey);
+        EXPECT_EQ(ShownMessages(), QStringList({QStringLiteral("CColumn::LoadColumnFromXMLNode( A ).\r\nError.  "
+                                                               "Unknown Node Type: ")
+                                                + element}));
+        HeadlessUI().Clear();
+    }
+    // The column list's own near misses.
+    for (const char* name : {"Colum", "Columns", "COLUMNS", "Column_", "column2"}) {
+        SCOPED_TRACE(name);
+        const QString element = QString::fromLatin1(name);
+        CTable* table = Load(TableXml(QStringLiteral("<strRootName>List</strRootName>"),
+                                      QStringLiteral("<") + element + QStringLiteral("/>")
+                                          + ColumnXml(QStringLiteral("A"), QStringLiteral("<strDataType>Integer</strDataType>"))));
+        EXPECT_EQ(table->lngColumnCount(), 1);
+        EXPECT_EQ(ShownMessages(), QStringList({QStringLiteral("CTable::LoadAllColumns( List ).\r\nError.  "
+                                                               "Unknown Node Type: ")
+                                                + element}));
+        HeadlessUI().Clear();
+    }
+    // The writer's names in other letter cases are read as theirs.
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Cased</strRootName>"),
+                                  QStringLiteral("<column><STRcolumnNAME>B</STRcolumnNAME><STRDATATYPE>Integer</STRDATATYPE>"
+                                                 "<BlnNullable>True</BlnNullable><STRDEFAULT>0</STRDEFAULT></column>"
+                                                 "<COLUMN><strcolumnname>C</strcolumnname><strDATATYPE>Integer</strDATATYPE>"
+                                                 "<identity lngSeed=\"3\"/></COLUMN>")));
+    ASSERT_EQ(table->lngColumnCount(), 2);
+    const udtColumnProperties record = table->clsColumn(1)->udtColumnProperties();
+    EXPECT_EQ(record.strColumnName, QStringLiteral("B"));
+    EXPECT_TRUE(record.blnNullable);
+    EXPECT_EQ(record.strDefault, QStringLiteral("0"));
+    const udtColumnProperties identity = table->clsColumn(2)->udtColumnProperties();
+    EXPECT_EQ(identity.strColumnName, QStringLiteral("C"));
+    EXPECT_TRUE(identity.blnIdentity);
+    EXPECT_EQ(identity.lngSeed, 3);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
+
 TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
 {
     // Clean elements are stored as read; the rest go through the validating
@@ -609,6 +666,12 @@ TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
         {"children in capitals", QStringLiteral("<Column strColumnName=\"Amount\"><STRCOLUMNNAME>Amount</STRCOLUMNNAME><StrDataType>Integer</StrDataType><STRSIZE>notapplicable</STRSIZE><BLNNULLABLE>true</BLNNULLABLE></Column>")},
         {"name with blanks around it", ColumnXml(QStringLiteral(" Amount "), QStringLiteral("<strDataType>Integer</strDataType>"))},
         {"name of letters, digits and underscores", ColumnXml(QStringLiteral("_Amount_2"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name of one letter", ColumnXml(QStringLiteral("a"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name in capitals with digits", ColumnXml(QStringLiteral("AMOUNT_2Z"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name taken in other letter case", ColumnXml(QStringLiteral("tAkEn"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name starting with a digit", ColumnXml(QStringLiteral("2Amount"), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name with a character after Z", ColumnXml(QStringLiteral("Amount["), QStringLiteral("<strDataType>Integer</strDataType>"))},
+        {"name with a character before A", ColumnXml(QStringLiteral("Amount@"), QStringLiteral("<strDataType>Integer</strDataType>"))},
         {"name beyond ASCII", ColumnXml(QStringLiteral("\u00C4mount"), QStringLiteral("<strDataType>Integer</strDataType>"))},
         {"name in two texts", QStringLiteral("<Column strColumnName=\"Amount\"><strColumnName>Am<!-- split -->ount</strColumnName><strDataType>Integer</strDataType></Column>")},
         {"name in CDATA", QStringLiteral("<Column strColumnName=\"Amount\"><strColumnName><![CDATA[Amount]]></strColumnName><strDataType>Integer</strDataType></Column>")},
@@ -649,6 +712,79 @@ TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
         read.lngColumnReferenceCount = 0;
         EXPECT_EQ(read, expected);
     }
+}
+
+// A name of letters, digits and "_" read from a file is made together
+// with the table's key for it. The table finds every name in any letter
+// case, and renames, deletes, moves, additions and changes to a copy of a
+// name's text keep the look-ups and the saved bytes right.
+TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
+{
+    const QString integer = QStringLiteral("<strDataType>Integer</strDataType>");
+    const QString columns = ColumnXml(QStringLiteral("Amount"), integer) + ColumnXml(QStringLiteral("order_2"), integer)
+                            + ColumnXml(QStringLiteral("ZZ"), integer)
+                            + ColumnXml(QStringLiteral("Order Date"), integer)
+                            + ColumnXml(QStringLiteral("_x9"), integer)
+                            + ColumnXml(QStringLiteral("AbCdEfGhIjKlMnOpQrStUvWxYz_09zZ"), integer);
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Read</strRootName>"), columns));
+    const QString longName = QStringLiteral("AbCdEfGhIjKlMnOpQrStUvWxYz_09zZ");
+    const QStringList names{QStringLiteral("Amount"), QStringLiteral("order_2"), QStringLiteral("ZZ"),
+                            QStringLiteral("OrderDate"), QStringLiteral("_x9"), longName};
+    ASSERT_EQ(table->lngColumnCount(), names.size());
+    const auto expectFound = [&](const QStringList& expected) {
+        ASSERT_EQ(table->lngColumnCount(), expected.size());
+        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
+            const QString name = table->clsColumn(position)->strColumnName();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(name, expected[position - 1]);
+            EXPECT_EQ(name.constData()[name.size()], QChar(u'\0'));
+            EXPECT_EQ(table->IsColumnInTable(name.toLower()), position);
+            EXPECT_EQ(table->IsColumnInTable(name.toUpper()), position);
+            EXPECT_TRUE(table->IsDuplicateColumnName(name.toUpper(), 0));
+        }
+    };
+    expectFound(names);
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("Amoun")), 0);
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("AmountX")), 0);
+    EXPECT_EQ(table->IsColumnInTable(longName.chopped(1)), 0);
+
+    // A copy of a name changed on its own leaves the column and its key alone.
+    QString copy = table->clsColumn(1)->strColumnName();
+    copy.append(QStringLiteral("X"));
+    copy[0] = QLatin1Char('b');
+    EXPECT_EQ(copy, QStringLiteral("bmountX"));
+    expectFound(names);
+
+    udtColumnProperties renamed = table->clsColumn(1)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("Total");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("amount"), renamed, true));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("AMOUNT")), 0);
+    expectFound({QStringLiteral("Total"), QStringLiteral("order_2"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
+                 QStringLiteral("_x9"), longName});
+
+    ASSERT_TRUE(table->DeleteColumn(2));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("ORDER_2")), 0);
+    ASSERT_TRUE(table->MoveColumn(4, 1));
+    expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"), longName});
+
+    udtColumnProperties added = table->clsColumn(2)->udtColumnProperties();
+    added.strColumnName = QStringLiteral("Order_2");
+    ASSERT_TRUE(table->AddColumnSilently(added, QString(), false, false));
+    expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
+                 longName, QStringLiteral("Order_2")});
+
+    // Saved and read again, the table gives the same bytes.
+    const QByteArray saved = SaveTables(*dbs);
+    dbs = std::make_unique<CDatabaseSchema>();
+    dbs->setFrmTarget(&window);
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadBytes(saved));
+    dbs->LoadAllTables(document.doc().first_child().child("Tables"), QString());
+    ASSERT_EQ(dbs->lngTableCount(), 1);
+    table = dbs->clsTable(1);
+    expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
+                 longName, QStringLiteral("Order_2")});
+    EXPECT_EQ(SaveTables(*dbs), saved);
 }
 
 // A change of a column (a value, a rename) is written at the next save,
