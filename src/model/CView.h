@@ -240,6 +240,10 @@ public:
     bool DeleteColumn(const QString& columnName, bool confirm);
     bool DeleteFromObjectColumn(int32_t objectID, const QString& columnName);
     bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
+    // IsDuplicateColumnName(name, 0) for a name of ASCII characters whose
+    // hash (viewdetail::EndColumnNameHash over its letters folded to lower
+    // case) the caller made as it read the name.
+    bool IsDuplicateReadColumnName(const QString& name, uint32_t hash) const;
     QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     int32_t IsColumnInView(const QString& columnName) const;
     void ResetAllFromObjectReferenceCounts();
@@ -481,8 +485,10 @@ private:
     void StartLoadingColumnNames();
     // Files the listed column at a 1-based position under its name.
     void FileLoadingColumnName(int32_t position);
-    // IsDuplicateColumnName(name, 0) while the names above are kept.
+    // IsDuplicateColumnName(name, 0) while the names above are kept; the
+    // second form for a name whose hash is known.
     bool IsLoadingColumnNameTaken(const QString& name) const;
+    bool IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const;
     // Remembered own full name: the name with everything it was built from,
     // built again only when one of them differs (objectnames::FullNameMemo).
     mutable objectnames::FullNameMemo m_ownNameMemo;
