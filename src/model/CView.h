@@ -144,7 +144,12 @@ public:
 
     int32_t lngColumnCount() const { return int32_t(m_columns.size()); }
     // The column at a 1-based position; null and a logged failure outside.
-    CViewColumn* clsColumn(int32_t index) const;
+    CViewColumn* clsColumn(int32_t index) const
+    {
+        if (index >= 1 && index <= lngColumnCount())
+            return m_columns[size_t(index - 1)].get();
+        return ColumnOutsideList(index);
+    }
     int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
     // A copy of the from-object at a 1-based position; an empty record outside.
     ::udtFromObject udtFromObject(int32_t index) const;
@@ -481,6 +486,8 @@ private:
     };
     // Mutable: a test for a name notes the name and its hash.
     mutable std::optional<LoadingColumnNames> m_loadingColumnNames;
+    // clsColumn for a position outside the list: null, the failure logged.
+    CViewColumn* ColumnOutsideList(int32_t index) const;
     // Starts the names above with the columns listed so far.
     void StartLoadingColumnNames();
     // Files the listed column at a 1-based position under its name.

@@ -536,11 +536,20 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& vie
 namespace {
 
 // IsSameText mode 1 of a held alias and an alias of ASCII characters:
-// 1 the same, 0 not, -1 undecided here (the held alias goes beyond ASCII).
+// 2 the same characters, 1 the same ignoring letter case, 0 not, -1
+// undecided here (the held alias goes beyond ASCII).
 int CompareHeldAlias(const QString& held, QStringView alias)
 {
-    if (held.size() != alias.size())
+    const qsizetype size = held.size();
+    if (size != alias.size())
         return 0;
+    const QChar* mine = held.constData();
+    const QChar* theirs = alias.data();
+    qsizetype i = 0;
+    while (i < size && mine[i] == theirs[i])
+        ++i;
+    if (i == size)
+        return 2;
     return CompareAsciiIgnoringCase(held, alias);
 }
 
@@ -645,16 +654,16 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
         Data& data = Own();
         // A picked column's select text ends with the column's own name:
         // read first, it lends the name its characters (one text for both).
-        ViewColumnTextAhead ahead;
+        ViewColumnTextAhead readAhead;
         try {
-            ReadViewColumnTextAhead(element, ahead);
+            ReadViewColumnTextAhead(element, readAhead);
         } catch (...) {
-            ahead = ViewColumnTextAhead();
+            readAhead = ViewColumnTextAhead();
         }
-        const pugi::xml_node& textElement = ahead.element;
-        const QString& textAhead = ahead.text;
-        const qsizetype aheadDot = ahead.dot;
-        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, ahead.nameBytes);
+        const pugi::xml_node& textElement = readAhead.element;
+        const QString& textAhead = readAhead.text;
+        const qsizetype aheadDot = readAhead.dot;
+        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, readAhead.nameBytes);
         // A name that holds the characters after the select text's dot is
         // ASCII letters, digits and "_" within the name's limit (hashed as
         // they were read): valid unless it begins with a digit or is taken.
@@ -664,7 +673,7 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
         if (!(parent && nameIsTail && !objectnames::BeginsWithDigit(readName)
-              && !parent->IsDuplicateReadColumnName(readName, ahead.nameHash)))
+              && !parent->IsDuplicateReadColumnName(readName, readAhead.nameHash)))
             data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
                                                 : RepairInvalidViewColumnName(data.properties.strColumnName);
         const CView& view = parent ? *parent : ParentViewOrFailure();
@@ -679,7 +688,10 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                                            child);
                 return true;
             }
-            data.properties.strComputedValue = ahead ? textAhead : NodeText(child);
+            if (ahead)
+                data.properties.strComputedValue = std::move(readAhead.text);
+            else
+                data.properties.strComputedValue = NodeText(child);
             const QString& text = data.properties.strComputedValue;
             // A plain "alias.column" is its own single reference: its alias
             // is looked up among the sources here, without the parse, when
@@ -698,14 +710,14 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                 if (found >= 0) {
                     data.subColumns.clear();
                     // A number such as 1.5 is no reference.
-                    if (found == 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
+                    if (found >= 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
                         // The list is made to hold its one reference (growing
                         // an empty list costs more than its allocation).
                         data.subColumns.reserve(1);
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         ::udtSubColumn reference;
-                        reference.strAlias = held == alias ? held : alias.toString();
+                        reference.strAlias = found == 2 ? held : alias.toString();
                         const QString& ownName = data.properties.strColumnName;
                         const bool sameCharacters = column.size() == ownName.size() && column.data() == ownName.constData();
                         reference.strSourceColumnName = sameCharacters || column == ownName
