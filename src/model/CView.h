@@ -249,6 +249,11 @@ public:
     // hash (viewdetail::EndColumnNameHash over its letters folded to lower
     // case) the caller made as it read the name.
     bool IsDuplicateReadColumnName(const QString& name, uint32_t hash) const;
+    // A text of Latin-1 bytes for a column being read by LoadAllColumns:
+    // its characters are written into a block shared by the texts of that
+    // read, one after another, each followed by a NUL (so every text stays
+    // NUL-ended); outside such a read, a text of its own.
+    QString ReadColumnText(const char* bytes, qsizetype length) const;
     QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     int32_t IsColumnInView(const QString& columnName) const;
     void ResetAllFromObjectReferenceCounts();
@@ -486,6 +491,13 @@ private:
     };
     // Mutable: a test for a name notes the name and its hash.
     mutable std::optional<LoadingColumnNames> m_loadingColumnNames;
+    // While LoadAllColumns runs: the block ReadColumnText writes into (this
+    // view holds one share of it until the read ends; each text holds
+    // another), its characters and how many of them are taken.
+    mutable QString m_readTextBlock;
+    mutable char16_t* m_readTextCharacters = nullptr;
+    mutable qsizetype m_readTextUsed = 0;
+    bool m_blnReadingColumnTexts = false;
     // clsColumn for a position outside the list: null, the failure logged.
     CViewColumn* ColumnOutsideList(int32_t index) const;
     // Starts the names above with the columns listed so far.

@@ -467,8 +467,15 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         if (m_properties.blnManualEdit)
             return true;
         // The filed names are kept for this read only, whichever way it ends.
-        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
+        const auto namesForThisRead = qScopeGuard([&] {
+            m_loadingColumnNames.reset();
+            m_blnReadingColumnTexts = false;
+            m_readTextBlock = QString();
+            m_readTextCharacters = nullptr;
+            m_readTextUsed = 0;
+        });
         StartLoadingColumnNames();
+        m_blnReadingColumnTexts = true;
         // Each column would find its view through the document by its ID;
         // the view is found once for the whole read (nothing read here adds
         // or removes views). Not found, each column asks as before.
@@ -580,8 +587,9 @@ struct ViewColumnTextAhead {
 
 // The first element of the Column element is its strComputedValue, whose
 // one text is "alias.Name" (ASCII letters, digits and underscores): ahead
-// receives it; for any other column it is left empty.
-void ReadViewColumnTextAhead(const pugi::xml_node& column, ViewColumnTextAhead& ahead)
+// receives it (its text made by the view when one is given); for any other
+// column it is left empty.
+void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, ViewColumnTextAhead& ahead)
 {
     pugi::xml_node child = column.first_child();
     while (child && IsSkippedNode(child))
@@ -612,7 +620,7 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, ViewColumnTextAhead& 
     }
     if (bytes[length] != 0 || found <= 0 || found >= length - 1)
         return;
-    ahead.text = QString::fromLatin1(bytes, length);
+    ahead.text = view ? view->ReadColumnText(bytes, length) : QString::fromLatin1(bytes, length);
     ahead.dot = found;
     ahead.nameHash = viewdetail::EndColumnNameHash(hash, length - found - 1);
     ahead.nameBytes = bytes + found + 1;
@@ -656,7 +664,7 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
         // read first, it lends the name its characters (one text for both).
         ViewColumnTextAhead readAhead;
         try {
-            ReadViewColumnTextAhead(element, readAhead);
+            ReadViewColumnTextAhead(element, parent, readAhead);
         } catch (...) {
             readAhead = ViewColumnTextAhead();
         }

@@ -629,6 +629,44 @@ TEST_F(ViewElementTest, APickedColumnsNameAndSelectTextChangeApart)
     EXPECT_EQ(kept->clsColumn(2)->strComputedValue(), QStringLiteral("o.OrderID"));
 }
 
+// The select texts of a column list read share blocks of characters: each
+// text and each name taken from one stays NUL-ended, and a change to one
+// column leaves the others as read, in memory and in a save.
+TEST_F(ViewElementTest, SelectTextsReadTogetherStayApart)
+{
+    QStringList names;
+    QString columns;
+    for (int i = 0; i < 150; ++i) {
+        names << QStringLiteral("Column_%1_").arg(i) + QString(i % 40, QLatin1Char('x'));
+        columns += ColumnXml(QStringLiteral("strColumnName=\"") + names.back() + QStringLiteral("\""),
+                             QStringLiteral("o.") + names.back());
+    }
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Shared</strRootName>"), TwoSources(), columns));
+    ASSERT_EQ(view->lngColumnCount(), 150);
+    for (int32_t i = 1; i <= 150; ++i) {
+        const udtViewColumnProperties record = view->clsColumn(i)->udtColumnProperties();
+        ASSERT_EQ(record.strColumnName, names[i - 1]);
+        ASSERT_EQ(record.strComputedValue, QStringLiteral("o.") + names[i - 1]);
+        EXPECT_EQ(record.strColumnName.constData()[record.strColumnName.size()], QChar(0)) << i;
+        EXPECT_EQ(record.strComputedValue.constData()[record.strComputedValue.size()], QChar(0)) << i;
+    }
+    udtViewColumnProperties record = view->clsColumn(1)->udtColumnProperties();
+    record.strComputedValue += QStringLiteral(" + o.Code");
+    record.blnComputedColumn = true;
+    ASSERT_TRUE(view->UpdateColumn(names[0], record));
+    QString grown = view->clsColumn(2)->strComputedValue();
+    grown.append(QStringLiteral("_grown"));
+    EXPECT_EQ(view->clsColumn(1)->strComputedValue(), QStringLiteral("o.") + names[0] + QStringLiteral(" + o.Code"));
+    EXPECT_EQ(view->clsColumn(2)->strComputedValue(), QStringLiteral("o.") + names[1]);
+    EXPECT_EQ(view->clsColumn(3)->strComputedValue(), QStringLiteral("o.") + names[2]);
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+    // (The sources are not resolved here: the save leaves them out.)
+    const QString saved = Save(view, 0);
+    for (int i = 1; i < 150; ++i)
+        EXPECT_TRUE(saved.contains(QStringLiteral("<strComputedValue>o.") + names[i] + QStringLiteral("</strComputedValue>")))
+            << i;
+}
+
 TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
 {
     QString sources;
