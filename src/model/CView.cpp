@@ -297,11 +297,9 @@ void CView::setUdtViewProperties(::udtViewProperties& properties)
 
 // ---- Lists -------------------------------------------------------------------------
 
-CViewColumn* CView::clsColumn(int32_t index) const
+CViewColumn* CView::ColumnOutsideList(int32_t index) const
 {
     try {
-        if (index >= 1 && index <= lngColumnCount())
-            return m_columns[size_t(index - 1)].get();
         // Reports the position outside the list.
         IsSubscriptInRange(index, 1, lngColumnCount(), QStringLiteral("CView::clsColumn::Get"));
         return nullptr;

@@ -144,7 +144,12 @@ public:
 
     int32_t lngColumnCount() const { return int32_t(m_columns.size()); }
     // The column at a 1-based position; null and a logged failure outside.
-    CViewColumn* clsColumn(int32_t index) const;
+    CViewColumn* clsColumn(int32_t index) const
+    {
+        if (index >= 1 && index <= lngColumnCount())
+            return m_columns[size_t(index - 1)].get();
+        return ColumnOutsideList(index);
+    }
     int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
     // A copy of the from-object at a 1-based position; an empty record outside.
     ::udtFromObject udtFromObject(int32_t index) const;
@@ -240,6 +245,15 @@ public:
     bool DeleteColumn(const QString& columnName, bool confirm);
     bool DeleteFromObjectColumn(int32_t objectID, const QString& columnName);
     bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
+    // IsDuplicateColumnName(name, 0) for a name of ASCII characters whose
+    // hash (viewdetail::EndColumnNameHash over its letters folded to lower
+    // case) the caller made as it read the name.
+    bool IsDuplicateReadColumnName(const QString& name, uint32_t hash) const;
+    // A text of Latin-1 bytes for a column being read by LoadAllColumns:
+    // its characters are written into a block shared by the texts of that
+    // read, one after another, each followed by a NUL (so every text stays
+    // NUL-ended); outside such a read, a text of its own.
+    QString ReadColumnText(const char* bytes, qsizetype length) const;
     QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     int32_t IsColumnInView(const QString& columnName) const;
     void ResetAllFromObjectReferenceCounts();
@@ -477,12 +491,23 @@ private:
     };
     // Mutable: a test for a name notes the name and its hash.
     mutable std::optional<LoadingColumnNames> m_loadingColumnNames;
+    // While LoadAllColumns runs: the block ReadColumnText writes into (this
+    // view holds one share of it until the read ends; each text holds
+    // another), its characters and how many of them are taken.
+    mutable QString m_readTextBlock;
+    mutable char16_t* m_readTextCharacters = nullptr;
+    mutable qsizetype m_readTextUsed = 0;
+    bool m_blnReadingColumnTexts = false;
+    // clsColumn for a position outside the list: null, the failure logged.
+    CViewColumn* ColumnOutsideList(int32_t index) const;
     // Starts the names above with the columns listed so far.
     void StartLoadingColumnNames();
     // Files the listed column at a 1-based position under its name.
     void FileLoadingColumnName(int32_t position);
-    // IsDuplicateColumnName(name, 0) while the names above are kept.
+    // IsDuplicateColumnName(name, 0) while the names above are kept; the
+    // second form for a name whose hash is known.
     bool IsLoadingColumnNameTaken(const QString& name) const;
+    bool IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const;
     // Remembered own full name: the name with everything it was built from,
     // built again only when one of them differs (objectnames::FullNameMemo).
     mutable objectnames::FullNameMemo m_ownNameMemo;

@@ -145,8 +145,10 @@ private:
 
     // nameSource: a text read ahead whose characters from nameFrom on are
     // the column's name when the name attribute holds exactly those (the
-    // name then shares them), or null.
-    bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom);
+    // name then shares them), or null; nameBytes: the bytes those
+    // characters were read from (ASCII, NUL-ended).
+    bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
+                              const char* nameBytes);
     // RepairInvalidViewColumnName in the given view.
     QString RepairLoadedColumnName(const QString& name, const CView& view) const;
     // Both reads: view null looks the view up as ParentViewOrFailure does.

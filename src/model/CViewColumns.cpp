@@ -44,36 +44,31 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
 
 namespace {
 
-constexpr uint32_t LoadingNameHashStart = 2166136261u;
-
-uint32_t MixLoadingNameHash(uint32_t hash, uint32_t c)
-{
-    return (hash ^ c) * 16777619u;
-}
+using viewdetail::ColumnNameHashStart;
+using viewdetail::MixColumnNameHash;
 
 // A hash of SameTextKey(name): names with the same key hash alike. A name of
 // ASCII characters is folded as the key folds it, without building the key.
 uint32_t LoadingColumnNameHash(QStringView name)
 {
-    uint32_t hash = LoadingNameHashStart;
+    uint32_t hash = ColumnNameHashStart;
     const char16_t* characters = name.utf16();
     const qsizetype size = name.size();
     for (qsizetype i = 0; i < size; ++i) {
         uint32_t c = characters[i];
         if (c >= 0x80) {
             const QString key = SameTextKey(name.toString());
-            uint32_t full = LoadingNameHashStart;
+            uint32_t full = ColumnNameHashStart;
             for (const QChar k : key)
-                full = MixLoadingNameHash(full, k.unicode());
+                full = MixColumnNameHash(full, k.unicode());
             return full;
         }
         if (c - u'A' < 26u)
             c += 32;
-        hash = MixLoadingNameHash(hash, c);
+        hash = MixColumnNameHash(hash, c);
     }
     // The key ends with the name's length in two characters.
-    hash = MixLoadingNameHash(hash, uint32_t(size) & 0xFFFFu);
-    return MixLoadingNameHash(hash, uint32_t(size) >> 16);
+    return viewdetail::EndColumnNameHash(hash, size);
 }
 
 // The first slot to try for a hash in a table of mask + 1 slots.
@@ -130,8 +125,12 @@ void CView::FileLoadingColumnName(int32_t position)
 
 bool CView::IsLoadingColumnNameTaken(const QString& name) const
 {
+    return IsLoadingColumnNameTaken(name, LoadingColumnNameHash(name));
+}
+
+bool CView::IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const
+{
     LoadingColumnNames& names = *m_loadingColumnNames;
-    const uint32_t hash = LoadingColumnNameHash(name);
     names.lastAsked = name;
     names.lastAskedHash = hash;
     const size_t mask = names.slots.size() - 1;
@@ -145,6 +144,42 @@ bool CView::IsLoadingColumnNameTaken(const QString& name) const
         if (position <= m_columns.size() && IsSameText(m_columns[position - 1]->strColumnName(), name, 1))
             return true;
     }
+}
+
+bool CView::IsDuplicateReadColumnName(const QString& name, uint32_t hash) const
+{
+    try {
+        if (m_loadingColumnNames)
+            return IsLoadingColumnNameTaken(name, hash);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::IsDuplicateColumnName"));
+        return true;
+    }
+    return IsDuplicateColumnName(name, 0);
+}
+
+QString CView::ReadColumnText(const char* bytes, qsizetype length) const
+{
+    // A block of a few kilobytes serves a list of short texts; a long text
+    // keeps a block of its own.
+    constexpr qsizetype BlockCharacters = 2040;
+    if (!m_blnReadingColumnTexts || length >= BlockCharacters / 8)
+        return QString::fromLatin1(bytes, length);
+    if (!m_readTextCharacters || m_readTextUsed + length + 1 > m_readTextBlock.size()) {
+        m_readTextBlock = QString(BlockCharacters, Qt::Uninitialized);
+        // Held by this view alone: no copy is made.
+        m_readTextCharacters = reinterpret_cast<char16_t*>(m_readTextBlock.data());
+        m_readTextUsed = 0;
+    }
+    char16_t* characters = m_readTextCharacters + m_readTextUsed;
+    for (qsizetype i = 0; i < length; ++i)
+        characters[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+    characters[length] = u'\0';
+    m_readTextUsed += length + 1;
+    QString::DataPointer text = m_readTextBlock.data_ptr();   // one more holder of the block
+    text.setBegin(characters);
+    text.size = length;
+    return QString(std::move(text));
 }
 
 QString CView::RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const

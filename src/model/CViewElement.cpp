@@ -4,6 +4,7 @@
 
 #include "CView.h"
 #include "CViewColumn.h"
+#include "CViewInternal.h"
 
 #include "CDatabaseSchema.h"
 #include "CTable.h"
@@ -16,6 +17,7 @@
 
 #include <QScopeGuard>
 
+#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -34,6 +36,20 @@ QString TrimmedLines(const pugi::xml_node& node)
     return RepairSingleLineFeedCharacters(TrimBlanks(NodeText(node)));
 }
 
+// True when a name is spelled, byte for byte, as the given spelling (its
+// ending NUL included): compared in place, ending at the first byte that
+// differs, so nothing past the name's own ending is read.
+template <size_t N>
+inline bool IsViewNameSpelled(const char* name, const char (&spelled)[N])
+{
+#pragma GCC unroll 32
+    for (size_t i = 0; i < N; ++i) {
+        if (name[i] != spelled[i])
+            return false;
+    }
+    return true;
+}
+
 // An element's name as the walk below hands it over: compared with an
 // upper-case name as NodeNameUpperKey compares it. The key is built at the
 // first such comparison; IsSpelled answers for the writer's own spelling
@@ -49,7 +65,11 @@ public:
     }
     // True when the name is spelled, letter for letter, as given (a name
     // whose upper-case form is the one compared with).
-    bool IsSpelled(const char* spelled) const { return std::strcmp(m_node.name(), spelled) == 0; }
+    template <size_t N>
+    bool IsSpelled(const char (&spelled)[N]) const
+    {
+        return IsViewNameSpelled(m_node.name(), spelled);
+    }
 
 private:
     pugi::xml_node m_node;
@@ -59,15 +79,23 @@ private:
 // Walks the element children of a node in document order, with their names
 // upper-cased (compared in place, without building a text); text and
 // comment nodes are skipped. The visit returns false to end the walk.
+// WalkChildElementsFrom starts at a given child (one whose earlier
+// siblings the walk would skip).
 template <typename Visit>
-void WalkChildElements(const pugi::xml_node& parent, Visit visit)
+void WalkChildElementsFrom(pugi::xml_node first, Visit visit)
 {
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
         if (!visit(ViewChildName(child), child))
             return;
     }
+}
+
+template <typename Visit>
+void WalkChildElements(const pugi::xml_node& parent, Visit visit)
+{
+    WalkChildElementsFrom(parent.first_child(), visit);
 }
 
 } // namespace
@@ -439,8 +467,15 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         if (m_properties.blnManualEdit)
             return true;
         // The filed names are kept for this read only, whichever way it ends.
-        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
+        const auto namesForThisRead = qScopeGuard([&] {
+            m_loadingColumnNames.reset();
+            m_blnReadingColumnTexts = false;
+            m_readTextBlock = QString();
+            m_readTextCharacters = nullptr;
+            m_readTextUsed = 0;
+        });
         StartLoadingColumnNames();
+        m_blnReadingColumnTexts = true;
         // Each column would find its view through the document by its ID;
         // the view is found once for the whole read (nothing read here adds
         // or removes views). Not found, each column asks as before.
@@ -508,61 +543,101 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& vie
 namespace {
 
 // IsSameText mode 1 of a held alias and an alias of ASCII characters:
-// 1 the same, 0 not, -1 undecided here (the held alias goes beyond ASCII).
+// 2 the same characters, 1 the same ignoring letter case, 0 not, -1
+// undecided here (the held alias goes beyond ASCII).
 int CompareHeldAlias(const QString& held, QStringView alias)
 {
-    if (held.size() != alias.size())
+    const qsizetype size = held.size();
+    if (size != alias.size())
         return 0;
+    const QChar* mine = held.constData();
+    const QChar* theirs = alias.data();
+    qsizetype i = 0;
+    while (i < size && mine[i] == theirs[i])
+        ++i;
+    if (i == size)
+        return 2;
     return CompareAsciiIgnoringCase(held, alias);
 }
 
-// The select text of a picked column as the writer writes it: the first
-// element of the Column element is its strComputedValue, whose one text is
-// "alias.Name" (ASCII letters, digits and underscores). text receives that
-// text as NodeText reads it, dot the dot's position, and element the
-// element; text stays null for any other column.
-void ReadViewColumnTextAhead(const pugi::xml_node& column, pugi::xml_node& element, QString& text, qsizetype& dot)
+// The bytes of a plain qualified name: 1 for ASCII letters, digits and
+// "_", 2 for the dot, 0 for every other byte and the ending NUL.
+constexpr std::array<unsigned char, 256> ViewTextByteKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        kinds[size_t(c)] = 1;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        kinds[size_t(c)] = 1;
+    for (int c = '0'; c <= '9'; ++c)
+        kinds[size_t(c)] = 1;
+    kinds[size_t('_')] = 1;
+    kinds[size_t('.')] = 2;
+    return kinds;
+}();
+
+// The select text of a picked column as the writer writes it, read before
+// the column's attributes.
+struct ViewColumnTextAhead {
+    pugi::xml_node element;   // the strComputedValue element, or none
+    QString text;             // its text as NodeText reads it, or null
+    qsizetype dot = -1;       // the dot's position in text
+    uint32_t nameHash = 0;    // the column-name hash of the text after the dot
+    const char* nameBytes = nullptr;   // the element's bytes after the dot
+};
+
+// The first element of the Column element is its strComputedValue, whose
+// one text is "alias.Name" (ASCII letters, digits and underscores): ahead
+// receives it (its text made by the view when one is given); for any other
+// column it is left empty.
+void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, ViewColumnTextAhead& ahead)
 {
-    text = QString();
-    dot = -1;
     pugi::xml_node child = column.first_child();
     while (child && IsSkippedNode(child))
         child = child.next_sibling();
-    if (!child || std::strcmp(child.name(), "strComputedValue") != 0)
+    if (!child || !IsViewNameSpelled(child.name(), "strComputedValue"))
         return;
     const char* bytes = NodeSingleText(child);
     if (!bytes)
         return;
+    // One pass checks the bytes and hashes the part after the dot as the
+    // view files its column names.
     qsizetype found = -1;
     qsizetype length = 0;
-    for (; bytes[length]; ++length) {
-        const char c = bytes[length];
-        if (c == '.') {
-            if (found >= 0)
-                return;
-            found = length;
-        } else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) {
-            return;
+    uint32_t hash = viewdetail::ColumnNameHashStart;
+    for (;; ++length) {
+        const auto c = static_cast<unsigned char>(bytes[length]);
+        const unsigned char kind = ViewTextByteKinds[c];
+        if (kind == 1) {
+            hash = viewdetail::MixColumnNameHash(hash, c - unsigned('A') < 26u ? c + 32u : c);
+            continue;
         }
+        if (kind == 0)
+            break;
+        if (found >= 0)
+            return;
+        found = length;
+        hash = viewdetail::ColumnNameHashStart;
     }
-    if (found <= 0 || found >= length - 1)
+    if (bytes[length] != 0 || found <= 0 || found >= length - 1)
         return;
-    text = QString::fromLatin1(bytes, length);
-    dot = found;
-    element = child;
+    ahead.text = view ? view->ReadColumnText(bytes, length) : QString::fromLatin1(bytes, length);
+    ahead.dot = found;
+    ahead.nameHash = viewdetail::EndColumnNameHash(hash, length - found - 1);
+    ahead.nameBytes = bytes + found + 1;
+    ahead.element = child;
 }
 
-// True when the bytes (ASCII) are exactly the characters of text from a
-// position to its end.
-bool IsViewTextTail(const char* bytes, const QString& text, qsizetype from)
+// A flag attribute of a column as the writer writes it ("True", "False")
+// is read from its bytes; any other as ReadAttributeFlag reads it.
+bool ReadViewColumnFlag(const char* value)
 {
-    const QChar* characters = text.constData();
-    qsizetype i = from;
-    for (; *bytes && i < text.size(); ++bytes, ++i) {
-        if (characters[i].unicode() != char16_t(static_cast<unsigned char>(*bytes)))
+    if (value) {
+        if (IsViewNameSpelled(value, "False"))
             return false;
+        if (IsViewNameSpelled(value, "True"))
+            return true;
     }
-    return *bytes == 0 && i == text.size();
+    return ReadAttributeFlag(value, QStringLiteral("False"), true);
 }
 
 // The characters of text from a position to its end, as a text that holds
@@ -587,29 +662,44 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
         Data& data = Own();
         // A picked column's select text ends with the column's own name:
         // read first, it lends the name its characters (one text for both).
-        pugi::xml_node textElement;
-        QString textAhead;
-        qsizetype aheadDot = -1;
+        ViewColumnTextAhead readAhead;
         try {
-            ReadViewColumnTextAhead(element, textElement, textAhead, aheadDot);
+            ReadViewColumnTextAhead(element, parent, readAhead);
         } catch (...) {
-            textAhead = QString();
-            textElement = pugi::xml_node();
+            readAhead = ViewColumnTextAhead();
         }
-        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1);
+        const pugi::xml_node& textElement = readAhead.element;
+        const QString& textAhead = readAhead.text;
+        const qsizetype aheadDot = readAhead.dot;
+        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, readAhead.nameBytes);
+        // A name that holds the characters after the select text's dot is
+        // ASCII letters, digits and "_" within the name's limit (hashed as
+        // they were read): valid unless it begins with a digit or is taken.
+        const QString& readName = data.properties.strColumnName;
+        const bool nameIsTail = !textAhead.isNull() && readName.size() == textAhead.size() - (aheadDot + 1)
+                                && readName.constData() == textAhead.constData() + (aheadDot + 1);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
-                                            : RepairInvalidViewColumnName(data.properties.strColumnName);
+        if (!(parent && nameIsTail && !objectnames::BeginsWithDigit(readName)
+              && !parent->IsDuplicateReadColumnName(readName, readAhead.nameHash)))
+            data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
+                                                : RepairInvalidViewColumnName(data.properties.strColumnName);
         const CView& view = parent ? *parent : ParentViewOrFailure();
-        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
-            if (!name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE")) {
+        // The walk starts at the select text read ahead: only skipped nodes
+        // stand before it.
+        WalkChildElementsFrom(textElement ? textElement : element.first_child(),
+                              [&](const ViewChildName& name, const pugi::xml_node& child) {
+            // The element read ahead is spelled as the writer spells it.
+            const bool ahead = child == textElement;
+            if (!ahead && !name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE")) {
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
                                            child);
                 return true;
             }
-            const bool ahead = child == textElement;
-            data.properties.strComputedValue = ahead ? textAhead : NodeText(child);
+            if (ahead)
+                data.properties.strComputedValue = std::move(readAhead.text);
+            else
+                data.properties.strComputedValue = NodeText(child);
             const QString& text = data.properties.strComputedValue;
             // A plain "alias.column" is its own single reference: its alias
             // is looked up among the sources here, without the parse, when
@@ -628,15 +718,17 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                 if (found >= 0) {
                     data.subColumns.clear();
                     // A number such as 1.5 is no reference.
-                    if (found == 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
+                    if (found >= 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
                         // The list is made to hold its one reference (growing
                         // an empty list costs more than its allocation).
                         data.subColumns.reserve(1);
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         ::udtSubColumn reference;
-                        reference.strAlias = held == alias ? held : alias.toString();
-                        reference.strSourceColumnName = column == data.properties.strColumnName
+                        reference.strAlias = found == 2 ? held : alias.toString();
+                        const QString& ownName = data.properties.strColumnName;
+                        const bool sameCharacters = column.size() == ownName.size() && column.data() == ownName.constData();
+                        reference.strSourceColumnName = sameCharacters || column == ownName
                                                             ? data.properties.strColumnName
                                                             : column.toString();
                         data.subColumns.push_back(std::move(reference));
@@ -684,35 +776,38 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
     }
 }
 
-bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom)
+bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
+                                       const char* nameBytes)
 {
     try {
         Data& data = Own();
         // The three attributes are found in one walk over the element's.
         static const QString names[] = {QStringLiteral("strColumnName"), QStringLiteral("blnUseCustomName"),
                                         QStringLiteral("blnComputedColumn")};
-        static const char* const spelled[] = {"strColumnName", "blnUseCustomName", "blnComputedColumn"};
         const char* values[3];
         // The writer's three attributes, spelled and ordered as it writes
         // them, are each the first of their name: taken as they stand.
         pugi::xml_attribute attribute = element.first_attribute();
         size_t taken = 0;
-        for (; taken < 3 && attribute && std::strcmp(attribute.name(), spelled[taken]) == 0; ++taken) {
-            values[taken] = attribute.value();
+        const auto take = [&](const auto& spelled) {
+            if (!attribute || !IsViewNameSpelled(attribute.name(), spelled))
+                return false;
+            values[taken++] = attribute.value();
             attribute = attribute.next_attribute();
-        }
-        if (taken < 3)
+            return true;
+        };
+        if (!(take("strColumnName") && take("blnUseCustomName") && take("blnComputedColumn")))
             AttributeValues(element, names, values, 3);
         // A name of letters, digits and underscores no longer than a name
         // may be is read as it stands: the same characters of the text read
         // ahead are taken instead.
         if (!nameSource.isNull() && values[0] && nameSource.size() - nameFrom <= objectnames::MaximumNameLength
-            && IsViewTextTail(values[0], nameSource, nameFrom))
+            && std::strcmp(values[0], nameBytes) == 0)
             data.properties.strColumnName = SharedViewTextTail(nameSource, nameFrom);
         else
             data.properties.strColumnName = AttributeText(values[0], QString(), true);
-        data.properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
-        data.properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
+        data.properties.blnUseCustomName = ReadViewColumnFlag(values[1]);
+        data.properties.blnComputedColumn = ReadViewColumnFlag(values[2]);
         if (data.properties.blnComputedColumn)
             data.properties.blnUseCustomName = true;
         return true;

@@ -629,6 +629,44 @@ TEST_F(ViewElementTest, APickedColumnsNameAndSelectTextChangeApart)
     EXPECT_EQ(kept->clsColumn(2)->strComputedValue(), QStringLiteral("o.OrderID"));
 }
 
+// The select texts of a column list read share blocks of characters: each
+// text and each name taken from one stays NUL-ended, and a change to one
+// column leaves the others as read, in memory and in a save.
+TEST_F(ViewElementTest, SelectTextsReadTogetherStayApart)
+{
+    QStringList names;
+    QString columns;
+    for (int i = 0; i < 150; ++i) {
+        names << QStringLiteral("Column_%1_").arg(i) + QString(i % 40, QLatin1Char('x'));
+        columns += ColumnXml(QStringLiteral("strColumnName=\"") + names.back() + QStringLiteral("\""),
+                             QStringLiteral("o.") + names.back());
+    }
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Shared</strRootName>"), TwoSources(), columns));
+    ASSERT_EQ(view->lngColumnCount(), 150);
+    for (int32_t i = 1; i <= 150; ++i) {
+        const udtViewColumnProperties record = view->clsColumn(i)->udtColumnProperties();
+        ASSERT_EQ(record.strColumnName, names[i - 1]);
+        ASSERT_EQ(record.strComputedValue, QStringLiteral("o.") + names[i - 1]);
+        EXPECT_EQ(record.strColumnName.constData()[record.strColumnName.size()], QChar(0)) << i;
+        EXPECT_EQ(record.strComputedValue.constData()[record.strComputedValue.size()], QChar(0)) << i;
+    }
+    udtViewColumnProperties record = view->clsColumn(1)->udtColumnProperties();
+    record.strComputedValue += QStringLiteral(" + o.Code");
+    record.blnComputedColumn = true;
+    ASSERT_TRUE(view->UpdateColumn(names[0], record));
+    QString grown = view->clsColumn(2)->strComputedValue();
+    grown.append(QStringLiteral("_grown"));
+    EXPECT_EQ(view->clsColumn(1)->strComputedValue(), QStringLiteral("o.") + names[0] + QStringLiteral(" + o.Code"));
+    EXPECT_EQ(view->clsColumn(2)->strComputedValue(), QStringLiteral("o.") + names[1]);
+    EXPECT_EQ(view->clsColumn(3)->strComputedValue(), QStringLiteral("o.") + names[2]);
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+    // (The sources are not resolved here: the save leaves them out.)
+    const QString saved = Save(view, 0);
+    for (int i = 1; i < 150; ++i)
+        EXPECT_TRUE(saved.contains(QStringLiteral("<strComputedValue>o.") + names[i] + QStringLiteral("</strComputedValue>")))
+            << i;
+}
+
 TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
 {
     QString sources;
@@ -729,6 +767,73 @@ TEST_F(ViewElementTest, PlainReferencesAreReadAsTheFullParseReadsThem)
             }
         }
     }
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
+// A picked column whose name is the part of its select text after the dot
+// takes that name without the usual tests; the names and flags it ends with
+// are those of the same columns read with a select text that is not a
+// plain alias.column (wrapped in parentheses), which take the usual tests.
+TEST_F(ViewElementTest, PickedColumnNamesAndFlagsReadAsAnyOthers)
+{
+    const QString longName = QString(129, QLatin1Char('a'));
+    struct Case {
+        QString name;   // strColumnName, also the text after the dot
+        QString flags;  // the flag attributes after it
+        QString expectedName;
+        bool custom;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Code"), QStringLiteral("blnUseCustomName=\"False\" blnComputedColumn=\"False\""),
+         QStringLiteral("Code"), false},
+        // Taken in another letter case, and numbered names read before.
+        {QStringLiteral("CODE"), QStringLiteral("blnUseCustomName=\"True\" blnComputedColumn=\"False\""),
+         QStringLiteral("CODE_1"), true},
+        {QStringLiteral("code_1"), QString(), QStringLiteral("code_1_1"), false},
+        // A leading digit and an overlong name are repaired.
+        {QStringLiteral("1Amount"), QString(), QStringLiteral("Amount"), false},
+        {QStringLiteral("2Amount"), QString(), QStringLiteral("Amount_1"), false},
+        {longName, QString(), longName.left(128), false},
+        // Flags in other spellings read as ReadAttributeFlag reads them.
+        {QStringLiteral("A1"), QStringLiteral("blnUseCustomName=\"TRUE\""), QStringLiteral("A1"), true},
+        {QStringLiteral("A2"), QStringLiteral("blnUseCustomName=\"true\""), QStringLiteral("A2"),
+         ReadAttributeFlag("true", QStringLiteral("False"), true)},
+        {QStringLiteral("A4"), QStringLiteral("blnUseCustomName=\"FALSE\""), QStringLiteral("A4"), false},
+        {QStringLiteral("A5"), QStringLiteral("blnComputedColumn=\"True\""), QStringLiteral("A5"), true},
+        {QStringLiteral("A6"), QStringLiteral("blnUseCustomName=\" 1 \""), QStringLiteral("A6"),
+         ReadAttributeFlag(" 1 ", QStringLiteral("False"), true)},
+        // The attributes in another order or spelling.
+        {QStringLiteral("B1"), QStringLiteral("blnComputedColumn=\"False\" blnUseCustomName=\"True\""),
+         QStringLiteral("B1"), true},
+        {QStringLiteral("b1"), QStringLiteral("BLNUSECUSTOMNAME=\"True\""), QStringLiteral("b1_1"), true},
+    };
+    const auto read = [&](bool plain) {
+        QString columns;
+        for (const Case& c : cases) {
+            const QString value = QStringLiteral("o.") + c.name;
+            columns += ColumnXml(QStringLiteral("strColumnName=\"") + c.name + QStringLiteral("\" ") + c.flags,
+                                 plain ? value : QStringLiteral("(") + value + QStringLiteral(")"));
+        }
+        return Load(ViewXml(QStringLiteral("<strRootName>Tail</strRootName>"), TwoSources(), columns));
+    };
+    CView* plain = read(true);
+    CView* wrapped = read(false);
+    ASSERT_EQ(plain->lngColumnCount(), int32_t(cases.size()));
+    ASSERT_EQ(wrapped->lngColumnCount(), int32_t(cases.size()));
+    for (int32_t i = 1; i <= plain->lngColumnCount(); ++i) {
+        const Case& c = cases[size_t(i - 1)];
+        SCOPED_TRACE(c.name.left(20).toStdString() + " " + c.flags.toStdString());
+        const udtViewColumnProperties record = plain->clsColumn(i)->udtColumnProperties();
+        EXPECT_EQ(record.strColumnName, c.expectedName);
+        EXPECT_EQ(record.strColumnName, wrapped->clsColumn(i)->udtColumnProperties().strColumnName);
+        EXPECT_EQ(record.blnUseCustomName, c.custom);
+        EXPECT_FALSE(record.blnComputedColumn);
+        EXPECT_EQ(References(plain->clsColumn(i)), QStringLiteral("o.") + c.name);
+    }
+    // The list read answers the duplicate test as the walk over it does.
+    EXPECT_TRUE(plain->IsDuplicateColumnName(QStringLiteral("code"), 0));
+    EXPECT_TRUE(plain->IsDuplicateColumnName(QStringLiteral("AMOUNT_1"), 0));
+    EXPECT_FALSE(plain->IsDuplicateColumnName(QStringLiteral("1Amount"), 0));
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
