@@ -380,6 +380,14 @@ QString RepairSingleLineFeedCharacters(const QString& text)
     try {
         if (text.isEmpty())
             return text;
+        // A text in which every LF already follows a CR (the writers' line
+        // ends) is its own answer: the pattern engine is left out.
+        const QChar* characters = text.constData();
+        bool bareLineFeed = false;
+        for (qsizetype i = 0; i < text.size() && !bareLineFeed; ++i)
+            bareLineFeed = characters[i] == u'\n' && (i == 0 || characters[i - 1] != u'\r');
+        if (!bareLineFeed)
+            return text;
         std::unique_ptr<CRegExp> regExp;
         InitializeRegularExpression(regExp, QStringLiteral("[\\f\\r]?\\n"), true, true, true,
                                     true, false);

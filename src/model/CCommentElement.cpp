@@ -78,43 +78,6 @@ void CComment::SaveCommentText(pugi::xml_node element, const QString& indentatio
 
 namespace {
 
-// RepairSingleLineFeedCharacters(text): a text in which every LF already
-// follows a CR (a text without line breaks among them) is its own answer,
-// and the pattern engine is left out.
-QString CommentTextWithRepairedLineFeeds(const QString& text)
-{
-    const QChar* characters = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (characters[i] == u'\n' && (i == 0 || characters[i - 1] != u'\r'))
-            return RepairSingleLineFeedCharacters(text);
-    }
-    return text;
-}
-
-// ReadInt32Attribute's answer for an attribute's bytes with the default "0":
-// a number as the writer writes it (an optional minus and one to nine
-// digits) is read from the bytes; any other text takes the strict read of
-// the text, which raises as it does.
-int32_t ReadCommentNumber(const char* value)
-{
-    if (!value)
-        return 0;
-    const char* digit = value;
-    const bool negative = *digit == '-';
-    if (negative)
-        ++digit;
-    int32_t number = 0;
-    int32_t digits = 0;
-    while (digits < 9 && *digit >= '0' && *digit <= '9') {
-        number = number * 10 + (*digit - '0');
-        ++digit;
-        ++digits;
-    }
-    if (digits > 0 && *digit == '\0')
-        return negative ? -number : number;
-    return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
-}
-
 // The attributes of a comment's Display element, found in one walk.
 const QString CommentDisplayAttributeNames[] = {QStringLiteral("blnDisplay"), QStringLiteral("lngTop"),
                                                 QStringLiteral("lngLeft")};
@@ -137,7 +100,7 @@ bool CComment::LoadCommentFromXMLNode(pugi::xml_node element)
             if (name == "STRCOMMENTTITLE")
                 setStrCommentTitle(NodeText(child));
             else if (name == "STRCOMMENTTEXT")
-                setClsColumn(CommentTextWithRepairedLineFeeds(NodeText(child)));
+                setClsColumn(RepairSingleLineFeedCharacters(NodeText(child)));
             else if (name == "DISPLAY")
                 LoadDisplayProperties(child);
             else
@@ -177,8 +140,8 @@ void CComment::LoadDisplayProperties(const pugi::xml_node& element)
         }
         m_properties.blnDisplay = display;
         // Signed and strict: a minus sign is kept, anything else refused.
-        m_properties.lngTop = ReadCommentNumber(values[1]);
-        m_properties.lngLeft = ReadCommentNumber(values[2]);
+        m_properties.lngTop = ReadInt32AttributeValue(values[1]);
+        m_properties.lngLeft = ReadInt32AttributeValue(values[2]);
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::LoadDisplayProperties"));
     }

@@ -19,30 +19,6 @@ bool IsValidOrientation(int32_t orientation)
     return orientation >= enuOrientationWest && orientation <= enuOrientationSouth;
 }
 
-// ReadInt32Attribute's answer for an attribute's bytes with the default "0":
-// a number as the writer writes it (an optional minus and one to nine
-// digits) is read from the bytes; any other text, and a missing attribute,
-// takes the strict read of the text, which raises as it does.
-int32_t ReadDrawingNumber(const char* value)
-{
-    if (!value)
-        return 0;
-    const char* digit = value;
-    const bool negative = *digit == '-';
-    if (negative)
-        ++digit;
-    int32_t number = 0;
-    int32_t digits = 0;
-    while (digits < 9 && *digit >= '0' && *digit <= '9') {
-        number = number * 10 + (*digit - '0');
-        ++digit;
-        ++digits;
-    }
-    if (digits > 0 && *digit == '\0')
-        return negative ? -number : number;
-    return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
-}
-
 // The attributes of an end point and of a line segment, each found in one
 // walk over the element's attributes.
 const QString DrawingEndPointAttributeNames[] = {QStringLiteral("lngTop"), QStringLiteral("lngLeft"),
@@ -486,9 +462,9 @@ bool CForeignKeyDrawing::LoadEndPointProperties(const pugi::xml_node& endPointsN
             slot = std::make_unique<CForeignKeyEndPoint>();
             const char* values[3] = {};
             AttributeValues(child, DrawingEndPointAttributeNames, values, 3);
-            const int32_t top = ReadDrawingNumber(values[0]);
-            const int32_t left = ReadDrawingNumber(values[1]);
-            const int32_t orientation = ReadDrawingNumber(values[2]);
+            const int32_t top = ReadInt32AttributeValue(values[0]);
+            const int32_t left = ReadInt32AttributeValue(values[1]);
+            const int32_t orientation = ReadInt32AttributeValue(values[2]);
             if (!IsValidOrientation(orientation)) {
                 if (!m_blnInvalidLayout)
                     m_strInvalidLayout = QString::number(orientation);
@@ -530,10 +506,10 @@ bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSeg
             line = ::udtForeignKeyLine();
             const char* values[4] = {};
             AttributeValues(child, DrawingLineSegmentAttributeNames, values, 4);
-            line.lngTop = ReadDrawingNumber(values[0]);
-            line.lngLeft = ReadDrawingNumber(values[1]);
-            line.lngLength = ReadDrawingNumber(values[2]);
-            line.enuLineType = ReadDrawingNumber(values[3]);
+            line.lngTop = ReadInt32AttributeValue(values[0]);
+            line.lngLeft = ReadInt32AttributeValue(values[1]);
+            line.lngLength = ReadInt32AttributeValue(values[2]);
+            line.enuLineType = ReadInt32AttributeValue(values[3]);
         }
         return true;
     } catch (...) {

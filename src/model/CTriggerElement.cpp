@@ -97,19 +97,6 @@ bool CTrigger::SaveTriggerProperties(pugi::xml_node element, const QString& inde
 
 namespace {
 
-// RepairSingleLineFeedCharacters(text): a text in which every LF already
-// follows a CR (the writer's line ends) is its own answer, and the pattern
-// engine is left out.
-QString TriggerTextWithRepairedLineFeeds(const QString& text)
-{
-    const QChar* characters = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (characters[i] == u'\n' && (i == 0 || characters[i - 1] != u'\r'))
-            return RepairSingleLineFeedCharacters(text);
-    }
-    return text;
-}
-
 // The attributes the trigger's reader takes, found in one walk.
 enum TriggerAttribute { TriggerRootName, TriggerParentRootName, TriggerParentType, TriggerUseCustomName,
                         TriggerPrefix, TriggerSuffix, TriggerAttributeCount };
@@ -208,7 +195,7 @@ bool CTrigger::LoadTriggerProperties(const pugi::xml_node& element, ::udtTrigger
             else if (name == "BLNDELETE")
                 remove = ReadElementFlag(NodeText(child));
             else if (name == "STRTRIGGERSQL")
-                record.strTriggerSQL = TriggerTextWithRepairedLineFeeds(NodeText(child));
+                record.strTriggerSQL = RepairSingleLineFeedCharacters(NodeText(child));
             else
                 ReportUnknownNode(QStringLiteral("CTrigger::LoadTriggerProperties"), strTriggerName(), child);
         }

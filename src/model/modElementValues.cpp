@@ -11,6 +11,26 @@ int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, c
     return ReadStrictInt32(GetAttribute(element, name, defaultText, false));
 }
 
+int32_t ReadInt32AttributeValue(const char* value)
+{
+    if (!value)
+        return 0;
+    const char* digit = value;
+    const bool negative = *digit == '-';
+    if (negative)
+        ++digit;
+    int32_t number = 0;
+    int32_t digits = 0;
+    while (digits < 9 && *digit >= '0' && *digit <= '9') {
+        number = number * 10 + (*digit - '0');
+        ++digit;
+        ++digits;
+    }
+    if (digits > 0 && *digit == '\0')
+        return negative ? -number : number;
+    return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
+}
+
 bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value)
 {
     try {

@@ -17,6 +17,11 @@
 // Reads a number attribute as ReadStrictInt32 does (the default text when
 // absent; the text as written, not cleaned). Raises as ReadStrictInt32.
 int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, const QString& defaultText);
+// ReadInt32Attribute's answer, with the default "0", for an attribute's bytes
+// (nullptr when it is missing): a number as the writers write it (an
+// optional minus and one to nine digits) is read from the bytes; any other
+// text takes the strict read, which raises as it does.
+int32_t ReadInt32AttributeValue(const char* value);
 
 bool ReadFlagAttribute(const pugi::xml_node& element, const QString& name, const QString& defaultText, bool& value);
 // Writes the failure line of a flag attribute ReadFlagAttribute refused:
