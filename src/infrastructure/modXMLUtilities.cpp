@@ -1829,8 +1829,12 @@ private:
                     continue;
                 }
             }
-            if (child.type() == pugi::node_element && IsHolder(child.internal_object()) && child.first_child()
-                && *child.name() != 0 && *child.value() == 0) {
+            const pugi::xml_node_type type = child.type();
+            if (type == pugi::node_pcdata) {
+                // The indentation and line ends around the runs.
+                Escaped(child.value(), 2);
+            } else if (type == pugi::node_element && IsHolder(child.internal_object()) && child.first_child()
+                       && *child.name() != 0 && *child.value() == 0) {
                 Element(child);
             } else {
                 child.print(m_out, "\t", kFormatOptions, pugi::encoding_utf8);
@@ -1851,7 +1855,7 @@ private:
             m_out.write(" ", 1);
             m_out.write(attribute.name(), std::strlen(attribute.name()));
             m_out.write("=\"", 2);
-            AttributeValue(attribute.value());
+            Escaped(attribute.value(), 1);
             m_out.write("\"", 1);
         }
         m_out.write(">", 1);
@@ -1861,13 +1865,15 @@ private:
         m_out.write(">", 1);
     }
 
-    void AttributeValue(const char* value)
+    // A text as pugixml escapes it: an attribute value (mask 1) or element
+    // text (mask 2), as kEscapeTable marks the characters.
+    void Escaped(const char* value, unsigned char mask)
     {
         const char* plain = value;
         const char* c = value;
         for (;; ++c) {
             const auto byte = static_cast<unsigned char>(*c);
-            if (byte >= 0x80 || (kEscapeTable[byte] & 1) == 0)
+            if (byte >= 0x80 || (kEscapeTable[byte] & mask) == 0)
                 continue;
             if (c > plain)
                 m_out.write(plain, size_t(c - plain));
