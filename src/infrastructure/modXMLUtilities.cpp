@@ -82,9 +82,17 @@ public:
     {
         // The buffer grows by doubling: appending alone may reallocate to
         // the exact size every time, which costs the square of the size.
+        // The capacities are the first one doubled, whatever the size of a
+        // write: a large block's size decides where glibc puts the
+        // process's later large blocks (a block over 32 MB given back leaves
+        // them on fresh memory).
         const qsizetype needed = bytes.size() + static_cast<qsizetype>(size);
-        if (needed > bytes.capacity())
-            Reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
+        if (needed > bytes.capacity()) {
+            qsizetype capacity = bytes.capacity() > 0 ? 2 * bytes.capacity() : needed;
+            while (capacity < needed)
+                capacity *= 2;
+            Reserve(capacity);
+        }
         bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     QByteArray bytes;
@@ -171,9 +179,19 @@ public:
     }
 
 private:
-    // The size of pugixml's own pages: blocks given back serve the pages of
-    // the next document, and its pages serve these blocks.
-    static constexpr size_t BlockBytes = size_t(36) << 10;
+    // Large pages of their own, kept from one document for the next (up to
+    // KeptBlocks, 32 MB, for the life of the process; guarded by
+    // ActiveMutex): they take none of the kept blocks pugixml's tree stands
+    // in beside them, and a later save touches no fresh memory for them.
+    static constexpr size_t BlockBytes = largepages::LargePageSize;
+    static constexpr size_t KeptBlocks = 16;
+    static std::vector<char*>& SpareBlocks()
+    {
+        static std::vector<char*>* const spares = new std::vector<char*>;
+        return *spares;
+    }
+    static char* TakeBlock();
+    static void GiveBack(char* block) noexcept;
 
     // The documents keeping their runs now, on any thread.
     static std::vector<XMLWrittenRuns*>& Active()
@@ -195,7 +213,7 @@ private:
 
     const pugi::xml_node_struct* m_root;
     std::vector<Run> m_runs;
-    std::vector<char*> m_blocks;   // from the kept XML memory, BlockBytes each
+    std::vector<char*> m_blocks;   // BlockBytes each
     size_t m_size = 0;             // the bytes kept in them
 };
 
@@ -1699,7 +1717,40 @@ XMLWrittenRuns::~XMLWrittenRuns()
         ActiveCount().store(active.size(), std::memory_order_relaxed);
     }
     for (char* block : m_blocks)
-        xmlmemory::Deallocate(block);
+        GiveBack(block);
+}
+
+char* XMLWrittenRuns::TakeBlock()
+{
+    {
+        const std::lock_guard<std::mutex> lock(ActiveMutex());
+        std::vector<char*>& spares = SpareBlocks();
+        if (!spares.empty()) {
+            char* block = spares.back();
+            spares.pop_back();
+            return block;
+        }
+    }
+    auto* block = static_cast<char*>(largepages::Map(BlockBytes));
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void XMLWrittenRuns::GiveBack(char* block) noexcept
+{
+    try {
+        const std::lock_guard<std::mutex> lock(ActiveMutex());
+        std::vector<char*>& spares = SpareBlocks();
+        if (spares.size() < KeptBlocks) {
+            spares.reserve(KeptBlocks);
+            spares.push_back(block);
+            return;
+        }
+    } catch (...) {
+        // Not kept: given back below.
+    }
+    largepages::Unmap(block, BlockBytes);
 }
 
 void XMLWrittenRuns::Append(const char* bytes, size_t size)
@@ -1709,9 +1760,7 @@ void XMLWrittenRuns::Append(const char* bytes, size_t size)
         if (offset == 0 && m_size / BlockBytes == m_blocks.size()) {
             if (m_blocks.size() == m_blocks.capacity())
                 m_blocks.reserve(std::max<size_t>(64, 2 * m_blocks.size()));
-            auto* block = static_cast<char*>(xmlmemory::Allocate(BlockBytes));
-            if (!block)
-                throw std::bad_alloc();
+            char* block = TakeBlock();
             m_blocks.push_back(block);
         }
         const size_t part = std::min(size, BlockBytes - offset);
@@ -1765,6 +1814,10 @@ void XMLWrittenRuns::Keep(const pugi::xml_node& parent, const pugi::xml_node& be
 // pugixml.
 namespace {
 
+// The first write of pugixml's serialisation of a large document (its
+// buffer, less room for a character's bytes).
+constexpr qsizetype kPugixmlWriteBytes = 2047;
+
 class WrittenRunsWriter {
     using Run = XMLWrittenRuns::Run;
 
@@ -1783,6 +1836,10 @@ public:
             for (pugi::xml_node node(const_cast<pugi::xml_node_struct*>(run.parent)); node; node = node.parent())
                 m_holders.push_back(node.internal_object());
         }
+        // The output grows through the capacities it has when pugixml
+        // serialises the document: the last one decides where glibc puts
+        // the process's later large blocks.
+        m_out.bytes.reserve(kPugixmlWriteBytes);
         std::sort(m_starts.begin(), m_starts.end());
         std::sort(m_holders.begin(), m_holders.end());
         m_holders.erase(std::unique(m_holders.begin(), m_holders.end()), m_holders.end());
