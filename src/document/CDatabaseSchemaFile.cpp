@@ -266,6 +266,9 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
             m_udtDatabaseSchemaProperties.dtmLastModified = CurrentDocumentTime();
             XMLDocument document;
             InitializeXMLDocumentForSchema(document);
+            // This save alone builds and serialises the tree: the element
+            // runs' bytes are copied, not serialised again.
+            document.KeepWrittenRuns();
             pugi::xml_node root = document.doc().document_element();
             // Each part is written only when every part before it was.
             const std::array<std::function<bool()>, 4> sections = {

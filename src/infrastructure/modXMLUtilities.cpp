@@ -8,10 +8,15 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -78,9 +83,17 @@ public:
     {
         // The buffer grows by doubling: appending alone may reallocate to
         // the exact size every time, which costs the square of the size.
+        // The capacities are the first one doubled, whatever the size of a
+        // write: a large block's size decides where glibc puts the
+        // process's later large blocks (a block over 32 MB given back leaves
+        // them on fresh memory).
         const qsizetype needed = bytes.size() + static_cast<qsizetype>(size);
-        if (needed > bytes.capacity())
-            Reserve(std::max<qsizetype>(needed, 2 * bytes.capacity()));
+        if (needed > bytes.capacity()) {
+            qsizetype capacity = bytes.capacity() > 0 ? 2 * bytes.capacity() : needed;
+            while (capacity < needed)
+                capacity *= 2;
+            Reserve(capacity);
+        }
         bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     QByteArray bytes;
@@ -93,6 +106,119 @@ private:
             PopulateWrittenPages(bytes.data() + bytes.size(), size_t(bytes.capacity() - bytes.size()));
     }
 };
+
+} // namespace
+
+// ---- Bytes of written runs -------------------------------------------------
+
+// The bytes of the runs flushed into one document (XMLDocument::
+// KeepWrittenRuns), with the nodes they were parsed to: the document's
+// serialisation copies a run's bytes where its nodes stand. The bytes are
+// exactly pugixml's serialisation of those nodes: the run writes each
+// character as pugixml escapes it (control characters, "&", "<", and ">" in
+// texts or '"' in attribute values), an element without content as
+// "<name/>", one whose content writes nothing as "<name></name>", a comment
+// as "<!--" value "-->". A run's text after its last element or comment is
+// left out: later text joins it, so it is serialised as it stands. The
+// document's owner changes no node of a run after its flush (Debug builds
+// check every serialisation against pugixml's); a run flushed into a node
+// of another run, or one whose first node is gone, is found missing and the
+// whole document is serialised by pugixml.
+class XMLWrittenRuns {
+public:
+    explicit XMLWrittenRuns(pugi::xml_document& document);
+    ~XMLWrittenRuns();
+    XMLWrittenRuns(const XMLWrittenRuns&) = delete;
+    XMLWrittenRuns& operator=(const XMLWrittenRuns&) = delete;
+
+    // The runs kept for the document of a node, or nullptr.
+    static XMLWrittenRuns* Of(const pugi::xml_node& node) noexcept
+    {
+        if (ActiveCount().load(std::memory_order_relaxed) == 0)
+            return nullptr;
+        try {
+            const pugi::xml_node_struct* root = node.root().internal_object();
+            const std::lock_guard<std::mutex> lock(ActiveMutex());
+            for (XMLWrittenRuns* runs : Active()) {
+                if (runs->m_root == root)
+                    return runs;
+            }
+        } catch (...) {
+            // Not found: the run is serialised from its nodes.
+        }
+        return nullptr;
+    }
+    // Keeps the run just parsed under parent after the node before (null:
+    // the run is the parent's first content). A run that cannot be kept is
+    // serialised from its nodes.
+    void Keep(const pugi::xml_node& parent, const pugi::xml_node& before, const char* bytes, size_t size) noexcept;
+    bool empty() const { return m_runs.empty(); }
+    // The document's bytes, as Serialise gives them, and the count of runs
+    // copied; false when a run was not found where it stands (its place is
+    // inside another run's nodes, or gone): the caller then serialises the
+    // tree.
+    bool Serialise(const pugi::xml_document& document, QByteArray& bytes, size_t& copied) const;
+
+    struct Run {
+        const pugi::xml_node_struct* parent;
+        const pugi::xml_node_struct* first;
+        const pugi::xml_node_struct* last;
+        size_t start;   // in the bytes kept, one block after another
+        size_t size;
+    };
+    // The kept bytes from start on, block by block, to write(bytes, size).
+    template <typename Write>
+    void ForEachPart(size_t start, size_t size, Write write) const
+    {
+        while (size > 0) {
+            const size_t offset = start % BlockBytes;
+            const size_t part = std::min(size, BlockBytes - offset);
+            write(m_blocks[start / BlockBytes] + offset, part);
+            start += part;
+            size -= part;
+        }
+    }
+
+private:
+    // Large pages of their own, kept from one document for the next (up to
+    // KeptBlocks, 32 MB, for the life of the process; guarded by
+    // ActiveMutex): they take none of the kept blocks pugixml's tree stands
+    // in beside them, and a later save touches no fresh memory for them.
+    static constexpr size_t BlockBytes = largepages::LargePageSize;
+    static constexpr size_t KeptBlocks = 16;
+    static std::vector<char*>& SpareBlocks()
+    {
+        static std::vector<char*>* const spares = new std::vector<char*>;
+        return *spares;
+    }
+    static char* TakeBlock();
+    static void GiveBack(char* block) noexcept;
+
+    // The documents keeping their runs now, on any thread.
+    static std::vector<XMLWrittenRuns*>& Active()
+    {
+        static std::vector<XMLWrittenRuns*>* const active = new std::vector<XMLWrittenRuns*>;
+        return *active;
+    }
+    static std::mutex& ActiveMutex()
+    {
+        static std::mutex* const mutex = new std::mutex;
+        return *mutex;
+    }
+    static std::atomic<size_t>& ActiveCount()
+    {
+        static std::atomic<size_t> count{0};
+        return count;
+    }
+    void Append(const char* bytes, size_t size);
+
+    const pugi::xml_node_struct* m_root;
+    std::vector<Run> m_runs;
+    std::vector<char*> m_blocks;   // BlockBytes each
+    size_t m_size = 0;             // the bytes kept in them
+};
+
+namespace {
 
 // IsSameText mode 1 of an attribute's name and the name; names of ASCII
 // characters alone are compared in place.
@@ -518,8 +644,12 @@ QByteArray Serialise(const pugi::xml_document& doc)
 
 // ---- XMLDocument -----------------------------------------------------------
 
+XMLDocument::XMLDocument() = default;
+XMLDocument::~XMLDocument() = default;
+
 bool XMLDocument::Load(const QString& path)
 {
+    m_runs.reset();
     // A file that cannot be read leaves no document and says why.
     const auto fail = [this, &path](pugi::xml_parse_status status, const QString& reason) {
         m_doc.reset();
@@ -550,6 +680,7 @@ bool XMLDocument::Load(const QString& path)
 
 bool XMLDocument::LoadXML(const QString& text)
 {
+    m_runs.reset();
     // A text is already decoded: whatever its declaration names, read UTF-8.
     m_parseError = XMLParseError();
     return ParseBytes(m_doc, text.toUtf8(), m_parseError, pugi::encoding_utf8);
@@ -557,6 +688,7 @@ bool XMLDocument::LoadXML(const QString& text)
 
 bool XMLDocument::LoadBytes(const QByteArray& bytes, const QString& url)
 {
+    m_runs.reset();
     m_parseError = XMLParseError();
     m_parseError.url = url;
     if (ParseBytes(m_doc, bytes, m_parseError))
@@ -574,7 +706,36 @@ bool XMLDocument::LoadXMLWithoutWhiteSpace(const QString& text)
 
 QByteArray XMLDocument::ToBytes() const
 {
+    size_t copiedRuns = 0;
+    return ToBytes(copiedRuns);
+}
+
+QByteArray XMLDocument::ToBytes(size_t& copiedRuns) const
+{
+    copiedRuns = 0;
+    QByteArray bytes;
+    if (m_runs && !m_runs->empty() && m_runs->Serialise(m_doc, bytes, copiedRuns)) {
+#if !defined(NDEBUG)
+        // Every save of the test build checks the copied runs.
+        if (bytes != Serialise(m_doc)) {
+            std::fprintf(stderr, "XMLDocument::ToBytes: the written runs differ from their nodes\n");
+            std::abort();
+        }
+#endif
+        return bytes;
+    }
+    copiedRuns = 0;
     return Serialise(m_doc);
+}
+
+void XMLDocument::KeepWrittenRuns()
+{
+    try {
+        m_runs = std::make_unique<XMLWrittenRuns>(m_doc);
+    } catch (...) {
+        // Nothing kept: the document is serialised from its nodes.
+        m_runs.reset();
+    }
 }
 
 QString XMLDocument::ToString() const
@@ -589,6 +750,7 @@ bool XMLDocument::Save(const QString& path) const
 
 void XMLDocument::Clear()
 {
+    m_runs.reset();
     m_doc.reset();
     m_parseError = XMLParseError();
 }
@@ -1555,6 +1717,8 @@ bool XMLFragment::Flush()
                 std::sort(m_emptyTextElements.begin(), m_emptyTextElements.end());
                 AddEmptyTexts(last ? last.next_sibling() : m_parent.first_child(), m_emptyTextElements);
             }
+            if (XMLWrittenRuns* runs = XMLWrittenRuns::Of(m_parent))
+                runs->Keep(m_parent, last, m_buffer.get(), m_size);
         }
         Reset();
         return true;
@@ -1563,6 +1727,267 @@ bool XMLFragment::Flush()
         ReportFailure(QStringLiteral("modXMLUtilities::XMLFragment::Flush"));
         return false;
     }
+}
+
+// ---- Bytes of written runs -------------------------------------------------
+
+XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document)
+    : m_root(document.internal_object())
+{
+    const std::lock_guard<std::mutex> lock(ActiveMutex());
+    Active().push_back(this);
+    ActiveCount().store(Active().size(), std::memory_order_relaxed);
+}
+
+XMLWrittenRuns::~XMLWrittenRuns()
+{
+    {
+        const std::lock_guard<std::mutex> lock(ActiveMutex());
+        std::vector<XMLWrittenRuns*>& active = Active();
+        active.erase(std::remove(active.begin(), active.end(), this), active.end());
+        ActiveCount().store(active.size(), std::memory_order_relaxed);
+    }
+    for (char* block : m_blocks)
+        GiveBack(block);
+}
+
+char* XMLWrittenRuns::TakeBlock()
+{
+    {
+        const std::lock_guard<std::mutex> lock(ActiveMutex());
+        std::vector<char*>& spares = SpareBlocks();
+        if (!spares.empty()) {
+            char* block = spares.back();
+            spares.pop_back();
+            return block;
+        }
+    }
+    auto* block = static_cast<char*>(largepages::Map(BlockBytes));
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void XMLWrittenRuns::GiveBack(char* block) noexcept
+{
+    try {
+        const std::lock_guard<std::mutex> lock(ActiveMutex());
+        std::vector<char*>& spares = SpareBlocks();
+        if (spares.size() < KeptBlocks) {
+            spares.reserve(KeptBlocks);
+            spares.push_back(block);
+            return;
+        }
+    } catch (...) {
+        // Not kept: given back below.
+    }
+    largepages::Unmap(block, BlockBytes);
+}
+
+void XMLWrittenRuns::Append(const char* bytes, size_t size)
+{
+    while (size > 0) {
+        const size_t offset = m_size % BlockBytes;
+        if (offset == 0 && m_size / BlockBytes == m_blocks.size()) {
+            if (m_blocks.size() == m_blocks.capacity())
+                m_blocks.reserve(std::max<size_t>(64, 2 * m_blocks.size()));
+            char* block = TakeBlock();
+            m_blocks.push_back(block);
+        }
+        const size_t part = std::min(size, BlockBytes - offset);
+        std::memcpy(m_blocks[m_size / BlockBytes] + offset, bytes, part);
+        m_size += part;
+        bytes += part;
+        size -= part;
+    }
+}
+
+void XMLWrittenRuns::Keep(const pugi::xml_node& parent, const pugi::xml_node& before, const char* bytes,
+                          size_t size) noexcept
+{
+    try {
+        // The run's bytes end with its last element or comment, or with the
+        // text after it; that text is the parent's last node.
+        size_t kept = size;
+        while (kept > 0 && bytes[kept - 1] != '>')
+            --kept;
+        if (kept == 0)
+            return;
+        const pugi::xml_node first = before ? before.next_sibling() : parent.first_child();
+        pugi::xml_node last = parent.last_child();
+        if (kept < size) {
+            if (last.type() != pugi::node_pcdata)
+                return;
+            last = last.previous_sibling();
+        }
+        if (!first || !last)
+            return;
+        if (m_runs.size() == m_runs.capacity())
+            m_runs.reserve(std::max<size_t>(64, 2 * m_runs.size()));
+        const size_t start = m_size;
+        try {
+            Append(bytes, kept);
+        } catch (...) {
+            // The blocks end where the kept bytes did.
+            m_size = start;
+            throw;
+        }
+        m_runs.push_back(Run{parent.internal_object(), first.internal_object(), last.internal_object(), start, kept});
+    } catch (...) {
+        // Not kept: the run's nodes are serialised as they stand.
+    }
+}
+
+// The document's serialisation, a kept run's bytes copied where its first
+// node stands under its parent (the run's nodes are not read: nodes visited
+// in a large document's tree are cache misses), the elements holding runs
+// written as pugixml writes their tags, and every other node serialised by
+// pugixml.
+namespace {
+
+// The first write of pugixml's serialisation of a large document (its
+// buffer, less room for a character's bytes).
+constexpr qsizetype kPugixmlWriteBytes = 2047;
+
+class WrittenRunsWriter {
+    using Run = XMLWrittenRuns::Run;
+
+public:
+    WrittenRunsWriter(const XMLWrittenRuns& kept, const std::vector<Run>& runs)
+        : m_kept(kept)
+        , m_runs(runs)
+    {
+        m_starts.reserve(runs.size());
+        const pugi::xml_node_struct* lastParent = nullptr;
+        for (const Run& run : runs) {
+            m_starts.emplace_back(run.first, &run);
+            if (run.parent == lastParent)
+                continue;
+            lastParent = run.parent;
+            for (pugi::xml_node node(const_cast<pugi::xml_node_struct*>(run.parent)); node; node = node.parent())
+                m_holders.push_back(node.internal_object());
+        }
+        // The output grows through the capacities it has when pugixml
+        // serialises the document: the last one decides where glibc puts
+        // the process's later large blocks.
+        m_out.bytes.reserve(kPugixmlWriteBytes);
+        std::sort(m_starts.begin(), m_starts.end());
+        std::sort(m_holders.begin(), m_holders.end());
+        m_holders.erase(std::unique(m_holders.begin(), m_holders.end()), m_holders.end());
+    }
+
+    // False when a run was not reached where it stands (its place is inside
+    // another run's nodes, or gone).
+    bool Write(const pugi::xml_document& document, QByteArray& bytes, size_t& copied)
+    {
+        Children(document);
+        if (m_reached != m_runs.size())
+            return false;
+        bytes = std::move(m_out.bytes);
+        copied = m_copied;
+        return true;
+    }
+
+private:
+    const Run* StartingAt(const pugi::xml_node_struct* node) const
+    {
+        const auto found = std::lower_bound(m_starts.begin(), m_starts.end(), node,
+                                            [](const auto& start, const pugi::xml_node_struct* key) {
+                                                return std::less<const pugi::xml_node_struct*>()(start.first, key);
+                                            });
+        return found != m_starts.end() && found->first == node ? found->second : nullptr;
+    }
+
+    bool IsHolder(const pugi::xml_node_struct* node) const
+    {
+        return std::binary_search(m_holders.begin(), m_holders.end(), node);
+    }
+
+    void Children(const pugi::xml_node& parent)
+    {
+        pugi::xml_node child = parent.first_child();
+        while (child) {
+            if (const Run* run = StartingAt(child.internal_object())) {
+                ++m_reached;
+                if (parent.internal_object() == run->parent) {
+                    ++m_copied;
+                    m_kept.ForEachPart(run->start, run->size,
+                                       [this](const char* bytes, size_t size) { m_out.write(bytes, size); });
+                    child = pugi::xml_node(const_cast<pugi::xml_node_struct*>(run->last)).next_sibling();
+                    continue;
+                }
+            }
+            const pugi::xml_node_type type = child.type();
+            if (type == pugi::node_pcdata) {
+                // The indentation and line ends around the runs.
+                Escaped(child.value(), 2);
+            } else if (type == pugi::node_element && IsHolder(child.internal_object()) && child.first_child()
+                       && *child.name() != 0 && *child.value() == 0) {
+                Element(child);
+            } else {
+                child.print(m_out, "\t", kFormatOptions, pugi::encoding_utf8);
+            }
+            child = child.next_sibling();
+        }
+    }
+
+    // An element with content, as pugixml writes it.
+    void Element(const pugi::xml_node& element)
+    {
+        const char* name = element.name();
+        const size_t nameLength = std::strlen(name);
+        m_out.write("<", 1);
+        m_out.write(name, nameLength);
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            m_out.write(" ", 1);
+            m_out.write(attribute.name(), std::strlen(attribute.name()));
+            m_out.write("=\"", 2);
+            Escaped(attribute.value(), 1);
+            m_out.write("\"", 1);
+        }
+        m_out.write(">", 1);
+        Children(element);
+        m_out.write("</", 2);
+        m_out.write(name, nameLength);
+        m_out.write(">", 1);
+    }
+
+    // A text as pugixml escapes it: an attribute value (mask 1) or element
+    // text (mask 2), as kEscapeTable marks the characters.
+    void Escaped(const char* value, unsigned char mask)
+    {
+        const char* plain = value;
+        const char* c = value;
+        for (;; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            if (byte >= 0x80 || (kEscapeTable[byte] & mask) == 0)
+                continue;
+            if (c > plain)
+                m_out.write(plain, size_t(c - plain));
+            if (byte == 0)
+                return;
+            char escaped[kLongestEscape];
+            m_out.write(escaped, size_t(WriteEscape(escaped, byte) - escaped));
+            plain = c + 1;
+        }
+    }
+
+    const XMLWrittenRuns& m_kept;
+    const std::vector<Run>& m_runs;
+    std::vector<std::pair<const pugi::xml_node_struct*, const Run*>> m_starts;
+    std::vector<const pugi::xml_node_struct*> m_holders;
+    size_t m_reached = 0;
+    size_t m_copied = 0;
+    ByteWriter m_out;
+};
+
+} // namespace
+
+bool XMLWrittenRuns::Serialise(const pugi::xml_document& document, QByteArray& bytes, size_t& copied) const
+{
+    WrittenRunsWriter writer(*this, m_runs);
+    return writer.Write(document, bytes, copied);
 }
 
 // ---- Reading ---------------------------------------------------------------

@@ -24,9 +24,12 @@ struct XMLParseError {
     QString srcText;         // the source line of the error
 };
 
+class XMLWrittenRuns;
+
 class XMLDocument {
 public:
-    XMLDocument() = default;
+    XMLDocument();
+    ~XMLDocument();
     XMLDocument(const XMLDocument&) = delete;
     XMLDocument& operator=(const XMLDocument&) = delete;
 
@@ -49,6 +52,19 @@ public:
 
     // The document exactly as built (no added whitespace), UTF-8.
     QByteArray ToBytes() const;
+    // Keeps the bytes of every run (XMLFragment) flushed into this document
+    // from now on, so that ToBytes copies them where their nodes stand
+    // instead of serialising those nodes again; the bytes come out the
+    // same. Only for the caller that builds the document and serialises it
+    // without changing, moving or removing a run's nodes in between (text
+    // added after a run, joined to its last text or not, is fine; so is a
+    // run into a node of its own). When a run was flushed into a node of
+    // another run, or its first node is gone, the document is serialised by
+    // pugixml alone. Clear and every load stop keeping them.
+    void KeepWrittenRuns();
+    // ToBytes, with the count of the kept runs it copied (0 when the tree
+    // was serialised by pugixml alone).
+    QByteArray ToBytes(size_t& copiedRuns) const;
     QString ToString() const;
     // Writes the document atomically: a failed save leaves an existing file
     // untouched.
@@ -59,6 +75,7 @@ public:
 private:
     pugi::xml_document m_doc;
     XMLParseError m_parseError;
+    std::unique_ptr<XMLWrittenRuns> m_runs;   // while KeepWrittenRuns holds
 };
 
 // Conversions between pugixml's UTF-8 and our texts.

@@ -83,27 +83,15 @@ QString WithNul(const QString& before, const QString& after)
     return before + QChar(u'\0') + after;
 }
 
-} // namespace
-
-class XMLFragmentTest : public UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ResetWriteLogState();
-    }
-};
-
 // Texts that need escaping, control characters, line ends, characters
 // beyond ASCII (a lone surrogate too), a NUL that cuts a text (to nothing
-// when it comes first), and comments that could end early, in every place
-// a run writes them.
-TEST_F(XMLFragmentTest, RunGivesTheTreeAndBytesOfTheNodeHelpers)
+// when it comes first), and comments that could end early.
+std::vector<QString> HostileTexts()
 {
     QString control;
     for (char16_t c = 1; c < 32; ++c)
         control += QChar(c);
-    const QString cases[] = {
+    return {
         QStringLiteral("plain"),
         QString(),
         QStringLiteral("a&b <c> \"d\" 'e' ]]> &amp;"),
@@ -120,7 +108,23 @@ TEST_F(XMLFragmentTest, RunGivesTheTreeAndBytesOfTheNodeHelpers)
         QStringLiteral("x -->y"),
         QStringLiteral("12345678&<>\"abcdefgh\x01\tIJKLMNOP"),
     };
-    for (const QString& text : cases) {
+}
+
+} // namespace
+
+class XMLFragmentTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ResetWriteLogState();
+    }
+};
+
+// The hostile texts in every place a run writes them.
+TEST_F(XMLFragmentTest, RunGivesTheTreeAndBytesOfTheNodeHelpers)
+{
+    for (const QString& text : HostileTexts()) {
         SCOPED_TRACE(text.toUtf8().toStdString());
         XMLDocument expected;
         XMLDocument written;
@@ -371,5 +375,171 @@ TEST_F(XMLFragmentTest, DocumentsOfLongRunsSerialiseAsTheirTrees)
     WriteManyWithNodes(expectedFirst.doc().append_child("R"));
     EXPECT_EQ(first.ToBytes(), expectedFirst.ToBytes());
     EXPECT_EQ(second.ToBytes(), QByteArray("<R><A>a</A>\r\n<B>b</B>\r\n</R>"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+namespace {
+
+// pugixml's own serialisation of a document's tree, as ToBytes gives it
+// without kept runs.
+QByteArray PugixmlBytes(const XMLDocument& document)
+{
+    struct Writer : pugi::xml_writer {
+        void write(const void* data, size_t size) override
+        {
+            bytes.append(static_cast<const char*>(data), qsizetype(size));
+        }
+        QByteArray bytes;
+    } writer;
+    document.doc().save(writer, "\t", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return writer.bytes;
+}
+
+// Runs of every step with the text, into the root and into elements the
+// node helpers made (a list of many runs among them), with node helpers and
+// joined texts around them, as the section writers mix them.
+void WriteMixedDocument(XMLDocument& document, const QString& text)
+{
+    AppendXMLDeclaration(document);
+    pugi::xml_node root = document.doc().append_child("R");
+    SetAttribute(root, "strRoot", text);
+    AppendText(root, QStringLiteral("\t"));
+    ASSERT_TRUE(WriteAsRun(root, text));
+    AppendText(root, text);   // joins the run's last text
+    AppendCommentNode(root, text, QStringLiteral("\t"));
+    pugi::xml_node holder = AppendNode(root, "Holder", QString(), QStringLiteral("\t"), true);
+    SetAttribute(holder, "strHolder", text);
+    ASSERT_TRUE(WriteAsRun(holder, text));
+    XMLFragment part(holder);
+    part.StartNode("Part", QStringLiteral("\t\t"));
+    part.SetAttribute("strPart", QStringView(text).trimmed());
+    part.AppendNode("P", QStringView(text).trimmed(), QStringLiteral("\t\t\t"), true);
+    part.EndNode();
+    ASSERT_TRUE(part.Flush());
+    AppendNode(holder, "Tree", text, QStringLiteral("\t\t"), false);
+    const int item = 0;
+    const std::vector<const int*> items(300, &item);
+    ASSERT_TRUE(WriteListElementRuns(root, "List", items, QStringLiteral("\t"),
+                                     [&text](int, XMLFragment& run, const QString& i3, const QString& i4) {
+                                         run.StartNode("Item", i3);
+                                         run.SetAttribute("strValue", text);
+                                         run.AppendLineEnd();
+                                         run.AppendNode("Value", text + text, i4, false);
+                                         run.AppendText(i3);
+                                         run.EndNode();
+                                     }));
+    AppendText(root, text);
+}
+
+} // namespace
+
+// A document that keeps its runs copies their bytes where their nodes
+// stand: byte for byte what pugixml writes for the same tree, whatever the
+// texts and attribute values hold, with pugixml's escapes, empty elements,
+// empty texts, joined texts and cut texts.
+TEST_F(XMLFragmentTest, KeptRunsAreCopiedAsPugixmlSerialisesTheirNodes)
+{
+    for (const QString& text : HostileTexts()) {
+        SCOPED_TRACE(text.toUtf8().toStdString());
+        XMLDocument kept;
+        kept.KeepWrittenRuns();
+        WriteMixedDocument(kept, text);
+        XMLDocument plain;
+        WriteMixedDocument(plain, text);
+        size_t copied = 0;
+        const QByteArray bytes = kept.ToBytes(copied);
+        EXPECT_GT(copied, 3u);
+        EXPECT_EQ(bytes, PugixmlBytes(kept));
+        EXPECT_EQ(bytes, plain.ToBytes());
+        size_t plainCopied = 1;
+        plain.ToBytes(plainCopied);
+        EXPECT_EQ(plainCopied, 0u);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// A run is copied where its first node stands; a run flushed into an
+// element of another run (whose copy would hide it), or one whose nodes are
+// gone, leaves the whole document to pugixml. Text after a run, joined to
+// its last text, leaves the runs copied. A cleared or loaded document keeps
+// nothing.
+TEST_F(XMLFragmentTest, ARunThatCannotBeCopiedLeavesTheDocumentToPugixml)
+{
+    const struct {
+        const char* name;
+        std::function<void(pugi::xml_node)> change;
+        size_t copied;
+    } cases[] = {
+        {"as written", [](pugi::xml_node) {}, 2},
+        {"text after the runs", [](pugi::xml_node root) { AppendText(root, QStringLiteral("x&y")); }, 2},
+        {"nodes after the runs",
+         [](pugi::xml_node root) { AppendNode(root, "After", QStringLiteral("<&>"), QStringLiteral("\t"), true); }, 2},
+        {"a run into an element of a run",
+         [](pugi::xml_node root) {
+             XMLFragment run(root.child("A3"));
+             run.AppendNode("Inner", QStringLiteral("<&>"), QString(), false);
+             ASSERT_TRUE(run.Flush());
+         },
+         0},
+        {"the last run's nodes gone",
+         [](pugi::xml_node root) {
+             while (root.last_child() != root.child("B1"))
+                 root.remove_child(root.last_child());
+             root.remove_child(root.child("B1"));
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLDocument document;
+        document.KeepWrittenRuns();
+        pugi::xml_node root = document.doc().append_child("R");
+        XMLFragment first(root);
+        for (const char* name : {"A1", "A2", "A3"}) {
+            first.StartNode(name, QStringLiteral("\t"));
+            first.SetAttribute("strValue", QStringLiteral("\"&\x01"));
+            first.AppendText(QStringLiteral("<text>"));
+            first.EndNode();
+        }
+        first.AppendText(QStringLiteral("\t"));
+        ASSERT_TRUE(first.Flush());
+        AppendNode(root, "Tree", QString(), QStringLiteral("\t"), false);
+        XMLFragment second(root);
+        second.AppendNode("B1", QString(), QStringLiteral("\t"), false);
+        second.AppendNode("B2", QStringLiteral("b"), QStringLiteral("\t"), true);
+        ASSERT_TRUE(second.Flush());
+        c.change(root);
+        size_t copied = 99;
+        EXPECT_EQ(document.ToBytes(copied), PugixmlBytes(document));
+        EXPECT_EQ(copied, c.copied);
+    }
+
+    XMLDocument document;
+    document.KeepWrittenRuns();
+    ASSERT_TRUE(WriteManyAsRuns(document.doc().append_child("R")));
+    document.Clear();
+    ASSERT_TRUE(WriteManyAsRuns(document.doc().append_child("R")));
+    size_t copied = 99;
+    EXPECT_EQ(document.ToBytes(copied), PugixmlBytes(document));
+    EXPECT_EQ(copied, 0u);
+    document.KeepWrittenRuns();
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<R>\t</R>")));
+    ASSERT_TRUE(WriteManyAsRuns(document.doc().first_child()));
+    EXPECT_EQ(document.ToBytes(copied), PugixmlBytes(document));
+    EXPECT_EQ(copied, 0u);
+
+    // Two documents keep their runs at once, each its own.
+    XMLDocument one;
+    XMLDocument two;
+    one.KeepWrittenRuns();
+    two.KeepWrittenRuns();
+    ASSERT_TRUE(WriteManyAsRuns(one.doc().append_child("R")));
+    XMLFragment run(two.doc().append_child("R"));
+    run.AppendNode("B", QStringLiteral("b"), QString(), false);
+    ASSERT_TRUE(run.Flush());
+    EXPECT_EQ(one.ToBytes(copied), PugixmlBytes(one));
+    EXPECT_GT(copied, 10u);
+    EXPECT_EQ(two.ToBytes(copied), QByteArray("<R><B>b</B>\r\n</R>"));
+    EXPECT_EQ(copied, 1u);
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
