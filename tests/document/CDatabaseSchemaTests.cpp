@@ -305,13 +305,7 @@ TEST_F(DocumentTest, TableLookupsByPositionIdAndName)
 TEST_F(DocumentTest, TableNameLookupsFollowRenamesOrderAndTheNamingConvention)
 {
     // Two tables with one root name: the custom prefixes keep the full names apart.
-    auto prefixed = [this](const QString& root, const QString& prefix) {
-        CTable* table = AddTable(root);
-        udtTableProperties record = table->udtTableProperties();
-        record.udtCustomNamingConventionItem.strPrefix = prefix;
-        table->setUdtTableProperties(record);
-        return table;
-    };
+    auto prefixed = [this](const QString& root, const QString& prefix) { return AddPrefixedTable(root, prefix); };
     CTable* first = prefixed(QStringLiteral("Orders"), QStringLiteral("t_"));
     CTable* second = prefixed(QStringLiteral("Orders"), QStringLiteral("x_"));
     ASSERT_EQ(first->strTableName(), QStringLiteral("t_Orders"));
@@ -390,13 +384,7 @@ TEST_F(DocumentTest, OneNameAskedAgainFollowsEveryChangeOfTheTables)
         table->setUdtTableProperties(record);
     };
     // Custom prefixes keep the full names of tables of one root apart.
-    auto prefixed = [this](const QString& root, const QString& prefix) {
-        CTable* table = AddTable(root);
-        udtTableProperties record = table->udtTableProperties();
-        record.udtCustomNamingConventionItem.strPrefix = prefix;
-        table->setUdtTableProperties(record);
-        return table;
-    };
+    auto prefixed = [this](const QString& root, const QString& prefix) { return AddPrefixedTable(root, prefix); };
     CTable* first = prefixed(name, QStringLiteral("t_"));
     EXPECT_EQ(rootLookup(), first);
     EXPECT_EQ(rootLookup(), first);

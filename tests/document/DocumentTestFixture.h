@@ -134,6 +134,17 @@ protected:
         return added;
     }
 
+    // A table of the document whose custom prefix keeps its full name apart
+    // from other tables of the same root.
+    CTable* AddPrefixedTable(const QString& rootName, const QString& prefix)
+    {
+        CTable* table = AddTable(rootName);
+        udtTableProperties record = table->udtTableProperties();
+        record.udtCustomNamingConventionItem.strPrefix = prefix;
+        table->setUdtTableProperties(record);
+        return table;
+    }
+
     // A non-custom index of the document over the named columns.
     CIndex* AddIndex(CTable* table, const QStringList& columns, int32_t type = 1,
                      CDatabaseSchema* document = nullptr)

@@ -41,6 +41,19 @@ protected:
 
     int32_t TableIndex(const CTable* table) const { return dbs->GetTableIndexFromID(table->lngTableID()); }
 
+    // Recounts the table alone and expects every column's stored count to be
+    // the count walked over the collections.
+    void ExpectStoredCounts(CTable* table)
+    {
+        table->ResetColumnReferenceCounts();
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+            const CColumn* column = table->clsColumn(i);
+            EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                      dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
+                << table->strTableName().toStdString() << "." << column->strColumnName().toStdString();
+        }
+    }
+
     CForeignKey* toCustomers = nullptr;
     CForeignKey* toOrders = nullptr;
     CForeignKey* toItself = nullptr;
@@ -199,15 +212,7 @@ TEST_F(ReferenceCountTest, OneTableRecountAgreesWithTheSingleCountsAfterColumnsM
     ASSERT_TRUE(AddSource(upper, orders, QStringLiteral("o")));
     ASSERT_TRUE(Compute(upper, QStringLiteral("O.CustomerID + o.code"), QStringLiteral("Sum")));
     ui().messageBoxes.clear();
-    const auto expectStoredCounts = [this](CTable* table) {
-        table->ResetColumnReferenceCounts();
-        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
-            const CColumn* column = table->clsColumn(i);
-            EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
-                      dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
-                << table->strTableName().toStdString() << "." << column->strColumnName().toStdString();
-        }
-    };
+    const auto expectStoredCounts = [this](CTable* table) { ExpectStoredCounts(table); };
     expectStoredCounts(orders);
     expectStoredCounts(customers);
     const int32_t code = orders->IsColumnInTable(QStringLiteral("Code"));
@@ -238,15 +243,8 @@ TEST_F(ReferenceCountTest, OneTableRecountFollowsTheConstraintsOfTheTable)
 {
     const auto expectStoredCounts = [this](const char* step) {
         SCOPED_TRACE(step);
-        for (CTable* table : {customers, orders}) {
-            table->ResetColumnReferenceCounts();
-            for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
-                const CColumn* column = table->clsColumn(i);
-                EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
-                          dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
-                    << table->strTableName().toStdString() << "." << column->strColumnName().toStdString();
-            }
-        }
+        for (CTable* table : {customers, orders})
+            ExpectStoredCounts(table);
     };
     const auto count = [](const CTable* table, const char* name) {
         return table->clsColumn(table->IsColumnInTable(QString::fromLatin1(name)))
