@@ -493,8 +493,9 @@ public:
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
     bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
-    // The same test for the name whose SameTextKey is key.
-    bool IsDuplicateIndexNameKey(const QString& key, int32_t indexID) const;
+    // The same test for the name whose SameTextKey is key (asked by the
+    // index with that ID, when given).
+    bool IsDuplicateIndexNameKey(const QString& key, int32_t indexID, const CIndex* asking = nullptr) const;
     // An index reports that its full name or its table may have changed
     // (any index may report; only those of the collection count).
     void NoteIndexChange(const CIndex* index) const;
@@ -2397,15 +2398,20 @@ private:
 
     CSchemaObjectList<CIndex> m_clsIndexes;
     // The full names of the collection's indexes for the duplicate test, by
-    // SameTextKey (the key of each index; a null key until it is named) and
+    // SameTextKey (each index keeps the key it is filed under with the map's
+    // generation, CIndex::FiledNameKey; a null key until it is named) and
     // the indexes that reported a change since (in report order, repeats
-    // allowed; an entry is used only while the index is in the map).
+    // allowed; RemoveIndexAt takes a removed index's reports out).
     // (Most names are held once: one holder is kept without a heap block.)
     mutable QHash<QString, QVarLengthArray<CIndex*, 1>> m_indexesOfNameKey;
-    mutable QHash<const CIndex*, QString> m_nameKeyOfIndex;
     mutable std::vector<const CIndex*> m_indexesToRename;
     mutable bool m_blnIndexNamesStale = true;
     mutable uint64_t m_lngIndexNamesConventionStamp = 0;
+    // The generation of the name map (new from a process-wide counter at
+    // each full build; the indexes note it with their filed key) and how
+    // many of its keys hold more than one index.
+    mutable uint64_t m_lngIndexNamesGeneration = 0;
+    mutable qsizetype m_lngSharedIndexNameKeys = 0;
     // The indexes of each table, each with its ordinal (rising in collection
     // order), the table and ordinal of each index, and the indexes that
     // reported a change since (as m_indexesToRename).

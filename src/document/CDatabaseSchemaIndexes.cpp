@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -63,10 +64,15 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
     }
 }
 
-bool CDatabaseSchema::IsDuplicateIndexNameKey(const QString& key, int32_t indexID) const
+bool CDatabaseSchema::IsDuplicateIndexNameKey(const QString& key, int32_t indexID, const CIndex* asking) const
 {
     try {
         RefreshIndexNames();
+        // An index asking with the key it is filed under is alone under it
+        // while no key holds two indexes.
+        if (m_lngSharedIndexNameKeys == 0 && asking && asking->lngIndexID() == indexID
+            && asking->IsFiledUnder(m_lngIndexNamesGeneration, key))
+            return false;
         const auto found = m_indexesOfNameKey.constFind(key);
         if (found == m_indexesOfNameKey.constEnd())
             return false;
@@ -105,7 +111,7 @@ void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
 {
     if (index == IndexBeingRead)
         return;
-    if (!m_blnIndexNamesStale && m_nameKeyOfIndex.contains(index))
+    if (!m_blnIndexNamesStale && index->FiledNameKey(m_lngIndexNamesGeneration))
         NoteReportedIndex(m_indexesToRename, index);
     if (!m_blnIndexTablesStale && m_placeOfIndex.contains(index))
         NoteReportedIndex(m_indexesToRefile, index);
@@ -114,8 +120,9 @@ void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
 void CDatabaseSchema::MarkIndexNamesStale() const
 {
     m_blnIndexNamesStale = true;
+    m_lngIndexNamesGeneration = 0;
+    m_lngSharedIndexNameKeys = 0;
     m_indexesOfNameKey.clear();
-    m_nameKeyOfIndex.clear();
     m_indexesToRename.clear();
     m_blnIndexTablesStale = true;
     m_indexesOfTable.clear();
@@ -182,21 +189,35 @@ void CDatabaseSchema::RefreshIndexTables() const
 
 void CDatabaseSchema::DropIndexName(const CIndex* index) const
 {
-    const auto found = m_nameKeyOfIndex.constFind(index);
-    if (found == m_nameKeyOfIndex.constEnd())
+    const QString* filedKey = index->FiledNameKey(m_lngIndexNamesGeneration);
+    if (!filedKey)
         return;
-    if (!found.value().isNull()) {
-        const auto entry = m_indexesOfNameKey.find(found.value());
+    if (!filedKey->isNull()) {
+        const auto entry = m_indexesOfNameKey.find(*filedKey);
         if (entry != m_indexesOfNameKey.end()) {
             // Few indexes share a name: the list is short.
             auto& indexes = entry.value();
+            const bool shared = indexes.size() > 1;
             indexes.erase(std::remove(indexes.begin(), indexes.end(), index), indexes.end());
+            if (shared && indexes.size() <= 1)
+                --m_lngSharedIndexNameKeys;
             if (indexes.empty())
                 m_indexesOfNameKey.erase(entry);
         }
     }
-    m_nameKeyOfIndex.erase(found);
+    index->NoteNameFiling(0, QString());
 }
+
+namespace {
+
+// Each full build of an index name map takes a generation of its own.
+uint64_t NextIndexNamesGeneration()
+{
+    static std::atomic<uint64_t> lastGeneration{0};
+    return ++lastGeneration;
+}
+
+} // namespace
 
 void CDatabaseSchema::RefreshIndexNames() const
 {
@@ -205,37 +226,44 @@ void CDatabaseSchema::RefreshIndexNames() const
         MarkIndexNamesStale();
         m_lngIndexNamesConventionStamp = stamp;
     }
-    auto file = [this](CIndex* index, QString key) {
-        m_indexesOfNameKey[key].push_back(index);
-        m_nameKeyOfIndex.insert(index, std::move(key));
+    // The index keeps the key it is filed under: only an index that holds
+    // it enters the map (DropIndexName finds it there).
+    auto file = [this](CIndex* index, const QString& key) {
+        index->NoteNameFiling(m_lngIndexNamesGeneration, key);
+        if (!index->FiledNameKey(m_lngIndexNamesGeneration))
+            return;
+        auto& indexes = m_indexesOfNameKey[key];
+        indexes.push_back(index);
+        if (indexes.size() == 2)
+            ++m_lngSharedIndexNameKeys;
     };
     // The key is the one the index keeps for its full name.
     auto name = [&file](CIndex* index) { file(index, index->FullNameKey(index->strIndexName())); };
     if (m_blnIndexNamesStale) {
         m_blnIndexNamesStale = false;
+        m_lngIndexNamesGeneration = NextIndexNamesGeneration();
+        m_lngSharedIndexNameKeys = 0;
         m_indexesToRename.clear();
         m_indexesOfNameKey.reserve(m_clsIndexes.Count());
-        m_nameKeyOfIndex.reserve(m_clsIndexes.Count());
         for (CIndex* index : m_clsIndexes) {
-            if (!m_nameKeyOfIndex.contains(index))
+            if (!index->FiledNameKey(m_lngIndexNamesGeneration))
                 name(index);
         }
         // Naming an index reports no change of it.
         m_indexesToRename.clear();
         return;
     }
-    // Indexes removed since their report are no longer in the map; an entry
-    // is looked at only when its index is. Reports made while naming are
-    // taken in the same walk.
+    // RemoveIndexAt takes a removed index's reports out, so every reported
+    // index is alive; it is looked at only while it holds this generation's
+    // filing. Reports made while naming are taken in the same walk.
     for (size_t i = 0; i < m_indexesToRename.size(); ++i) {
         const CIndex* reported = m_indexesToRename[i];
-        const auto filed = m_nameKeyOfIndex.constFind(reported);
-        if (filed == m_nameKeyOfIndex.constEnd())
+        const QString* filed = reported->FiledNameKey(m_lngIndexNamesGeneration);
+        if (!filed)
             continue;
-        // Only indexes of the collection are in the map: the pointer is live.
         CIndex* index = const_cast<CIndex*>(reported);
         // Most reports leave the name as it was: the index stays filed.
-        const QString filedKey = filed.value();
+        const QString filedKey = *filed;
         if (filedKey.isNull()) {
             DropIndexName(index);
             name(index);
@@ -255,8 +283,8 @@ int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
 {
     CIndex* appended = index.get();
     const int32_t position = m_clsIndexes.Append(std::move(index));
-    if (!m_blnIndexNamesStale && appended && !m_nameKeyOfIndex.contains(appended)) {
-        m_nameKeyOfIndex.insert(appended, QString());
+    if (!m_blnIndexNamesStale && appended && !appended->FiledNameKey(m_lngIndexNamesGeneration)) {
+        appended->NoteNameFiling(m_lngIndexNamesGeneration, QString());
         NoteReportedIndex(m_indexesToRename, appended);
     }
     if (!m_blnIndexTablesStale && appended && !m_placeOfIndex.contains(appended)) {
@@ -271,7 +299,12 @@ std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
 {
     std::unique_ptr<CIndex> removed = m_clsIndexes.RemoveAt(index);
     if (removed) {
-        // Its reports stay behind; they are passed over once it is out of the maps.
+        // Its table reports stay behind; they are passed over once it is out
+        // of the table map. Its name reports go: the name walk reads the
+        // filing from each reported index.
+        if (!m_indexesToRename.empty())
+            m_indexesToRename.erase(std::remove(m_indexesToRename.begin(), m_indexesToRename.end(), removed.get()),
+                                    m_indexesToRename.end());
         DropIndexName(removed.get());
         DropIndexTable(removed.get());
     }

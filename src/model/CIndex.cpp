@@ -187,6 +187,36 @@ QString CIndex::FullNameKey(const QString& fullName) const
     }
 }
 
+void CIndex::NoteNameFiling(uint64_t generation, const QString& key) const
+{
+    try {
+        if (!m_ownNameMemo) {
+            if (generation == 0)
+                return;
+            m_ownNameMemo = std::make_unique<NameMemo>();
+        }
+        m_ownNameMemo->lngFiledGeneration = generation;
+        m_ownNameMemo->strFiledKey = generation == 0 ? QString() : key;
+    } catch (...) {
+        if (m_ownNameMemo)
+            m_ownNameMemo->lngFiledGeneration = 0;
+        ReportFailure(QStringLiteral("CIndex::NoteNameFiling"));
+    }
+}
+
+bool CIndex::IsFiledUnder(uint64_t generation, const QString& key) const
+{
+    return generation != 0 && m_ownNameMemo && m_ownNameMemo->lngFiledGeneration == generation
+           && objectnames::EqualTexts(m_ownNameMemo->strFiledKey, key);
+}
+
+const QString* CIndex::FiledNameKey(uint64_t generation) const
+{
+    if (generation == 0 || !m_ownNameMemo || m_ownNameMemo->lngFiledGeneration != generation)
+        return nullptr;
+    return &m_ownNameMemo->strFiledKey;
+}
+
 QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                                ::udtNamingConventionItem& item)
 {
@@ -286,7 +316,7 @@ bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bo
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
         // The full name is most often the remembered one, whose key is kept.
-        if (m_dbsParent && m_dbsParent->IsDuplicateIndexNameKey(FullNameKey(fullName), m_lngIndexID))
+        if (m_dbsParent && m_dbsParent->IsDuplicateIndexNameKey(FullNameKey(fullName), m_lngIndexID, this))
             return false;
         return true;
     } catch (...) {

@@ -81,6 +81,14 @@ public:
     // with that text and given again while the text asked is the very same
     // characters (the full names this index hands out share them).
     QString FullNameKey(const QString& fullName) const;
+    // The document's name map notes here the key it files this index under
+    // (generation 0 drops the note); IsFiledUnder answers true only for the
+    // same generation and the same key text.
+    void NoteNameFiling(uint64_t generation, const QString& key) const;
+    bool IsFiledUnder(uint64_t generation, const QString& key) const;
+    // The key noted for that generation (a null key: filed, not yet named);
+    // nullptr when the index is not filed in that generation.
+    const QString* FiledNameKey(uint64_t generation) const;
     QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                            ::udtNamingConventionItem& item);
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
@@ -251,6 +259,10 @@ private:
         // The text FullNameKey was asked for last and its key.
         QString strKeyText;
         QString strKey;
+        // The key the document's name map files this index under, with the
+        // map's generation (0: not filed).
+        uint64_t lngFiledGeneration = 0;
+        QString strFiledKey;
     };
     mutable std::unique_ptr<NameMemo> m_ownNameMemo;
 };

@@ -194,6 +194,82 @@ TEST_F(IndexTest, IndexesSharingOneNameAreEachFiledUntilTheyLeave)
     EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0));
 }
 
+// An index asking whether its own root is free answers from its filing
+// while no name is shared: the answer follows indexes that join its name
+// (loaded, renamed), leave it (deleted) and a restore that rebuilds the map.
+TEST_F(IndexTest, OwnRootTestFollowsIndexesJoiningAndLeavingItsName)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const auto element = [](const QString& root) {
+        return QStringLiteral("<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" "
+                              "strCustomPrefix=\"ix\" strRootName=\"%1\" strIndexType=\"NonClustered\">"
+                              "<Columns><Column strColumnName=\"CustomerID\"/></Columns></Index>")
+            .arg(root);
+    };
+    const auto ownRootFree = [](CIndex* index) {
+        const udtIndexProperties record = index->udtIndexProperties();
+        udtNamingConventionItem item = record.udtNamingConventionItem;
+        return index->IsValidIndexRootName(record.strRootName, record.enuIndexType, true, item);
+    };
+    CIndex* first = LoadIndexText(element(QStringLiteral("Same")));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(ownRootFree(first));
+    CIndex* second = LoadIndexText(element(QStringLiteral("Same")));
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(ownRootFree(first));
+    EXPECT_FALSE(ownRootFree(second));
+    udtIndexProperties record = second->udtIndexProperties();
+    record.strRootName = QStringLiteral("Moved");
+    second->setUdtIndexProperties(record);
+    ASSERT_EQ(second->strIndexName(), QStringLiteral("ixMoved"));
+    EXPECT_TRUE(ownRootFree(first));
+    CIndex* third = LoadIndexText(element(QStringLiteral("Same")));
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(ownRootFree(first));
+    ASSERT_TRUE(dbs->DeleteIndex(third->lngIndexID(), false));
+    EXPECT_TRUE(ownRootFree(first));
+    EXPECT_TRUE(ownRootFree(second));
+
+    // Another name shared elsewhere leaves this one free.
+    CIndex* other = LoadIndexText(element(QStringLiteral("Other")));
+    ASSERT_TRUE(other && LoadIndexText(element(QStringLiteral("Other"))));
+    EXPECT_FALSE(ownRootFree(other));
+    EXPECT_TRUE(ownRootFree(first));
+
+    // The restore builds the map again (the snapshot's copies are filed in
+    // a map of their own); an index joining the name takes it from then on.
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_TRUE(dbs->DeleteIndex(other->lngIndexID(), false));
+    EXPECT_TRUE(ownRootFree(dbs->clsIndex(3)));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    ASSERT_EQ(dbs->lngIndexCount(), 4);
+    first = dbs->clsIndex(1);
+    EXPECT_TRUE(ownRootFree(first));
+    EXPECT_FALSE(ownRootFree(dbs->clsIndex(4)));
+    ASSERT_NE(LoadIndexText(element(QStringLiteral("Same"))), nullptr);
+    EXPECT_FALSE(ownRootFree(first));
+    EXPECT_TRUE(ownRootFree(dbs->clsIndex(2)));
+}
+
+// An index that reported a change and left before the next look-up is not
+// read again (its memory is given back).
+TEST_F(IndexTest, IndexRemovedBeforeItsReportIsTakenIsPassedOver)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const QString element = QStringLiteral(
+        "<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" strCustomPrefix=\"ix\" "
+        "strRootName=\"Gone\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"CustomerID\"/>"
+        "</Columns></Index>");
+    ASSERT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixGone"), 0));
+    ASSERT_NE(LoadIndexText(element), nullptr);
+    dbs->RemoveIndexAt(dbs->lngIndexCount()).reset();
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixGone"), 0));
+    CIndex* again = LoadIndexText(element);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("IXGONE"), 0));
+    EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("IXGONE"), again->lngIndexID()));
+}
+
 // Regenerating every name after a load tells the document only of the
 // indexes it renamed: the duplicate test and the tables' index lists follow
 // later renames and moves of indexes whose name did not change.
