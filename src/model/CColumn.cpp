@@ -362,7 +362,14 @@ QString CColumn::strColumnName() const
 
 bool CColumn::IsNamed(const QString& name) const
 {
-    return IsSameText(Record().strColumnName, name, 1);
+    // A name asked for is mostly spelled as the column's: the characters
+    // are compared as they are first, letter case ignored only after that.
+    const QString& held = Record().strColumnName;
+    if (held.size() != name.size())
+        return false;
+    if (held.constData() == name.constData() || held == name)
+        return true;
+    return IsSameText(held, name, 1);
 }
 
 QString CColumn::strDataType() const
