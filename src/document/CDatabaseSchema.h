@@ -119,6 +119,7 @@ class ISchemaExplorer;
 class QPaintDevice;
 class XMLDocument;
 struct udtFromObject;
+struct udtSubColumn;
 struct ColumnUsersByTable;
 struct udtCheckConstraintProperties;
 struct udtColumnProperties;
@@ -2706,4 +2707,10 @@ private:
     };
     std::optional<ValidatedSourceTable> m_validatedSourceTable;
     bool m_blnValidatingViewColumns = false;
+    // The sub-column steps of ValidateViewColumn on records read in place
+    // (the sub-column, its source): ValidateViewSubColumn, _Table and _View
+    // once they found them.
+    bool ValidateSubColumnRecord(const CView& view, const udtSubColumn& sub, QString& errors);
+    bool ValidateSubColumnInTable(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
+    bool ValidateSubColumnInView(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
 };

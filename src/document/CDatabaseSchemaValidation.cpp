@@ -54,22 +54,15 @@ const udtFromObject& FromObjectAt(const CView& view, int32_t position)
 
 // Where the last source column a view's sub-column named was found in its
 // table: a view's columns mostly follow their table's, so the next one is
-// first looked for right after it. Only a guess, tested against the table
-// asked about before it is used.
+// first looked for right after it. Only a guess: IsColumnInTableNear takes
+// it only when the column there has the name.
 int32_t ValidatedColumnPositionGuess = 0;
 
 // True when the table holds a column of the name, as
 // IsColumnInTable(name) != 0 answers.
 bool TableHoldsColumn(const CTable& table, const QString& name)
 {
-    const int32_t guess = ValidatedColumnPositionGuess + 1;
-    if (guess >= 1 && guess <= table.lngColumnCount()) {
-        if (const CColumn* column = table.clsColumn(guess); column && column->IsNamed(name)) {
-            ValidatedColumnPositionGuess = guess;
-            return true;
-        }
-    }
-    const int32_t position = table.IsColumnInTable(name);
+    const int32_t position = table.IsColumnInTableNear(name, ValidatedColumnPositionGuess + 1);
     ValidatedColumnPositionGuess = position;
     return position != 0;
 }
@@ -299,17 +292,19 @@ bool CDatabaseSchema::ValidateViewColumn(CView& view, int32_t columnIndex, QStri
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const int32_t count = column->lngSubColumnCount();
-        if (count == 0) {
+        const QList<udtSubColumn>& subColumns = column->SubColumns();
+        if (subColumns.isEmpty()) {
             // Told only when something else fails: the column itself passes.
             if (!column->udtColumnProperties().blnComputedColumn)
                 errors += QStringLiteral(" - No Sub-Columns found for '") + column->udtColumnProperties().strColumnName
                           + QStringLiteral("'") + CRLF;
             return true;
         }
+        // Nothing here changes the view: its sub-columns and sources are
+        // read in place, one walk over the column.
         bool valid = true;
-        for (int32_t j = 1; j <= count; ++j) {
-            if (!ValidateViewSubColumn(view, columnIndex, j, errors))
+        for (const udtSubColumn& sub : subColumns) {
+            if (!ValidateSubColumnRecord(view, sub, errors))
                 valid = false;
         }
         return valid;
@@ -325,15 +320,25 @@ bool CDatabaseSchema::ValidateViewSubColumn(CView& view, int32_t columnIndex, in
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const udtSubColumn& sub = SubColumnAt(*column, subColumnIndex);
+        return ValidateSubColumnRecord(view, SubColumnAt(*column, subColumnIndex), errors);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ValidateSubColumnRecord(const CView& view, const udtSubColumn& sub, QString& errors)
+{
+    try {
         const int32_t position = view.GetFromObjectIndexByAlias(sub.strAlias);
         if (position == 0) {
             errors += QStringLiteral(" - From Object Alias not found: ") + sub.strAlias + CRLF;
             return false;
         }
-        if (FromObjectAt(view, position).enuFromObjectType == enuSchemaObjectTable)
-            return ValidateViewSubColumn_Table(view, columnIndex, subColumnIndex, position, errors);
-        return ValidateViewSubColumn_View(view, columnIndex, subColumnIndex, position, errors);
+        const udtFromObject& source = FromObjectAt(view, position);
+        if (source.enuFromObjectType == enuSchemaObjectTable)
+            return ValidateSubColumnInTable(sub, source, errors);
+        return ValidateSubColumnInView(sub, source, errors);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn"));
         return false;
@@ -347,8 +352,17 @@ bool CDatabaseSchema::ValidateViewSubColumn_Table(CView& view, int32_t columnInd
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const udtSubColumn& sub = SubColumnAt(*column, subColumnIndex);
-        const udtFromObject& source = FromObjectAt(view, fromObjectIndex);
+        return ValidateSubColumnInTable(SubColumnAt(*column, subColumnIndex), FromObjectAt(view, fromObjectIndex),
+                                        errors);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_Table"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ValidateSubColumnInTable(const udtSubColumn& sub, const udtFromObject& source, QString& errors)
+{
+    try {
         const CTable* table = nullptr;
         if (m_validatedSourceTable && IsSameString(m_validatedSourceTable->strRootName, source.strObjectRootName)) {
             table = m_validatedSourceTable->table;
@@ -380,8 +394,17 @@ bool CDatabaseSchema::ValidateViewSubColumn_View(CView& view, int32_t columnInde
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const udtSubColumn& sub = SubColumnAt(*column, subColumnIndex);
-        const udtFromObject& source = FromObjectAt(view, fromObjectIndex);
+        return ValidateSubColumnInView(SubColumnAt(*column, subColumnIndex), FromObjectAt(view, fromObjectIndex),
+                                       errors);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_View"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ValidateSubColumnInView(const udtSubColumn& sub, const udtFromObject& source, QString& errors)
+{
+    try {
         const CView* other = GetViewFromName(source.strObjectRootName, false, 0);
         if (!other) {
             errors += QStringLiteral(" - Invalid Sub-Column Reference View: ") + source.strObjectRootName + CRLF;

@@ -362,7 +362,17 @@ QString CColumn::strColumnName() const
 
 bool CColumn::IsNamed(const QString& name) const
 {
-    return IsSameText(Record().strColumnName, name, 1);
+    // IsSameText mode 1 without its call: the letters are compared as they
+    // are, the case of A to Z folded only where two differ, so a name of
+    // another column is told apart at its first different letter. A text
+    // beyond ASCII takes the full comparison.
+    const QString& held = Record().strColumnName;
+    if (held.size() != name.size())
+        return false;
+    if (held.constData() == name.constData())
+        return true;
+    const int32_t compared = CompareAsciiIgnoringCase(held, name);
+    return compared < 0 ? IsSameText(held, name, 1) : compared == 1;
 }
 
 QString CColumn::strDataType() const

@@ -175,6 +175,72 @@ TEST_F(ViewValidationTest, EachReferenceIsTestedAgainstItsOwnSourceTable)
     EXPECT_EQ(shown.count(QStringLiteral("does not exist")), 1) << shown.toStdString();
 }
 
+// A view's column references are looked for in their table as it holds its
+// columns now: whatever column was found last, however a name spells its
+// letter case, and after the table's columns were renamed, moved, deleted
+// or added between two validations.
+TEST_F(ViewValidationTest, ColumnReferencesAreFoundAsTheTableNowHoldsThem)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QStringList picked;
+        QStringList missing;
+    };
+    const auto rename = [&](const QString& from, const QString& to) {
+        const int32_t position = orders->IsColumnInTable(from);
+        ASSERT_GT(position, 0);
+        udtColumnProperties record = orders->clsColumn(position)->udtColumnProperties();
+        record.strColumnName = to;
+        ASSERT_TRUE(orders->UpdateColumn(from, record, true));
+    };
+    const Case cases[] = {
+        {"in the table's order", nullptr, {"OrderID", "CustomerID", "Code"}, {}},
+        {"out of order, the first after the last column", nullptr, {"Code", "OrderID", "Code", "CustomerID"}, {}},
+        {"in another letter case", nullptr, {"orderid", "CUSTOMERID", "cODE"}, {}},
+        {"names of the same length with other letters", nullptr, {"OrderID", "CustomerIX", "Cade"},
+         {"CustomerIX", "Cade"}},
+        {"after a rename of the column found next",
+         [&] { rename(QStringLiteral("CustomerID"), QStringLiteral("ClientID")); },
+         {"OrderID", "CustomerID", "ClientID"}, {"CustomerID"}},
+        {"after a rename that only changes letter case",
+         [&] { rename(QStringLiteral("ClientID"), QStringLiteral("CLIENTID")); },
+         {"OrderID", "ClientID", "CLIENTID"}, {}},
+        {"after a move", [&] { ASSERT_TRUE(orders->MoveColumn(1, 3)); }, {"OrderID", "ClientID"}, {}},
+        {"after a delete of the column found next", [&] { ASSERT_TRUE(orders->DeleteColumn(2)); },
+         {"ClientID", "Code", "OrderID"}, {"Code"}},
+        {"after the column is added again",
+         [&] {
+             ASSERT_TRUE(
+                 Append(orders, SizedColumn(QStringLiteral("Code"), QStringLiteral("VarChar"), QStringLiteral("10"))));
+         },
+         {"ClientID", "Code", "OrderID", "Code"}, {}},
+    };
+    int32_t made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.change)
+            c.change();
+        CView* view = AddView(QStringLiteral("Check%1").arg(++made));
+        ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        for (const QString& column : c.picked)
+            ASSERT_TRUE(Pick(view, QStringLiteral("o"), column));
+        ui().messageBoxes.clear();
+        view = ReadBack(view);
+        const QString shown = ShownText();
+        EXPECT_EQ(view->udtViewProperties().blnManualEdit, !c.missing.isEmpty()) << shown.toStdString();
+        for (const QString& column : c.missing)
+            EXPECT_TRUE(shown.contains(QStringLiteral(" - The column '") + column
+                                       + QStringLiteral("' does not exist in the Table 'Orders'") + CRLF))
+                << shown.toStdString();
+        EXPECT_EQ(shown.count(QStringLiteral("does not exist")), c.missing.size()) << shown.toStdString();
+        // The view goes, so that no later change of the table reaches it.
+        const int32_t viewID = view->lngViewID();
+        dbs->DeleteNameLookupObject(viewID);
+        ASSERT_TRUE(dbs->RemoveViewAt(dbs->GetViewIndexFromID(viewID)));
+    }
+}
+
 TEST_F(ViewValidationTest, TheMessageNamesTheViewAndIsCollectedDuringALoad)
 {
     CView* view = AddView(QStringLiteral("Lost"));
