@@ -2350,6 +2350,8 @@ private:
     // the indexes (position and isTable as it sets them).
     int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
     void DropIndexTable(const CIndex* index) const;
+    // Files an index at the end of its table's list under a new ordinal.
+    void FileIndexTable(CIndex* index) const;
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
     // The document's convention, made when a cleared document has none.
@@ -2414,7 +2416,7 @@ private:
     mutable uint64_t m_lngIndexNamesGeneration = 0;
     mutable qsizetype m_lngSharedIndexNameKeys = 0;
     // The indexes of each table, each with its ordinal (rising in collection
-    // order), the table and ordinal of each index, and the indexes that
+    // order; each index keeps its table and ordinal), and the indexes that
     // reported a change since (as m_indexesToRename).
     struct TablePlace {
         int32_t lngTableID = 0;
@@ -2448,9 +2450,12 @@ private:
             lists.erase(list);
     }
     mutable TableLists<CIndex> m_indexesOfTable;
-    mutable QHash<const CIndex*, TablePlace> m_placeOfIndex;
     mutable std::vector<const CIndex*> m_indexesToRefile;
     mutable bool m_blnIndexTablesStale = true;
+    // The generation of the table map (new from a process-wide counter at
+    // each full build, 0 while stale; each index notes it with its table
+    // and ordinal, CIndex::FiledTablePlace).
+    mutable uint64_t m_lngIndexTablesGeneration = 0;
     mutable uint64_t m_lngLastIndexOrdinal = 0;
     QString m_strNewIndexName;
     int32_t m_lngNewIndexID = 0;

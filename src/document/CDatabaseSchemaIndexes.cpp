@@ -113,7 +113,9 @@ void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
         return;
     if (!m_blnIndexNamesStale && index->FiledNameKey(m_lngIndexNamesGeneration))
         NoteReportedIndex(m_indexesToRename, index);
-    if (!m_blnIndexTablesStale && m_placeOfIndex.contains(index))
+    int32_t tableID = 0;
+    uint64_t ordinal = 0;
+    if (!m_blnIndexTablesStale && index->FiledTablePlace(m_lngIndexTablesGeneration, tableID, ordinal))
         NoteReportedIndex(m_indexesToRefile, index);
 }
 
@@ -125,8 +127,8 @@ void CDatabaseSchema::MarkIndexNamesStale() const
     m_indexesOfNameKey.clear();
     m_indexesToRename.clear();
     m_blnIndexTablesStale = true;
+    m_lngIndexTablesGeneration = 0;
     m_indexesOfTable.clear();
-    m_placeOfIndex.clear();
     m_indexesToRefile.clear();
 }
 
@@ -145,44 +147,66 @@ std::vector<CIndex*> CDatabaseSchema::IndexesOfTable(int32_t tableID) const
 
 void CDatabaseSchema::DropIndexTable(const CIndex* index) const
 {
-    const auto found = m_placeOfIndex.constFind(index);
-    if (found == m_placeOfIndex.constEnd())
+    int32_t tableID = 0;
+    uint64_t ordinal = 0;
+    if (!index->FiledTablePlace(m_lngIndexTablesGeneration, tableID, ordinal))
         return;
-    DropFromTableList(m_indexesOfTable, found.value().lngTableID, index);
-    m_placeOfIndex.erase(found);
+    DropFromTableList(m_indexesOfTable, tableID, index);
+    index->NoteTableFiling(0, 0, 0);
+}
+
+namespace {
+
+// Each full build of an index table map takes a generation of its own.
+uint64_t NextIndexTablesGeneration()
+{
+    static std::atomic<uint64_t> lastGeneration{0};
+    return ++lastGeneration;
+}
+
+} // namespace
+
+void CDatabaseSchema::FileIndexTable(CIndex* index) const
+{
+    // The index keeps its table and ordinal: only an index that holds them
+    // enters the map (DropIndexTable finds it there).
+    const int32_t tableID = index->lngParentTableID();
+    const uint64_t ordinal = ++m_lngLastIndexOrdinal;
+    index->NoteTableFiling(m_lngIndexTablesGeneration, tableID, ordinal);
+    int32_t filedID = 0;
+    uint64_t filedOrdinal = 0;
+    if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, filedOrdinal))
+        m_indexesOfTable[tableID].emplace_back(ordinal, index);
 }
 
 void CDatabaseSchema::RefreshIndexTables() const
 {
     if (m_blnIndexTablesStale) {
         m_blnIndexTablesStale = false;
+        m_lngIndexTablesGeneration = NextIndexTablesGeneration();
         m_indexesToRefile.clear();
         m_indexesOfTable.clear();
-        m_placeOfIndex.clear();
-        m_placeOfIndex.reserve(m_clsIndexes.Count());
-        for (CIndex* index : m_clsIndexes) {
-            const TablePlace place{index->lngParentTableID(), ++m_lngLastIndexOrdinal};
-            m_indexesOfTable[place.lngTableID].emplace_back(place.lngOrdinal, index);
-            m_placeOfIndex.insert(index, place);
-        }
+        for (CIndex* index : m_clsIndexes)
+            FileIndexTable(index);
         return;
     }
-    // Indexes removed since their report are no longer in the map; an entry
-    // is looked at only when its index is. Filing changes no report.
+    // RemoveIndexAt takes a removed index's reports out, so every reported
+    // index is alive; it is looked at only while it holds this generation's
+    // filing. Filing changes no report.
     for (size_t i = 0; i < m_indexesToRefile.size(); ++i) {
         const CIndex* reported = m_indexesToRefile[i];
-        const auto found = m_placeOfIndex.find(reported);
-        if (found == m_placeOfIndex.end())
+        int32_t filedID = 0;
+        uint64_t ordinal = 0;
+        if (!reported->FiledTablePlace(m_lngIndexTablesGeneration, filedID, ordinal))
             continue;
-        // Only indexes of the collection are in the map: the pointer is live.
         CIndex* index = const_cast<CIndex*>(reported);
         const int32_t tableID = index->lngParentTableID();
-        if (found.value().lngTableID == tableID)
+        if (filedID == tableID)
             continue;
-        const uint64_t ordinal = found.value().lngOrdinal;
         DropIndexTable(index);
-        FileInTableList(m_indexesOfTable, tableID, ordinal, index);
-        m_placeOfIndex.insert(index, TablePlace{tableID, ordinal});
+        index->NoteTableFiling(m_lngIndexTablesGeneration, tableID, ordinal);
+        if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, ordinal))
+            FileInTableList(m_indexesOfTable, tableID, ordinal, index);
     }
     m_indexesToRefile.clear();
 }
@@ -287,11 +311,11 @@ int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
         appended->NoteNameFiling(m_lngIndexNamesGeneration, QString());
         NoteReportedIndex(m_indexesToRename, appended);
     }
-    if (!m_blnIndexTablesStale && appended && !m_placeOfIndex.contains(appended)) {
-        const TablePlace place{appended->lngParentTableID(), ++m_lngLastIndexOrdinal};
-        m_indexesOfTable[place.lngTableID].emplace_back(place.lngOrdinal, appended);
-        m_placeOfIndex.insert(appended, place);
-    }
+    int32_t filedID = 0;
+    uint64_t ordinal = 0;
+    if (!m_blnIndexTablesStale && appended
+        && !appended->FiledTablePlace(m_lngIndexTablesGeneration, filedID, ordinal))
+        FileIndexTable(appended);
     return position;
 }
 
@@ -299,12 +323,14 @@ std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
 {
     std::unique_ptr<CIndex> removed = m_clsIndexes.RemoveAt(index);
     if (removed) {
-        // Its table reports stay behind; they are passed over once it is out
-        // of the table map. Its name reports go: the name walk reads the
-        // filing from each reported index.
+        // Its reports go: the name and table walks read the filing from each
+        // reported index.
         if (!m_indexesToRename.empty())
             m_indexesToRename.erase(std::remove(m_indexesToRename.begin(), m_indexesToRename.end(), removed.get()),
                                     m_indexesToRename.end());
+        if (!m_indexesToRefile.empty())
+            m_indexesToRefile.erase(std::remove(m_indexesToRefile.begin(), m_indexesToRefile.end(), removed.get()),
+                                    m_indexesToRefile.end());
         DropIndexName(removed.get());
         DropIndexTable(removed.get());
     }
@@ -636,7 +662,6 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
         if (elements > 0) {
             m_clsIndexes.Reserve(lngIndexCount() + elements);
             RefreshIndexTables();
-            m_placeOfIndex.reserve(m_placeOfIndex.size() + elements);
         }
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {

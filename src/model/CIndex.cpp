@@ -217,6 +217,33 @@ const QString* CIndex::FiledNameKey(uint64_t generation) const
     return &m_ownNameMemo->strFiledKey;
 }
 
+void CIndex::NoteTableFiling(uint64_t generation, int32_t tableID, uint64_t ordinal) const
+{
+    try {
+        if (!m_ownNameMemo) {
+            if (generation == 0)
+                return;
+            m_ownNameMemo = std::make_unique<NameMemo>();
+        }
+        m_ownNameMemo->lngTableGeneration = generation;
+        m_ownNameMemo->lngFiledTableID = tableID;
+        m_ownNameMemo->lngTableOrdinal = ordinal;
+    } catch (...) {
+        if (m_ownNameMemo)
+            m_ownNameMemo->lngTableGeneration = 0;
+        ReportFailure(QStringLiteral("CIndex::NoteTableFiling"));
+    }
+}
+
+bool CIndex::FiledTablePlace(uint64_t generation, int32_t& tableID, uint64_t& ordinal) const
+{
+    if (generation == 0 || !m_ownNameMemo || m_ownNameMemo->lngTableGeneration != generation)
+        return false;
+    tableID = m_ownNameMemo->lngFiledTableID;
+    ordinal = m_ownNameMemo->lngTableOrdinal;
+    return true;
+}
+
 QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                                ::udtNamingConventionItem& item)
 {

@@ -89,6 +89,11 @@ public:
     // The key noted for that generation (a null key: filed, not yet named);
     // nullptr when the index is not filed in that generation.
     const QString* FiledNameKey(uint64_t generation) const;
+    // The document's table map notes here the table and ordinal it files
+    // this index under (generation 0 drops the note); FiledTablePlace
+    // answers them only for the same generation.
+    void NoteTableFiling(uint64_t generation, int32_t tableID, uint64_t ordinal) const;
+    bool FiledTablePlace(uint64_t generation, int32_t& tableID, uint64_t& ordinal) const;
     QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                            ::udtNamingConventionItem& item);
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
@@ -263,6 +268,11 @@ private:
         // map's generation (0: not filed).
         uint64_t lngFiledGeneration = 0;
         QString strFiledKey;
+        // The table and ordinal the document's table map files this index
+        // under, with that map's generation (0: not filed).
+        uint64_t lngTableGeneration = 0;
+        uint64_t lngTableOrdinal = 0;
+        int32_t lngFiledTableID = 0;
     };
     mutable std::unique_ptr<NameMemo> m_ownNameMemo;
 };

@@ -741,6 +741,70 @@ TEST_F(IndexTest, PendingReportsOfRemovedIndexesAreIgnored)
     }
 }
 
+// Each index keeps the table it is filed under in its document's table
+// map: copies in a snapshot, an index handed to another document, a restore
+// and a cleared collection leave every document counting its own indexes.
+TEST_F(IndexTest, TableFilingFollowsCopiesHandOversRestoresAndClears)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CTable* customers = AddTable(QStringLiteral("Customers"), OrderColumns);
+    const int32_t ordersID = orders->lngTableID();
+    const int32_t customersID = customers->lngTableID();
+    const auto count = [](CDatabaseSchema& document, int32_t tableID) {
+        int32_t position = 0;
+        bool isTable = false;
+        return document.GetNonClusteredIndexCount(tableID, position, isTable);
+    };
+    const int32_t ordersBase = count(*dbs, ordersID);
+    const int32_t customersBase = count(*dbs, customersID);
+    const auto expectCounts = [&](CDatabaseSchema& document, int32_t inOrders, int32_t inCustomers) {
+        EXPECT_EQ(count(document, ordersID), ordersBase + inOrders);
+        EXPECT_EQ(count(document, customersID), customersBase + inCustomers);
+    };
+    CIndex* first = AddIndex(orders, {QStringLiteral("CustomerID")});
+    CIndex* second = AddIndex(orders, {QStringLiteral("OrderDate")});
+    expectCounts(*dbs, 2, 0);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    expectCounts(*snapshot, 2, 0);
+
+    // A move on either side leaves the other document's filing as it was.
+    ASSERT_TRUE(first->SetParentTable(customersID));
+    expectCounts(*dbs, 1, 1);
+    expectCounts(*snapshot, 2, 0);
+    CIndex* copy = snapshot->clsIndex(snapshot->GetIndexIndexFromID(second->lngIndexID()));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->SetParentTable(customersID));
+    expectCounts(*snapshot, 1, 1);
+    expectCounts(*dbs, 1, 1);
+
+    // Handed over with a move pending: filed in the new document only, and
+    // its moves there are followed there.
+    ASSERT_TRUE(second->SetParentTable(customersID));
+    std::unique_ptr<CIndex> handed = dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(second->lngIndexID()));
+    ASSERT_NE(handed, nullptr);
+    expectCounts(*dbs, 0, 1);
+    CIndex* arrived = handed.get();
+    arrived->SetDatabaseSchema(snapshot.get(), snapshot->lngNewSchemaObjectIndex(), false);
+    snapshot->AppendIndex(std::move(handed));
+    expectCounts(*snapshot, 1, 2);
+    ASSERT_TRUE(arrived->SetParentTable(ordersID));
+    expectCounts(*snapshot, 2, 1);
+    expectCounts(*dbs, 0, 1);
+
+    // Put back, then emptied and filled again.
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
+    expectCounts(*dbs, 2, 1);
+    ASSERT_EQ(dbs->clsIndex(2)->lngParentTableID(), customersID);
+    ASSERT_TRUE(dbs->clsIndex(2)->SetParentTable(ordersID));
+    expectCounts(*dbs, 3, 0);
+    expectCounts(*snapshot, 2, 1);
+    dbs->ClearIndexes();
+    expectCounts(*dbs, 0, 0);
+    AddIndex(customers, {QStringLiteral("Notes")});
+    expectCounts(*dbs, 0, 1);
+}
+
 TEST_F(IndexTest, PrimaryKeyCountsByItsStoredTypeWhileTheTableIsEdited)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
