@@ -258,6 +258,11 @@ CColumn::CColumn(const CColumn& source, CDatabaseSchema* document, int32_t table
 {
 }
 
+CColumn::CColumn(CDatabaseSchema* document, int32_t tableID, ForReading)
+    : m_lngTableID(tableID), m_dbsParent(document), m_record(new ColumnRecord)
+{
+}
+
 // A column going away tells no table and leaves a shared record to its
 // other holders.
 CColumn::~CColumn() = default;
@@ -750,16 +755,26 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
     // message needs it.
     enum class NameState { NotRead, Held, Cleared };
     NameState nameState = NameState::NotRead;
+    // A column made ForReading (cleared, unnamed, in no list, its record its
+    // own) is read straight into its record; the attribute's name is then
+    // held aside while the element is read.
+    const bool inPlace = parent && m_dbsParent && !m_tblHolder && m_record->ref.loadRelaxed() == 1
+                         && Record().strColumnName.isEmpty() && !Record().blnPrimaryKey;
+    QString heldName;
     const auto holdAttributeName = [&] {
         if (nameState != NameState::NotRead)
             return;
-        StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
+        if (inPlace)
+            heldName = GetAttribute(element, QStringLiteral("strColumnName"), QString(), true);
+        else
+            StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
         nameState = NameState::Held;
     };
     try {
         if (!parent || m_tblHolder)
             holdAttributeName();
-        ::udtColumnProperties record;
+        ::udtColumnProperties readRecord;
+        ::udtColumnProperties& record = inPlace ? m_record->values : readRecord;
         // The data type's text as read, and whether the context knows it.
         const char* rawDataType = nullptr;
         bool dataTypeKnown = false;
@@ -856,12 +871,25 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 break;
             case ColumnElementChild::Other:
                 holdAttributeName();
-                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), Record().strColumnName, child);
+                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"),
+                                  inPlace ? heldName : Record().strColumnName, child);
                 break;
             }
         }
-        StoreColumnName(QString());
         nameState = NameState::Cleared;
+        if (inPlace) {
+            if (KeepsReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey))) {
+                context->table->setBlnDirty(true);
+                context->lastReadClean = true;
+            } else {
+                // The validating write from the cleared record, as for any column.
+                readRecord = std::move(m_record->values);
+                m_record->values = ::udtColumnProperties();
+                setUdtColumnProperties(readRecord);
+            }
+            return true;
+        }
+        StoreColumnName(QString());
         if (parent && StoreReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
             context->lastReadClean = true;
         else
@@ -869,7 +897,12 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         return true;
     } catch (...) {
         try {
+            // Of what was read in place, the column keeps the held name alone.
+            if (inPlace && nameState != NameState::Cleared)
+                m_record->values = ::udtColumnProperties();
             holdAttributeName();
+            if (inPlace && nameState == NameState::Held)
+                StoreColumnName(heldName);
         } catch (...) {
         }
         ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + Record().strColumnName
@@ -884,6 +917,23 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
 {
     try {
         if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
+            return false;
+        if (!KeepsReadRecord(record, context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
+            return false;
+        StoreProperties(std::move(record));
+        context.table->setBlnDirty(true);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
+        return false;
+    }
+}
+
+bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
+                              bool dataTypeKnown, QString&& plainNameKey)
+{
+    try {
+        if (!context.table || !m_dbsParent)
             return false;
         if (record.blnPrimaryKey || record.blnIdentity || record.lngSeed != 0 || record.lngIncrement != 0
             || !record.strComputedValue.isEmpty() || record.lngPrecision < record.lngScale)
@@ -905,8 +955,6 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
             record.strDataType = dataType;
         }
         context.lastNameKey = std::move(key);
-        StoreProperties(std::move(record));
-        context.table->setBlnDirty(true);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));

@@ -138,6 +138,11 @@ private:
     // name is known to be of ASCII letters, digits and "_" alone, else empty.
     bool StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                          bool dataTypeKnown, QString&& plainNameKey);
+    // The checks of StoreReadRecord on the record itself, for a record read
+    // straight into the column's own (a column made ForReading): true when
+    // it may stay as it is, with its data type made the valid name.
+    bool KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
+                         bool dataTypeKnown, QString&& plainNameKey);
     // The edit snapshot of PrepareColumnForEdit, without the reference count.
     void KeepValuesBeforeEdit();
     void SetReferenceCount(int32_t count)
@@ -171,6 +176,12 @@ private:
     // this document and table ID, in no table's list yet: what CColumn()
     // and Copy give, built in one step (a table's copy makes one per column).
     CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID);
+    // A column of the given table with a cleared record and no name, in no
+    // table's list yet: what a table's reader makes for each column element,
+    // read straight into its own record (what CColumn(), SetTable and the
+    // reader's clearing of the held name give, built in one step).
+    struct ForReading {};
+    CColumn(CDatabaseSchema* document, int32_t tableID, ForReading);
 
     // The record, shared between a column and its copies (a snapshot's
     // columns, a restore's, a before-image's) until one of them writes: every

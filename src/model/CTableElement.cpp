@@ -263,8 +263,8 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
 void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& context)
 {
     try {
-        auto column = std::make_unique<CColumn>();
-        column->SetTable(m_dbsParent, m_lngTableID);
+        // Made with its table and an empty record, which the element is read into.
+        std::unique_ptr<CColumn> column(new CColumn(m_dbsParent, m_lngTableID, CColumn::ForReading{}));
         column->LoadColumnFromXMLNode(element, &context);
         // A column read clean has a usable name no earlier column has.
         if (context.lastReadClean) {

@@ -581,6 +581,46 @@ TEST_F(TableElementTest, UnknownNodesAreReportedAndReadingGoesOn)
                            QStringLiteral("CColumn::LoadColumnFromXMLNode( A ).\r\nError.  Unknown Node Type: Bogus")}));
 }
 
+// A column read into its own record keeps, when its reading fails part
+// way, only the attribute's name: none of the values read before the fault,
+// whether that name was held for an earlier unknown child or not. The next
+// column of the same table reads as if alone.
+TEST_F(TableElementTest, FailedColumnReadsKeepOnlyTheAttributeName)
+{
+    const QString badSize = QStringLiteral("<strSize lngLength=\"max\">UseLength</strSize>");
+    const struct {
+        QString inner;
+        QStringList entryStarts;
+    } cases[] = {
+        {QStringLiteral("<strColumnName>Other</strColumnName><strDataType>VarChar</strDataType>"
+                        "<strDefault>1</strDefault><Bogus/>")
+             + badSize,
+         {QStringLiteral("CColumn::LoadColumnFromXMLNode( Held ).\r\nError.  Unknown Node Type: Bogus"),
+          QStringLiteral("CColumn::LoadColumnFromXMLNode(Held).  Error#13")}},
+        {QStringLiteral("<strColumnName>Other</strColumnName><strDataType>VarChar</strDataType>"
+                        "<strDefault>1</strDefault>")
+             + badSize,
+         {QStringLiteral("CColumn::LoadColumnFromXMLNode(Held).  Error#13")}},
+    };
+    for (const auto& c : cases) {
+        HeadlessUI().Clear();
+        CTable* table = Load(TableXml(QStringLiteral("<strRootName>T</strRootName>"),
+                                      QStringLiteral("<Column strColumnName=\"Held\">") + c.inner
+                                          + QStringLiteral("</Column>")
+                                          + ColumnXml(QStringLiteral("Next"),
+                                                      QStringLiteral("<strDataType>Integer</strDataType>"))));
+        const QStringList shown = ShownMessages();
+        ASSERT_EQ(shown.size(), c.entryStarts.size()) << shown.join(QStringLiteral("|")).toStdString();
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].startsWith(c.entryStarts[i])) << shown[i].toStdString();
+        ASSERT_EQ(ColumnNames(table), QStringList({"Held", "Next"}));
+        const ::udtColumnProperties held = table->clsColumn(1)->udtColumnProperties();
+        EXPECT_EQ(held.strDataType, QString());
+        EXPECT_EQ(held.strDefault, QString());
+        EXPECT_EQ(table->clsColumn(2)->strDataType(), QStringLiteral("Integer"));
+    }
+}
+
 // Names one letter off the writer's spellings (shorter, longer, another
 // letter at the place the reader tells them apart by) are unknown nodes;
 // the writer's names in any letter case are read.
