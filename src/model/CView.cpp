@@ -175,7 +175,10 @@ void CView::CopyColumns(const CView& source)
         m_columns.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             if (i >= m_columns.size()) {
-                AppendColumn(std::make_unique<CViewColumn>(*source.m_columns[i], m_dbsParent, m_lngViewID));
+                // The stamp is taken from the source below.
+                auto column = std::make_unique<CViewColumn>(*source.m_columns[i], m_dbsParent, m_lngViewID);
+                column->SetHolder(this);
+                m_columns.push_back(std::move(column));
                 continue;
             }
             // A column the copy would leave as it is is not copied.
