@@ -14,8 +14,16 @@
 #include "udtRectangle.h"
 
 #include <QScopeGuard>
+#include <atomic>
 
 using viewdetail::ViewKind;
+
+namespace {
+
+// Hands out the views' columns stamps.
+std::atomic<uint64_t> g_viewColumnsStamps{0};
+
+} // namespace
 
 CView::CView()
 {
@@ -45,6 +53,7 @@ void CView::Clear()
         ClearAllColumns();
         ClearAllFromObjects();
         m_lngViewID = 0;
+        NoteColumnWritten();
         DeleteDisplayBuffer();
         TerminateDrag();
         m_blnSelected = false;
@@ -59,7 +68,31 @@ void CView::Clear()
 
 void CView::ClearAllColumns()
 {
+    NoteColumnWritten();
     m_columns.clear();
+}
+
+void CView::AppendColumn(std::unique_ptr<CViewColumn> column)
+{
+    NoteColumnWritten();
+    column->SetHolder(this);
+    m_columns.push_back(std::move(column));
+}
+
+uint64_t CView::ColumnsStamp() const
+{
+    if (m_lngColumnsStamp == 0) {
+        bool bound = true;
+        for (const auto& column : m_columns) {
+            if (column->dbsParent() != m_dbsParent || column->lngViewID() != m_lngViewID) {
+                bound = false;
+                break;
+            }
+        }
+        m_blnColumnsBound = bound;
+        m_lngColumnsStamp = g_viewColumnsStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    return m_lngColumnsStamp;
 }
 
 void CView::ClearAllFromObjects()
@@ -82,6 +115,8 @@ void CView::MarkChanged()
 void CView::SetDatabaseSchema(CDatabaseSchema* document, int32_t viewID, bool setDefaults)
 {
     try {
+        if (document != m_dbsParent || viewID != m_lngViewID)
+            NoteColumnWritten();
         m_dbsParent = document;
         m_lngViewID = viewID;
         if (setDefaults) {
@@ -133,20 +168,28 @@ void CView::CopyFromObjects(const CView& source)
 void CView::CopyColumns(const CView& source)
 {
     try {
+        NoteColumnWritten();
         const size_t count = source.m_columns.size();
         if (m_columns.size() > count)
             m_columns.resize(count);
         m_columns.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             if (i >= m_columns.size()) {
-                m_columns.push_back(std::make_unique<CViewColumn>(*source.m_columns[i], m_dbsParent, m_lngViewID));
+                // The stamp is taken from the source below.
+                auto column = std::make_unique<CViewColumn>(*source.m_columns[i], m_dbsParent, m_lngViewID);
+                column->SetHolder(this);
+                m_columns.push_back(std::move(column));
                 continue;
             }
             // A column the copy would leave as it is is not copied.
             if (!m_columns[i]->IsSameAs(*source.m_columns[i], m_dbsParent, m_lngViewID))
                 m_columns[i]->Copy(*source.m_columns[i], m_dbsParent, m_lngViewID);
         }
+        // Every column now holds its source's record, bound to this view.
+        m_lngColumnsStamp = source.ColumnsStamp();
+        m_blnColumnsBound = true;
     } catch (...) {
+        NoteColumnWritten();
         ReportFailure(QStringLiteral("CView::CopyColumns"));
     }
 }
@@ -161,6 +204,9 @@ bool CView::HasSameColumnsAs(const CView& snapshot) const
     try {
         if (m_columns.size() != snapshot.m_columns.size())
             return false;
+        // Neither list changed since one was copied from the other.
+        if (m_lngColumnsStamp != 0 && m_lngColumnsStamp == snapshot.m_lngColumnsStamp && m_blnColumnsBound)
+            return true;
         for (size_t i = 0; i < m_columns.size(); ++i) {
             if (!m_columns[i]->IsSameAs(*snapshot.m_columns[i], m_dbsParent, m_lngViewID))
                 return false;

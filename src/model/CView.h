@@ -124,6 +124,8 @@ public:
     bool CompareViewAppearanceProperties(const CView& other) const;
     // True when CopyColumns(snapshot) would leave every column as it is.
     bool HasSameColumnsAs(const CView& snapshot) const;
+    // A column of the list is about to change (CViewColumn::NoteWritten).
+    void NoteColumnWritten() { m_lngColumnsStamp = 0; }
 
     ::udtViewProperties udtViewProperties() const { return m_properties; }
     // Cleans the record (the caller's record receives the cleaned one),
@@ -469,6 +471,17 @@ private:
     ::udtViewProperties m_properties;
     std::vector<::udtFromObject> m_fromObjects;
     std::vector<std::unique_ptr<CViewColumn>> m_columns;
+    // Columns stamp: every change of the list, of a listed column (record,
+    // sub-columns, binding) or of the view's own document or ID sets it to
+    // 0, and the next read takes a fresh number from a program-wide counter,
+    // noting whether every column is bound to this view's document and ID.
+    // CopyColumns leaves the copy with its source's stamp, so equal stamps
+    // mean every position holds the same column record.
+    mutable uint64_t m_lngColumnsStamp = 0;
+    mutable bool m_blnColumnsBound = false;
+    uint64_t ColumnsStamp() const;
+    // Puts a column at the end of the list as its holder.
+    void AppendColumn(std::unique_ptr<CViewColumn> column);
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingViewName = false;

@@ -23,8 +23,15 @@ CViewColumn::CViewColumn(const CViewColumn& source, CDatabaseSchema* document, i
 
 CViewColumn::~CViewColumn() = default;
 
+void CViewColumn::NoteWritten()
+{
+    if (m_holder)
+        m_holder->NoteColumnWritten();
+}
+
 void CViewColumn::Clear()
 {
+    NoteWritten();
     m_dbsParent = nullptr;
     m_lngViewID = 0;
     Data& data = Own();
@@ -37,6 +44,7 @@ void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int
 {
     try {
         SetView(document, viewID);
+        NoteWritten();
         m_data = source.m_data;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::Copy"));
@@ -72,6 +80,7 @@ bool CViewColumn::IsSameAs(const CViewColumn& source, const CDatabaseSchema* doc
 
 void CViewColumn::SetView(CDatabaseSchema* document, int32_t viewID)
 {
+    NoteWritten();
     m_dbsParent = document;
     m_lngViewID = viewID;
 }

@@ -235,7 +235,7 @@ bool CView::AddColumnSilently(udtViewColumnProperties& record, const std::vector
             record.strColumnName = RepairDuplicateColumnName(record.strColumnName, 0);
         if (!column->AddColumnSilently(record, subColumns))
             return false;
-        m_columns.push_back(std::move(column));
+        AppendColumn(std::move(column));
         ResetAllFromObjectReferenceCounts();
         ResetColumnName(lngColumnCount());
         MarkChanged();
@@ -282,6 +282,7 @@ bool CView::MoveColumn(int32_t from, int32_t to)
             order.push_back(column.get());
         if (from < 1 || from > lngColumnCount() || to < 1 || to > lngColumnCount())
             return false;
+        NoteColumnWritten();
         const int32_t step = from > to ? -1 : 1;
         for (int32_t i = from; i != to; i += step)
             std::swap(m_columns[size_t(i - 1)], m_columns[size_t(i + step - 1)]);
@@ -289,6 +290,7 @@ bool CView::MoveColumn(int32_t from, int32_t to)
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::MoveColumn"));
+        NoteColumnWritten();
         try {
             if (order.size() == m_columns.size()) {
                 for (size_t i = 0; i < order.size(); ++i) {
@@ -335,6 +337,7 @@ bool CView::DeleteColumn(const QString& columnName, bool confirm)
         const int32_t current = IsColumnInView(columnName);
         if (current == 0)
             return false;
+        NoteColumnWritten();
         m_columns.erase(m_columns.begin() + (current - 1));
         ResetAllColumnNames();
         MarkChanged();

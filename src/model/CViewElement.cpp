@@ -517,7 +517,7 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
         column->SetView(m_dbsParent, m_lngViewID);
         const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
                                : column->LoadColumnFromXMLNode(element);
-        m_columns.push_back(std::move(column));
+        AppendColumn(std::move(column));
         if (m_loadingColumnNames)
             FileLoadingColumnName(lngColumnCount());
         return read;

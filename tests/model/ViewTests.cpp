@@ -571,3 +571,80 @@ TEST_F(ViewTest, BoxesRenderThroughTheRendererAndKeepTheirSizeWithoutOne)
     EXPECT_EQ(view->displayBuffer(), nullptr);
     EXPECT_EQ(renderer.viewRenders, 2);
 }
+
+TEST_F(ViewTest, ColumnComparisonFollowsEveryChangeOfTheListAndItsBinding)
+{
+    CView* view = AddView(QStringLiteral("Stamped"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+    ASSERT_TRUE(Compute(view, QStringLiteral("o.CustomerID + o.Code"), QStringLiteral("Calc")));
+    // What HasSameColumnsAs answers when it reads every column.
+    const auto columnByColumn = [](const CView& v, const CView& other) {
+        if (v.lngColumnCount() != other.lngColumnCount())
+            return false;
+        for (int32_t i = 1; i <= v.lngColumnCount(); ++i) {
+            if (!v.clsColumn(i)->IsSameAs(*other.clsColumn(i), v.dbsParent(), v.lngViewID()))
+                return false;
+        }
+        return true;
+    };
+    struct Case {
+        const char* change;
+        bool same;        // the lists still hold the same columns afterwards
+        bool viaDocument; // reports to the document, so made on the view only
+        std::function<void(CView&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", true, false, [](CView&) {}},
+        {"a column added", false, true,
+         [](CView& v) { EXPECT_TRUE(Pick(&v, QStringLiteral("o"), QStringLiteral("CustomerID"))); }},
+        {"two columns swapped", false, false, [](CView& v) { EXPECT_TRUE(v.MoveColumn(1, 2)); }},
+        {"a column moved and moved back", true, false,
+         [](CView& v) {
+             EXPECT_TRUE(v.MoveColumn(1, 3));
+             EXPECT_TRUE(v.MoveColumn(3, 1));
+         }},
+        {"a column deleted", false, true, [](CView& v) { EXPECT_TRUE(v.DeleteColumn(QStringLiteral("Calc"), false)); }},
+        {"every column cleared", false, false, [](CView& v) { v.ClearAllColumns(); }},
+        {"a column bound elsewhere", false, false, [](CView& v) { v.clsColumn(2)->SetView(v.dbsParent(), 9999); }},
+        {"a column copied over another", false, false,
+         [](CView& v) { v.clsColumn(1)->Copy(*v.clsColumn(3), v.dbsParent(), v.lngViewID()); }},
+        {"a column's name written", false, true,
+         [](CView& v) {
+             QString name = QStringLiteral("Renamed");
+             EXPECT_TRUE(v.clsColumn(2)->UpdateColumnName(name, true, false));
+         }},
+        {"the view given another ID", false, false,
+         [](CView& v) { v.SetDatabaseSchema(v.dbsParent(), v.lngViewID() + 500, false); }},
+    };
+    for (const bool onCopy : {false, true}) {
+        for (const Case& c : cases) {
+            if (onCopy && c.viaDocument)
+                continue;
+            SCOPED_TRACE(std::string(c.change) + (onCopy ? " on the copy" : " on the view"));
+            CView saved;
+            saved.CopyView(*view, dbs.get());
+            CView copy;
+            copy.CopyView(saved, dbs.get());   // a copy of a copy
+            ASSERT_TRUE(copy.HasSameColumnsAs(saved));
+            ASSERT_TRUE(view->HasSameColumnsAs(copy));
+            CView& changed = onCopy ? copy : *view;
+            c.apply(changed);
+            EXPECT_EQ(view->HasSameColumnsAs(copy), columnByColumn(*view, copy));
+            EXPECT_EQ(copy.HasSameColumnsAs(*view), columnByColumn(copy, *view));
+            EXPECT_EQ(copy.HasSameColumnsAs(saved), columnByColumn(copy, saved));
+            if (!c.same && &changed == view) {
+                EXPECT_FALSE(view->HasSameColumnsAs(saved));
+            }
+            // Put back (the view's ID too) and copied again, all three agree.
+            changed.SetDatabaseSchema(dbs.get(), saved.lngViewID(), false);
+            changed.RestoreView(saved);
+            EXPECT_TRUE(changed.HasSameColumnsAs(saved));
+            EXPECT_EQ(changed.HasSameColumnsAs(saved), columnByColumn(changed, saved));
+            copy.CopyColumns(*view);
+            EXPECT_TRUE(copy.HasSameColumnsAs(*view));
+            EXPECT_TRUE(view->HasSameColumnsAs(copy));
+        }
+    }
+}
