@@ -51,6 +51,16 @@ protected:
         return dbs->lngIndexCount() > before ? dbs->clsIndex(dbs->lngIndexCount()) : nullptr;
     }
 
+    // An Index element of Orders with the custom prefix "ix", the root and
+    // one column.
+    static QString CustomOrdersIndexElement(const QString& root, const QString& column = QStringLiteral("CustomerID"))
+    {
+        return QStringLiteral("<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" "
+                              "strCustomPrefix=\"ix\" strRootName=\"%1\" strIndexType=\"NonClustered\">"
+                              "<Columns><Column strColumnName=\"%2\"/></Columns></Index>")
+            .arg(root, column);
+    }
+
     CIndex* CustomIndex(CTable* table, const QStringList& columns, const QString& root, const QString& prefix)
     {
         CIndex* index = AddIndex(table, columns);
@@ -156,10 +166,7 @@ TEST_F(IndexTest, DuplicateTestFollowsRenamesRemovalsConventionChangesAndRestore
 TEST_F(IndexTest, IndexesSharingOneNameAreEachFiledUntilTheyLeave)
 {
     AddTable(QStringLiteral("Orders"), OrderColumns);
-    const QString element = QStringLiteral(
-        "<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" strCustomPrefix=\"ix\" "
-        "strRootName=\"Same\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"CustomerID\"/>"
-        "</Columns></Index>");
+    const QString element = CustomOrdersIndexElement(QStringLiteral("Same"));
     std::vector<int32_t> ids;
     for (int i = 0; i < 3; ++i) {
         CIndex* index = LoadIndexText(element);
@@ -200,12 +207,7 @@ TEST_F(IndexTest, IndexesSharingOneNameAreEachFiledUntilTheyLeave)
 TEST_F(IndexTest, OwnRootTestFollowsIndexesJoiningAndLeavingItsName)
 {
     AddTable(QStringLiteral("Orders"), OrderColumns);
-    const auto element = [](const QString& root) {
-        return QStringLiteral("<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" "
-                              "strCustomPrefix=\"ix\" strRootName=\"%1\" strIndexType=\"NonClustered\">"
-                              "<Columns><Column strColumnName=\"CustomerID\"/></Columns></Index>")
-            .arg(root);
-    };
+    const auto element = [](const QString& root) { return CustomOrdersIndexElement(root); };
     const auto ownRootFree = [](CIndex* index) {
         const udtIndexProperties record = index->udtIndexProperties();
         udtNamingConventionItem item = record.udtNamingConventionItem;
@@ -256,10 +258,7 @@ TEST_F(IndexTest, OwnRootTestFollowsIndexesJoiningAndLeavingItsName)
 TEST_F(IndexTest, IndexRemovedBeforeItsReportIsTakenIsPassedOver)
 {
     AddTable(QStringLiteral("Orders"), OrderColumns);
-    const QString element = QStringLiteral(
-        "<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" strCustomPrefix=\"ix\" "
-        "strRootName=\"Gone\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"CustomerID\"/>"
-        "</Columns></Index>");
+    const QString element = CustomOrdersIndexElement(QStringLiteral("Gone"));
     ASSERT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixGone"), 0));
     ASSERT_NE(LoadIndexText(element), nullptr);
     dbs->RemoveIndexAt(dbs->lngIndexCount()).reset();
@@ -285,10 +284,7 @@ TEST_F(IndexTest, NamesRegeneratedAfterALoadFollowLaterRenamesAndMoves)
     ASSERT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Stale_NI"), 0));
     CIndex* first = LoadIndexText(derived);
     CIndex* second = LoadIndexText(derived);
-    CIndex* custom = LoadIndexText(QStringLiteral(
-        "<Index strParentObjectRootName=\"Orders\" blnUseCustomName=\"True\" strCustomPrefix=\"ix\" "
-        "strRootName=\"Own\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
-        "</Columns></Index>"));
+    CIndex* custom = LoadIndexText(CustomOrdersIndexElement(QStringLiteral("Own"), QStringLiteral("OrderDate")));
     ASSERT_TRUE(first && second && custom);
     EXPECT_EQ(NonClusteredCount(orders), ordersBefore + 3);
     EXPECT_TRUE(dbs->IsDuplicateIndexName(QStringLiteral("Stale_NI"), 0));

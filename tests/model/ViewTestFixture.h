@@ -12,6 +12,18 @@ class ViewTest : public KeyTest {
 protected:
     // A view of the document; with a root name it is custom-named (its own
     // prefix and suffix empty), without one it is named after its first source.
+    // A view over Orders as "o" with Code, OrderID and the computed Calc;
+    // null when a step failed.
+    CView* AddOrdersView(const QString& customRootName)
+    {
+        CView* view = AddView(customRootName);
+        const bool built = AddSource(view, orders, QStringLiteral("o"))
+                           && Pick(view, QStringLiteral("o"), QStringLiteral("Code"))
+                           && Pick(view, QStringLiteral("o"), QStringLiteral("OrderID"))
+                           && Compute(view, QStringLiteral("o.CustomerID + o.Code"), QStringLiteral("Calc"));
+        return built ? view : nullptr;
+    }
+
     CView* AddView(const QString& customRootName = QString(), CDatabaseSchema* document = nullptr)
     {
         CDatabaseSchema* target = document ? document : dbs.get();

@@ -469,11 +469,8 @@ TEST_F(ViewTest, CopiesKeepTheIdAndRestoresKeepTheBoxOnlyWhenItWouldLookAlike)
 // makes both the same again.
 TEST_F(ViewTest, CopiedColumnsShareTheirRecordsUntilEitherSideChanges)
 {
-    CView* view = AddView(QStringLiteral("Shared"));
-    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
-    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
-    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
-    ASSERT_TRUE(Compute(view, QStringLiteral("o.CustomerID + o.Code"), QStringLiteral("Calc")));
+    CView* view = AddOrdersView(QStringLiteral("Shared"));
+    ASSERT_NE(view, nullptr);
     const auto state = [](const CView& v) {
         QStringList lines;
         for (int32_t i = 1; i <= v.lngColumnCount(); ++i) {
@@ -574,11 +571,8 @@ TEST_F(ViewTest, BoxesRenderThroughTheRendererAndKeepTheirSizeWithoutOne)
 
 TEST_F(ViewTest, ColumnComparisonFollowsEveryChangeOfTheListAndItsBinding)
 {
-    CView* view = AddView(QStringLiteral("Stamped"));
-    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
-    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
-    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
-    ASSERT_TRUE(Compute(view, QStringLiteral("o.CustomerID + o.Code"), QStringLiteral("Calc")));
+    CView* view = AddOrdersView(QStringLiteral("Stamped"));
+    ASSERT_NE(view, nullptr);
     // What HasSameColumnsAs answers when it reads every column.
     const auto columnByColumn = [](const CView& v, const CView& other) {
         if (v.lngColumnCount() != other.lngColumnCount())
