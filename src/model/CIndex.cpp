@@ -168,6 +168,13 @@ QString CIndex::strIndexName()
     }
 }
 
+CIndex::NameMemo& CIndex::OwnNameMemo() const
+{
+    if (!m_ownNameMemo)
+        m_ownNameMemo = std::make_unique<NameMemo>();
+    return *m_ownNameMemo;
+}
+
 QString CIndex::FullNameKey(const QString& fullName) const
 {
     try {
@@ -190,11 +197,9 @@ QString CIndex::FullNameKey(const QString& fullName) const
 void CIndex::NoteNameFiling(uint64_t generation, const QString& key) const
 {
     try {
-        if (!m_ownNameMemo) {
-            if (generation == 0)
-                return;
-            m_ownNameMemo = std::make_unique<NameMemo>();
-        }
+        if (!m_ownNameMemo && generation == 0)
+            return;
+        OwnNameMemo();
         m_ownNameMemo->lngFiledGeneration = generation;
         m_ownNameMemo->strFiledKey = generation == 0 ? QString() : key;
     } catch (...) {
@@ -220,11 +225,9 @@ const QString* CIndex::FiledNameKey(uint64_t generation) const
 void CIndex::NoteTableFiling(uint64_t generation, int32_t tableID, uint64_t ordinal) const
 {
     try {
-        if (!m_ownNameMemo) {
-            if (generation == 0)
-                return;
-            m_ownNameMemo = std::make_unique<NameMemo>();
-        }
+        if (!m_ownNameMemo && generation == 0)
+            return;
+        OwnNameMemo();
         m_ownNameMemo->lngTableGeneration = generation;
         m_ownNameMemo->lngFiledTableID = tableID;
         m_ownNameMemo->lngTableOrdinal = ordinal;
@@ -250,10 +253,8 @@ QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool 
     try {
         const QString kind = GetIndexTypeString(indexType);
         QString fullName;
-        if (!m_ownNameMemo)
-            m_ownNameMemo = std::make_unique<NameMemo>();
         objectnames::BuildRememberedFullName(NamingConvention(), kind, rootName, useCustomName, item, 1,
-                                             *m_ownNameMemo, fullName);
+                                             OwnNameMemo(), fullName);
         return fullName;
     } catch (...) {
         if (m_ownNameMemo)

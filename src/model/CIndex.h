@@ -275,4 +275,6 @@ private:
         int32_t lngFiledTableID = 0;
     };
     mutable std::unique_ptr<NameMemo> m_ownNameMemo;
+    // The memo, made on first use.
+    NameMemo& OwnNameMemo() const;
 };
