@@ -161,6 +161,32 @@ TEST_F(TextHelpers, RepairSingleLineFeedCharactersMakesEveryLineBreakCrLf)
     EXPECT_EQ(RepairSingleLineFeedCharacters(QString()), QString());
 }
 
+// Texts whose every LF already follows a CR come back as they are without the
+// pattern engine; every other form of line end is repaired by it.
+TEST_F(TextHelpers, RepairSingleLineFeedCharactersAnswersEveryLineEndForm)
+{
+    const struct {
+        QString text;
+        QString repaired;
+    } cases[] = {
+        {QStringLiteral("no line ends"), QStringLiteral("no line ends")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("last\r\n"), QStringLiteral("last\r\n")},
+        {QStringLiteral("a\r\r\nb"), QStringLiteral("a\r\r\nb")},
+        {QStringLiteral("a\rb"), QStringLiteral("a\rb")},
+        {QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("\nfirst"), QStringLiteral("\r\nfirst")},
+        {QStringLiteral("last\n"), QStringLiteral("last\r\n")},
+        {QStringLiteral("a\f\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("a\r\nb\nc\r\n"), QStringLiteral("a\r\nb\r\nc\r\n")},
+        {QStringLiteral("\r\n\n"), QStringLiteral("\r\n\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(RepairSingleLineFeedCharacters(c.text), c.repaired);
+    }
+}
+
 TEST_F(TextHelpers, IsWhiteSpaceKnowsItsSixBytes)
 {
     for (int byte = 0; byte < 256; ++byte) {
