@@ -22,6 +22,8 @@
 //   - a snapshot restore within 2 times the copy, and copy plus restore
 //     within a third of the bare parse.
 //
+// Every benchmark runs its step once before it measures (see Rounds).
+//
 // Like the tests, the program runs headless with its program folder in a
 // fresh temporary folder.
 
@@ -380,6 +382,44 @@ void ReadElements(CDatabaseSchema& document, const QByteArray& bytes)
     document.BuildNameLookup();
 }
 
+// The rounds of one benchmark: one round runs before the timed ones, so that
+// every measurement is of a program that has done the step before. The first
+// run of a step in a program pays for the fresh memory it touches (on a
+// virtual machine each new page is dear, and the benchmarks' fixtures keep
+// theirs), later runs reuse what the earlier ones gave back; a benchmark of
+// three rounds would carry a third of that cost and one of ten rounds a
+// tenth, so the ratios would compare the share of a first run rather than
+// the steps. Inside a round, PauseTiming and ResumeTiming act on the timed
+// rounds only.
+class Rounds {
+public:
+    explicit Rounds(benchmark::State& state) : m_state(state) {}
+
+    void PauseTiming()
+    {
+        if (m_timed)
+            m_state.PauseTiming();
+    }
+    void ResumeTiming()
+    {
+        if (m_timed)
+            m_state.ResumeTiming();
+    }
+
+    template <class Round>
+    void Run(Round&& round)
+    {
+        round(*this);
+        m_timed = true;
+        for (auto _ : m_state)
+            round(*this);
+    }
+
+private:
+    benchmark::State& m_state;
+    bool m_timed = false;
+};
+
 int32_t Tables(const benchmark::State& state)
 {
     return int32_t(state.range(0));
@@ -408,53 +448,53 @@ void ForgetInterface()
 
 void AddTablesAndColumns(benchmark::State& state)
 {
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         auto document = NewDocument();
         AddTables(*document, Tables(state), false);
-        state.PauseTiming();
+        rounds.PauseTiming();
         document.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, double(Tables(state)) * (1 + ColumnsPerTable));
 }
 
 void AddForeignKeysAndConstraints(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         auto document = NewDocument();
         const std::vector<CTable*> tables = AddTables(*document, Tables(state), true);
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         AddForeignKeys(*document, tables);
         for (CTable* table : tables)
             AddUniqueConstraint(*document, table);
-        state.PauseTiming();
+        rounds.PauseTiming();
         document.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, double(Tables(state)) * 2);
 }
 
 void AddIndexes(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         auto document = NewDocument();
         const std::vector<CTable*> tables = AddTables(*document, Tables(state), false);
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         for (CTable* table : tables) {
             for (int32_t i = 1; i <= IndexesPerTable; ++i)
                 AddIndex(*document, table, i + 1);
         }
-        state.PauseTiming();
+        rounds.PauseTiming();
         document.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, double(Tables(state)) * IndexesPerTable);
 }
 
@@ -463,12 +503,12 @@ void AddIndexes(benchmark::State& state)
 void SaveAllElements(benchmark::State& state)
 {
     auto document = KeyDocument(Tables(state));
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         benchmark::DoNotOptimize(SaveElements(*document));
-        state.PauseTiming();
+        rounds.PauseTiming();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, KeyDocumentObjects(Tables(state)));
 }
 
@@ -476,57 +516,57 @@ void ReadAllElements(benchmark::State& state)
 {
     const QByteArray bytes = SaveElements(*KeyDocument(Tables(state)));
     state.counters["bytes"] = double(bytes.size());
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         auto document = NewDocument();
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         ReadElements(*document, bytes);
-        state.PauseTiming();
+        rounds.PauseTiming();
         document.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, KeyDocumentObjects(Tables(state)));
 }
 
 void ParseOnly(benchmark::State& state)
 {
     const QByteArray bytes = SaveElements(*KeyDocument(Tables(state)));
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         pugi::xml_document xml;
         benchmark::DoNotOptimize(xml.load_buffer(bytes.constData(), size_t(bytes.size()),
                                                  pugi::parse_default | pugi::parse_ws_pcdata_single));
-    }
+    });
     Record(state, KeyDocumentObjects(Tables(state)));
 }
 
 void SaveIndexElements(benchmark::State& state)
 {
     auto document = IndexDocument(Tables(state));
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         benchmark::DoNotOptimize(SaveElements(*document));
-        state.PauseTiming();
+        rounds.PauseTiming();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, double(Tables(state)) * (1 + ColumnsPerTable + IndexesPerTable));
 }
 
 void ReadIndexElements(benchmark::State& state)
 {
     const QByteArray bytes = SaveElements(*IndexDocument(Tables(state)));
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         auto document = NewDocument();
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         ReadElements(*document, bytes);
-        state.PauseTiming();
+        rounds.PauseTiming();
         document.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, double(Tables(state)) * (1 + ColumnsPerTable + IndexesPerTable));
 }
 
@@ -535,7 +575,7 @@ void ReadIndexElements(benchmark::State& state)
 void GenerateAllSQL(benchmark::State& state)
 {
     auto document = KeyDocument(Tables(state));
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         qsizetype length = 0;
         for (CTable* table : document->Tables()) {
             int32_t nameWidth = 0;
@@ -547,19 +587,19 @@ void GenerateAllSQL(benchmark::State& state)
         for (CUniqueConstraint* constraint : document->UniqueConstraints())
             length += constraint->GenerateSQL().size();
         benchmark::DoNotOptimize(length);
-    }
+    });
     Record(state, KeyDocumentObjects(Tables(state)));
 }
 
 void GenerateIndexSQL(benchmark::State& state)
 {
     auto document = IndexDocument(Tables(state));
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         qsizetype length = 0;
         for (CIndex* index : document->Indexes())
             length += index->GenerateSQL().size();
         benchmark::DoNotOptimize(length);
-    }
+    });
     Record(state, double(Tables(state)) * IndexesPerTable);
 }
 
@@ -568,30 +608,30 @@ void GenerateIndexSQL(benchmark::State& state)
 void SnapshotCopy(benchmark::State& state)
 {
     auto document = KeyDocument(Tables(state));
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         std::unique_ptr<CDatabaseSchema> snapshot = document->TakeSnapshot();
-        state.PauseTiming();
+        rounds.PauseTiming();
         snapshot.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, KeyDocumentObjects(Tables(state)));
 }
 
 void SnapshotRestore(benchmark::State& state)
 {
     auto document = KeyDocument(Tables(state));
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         std::unique_ptr<CDatabaseSchema> snapshot = document->TakeSnapshot();
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         document->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
-        state.PauseTiming();
+        rounds.PauseTiming();
         snapshot.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, KeyDocumentObjects(Tables(state)));
 }
 
@@ -602,25 +642,25 @@ void RenameTable(benchmark::State& state)
     auto document = IndexDocument(Tables(state));
     CTable* table = document->clsTable(Tables(state) / 2);
     int32_t round = 0;
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         udtTableProperties record = table->udtTableProperties();
         record.strRootName = Name("Renamed", ++round);
         table->setUdtTableProperties(record);
-        state.PauseTiming();
+        rounds.PauseTiming();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, 1 + IndexesPerTable);
 }
 
 // The repair of a root already taken: every new table asks for the same name.
 void RepairTakenTableNames(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         auto document = NewDocument();
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         for (int32_t t = 1; t <= Tables(state); ++t) {
             auto table = std::make_unique<CTable>();
             CTable* added = table.get();
@@ -632,11 +672,11 @@ void RepairTakenTableNames(benchmark::State& state)
             added->setUdtTableProperties(record);
             document->AddToNameLookup(added->lngTableID(), added->strTableName(), added->strTablePrimaryKeyName());
         }
-        state.PauseTiming();
+        rounds.PauseTiming();
         document.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, double(Tables(state)));
 }
 
@@ -646,40 +686,40 @@ void LoadDocument(benchmark::State& state)
 {
     const WholeFixture& fixture = Whole(Tables(state));
     state.counters["bytes"] = double(fixture.bytes.size());
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         auto document = NewDocument();
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         LoadDocumentFile(*document, fixture.path);
-        state.PauseTiming();
+        rounds.PauseTiming();
         document.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
 void ParseDocument(benchmark::State& state)
 {
     const QByteArray& bytes = Whole(Tables(state)).bytes;
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         pugi::xml_document xml;
         benchmark::DoNotOptimize(xml.load_buffer(bytes.constData(), size_t(bytes.size()),
                                                  pugi::parse_default | pugi::parse_ws_pcdata_single));
-    }
+    });
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
 void SaveDocument(benchmark::State& state)
 {
     CDatabaseSchema& document = *Whole(Tables(state)).document;
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         benchmark::DoNotOptimize(SaveDocumentFile(document));
-        state.PauseTiming();
+        rounds.PauseTiming();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
@@ -689,41 +729,41 @@ void SerialiseDocument(benchmark::State& state)
 {
     XMLDocument xml;
     xml.LoadBytes(Whole(Tables(state)).bytes);
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         StringWriter writer;
         xml.doc().save(writer, "\t", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
         benchmark::DoNotOptimize(writer.text);
-    }
+    });
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
 void CopyDocument(benchmark::State& state)
 {
     CDatabaseSchema& document = *Whole(Tables(state)).document;
-    for (auto _ : state) {
+    Rounds(state).Run([&](Rounds& rounds) {
         std::unique_ptr<CDatabaseSchema> snapshot = document.TakeSnapshot();
-        state.PauseTiming();
+        rounds.PauseTiming();
         snapshot.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
 void RestoreDocument(benchmark::State& state)
 {
     CDatabaseSchema& document = *Whole(Tables(state)).document;
-    for (auto _ : state) {
-        state.PauseTiming();
+    Rounds(state).Run([&](Rounds& rounds) {
+        rounds.PauseTiming();
         std::unique_ptr<CDatabaseSchema> snapshot = document.TakeSnapshot();
         ForgetInterface();
-        state.ResumeTiming();
+        rounds.ResumeTiming();
         document.RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
-        state.PauseTiming();
+        rounds.PauseTiming();
         snapshot.reset();
         ForgetInterface();
-        state.ResumeTiming();
-    }
+        rounds.ResumeTiming();
+    });
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
