@@ -100,12 +100,24 @@ QString SetStatus(const QString& text, bool setProgress, int32_t progress)
     return previous;
 }
 
-void SetProgress(int32_t value, bool showFull)
+namespace {
+
+// SetStatus for a caller that does not want the text replaced: a loop over
+// many objects shows one text many times in a row, and the text kept is
+// left as it is when it already is that text (the interface still hears
+// every call).
+void ShowStatus(const QString& text)
 {
-    UserInterface().SetProgress(value, showFull);
+    // One text shared, not two equal ones: then the kept text already is it.
+    const bool same = g_lastStatus.isSharedWith(text) && g_lastStatus.constData() == text.constData()
+                      && g_lastStatus.size() == text.size();
+    if (!same)
+        g_lastStatus = text;
+    UserInterface().SetStatus(text, false, 0);
 }
 
-QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total)
+// The text FormatStatusWithPercentage gives, as this thread last made it.
+const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
     if (total <= 0)
         return text;
@@ -126,7 +138,22 @@ QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t to
     return lastResult;
 }
 
+} // namespace
+
+void SetProgress(int32_t value, bool showFull)
+{
+    UserInterface().SetProgress(value, showFull);
+}
+
+QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total)
+{
+    return StatusWithPercentage(text, done, total);
+}
+
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    SetStatus(FormatStatusWithPercentage(text, done, total));
+    // Held here: an interface that lets other work run while it shows the
+    // text could make this thread's next text meanwhile.
+    const QString status = StatusWithPercentage(text, done, total);
+    ShowStatus(status);
 }

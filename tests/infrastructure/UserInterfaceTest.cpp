@@ -41,6 +41,26 @@ TEST_F(HeadlessUserInterfaceTest, StatusCallsGoThroughTheUserInterface)
     EXPECT_EQ(FormatStatusWithPercentage(QStringLiteral("Names"), 2, 3), QStringLiteral("Names 67%"));
 }
 
+TEST_F(HeadlessUserInterfaceTest, RepeatedPercentagesAreEachHeardAndTheLastTextIsKept)
+{
+    // The same text and percentage in a row: every call reaches the
+    // interface, and the text SetStatus hands back is the one shown last,
+    // also after a plain SetStatus in between and a change of text.
+    SetStatusWithPercentage(QStringLiteral("Tables"), 1, 3);
+    SetStatusWithPercentage(QStringLiteral("Tables"), 1, 3);
+    EXPECT_EQ(SetStatus(QStringLiteral("Between")), QStringLiteral("Tables 33%"));
+    SetStatusWithPercentage(QStringLiteral("Tables"), 1, 3);
+    EXPECT_EQ(SetStatus(QStringLiteral("Between")), QStringLiteral("Tables 33%"));
+    SetStatusWithPercentage(QStringLiteral("Tables"), 1, 3);
+    SetStatusWithPercentage(QStringLiteral("Views"), 1, 3);
+    SetStatusWithPercentage(QStringLiteral("Views"), 3, 3);
+    EXPECT_EQ(SetStatus(QString()), QStringLiteral("Views 100%"));
+    EXPECT_EQ(ui().statusTexts,
+              (QStringList{QStringLiteral("Tables 33%"), QStringLiteral("Tables 33%"), QStringLiteral("Between"),
+                           QStringLiteral("Tables 33%"), QStringLiteral("Between"), QStringLiteral("Tables 33%"),
+                           QStringLiteral("Views 33%"), QStringLiteral("Views 100%"), QString()}));
+}
+
 TEST_F(HeadlessUserInterfaceTest, PercentageRoundsASinglePrecisionRatioHalvesAwayFromZero)
 {
     // 1/8 and 5/8 are exact halves (13 and 63, not 12 and 62); 1/200 in
