@@ -515,11 +515,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
+        std::optional<uint32_t> nameHash;
+        const bool read = self ? column->LoadColumnFromXMLNode(element, *self, nameHash)
                                : column->LoadColumnFromXMLNode(element);
         AppendColumn(std::move(column));
         if (m_loadingColumnNames)
-            FileLoadingColumnName(lngColumnCount());
+            FileLoadingColumnName(lngColumnCount(), nameHash);
         return read;
     } catch (...) {
         // The filed names may have fallen behind the list: the walk over
@@ -532,12 +533,17 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    return LoadColumnElement(element, nullptr);
+    return LoadColumnElement(element, nullptr, nullptr);
 }
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
 {
-    return LoadColumnElement(element, &view);
+    return LoadColumnElement(element, &view, nullptr);
+}
+
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, std::optional<uint32_t>& nameHash)
+{
+    return LoadColumnElement(element, &view, &nameHash);
 }
 
 namespace {
@@ -654,8 +660,10 @@ QString SharedViewTextTail(const QString& text, qsizetype from)
 
 } // namespace
 
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
+bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent, std::optional<uint32_t>* nameHash)
 {
+    if (nameHash)
+        nameHash->reset();
     try {
         // A column being read is held by nobody else: its own block, taken
         // once.
@@ -684,6 +692,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
               && !parent->IsDuplicateReadColumnName(readName, readAhead.nameHash)))
             data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
                                                 : RepairInvalidViewColumnName(data.properties.strColumnName);
+        else if (nameHash)
+            *nameHash = readAhead.nameHash;   // the name stays as hashed: nothing below changes it
         const CView& view = parent ? *parent : ParentViewOrFailure();
         // The walk starts at the select text read ahead: only skipped nodes
         // stand before it.

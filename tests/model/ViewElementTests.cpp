@@ -667,6 +667,32 @@ TEST_F(ViewElementTest, SelectTextsReadTogetherStayApart)
             << i;
 }
 
+// Picked columns of one list whose names differ only in letter case from a
+// name read before them in that list are numbered as any taken name is.
+TEST_F(ViewElementTest, PickedNamesOfOneListSeeTheNamesReadBeforeThem)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Alpha"), QStringLiteral("Alpha")},
+        {QStringLiteral("ALPHA"), QStringLiteral("ALPHA_1")},
+        {QStringLiteral("alpha_1"), QStringLiteral("alpha_1_1")},
+        {QStringLiteral("Beta"), QStringLiteral("Beta")},
+        {QStringLiteral("beta"), QStringLiteral("beta_1")},
+        {QStringLiteral("Beta_1"), QStringLiteral("Beta_1_1")},
+        {QStringLiteral("Gamma_2"), QStringLiteral("Gamma_2")},
+    };
+    QString columns;
+    for (const auto& [name, expected] : cases)
+        columns += ColumnXml(QStringLiteral("strColumnName=\"") + name + QStringLiteral("\""), QStringLiteral("o.") + name);
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Picked</strRootName>"), TwoSources(), columns));
+    ASSERT_EQ(view->lngColumnCount(), int32_t(cases.size()));
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
+        EXPECT_EQ(view->clsColumn(i)->udtColumnProperties().strColumnName, cases[size_t(i - 1)].second)
+            << cases[size_t(i - 1)].first.toStdString();
+    EXPECT_TRUE(view->IsDuplicateColumnName(QStringLiteral("GAMMA_2"), 0));
+    EXPECT_FALSE(view->IsDuplicateColumnName(QStringLiteral("Gamma_3"), 0));
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
 {
     QString sources;
