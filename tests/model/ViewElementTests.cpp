@@ -438,6 +438,44 @@ TEST_F(ViewElementTest, UnknownElementsAreReportedAtEachLevelAndSkipped)
               }));
 }
 
+// The writer's select text comes first in a column element; whatever
+// follows it is read in its order: a later select text replaces it, and any
+// other element is reported.
+TEST_F(ViewElementTest, ElementsAfterAColumnsFirstSelectTextAreReadInTheirOrder)
+{
+    const QString unknown =
+        QStringLiteral("CViewColumn::LoadColumnFromXMLNode( Code ).\r\nError.  Unknown Node Type: strNote");
+    struct Case {
+        QString after;
+        QString value;
+        QString references;
+        QStringList messages;
+    };
+    const std::vector<Case> cases = {
+        {QString(), QStringLiteral("c.Code"), QStringLiteral("c.Code"), {}},
+        {QStringLiteral("<!-- note -->"), QStringLiteral("c.Code"), QStringLiteral("c.Code"), {}},
+        {QStringLiteral("<strComputedValue>o.OrderID</strComputedValue>"), QStringLiteral("o.OrderID"),
+         QStringLiteral("o.OrderID"), {}},
+        {QStringLiteral("<STRCOMPUTEDVALUE>o.OrderID</STRCOMPUTEDVALUE><strNote/>"), QStringLiteral("o.OrderID"),
+         QStringLiteral("o.OrderID"), {unknown}},
+        {QStringLiteral("<strNote/><strComputedValue>c.Code + 1</strComputedValue>"), QStringLiteral("c.Code + 1"),
+         QStringLiteral("c.Code"), {unknown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after.toStdString());
+        const qsizetype shown = ShownMessages().size();
+        const QString element = QStringLiteral("<Column strColumnName=\"Code\"><strComputedValue>c.Code"
+                                               "</strComputedValue>")
+                                + c.after + QStringLiteral("</Column>");
+        CView* view = Load(ViewXml(QStringLiteral("<strRootName>After</strRootName>"), TwoSources(), element));
+        ASSERT_EQ(view->lngColumnCount(), 1);
+        EXPECT_EQ(view->clsColumn(1)->udtColumnProperties().strColumnName, QStringLiteral("Code"));
+        EXPECT_EQ(view->clsColumn(1)->strComputedValue(), c.value);
+        EXPECT_EQ(References(view->clsColumn(1)), c.references);
+        EXPECT_EQ(ShownMessages().mid(shown), c.messages);
+    }
+}
+
 TEST_F(ViewElementTest, ColumnsAgreeWithTheirReferencesToTheViewsSources)
 {
     struct Case {
