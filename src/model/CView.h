@@ -249,7 +249,8 @@ public:
     bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     // IsDuplicateColumnName(name, 0) for a name of ASCII characters whose
     // hash (viewdetail::EndColumnNameHash over its letters folded to lower
-    // case) the caller made as it read the name.
+    // case) the caller made as it read the name. The name is not noted as
+    // asked: the reader hands the hash on to the filing itself.
     bool IsDuplicateReadColumnName(const QString& name, uint32_t hash) const;
     // A text of Latin-1 bytes for a column being read by LoadAllColumns:
     // its characters are written into a block shared by the texts of that
@@ -515,12 +516,15 @@ private:
     CViewColumn* ColumnOutsideList(int32_t index) const;
     // Starts the names above with the columns listed so far.
     void StartLoadingColumnNames();
-    // Files the listed column at a 1-based position under its name.
-    void FileLoadingColumnName(int32_t position);
+    // Files the listed column at a 1-based position under its name; hash,
+    // when given, is the loading hash of its trimmed name.
+    void FileLoadingColumnName(int32_t position, std::optional<uint32_t> hash = std::nullopt);
     // IsDuplicateColumnName(name, 0) while the names above are kept; the
     // second form for a name whose hash is known.
     bool IsLoadingColumnNameTaken(const QString& name) const;
     bool IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const;
+    // The look-up itself (the forms above also note the name asked).
+    bool FindLoadingColumnName(const QString& name, uint32_t hash) const;
     // Remembered own full name: the name with everything it was built from,
     // built again only when one of them differs (objectnames::FullNameMemo).
     mutable objectnames::FullNameMemo m_ownNameMemo;

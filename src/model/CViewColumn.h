@@ -16,6 +16,7 @@
 #include <QSharedDataPointer>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -142,6 +143,11 @@ public:
     // document and ID (what ParentViewOrFailure would give): the view is
     // not looked up again.
     bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view);
+    // The same; nameHash receives the loading hash of the name the column
+    // was left with when the read made it as it read the name (the view
+    // then files the name without hashing it again), and is left empty
+    // otherwise.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, std::optional<uint32_t>& nameHash);
 
 private:
     // The parent view, or a raised failure when the document has none.
@@ -155,8 +161,9 @@ private:
                               const char* nameBytes);
     // RepairInvalidViewColumnName in the given view.
     QString RepairLoadedColumnName(const QString& name, const CView& view) const;
-    // Both reads: view null looks the view up as ParentViewOrFailure does.
-    bool LoadColumnElement(pugi::xml_node element, const CView* view);
+    // Every read: view null looks the view up as ParentViewOrFailure does;
+    // nameHash as above, or null.
+    bool LoadColumnElement(pugi::xml_node element, const CView* view, std::optional<uint32_t>* nameHash);
 
     // The record and the sub-columns, one block shared with the column's
     // copies until one of them changes it (Own() takes a block of its own

@@ -105,7 +105,7 @@ void CView::StartLoadingColumnNames()
         FileLoadingColumnName(int32_t(i + 1));
 }
 
-void CView::FileLoadingColumnName(int32_t position)
+void CView::FileLoadingColumnName(int32_t position, std::optional<uint32_t> hash)
 {
     LoadingColumnNames& names = *m_loadingColumnNames;
     if (2 * (names.count + 1) > names.slots.size()) {
@@ -114,12 +114,17 @@ void CView::FileLoadingColumnName(int32_t position)
         m_loadingColumnNames.reset();
         return;
     }
-    const QStringView name = m_columns[size_t(position - 1)]->TrimmedColumnName();
-    // A column mostly keeps the very text its duplicate test asked about;
-    // the asked text is held, so its characters are still those hashed.
-    const bool asked = !name.isEmpty() && name.size() == names.lastAsked.size()
-                       && static_cast<const void*>(name.data()) == static_cast<const void*>(names.lastAsked.constData());
-    FileLoadingNameSlot(names.slots, asked ? names.lastAskedHash : LoadingColumnNameHash(name), position);
+    if (!hash) {
+        const QStringView name = m_columns[size_t(position - 1)]->TrimmedColumnName();
+        // A column mostly keeps the very text its duplicate test asked
+        // about; the asked text is held, so its characters are still those
+        // hashed.
+        const bool asked = !name.isEmpty() && name.size() == names.lastAsked.size()
+                           && static_cast<const void*>(name.data())
+                                  == static_cast<const void*>(names.lastAsked.constData());
+        hash = asked ? names.lastAskedHash : LoadingColumnNameHash(name);
+    }
+    FileLoadingNameSlot(names.slots, *hash, position);
     ++names.count;
 }
 
@@ -133,6 +138,12 @@ bool CView::IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const
     LoadingColumnNames& names = *m_loadingColumnNames;
     names.lastAsked = name;
     names.lastAskedHash = hash;
+    return FindLoadingColumnName(name, hash);
+}
+
+bool CView::FindLoadingColumnName(const QString& name, uint32_t hash) const
+{
+    const LoadingColumnNames& names = *m_loadingColumnNames;
     const size_t mask = names.slots.size() - 1;
     for (size_t slot = LoadingNameSlot(hash, mask);; slot = (slot + 1) & mask) {
         const uint64_t entry = names.slots[slot];
@@ -150,7 +161,7 @@ bool CView::IsDuplicateReadColumnName(const QString& name, uint32_t hash) const
 {
     try {
         if (m_loadingColumnNames)
-            return IsLoadingColumnNameTaken(name, hash);
+            return FindLoadingColumnName(name, hash);
     } catch (...) {
         ReportFailure(QStringLiteral("CView::IsDuplicateColumnName"));
         return true;

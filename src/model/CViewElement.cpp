@@ -493,7 +493,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                 return true;
             }
             QString message;
-            if (!CanIAddAnotherColumn(message)) {
+            if (lngColumnCount() >= MaximumColumns && !CanIAddAnotherColumn(message)) {
                 WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + CRLF
                              + QStringLiteral("Error.  ") + message + CRLF
                              + QStringLiteral("The rest of the columns will not be loaded."),
@@ -515,11 +515,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
+        std::optional<uint32_t> nameHash;
+        const bool read = self ? column->LoadColumnFromXMLNode(element, *self, nameHash)
                                : column->LoadColumnFromXMLNode(element);
         AppendColumn(std::move(column));
         if (m_loadingColumnNames)
-            FileLoadingColumnName(lngColumnCount());
+            FileLoadingColumnName(lngColumnCount(), nameHash);
         return read;
     } catch (...) {
         // The filed names may have fallen behind the list: the walk over
@@ -532,12 +533,17 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    return LoadColumnElement(element, nullptr);
+    return LoadColumnElement(element, nullptr, nullptr);
 }
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
 {
-    return LoadColumnElement(element, &view);
+    return LoadColumnElement(element, &view, nullptr);
+}
+
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, std::optional<uint32_t>& nameHash)
+{
+    return LoadColumnElement(element, &view, &nameHash);
 }
 
 namespace {
@@ -592,11 +598,14 @@ struct ViewColumnTextAhead {
 void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, ViewColumnTextAhead& ahead)
 {
     pugi::xml_node child = column.first_child();
-    while (child && IsSkippedNode(child))
+    pugi::xml_node_type type = child.type();   // node_null for no child
+    while (IsSkippedNodeType(type)) {
         child = child.next_sibling();
-    if (!child || !IsViewNameSpelled(child.name(), "strComputedValue"))
+        type = child.type();
+    }
+    if (type != pugi::node_element || !IsViewNameSpelled(child.name(), "strComputedValue"))
         return;
-    const char* bytes = NodeSingleText(child);
+    const char* bytes = NodeSingleText(child, type);
     if (!bytes)
         return;
     // One pass checks the bytes and hashes the part after the dot as the
@@ -654,8 +663,10 @@ QString SharedViewTextTail(const QString& text, qsizetype from)
 
 } // namespace
 
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
+bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent, std::optional<uint32_t>* nameHash)
 {
+    if (nameHash)
+        nameHash->reset();
     try {
         // A column being read is held by nobody else: its own block, taken
         // once.
@@ -684,18 +695,12 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
               && !parent->IsDuplicateReadColumnName(readName, readAhead.nameHash)))
             data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
                                                 : RepairInvalidViewColumnName(data.properties.strColumnName);
+        else if (nameHash)
+            *nameHash = readAhead.nameHash;   // the name stays as hashed: nothing below changes it
         const CView& view = parent ? *parent : ParentViewOrFailure();
-        // The walk starts at the select text read ahead: only skipped nodes
-        // stand before it.
-        WalkChildElementsFrom(textElement ? textElement : element.first_child(),
-                              [&](const ViewChildName& name, const pugi::xml_node& child) {
-            // The element read ahead is spelled as the writer spells it.
-            const bool ahead = child == textElement;
-            if (!ahead && !name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE")) {
-                ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(),
-                                           child);
-                return true;
-            }
+        // One strComputedValue element (ahead: the one read ahead, spelled
+        // as the writer spells it).
+        const auto readSelectText = [&](const pugi::xml_node& child, bool ahead) {
             if (ahead)
                 data.properties.strComputedValue = std::move(readAhead.text);
             else
@@ -724,16 +729,14 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                         data.subColumns.reserve(1);
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
-                        ::udtSubColumn reference;
-                        reference.strAlias = found == 2 ? held : alias.toString();
                         const QString& ownName = data.properties.strColumnName;
                         const bool sameCharacters = column.size() == ownName.size() && column.data() == ownName.constData();
-                        reference.strSourceColumnName = sameCharacters || column == ownName
-                                                            ? data.properties.strColumnName
-                                                            : column.toString();
-                        data.subColumns.push_back(std::move(reference));
+                        // Both texts made in place (copies of held texts).
+                        data.subColumns.push_back(::udtSubColumn{
+                            found == 2 ? held : alias.toString(),
+                            sameCharacters || column == ownName ? ownName : column.toString()});
                     }
-                    return true;
+                    return;
                 }
             }
             // Only references to a from-object of the view count.
@@ -755,8 +758,22 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
                     reference.strSourceColumnName = data.properties.strColumnName;
                 data.subColumns.push_back(reference);
             }
+        };
+        const auto readChild = [&](const ViewChildName& name, const pugi::xml_node& child) {
+            if (!name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE"))
+                ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(), child);
+            else
+                readSelectText(child, false);
             return true;
-        });
+        };
+        // Only skipped nodes stand before the element read ahead: it is read
+        // first, and the walk goes on after it.
+        if (textElement) {
+            readSelectText(textElement, true);
+            WalkChildElementsFrom(textElement.next_sibling(), readChild);
+        } else {
+            WalkChildElementsFrom(element.first_child(), readChild);
+        }
         // The computed flag agrees with the references: a text that is one
         // reference and nothing else is a picked column; a text with none or
         // several is computed and named by the user.

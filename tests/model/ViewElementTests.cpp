@@ -438,6 +438,44 @@ TEST_F(ViewElementTest, UnknownElementsAreReportedAtEachLevelAndSkipped)
               }));
 }
 
+// The writer's select text comes first in a column element; whatever
+// follows it is read in its order: a later select text replaces it, and any
+// other element is reported.
+TEST_F(ViewElementTest, ElementsAfterAColumnsFirstSelectTextAreReadInTheirOrder)
+{
+    const QString unknown =
+        QStringLiteral("CViewColumn::LoadColumnFromXMLNode( Code ).\r\nError.  Unknown Node Type: strNote");
+    struct Case {
+        QString after;
+        QString value;
+        QString references;
+        QStringList messages;
+    };
+    const std::vector<Case> cases = {
+        {QString(), QStringLiteral("c.Code"), QStringLiteral("c.Code"), {}},
+        {QStringLiteral("<!-- note -->"), QStringLiteral("c.Code"), QStringLiteral("c.Code"), {}},
+        {QStringLiteral("<strComputedValue>o.OrderID</strComputedValue>"), QStringLiteral("o.OrderID"),
+         QStringLiteral("o.OrderID"), {}},
+        {QStringLiteral("<STRCOMPUTEDVALUE>o.OrderID</STRCOMPUTEDVALUE><strNote/>"), QStringLiteral("o.OrderID"),
+         QStringLiteral("o.OrderID"), {unknown}},
+        {QStringLiteral("<strNote/><strComputedValue>c.Code + 1</strComputedValue>"), QStringLiteral("c.Code + 1"),
+         QStringLiteral("c.Code"), {unknown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after.toStdString());
+        const qsizetype shown = ShownMessages().size();
+        const QString element = QStringLiteral("<Column strColumnName=\"Code\"><strComputedValue>c.Code"
+                                               "</strComputedValue>")
+                                + c.after + QStringLiteral("</Column>");
+        CView* view = Load(ViewXml(QStringLiteral("<strRootName>After</strRootName>"), TwoSources(), element));
+        ASSERT_EQ(view->lngColumnCount(), 1);
+        EXPECT_EQ(view->clsColumn(1)->udtColumnProperties().strColumnName, QStringLiteral("Code"));
+        EXPECT_EQ(view->clsColumn(1)->strComputedValue(), c.value);
+        EXPECT_EQ(References(view->clsColumn(1)), c.references);
+        EXPECT_EQ(ShownMessages().mid(shown), c.messages);
+    }
+}
+
 TEST_F(ViewElementTest, ColumnsAgreeWithTheirReferencesToTheViewsSources)
 {
     struct Case {
@@ -665,6 +703,32 @@ TEST_F(ViewElementTest, SelectTextsReadTogetherStayApart)
     for (int i = 1; i < 150; ++i)
         EXPECT_TRUE(saved.contains(QStringLiteral("<strComputedValue>o.") + names[i] + QStringLiteral("</strComputedValue>")))
             << i;
+}
+
+// Picked columns of one list whose names differ only in letter case from a
+// name read before them in that list are numbered as any taken name is.
+TEST_F(ViewElementTest, PickedNamesOfOneListSeeTheNamesReadBeforeThem)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Alpha"), QStringLiteral("Alpha")},
+        {QStringLiteral("ALPHA"), QStringLiteral("ALPHA_1")},
+        {QStringLiteral("alpha_1"), QStringLiteral("alpha_1_1")},
+        {QStringLiteral("Beta"), QStringLiteral("Beta")},
+        {QStringLiteral("beta"), QStringLiteral("beta_1")},
+        {QStringLiteral("Beta_1"), QStringLiteral("Beta_1_1")},
+        {QStringLiteral("Gamma_2"), QStringLiteral("Gamma_2")},
+    };
+    QString columns;
+    for (const auto& [name, expected] : cases)
+        columns += ColumnXml(QStringLiteral("strColumnName=\"") + name + QStringLiteral("\""), QStringLiteral("o.") + name);
+    CView* view = Load(ViewXml(QStringLiteral("<strRootName>Picked</strRootName>"), TwoSources(), columns));
+    ASSERT_EQ(view->lngColumnCount(), int32_t(cases.size()));
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
+        EXPECT_EQ(view->clsColumn(i)->udtColumnProperties().strColumnName, cases[size_t(i - 1)].second)
+            << cases[size_t(i - 1)].first.toStdString();
+    EXPECT_TRUE(view->IsDuplicateColumnName(QStringLiteral("GAMMA_2"), 0));
+    EXPECT_FALSE(view->IsDuplicateColumnName(QStringLiteral("Gamma_3"), 0));
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ViewElementTest, ListsStopAtOneHundredAndFiftyWithOneMessageEach)
