@@ -493,10 +493,8 @@ public:
     CIndex* clsIndex(int32_t index) const;
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
-    bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
-    // The same test for the name whose SameTextKey is key (asked by the
-    // index with that ID, when given).
-    bool IsDuplicateIndexNameKey(const QString& key, int32_t indexID, const CIndex* asking = nullptr) const;
+    // asking: the index with that ID, when it asks about its own full name.
+    bool IsDuplicateIndexName(const QString& indexName, int32_t indexID, const CIndex* asking = nullptr) const;
     // An index reports that its full name or its table may have changed
     // (any index may report; only those of the collection count).
     void NoteIndexChange(const CIndex* index) const;
@@ -2400,13 +2398,26 @@ private:
     udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
 
     CSchemaObjectList<CIndex> m_clsIndexes;
-    // The full names of the collection's indexes for the duplicate test, by
-    // SameTextKey (each index keeps the key it is filed under with the map's
-    // generation, CIndex::FiledNameKey; a null key until it is named) and
+    // A full name as the index name map files it: two names are the same
+    // key when their SameTextKeys are the same. The hash is that of the
+    // SameTextKey's characters, taken from the name's own characters when
+    // they are ASCII alone (no key text is built); two ASCII names are
+    // compared in place, any other pair through their SameTextKeys.
+    struct IndexNameKey {
+        explicit IndexNameKey(const QString& name);
+        bool operator==(const IndexNameKey& other) const;
+        QString strName;
+        uint64_t lngHash = 0;
+        bool blnAscii = true;
+    };
+    friend size_t qHash(const IndexNameKey& key, size_t seed) noexcept { return size_t(key.lngHash) ^ seed; }
+    // The full names of the collection's indexes for the duplicate test
+    // (each index keeps the name it is filed under with the map's
+    // generation, CIndex::FiledNameKey; a null text until it is named) and
     // the indexes that reported a change since (in report order, repeats
     // allowed; RemoveIndexAt takes a removed index's reports out).
     // (Most names are held once: one holder is kept without a heap block.)
-    mutable QHash<QString, QVarLengthArray<CIndex*, 1>> m_indexesOfNameKey;
+    mutable QHash<IndexNameKey, QVarLengthArray<CIndex*, 1>> m_indexesOfNameKey;
     mutable std::vector<const CIndex*> m_indexesToRename;
     mutable bool m_blnIndexNamesStale = true;
     mutable uint64_t m_lngIndexNamesConventionStamp = 0;

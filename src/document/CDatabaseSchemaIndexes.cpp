@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -49,31 +51,133 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
     return m_clsIndexes.IsValidID(indexID, position);
 }
 
-bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
+namespace {
+
+// The hash of an index name key: the UTF-16 units of the name's
+// SameTextKey, four to a word.
+uint64_t HashIndexNameUnits(const char16_t* units, qsizetype count)
 {
-    try {
-        RefreshIndexNames();
-        // Asked for every candidate of a repair: the key is built into a
-        // kept buffer.
-        thread_local QString key;
-        SameTextKeyInto(indexName, key);
-        return IsDuplicateIndexNameKey(key, indexID);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));
-        return false;
+    const auto mix = [](uint64_t hash, uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        return hash ^ (hash >> 32);
+    };
+    uint64_t hash = 0xCBF29CE484222325ull ^ uint64_t(count);
+    qsizetype i = 0;
+    for (; i + 4 <= count; i += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, units + i, sizeof(word));
+        hash = mix(hash, word);
+    }
+    if (i < count) {
+        uint64_t word = 0;
+        std::memcpy(&word, units + i, size_t(count - i) * sizeof(char16_t));
+        hash = mix(hash, word);
+    }
+    return hash;
+}
+
+// Writes the ASCII name's SameTextKey (A to Z lower-cased, then the length
+// in two units) to key, which has room for size + 2 units; false, with key
+// partly written, when the name holds a character beyond ASCII.
+bool WriteAsciiNameKey(const char16_t* name, qsizetype size, char16_t* key)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, name + i, sizeof(word));
+        if (word & 0xFF80FF80FF80FF80ull)
+            return false;
+        // Per unit (below 0x80, so no carry leaves it): bit 7 of unit +
+        // 0x3F is set from 'A' on, of unit + 0x25 from past 'Z' on.
+        const uint64_t fromA = word + 0x003F003F003F003Full;
+        const uint64_t pastZ = word + 0x0025002500250025ull;
+        word |= ((fromA & ~pastZ) & 0x0080008000800080ull) >> 2;
+        std::memcpy(key + i, &word, sizeof(word));
+    }
+    for (; i < size; ++i) {
+        char16_t unit = name[i];
+        if (unit >= 0x80)
+            return false;
+        if (unit >= u'A' && unit <= u'Z')
+            unit = char16_t(unit + 32);
+        key[i] = unit;
+    }
+    key[size] = char16_t(uint32_t(size) & 0xFFFFu);
+    key[size + 1] = char16_t(uint32_t(size) >> 16);
+    return true;
+}
+
+// A text that is no null text: the name map files a name that could not be
+// built under it (a null text means filed, not yet named).
+const QString& EmptyIndexName()
+{
+    static const QString empty = QStringLiteral("");
+    return empty;
+}
+
+} // namespace
+
+CDatabaseSchema::IndexNameKey::IndexNameKey(const QString& name)
+    : strName(name)
+{
+    // An ASCII name's key is written to a buffer of the stack (of the heap
+    // for a long name) and hashed; any other name's key is built.
+    const qsizetype size = name.size();
+    constexpr qsizetype StackUnits = 256;
+    char16_t stackKey[StackUnits];
+    std::unique_ptr<char16_t[]> heapKey;
+    char16_t* key = stackKey;
+    if (size + 2 > StackUnits) {
+        heapKey = std::make_unique<char16_t[]>(size_t(size) + 2);
+        key = heapKey.get();
+    }
+    blnAscii = WriteAsciiNameKey(reinterpret_cast<const char16_t*>(name.constData()), size, key);
+    if (blnAscii) {
+        lngHash = HashIndexNameUnits(key, size + 2);
+    } else {
+        const QString built = SameTextKey(name);
+        lngHash = HashIndexNameUnits(reinterpret_cast<const char16_t*>(built.constData()), built.size());
     }
 }
 
-bool CDatabaseSchema::IsDuplicateIndexNameKey(const QString& key, int32_t indexID, const CIndex* asking) const
+bool CDatabaseSchema::IndexNameKey::operator==(const IndexNameKey& other) const
+{
+    if (lngHash != other.lngHash)
+        return false;
+    if (!blnAscii || !other.blnAscii)
+        return SameTextKey(strName) == SameTextKey(other.strName);
+    const qsizetype size = strName.size();
+    if (other.strName.size() != size)
+        return false;
+    const QChar* first = strName.constData();
+    const QChar* second = other.strName.constData();
+    if (first == second)
+        return true;
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t a = first[i].unicode();
+        char16_t b = second[i].unicode();
+        if (a == b)
+            continue;
+        if (a >= u'A' && a <= u'Z')
+            a = char16_t(a + 32);
+        if (b >= u'A' && b <= u'Z')
+            b = char16_t(b + 32);
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID, const CIndex* asking) const
 {
     try {
         RefreshIndexNames();
-        // An index asking with the key it is filed under is alone under it
-        // while no key holds two indexes.
+        // An index asking with the name it is filed under is alone under its
+        // key while no key holds two indexes.
         if (m_lngSharedIndexNameKeys == 0 && asking && asking->lngIndexID() == indexID
-            && asking->IsFiledUnder(m_lngIndexNamesGeneration, key))
+            && asking->IsFiledUnder(m_lngIndexNamesGeneration, indexName))
             return false;
-        const auto found = m_indexesOfNameKey.constFind(key);
+        const auto found = m_indexesOfNameKey.constFind(IndexNameKey(indexName));
         if (found == m_indexesOfNameKey.constEnd())
             return false;
         for (const CIndex* index : found.value()) {
@@ -217,7 +321,7 @@ void CDatabaseSchema::DropIndexName(const CIndex* index) const
     if (!filedKey)
         return;
     if (!filedKey->isNull()) {
-        const auto entry = m_indexesOfNameKey.find(*filedKey);
+        const auto entry = m_indexesOfNameKey.find(IndexNameKey(*filedKey));
         if (entry != m_indexesOfNameKey.end()) {
             // Few indexes share a name: the list is short.
             auto& indexes = entry.value();
@@ -250,19 +354,19 @@ void CDatabaseSchema::RefreshIndexNames() const
         MarkIndexNamesStale();
         m_lngIndexNamesConventionStamp = stamp;
     }
-    // The index keeps the key it is filed under: only an index that holds
+    // The index keeps the name it is filed under: only an index that holds
     // it enters the map (DropIndexName finds it there).
-    auto file = [this](CIndex* index, const QString& key) {
-        index->NoteNameFiling(m_lngIndexNamesGeneration, key);
+    auto file = [this](CIndex* index, const QString& fullName) {
+        const QString& name = fullName.isNull() ? EmptyIndexName() : fullName;
+        index->NoteNameFiling(m_lngIndexNamesGeneration, name);
         if (!index->FiledNameKey(m_lngIndexNamesGeneration))
             return;
-        auto& indexes = m_indexesOfNameKey[key];
+        auto& indexes = m_indexesOfNameKey[IndexNameKey(name)];
         indexes.push_back(index);
         if (indexes.size() == 2)
             ++m_lngSharedIndexNameKeys;
     };
-    // The key is the one the index keeps for its full name.
-    auto name = [&file](CIndex* index) { file(index, index->FullNameKey(index->strIndexName())); };
+    auto name = [&file](CIndex* index) { file(index, index->strIndexName()); };
     if (m_blnIndexNamesStale) {
         m_blnIndexNamesStale = false;
         m_lngIndexNamesGeneration = NextIndexNamesGeneration();
@@ -293,12 +397,15 @@ void CDatabaseSchema::RefreshIndexNames() const
             name(index);
             continue;
         }
-        const QString key = index->FullNameKey(index->strIndexName());
-        if (objectnames::EqualTexts(key, filedKey))
+        const QString fullName = index->strIndexName();
+        if (objectnames::EqualTexts(fullName, filedKey))
+            continue;
+        const IndexNameKey key(fullName.isNull() ? EmptyIndexName() : fullName);
+        if (key == IndexNameKey(filedKey))
             continue;
         // Renamed: filed under its new key.
         DropIndexName(index);
-        file(index, key);
+        file(index, fullName);
     }
     m_indexesToRename.clear();
 }

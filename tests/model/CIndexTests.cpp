@@ -201,6 +201,61 @@ TEST_F(IndexTest, IndexesSharingOneNameAreEachFiledUntilTheyLeave)
     EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0));
 }
 
+// The duplicate test compares full names as SameTextKey does: A to Z
+// against a to z at any place of a name of any length, every other
+// character as it is, and a name beyond ASCII by its lower-cased text (the
+// Kelvin sign meets "k"). An index leaving frees its name in every spelling.
+TEST_F(IndexTest, DuplicateTestComparesNamesByTheirSameTextKey)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const QString kelvin = QString(QChar(0x212A));
+    // The longest root a custom name of two prefix letters keeps.
+    const QString longRoot = QString(125, QLatin1Char('q')) + QStringLiteral("K");
+    struct Case {
+        QString root;
+        QString asked;
+        bool duplicate;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Same"), QStringLiteral("IXSAME"), true},
+        {QStringLiteral("Same"), QStringLiteral("ixsame"), true},
+        {QStringLiteral("Same"), QStringLiteral("ixSam"), false},
+        {QStringLiteral("Same"), QStringLiteral("ixSamee"), false},
+        {QStringLiteral("Same"), QStringLiteral("ixSame "), false},
+        {QStringLiteral("Same"), QStringLiteral("ix@ame"), false},
+        {QStringLiteral("Same"), QStringLiteral("ix[ame"), false},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXaB_9k"), true},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXAB_9") + kelvin, true},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXAB_9k") + kelvin, false},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXAB-9K"), false},
+        {QStringLiteral("K"), QStringLiteral("ix") + kelvin, true},
+        {QStringLiteral("K"), QStringLiteral("IX") + kelvin, true},
+        {QStringLiteral("K"), QStringLiteral("ix") + kelvin + kelvin, false},
+        {QStringLiteral("K"), QStringLiteral("ix") + QChar(0x00E9), false},
+        {QStringLiteral("abcDEFgh12_"), QStringLiteral("IXABCdefGH12_"), true},
+        {QStringLiteral("abcDEFgh12_"), QStringLiteral("IXABCdefGH12-"), false},
+        {QStringLiteral("abcDEFgh12_"), QStringLiteral("JXABCdefGH12_"), false},
+        {longRoot, QStringLiteral("IX") + longRoot.toUpper(), true},
+        {longRoot, QStringLiteral("ix") + longRoot.left(125) + kelvin, true},
+        {longRoot, QStringLiteral("ix") + longRoot + QStringLiteral("q"), false},
+        {longRoot, QStringLiteral("IX") + longRoot.toUpper() + QString(300, QLatin1Char('Q')), false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.asked.toStdString();
+        CIndex* index = LoadIndexText(CustomOrdersIndexElement(c.root));
+        ASSERT_NE(index, nullptr) << label;
+        const QString name = index->strIndexName();
+        ASSERT_EQ(name, QStringLiteral("ix") + c.root) << label;
+        // The table's answers are SameTextKey's.
+        ASSERT_EQ(SameTextKey(c.asked) == SameTextKey(name), c.duplicate) << label;
+        EXPECT_EQ(dbs->IsDuplicateIndexName(c.asked, 0), c.duplicate) << label;
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(c.asked, index->lngIndexID())) << label;
+        ASSERT_TRUE(dbs->DeleteIndex(index->lngIndexID(), false)) << label;
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(c.asked, 0)) << label;
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(name, 0)) << label;
+    }
+}
+
 // An index asking whether its own root is free answers from its filing
 // while no name is shared: the answer follows indexes that join its name
 // (loaded, renamed), leave it (deleted) and a restore that rebuilds the map.
