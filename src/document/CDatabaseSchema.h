@@ -2405,19 +2405,37 @@ private:
     // compared in place, any other pair through their SameTextKeys.
     struct IndexNameKey {
         explicit IndexNameKey(const QString& name);
-        bool operator==(const IndexNameKey& other) const;
+        bool operator==(const IndexNameKey& other) const { return lngHash == other.lngHash && IsKeyOf(other.strName); }
+        // True when name has this key (the hash is not compared).
+        bool IsKeyOf(const QString& name) const;
         QString strName;
         uint64_t lngHash = 0;
         bool blnAscii = true;
     };
-    friend size_t qHash(const IndexNameKey& key, size_t seed) noexcept { return size_t(key.lngHash) ^ seed; }
+    // One place of the index name map: an index and the hash of the name it
+    // is filed under (no index: a free place).
+    struct IndexNamePlace {
+        uint64_t lngHash = 0;
+        CIndex* index = nullptr;
+    };
     // The full names of the collection's indexes for the duplicate test
     // (each index keeps the name it is filed under with the map's
     // generation, CIndex::FiledNameKey; a null text until it is named) and
     // the indexes that reported a change since (in report order, repeats
-    // allowed; RemoveIndexAt takes a removed index's reports out).
-    // (Most names are held once: one holder is kept without a heap block.)
-    mutable QHash<IndexNameKey, QVarLengthArray<CIndex*, 1>> m_indexesOfNameKey;
+    // allowed; RemoveIndexAt takes a removed index's reports out). The map
+    // is open addressing: a power of two of places, at most half of them
+    // taken, each index in the first free place from its hash on, a place
+    // given up by moving later ones back (no markers); indexes sharing a
+    // key each take a place. A probe reads an index's filed name only when
+    // the hashes are the same.
+    mutable std::vector<IndexNamePlace> m_indexNamePlaces;
+    mutable size_t m_lngIndexNamePlacesTaken = 0;
+    // How many filed indexes hold key, counting up to limit.
+    int32_t CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const;
+    // Files index under the hash (the places grow as needed) and takes it
+    // out again.
+    void PlaceIndexName(uint64_t hash, CIndex* index) const;
+    void RemoveIndexNamePlace(uint64_t hash, const CIndex* index) const;
     mutable std::vector<const CIndex*> m_indexesToRename;
     mutable bool m_blnIndexNamesStale = true;
     mutable uint64_t m_lngIndexNamesConventionStamp = 0;

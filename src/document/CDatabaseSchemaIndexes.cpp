@@ -140,32 +140,103 @@ CDatabaseSchema::IndexNameKey::IndexNameKey(const QString& name)
     }
 }
 
-bool CDatabaseSchema::IndexNameKey::operator==(const IndexNameKey& other) const
+bool CDatabaseSchema::IndexNameKey::IsKeyOf(const QString& name) const
 {
-    if (lngHash != other.lngHash)
-        return false;
-    if (!blnAscii || !other.blnAscii)
-        return SameTextKey(strName) == SameTextKey(other.strName);
+    // Keys end in the text's length: texts of other lengths differ.
     const qsizetype size = strName.size();
-    if (other.strName.size() != size)
+    if (name.size() != size)
         return false;
     const QChar* first = strName.constData();
-    const QChar* second = other.strName.constData();
+    const QChar* second = name.constData();
     if (first == second)
         return true;
-    for (qsizetype i = 0; i < size; ++i) {
-        char16_t a = first[i].unicode();
-        char16_t b = second[i].unicode();
-        if (a == b)
-            continue;
-        if (a >= u'A' && a <= u'Z')
-            a = char16_t(a + 32);
-        if (b >= u'A' && b <= u'Z')
-            b = char16_t(b + 32);
-        if (a != b)
-            return false;
+    if (blnAscii) {
+        bool same = true;
+        for (qsizetype i = 0; i < size; ++i) {
+            char16_t a = first[i].unicode();
+            char16_t b = second[i].unicode();
+            if (b >= 0x80) {
+                same = false;
+                break;
+            }
+            if (a == b)
+                continue;
+            if (a >= u'A' && a <= u'Z')
+                a = char16_t(a + 32);
+            if (b >= u'A' && b <= u'Z')
+                b = char16_t(b + 32);
+            if (a != b)
+                return false;
+        }
+        if (same)
+            return true;
     }
-    return true;
+    return SameTextKey(strName) == SameTextKey(name);
+}
+
+int32_t CDatabaseSchema::CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const
+{
+    int32_t count = 0;
+    if (m_indexNamePlaces.empty())
+        return count;
+    const size_t mask = m_indexNamePlaces.size() - 1;
+    for (size_t at = size_t(key.lngHash) & mask;; at = (at + 1) & mask) {
+        const IndexNamePlace& place = m_indexNamePlaces[at];
+        if (!place.index)
+            return count;
+        if (place.lngHash != key.lngHash)
+            continue;
+        const QString* filed = place.index->FiledNameKey(m_lngIndexNamesGeneration);
+        if (filed && key.IsKeyOf(*filed) && ++count >= limit)
+            return count;
+    }
+}
+
+void CDatabaseSchema::PlaceIndexName(uint64_t hash, CIndex* index) const
+{
+    if ((m_lngIndexNamePlacesTaken + 1) * 2 > m_indexNamePlaces.size()) {
+        // Twice the places, each index placed again by its hash.
+        std::vector<IndexNamePlace> previous;
+        previous.swap(m_indexNamePlaces);
+        m_indexNamePlaces.assign(std::max<size_t>(previous.size() * 2, 64), IndexNamePlace());
+        m_lngIndexNamePlacesTaken = 0;
+        for (const IndexNamePlace& place : previous) {
+            if (place.index)
+                PlaceIndexName(place.lngHash, place.index);
+        }
+    }
+    const size_t mask = m_indexNamePlaces.size() - 1;
+    size_t at = size_t(hash) & mask;
+    while (m_indexNamePlaces[at].index)
+        at = (at + 1) & mask;
+    m_indexNamePlaces[at] = IndexNamePlace{hash, index};
+    ++m_lngIndexNamePlacesTaken;
+}
+
+void CDatabaseSchema::RemoveIndexNamePlace(uint64_t hash, const CIndex* index) const
+{
+    if (m_indexNamePlaces.empty())
+        return;
+    const size_t mask = m_indexNamePlaces.size() - 1;
+    size_t at = size_t(hash) & mask;
+    while (m_indexNamePlaces[at].index != index) {
+        if (!m_indexNamePlaces[at].index)
+            return;
+        at = (at + 1) & mask;
+    }
+    // Later places of the run move back into the gap when their own first
+    // place does not lie between the gap and them.
+    size_t gap = at;
+    for (size_t next = (gap + 1) & mask; m_indexNamePlaces[next].index; next = (next + 1) & mask) {
+        const size_t home = size_t(m_indexNamePlaces[next].lngHash) & mask;
+        const bool stays = gap <= next ? (gap < home && home <= next) : (gap < home || home <= next);
+        if (stays)
+            continue;
+        m_indexNamePlaces[gap] = m_indexNamePlaces[next];
+        gap = next;
+    }
+    m_indexNamePlaces[gap] = IndexNamePlace();
+    --m_lngIndexNamePlacesTaken;
 }
 
 bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID, const CIndex* asking) const
@@ -177,14 +248,20 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
         if (m_lngSharedIndexNameKeys == 0 && asking && asking->lngIndexID() == indexID
             && asking->IsFiledUnder(m_lngIndexNamesGeneration, indexName))
             return false;
-        const auto found = m_indexesOfNameKey.constFind(IndexNameKey(indexName));
-        if (found == m_indexesOfNameKey.constEnd())
+        if (m_indexNamePlaces.empty())
             return false;
-        for (const CIndex* index : found.value()) {
-            if (index->lngIndexID() != indexID)
+        const IndexNameKey key(indexName);
+        const size_t mask = m_indexNamePlaces.size() - 1;
+        for (size_t at = size_t(key.lngHash) & mask;; at = (at + 1) & mask) {
+            const IndexNamePlace& place = m_indexNamePlaces[at];
+            if (!place.index)
+                return false;
+            if (place.lngHash != key.lngHash || place.index->lngIndexID() == indexID)
+                continue;
+            const QString* filed = place.index->FiledNameKey(m_lngIndexNamesGeneration);
+            if (filed && key.IsKeyOf(*filed))
                 return true;
         }
-        return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));
         return false;
@@ -228,7 +305,8 @@ void CDatabaseSchema::MarkIndexNamesStale() const
     m_blnIndexNamesStale = true;
     m_lngIndexNamesGeneration = 0;
     m_lngSharedIndexNameKeys = 0;
-    m_indexesOfNameKey.clear();
+    m_indexNamePlaces.clear();
+    m_lngIndexNamePlacesTaken = 0;
     m_indexesToRename.clear();
     m_blnIndexTablesStale = true;
     m_lngIndexTablesGeneration = 0;
@@ -321,17 +399,12 @@ void CDatabaseSchema::DropIndexName(const CIndex* index) const
     if (!filedKey)
         return;
     if (!filedKey->isNull()) {
-        const auto entry = m_indexesOfNameKey.find(IndexNameKey(*filedKey));
-        if (entry != m_indexesOfNameKey.end()) {
-            // Few indexes share a name: the list is short.
-            auto& indexes = entry.value();
-            const bool shared = indexes.size() > 1;
-            indexes.erase(std::remove(indexes.begin(), indexes.end(), index), indexes.end());
-            if (shared && indexes.size() <= 1)
-                --m_lngSharedIndexNameKeys;
-            if (indexes.empty())
-                m_indexesOfNameKey.erase(entry);
-        }
+        const IndexNameKey key(*filedKey);
+        const size_t taken = m_lngIndexNamePlacesTaken;
+        RemoveIndexNamePlace(key.lngHash, index);
+        // A key left with one index held two before.
+        if (m_lngIndexNamePlacesTaken != taken && CountIndexNameHolders(key, 2) == 1)
+            --m_lngSharedIndexNameKeys;
     }
     index->NoteNameFiling(0, QString());
 }
@@ -361,9 +434,11 @@ void CDatabaseSchema::RefreshIndexNames() const
         index->NoteNameFiling(m_lngIndexNamesGeneration, name);
         if (!index->FiledNameKey(m_lngIndexNamesGeneration))
             return;
-        auto& indexes = m_indexesOfNameKey[IndexNameKey(name)];
-        indexes.push_back(index);
-        if (indexes.size() == 2)
+        const IndexNameKey key(name);
+        // A key that held one index holds two now.
+        const int32_t holders = CountIndexNameHolders(key, 2);
+        PlaceIndexName(key.lngHash, index);
+        if (holders == 1)
             ++m_lngSharedIndexNameKeys;
     };
     auto name = [&file](CIndex* index) { file(index, index->strIndexName()); };
@@ -372,7 +447,12 @@ void CDatabaseSchema::RefreshIndexNames() const
         m_lngIndexNamesGeneration = NextIndexNamesGeneration();
         m_lngSharedIndexNameKeys = 0;
         m_indexesToRename.clear();
-        m_indexesOfNameKey.reserve(m_clsIndexes.Count());
+        m_indexNamePlaces.clear();
+        m_lngIndexNamePlacesTaken = 0;
+        size_t places = 64;
+        while (places < size_t(m_clsIndexes.Count()) * 2)
+            places *= 2;
+        m_indexNamePlaces.assign(places, IndexNamePlace());
         for (CIndex* index : m_clsIndexes) {
             if (!index->FiledNameKey(m_lngIndexNamesGeneration))
                 name(index);

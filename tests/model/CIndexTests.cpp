@@ -256,6 +256,67 @@ TEST_F(IndexTest, DuplicateTestComparesNamesByTheirSameTextKey)
     }
 }
 
+// Many indexes joining, leaving and changing names in one map (it grows and
+// closes the gaps its leavers leave): after every step each name asked
+// answers as a walk over the indexes does, by SameTextKey, for anyone and
+// for each index asking about its own name.
+TEST_F(IndexTest, DuplicateTestFollowsManyIndexesJoiningLeavingAndRenamed)
+{
+    const QStringList tables = {QStringLiteral("Orders"), QStringLiteral("Sales"), QStringLiteral("Lines")};
+    for (const QString& table : tables)
+        AddTable(table, OrderColumns);
+    const auto element = [](const QString& table, const QString& root) {
+        return QStringLiteral("<Index strParentObjectRootName=\"%1\" blnUseCustomName=\"True\" "
+                              "strCustomPrefix=\"ix\" strRootName=\"%2\" strIndexType=\"NonClustered\">"
+                              "<Columns><Column strColumnName=\"CustomerID\"/></Columns></Index>")
+            .arg(table, root);
+    };
+    // Every seventh root is taken twice, in another letter case.
+    const auto rootOf = [](int i) {
+        return i % 7 == 3 ? QStringLiteral("R%1").arg(i - 1) : QStringLiteral("r%1").arg(i);
+    };
+    for (int i = 0; i < 120; ++i)
+        ASSERT_NE(LoadIndexText(element(tables[i % 3], rootOf(i))), nullptr) << i;
+    QStringList asked;
+    for (int i = 0; i < 121; ++i)
+        asked << QStringLiteral("IXR%1").arg(i) << QStringLiteral("ixr%1").arg(i);
+    const auto check = [&](const char* step) {
+        QStringList keys;
+        for (CIndex* index : dbs->Indexes())
+            keys << SameTextKey(index->strIndexName());
+        for (const QString& name : asked) {
+            ASSERT_EQ(dbs->IsDuplicateIndexName(name, 0), keys.contains(SameTextKey(name)))
+                << step << " " << name.toStdString();
+        }
+        for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i) {
+            CIndex* index = dbs->clsIndex(i);
+            ASSERT_EQ(dbs->IsDuplicateIndexName(index->strIndexName(), index->lngIndexID(), index),
+                      keys.count(keys[i - 1]) > 1)
+                << step << " " << index->strIndexName().toStdString();
+        }
+    };
+    check("loaded");
+    // Leaving in an order unlike the loading order.
+    for (int i = 0; i < 40; ++i) {
+        const int32_t position = 1 + (i * 37) % dbs->lngIndexCount();
+        ASSERT_TRUE(dbs->DeleteIndex(dbs->clsIndex(position)->lngIndexID(), false));
+        check("after a removal");
+    }
+    // Renamed onto another's name, then away to a new one.
+    for (int i = 1; i <= 10; ++i) {
+        CIndex* index = dbs->clsIndex(i * 7);
+        udtIndexProperties record = index->udtIndexProperties();
+        record.strRootName = dbs->clsIndex(i)->udtIndexProperties().strRootName.toUpper();
+        index->setUdtIndexProperties(record);
+        check("renamed onto another");
+        record.strRootName = QStringLiteral("r%1").arg(120);
+        index->setUdtIndexProperties(record);
+        check("renamed away");
+    }
+    ASSERT_NE(LoadIndexText(element(tables[0], QStringLiteral("R120"))), nullptr);
+    check("loaded again");
+}
+
 // An index asking whether its own root is free answers from its filing
 // while no name is shared: the answer follows indexes that join its name
 // (loaded, renamed), leave it (deleted) and a restore that rebuilds the map.
