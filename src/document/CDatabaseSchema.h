@@ -493,10 +493,8 @@ public:
     CIndex* clsIndex(int32_t index) const;
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
-    bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
-    // The same test for the name whose SameTextKey is key (asked by the
-    // index with that ID, when given).
-    bool IsDuplicateIndexNameKey(const QString& key, int32_t indexID, const CIndex* asking = nullptr) const;
+    // asking: the index with that ID, when it asks about its own full name.
+    bool IsDuplicateIndexName(const QString& indexName, int32_t indexID, const CIndex* asking = nullptr) const;
     // An index reports that its full name or its table may have changed
     // (any index may report; only those of the collection count).
     void NoteIndexChange(const CIndex* index) const;
@@ -2400,13 +2398,44 @@ private:
     udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
 
     CSchemaObjectList<CIndex> m_clsIndexes;
-    // The full names of the collection's indexes for the duplicate test, by
-    // SameTextKey (each index keeps the key it is filed under with the map's
-    // generation, CIndex::FiledNameKey; a null key until it is named) and
+    // A full name as the index name map files it: two names are the same
+    // key when their SameTextKeys are the same. The hash is that of the
+    // SameTextKey's characters, taken from the name's own characters when
+    // they are ASCII alone (no key text is built); two ASCII names are
+    // compared in place, any other pair through their SameTextKeys.
+    struct IndexNameKey {
+        explicit IndexNameKey(const QString& name);
+        bool operator==(const IndexNameKey& other) const { return lngHash == other.lngHash && IsKeyOf(other.strName); }
+        // True when name has this key (the hash is not compared).
+        bool IsKeyOf(const QString& name) const;
+        QString strName;
+        uint64_t lngHash = 0;
+        bool blnAscii = true;
+    };
+    // One place of the index name map: an index and the hash of the name it
+    // is filed under (no index: a free place).
+    struct IndexNamePlace {
+        uint64_t lngHash = 0;
+        CIndex* index = nullptr;
+    };
+    // The full names of the collection's indexes for the duplicate test
+    // (each index keeps the name it is filed under with the map's
+    // generation, CIndex::FiledNameKey; a null text until it is named) and
     // the indexes that reported a change since (in report order, repeats
-    // allowed; RemoveIndexAt takes a removed index's reports out).
-    // (Most names are held once: one holder is kept without a heap block.)
-    mutable QHash<QString, QVarLengthArray<CIndex*, 1>> m_indexesOfNameKey;
+    // allowed; RemoveIndexAt takes a removed index's reports out). The map
+    // is open addressing: a power of two of places, at most half of them
+    // taken, each index in the first free place from its hash on, a place
+    // given up by moving later ones back (no markers); indexes sharing a
+    // key each take a place. A probe reads an index's filed name only when
+    // the hashes are the same.
+    mutable std::vector<IndexNamePlace> m_indexNamePlaces;
+    mutable size_t m_lngIndexNamePlacesTaken = 0;
+    // How many filed indexes hold key, counting up to limit.
+    int32_t CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const;
+    // Files index under the hash (the places grow as needed) and takes it
+    // out again.
+    void PlaceIndexName(uint64_t hash, CIndex* index) const;
+    void RemoveIndexNamePlace(uint64_t hash, const CIndex* index) const;
     mutable std::vector<const CIndex*> m_indexesToRename;
     mutable bool m_blnIndexNamesStale = true;
     mutable uint64_t m_lngIndexNamesConventionStamp = 0;

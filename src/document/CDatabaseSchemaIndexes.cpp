@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -49,38 +51,217 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
     return m_clsIndexes.IsValidID(indexID, position);
 }
 
-bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
+namespace {
+
+// The hash of an index name key: the UTF-16 units of the name's
+// SameTextKey, four to a word.
+uint64_t HashIndexNameUnits(const char16_t* units, qsizetype count)
 {
-    try {
-        RefreshIndexNames();
-        // Asked for every candidate of a repair: the key is built into a
-        // kept buffer.
-        thread_local QString key;
-        SameTextKeyInto(indexName, key);
-        return IsDuplicateIndexNameKey(key, indexID);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));
-        return false;
+    const auto mix = [](uint64_t hash, uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        return hash ^ (hash >> 32);
+    };
+    uint64_t hash = 0xCBF29CE484222325ull ^ uint64_t(count);
+    qsizetype i = 0;
+    for (; i + 4 <= count; i += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, units + i, sizeof(word));
+        hash = mix(hash, word);
+    }
+    if (i < count) {
+        uint64_t word = 0;
+        std::memcpy(&word, units + i, size_t(count - i) * sizeof(char16_t));
+        hash = mix(hash, word);
+    }
+    return hash;
+}
+
+// Writes the ASCII name's SameTextKey (A to Z lower-cased, then the length
+// in two units) to key, which has room for size + 2 units; false, with key
+// partly written, when the name holds a character beyond ASCII.
+bool WriteAsciiNameKey(const char16_t* name, qsizetype size, char16_t* key)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, name + i, sizeof(word));
+        if (word & 0xFF80FF80FF80FF80ull)
+            return false;
+        // Per unit (below 0x80, so no carry leaves it): bit 7 of unit +
+        // 0x3F is set from 'A' on, of unit + 0x25 from past 'Z' on.
+        const uint64_t fromA = word + 0x003F003F003F003Full;
+        const uint64_t pastZ = word + 0x0025002500250025ull;
+        word |= ((fromA & ~pastZ) & 0x0080008000800080ull) >> 2;
+        std::memcpy(key + i, &word, sizeof(word));
+    }
+    for (; i < size; ++i) {
+        char16_t unit = name[i];
+        if (unit >= 0x80)
+            return false;
+        if (unit >= u'A' && unit <= u'Z')
+            unit = char16_t(unit + 32);
+        key[i] = unit;
+    }
+    key[size] = char16_t(uint32_t(size) & 0xFFFFu);
+    key[size + 1] = char16_t(uint32_t(size) >> 16);
+    return true;
+}
+
+// A text that is no null text: the name map files a name that could not be
+// built under it (a null text means filed, not yet named).
+const QString& EmptyIndexName()
+{
+    static const QString empty = QStringLiteral("");
+    return empty;
+}
+
+} // namespace
+
+CDatabaseSchema::IndexNameKey::IndexNameKey(const QString& name)
+    : strName(name)
+{
+    // An ASCII name's key is written to a buffer of the stack (of the heap
+    // for a long name) and hashed; any other name's key is built.
+    const qsizetype size = name.size();
+    constexpr qsizetype StackUnits = 256;
+    char16_t stackKey[StackUnits];
+    std::unique_ptr<char16_t[]> heapKey;
+    char16_t* key = stackKey;
+    if (size + 2 > StackUnits) {
+        heapKey = std::make_unique<char16_t[]>(size_t(size) + 2);
+        key = heapKey.get();
+    }
+    blnAscii = WriteAsciiNameKey(reinterpret_cast<const char16_t*>(name.constData()), size, key);
+    if (blnAscii) {
+        lngHash = HashIndexNameUnits(key, size + 2);
+    } else {
+        const QString built = SameTextKey(name);
+        lngHash = HashIndexNameUnits(reinterpret_cast<const char16_t*>(built.constData()), built.size());
     }
 }
 
-bool CDatabaseSchema::IsDuplicateIndexNameKey(const QString& key, int32_t indexID, const CIndex* asking) const
+bool CDatabaseSchema::IndexNameKey::IsKeyOf(const QString& name) const
+{
+    // Keys end in the text's length: texts of other lengths differ.
+    const qsizetype size = strName.size();
+    if (name.size() != size)
+        return false;
+    const QChar* first = strName.constData();
+    const QChar* second = name.constData();
+    if (first == second)
+        return true;
+    if (blnAscii) {
+        bool same = true;
+        for (qsizetype i = 0; i < size; ++i) {
+            char16_t a = first[i].unicode();
+            char16_t b = second[i].unicode();
+            if (b >= 0x80) {
+                same = false;
+                break;
+            }
+            if (a == b)
+                continue;
+            if (a >= u'A' && a <= u'Z')
+                a = char16_t(a + 32);
+            if (b >= u'A' && b <= u'Z')
+                b = char16_t(b + 32);
+            if (a != b)
+                return false;
+        }
+        if (same)
+            return true;
+    }
+    return SameTextKey(strName) == SameTextKey(name);
+}
+
+int32_t CDatabaseSchema::CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const
+{
+    int32_t count = 0;
+    if (m_indexNamePlaces.empty())
+        return count;
+    const size_t mask = m_indexNamePlaces.size() - 1;
+    for (size_t at = size_t(key.lngHash) & mask;; at = (at + 1) & mask) {
+        const IndexNamePlace& place = m_indexNamePlaces[at];
+        if (!place.index)
+            return count;
+        if (place.lngHash != key.lngHash)
+            continue;
+        const QString* filed = place.index->FiledNameKey(m_lngIndexNamesGeneration);
+        if (filed && key.IsKeyOf(*filed) && ++count >= limit)
+            return count;
+    }
+}
+
+void CDatabaseSchema::PlaceIndexName(uint64_t hash, CIndex* index) const
+{
+    if ((m_lngIndexNamePlacesTaken + 1) * 2 > m_indexNamePlaces.size()) {
+        // Twice the places, each index placed again by its hash.
+        std::vector<IndexNamePlace> previous;
+        previous.swap(m_indexNamePlaces);
+        m_indexNamePlaces.assign(std::max<size_t>(previous.size() * 2, 64), IndexNamePlace());
+        m_lngIndexNamePlacesTaken = 0;
+        for (const IndexNamePlace& place : previous) {
+            if (place.index)
+                PlaceIndexName(place.lngHash, place.index);
+        }
+    }
+    const size_t mask = m_indexNamePlaces.size() - 1;
+    size_t at = size_t(hash) & mask;
+    while (m_indexNamePlaces[at].index)
+        at = (at + 1) & mask;
+    m_indexNamePlaces[at] = IndexNamePlace{hash, index};
+    ++m_lngIndexNamePlacesTaken;
+}
+
+void CDatabaseSchema::RemoveIndexNamePlace(uint64_t hash, const CIndex* index) const
+{
+    if (m_indexNamePlaces.empty())
+        return;
+    const size_t mask = m_indexNamePlaces.size() - 1;
+    size_t at = size_t(hash) & mask;
+    while (m_indexNamePlaces[at].index != index) {
+        if (!m_indexNamePlaces[at].index)
+            return;
+        at = (at + 1) & mask;
+    }
+    // Later places of the run move back into the gap when their own first
+    // place does not lie between the gap and them.
+    size_t gap = at;
+    for (size_t next = (gap + 1) & mask; m_indexNamePlaces[next].index; next = (next + 1) & mask) {
+        const size_t home = size_t(m_indexNamePlaces[next].lngHash) & mask;
+        const bool stays = gap <= next ? (gap < home && home <= next) : (gap < home || home <= next);
+        if (stays)
+            continue;
+        m_indexNamePlaces[gap] = m_indexNamePlaces[next];
+        gap = next;
+    }
+    m_indexNamePlaces[gap] = IndexNamePlace();
+    --m_lngIndexNamePlacesTaken;
+}
+
+bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID, const CIndex* asking) const
 {
     try {
         RefreshIndexNames();
-        // An index asking with the key it is filed under is alone under it
-        // while no key holds two indexes.
+        // An index asking with the name it is filed under is alone under its
+        // key while no key holds two indexes.
         if (m_lngSharedIndexNameKeys == 0 && asking && asking->lngIndexID() == indexID
-            && asking->IsFiledUnder(m_lngIndexNamesGeneration, key))
+            && asking->IsFiledUnder(m_lngIndexNamesGeneration, indexName))
             return false;
-        const auto found = m_indexesOfNameKey.constFind(key);
-        if (found == m_indexesOfNameKey.constEnd())
+        if (m_indexNamePlaces.empty())
             return false;
-        for (const CIndex* index : found.value()) {
-            if (index->lngIndexID() != indexID)
+        const IndexNameKey key(indexName);
+        const size_t mask = m_indexNamePlaces.size() - 1;
+        for (size_t at = size_t(key.lngHash) & mask;; at = (at + 1) & mask) {
+            const IndexNamePlace& place = m_indexNamePlaces[at];
+            if (!place.index)
+                return false;
+            if (place.lngHash != key.lngHash || place.index->lngIndexID() == indexID)
+                continue;
+            const QString* filed = place.index->FiledNameKey(m_lngIndexNamesGeneration);
+            if (filed && key.IsKeyOf(*filed))
                 return true;
         }
-        return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));
         return false;
@@ -124,7 +305,8 @@ void CDatabaseSchema::MarkIndexNamesStale() const
     m_blnIndexNamesStale = true;
     m_lngIndexNamesGeneration = 0;
     m_lngSharedIndexNameKeys = 0;
-    m_indexesOfNameKey.clear();
+    m_indexNamePlaces.clear();
+    m_lngIndexNamePlacesTaken = 0;
     m_indexesToRename.clear();
     m_blnIndexTablesStale = true;
     m_lngIndexTablesGeneration = 0;
@@ -217,17 +399,12 @@ void CDatabaseSchema::DropIndexName(const CIndex* index) const
     if (!filedKey)
         return;
     if (!filedKey->isNull()) {
-        const auto entry = m_indexesOfNameKey.find(*filedKey);
-        if (entry != m_indexesOfNameKey.end()) {
-            // Few indexes share a name: the list is short.
-            auto& indexes = entry.value();
-            const bool shared = indexes.size() > 1;
-            indexes.erase(std::remove(indexes.begin(), indexes.end(), index), indexes.end());
-            if (shared && indexes.size() <= 1)
-                --m_lngSharedIndexNameKeys;
-            if (indexes.empty())
-                m_indexesOfNameKey.erase(entry);
-        }
+        const IndexNameKey key(*filedKey);
+        const size_t taken = m_lngIndexNamePlacesTaken;
+        RemoveIndexNamePlace(key.lngHash, index);
+        // A key left with one index held two before.
+        if (m_lngIndexNamePlacesTaken != taken && CountIndexNameHolders(key, 2) == 1)
+            --m_lngSharedIndexNameKeys;
     }
     index->NoteNameFiling(0, QString());
 }
@@ -250,25 +427,32 @@ void CDatabaseSchema::RefreshIndexNames() const
         MarkIndexNamesStale();
         m_lngIndexNamesConventionStamp = stamp;
     }
-    // The index keeps the key it is filed under: only an index that holds
+    // The index keeps the name it is filed under: only an index that holds
     // it enters the map (DropIndexName finds it there).
-    auto file = [this](CIndex* index, const QString& key) {
-        index->NoteNameFiling(m_lngIndexNamesGeneration, key);
+    auto file = [this](CIndex* index, const QString& fullName) {
+        const QString& name = fullName.isNull() ? EmptyIndexName() : fullName;
+        index->NoteNameFiling(m_lngIndexNamesGeneration, name);
         if (!index->FiledNameKey(m_lngIndexNamesGeneration))
             return;
-        auto& indexes = m_indexesOfNameKey[key];
-        indexes.push_back(index);
-        if (indexes.size() == 2)
+        const IndexNameKey key(name);
+        // A key that held one index holds two now.
+        const int32_t holders = CountIndexNameHolders(key, 2);
+        PlaceIndexName(key.lngHash, index);
+        if (holders == 1)
             ++m_lngSharedIndexNameKeys;
     };
-    // The key is the one the index keeps for its full name.
-    auto name = [&file](CIndex* index) { file(index, index->FullNameKey(index->strIndexName())); };
+    auto name = [&file](CIndex* index) { file(index, index->strIndexName()); };
     if (m_blnIndexNamesStale) {
         m_blnIndexNamesStale = false;
         m_lngIndexNamesGeneration = NextIndexNamesGeneration();
         m_lngSharedIndexNameKeys = 0;
         m_indexesToRename.clear();
-        m_indexesOfNameKey.reserve(m_clsIndexes.Count());
+        m_indexNamePlaces.clear();
+        m_lngIndexNamePlacesTaken = 0;
+        size_t places = 64;
+        while (places < size_t(m_clsIndexes.Count()) * 2)
+            places *= 2;
+        m_indexNamePlaces.assign(places, IndexNamePlace());
         for (CIndex* index : m_clsIndexes) {
             if (!index->FiledNameKey(m_lngIndexNamesGeneration))
                 name(index);
@@ -293,12 +477,15 @@ void CDatabaseSchema::RefreshIndexNames() const
             name(index);
             continue;
         }
-        const QString key = index->FullNameKey(index->strIndexName());
-        if (objectnames::EqualTexts(key, filedKey))
+        const QString fullName = index->strIndexName();
+        if (objectnames::EqualTexts(fullName, filedKey))
+            continue;
+        const IndexNameKey key(fullName.isNull() ? EmptyIndexName() : fullName);
+        if (key == IndexNameKey(filedKey))
             continue;
         // Renamed: filed under its new key.
         DropIndexName(index);
-        file(index, key);
+        file(index, fullName);
     }
     m_indexesToRename.clear();
 }

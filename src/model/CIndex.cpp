@@ -178,30 +178,21 @@ CIndex::NameMemo& CIndex::OwnNameMemo() const
 QString CIndex::FullNameKey(const QString& fullName) const
 {
     try {
-        if (!m_ownNameMemo)
-            return SameTextKey(fullName);
-        NameMemo& memo = *m_ownNameMemo;
-        // Both texts holding one block keep its characters as they are: the
-        // same start and length are the same text.
-        if (!memo.strKeyText.isSharedWith(fullName) || !objectnames::IsSameCharacters(memo.strKeyText, fullName)) {
-            memo.strKey = SameTextKey(fullName);
-            memo.strKeyText = fullName;
-        }
-        return memo.strKey;
+        return SameTextKey(fullName);
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::FullNameKey"));
         return QString();
     }
 }
 
-void CIndex::NoteNameFiling(uint64_t generation, const QString& key) const
+void CIndex::NoteNameFiling(uint64_t generation, const QString& name) const
 {
     try {
         if (!m_ownNameMemo && generation == 0)
             return;
         OwnNameMemo();
         m_ownNameMemo->lngFiledGeneration = generation;
-        m_ownNameMemo->strFiledKey = generation == 0 ? QString() : key;
+        m_ownNameMemo->strFiledName = generation == 0 ? QString() : name;
     } catch (...) {
         if (m_ownNameMemo)
             m_ownNameMemo->lngFiledGeneration = 0;
@@ -209,17 +200,17 @@ void CIndex::NoteNameFiling(uint64_t generation, const QString& key) const
     }
 }
 
-bool CIndex::IsFiledUnder(uint64_t generation, const QString& key) const
+bool CIndex::IsFiledUnder(uint64_t generation, const QString& name) const
 {
     return generation != 0 && m_ownNameMemo && m_ownNameMemo->lngFiledGeneration == generation
-           && objectnames::EqualTexts(m_ownNameMemo->strFiledKey, key);
+           && objectnames::EqualTexts(m_ownNameMemo->strFiledName, name);
 }
 
 const QString* CIndex::FiledNameKey(uint64_t generation) const
 {
     if (generation == 0 || !m_ownNameMemo || m_ownNameMemo->lngFiledGeneration != generation)
         return nullptr;
-    return &m_ownNameMemo->strFiledKey;
+    return &m_ownNameMemo->strFiledName;
 }
 
 void CIndex::NoteTableFiling(uint64_t generation, int32_t tableID, uint64_t ordinal) const
@@ -343,8 +334,7 @@ bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bo
         const auto prefixed = [&] { return !ConventionPrefix(indexType, useCustomName, item).isEmpty(); };
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
-        // The full name is most often the remembered one, whose key is kept.
-        if (m_dbsParent && m_dbsParent->IsDuplicateIndexNameKey(FullNameKey(fullName), m_lngIndexID, this))
+        if (m_dbsParent && m_dbsParent->IsDuplicateIndexName(fullName, m_lngIndexID, this))
             return false;
         return true;
     } catch (...) {

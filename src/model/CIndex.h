@@ -77,17 +77,16 @@ public:
 
     // ---- Name and type ----------------------------------------------------
     QString strIndexName();
-    // SameTextKey(fullName); the key of the text asked last is remembered
-    // with that text and given again while the text asked is the very same
-    // characters (the full names this index hands out share them).
+    // SameTextKey(fullName).
     QString FullNameKey(const QString& fullName) const;
-    // The document's name map notes here the key it files this index under
-    // (generation 0 drops the note); IsFiledUnder answers true only for the
-    // same generation and the same key text.
-    void NoteNameFiling(uint64_t generation, const QString& key) const;
-    bool IsFiledUnder(uint64_t generation, const QString& key) const;
-    // The key noted for that generation (a null key: filed, not yet named);
-    // nullptr when the index is not filed in that generation.
+    // The document's name map notes here the full name it files this index
+    // under (generation 0 drops the note; the map compares names by their
+    // SameTextKey); IsFiledUnder answers true only for the same generation
+    // and the same text.
+    void NoteNameFiling(uint64_t generation, const QString& name) const;
+    bool IsFiledUnder(uint64_t generation, const QString& name) const;
+    // The name noted for that generation (a null text: filed, not yet
+    // named); nullptr when the index is not filed in that generation.
     const QString* FiledNameKey(uint64_t generation) const;
     // The document's table map notes here the table and ordinal it files
     // this index under (generation 0 drops the note); FiledTablePlace
@@ -261,13 +260,10 @@ private:
         {
             CBlockPool<sizeof(NameMemo)>::Release(block, size);
         }
-        // The text FullNameKey was asked for last and its key.
-        QString strKeyText;
-        QString strKey;
-        // The key the document's name map files this index under, with the
-        // map's generation (0: not filed).
+        // The full name the document's name map files this index under,
+        // with the map's generation (0: not filed).
         uint64_t lngFiledGeneration = 0;
-        QString strFiledKey;
+        QString strFiledName;
         // The table and ordinal the document's table map files this index
         // under, with that map's generation (0: not filed).
         uint64_t lngTableGeneration = 0;

@@ -201,6 +201,122 @@ TEST_F(IndexTest, IndexesSharingOneNameAreEachFiledUntilTheyLeave)
     EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0));
 }
 
+// The duplicate test compares full names as SameTextKey does: A to Z
+// against a to z at any place of a name of any length, every other
+// character as it is, and a name beyond ASCII by its lower-cased text (the
+// Kelvin sign meets "k"). An index leaving frees its name in every spelling.
+TEST_F(IndexTest, DuplicateTestComparesNamesByTheirSameTextKey)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const QString kelvin = QString(QChar(0x212A));
+    // The longest root a custom name of two prefix letters keeps.
+    const QString longRoot = QString(125, QLatin1Char('q')) + QStringLiteral("K");
+    struct Case {
+        QString root;
+        QString asked;
+        bool duplicate;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Same"), QStringLiteral("IXSAME"), true},
+        {QStringLiteral("Same"), QStringLiteral("ixsame"), true},
+        {QStringLiteral("Same"), QStringLiteral("ixSam"), false},
+        {QStringLiteral("Same"), QStringLiteral("ixSamee"), false},
+        {QStringLiteral("Same"), QStringLiteral("ixSame "), false},
+        {QStringLiteral("Same"), QStringLiteral("ix@ame"), false},
+        {QStringLiteral("Same"), QStringLiteral("ix[ame"), false},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXaB_9k"), true},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXAB_9") + kelvin, true},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXAB_9k") + kelvin, false},
+        {QStringLiteral("Ab_9K"), QStringLiteral("IXAB-9K"), false},
+        {QStringLiteral("K"), QStringLiteral("ix") + kelvin, true},
+        {QStringLiteral("K"), QStringLiteral("IX") + kelvin, true},
+        {QStringLiteral("K"), QStringLiteral("ix") + kelvin + kelvin, false},
+        {QStringLiteral("K"), QStringLiteral("ix") + QChar(0x00E9), false},
+        {QStringLiteral("abcDEFgh12_"), QStringLiteral("IXABCdefGH12_"), true},
+        {QStringLiteral("abcDEFgh12_"), QStringLiteral("IXABCdefGH12-"), false},
+        {QStringLiteral("abcDEFgh12_"), QStringLiteral("JXABCdefGH12_"), false},
+        {longRoot, QStringLiteral("IX") + longRoot.toUpper(), true},
+        {longRoot, QStringLiteral("ix") + longRoot.left(125) + kelvin, true},
+        {longRoot, QStringLiteral("ix") + longRoot + QStringLiteral("q"), false},
+        {longRoot, QStringLiteral("IX") + longRoot.toUpper() + QString(300, QLatin1Char('Q')), false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.asked.toStdString();
+        CIndex* index = LoadIndexText(CustomOrdersIndexElement(c.root));
+        ASSERT_NE(index, nullptr) << label;
+        const QString name = index->strIndexName();
+        ASSERT_EQ(name, QStringLiteral("ix") + c.root) << label;
+        // The table's answers are SameTextKey's.
+        ASSERT_EQ(SameTextKey(c.asked) == SameTextKey(name), c.duplicate) << label;
+        EXPECT_EQ(dbs->IsDuplicateIndexName(c.asked, 0), c.duplicate) << label;
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(c.asked, index->lngIndexID())) << label;
+        ASSERT_TRUE(dbs->DeleteIndex(index->lngIndexID(), false)) << label;
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(c.asked, 0)) << label;
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(name, 0)) << label;
+    }
+}
+
+// Many indexes joining, leaving and changing names in one map (it grows and
+// closes the gaps its leavers leave): after every step each name asked
+// answers as a walk over the indexes does, by SameTextKey, for anyone and
+// for each index asking about its own name.
+TEST_F(IndexTest, DuplicateTestFollowsManyIndexesJoiningLeavingAndRenamed)
+{
+    const QStringList tables = {QStringLiteral("Orders"), QStringLiteral("Sales"), QStringLiteral("Lines")};
+    for (const QString& table : tables)
+        AddTable(table, OrderColumns);
+    const auto element = [](const QString& table, const QString& root) {
+        return QStringLiteral("<Index strParentObjectRootName=\"%1\" blnUseCustomName=\"True\" "
+                              "strCustomPrefix=\"ix\" strRootName=\"%2\" strIndexType=\"NonClustered\">"
+                              "<Columns><Column strColumnName=\"CustomerID\"/></Columns></Index>")
+            .arg(table, root);
+    };
+    // Every seventh root is taken twice, in another letter case.
+    const auto rootOf = [](int i) {
+        return i % 7 == 3 ? QStringLiteral("R%1").arg(i - 1) : QStringLiteral("r%1").arg(i);
+    };
+    for (int i = 0; i < 120; ++i)
+        ASSERT_NE(LoadIndexText(element(tables[i % 3], rootOf(i))), nullptr) << i;
+    QStringList asked;
+    for (int i = 0; i < 121; ++i)
+        asked << QStringLiteral("IXR%1").arg(i) << QStringLiteral("ixr%1").arg(i);
+    const auto check = [&](const char* step) {
+        QStringList keys;
+        for (CIndex* index : dbs->Indexes())
+            keys << SameTextKey(index->strIndexName());
+        for (const QString& name : asked) {
+            ASSERT_EQ(dbs->IsDuplicateIndexName(name, 0), keys.contains(SameTextKey(name)))
+                << step << " " << name.toStdString();
+        }
+        for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i) {
+            CIndex* index = dbs->clsIndex(i);
+            ASSERT_EQ(dbs->IsDuplicateIndexName(index->strIndexName(), index->lngIndexID(), index),
+                      keys.count(keys[i - 1]) > 1)
+                << step << " " << index->strIndexName().toStdString();
+        }
+    };
+    check("loaded");
+    // Leaving in an order unlike the loading order.
+    for (int i = 0; i < 40; ++i) {
+        const int32_t position = 1 + (i * 37) % dbs->lngIndexCount();
+        ASSERT_TRUE(dbs->DeleteIndex(dbs->clsIndex(position)->lngIndexID(), false));
+        check("after a removal");
+    }
+    // Renamed onto another's name, then away to a new one.
+    for (int i = 1; i <= 10; ++i) {
+        CIndex* index = dbs->clsIndex(i * 7);
+        udtIndexProperties record = index->udtIndexProperties();
+        record.strRootName = dbs->clsIndex(i)->udtIndexProperties().strRootName.toUpper();
+        index->setUdtIndexProperties(record);
+        check("renamed onto another");
+        record.strRootName = QStringLiteral("r%1").arg(120);
+        index->setUdtIndexProperties(record);
+        check("renamed away");
+    }
+    ASSERT_NE(LoadIndexText(element(tables[0], QStringLiteral("R120"))), nullptr);
+    check("loaded again");
+}
+
 // An index asking whether its own root is free answers from its filing
 // while no name is shared: the answer follows indexes that join its name
 // (loaded, renamed), leave it (deleted) and a restore that rebuilds the map.
