@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "CView.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modElementValues.h"
 #include "modWriteLogUtilities.h"
@@ -271,9 +272,38 @@ int32_t ReadIndexSortOrder(const char* value)
     return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
 }
 
+// True when read may hand out answers for the document: kept answers were
+// found in it with the tables, views and types it holds now and nothing was
+// logged since; otherwise they are dropped and the read starts again from
+// the document as it stands.
+bool UsesContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema* document)
+{
+    if (!read || !document)
+        return false;
+    const int32_t tables = document->lngTableCount();
+    const int32_t views = document->lngViewCount();
+    const int32_t types = document->lngTypeCount();
+    const uint64_t logged = WriteLogCount();
+    if (read->document != document || read->tableCount != tables || read->viewCount != views
+        || read->typeCount != types || read->logCount != logged) {
+        *read = CIndex::ContainerRead();
+        read->document = document;
+        read->tableCount = tables;
+        read->viewCount = views;
+        read->typeCount = types;
+        read->logCount = logged;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
+{
+    return LoadIndexFromXMLNode(element, nullptr);
+}
+
+bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read)
 {
     const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
@@ -281,7 +311,7 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
         AttributeValues(element, IndexAttributeNames(), values, IndexAttributeCount);
         QString& rootName = Own().properties.strRootName;
         rootName = AttributeText(values[IndexAttributeRootName], rootName, true);
-        if (LoadIndexAttributes(values) && LoadIndexProperties(element)) {
+        if (LoadIndexAttributes(values, read) && LoadIndexProperties(element, read)) {
             m_blnDirty = false;
             return true;
         }
@@ -292,19 +322,35 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
     }
 }
 
-bool CIndex::LoadIndexAttributes(const char* const* values)
+bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
 {
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString parent = IndexParentText(values[IndexAttributeParent]);
-        // Tables first, then views (views are read before indexes; the
-        // lookups are silent while the document loads).
+        const char* parentBytes = values[IndexAttributeParent];
+        QString parent;
         int32_t parentID = 0;
-        if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0))
-            parentID = table->lngTableID();
-        else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
-            parentID = view->lngViewID();
+        if (UsesContainerRead(read, m_dbsParent) && read->parentID > 0 && parentBytes
+            && read->parentBytes == parentBytes) {
+            // The same bytes name the same table or view within one read.
+            parent = read->parentText;
+            parentID = read->parentID;
+        } else {
+            const uint64_t logged = WriteLogCount();
+            parent = IndexParentText(parentBytes);
+            // Tables first, then views (views are read before indexes; the
+            // lookups are silent while the document loads).
+            if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0))
+                parentID = table->lngTableID();
+            else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
+                parentID = view->lngViewID();
+            // Kept only when nothing was logged on the way.
+            if (read && parentID > 0 && parentBytes && WriteLogCount() == logged) {
+                read->parentBytes = parentBytes;
+                read->parentText = parent;
+                read->parentID = parentID;
+            }
+        }
         if (parentID <= 0) {
             LogReaderEntry(QStringLiteral("CIndex::LoadIndexAttributes( "), QStringLiteral(" )."),
                            CRLF + QStringLiteral("TABLE Not Found: ") + parent + CRLF + CRLF
@@ -341,13 +387,13 @@ bool CIndex::LoadIndexAttributes(const char* const* values)
     }
 }
 
-bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
+bool CIndex::LoadIndexProperties(const pugi::xml_node& element, ContainerRead* read)
 {
     bool result = true;
     try {
         WalkChildElements(element, [&](const char* name, const pugi::xml_node& child) {
             if (IsNodeNamedUpper(child, name, "COLUMNS"))
-                result = LoadAllColumns(child);
+                result = LoadAllColumns(child, read);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
             return result;
@@ -359,14 +405,29 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
     }
 }
 
-bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
+void CIndex::FindParentObject(CTable*& table, CView*& view, ContainerRead* read) const
+{
+    if (UsesContainerRead(read, m_dbsParent) && read->ownerID > 0 && read->ownerID == m_lngParentTableID) {
+        table = read->ownerTable;
+        view = read->ownerView;
+        return;
+    }
+    FindParentObject(table, view);
+    if (read && read->document == m_dbsParent && (table || view)) {
+        read->ownerID = m_lngParentTableID;
+        read->ownerTable = table;
+        read->ownerView = view;
+    }
+}
+
+bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead* read)
 {
     bool result = true;
     try {
         // Reading columns changes no table or view: the parent is found once.
         CTable* table = nullptr;
         CView* view = nullptr;
-        FindParentObject(table, view);
+        FindParentObject(table, view, read);
         WalkChildElements(columnsElement, [&](const char* name, const pugi::xml_node& child) {
             if (!IsNodeNamedUpper(child, name, "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
@@ -379,7 +440,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
                                    + QStringLiteral("The rest of this Indexes columns will not be loaded."));
                 return false;
             }
-            result = LoadColumn(child, table, view);
+            result = LoadColumn(child, table, view, read);
             return result;
         });
         return result;
@@ -389,7 +450,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
     }
 }
 
-bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view)
+bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view, ContainerRead* read)
 {
     try {
         const char* values[2];
@@ -433,7 +494,23 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         if (!view) {
             QString message;
             CColumn* column = guessed && position == guess ? guessed : table->clsColumn(position);
-            if (!column || !IsAcceptedIndexColumnType(ColumnStorageType(column->strDataType()), message)) {
+            // Within one container's read the answer depends on the data
+            // type's text alone (the types stay as they are): a text accepted
+            // before is accepted again without the look-up.
+            const auto accepted = [&](const QString& dataType) {
+                const bool kept = UsesContainerRead(read, m_dbsParent);
+                if (kept && !dataType.isEmpty()
+                    && (objectnames::EqualTexts(dataType, read->acceptedTypes[0])
+                        || objectnames::EqualTexts(dataType, read->acceptedTypes[1])))
+                    return true;
+                const uint64_t logged = WriteLogCount();
+                if (!IsAcceptedIndexColumnType(ColumnStorageType(dataType), message))
+                    return false;
+                if (kept && !dataType.isEmpty() && WriteLogCount() == logged)
+                    read->acceptedTypes[1] = std::exchange(read->acceptedTypes[0], dataType);
+                return true;
+            };
+            if (!column || !accepted(column->strDataType())) {
                 LogColumnEntry(parentName(), message, QStringLiteral("Index will be dropped."));
                 return false;
             }

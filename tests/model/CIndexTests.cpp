@@ -1341,6 +1341,123 @@ TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), added);
 }
 
+// One container's read takes the parent of a parent text met before, the
+// parent object of an ID met before and a data type accepted before without
+// looking again; what it reads matches a read of each element alone, and
+// between containers the tables and types may change.
+TEST_F(IndexTest, ContainerReadFollowsTheDocumentBetweenReads)
+{
+    LoadSmallKinds(*dbs);   // the type Amount, stored as Money
+    CType* amount = dbs->clsType(dbs->lngTypeCount());
+    ASSERT_EQ(amount->strTypeName(), QStringLiteral("Amount"));
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")},
+                                       {QStringLiteral("Price"), QStringLiteral("Amount")}});
+    auto element = [](const QString& parentAndColumn) {
+        const QStringList parts = parentAndColumn.split(QLatin1Char('.'));
+        return QStringLiteral("<Index strParentObjectRootName=\"") + parts[0]
+               + QStringLiteral("\" strRootName=\"X\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"")
+               + parts[1] + QStringLiteral("\" lngSortOrder=\"0\"/></Columns></Index>");
+    };
+    // Reads the elements as one container: each index kept as
+    // "parent.column" (the parent as its object gives it), and the number
+    // of messages.
+    auto read = [&](const QStringList& items, qsizetype& messages) {
+        QString text;
+        for (const QString& item : items)
+            text += element(item);
+        ui().Clear();
+        const int32_t before = dbs->lngIndexCount();
+        XMLDocument xml;
+        EXPECT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+        dbs->setBlnLoadingSchema(false);
+        QStringList kept;
+        for (int32_t i = before + 1; i <= dbs->lngIndexCount(); ++i) {
+            CIndex* index = dbs->clsIndex(i);
+            const CTable* table = index->tblParentTable();
+            kept << (table ? table->strRootName() : QStringLiteral("?")) + QLatin1Char('.')
+                        + IndexColumnNames(index).join(QLatin1Char(','));
+        }
+        while (dbs->lngIndexCount() > before)
+            dbs->DeleteIndex(dbs->clsIndex(dbs->lngIndexCount())->lngIndexID(), false);
+        messages = Prompts().size();
+        return kept;
+    };
+    struct Case {
+        const char* step;
+        std::function<void()> change;
+        QStringList items;
+        QStringList kept;
+        qsizetype messages;
+    };
+    CTable* later = nullptr;
+    const std::vector<Case> cases = {
+        {"two tables in turn, a missing parent and a refused type met twice",
+         [] {},
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Lines.LineID"), QStringLiteral("Nowhere.LineID"),
+          QStringLiteral("Orders.CustomerID"), QStringLiteral("Nowhere.LineID"), QStringLiteral("Orders.Notes"),
+          QStringLiteral("Lines.Price"), QStringLiteral("Orders.Notes"), QStringLiteral("Lines.Price")},
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Lines.LineID"), QStringLiteral("Orders.CustomerID"),
+          QStringLiteral("Lines.Price"), QStringLiteral("Lines.Price")},
+         4},
+        {"the type now stored as text",
+         [&] {
+             udtTypeProperties record = amount->udtTypeProperties();
+             record.strPhysicalStorageType = QStringLiteral("Text");
+             amount->setUdtTypeProperties(record);
+         },
+         {QStringLiteral("Lines.LineID"), QStringLiteral("Lines.Price"), QStringLiteral("Lines.LineID")},
+         {QStringLiteral("Lines.LineID"), QStringLiteral("Lines.LineID")},
+         1},
+        {"the parent renamed and its name taken by a new table",
+         [&] {
+             udtTableProperties record = orders->udtTableProperties();
+             record.strRootName = QStringLiteral("Sales");
+             orders->setUdtTableProperties(record);
+             later = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderDate"), QStringLiteral("Integer")}});
+         },
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Sales.OrderDate"), QStringLiteral("Orders.CustomerID"),
+          QStringLiteral("Orders.OrderDate")},
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Sales.OrderDate"), QStringLiteral("Orders.OrderDate")},
+         1},
+        {"the new table gone again",
+         [&] {
+             bool confirm = false;
+             ASSERT_TRUE(dbs->DeleteTable(later->lngTableID(), confirm, false, false));
+         },
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Sales.CustomerID")},
+         {QStringLiteral("Sales.CustomerID")},
+         1},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        qsizetype messages = 0;
+        EXPECT_EQ(read(c.items, messages), c.kept) << c.step;
+        EXPECT_EQ(messages, c.messages) << c.step << ": " << Prompts().join(QLatin1Char('|')).toStdString();
+        // Each element read alone gives the same.
+        QStringList alone;
+        for (const QString& item : c.items) {
+            qsizetype ignored = 0;
+            alone << read({item}, ignored);
+        }
+        EXPECT_EQ(alone, c.kept) << c.step;
+    }
+
+    // Past the points where pending events may run, the answers are found
+    // again and stay right.
+    QStringList many;
+    QStringList expected;
+    for (int i = 0; i < 30; ++i) {
+        many << (i % 3 == 0 ? QStringLiteral("Lines.LineID") : QStringLiteral("Sales.OrderDate"));
+        expected << many.last();
+    }
+    qsizetype messages = 0;
+    EXPECT_EQ(read(many, messages), expected);
+    EXPECT_EQ(messages, 0);
+}
+
 TEST_F(IndexTest, ReaderStopsAtSixteenColumns)
 {
     Columns many;
