@@ -693,12 +693,11 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
 void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 {
     try {
-        auto index = std::make_unique<CIndex>();
+        auto index = std::make_unique<CIndex>(this, lngNewSchemaObjectIndex(), CIndex::ForReading{});
         {
             const CIndex* const outer = IndexBeingRead;
             IndexBeingRead = index.get();
             const auto restore = qScopeGuard([outer] { IndexBeingRead = outer; });
-            index->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
             if (!index->LoadIndexFromXMLNode(element, IndexContainerRead))
                 return;
         }

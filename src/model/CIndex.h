@@ -54,6 +54,12 @@ public:
     CIndex();
     // An index as CIndex() and CopyIndex(source, document) make it, in one step.
     CIndex(const CIndex& source, CDatabaseSchema* document);
+    // What the document's reader makes for each "Index" element: an index as
+    // CIndex() and SetDatabaseSchema(document, indexID, true) make it, in one
+    // step. It is in none of the document's maps, so the change report
+    // SetDatabaseSchema makes would note nothing and is not made.
+    struct ForReading {};
+    CIndex(CDatabaseSchema* document, int32_t indexID, ForReading);
     ~CIndex();
     CIndex(const CIndex&) = delete;
     CIndex& operator=(const CIndex&) = delete;

@@ -490,6 +490,34 @@ TEST_F(IndexTest, CopiesAndRefilledIndexesNameThemselves)
     EXPECT_EQ(unnamed.strIndexName(), second);
 }
 
+// The reader's index is made in one step as CIndex() and SetDatabaseSchema
+// make it, whichever custom-name options the program and the document hold,
+// and without a document as well.
+TEST_F(IndexTest, ReadersIndexStartsAsANewIndexOfItsDocument)
+{
+    for (const bool global : {false, true}) {
+        for (const bool own : {false, true}) {
+            setBlnGlobalUseCustomNames(global);
+            dbs->setBlnSchemaUseCustomNames(own);
+            for (CDatabaseSchema* document : {dbs.get(), static_cast<CDatabaseSchema*>(nullptr)}) {
+                CIndex made;
+                made.SetDatabaseSchema(document, 77, true);
+                const CIndex read(document, 77, CIndex::ForReading{});
+                const std::string label = std::to_string(global) + std::to_string(own) + std::to_string(!document);
+                EXPECT_EQ(read.udtIndexProperties(), made.udtIndexProperties()) << label;
+                EXPECT_EQ(read.udtIndexProperties().blnUseCustomName, document ? own : global) << label;
+                EXPECT_EQ(read.lngIndexID(), 77) << label;
+                EXPECT_EQ(read.dbsParent(), document) << label;
+                EXPECT_EQ(read.lngParentTableID(), 0) << label;
+                EXPECT_EQ(read.lngColumnCount(), 0) << label;
+                EXPECT_TRUE(read.blnDirty()) << label;
+                EXPECT_FALSE(read.blnBeingEdited()) << label;
+            }
+        }
+    }
+    setBlnGlobalUseCustomNames(false);
+}
+
 // A copy holds its source's properties and columns until either side
 // writes: every setter changes its own side alone, and copying back makes
 // the two the same again, seen from either side.
