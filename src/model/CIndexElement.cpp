@@ -15,6 +15,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -197,11 +198,56 @@ const QString* IndexAttributeNames()
     return names;
 }
 
+// The same names as the writer spells them, in the same order, and for
+// each the one the writer writes after it (a custom name's three after the
+// parent).
+const char* const IndexAttributeSpellings[IndexAttributeCount] = {
+    "strRootName", "strParentObjectRootName", "blnUseCustomName", "strCustomPrefix", "strCustomSuffix", "strIndexType"};
+const size_t IndexAttributeWrittenNext[IndexAttributeCount] = {IndexAttributeType,         IndexAttributeRootName,
+                                                               IndexAttributeCustomPrefix, IndexAttributeCustomSuffix,
+                                                               IndexAttributeRootName,     IndexAttributeParent};
+
 // The attributes of an index's "Column" element.
 const QString* IndexColumnAttributeNames()
 {
     static const QString names[2] = {QStringLiteral("strColumnName"), QStringLiteral("lngSortOrder")};
     return names;
+}
+const char* const IndexColumnAttributeSpellings[2] = {"strColumnName", "lngSortOrder"};
+const size_t IndexColumnAttributeWrittenNext[2] = {1, 0};
+
+// AttributeValues(element, names, values, count) for an element each of
+// whose attributes is spelled exactly as one of the names (spellings: the
+// names' bytes, ASCII, no two the same text): each attribute answers the
+// name it spells unless an earlier one did, as the first attribute of a
+// name answers it there. An element with any other attribute name goes
+// through AttributeValues. Each attribute is first compared with the name
+// the writer writes after the last one met (writtenNext), the first with
+// names[first].
+void ReadSpelledAttributes(const pugi::xml_node& element, const QString* names, const char* const* spellings,
+                           const size_t* writtenNext, size_t first, const char** values, size_t count)
+{
+    std::fill(values, values + count, nullptr);
+    if (element.type() != pugi::node_element)
+        return;
+    size_t expected = first;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const char* text = attribute.name();
+        size_t i = expected;
+        if (std::strcmp(text, spellings[i]) != 0) {
+            i = 0;
+            while (i < count && std::strcmp(text, spellings[i]) != 0)
+                ++i;
+            if (i == count) {
+                AttributeValues(element, names, values, count);
+                return;
+            }
+        }
+        if (!values[i])
+            values[i] = attribute.value();
+        expected = writtenNext[i];
+    }
 }
 
 // The text AttributeText(value, QString(), true) gives for the bytes of the
@@ -308,7 +354,8 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read)
     const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         const char* values[IndexAttributeCount];
-        AttributeValues(element, IndexAttributeNames(), values, IndexAttributeCount);
+        ReadSpelledAttributes(element, IndexAttributeNames(), IndexAttributeSpellings, IndexAttributeWrittenNext,
+                              IndexAttributeParent, values, IndexAttributeCount);
         QString& rootName = Own().properties.strRootName;
         rootName = AttributeText(values[IndexAttributeRootName], rootName, true);
         if (LoadIndexAttributes(values, read) && LoadIndexProperties(element, read)) {
@@ -454,7 +501,8 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
 {
     try {
         const char* values[2];
-        AttributeValues(columnElement, IndexColumnAttributeNames(), values, 2);
+        ReadSpelledAttributes(columnElement, IndexColumnAttributeNames(), IndexColumnAttributeSpellings,
+                              IndexColumnAttributeWrittenNext, 0, values, 2);
         int32_t position = 0;
         QString name;
         CColumn* guessed = nullptr;

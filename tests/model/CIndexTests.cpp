@@ -1270,6 +1270,66 @@ TEST_F(IndexTest, IndexReaderCases)
     setBlnGlobalUseCustomNames(false);
 }
 
+// The reader answers each attribute as its first attribute of that name,
+// letter case ignored, whatever the order and spelling of the attributes.
+TEST_F(IndexTest, IndexAttributesReadInAnyOrderAndSpelling)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    struct Case {
+        QString attributes;        // of the Index element
+        QString column;            // the Column element's attributes
+        QString root;
+        bool custom;
+        QString prefix;
+        QString suffix;
+        int32_t type;
+        QString columnName;
+        int32_t sortOrder;
+    };
+    const QString parent = QStringLiteral("strParentObjectRootName=\"Orders\" ");
+    const QString date = QStringLiteral("strColumnName=\"OrderDate\" lngSortOrder=\"1\"");
+    const std::vector<Case> cases = {
+        {parent + QStringLiteral("strRootName=\"R\" strIndexType=\"NonClustered\""), date, QStringLiteral("R"), false,
+         QString(), QString(), 1, QStringLiteral("OrderDate"), 1},
+        {parent + QStringLiteral("blnUseCustomName=\"True\" strCustomPrefix=\"ix\" strCustomSuffix=\"_s\" "
+                                 "strRootName=\"R\" strIndexType=\"NonClustered\""),
+         date, QStringLiteral("R"), true, QStringLiteral("ix"), QStringLiteral("_s"), 1, QStringLiteral("OrderDate"), 1},
+        {QStringLiteral("strIndexType=\"NonClustered\" strCustomSuffix=\"_s\" strRootName=\"R\" blnUseCustomName=\"True\" ")
+             + parent,
+         QStringLiteral("lngSortOrder=\"1\" strColumnName=\"CustomerID\""), QStringLiteral("R"), true, QString(),
+         QStringLiteral("_s"), 1, QStringLiteral("CustomerID"), 1},
+        // The first of two names alike wins, spelled as it may be.
+        {parent + QStringLiteral("STRROOTNAME=\"A\" strRootName=\"B\" strIndexType=\"NonClustered\""),
+         QStringLiteral("StrColumnName=\"CustomerID\" strColumnName=\"OrderDate\" LNGSORTORDER=\"1\" lngSortOrder=\"0\""),
+         QStringLiteral("A"), false, QString(), QString(), 1, QStringLiteral("CustomerID"), 1},
+        {parent + QStringLiteral("strRootName=\"A\" Extra=\"1\" strrootname=\"B\" strIndexType=\"NonClustered\""),
+         QStringLiteral("strColumnName=\"OrderDate\" Other=\"x\" lngsortorder=\"1\""), QStringLiteral("A"), false,
+         QString(), QString(), 1, QStringLiteral("OrderDate"), 1},
+        {parent + QStringLiteral("strRootName=\"A\" strIndexType=\"NonClustered\" strRootName2=\"B\""),
+         QStringLiteral("strColumnName=\"OrderDate\""), QStringLiteral("A"), false, QString(), QString(), 1,
+         QStringLiteral("OrderDate"), 0},
+    };
+    for (const Case& c : cases) {
+        ui().Clear();
+        CIndex* index = LoadIndexText(QStringLiteral("<Index ") + c.attributes + QStringLiteral("><Columns><Column ")
+                                      + c.column + QStringLiteral("/></Columns></Index>"));
+        ASSERT_NE(index, nullptr) << c.attributes.toStdString();
+        EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        const udtIndexProperties record = index->udtIndexProperties();
+        EXPECT_EQ(record.strRootName, c.root) << c.attributes.toStdString();
+        EXPECT_EQ(record.blnUseCustomName, c.custom) << c.attributes.toStdString();
+        if (c.custom) {
+            EXPECT_EQ(record.udtNamingConventionItem.strPrefix, c.prefix) << c.attributes.toStdString();
+            EXPECT_EQ(record.udtNamingConventionItem.strSuffix, c.suffix) << c.attributes.toStdString();
+        }
+        EXPECT_EQ(record.enuIndexType, c.type) << c.attributes.toStdString();
+        ASSERT_EQ(index->lngColumnCount(), 1) << c.column.toStdString();
+        EXPECT_EQ(index->udtIndexColumn(1).strColumnName, c.columnName) << c.column.toStdString();
+        EXPECT_EQ(index->udtIndexColumn(1).lngSortOrder, c.sortOrder) << c.column.toStdString();
+        dbs->DeleteIndex(index->lngIndexID(), false);
+    }
+}
+
 // The column entries name the parent table in full; the sort orders are read
 // as numbers whatever their width.
 TEST_F(IndexTest, IndexColumnReaderEntriesAndSortOrders)
