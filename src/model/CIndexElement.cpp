@@ -24,6 +24,30 @@ using textconstants::CRLF;
 
 namespace {
 
+// AttributeText(value, held, true): a text of 1 to 256 letters, digits and
+// underscores (what a clean name is) is written straight into a new text in
+// the same pass that checks it; any other goes through AttributeText.
+QString RootNameText(const char* value, const QString& held)
+{
+    if (value) {
+        const size_t length = std::strlen(value);
+        if (length > 0 && length <= 256) {
+            QString text(qsizetype(length), Qt::Uninitialized);
+            char16_t* characters = reinterpret_cast<char16_t*>(text.data());
+            size_t i = 0;
+            for (; i < length; ++i) {
+                const auto c = static_cast<unsigned char>(value[i]);
+                if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+                    break;
+                characters[i] = c;
+            }
+            if (i == length)
+                return text;
+        }
+    }
+    return AttributeText(value, held, true);
+}
+
 // True when the node's name upper-cased is the upper-case ASCII name, as
 // NodeNameUpperKey(node) == upperName: an ASCII name is compared byte by
 // byte (upper-casing maps ASCII letters one for one, so a difference before
@@ -357,7 +381,7 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read)
         ReadSpelledAttributes(element, IndexAttributeNames(), IndexAttributeSpellings, IndexAttributeWrittenNext,
                               IndexAttributeParent, values, IndexAttributeCount);
         QString& rootName = Own().properties.strRootName;
-        rootName = AttributeText(values[IndexAttributeRootName], rootName, true);
+        rootName = RootNameText(values[IndexAttributeRootName], rootName);
         if (LoadIndexAttributes(values, read) && LoadIndexProperties(element, read)) {
             m_blnDirty = false;
             return true;
@@ -439,7 +463,7 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element, ContainerRead* r
     bool result = true;
     try {
         WalkChildElements(element, [&](const char* name, const pugi::xml_node& child) {
-            if (IsNodeNamedUpper(child, name, "COLUMNS"))
+            if (std::strcmp(name, "Columns") == 0 || IsNodeNamedUpper(child, name, "COLUMNS"))
                 result = LoadAllColumns(child, read);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
@@ -476,7 +500,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead*
         CView* view = nullptr;
         FindParentObject(table, view, read);
         WalkChildElements(columnsElement, [&](const char* name, const pugi::xml_node& child) {
-            if (!IsNodeNamedUpper(child, name, "COLUMN")) {
+            if (std::strcmp(name, "Column") != 0 && !IsNodeNamedUpper(child, name, "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }

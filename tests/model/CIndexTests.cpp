@@ -1330,6 +1330,38 @@ TEST_F(IndexTest, IndexAttributesReadInAnyOrderAndSpelling)
     }
 }
 
+// A stored root is read cleaned to letters, digits and "_" and cut to 256
+// characters, as every attribute name text is; the Columns and Column
+// elements are found in any letter case.
+TEST_F(IndexTest, StoredRootsAreCleanedAndCut)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const QString a256(256, QLatin1Char('a'));
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Orders_OrderDate"), QStringLiteral("Orders_OrderDate")},
+        {QStringLiteral("Order Date-2"), QStringLiteral("OrderDate2")},
+        {QStringLiteral("\u00C9t\u00E9_1"), QStringLiteral("t_1")},
+        {QString(), QString()},
+        {a256, a256},
+        {a256 + QStringLiteral("bc"), a256},
+        {QStringLiteral("x y") + a256, QStringLiteral("xy") + a256.left(254)},
+    };
+    const QStringList containers = {QStringLiteral("Columns"), QStringLiteral("COLUMNS"), QStringLiteral("columns")};
+    const QStringList columns = {QStringLiteral("Column"), QStringLiteral("column"), QStringLiteral("COLUMN")};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString container = containers[qsizetype(i) % containers.size()];
+        const QString column = columns[qsizetype(i) % columns.size()];
+        CIndex* index = LoadIndexText(QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"")
+                                      + cases[i].first + QStringLiteral("\" strIndexType=\"NonClustered\"><") + container
+                                      + QStringLiteral("><") + column + QStringLiteral(" strColumnName=\"OrderDate\"/></")
+                                      + container + QStringLiteral("></Index>"));
+        ASSERT_NE(index, nullptr) << cases[i].first.toStdString();
+        EXPECT_EQ(index->udtIndexProperties().strRootName, cases[i].second) << cases[i].first.toStdString();
+        EXPECT_EQ(IndexColumnNames(index), QStringList{QStringLiteral("OrderDate")}) << container.toStdString();
+        dbs->DeleteIndex(index->lngIndexID(), false);
+    }
+}
+
 // The column entries name the parent table in full; the sort orders are read
 // as numbers whatever their width.
 TEST_F(IndexTest, IndexColumnReaderEntriesAndSortOrders)
