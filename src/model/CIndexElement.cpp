@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -23,6 +24,18 @@
 using textconstants::CRLF;
 
 namespace {
+
+// The bytes a cleaned name keeps: ASCII letters, digits and "_".
+constexpr std::array<bool, 256> NameBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (int c = 0; c < 256; ++c)
+        bytes[size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return bytes;
+}();
+inline bool IsNameByte(unsigned char c)
+{
+    return NameBytes[c];
+}
 
 // AttributeText(value, held, true): a text of 1 to 256 letters, digits and
 // underscores (what a clean name is) is written straight into a new text in
@@ -37,7 +50,7 @@ QString RootNameText(const char* value, const QString& held)
             size_t i = 0;
             for (; i < length; ++i) {
                 const auto c = static_cast<unsigned char>(value[i]);
-                if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+                if (!IsNameByte(c))
                     break;
                 characters[i] = c;
             }
@@ -307,11 +320,10 @@ bool IsAttributeTextOf(const char* value, const QString& held)
     if (size == 0 || size > 256)
         return false;
     const QChar* chars = held.constData();
+    // A NUL is no name character: the walk stops at the value's end.
     for (qsizetype i = 0; i < size; ++i) {
         const auto c = static_cast<unsigned char>(value[i]);
-        if (c == 0 || chars[i].unicode() != c)
-            return false;
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+        if (chars[i].unicode() != c || !IsNameByte(c))
             return false;
     }
     return value[size] == '\0';
