@@ -185,10 +185,9 @@ public:
         int32_t viewCount = -1;
         int32_t typeCount = -1;
         uint64_t logCount = 0;
-        // The last parent attribute's bytes with its text and the ID of the
-        // table (or view) it named; 0: nothing kept.
+        // The last parent attribute's bytes and the ID of the table (or
+        // view) they named; 0: nothing kept.
         std::string parentBytes;
-        QString parentText;
         int32_t parentID = 0;
         // FindParentObject's answer for ownerID (0: nothing kept).
         int32_t ownerID = 0;

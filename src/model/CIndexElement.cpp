@@ -415,8 +415,8 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
         int32_t parentID = 0;
         if (UsesContainerRead(read, m_dbsParent) && read->parentID > 0 && parentBytes
             && read->parentBytes == parentBytes) {
-            // The same bytes name the same table or view within one read.
-            parent = read->parentText;
+            // The same bytes name the same table or view within one read
+            // (the text is needed only for a parent not found).
             parentID = read->parentID;
         } else {
             const uint64_t logged = WriteLogCount();
@@ -430,7 +430,6 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
             // Kept only when nothing was logged on the way.
             if (read && parentID > 0 && parentBytes && WriteLogCount() == logged) {
                 read->parentBytes = parentBytes;
-                read->parentText = parent;
                 read->parentID = parentID;
             }
         }
