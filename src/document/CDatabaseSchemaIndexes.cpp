@@ -836,8 +836,20 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
     }
 }
 
+namespace {
+
+// The answers kept while LoadAllIndexes reads its container (see
+// CIndex::ContainerRead); null outside a container's read.
+thread_local CIndex::ContainerRead* IndexContainerRead = nullptr;
+
+} // namespace
+
 void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
 {
+    CIndex::ContainerRead read;
+    CIndex::ContainerRead* const outerRead = IndexContainerRead;
+    IndexContainerRead = &read;
+    const auto restoreRead = qScopeGuard([outerRead] { IndexContainerRead = outerRead; });
     try {
         // The collection and the filing of indexes by table make room for
         // every element at once instead of growing index by index.
@@ -853,6 +865,10 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
                                 LoadIndex(element);
+                                // Answers found before pending events run are
+                                // not used after them.
+                                if (lngIndexCount() % 25 == 0)
+                                    read = CIndex::ContainerRead();
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });
@@ -864,13 +880,12 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
 void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 {
     try {
-        auto index = std::make_unique<CIndex>();
+        auto index = std::make_unique<CIndex>(this, lngNewSchemaObjectIndex(), CIndex::ForReading{});
         {
             const CIndex* const outer = IndexBeingRead;
             IndexBeingRead = index.get();
             const auto restore = qScopeGuard([outer] { IndexBeingRead = outer; });
-            index->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-            if (!index->LoadIndexFromXMLNode(element))
+            if (!index->LoadIndexFromXMLNode(element, IndexContainerRead))
                 return;
         }
         CIndex* loaded = index.get();

@@ -83,6 +83,21 @@ CIndex::CIndex(const CIndex& source, CDatabaseSchema* document)
     }
 }
 
+CIndex::CIndex(CDatabaseSchema* document, int32_t indexID, ForReading)
+    : m_dbsParent(document), m_lngIndexID(indexID)
+{
+    try {
+        // The record Clear() makes, with the document's custom-name option.
+        ::udtIndexProperties& properties = m_record->properties;
+        properties.blnUseCustomName = document ? document->blnSchemaUseCustomNames() : blnGlobalUseCustomNames();
+        properties.udtNamingConventionItem.strType = QStringLiteral("NonClusteredIndex");
+        properties.enuIndexType = 1;
+        m_blnDirty = true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CIndex::SetDatabaseSchema"));
+    }
+}
+
 CIndex::~CIndex() = default;
 
 void CIndex::Clear()

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
+#include <string>
 #include <vector>
 
 class CDatabaseSchema;
@@ -53,6 +54,12 @@ public:
     CIndex();
     // An index as CIndex() and CopyIndex(source, document) make it, in one step.
     CIndex(const CIndex& source, CDatabaseSchema* document);
+    // What the document's reader makes for each "Index" element: an index as
+    // CIndex() and SetDatabaseSchema(document, indexID, true) make it, in one
+    // step. It is in none of the document's maps, so the change report
+    // SetDatabaseSchema makes would note nothing and is not made.
+    struct ForReading {};
+    CIndex(CDatabaseSchema* document, int32_t indexID, ForReading);
     ~CIndex();
     CIndex(const CIndex&) = delete;
     CIndex& operator=(const CIndex&) = delete;
@@ -161,6 +168,37 @@ public:
     // "Indexes"); nothing reaches the tree before the run's Flush.
     bool WriteIndex(XMLFragment& fragment, const QString& indentation);
     bool LoadIndexFromXMLNode(pugi::xml_node element);
+    // What the reader of one "Indexes" container finds once for the many
+    // indexes it reads: the parent the last parent text named, the parent
+    // object of the last parent ID and the column data types accepted so
+    // far. Reading indexes adds, removes and renames no table or view and
+    // changes no type, so the answers hold while nothing else runs: the
+    // container's reader makes one for its read, drops it wherever pending
+    // events may run (CatchUp) and at the end. Kept answers are dropped as
+    // well once anything was logged (a message may have let events run) or
+    // when the document or its counts of tables, views or types are not the
+    // ones they were found with.
+    struct ContainerRead {
+        const CDatabaseSchema* document = nullptr;
+        int32_t tableCount = -1;
+        int32_t viewCount = -1;
+        int32_t typeCount = -1;
+        uint64_t logCount = 0;
+        // The last parent attribute's bytes and the ID of the table (or
+        // view) they named; 0: nothing kept.
+        std::string parentBytes;
+        int32_t parentID = 0;
+        // FindParentObject's answer for ownerID (0: nothing kept).
+        int32_t ownerID = 0;
+        CTable* ownerTable = nullptr;
+        CView* ownerView = nullptr;
+        // Column data types whose storage type was accepted, as the columns
+        // hold them.
+        QString acceptedTypes[2];
+    };
+    // The same element read with the answers kept for its container (null:
+    // none, as the form above).
+    bool LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read);
 
     // ---- Editors ----------------------------------------------------------------------
     bool AddIndex(int32_t& tableID, bool& dialogDirty);
@@ -179,11 +217,14 @@ private:
     bool SaveIndexAttributes(XMLFragment& fragment, const QString& parentRootName);
     bool SaveAllColumns(XMLFragment& fragment, const QString& indentation);
     // values: the element's attributes in the reader's order (one walk).
-    bool LoadIndexAttributes(const char* const* values);
-    bool LoadIndexProperties(const pugi::xml_node& element);
-    bool LoadAllColumns(const pugi::xml_node& columnsElement);
+    bool LoadIndexAttributes(const char* const* values, ContainerRead* read);
+    bool LoadIndexProperties(const pugi::xml_node& element, ContainerRead* read);
+    bool LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead* read);
     // table or view: the parent FindParentObject found (both null: none).
-    bool LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view);
+    bool LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view, ContainerRead* read);
+    // The parent of the index as FindParentObject finds it, kept in read for
+    // the next index of the same parent.
+    void FindParentObject(CTable*& table, CView*& view, ContainerRead* read) const;
     // The reader's log entries: reader, the index's full name, close
     // and text; a failure entry ends in ".  Error#" and the error.
     void LogReaderEntry(const QString& reader, const QString& close, const QString& text);

@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "CView.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modElementValues.h"
 #include "modWriteLogUtilities.h"
@@ -14,6 +15,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -21,6 +24,42 @@
 using textconstants::CRLF;
 
 namespace {
+
+// The bytes a cleaned name keeps: ASCII letters, digits and "_".
+constexpr std::array<bool, 256> NameBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (int c = 0; c < 256; ++c)
+        bytes[size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return bytes;
+}();
+inline bool IsNameByte(unsigned char c)
+{
+    return NameBytes[c];
+}
+
+// AttributeText(value, held, true): a text of 1 to 256 letters, digits and
+// underscores (what a clean name is) is written straight into a new text in
+// the same pass that checks it; any other goes through AttributeText.
+QString RootNameText(const char* value, const QString& held)
+{
+    if (value) {
+        const size_t length = std::strlen(value);
+        if (length > 0 && length <= 256) {
+            QString text(qsizetype(length), Qt::Uninitialized);
+            char16_t* characters = reinterpret_cast<char16_t*>(text.data());
+            size_t i = 0;
+            for (; i < length; ++i) {
+                const auto c = static_cast<unsigned char>(value[i]);
+                if (!IsNameByte(c))
+                    break;
+                characters[i] = c;
+            }
+            if (i == length)
+                return text;
+        }
+    }
+    return AttributeText(value, held, true);
+}
 
 // True when the node's name upper-cased is the upper-case ASCII name, as
 // NodeNameUpperKey(node) == upperName: an ASCII name is compared byte by
@@ -196,11 +235,56 @@ const QString* IndexAttributeNames()
     return names;
 }
 
+// The same names as the writer spells them, in the same order, and for
+// each the one the writer writes after it (a custom name's three after the
+// parent).
+const char* const IndexAttributeSpellings[IndexAttributeCount] = {
+    "strRootName", "strParentObjectRootName", "blnUseCustomName", "strCustomPrefix", "strCustomSuffix", "strIndexType"};
+const size_t IndexAttributeWrittenNext[IndexAttributeCount] = {IndexAttributeType,         IndexAttributeRootName,
+                                                               IndexAttributeCustomPrefix, IndexAttributeCustomSuffix,
+                                                               IndexAttributeRootName,     IndexAttributeParent};
+
 // The attributes of an index's "Column" element.
 const QString* IndexColumnAttributeNames()
 {
     static const QString names[2] = {QStringLiteral("strColumnName"), QStringLiteral("lngSortOrder")};
     return names;
+}
+const char* const IndexColumnAttributeSpellings[2] = {"strColumnName", "lngSortOrder"};
+const size_t IndexColumnAttributeWrittenNext[2] = {1, 0};
+
+// AttributeValues(element, names, values, count) for an element each of
+// whose attributes is spelled exactly as one of the names (spellings: the
+// names' bytes, ASCII, no two the same text): each attribute answers the
+// name it spells unless an earlier one did, as the first attribute of a
+// name answers it there. An element with any other attribute name goes
+// through AttributeValues. Each attribute is first compared with the name
+// the writer writes after the last one met (writtenNext), the first with
+// names[first].
+void ReadSpelledAttributes(const pugi::xml_node& element, const QString* names, const char* const* spellings,
+                           const size_t* writtenNext, size_t first, const char** values, size_t count)
+{
+    std::fill(values, values + count, nullptr);
+    if (element.type() != pugi::node_element)
+        return;
+    size_t expected = first;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const char* text = attribute.name();
+        size_t i = expected;
+        if (std::strcmp(text, spellings[i]) != 0) {
+            i = 0;
+            while (i < count && std::strcmp(text, spellings[i]) != 0)
+                ++i;
+            if (i == count) {
+                AttributeValues(element, names, values, count);
+                return;
+            }
+        }
+        if (!values[i])
+            values[i] = attribute.value();
+        expected = writtenNext[i];
+    }
 }
 
 // The text AttributeText(value, QString(), true) gives for the bytes of the
@@ -236,11 +320,10 @@ bool IsAttributeTextOf(const char* value, const QString& held)
     if (size == 0 || size > 256)
         return false;
     const QChar* chars = held.constData();
+    // A NUL is no name character: the walk stops at the value's end.
     for (qsizetype i = 0; i < size; ++i) {
         const auto c = static_cast<unsigned char>(value[i]);
-        if (c == 0 || chars[i].unicode() != c)
-            return false;
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+        if (chars[i].unicode() != c || !IsNameByte(c))
             return false;
     }
     return value[size] == '\0';
@@ -271,17 +354,47 @@ int32_t ReadIndexSortOrder(const char* value)
     return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
 }
 
+// True when read may hand out answers for the document: kept answers were
+// found in it with the tables, views and types it holds now and nothing was
+// logged since; otherwise they are dropped and the read starts again from
+// the document as it stands.
+bool UsesContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema* document)
+{
+    if (!read || !document)
+        return false;
+    const int32_t tables = document->lngTableCount();
+    const int32_t views = document->lngViewCount();
+    const int32_t types = document->lngTypeCount();
+    const uint64_t logged = WriteLogCount();
+    if (read->document != document || read->tableCount != tables || read->viewCount != views
+        || read->typeCount != types || read->logCount != logged) {
+        *read = CIndex::ContainerRead();
+        read->document = document;
+        read->tableCount = tables;
+        read->viewCount = views;
+        read->typeCount = types;
+        read->logCount = logged;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
+    return LoadIndexFromXMLNode(element, nullptr);
+}
+
+bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read)
+{
     const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         const char* values[IndexAttributeCount];
-        AttributeValues(element, IndexAttributeNames(), values, IndexAttributeCount);
+        ReadSpelledAttributes(element, IndexAttributeNames(), IndexAttributeSpellings, IndexAttributeWrittenNext,
+                              IndexAttributeParent, values, IndexAttributeCount);
         QString& rootName = Own().properties.strRootName;
-        rootName = AttributeText(values[IndexAttributeRootName], rootName, true);
-        if (LoadIndexAttributes(values) && LoadIndexProperties(element)) {
+        rootName = RootNameText(values[IndexAttributeRootName], rootName);
+        if (LoadIndexAttributes(values, read) && LoadIndexProperties(element, read)) {
             m_blnDirty = false;
             return true;
         }
@@ -292,19 +405,34 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
     }
 }
 
-bool CIndex::LoadIndexAttributes(const char* const* values)
+bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
 {
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString parent = IndexParentText(values[IndexAttributeParent]);
-        // Tables first, then views (views are read before indexes; the
-        // lookups are silent while the document loads).
+        const char* parentBytes = values[IndexAttributeParent];
+        QString parent;
         int32_t parentID = 0;
-        if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0))
-            parentID = table->lngTableID();
-        else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
-            parentID = view->lngViewID();
+        if (UsesContainerRead(read, m_dbsParent) && read->parentID > 0 && parentBytes
+            && read->parentBytes == parentBytes) {
+            // The same bytes name the same table or view within one read
+            // (the text is needed only for a parent not found).
+            parentID = read->parentID;
+        } else {
+            const uint64_t logged = WriteLogCount();
+            parent = IndexParentText(parentBytes);
+            // Tables first, then views (views are read before indexes; the
+            // lookups are silent while the document loads).
+            if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0))
+                parentID = table->lngTableID();
+            else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
+                parentID = view->lngViewID();
+            // Kept only when nothing was logged on the way.
+            if (read && parentID > 0 && parentBytes && WriteLogCount() == logged) {
+                read->parentBytes = parentBytes;
+                read->parentID = parentID;
+            }
+        }
         if (parentID <= 0) {
             LogReaderEntry(QStringLiteral("CIndex::LoadIndexAttributes( "), QStringLiteral(" )."),
                            CRLF + QStringLiteral("TABLE Not Found: ") + parent + CRLF + CRLF
@@ -341,13 +469,13 @@ bool CIndex::LoadIndexAttributes(const char* const* values)
     }
 }
 
-bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
+bool CIndex::LoadIndexProperties(const pugi::xml_node& element, ContainerRead* read)
 {
     bool result = true;
     try {
         WalkChildElements(element, [&](const char* name, const pugi::xml_node& child) {
-            if (IsNodeNamedUpper(child, name, "COLUMNS"))
-                result = LoadAllColumns(child);
+            if (std::strcmp(name, "Columns") == 0 || IsNodeNamedUpper(child, name, "COLUMNS"))
+                result = LoadAllColumns(child, read);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
             return result;
@@ -359,16 +487,31 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
     }
 }
 
-bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
+void CIndex::FindParentObject(CTable*& table, CView*& view, ContainerRead* read) const
+{
+    if (UsesContainerRead(read, m_dbsParent) && read->ownerID > 0 && read->ownerID == m_lngParentTableID) {
+        table = read->ownerTable;
+        view = read->ownerView;
+        return;
+    }
+    FindParentObject(table, view);
+    if (read && read->document == m_dbsParent && (table || view)) {
+        read->ownerID = m_lngParentTableID;
+        read->ownerTable = table;
+        read->ownerView = view;
+    }
+}
+
+bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead* read)
 {
     bool result = true;
     try {
         // Reading columns changes no table or view: the parent is found once.
         CTable* table = nullptr;
         CView* view = nullptr;
-        FindParentObject(table, view);
+        FindParentObject(table, view, read);
         WalkChildElements(columnsElement, [&](const char* name, const pugi::xml_node& child) {
-            if (!IsNodeNamedUpper(child, name, "COLUMN")) {
+            if (std::strcmp(name, "Column") != 0 && !IsNodeNamedUpper(child, name, "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }
@@ -379,7 +522,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
                                    + QStringLiteral("The rest of this Indexes columns will not be loaded."));
                 return false;
             }
-            result = LoadColumn(child, table, view);
+            result = LoadColumn(child, table, view, read);
             return result;
         });
         return result;
@@ -389,11 +532,12 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
     }
 }
 
-bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view)
+bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view, ContainerRead* read)
 {
     try {
         const char* values[2];
-        AttributeValues(columnElement, IndexColumnAttributeNames(), values, 2);
+        ReadSpelledAttributes(columnElement, IndexColumnAttributeNames(), IndexColumnAttributeSpellings,
+                              IndexColumnAttributeWrittenNext, 0, values, 2);
         int32_t position = 0;
         QString name;
         CColumn* guessed = nullptr;
@@ -433,7 +577,23 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         if (!view) {
             QString message;
             CColumn* column = guessed && position == guess ? guessed : table->clsColumn(position);
-            if (!column || !IsAcceptedIndexColumnType(ColumnStorageType(column->strDataType()), message)) {
+            // Within one container's read the answer depends on the data
+            // type's text alone (the types stay as they are): a text accepted
+            // before is accepted again without the look-up.
+            const auto accepted = [&](const QString& dataType) {
+                const bool kept = UsesContainerRead(read, m_dbsParent);
+                if (kept && !dataType.isEmpty()
+                    && (objectnames::EqualTexts(dataType, read->acceptedTypes[0])
+                        || objectnames::EqualTexts(dataType, read->acceptedTypes[1])))
+                    return true;
+                const uint64_t logged = WriteLogCount();
+                if (!IsAcceptedIndexColumnType(ColumnStorageType(dataType), message))
+                    return false;
+                if (kept && !dataType.isEmpty() && WriteLogCount() == logged)
+                    read->acceptedTypes[1] = std::exchange(read->acceptedTypes[0], dataType);
+                return true;
+            };
+            if (!column || !accepted(column->strDataType())) {
                 LogColumnEntry(parentName(), message, QStringLiteral("Index will be dropped."));
                 return false;
             }

@@ -606,6 +606,34 @@ TEST_F(IndexTest, CopiesAndRefilledIndexesNameThemselves)
     EXPECT_EQ(unnamed.strIndexName(), second);
 }
 
+// The reader's index is made in one step as CIndex() and SetDatabaseSchema
+// make it, whichever custom-name options the program and the document hold,
+// and without a document as well.
+TEST_F(IndexTest, ReadersIndexStartsAsANewIndexOfItsDocument)
+{
+    for (const bool global : {false, true}) {
+        for (const bool own : {false, true}) {
+            setBlnGlobalUseCustomNames(global);
+            dbs->setBlnSchemaUseCustomNames(own);
+            for (CDatabaseSchema* document : {dbs.get(), static_cast<CDatabaseSchema*>(nullptr)}) {
+                CIndex made;
+                made.SetDatabaseSchema(document, 77, true);
+                const CIndex read(document, 77, CIndex::ForReading{});
+                const std::string label = std::to_string(global) + std::to_string(own) + std::to_string(!document);
+                EXPECT_EQ(read.udtIndexProperties(), made.udtIndexProperties()) << label;
+                EXPECT_EQ(read.udtIndexProperties().blnUseCustomName, document ? own : global) << label;
+                EXPECT_EQ(read.lngIndexID(), 77) << label;
+                EXPECT_EQ(read.dbsParent(), document) << label;
+                EXPECT_EQ(read.lngParentTableID(), 0) << label;
+                EXPECT_EQ(read.lngColumnCount(), 0) << label;
+                EXPECT_TRUE(read.blnDirty()) << label;
+                EXPECT_FALSE(read.blnBeingEdited()) << label;
+            }
+        }
+    }
+    setBlnGlobalUseCustomNames(false);
+}
+
 // A copy holds its source's properties and columns until either side
 // writes: every setter changes its own side alone, and copying back makes
 // the two the same again, seen from either side.
@@ -1358,6 +1386,98 @@ TEST_F(IndexTest, IndexReaderCases)
     setBlnGlobalUseCustomNames(false);
 }
 
+// The reader answers each attribute as its first attribute of that name,
+// letter case ignored, whatever the order and spelling of the attributes.
+TEST_F(IndexTest, IndexAttributesReadInAnyOrderAndSpelling)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    struct Case {
+        QString attributes;        // of the Index element
+        QString column;            // the Column element's attributes
+        QString root;
+        bool custom;
+        QString prefix;
+        QString suffix;
+        int32_t type;
+        QString columnName;
+        int32_t sortOrder;
+    };
+    const QString parent = QStringLiteral("strParentObjectRootName=\"Orders\" ");
+    const QString date = QStringLiteral("strColumnName=\"OrderDate\" lngSortOrder=\"1\"");
+    const std::vector<Case> cases = {
+        {parent + QStringLiteral("strRootName=\"R\" strIndexType=\"NonClustered\""), date, QStringLiteral("R"), false,
+         QString(), QString(), 1, QStringLiteral("OrderDate"), 1},
+        {parent + QStringLiteral("blnUseCustomName=\"True\" strCustomPrefix=\"ix\" strCustomSuffix=\"_s\" "
+                                 "strRootName=\"R\" strIndexType=\"NonClustered\""),
+         date, QStringLiteral("R"), true, QStringLiteral("ix"), QStringLiteral("_s"), 1, QStringLiteral("OrderDate"), 1},
+        {QStringLiteral("strIndexType=\"NonClustered\" strCustomSuffix=\"_s\" strRootName=\"R\" blnUseCustomName=\"True\" ")
+             + parent,
+         QStringLiteral("lngSortOrder=\"1\" strColumnName=\"CustomerID\""), QStringLiteral("R"), true, QString(),
+         QStringLiteral("_s"), 1, QStringLiteral("CustomerID"), 1},
+        // The first of two names alike wins, spelled as it may be.
+        {parent + QStringLiteral("STRROOTNAME=\"A\" strRootName=\"B\" strIndexType=\"NonClustered\""),
+         QStringLiteral("StrColumnName=\"CustomerID\" strColumnName=\"OrderDate\" LNGSORTORDER=\"1\" lngSortOrder=\"0\""),
+         QStringLiteral("A"), false, QString(), QString(), 1, QStringLiteral("CustomerID"), 1},
+        {parent + QStringLiteral("strRootName=\"A\" Extra=\"1\" strrootname=\"B\" strIndexType=\"NonClustered\""),
+         QStringLiteral("strColumnName=\"OrderDate\" Other=\"x\" lngsortorder=\"1\""), QStringLiteral("A"), false,
+         QString(), QString(), 1, QStringLiteral("OrderDate"), 1},
+        {parent + QStringLiteral("strRootName=\"A\" strIndexType=\"NonClustered\" strRootName2=\"B\""),
+         QStringLiteral("strColumnName=\"OrderDate\""), QStringLiteral("A"), false, QString(), QString(), 1,
+         QStringLiteral("OrderDate"), 0},
+    };
+    for (const Case& c : cases) {
+        ui().Clear();
+        CIndex* index = LoadIndexText(QStringLiteral("<Index ") + c.attributes + QStringLiteral("><Columns><Column ")
+                                      + c.column + QStringLiteral("/></Columns></Index>"));
+        ASSERT_NE(index, nullptr) << c.attributes.toStdString();
+        EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        const udtIndexProperties record = index->udtIndexProperties();
+        EXPECT_EQ(record.strRootName, c.root) << c.attributes.toStdString();
+        EXPECT_EQ(record.blnUseCustomName, c.custom) << c.attributes.toStdString();
+        if (c.custom) {
+            EXPECT_EQ(record.udtNamingConventionItem.strPrefix, c.prefix) << c.attributes.toStdString();
+            EXPECT_EQ(record.udtNamingConventionItem.strSuffix, c.suffix) << c.attributes.toStdString();
+        }
+        EXPECT_EQ(record.enuIndexType, c.type) << c.attributes.toStdString();
+        ASSERT_EQ(index->lngColumnCount(), 1) << c.column.toStdString();
+        EXPECT_EQ(index->udtIndexColumn(1).strColumnName, c.columnName) << c.column.toStdString();
+        EXPECT_EQ(index->udtIndexColumn(1).lngSortOrder, c.sortOrder) << c.column.toStdString();
+        dbs->DeleteIndex(index->lngIndexID(), false);
+    }
+}
+
+// A stored root is read cleaned to letters, digits and "_" and cut to 256
+// characters, as every attribute name text is; the Columns and Column
+// elements are found in any letter case.
+TEST_F(IndexTest, StoredRootsAreCleanedAndCut)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const QString a256(256, QLatin1Char('a'));
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Orders_OrderDate"), QStringLiteral("Orders_OrderDate")},
+        {QStringLiteral("Order Date-2"), QStringLiteral("OrderDate2")},
+        {QStringLiteral("\u00C9t\u00E9_1"), QStringLiteral("t_1")},
+        {QString(), QString()},
+        {a256, a256},
+        {a256 + QStringLiteral("bc"), a256},
+        {QStringLiteral("x y") + a256, QStringLiteral("xy") + a256.left(254)},
+    };
+    const QStringList containers = {QStringLiteral("Columns"), QStringLiteral("COLUMNS"), QStringLiteral("columns")};
+    const QStringList columns = {QStringLiteral("Column"), QStringLiteral("column"), QStringLiteral("COLUMN")};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString container = containers[qsizetype(i) % containers.size()];
+        const QString column = columns[qsizetype(i) % columns.size()];
+        CIndex* index = LoadIndexText(QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"")
+                                      + cases[i].first + QStringLiteral("\" strIndexType=\"NonClustered\"><") + container
+                                      + QStringLiteral("><") + column + QStringLiteral(" strColumnName=\"OrderDate\"/></")
+                                      + container + QStringLiteral("></Index>"));
+        ASSERT_NE(index, nullptr) << cases[i].first.toStdString();
+        EXPECT_EQ(index->udtIndexProperties().strRootName, cases[i].second) << cases[i].first.toStdString();
+        EXPECT_EQ(IndexColumnNames(index), QStringList{QStringLiteral("OrderDate")}) << container.toStdString();
+        dbs->DeleteIndex(index->lngIndexID(), false);
+    }
+}
+
 // The column entries name the parent table in full; the sort orders are read
 // as numbers whatever their width.
 TEST_F(IndexTest, IndexColumnReaderEntriesAndSortOrders)
@@ -1455,6 +1575,123 @@ TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), orders);
     dbs->AppendTable(dbs->RemoveTableAt(dbs->GetTableIndexFromID(orders->lngTableID())));
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), added);
+}
+
+// One container's read takes the parent of a parent text met before, the
+// parent object of an ID met before and a data type accepted before without
+// looking again; what it reads matches a read of each element alone, and
+// between containers the tables and types may change.
+TEST_F(IndexTest, ContainerReadFollowsTheDocumentBetweenReads)
+{
+    LoadSmallKinds(*dbs);   // the type Amount, stored as Money
+    CType* amount = dbs->clsType(dbs->lngTypeCount());
+    ASSERT_EQ(amount->strTypeName(), QStringLiteral("Amount"));
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")},
+                                       {QStringLiteral("Price"), QStringLiteral("Amount")}});
+    auto element = [](const QString& parentAndColumn) {
+        const QStringList parts = parentAndColumn.split(QLatin1Char('.'));
+        return QStringLiteral("<Index strParentObjectRootName=\"") + parts[0]
+               + QStringLiteral("\" strRootName=\"X\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"")
+               + parts[1] + QStringLiteral("\" lngSortOrder=\"0\"/></Columns></Index>");
+    };
+    // Reads the elements as one container: each index kept as
+    // "parent.column" (the parent as its object gives it), and the number
+    // of messages.
+    auto read = [&](const QStringList& items, qsizetype& messages) {
+        QString text;
+        for (const QString& item : items)
+            text += element(item);
+        ui().Clear();
+        const int32_t before = dbs->lngIndexCount();
+        XMLDocument xml;
+        EXPECT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+        dbs->setBlnLoadingSchema(false);
+        QStringList kept;
+        for (int32_t i = before + 1; i <= dbs->lngIndexCount(); ++i) {
+            CIndex* index = dbs->clsIndex(i);
+            const CTable* table = index->tblParentTable();
+            kept << (table ? table->strRootName() : QStringLiteral("?")) + QLatin1Char('.')
+                        + IndexColumnNames(index).join(QLatin1Char(','));
+        }
+        while (dbs->lngIndexCount() > before)
+            dbs->DeleteIndex(dbs->clsIndex(dbs->lngIndexCount())->lngIndexID(), false);
+        messages = Prompts().size();
+        return kept;
+    };
+    struct Case {
+        const char* step;
+        std::function<void()> change;
+        QStringList items;
+        QStringList kept;
+        qsizetype messages;
+    };
+    CTable* later = nullptr;
+    const std::vector<Case> cases = {
+        {"two tables in turn, a missing parent and a refused type met twice",
+         [] {},
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Lines.LineID"), QStringLiteral("Nowhere.LineID"),
+          QStringLiteral("Orders.CustomerID"), QStringLiteral("Nowhere.LineID"), QStringLiteral("Orders.Notes"),
+          QStringLiteral("Lines.Price"), QStringLiteral("Orders.Notes"), QStringLiteral("Lines.Price")},
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Lines.LineID"), QStringLiteral("Orders.CustomerID"),
+          QStringLiteral("Lines.Price"), QStringLiteral("Lines.Price")},
+         4},
+        {"the type now stored as text",
+         [&] {
+             udtTypeProperties record = amount->udtTypeProperties();
+             record.strPhysicalStorageType = QStringLiteral("Text");
+             amount->setUdtTypeProperties(record);
+         },
+         {QStringLiteral("Lines.LineID"), QStringLiteral("Lines.Price"), QStringLiteral("Lines.LineID")},
+         {QStringLiteral("Lines.LineID"), QStringLiteral("Lines.LineID")},
+         1},
+        {"the parent renamed and its name taken by a new table",
+         [&] {
+             udtTableProperties record = orders->udtTableProperties();
+             record.strRootName = QStringLiteral("Sales");
+             orders->setUdtTableProperties(record);
+             later = AddTable(QStringLiteral("Orders"), {{QStringLiteral("OrderDate"), QStringLiteral("Integer")}});
+         },
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Sales.OrderDate"), QStringLiteral("Orders.CustomerID"),
+          QStringLiteral("Orders.OrderDate")},
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Sales.OrderDate"), QStringLiteral("Orders.OrderDate")},
+         1},
+        {"the new table gone again",
+         [&] {
+             bool confirm = false;
+             ASSERT_TRUE(dbs->DeleteTable(later->lngTableID(), confirm, false, false));
+         },
+         {QStringLiteral("Orders.OrderDate"), QStringLiteral("Sales.CustomerID")},
+         {QStringLiteral("Sales.CustomerID")},
+         1},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        qsizetype messages = 0;
+        EXPECT_EQ(read(c.items, messages), c.kept) << c.step;
+        EXPECT_EQ(messages, c.messages) << c.step << ": " << Prompts().join(QLatin1Char('|')).toStdString();
+        // Each element read alone gives the same.
+        QStringList alone;
+        for (const QString& item : c.items) {
+            qsizetype ignored = 0;
+            alone << read({item}, ignored);
+        }
+        EXPECT_EQ(alone, c.kept) << c.step;
+    }
+
+    // Past the points where pending events may run, the answers are found
+    // again and stay right.
+    QStringList many;
+    QStringList expected;
+    for (int i = 0; i < 30; ++i) {
+        many << (i % 3 == 0 ? QStringLiteral("Lines.LineID") : QStringLiteral("Sales.OrderDate"));
+        expected << many.last();
+    }
+    qsizetype messages = 0;
+    EXPECT_EQ(read(many, messages), expected);
+    EXPECT_EQ(messages, 0);
 }
 
 TEST_F(IndexTest, ReaderStopsAtSixteenColumns)
