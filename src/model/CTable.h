@@ -287,7 +287,8 @@ private:
     // has the name (one look-up for the test and the filing; false, nothing
     // filed, when one has it); UnfileNextColumnName takes a filing back
     // when that column is not appended after all; AppendFiledColumn then
-    // appends the column, at the position filed.
+    // appends the column, at the position filed (a column it cannot append
+    // is dropped with its filing and reported as a failure of LoadColumn).
     bool FileNextColumnName(const QString& nameKey);
     void UnfileNextColumnName(const QString& nameKey);
     void AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& nameKey);

@@ -83,8 +83,11 @@ void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& n
     try {
         m_columns.push_back(std::move(column));
     } catch (...) {
+        // The column is dropped with its filing, reported as the reader's
+        // own failure.
         UnfileNextColumnName(nameKey);
-        throw;
+        ReportFailure(QStringLiteral("CTable::LoadColumn"));
+        return;
     }
     held->m_tblHolder = this;
     NoteColumnRecordWritten();
