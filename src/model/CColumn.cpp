@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <optional>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -157,11 +158,12 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
 // A text of ASCII letters, digits and "_" alone, as QString: what
 // NodeText(...).trimmed() gives for an element holding it (there is nothing
 // to trim, and ASCII widens as it is), with its SameTextKey. Both are made
-// in one block: the name, a NUL, then the key, each ending in a NUL; each
-// text holds the block, and a change to either gives that one a block of
+// one after the other in a block of the context's: the name, a NUL, then
+// the key, a NUL; the names of a column list share a few such blocks. Each
+// text holds its block, and a change to either gives that one a block of
 // its own. False, name and key untouched, for any other text, the empty
 // one included.
-bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
+bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnReadContext& context)
 {
     // The bytes of a plain name: ASCII letters, digits and "_".
     static constexpr auto plain = [] {
@@ -179,10 +181,29 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
     if (raw[length] != '\0' || length == 0 || length > size_t(0x3FFFFFFF))
         return false;
     const auto size = qsizetype(length);
-    // The name's characters, its NUL, the key's characters and its two
-    // characters of length; the block's own NUL ends the key.
-    QString block(2 * size + 3, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(block.data());
+    // The name's characters, its NUL, the key's characters with its two
+    // characters of length, and the key's NUL. A list's names share blocks
+    // of a few kilobytes; a long name takes a block of its own, whose own
+    // NUL ends the key.
+    constexpr qsizetype BlockCharacters = 2040;
+    const qsizetype needed = 2 * size + 4;
+    QString ownBlock;
+    QString* block = &context.nameBlock;
+    char16_t* out = nullptr;
+    if (needed > BlockCharacters / 8) {
+        ownBlock = QString(needed - 1, Qt::Uninitialized);
+        block = &ownBlock;
+        out = reinterpret_cast<char16_t*>(ownBlock.data());
+    } else {
+        if (!context.nameBlockCharacters || context.nameBlockUsed + needed > BlockCharacters) {
+            context.nameBlock = QString(BlockCharacters, Qt::Uninitialized);
+            // Held by the context alone: no copy is made.
+            context.nameBlockCharacters = reinterpret_cast<char16_t*>(context.nameBlock.data());
+            context.nameBlockUsed = 0;
+        }
+        out = context.nameBlockCharacters + context.nameBlockUsed;
+        context.nameBlockUsed += needed;
+    }
     char16_t* keyOut = out + size + 1;
     // SameTextKey of ASCII: A to Z lower-cased, the rest as it is.
     qsizetype done = 0;
@@ -216,10 +237,12 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
     out[size] = u'\0';
     keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
     keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
-    QString::DataPointer keyPart = block.data_ptr();   // one more holder of the block
-    keyPart.setBegin(keyPart.data() + size + 1);
+    keyOut[size + 2] = u'\0';
+    QString::DataPointer keyPart = block->data_ptr();   // one more holder of the block
+    keyPart.setBegin(keyOut);
     keyPart.size = size + 2;
-    QString::DataPointer namePart = std::move(block.data_ptr());
+    QString::DataPointer namePart = block->data_ptr();   // and one more
+    namePart.setBegin(out);
     namePart.size = size;
     key = QString(std::move(keyPart));
     name = QString(std::move(namePart));
@@ -773,8 +796,11 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
     try {
         if (!parent || m_tblHolder)
             holdAttributeName();
-        ::udtColumnProperties readRecord;
-        ::udtColumnProperties& record = inPlace ? m_record->values : readRecord;
+        // A record of its own only for a column not read in place.
+        std::optional<::udtColumnProperties> readRecord;
+        if (!inPlace)
+            readRecord.emplace();
+        ::udtColumnProperties& record = inPlace ? m_record->values : *readRecord;
         // The data type's text as read, and whether the context knows it.
         const char* rawDataType = nullptr;
         bool dataTypeKnown = false;
@@ -791,7 +817,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
             switch (ColumnElementChildOf(child)) {
             case ColumnElementChild::Name: {
                 const char* raw = context ? NodeSingleText(child, childType) : nullptr;
-                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey)) {
+                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey, *context)) {
                     plainNameKey = QString();
                     record.strColumnName = NodeText(child).trimmed();
                 }
@@ -883,9 +909,9 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 context->lastReadClean = true;
             } else {
                 // The validating write from the cleared record, as for any column.
-                readRecord = std::move(m_record->values);
+                ::udtColumnProperties values = std::move(m_record->values);
                 m_record->values = ::udtColumnProperties();
-                setUdtColumnProperties(readRecord);
+                setUdtColumnProperties(values);
             }
             return true;
         }
@@ -915,16 +941,20 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
 bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
+    bool filed = false;
     try {
         if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
             return false;
         if (!KeepsReadRecord(record, context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
             return false;
+        filed = true;
         StoreProperties(std::move(record));
         context.table->setBlnDirty(true);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
+        if (filed)
+            context.table->UnfileNextColumnName(context.lastNameKey);
         return false;
     }
 }
@@ -932,6 +962,7 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
 bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
+    bool filed = false;
     try {
         if (!context.table || !m_dbsParent)
             return false;
@@ -943,21 +974,27 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
             || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
-        QString key = plainNameKey.isEmpty() ? SameTextKey(name) : std::move(plainNameKey);
-        if (context.table->m_columnNameCounts.contains(key))
+        context.lastNameKey = plainNameKey.isEmpty() ? SameTextKey(name) : std::move(plainNameKey);
+        // One look-up tests the name and files it for the column the table
+        // appends next; the filing is taken back when the record fails later.
+        if (!context.table->FileNextColumnName(context.lastNameKey))
             return false;
+        filed = true;
         if (!dataTypeKnown) {
             QString dataType = record.strDataType;
-            if (!m_dbsParent->IsValidDatatype(dataType))
+            if (!m_dbsParent->IsValidDatatype(dataType)) {
+                context.table->UnfileNextColumnName(context.lastNameKey);
                 return false;
+            }
             if (rawDataType)
                 context.validDataTypes.emplace_back(QByteArray(rawDataType), dataType);
             record.strDataType = dataType;
         }
-        context.lastNameKey = std::move(key);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
+        if (filed)
+            context.table->UnfileNextColumnName(context.lastNameKey);
         return false;
     }
 }

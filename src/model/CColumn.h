@@ -24,7 +24,8 @@ class XMLFragment;
 // tblParentTable() finds), the data types found valid so far by their text
 // as read, each with the name CDatabaseSchema::IsValidDatatype gives it (the
 // convention does not change while the columns are read), and whether the
-// last column was read clean, with the SameTextKey of its name.
+// last column was read clean, with the SameTextKey of its name (which the
+// table has then filed for that column).
 struct ColumnReadContext {
     CTable* table = nullptr;
     std::vector<std::pair<QByteArray, QString>> validDataTypes;
@@ -37,6 +38,12 @@ struct ColumnReadContext {
     // The last few default texts read, each with the bytes of the element
     // that held it alone: columns with the same bytes share the text.
     std::vector<std::pair<std::string, QString>> recentDefaults;
+    // The block plain names and their keys are written into, one after
+    // another (held by the context and by every text over it), its
+    // characters and how many of them are taken.
+    QString nameBlock;
+    char16_t* nameBlockCharacters = nullptr;
+    qsizetype nameBlockUsed = 0;
 };
 
 struct udtColumnProperties {
@@ -140,7 +147,10 @@ private:
                          bool dataTypeKnown, QString&& plainNameKey);
     // The checks of StoreReadRecord on the record itself, for a record read
     // straight into the column's own (a column made ForReading): true when
-    // it may stay as it is, with its data type made the valid name.
+    // it may stay as it is, with its data type made the valid name. True
+    // also files the name's key (context.lastNameKey) in the table for the
+    // column the table appends next (CTable::FileNextColumnName); the
+    // caller appends the column through CTable::AppendFiledColumn.
     bool KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                          bool dataTypeKnown, QString&& plainNameKey);
     // The edit snapshot of PrepareColumnForEdit, without the reference count.

@@ -282,9 +282,16 @@ private:
     // follows the list.
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
     void AppendColumn(std::unique_ptr<CColumn> column);
-    // AppendColumn of a column whose name no column of the list has, given
-    // the SameTextKey of its name.
-    void AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey);
+    // A reader's column in two steps: FileNextColumnName files a name's
+    // SameTextKey for the column appended next when no column of the list
+    // has the name (one look-up for the test and the filing; false, nothing
+    // filed, when one has it); UnfileNextColumnName takes a filing back
+    // when that column is not appended after all; AppendFiledColumn then
+    // appends the column, at the position filed (a column it cannot append
+    // is dropped with its filing and reported as a failure of LoadColumn).
+    bool FileNextColumnName(const QString& nameKey);
+    void UnfileNextColumnName(const QString& nameKey);
+    void AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& nameKey);
     std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
     // Called by a column of the list whose name changes.
     friend class CColumn;

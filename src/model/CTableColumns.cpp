@@ -61,13 +61,36 @@ void CTable::AppendColumn(std::unique_ptr<CColumn> column)
     InsertColumnAt(lngColumnCount() + 1, std::move(column));
 }
 
-void CTable::AppendColumnNamed(std::unique_ptr<CColumn> column, QString nameKey)
+bool CTable::FileNextColumnName(const QString& nameKey)
+{
+    const qsizetype names = m_columnNameCounts.size();
+    ColumnNameEntry& entry = m_columnNameCounts[nameKey];
+    if (m_columnNameCounts.size() == names)
+        return false;
+    // Appending at the end keeps the stamp: the position holds as filed.
+    entry = ColumnNameEntry{1, lngColumnCount() + 1, m_lngColumnsStamp};
+    return true;
+}
+
+void CTable::UnfileNextColumnName(const QString& nameKey)
+{
+    m_columnNameCounts.remove(nameKey);
+}
+
+void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& nameKey)
 {
     CColumn* held = column.get();
-    m_columns.push_back(std::move(column));
+    try {
+        m_columns.push_back(std::move(column));
+    } catch (...) {
+        // The column is dropped with its filing, reported as the reader's
+        // own failure.
+        UnfileNextColumnName(nameKey);
+        ReportFailure(QStringLiteral("CTable::LoadColumn"));
+        return;
+    }
     held->m_tblHolder = this;
     NoteColumnRecordWritten();
-    m_columnNameCounts.insert(std::move(nameKey), ColumnNameEntry{1, lngColumnCount(), m_lngColumnsStamp});
 }
 
 std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)

@@ -266,9 +266,10 @@ void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& contex
         // Made with its table and an empty record, which the element is read into.
         std::unique_ptr<CColumn> column(new CColumn(m_dbsParent, m_lngTableID, CColumn::ForReading{}));
         column->LoadColumnFromXMLNode(element, &context);
-        // A column read clean has a usable name no earlier column has.
+        // A column read clean has a usable name no earlier column has,
+        // filed already for it.
         if (context.lastReadClean) {
-            AppendColumnNamed(std::move(column), std::move(context.lastNameKey));
+            AppendFiledColumn(std::move(column), context.lastNameKey);
             return;
         }
         // A column whose reading failed keeps its attribute name, repaired as

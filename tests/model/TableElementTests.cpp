@@ -691,6 +691,7 @@ TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
         {"clean", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Integer</strDataType>"))},
         {"data type in other letter case", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType> integer </strDataType>"))},
         {"unknown data type", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Foo</strDataType><blnPrimaryKey>True</blnPrimaryKey>"))},
+        {"unknown data type alone", ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Foo</strDataType>"))},
         {"name taken", ColumnXml(QStringLiteral("TAKEN"), QStringLiteral("<strDataType>Integer</strDataType>"))},
         {"name to clean", ColumnXml(QStringLiteral("Order Date"), QStringLiteral("<strDataType>DateTime</strDataType>"))},
         {"long name", ColumnXml(longName, QStringLiteral("<strDataType>Integer</strDataType>"))},
@@ -824,6 +825,66 @@ TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
     table = dbs->clsTable(1);
     expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
                  longName, QStringLiteral("Order_2")});
+    EXPECT_EQ(SaveTables(*dbs), saved);
+}
+
+// The plain names of a long column list, and their keys, are written one
+// after another into shared blocks, a long name into a block of its own:
+// every name and key keeps its own characters, each ended by a NUL, and a
+// name that changes, or a column that goes, leaves the others as read.
+TEST_F(TableElementTest, PlainColumnNamesOfALongListKeepTheirOwnCharacters)
+{
+    const QString integer = QStringLiteral("<strDataType>Integer</strDataType>");
+    QStringList names;
+    QString columns;
+    // Lengths from 1 to 128 and back, so that names end at every place of a block.
+    for (int32_t i = 0; i < CTable::MaximumColumns; ++i) {
+        const int32_t length = 1 + (i * 37) % 128;
+        QString name = QStringLiteral("c") + QString::number(i) + QStringLiteral("_");
+        while (name.size() < length)
+            name.append(QLatin1Char("AbZz09_"[name.size() % 7]));
+        name.truncate(std::max<qsizetype>(length, QString::number(i).size() + 2));
+        names.append(name);
+        columns += ColumnXml(name, integer);
+    }
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Long</strRootName>"), columns));
+    const auto expectFound = [&] {
+        ASSERT_EQ(table->lngColumnCount(), names.size());
+        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
+            const QString name = table->clsColumn(position)->strColumnName();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(name, names[position - 1]);
+            EXPECT_EQ(name.constData()[name.size()], QChar(u'\0'));
+            EXPECT_EQ(table->IsColumnInTable(name.toUpper()), position);
+            EXPECT_EQ(table->IsColumnInTable(name.toLower() + QStringLiteral("x")), 0);
+        }
+    };
+    expectFound();
+    // A copy of a name changed on its own changes no other name or key.
+    QString copy = table->clsColumn(7)->strColumnName();
+    copy.append(QStringLiteral("XYZ"));
+    copy[0] = QLatin1Char('q');
+    expectFound();
+    udtColumnProperties renamed = table->clsColumn(8)->udtColumnProperties();
+    renamed.strColumnName = names[8] + QStringLiteral("_new");
+    ASSERT_TRUE(table->UpdateColumn(names[8], renamed, true));
+    names[8] = renamed.strColumnName;
+    expectFound();
+    for (const int32_t position : {120, 3, 1}) {
+        ASSERT_TRUE(table->DeleteColumn(position));
+        names.removeAt(position - 1);
+    }
+    expectFound();
+    // Saved and read again, the table gives the same bytes.
+    const QByteArray saved = SaveTables(*dbs);
+    dbs = std::make_unique<CDatabaseSchema>();
+    dbs->setFrmTarget(&window);
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadBytes(saved));
+    dbs->LoadAllTables(document.doc().first_child().child("Tables"), QString());
+    ASSERT_EQ(dbs->lngTableCount(), 1);
+    table = dbs->clsTable(1);
+    expectFound();
     EXPECT_EQ(SaveTables(*dbs), saved);
 }
 
