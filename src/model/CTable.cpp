@@ -401,7 +401,7 @@ int32_t CTable::CountPrimaryKeyColumns() const
 {
     int32_t count = 0;
     for (const auto& column : m_columns) {
-        if (column->blnPrimaryKey())
+        if (column->Record().blnPrimaryKey)
             ++count;
     }
     return count;
@@ -964,7 +964,7 @@ void CTable::PrepareColumnsForEdit()
         int32_t keyCount = 0;
         for (auto& column : m_columns) {
             column->KeepValuesBeforeEdit();
-            if (column->blnPrimaryKey())
+            if (column->Record().blnPrimaryKey)
                 ++keyCount;
         }
         ResetColumnReferenceCounts();
