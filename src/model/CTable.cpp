@@ -362,20 +362,58 @@ bool CTable::SharesColumnRecordsWith(const CTable& other) const
            && RecordsStamp() == other.RecordsStamp();
 }
 
+bool CTable::PrimaryKeyColumnsMemoHolds() const
+{
+    const PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
+    return memo.blnBuilt && memo.lngRecordsStamp == RecordsStamp() && memo.lngColumnsStamp == m_lngColumnsStamp
+           && memo.lngCount == m_columns.size();
+}
+
 bool CTable::RememberedHasPrimaryKeyColumns() const
 {
     PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
-    const uint64_t recordsStamp = RecordsStamp();
-    if (memo.blnBuilt && memo.lngRecordsStamp == recordsStamp && memo.lngColumnsStamp == m_lngColumnsStamp
-        && memo.lngCount == m_columns.size())
+    if (PrimaryKeyColumnsMemoHolds())
         return memo.blnHasPrimaryKeyColumns;
     const bool found = HasPrimaryKeyColumns();
     memo.blnBuilt = true;
     memo.blnHasPrimaryKeyColumns = found;
-    memo.lngRecordsStamp = recordsStamp;
+    memo.blnKeyCountKnown = false;
+    memo.lngKeyCount = 0;
+    memo.lngRecordsStamp = RecordsStamp();
     memo.lngColumnsStamp = m_lngColumnsStamp;
     memo.lngCount = m_columns.size();
     return found;
+}
+
+void CTable::RememberPrimaryKeyColumnCount(int32_t count) const
+{
+    PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
+    memo.blnBuilt = true;
+    memo.blnHasPrimaryKeyColumns = count > 0;
+    memo.blnKeyCountKnown = true;
+    memo.lngKeyCount = count;
+    memo.lngRecordsStamp = RecordsStamp();
+    memo.lngColumnsStamp = m_lngColumnsStamp;
+    memo.lngCount = m_columns.size();
+}
+
+int32_t CTable::CountPrimaryKeyColumns() const
+{
+    int32_t count = 0;
+    for (const auto& column : m_columns) {
+        if (column->Record().blnPrimaryKey)
+            ++count;
+    }
+    return count;
+}
+
+int32_t CTable::RememberedPrimaryKeyColumnCount() const
+{
+    if (m_primaryKeyColumnsMemo.blnKeyCountKnown && PrimaryKeyColumnsMemoHolds())
+        return m_primaryKeyColumnsMemo.lngKeyCount;
+    const int32_t count = CountPrimaryKeyColumns();
+    RememberPrimaryKeyColumnCount(count);
+    return count;
 }
 
 // ---- Properties ---------------------------------------------------------------------------
@@ -920,9 +958,17 @@ void CTable::PrepareColumnsForEdit()
     try {
         // PrepareColumnForEdit of every column, the reference counts counted
         // for all columns at once.
-        for (auto& column : m_columns)
+        // The key columns are counted in the same walk. The count is kept
+        // under the records stamp as it stands after the reference counts
+        // are written, which leave every key flag as it is.
+        int32_t keyCount = 0;
+        for (auto& column : m_columns) {
             column->KeepValuesBeforeEdit();
+            if (column->Record().blnPrimaryKey)
+                ++keyCount;
+        }
         ResetColumnReferenceCounts();
+        RememberPrimaryKeyColumnCount(keyCount);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::PrepareColumnsForEdit"));
     }
@@ -1008,10 +1054,8 @@ bool CTable::HasPrimaryKeyColumns(int32_t& count) const
 {
     count = 0;
     try {
-        for (const auto& column : m_columns) {
-            if (column->blnPrimaryKey())
-                ++count;
-        }
+        // Counted once while neither the columns nor their records change.
+        count = RememberedPrimaryKeyColumnCount();
         return count > 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::HasPrimaryKeyColumns"));
@@ -1022,6 +1066,8 @@ bool CTable::HasPrimaryKeyColumns(int32_t& count) const
 bool CTable::HasPrimaryKeyColumns() const
 {
     try {
+        if (PrimaryKeyColumnsMemoHolds())
+            return m_primaryKeyColumnsMemo.blnHasPrimaryKeyColumns;
         for (const auto& column : m_columns) {
             if (column->blnPrimaryKey())
                 return true;

@@ -372,17 +372,24 @@ private:
     mutable bool m_blnRecordsChanged = false;
     uint64_t RecordsStamp() const;
     bool SharesColumnRecordsWith(const CTable& other) const;
-    // Whether a column is a primary-key column, remembered with the stamps
-    // and the count it was found under; a copy takes it over.
+    // Whether a column is a primary-key column, and how many are when that
+    // was counted, remembered with the stamps and the count of columns it
+    // was found under; a copy takes it over.
     struct PrimaryKeyColumnsMemo {
         bool blnBuilt = false;
         bool blnHasPrimaryKeyColumns = false;
+        bool blnKeyCountKnown = false;   // lngKeyCount was counted over every column
+        int32_t lngKeyCount = 0;
         uint64_t lngRecordsStamp = 0;
         uint64_t lngColumnsStamp = 0;
         size_t lngCount = 0;
     };
     mutable PrimaryKeyColumnsMemo m_primaryKeyColumnsMemo;
     bool RememberedHasPrimaryKeyColumns() const;
+    bool PrimaryKeyColumnsMemoHolds() const;
+    int32_t RememberedPrimaryKeyColumnCount() const;
+    void RememberPrimaryKeyColumnCount(int32_t count) const;
+    int32_t CountPrimaryKeyColumns() const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngTableID = 0;

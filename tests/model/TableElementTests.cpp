@@ -4,6 +4,10 @@
 #include "TableTestFixture.h"
 #include "modXMLUtilities.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using textconstants::CRLF;
@@ -564,6 +568,72 @@ TEST_F(TableElementTest, ColumnAndKeyLimitsAsRead)
                            QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(Wide).\r\nA Table's Primary Key can "
                                           "contain a maximum of 16 columns.\r\nOne or more columns were removed from the "
                                           "Primary Key.")}));
+}
+
+// A read table knows its number of key columns at once; the number must
+// follow every later change of the columns or their records, whichever of
+// the two questions (how many, whether any) is asked first.
+TEST_F(TableElementTest, KeyColumnCountFollowsChangesAfterReading)
+{
+    const QString integer = QStringLiteral("<strDataType>Integer</strDataType>");
+    const QString key = integer + QStringLiteral("<blnPrimaryKey>True</blnPrimaryKey>");
+    const auto read = [&](const QString& root) {
+        return Load(TableXml(QStringLiteral("<strRootName>") + root + QStringLiteral("</strRootName>"),
+                             ColumnXml(QStringLiteral("A"), key) + ColumnXml(QStringLiteral("B"), key)
+                                 + ColumnXml(QStringLiteral("C"), integer) + ColumnXml(QStringLiteral("D"), integer)));
+    };
+    CTable* table = nullptr;
+    CTable snapshot;
+    const auto setKey = [](CTable* target, int32_t position, bool value) {
+        udtColumnProperties record = target->clsColumn(position)->udtColumnProperties();
+        record.blnPrimaryKey = value;
+        target->clsColumn(position)->setUdtColumnProperties(record);
+    };
+    struct Step {
+        const char* label;
+        std::function<void()> change;
+        int32_t keys;
+    };
+    const std::vector<Step> steps = {
+        {"as read", [] {}, 2},
+        {"a key flag set", [&] { setKey(table, 3, true); }, 3},
+        {"a key flag cleared", [&] { setKey(table, 1, false); }, 2},
+        {"a key column moved", [&] { ASSERT_TRUE(table->MoveColumn(2, 4)); }, 2},
+        {"a key column deleted", [&] { ASSERT_TRUE(table->DeleteColumn(4)); }, 1},
+        {"a key column appended",
+         [&] { ASSERT_TRUE(Append(table, Column(QStringLiteral("E"), QStringLiteral("Integer"), true))); }, 2},
+        {"a plain column appended",
+         [&] { ASSERT_TRUE(Append(table, Column(QStringLiteral("F"), QStringLiteral("Integer")))); }, 2},
+        {"restored from the copy made after reading", [&] { table->CopyTable(snapshot, dbs.get()); }, 2},
+        {"the copy's flag cleared, the table untouched", [&] { setKey(&snapshot, 2, false); }, 2},
+        {"restored again", [&] { table->CopyTable(snapshot, dbs.get()); }, 1},
+        {"every column cleared", [&] { table->ClearAllColumns(); }, 0},
+    };
+    for (const bool countFirst : {true, false}) {
+        table = read(countFirst ? QStringLiteral("CountFirst") : QStringLiteral("WhetherFirst"));
+        ASSERT_EQ(table->lngColumnCount(), 4);
+        snapshot.CopyTable(*table, dbs.get());
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.label) + (countFirst ? " (count first)" : " (whether first)"));
+            step.change();
+            int32_t walked = 0;
+            for (int32_t p = 1; p <= table->lngColumnCount(); ++p)
+                walked += table->clsColumn(p)->blnPrimaryKey() ? 1 : 0;
+            ASSERT_EQ(walked, step.keys);
+            int32_t keys = -1;
+            if (countFirst) {
+                EXPECT_EQ(table->HasPrimaryKeyColumns(keys), walked > 0);
+                EXPECT_EQ(table->HasPrimaryKeyColumns(), walked > 0);
+            } else {
+                EXPECT_EQ(table->strTablePrimaryKeyName().isEmpty(), walked == 0);
+                EXPECT_EQ(table->HasPrimaryKeyColumns(), walked > 0);
+                EXPECT_EQ(table->HasPrimaryKeyColumns(keys), walked > 0);
+            }
+            EXPECT_EQ(keys, walked);
+            EXPECT_EQ(table->strTablePrimaryKeyName().isEmpty(), walked == 0);
+        }
+    }
+    snapshot.Clear();
 }
 
 TEST_F(TableElementTest, UnknownNodesAreReportedAndReadingGoesOn)
