@@ -58,6 +58,18 @@ CNamingConvention::CNamingConvention()
     }
 }
 
+CNamingConvention::CNamingConvention(const CNamingConvention& source, CopyOf)
+{
+    try {
+        // Copy takes every field the built-in items and names would have
+        // set; the copy starts from the cleared state Class_Initialize
+        // leaves before them.
+        Copy(source);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::Copy"));
+    }
+}
+
 CNamingConvention::~CNamingConvention()
 {
     Class_Terminate();
