@@ -29,6 +29,29 @@ CForeignKey::CForeignKey()
     m_blnDirty = true;
 }
 
+CForeignKey::CForeignKey(const CForeignKey& source, CDatabaseSchema* document)
+    : m_dbsParent(document), m_lngForeignKeyID(source.m_lngForeignKeyID),
+      m_lngConstraintID(source.m_lngConstraintID), m_udtProperties(source.m_udtProperties),
+      m_udtColumns(source.m_udtColumns), m_blnDirty(source.m_blnDirty), m_blnBeingEdited(source.m_blnBeingEdited)
+{
+    try {
+        SetTableIDs(source.m_lngParentTableID, source.m_lngChildTableID);
+        if (m_udtColumns.empty())
+            m_udtColumns.resize(1);
+        // The drawing is bound to the document and the key's ID and copies
+        // the source's, as CopyForeignKey leaves it.
+        if (source.m_clsForeignKeyDrawing) {
+            m_clsForeignKeyDrawing =
+                std::make_unique<CForeignKeyDrawing>(*source.m_clsForeignKeyDrawing, document, m_lngForeignKeyID);
+        } else {
+            m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
+            m_clsForeignKeyDrawing->Initialize(document, m_lngForeignKeyID);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::CopyForeignKey"));
+    }
+}
+
 CForeignKey::~CForeignKey()
 {
     Clear();

@@ -52,6 +52,9 @@ public:
     static const QString PrimaryKeyConstraint;
 
     CForeignKey();
+    // A key holding what CForeignKey() and CopyForeignKey(&source, document)
+    // give, in one step.
+    CForeignKey(const CForeignKey& source, CDatabaseSchema* document);
     ~CForeignKey();
     CForeignKey(const CForeignKey&) = delete;
     CForeignKey& operator=(const CForeignKey&) = delete;

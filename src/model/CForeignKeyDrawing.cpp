@@ -43,6 +43,25 @@ CForeignKeyDrawing::CForeignKeyDrawing()
     Clear();
 }
 
+CForeignKeyDrawing::CForeignKeyDrawing(const CForeignKeyDrawing& source, CDatabaseSchema* document,
+                                       int32_t foreignKeyID)
+    : m_dbsParent(document), m_lngForeignKeyID(foreignKeyID <= 0 ? source.m_lngForeignKeyID : foreignKeyID)
+{
+    try {
+        // Two new end points take the source's committed ones; the segments
+        // are the source's behind an empty first one; nothing of a drag.
+        m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsParentEndPoint->Copy(source.clsParentEndPoint(), document);
+        m_clsChildEndPoint->Copy(source.clsChildEndPoint(), document);
+        m_udtForeignKeyLines = source.m_udtForeignKeyLines;
+        if (!m_udtForeignKeyLines.empty())
+            m_udtForeignKeyLines[0] = ::udtForeignKeyLine();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::Copy"));
+    }
+}
+
 CForeignKeyDrawing::~CForeignKeyDrawing()
 {
     Clear();

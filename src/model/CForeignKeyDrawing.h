@@ -48,6 +48,9 @@ public:
     static constexpr int32_t MaximumLineSegments = 1000;
 
     CForeignKeyDrawing();
+    // A drawing holding what CForeignKeyDrawing() and Copy(&source,
+    // document, foreignKeyID) give, in one step.
+    CForeignKeyDrawing(const CForeignKeyDrawing& source, CDatabaseSchema* document, int32_t foreignKeyID);
     ~CForeignKeyDrawing();
     CForeignKeyDrawing(const CForeignKeyDrawing&) = delete;
     CForeignKeyDrawing& operator=(const CForeignKeyDrawing&) = delete;

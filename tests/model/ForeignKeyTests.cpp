@@ -950,6 +950,87 @@ TEST_F(ForeignKeyTest, SnapshotsCopyAndRestoreKeysAndConstraints)
     EXPECT_EQ(dbs->clsUniqueConstraint(1)->dbsParent(), dbs.get());
 }
 
+// Snapshots make their keys in one step (the copying constructor): such a
+// key must hold all that a new key given CopyForeignKey holds.
+TEST_F(ForeignKeyTest, TheOneStepCopyHoldsWhatCopyForeignKeyGives)
+{
+    auto describe = [](const CForeignKey& key) {
+        QStringList parts{QStringLiteral("id %1 tables %2 %3 constraint %4 dirty %5 edited %6")
+                              .arg(key.lngForeignKeyID())
+                              .arg(key.lngParentTableID())
+                              .arg(key.lngChildTableID())
+                              .arg(key.lngConstraintID())
+                              .arg(key.blnDirty())
+                              .arg(key.blnBeingEdited()),
+                          Pairs(&key)};
+        const udtForeignKeyProperties record = key.udtForeignKeyProperties();
+        parts << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(record.strRootName, record.udtNamingItem.strPrefix, record.udtNamingItem.strSuffix)
+                     .arg(record.blnUseCustomName)
+                     .arg(record.blnUpdateCascade)
+                     .arg(record.blnDeleteCascade)
+                     .arg(record.lngReferenceCount);
+        const CForeignKeyDrawing* drawing = key.clsForeignKeyDrawing();
+        if (!drawing)
+            return parts.join(QLatin1Char('|')) + QStringLiteral("|no drawing");
+        parts << QStringLiteral("drawing %1 lines %2 drag lines %3")
+                     .arg(drawing->lngForeignKeyID())
+                     .arg(drawing->lngForeignKeyLineCount())
+                     .arg(drawing->lngDraggingLineCount());
+        for (int32_t i = 0; i <= drawing->lngForeignKeyLineCount(); ++i) {
+            const udtForeignKeyLine line = drawing->udtForeignKeyLine(i);
+            parts << QStringLiteral("line %1 %2 %3 %4").arg(line.lngLeft).arg(line.lngTop).arg(line.lngLength).arg(line.enuLineType);
+        }
+        for (const CForeignKeyEndPoint* end : {drawing->clsParentEndPoint(), drawing->clsChildEndPoint()}) {
+            if (!end) {
+                parts << QStringLiteral("no end");
+                continue;
+            }
+            parts << QStringLiteral("end %1 %2 %3 %4 %5")
+                         .arg(end->GetlngTop(false))
+                         .arg(end->GetlngLeft(false))
+                         .arg(end->enuOrientation())
+                         .arg(end->enuEndPointType())
+                         .arg(end->blnDrag());
+        }
+        return parts.join(QLatin1Char('|'));
+    };
+    struct Case {
+        const char* what;
+        std::function<CForeignKey*()> make;
+    };
+    CForeignKey unbound;
+    const std::vector<Case> cases = {
+        {"a placed key with its segments", [&] { return SilentKey(orders, customers); }},
+        {"custom name, cascades, an end point dragged, being edited, saved",
+         [&] {
+             CForeignKey* key = SilentKey(orders, customers);
+             udtForeignKeyProperties record = key->udtForeignKeyProperties();
+             record.blnUseCustomName = true;
+             record.strRootName = QStringLiteral("OrderCustomer");
+             record.blnDeleteCascade = true;
+             key->setUdtForeignKeyProperties(record);
+             key->clsForeignKeyDrawing()->clsChildEndPoint()->setBlnDrag(true);
+             key->clsForeignKeyDrawing()->InitializeDraggingLines();
+             key->setBlnBeingEdited(true);
+             key->setBlnDirty(false);
+             return key;
+         }},
+        {"a key bound to no document", [&] { return &unbound; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CForeignKey* source = c.make();
+        CForeignKey stepwise;
+        stepwise.CopyForeignKey(source, dbs.get());
+        const CForeignKey oneStep(*source, dbs.get());
+        EXPECT_EQ(describe(oneStep), describe(stepwise));
+        EXPECT_EQ(oneStep.dbsParent(), dbs.get());
+        ASSERT_NE(oneStep.clsForeignKeyDrawing(), nullptr);
+        EXPECT_EQ(oneStep.clsForeignKeyDrawing()->dbsParent(), dbs.get());
+    }
+}
+
 TEST_F(ForeignKeyTest, PasteReaderToleratesAMissingParentAndKeepsItsOwnNameParts)
 {
     auto read = [this](const QString& text, bool& accepted) {
