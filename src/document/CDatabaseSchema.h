@@ -2288,6 +2288,10 @@ private:
     // back when the removal fails.
     bool DeleteOneObject(bool yes, bool& confirm, bool takeSnapshot, const QString& procedure,
                          const std::function<bool()>& remove);
+    // A document for TakeSnapshot to fill (CDatabaseSchemaSnapshots.cpp):
+    // what CDatabaseSchema() gives less the defaults the copy replaces.
+    struct SnapshotCopy {};
+    explicit CDatabaseSchema(SnapshotCopy);
     // Snapshot parts (CDatabaseSchemaSnapshots.cpp): this document's own
     // convention and permission templates take the other document's.
     void CopyNamingConventionOf(const CDatabaseSchema& source);

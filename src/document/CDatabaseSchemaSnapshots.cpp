@@ -31,11 +31,31 @@ UniqueConstraintsByTable GatherUniqueConstraintsByTable(const CDatabaseSchema& d
 
 } // namespace
 
+CDatabaseSchema::CDatabaseSchema(SnapshotCopy)
+{
+    // CDatabaseSchema() less SetDatabaseSchemaDefaults: the copy replaces
+    // the whole properties record, and the convention and the permission
+    // templates are made as copies of the source's (CopyNamingConventionOf,
+    // CopyPermissionsOf), so none of the defaults is built to be thrown away.
+    Clear(false);
+    m_enuGotoObjectType = enuSchemaObjectTable;
+    m_clsNameLookup = std::make_unique<CDatabaseSchemaNameLookup>();
+    m_blnDirty = true;
+}
+
 std::unique_ptr<CDatabaseSchema> CDatabaseSchema::TakeSnapshot()
 {
     try {
-        auto snapshot = std::make_unique<CDatabaseSchema>();
+        std::unique_ptr<CDatabaseSchema> snapshot(new CDatabaseSchema(SnapshotCopy{}));
         snapshot->CopyDatabaseSchema(*this);
+        // A copy that failed before these parts leaves what a new document
+        // holds.
+        if (!snapshot->m_clsNamingConvention)
+            snapshot->m_clsNamingConvention = std::make_unique<CNamingConvention>();
+        if (!snapshot->m_clsDatabaseSchemaPermissions) {
+            snapshot->m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
+            InitializePermissions(*snapshot->m_clsDatabaseSchemaPermissions);
+        }
         return snapshot;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::TakeSnapshot"));
@@ -83,8 +103,14 @@ void CDatabaseSchema::CopyNamingConventionOf(const CDatabaseSchema& source)
 {
     // The document's own convention object is refilled, never replaced:
     // objects reach it through the document while they build their names.
-    if (!m_clsNamingConvention)
-        m_clsNamingConvention = std::make_unique<CNamingConvention>();
+    // A document without one (a snapshot being filled) makes it as a copy.
+    if (!m_clsNamingConvention) {
+        m_clsNamingConvention =
+            source.m_clsNamingConvention
+                ? std::make_unique<CNamingConvention>(*source.m_clsNamingConvention, CNamingConvention::CopyOf{})
+                : std::make_unique<CNamingConvention>();
+        return;
+    }
     if (source.m_clsNamingConvention)
         m_clsNamingConvention->Copy(*source.m_clsNamingConvention);
 }

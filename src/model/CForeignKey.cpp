@@ -29,6 +29,29 @@ CForeignKey::CForeignKey()
     m_blnDirty = true;
 }
 
+CForeignKey::CForeignKey(const CForeignKey& source, CDatabaseSchema* document)
+    : m_dbsParent(document), m_lngForeignKeyID(source.m_lngForeignKeyID),
+      m_lngConstraintID(source.m_lngConstraintID), m_udtProperties(source.m_udtProperties),
+      m_udtColumns(source.m_udtColumns), m_blnDirty(source.m_blnDirty), m_blnBeingEdited(source.m_blnBeingEdited)
+{
+    try {
+        SetTableIDs(source.m_lngParentTableID, source.m_lngChildTableID);
+        if (m_udtColumns.empty())
+            m_udtColumns.resize(1);
+        // The drawing is bound to the document and the key's ID and copies
+        // the source's, as CopyForeignKey leaves it.
+        if (source.m_clsForeignKeyDrawing) {
+            m_clsForeignKeyDrawing =
+                std::make_unique<CForeignKeyDrawing>(*source.m_clsForeignKeyDrawing, document, m_lngForeignKeyID);
+        } else {
+            m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
+            m_clsForeignKeyDrawing->Initialize(document, m_lngForeignKeyID);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::CopyForeignKey"));
+    }
+}
+
 CForeignKey::~CForeignKey()
 {
     Clear();
@@ -64,6 +87,13 @@ void CForeignKey::CopyForeignKey(const CForeignKey* source, CDatabaseSchema* doc
     try {
         if (!source)
             RaiseObjectNotSet();
+        // A restore mostly finds the key as its snapshot holds it: the
+        // document is told of its tables as a copy tells it, and nothing
+        // else is written.
+        if (IsSameAs(*source, document)) {
+            SetTableIDs(m_lngParentTableID, m_lngChildTableID);
+            return;
+        }
         SetDatabaseSchema(document, source->m_lngForeignKeyID, true);
         SetTableIDs(source->m_lngParentTableID, source->m_lngChildTableID);
         m_lngConstraintID = source->m_lngConstraintID;
@@ -81,6 +111,29 @@ void CForeignKey::CopyForeignKey(const CForeignKey* source, CDatabaseSchema* doc
         m_blnDirty = source->m_blnDirty;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::CopyForeignKey"));
+    }
+}
+
+bool CForeignKey::IsSameAs(const CForeignKey& source, const CDatabaseSchema* document) const
+{
+    try {
+        if (m_dbsParent != document || m_lngForeignKeyID != source.m_lngForeignKeyID
+            || m_lngParentTableID != source.m_lngParentTableID || m_lngChildTableID != source.m_lngChildTableID
+            || m_lngConstraintID != source.m_lngConstraintID || m_blnBeingEdited != source.m_blnBeingEdited
+            || m_blnDirty != source.m_blnDirty || !(m_udtProperties == source.m_udtProperties))
+            return false;
+        if (source.m_udtColumns.empty()) {
+            if (m_udtColumns.size() != 1 || !(m_udtColumns[0] == ::udtForeignKeyColumn()))
+                return false;
+        } else if (m_udtColumns != source.m_udtColumns) {
+            return false;
+        }
+        // The copy binds the drawing afresh and copies the source's into it.
+        return m_clsForeignKeyDrawing && source.m_clsForeignKeyDrawing
+               && m_clsForeignKeyDrawing->IsSameAs(*source.m_clsForeignKeyDrawing, document, m_lngForeignKeyID);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKey::IsSameAs"));
+        return false;
     }
 }
 

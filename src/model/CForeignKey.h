@@ -52,6 +52,9 @@ public:
     static const QString PrimaryKeyConstraint;
 
     CForeignKey();
+    // A key holding what CForeignKey() and CopyForeignKey(&source, document)
+    // give, in one step.
+    CForeignKey(const CForeignKey& source, CDatabaseSchema* document);
     ~CForeignKey();
     CForeignKey(const CForeignKey&) = delete;
     CForeignKey& operator=(const CForeignKey&) = delete;
@@ -59,6 +62,9 @@ public:
     // ---- model ----
     void Clear();
     void CopyForeignKey(const CForeignKey* source, CDatabaseSchema* document);
+    // True when CopyForeignKey(&source, document) would leave this key
+    // holding what it holds (its drawing's end point objects aside).
+    bool IsSameAs(const CForeignKey& source, const CDatabaseSchema* document) const;
     void SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool useCustomNameDefault);
 
     ::udtForeignKeyProperties udtForeignKeyProperties() const;

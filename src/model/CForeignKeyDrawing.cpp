@@ -43,6 +43,25 @@ CForeignKeyDrawing::CForeignKeyDrawing()
     Clear();
 }
 
+CForeignKeyDrawing::CForeignKeyDrawing(const CForeignKeyDrawing& source, CDatabaseSchema* document,
+                                       int32_t foreignKeyID)
+    : m_dbsParent(document), m_lngForeignKeyID(foreignKeyID <= 0 ? source.m_lngForeignKeyID : foreignKeyID)
+{
+    try {
+        // Two new end points take the source's committed ones; the segments
+        // are the source's behind an empty first one; nothing of a drag.
+        m_clsParentEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsChildEndPoint = std::make_unique<CForeignKeyEndPoint>();
+        m_clsParentEndPoint->Copy(source.clsParentEndPoint(), document);
+        m_clsChildEndPoint->Copy(source.clsChildEndPoint(), document);
+        m_udtForeignKeyLines = source.m_udtForeignKeyLines;
+        if (!m_udtForeignKeyLines.empty())
+            m_udtForeignKeyLines[0] = ::udtForeignKeyLine();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::Copy"));
+    }
+}
+
 CForeignKeyDrawing::~CForeignKeyDrawing()
 {
     Clear();
@@ -95,6 +114,44 @@ void CForeignKeyDrawing::Copy(const CForeignKeyDrawing* source, CDatabaseSchema*
         CopyDisplayProperties(m_dbsParent, source);
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKeyDrawing::Copy"));
+    }
+}
+
+bool CForeignKeyDrawing::IsSameAs(const CForeignKeyDrawing& source, const CDatabaseSchema* document,
+                                  int32_t foreignKeyID) const
+{
+    try {
+        // Copy binds, drops any drag, makes two end points that take the
+        // source's and takes the source's segments behind an empty first one.
+        const int32_t id = foreignKeyID <= 0 ? source.m_lngForeignKeyID : foreignKeyID;
+        if (m_dbsParent != document || m_lngForeignKeyID != id || m_clsDraggingParentEndPoint
+            || m_clsDraggingChildEndPoint || m_udtDraggingLines.size() != 1
+            || !(m_udtDraggingLines[0] == ::udtDraggingLine()))
+            return false;
+        auto sameEnd = [document](const CForeignKeyEndPoint* held, const CForeignKeyEndPoint* from) {
+            if (!held)
+                return false;
+            CForeignKeyEndPoint copied;
+            copied.Copy(from, document);
+            return held->GetlngTop(false) == copied.GetlngTop(false)
+                   && held->GetlngLeft(false) == copied.GetlngLeft(false)
+                   && held->enuOrientation() == copied.enuOrientation()
+                   && held->enuEndPointType() == copied.enuEndPointType() && held->blnDrag() == copied.blnDrag();
+        };
+        if (!sameEnd(m_clsParentEndPoint.get(), source.m_clsParentEndPoint.get())
+            || !sameEnd(m_clsChildEndPoint.get(), source.m_clsChildEndPoint.get()))
+            return false;
+        const std::vector<::udtForeignKeyLine>& lines = source.m_udtForeignKeyLines;
+        if (m_udtForeignKeyLines.size() != lines.size())
+            return false;
+        if (lines.empty())
+            return true;
+        if (!(m_udtForeignKeyLines[0] == ::udtForeignKeyLine()))
+            return false;
+        return std::equal(m_udtForeignKeyLines.begin() + 1, m_udtForeignKeyLines.end(), lines.begin() + 1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CForeignKeyDrawing::IsSameAs"));
+        return false;
     }
 }
 

@@ -48,6 +48,9 @@ public:
     static constexpr int32_t MaximumLineSegments = 1000;
 
     CForeignKeyDrawing();
+    // A drawing holding what CForeignKeyDrawing() and Copy(&source,
+    // document, foreignKeyID) give, in one step.
+    CForeignKeyDrawing(const CForeignKeyDrawing& source, CDatabaseSchema* document, int32_t foreignKeyID);
     ~CForeignKeyDrawing();
     CForeignKeyDrawing(const CForeignKeyDrawing&) = delete;
     CForeignKeyDrawing& operator=(const CForeignKeyDrawing&) = delete;
@@ -61,6 +64,9 @@ public:
     // Binds to the document and the ID (0 or less: the source's) and copies
     // the source's committed end points and segments; never its drag state.
     void Copy(const CForeignKeyDrawing* source, CDatabaseSchema* document, int32_t foreignKeyID);
+    // True when Copy(&source, document, foreignKeyID) would leave this
+    // drawing holding what it holds (its end point objects aside).
+    bool IsSameAs(const CForeignKeyDrawing& source, const CDatabaseSchema* document, int32_t foreignKeyID) const;
     // Copies the source's end points and segments into this drawing, creating
     // missing end points and emptying the drag segments.
     void CopyDisplayProperties(const CDatabaseSchema* document, const CForeignKeyDrawing* source);

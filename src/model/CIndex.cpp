@@ -76,11 +76,8 @@ CIndex::CIndex(const CIndex& source, CDatabaseSchema* document)
     : m_dbsParent(document), m_lngIndexID(source.m_lngIndexID), m_lngParentTableID(source.m_lngParentTableID),
       m_record(source.m_record), m_blnDirty(source.m_blnDirty), m_blnBeingEdited(source.m_blnBeingEdited)
 {
-    try {
-        NoteChange();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CIndex::CopyIndex"));
-    }
+    // Nothing to report: the copy has no name memo yet, so no map of the
+    // document holds it (NoteIndexChange would pass it by).
 }
 
 CIndex::CIndex(CDatabaseSchema* document, int32_t indexID, ForReading)

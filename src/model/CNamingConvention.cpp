@@ -58,6 +58,18 @@ CNamingConvention::CNamingConvention()
     }
 }
 
+CNamingConvention::CNamingConvention(const CNamingConvention& source, CopyOf)
+{
+    try {
+        // Copy takes every field the built-in items and names would have
+        // set; the copy starts from the cleared state Class_Initialize
+        // leaves before them.
+        Copy(source);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::Copy"));
+    }
+}
+
 CNamingConvention::~CNamingConvention()
 {
     Class_Terminate();
@@ -196,7 +208,14 @@ void CNamingConvention::Copy(const CNamingConvention& source)
     try {
         if (&source == this)
             return;
-        setStrFilename(source.m_strFilename);
+        // Every stored file name is what ValidateFilename gave (or none), and
+        // ValidateFilename gives such a name back unchanged: the source's
+        // name is taken as setStrFilename would store it, without the
+        // patterns.
+        if (!IsSameText(source.m_strFilename, m_strFilename, 0)) {
+            m_strFilename = source.m_strFilename.isEmpty() ? QString() : source.m_strFilename;
+            m_blnDirty = true;
+        }
         setStrNamingConventionName(source.m_strNamingConventionName);
         m_strDescription = source.m_strDescription;
         m_clsVersion.CopyVersion(source.m_clsVersion);

@@ -47,6 +47,10 @@ public:
 
     // A new convention holds the built-in items and reports itself changed.
     CNamingConvention();
+    // What CNamingConvention() and Copy(source) give, without building the
+    // built-in items first.
+    struct CopyOf {};
+    CNamingConvention(const CNamingConvention& source, CopyOf);
     ~CNamingConvention();
     CNamingConvention(const CNamingConvention&) = delete;
     CNamingConvention& operator=(const CNamingConvention&) = delete;

@@ -28,6 +28,20 @@ CUniqueConstraint::CUniqueConstraint()
     m_blnDirty = true;
 }
 
+CUniqueConstraint::CUniqueConstraint(const CUniqueConstraint& source, CDatabaseSchema* document)
+    : m_dbsParent(document), m_lngUniqueConstraintID(source.m_lngUniqueConstraintID),
+      m_udtProperties(source.m_udtProperties), m_udtColumns(source.m_udtColumns), m_blnDirty(source.m_blnDirty),
+      m_blnBeingEdited(source.m_blnBeingEdited)
+{
+    try {
+        SetParentTableID(source.m_lngParentTableID);
+        if (m_udtColumns.empty())
+            m_udtColumns.resize(1);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CUniqueConstraint::CopyUniqueConstraint"));
+    }
+}
+
 CUniqueConstraint::~CUniqueConstraint()
 {
     Clear();

@@ -41,6 +41,9 @@ public:
     static constexpr int32_t MaximumColumns = 16;
 
     CUniqueConstraint();
+    // A constraint holding what CUniqueConstraint() and
+    // CopyUniqueConstraint(&source, document) give, in one step.
+    CUniqueConstraint(const CUniqueConstraint& source, CDatabaseSchema* document);
     ~CUniqueConstraint();
     CUniqueConstraint(const CUniqueConstraint&) = delete;
     CUniqueConstraint& operator=(const CUniqueConstraint&) = delete;

@@ -490,3 +490,75 @@ TEST_F(DocumentTest, ARestoreLeavesTheNameIndexAsAFullBuildWouldMakeIt)
         }
     }
 }
+
+// A snapshot is filled without the defaults of a new document (its
+// convention and templates are made as copies): it must hold exactly what a
+// new document given the same copy holds.
+TEST_F(DocumentTest, ASnapshotHoldsWhatANewDocumentGivenTheSameCopyHolds)
+{
+    // Everything beside the objects that a copy takes or leaves, as text
+    // (the items' stamp is compared with the source's below: two
+    // conventions made apart never share one).
+    auto parts = [](CDatabaseSchema& document) {
+        QStringList lines;
+        CNamingConvention* convention = document.clsNamingConvention();
+        CDatabaseSchemaPermissions* permissions = document.clsDatabaseSchemaPermissions();
+        if (!convention || !permissions)
+            return QStringLiteral("missing convention or templates");
+        lines << QStringLiteral("goto ") + QString::number(document.enuGotoObjectType())
+              << QStringLiteral("dirty ") + QString::number(document.blnDirty())
+              << QStringLiteral("lock ") + QString::number(document.blnLockSchemaFormatting())
+              << QStringLiteral("copy ") + QString::number(document.blnCopy())
+              << QStringLiteral("convention file ") + convention->strFilename()
+              << QStringLiteral("convention name ") + convention->strNamingConventionName()
+              << QStringLiteral("convention dirty ") + QString::number(convention->blnDirty())
+              << QStringLiteral("templates dirty ") + QString::number(permissions->blnDirty());
+        QByteArray bytes;
+        EXPECT_TRUE(convention->GetNamingConventionFileBytes(bytes));
+        lines << QString::fromUtf8(bytes);
+        XMLDocument xml;
+        pugi::xml_node root = xml.doc().append_child("Parts");
+        EXPECT_TRUE(permissions->SavePermissionsToXML(root, QString()));
+        EXPECT_TRUE(document.SaveDatabaseSchemaProperties(root, QString()));
+        lines << xml.ToString();
+        return lines.join(QLatin1Char('\n'));
+    };
+    const std::vector<std::pair<const char*, std::function<void(CDatabaseSchema&)>>> cases = {
+        {"a new document", [](CDatabaseSchema&) {}},
+        {"everything changed",
+         [](CDatabaseSchema& document) {
+             CNamingConvention* convention = document.clsNamingConvention();
+             convention->setStrFilename(QStringLiteral("Sales names"));
+             convention->setStrNamingConventionName(QStringLiteral("  Sales names  "));
+             convention->setStrDescription(QStringLiteral("For\r\nsales"));
+             convention->clsVersion().setStrMajor(QStringLiteral("4"));
+             ASSERT_GT(convention->AddItem(QStringLiteral("Money"), QStringLiteral("mny"), QString(), 0,
+                                           QStringLiteral("0"), 0, 0, false, false, 1, 1),
+                       0);
+             convention->setBlnDirty(false);
+             document.clsDatabaseSchemaPermissions()->Clear();
+             document.clsDatabaseSchemaPermissions()->setBlnDirty(true);
+             document.setStrDatabaseSchemaName(QStringLiteral("Sales"));
+             document.setBlnLockSchemaFormatting(true);
+             document.setEnuGotoObjectType(enuSchemaObjectView);
+             document.setBlnDirty(false);
+         }},
+        {"cleared without defaults", [](CDatabaseSchema& document) { document.Clear(false); }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        dbs = std::make_unique<CDatabaseSchema>();
+        dbs->setFrmTarget(&window);
+        prepare(*dbs);
+        CDatabaseSchema reference;
+        reference.CopyDatabaseSchema(*dbs);
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        ASSERT_NE(snapshot, nullptr);
+        EXPECT_EQ(parts(*snapshot), parts(reference));
+        EXPECT_EQ(snapshot->udtDatabaseSchemaProperties(), reference.udtDatabaseSchemaProperties());
+        if (dbs->clsNamingConvention()) {
+            EXPECT_EQ(snapshot->clsNamingConvention()->lngItemsStamp(), dbs->clsNamingConvention()->lngItemsStamp())
+                << "names built in the document stay good in the snapshot";
+        }
+    }
+}

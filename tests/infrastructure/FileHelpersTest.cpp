@@ -81,10 +81,14 @@ TEST_F(FileHelpers, ValidateFilenameAcceptsPlainNamesAndAddsTheExtension)
         {"Shop\n", ".xnc", ""},
         {"Shop.xnc\n", ".xnc", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ValidateFilename(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)),
-                  QString::fromUtf8(c.expected))
+    for (const Case& c : cases) {
+        const QString validated = ValidateFilename(QString::fromUtf8(c.name), QString::fromUtf8(c.extension));
+        EXPECT_EQ(validated, QString::fromUtf8(c.expected)) << c.name << " + " << c.extension;
+        // A validated name passes again unchanged (a convention's copy takes
+        // a stored name without validating it again).
+        EXPECT_EQ(ValidateFilename(validated, QString::fromUtf8(c.extension)), validated)
             << c.name << " + " << c.extension;
+    }
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 

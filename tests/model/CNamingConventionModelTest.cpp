@@ -386,6 +386,20 @@ TEST_F(NamingConventionModel, CopyTakesEverythingAndTheSourcesChangedFlag)
     EXPECT_FALSE(target.blnDirty());
     EXPECT_EQ(target.lngNamingConventionItemsCount(), 36);
     EXPECT_EQ(target.udtNamingConventionItems(36).strPrefix, QStringLiteral("cash"));
+
+    // The file name as the source stores it, a refused one (none) included;
+    // the one-step copy takes the same.
+    for (const QString& name : {QStringLiteral("my-file"), QStringLiteral("  Other names "), QString()}) {
+        source.setStrFilename(name);
+        target.Copy(source);
+        const CNamingConvention made(source, CNamingConvention::CopyOf{});
+        EXPECT_EQ(target.strFilename(), source.strFilename()) << name.toStdString();
+        EXPECT_EQ(target.strFilename().isNull(), source.strFilename().isNull()) << name.toStdString();
+        EXPECT_EQ(made.strFilename(), source.strFilename()) << name.toStdString();
+        EXPECT_EQ(made.lngItemsStamp(), source.lngItemsStamp());
+        EXPECT_EQ(made.blnDirty(), source.blnDirty());
+    }
+    EXPECT_EQ(target.strFilename(), QString());
 }
 
 TEST_F(NamingConventionModel, ItemsStampIsSharedByCopiesUntilEitherChanges)

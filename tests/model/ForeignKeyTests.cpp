@@ -20,6 +20,61 @@ QString Pair(const QString& child, const QString& parent)
     return QStringLiteral("<Column strChildTableColumnName=\"%1\" strParentTableColumnName=\"%2\"/>").arg(child, parent);
 }
 
+// The key's column pairs, child>parent, in order.
+QString KeyPairs(const CForeignKey& key)
+{
+    QStringList pairs;
+    for (int32_t i = 1; i <= key.lngColumnCount(); ++i) {
+        const udtForeignKeyColumn pair = key.udtForeignKeyColumn(i);
+        pairs.append(pair.strChildTableColumnName + QStringLiteral(">") + pair.strParentTableColumnName);
+    }
+    return pairs.join(QStringLiteral(","));
+}
+
+// Everything a copy of a key sets, as text.
+QString DescribeKey(const CForeignKey& key)
+{
+    QStringList parts{QStringLiteral("id %1 tables %2 %3 constraint %4 dirty %5 edited %6")
+                          .arg(key.lngForeignKeyID())
+                          .arg(key.lngParentTableID())
+                          .arg(key.lngChildTableID())
+                          .arg(key.lngConstraintID())
+                          .arg(key.blnDirty())
+                          .arg(key.blnBeingEdited()),
+                      KeyPairs(key)};
+    const udtForeignKeyProperties record = key.udtForeignKeyProperties();
+    parts << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                 .arg(record.strRootName, record.udtNamingItem.strPrefix, record.udtNamingItem.strSuffix)
+                 .arg(record.blnUseCustomName)
+                 .arg(record.blnUpdateCascade)
+                 .arg(record.blnDeleteCascade)
+                 .arg(record.lngReferenceCount);
+    const CForeignKeyDrawing* drawing = key.clsForeignKeyDrawing();
+    if (!drawing)
+        return parts.join(QLatin1Char('|')) + QStringLiteral("|no drawing");
+    parts << QStringLiteral("drawing %1 lines %2 drag lines %3")
+                 .arg(drawing->lngForeignKeyID())
+                 .arg(drawing->lngForeignKeyLineCount())
+                 .arg(drawing->lngDraggingLineCount());
+    for (int32_t i = 0; i <= drawing->lngForeignKeyLineCount(); ++i) {
+        const udtForeignKeyLine line = drawing->udtForeignKeyLine(i);
+        parts << QStringLiteral("line %1 %2 %3 %4").arg(line.lngLeft).arg(line.lngTop).arg(line.lngLength).arg(line.enuLineType);
+    }
+    for (const CForeignKeyEndPoint* end : {drawing->clsParentEndPoint(), drawing->clsChildEndPoint()}) {
+        if (!end) {
+            parts << QStringLiteral("no end");
+            continue;
+        }
+        parts << QStringLiteral("end %1 %2 %3 %4 %5")
+                     .arg(end->GetlngTop(false))
+                     .arg(end->GetlngLeft(false))
+                     .arg(end->enuOrientation())
+                     .arg(end->enuEndPointType())
+                     .arg(end->blnDrag());
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 // ---- names --------------------------------------------------------------------
@@ -948,6 +1003,105 @@ TEST_F(ForeignKeyTest, SnapshotsCopyAndRestoreKeysAndConstraints)
     EXPECT_EQ(dbs->clsForeignKey(1)->strForeignKeyName(), QStringLiteral("Orders_Customers_FK1"));
     EXPECT_TRUE(dbs->IsDuplicateObjectName(QStringLiteral("orders_customers_fk1"), 0));
     EXPECT_EQ(dbs->clsUniqueConstraint(1)->dbsParent(), dbs.get());
+}
+
+// Snapshots make their keys in one step (the copying constructor): such a
+// key must hold all that a new key given CopyForeignKey holds.
+TEST_F(ForeignKeyTest, TheOneStepCopyHoldsWhatCopyForeignKeyGives)
+{
+    struct Case {
+        const char* what;
+        std::function<CForeignKey*()> make;
+    };
+    CForeignKey unbound;
+    const std::vector<Case> cases = {
+        {"a placed key with its segments", [&] { return SilentKey(orders, customers); }},
+        {"custom name, cascades, an end point dragged, being edited, saved",
+         [&] {
+             CForeignKey* key = SilentKey(orders, customers);
+             udtForeignKeyProperties record = key->udtForeignKeyProperties();
+             record.blnUseCustomName = true;
+             record.strRootName = QStringLiteral("OrderCustomer");
+             record.blnDeleteCascade = true;
+             key->setUdtForeignKeyProperties(record);
+             key->clsForeignKeyDrawing()->clsChildEndPoint()->setBlnDrag(true);
+             key->clsForeignKeyDrawing()->InitializeDraggingLines();
+             key->setBlnBeingEdited(true);
+             key->setBlnDirty(false);
+             return key;
+         }},
+        {"a key bound to no document", [&] { return &unbound; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CForeignKey* source = c.make();
+        CForeignKey stepwise;
+        stepwise.CopyForeignKey(source, dbs.get());
+        const CForeignKey oneStep(*source, dbs.get());
+        EXPECT_EQ(DescribeKey(oneStep), DescribeKey(stepwise));
+        EXPECT_EQ(oneStep.dbsParent(), dbs.get());
+        ASSERT_NE(oneStep.clsForeignKeyDrawing(), nullptr);
+        EXPECT_EQ(oneStep.clsForeignKeyDrawing()->dbsParent(), dbs.get());
+    }
+}
+
+// A restore copies every key from its snapshot; a key the copy would leave
+// as it is is not written (its end point objects stay), any other is put
+// back whole.
+TEST_F(ForeignKeyTest, ARestoreCopyLeavesAnUnchangedKeyAndPutsBackEveryChangedPart)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CForeignKey&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](CForeignKey&) {}},
+        {"an end point moved",
+         [](CForeignKey& key) { key.clsForeignKeyDrawing()->clsParentEndPoint()->setLngLeft(977); }},
+        {"an end point turned",
+         [](CForeignKey& key) { key.clsForeignKeyDrawing()->clsChildEndPoint()->setEnuOrientation(enuOrientationNorth); }},
+        {"an end point marked dragged",
+         [](CForeignKey& key) { key.clsForeignKeyDrawing()->clsChildEndPoint()->setBlnDrag(true); }},
+        {"the segments routed again",
+         [](CForeignKey& key) {
+             key.clsForeignKeyDrawing()->clsChildEndPoint()->setLngTop(640);
+             EXPECT_TRUE(key.clsForeignKeyDrawing()->AddForeignKeyLineSegments());
+         }},
+        {"a drag in progress", [](CForeignKey& key) { EXPECT_TRUE(key.clsForeignKeyDrawing()->InitializeDrag()); }},
+        {"a cascade set",
+         [](CForeignKey& key) {
+             udtForeignKeyProperties record = key.udtForeignKeyProperties();
+             record.blnDeleteCascade = true;
+             key.setUdtForeignKeyProperties(record);
+         }},
+        {"the changed flag", [](CForeignKey& key) { key.setBlnDirty(!key.blnDirty()); }},
+        {"being edited", [](CForeignKey& key) { key.setBlnBeingEdited(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CForeignKey* key = SilentKey(orders, customers);
+        const CForeignKey held(*key, dbs.get());
+        CForeignKey expected;
+        expected.CopyForeignKey(&held, dbs.get());
+        const CForeignKeyEndPoint* parentEnd = key->clsForeignKeyDrawing()->clsParentEndPoint();
+        c.change(*key);
+        const bool unchanged = DescribeKey(*key) == DescribeKey(expected)
+                               && key->clsForeignKeyDrawing()->lngDraggingLineCount() == 0
+                               && !key->clsForeignKeyDrawing()->clsDraggingParentEndPoint();
+        EXPECT_EQ(unchanged, std::string(c.what) == "nothing changed");
+        EXPECT_EQ(key->IsSameAs(held, dbs.get()), unchanged);
+        key->CopyForeignKey(&held, dbs.get());
+        EXPECT_EQ(DescribeKey(*key), DescribeKey(expected));
+        EXPECT_EQ(key->clsForeignKeyDrawing()->lngDraggingLineCount(), 0);
+        EXPECT_EQ(key->clsForeignKeyDrawing()->clsDraggingParentEndPoint(), nullptr);
+        EXPECT_TRUE(key->IsSameAs(held, dbs.get()));
+        EXPECT_FALSE(key->IsSameAs(held, nullptr)) << "another document binds the copy afresh";
+        if (unchanged) {
+            EXPECT_EQ(key->clsForeignKeyDrawing()->clsParentEndPoint(), parentEnd);
+        }
+        bool confirm = false;
+        ASSERT_TRUE(dbs->DeleteForeignKey(key->lngForeignKeyID(), confirm, false, false));
+    }
 }
 
 TEST_F(ForeignKeyTest, PasteReaderToleratesAMissingParentAndKeepsItsOwnNameParts)

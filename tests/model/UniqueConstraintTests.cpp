@@ -469,3 +469,55 @@ TEST_F(UniqueConstraintTest, EditorEntryPointsAndSilentAdd)
     EXPECT_TRUE(ui().messageBoxes.empty());
     EXPECT_FALSE(silent->udtUniqueConstraintProperties().blnUseCustomName);
 }
+
+// Snapshots make their constraints in one step (the copying constructor):
+// such a constraint must hold all that a new one given CopyUniqueConstraint
+// holds.
+TEST_F(UniqueConstraintTest, TheOneStepCopyHoldsWhatCopyUniqueConstraintGives)
+{
+    auto describe = [](const CUniqueConstraint& constraint) {
+        const udtUniqueConstraintProperties record = constraint.udtUniqueConstraintProperties();
+        QStringList parts{QStringLiteral("id %1 table %2 dirty %3 edited %4 custom %5 type %6 root %7 %8 %9")
+                              .arg(constraint.lngUniqueConstraintID())
+                              .arg(constraint.lngParentTableID())
+                              .arg(constraint.blnDirty())
+                              .arg(constraint.blnBeingEdited())
+                              .arg(record.blnUseCustomName)
+                              .arg(record.enuIndexType)
+                              .arg(record.strRootName, record.udtNamingItem.strPrefix, record.udtNamingItem.strSuffix)};
+        for (int32_t i = 0; i <= constraint.lngColumnCount(); ++i) {
+            const udtUniqueConstraintColumn column = constraint.udtUniqueConstraintColumn(i);
+            parts << QStringLiteral("%1 %2 %3").arg(column.strColumnName).arg(column.lngColumnIndex).arg(column.strDataType);
+        }
+        return parts.join(QLatin1Char('|'));
+    };
+    CUniqueConstraint unbound;
+    struct Case {
+        const char* what;
+        std::function<CUniqueConstraint*()> make;
+    };
+    const std::vector<Case> cases = {
+        {"two columns, clustered", [&] { return Constraint(customers, {QStringLiteral("Code"), QStringLiteral("CustomerID")}, true); }},
+        {"custom name, being edited, saved",
+         [&] {
+             CUniqueConstraint* constraint = Constraint(orders, {QStringLiteral("OrderID")});
+             udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
+             record.blnUseCustomName = true;
+             record.strRootName = QStringLiteral("OneOrder");
+             constraint->setUdtUniqueConstraintProperties(record);
+             constraint->setBlnBeingEdited(true);
+             constraint->setBlnDirty(false);
+             return constraint;
+         }},
+        {"a constraint bound to no document", [&] { return &unbound; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CUniqueConstraint* source = c.make();
+        CUniqueConstraint stepwise;
+        stepwise.CopyUniqueConstraint(source, dbs.get());
+        const CUniqueConstraint oneStep(*source, dbs.get());
+        EXPECT_EQ(describe(oneStep), describe(stepwise));
+        EXPECT_EQ(oneStep.dbsParent(), dbs.get());
+    }
+}
