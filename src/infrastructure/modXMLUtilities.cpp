@@ -124,9 +124,18 @@ private:
 // check every serialisation against pugixml's); a run flushed into a node
 // of another run, or one whose first node is gone, is found missing and the
 // whole document is serialised by pugixml.
+//
+// A document kept without nodes (KeepWrittenRunsWithoutNodes) parses no
+// run: a run under an element leaves one mark node (a processing
+// instruction without a name) where its nodes would stand, and the text
+// after its last element or comment as a text node after the mark. Such a
+// document cannot go to pugixml: a mark not found where it stands leaves
+// Serialise false and ToBytes empty. Debug builds parse every run aside and
+// check each serialisation against pugixml's serialisation of the tree the
+// runs' nodes would make.
 class XMLWrittenRuns {
 public:
-    explicit XMLWrittenRuns(pugi::xml_document& document);
+    XMLWrittenRuns(pugi::xml_document& document, bool buildsNodes);
     ~XMLWrittenRuns();
     XMLWrittenRuns(const XMLWrittenRuns&) = delete;
     XMLWrittenRuns& operator=(const XMLWrittenRuns&) = delete;
@@ -152,12 +161,23 @@ public:
     // the run is the parent's first content). A run that cannot be kept is
     // serialised from its nodes.
     void Keep(const pugi::xml_node& parent, const pugi::xml_node& before, const char* bytes, size_t size) noexcept;
+    // False when runs leave marks instead of nodes.
+    bool BuildsNodes() const { return m_blnBuildsNodes; }
+    // Keeps a run's bytes up to its last element or comment (size, ending
+    // with ">") and appends its mark to parent; raises when it cannot. The
+    // listed elements of the run (counted from 0 in document order) hold
+    // one empty text each.
+    void Mark(pugi::xml_node parent, const char* bytes, size_t size, const std::vector<int32_t>& emptyTexts);
     bool empty() const { return m_runs.empty(); }
     // The document's bytes, as Serialise gives them, and the count of runs
     // copied; false when a run was not found where it stands (its place is
     // inside another run's nodes, or gone): the caller then serialises the
     // tree.
     bool Serialise(const pugi::xml_document& document, QByteArray& bytes, size_t& copied) const;
+#if !defined(NDEBUG)
+    // The document with every mark replaced by the nodes of its run.
+    void BuildWithRunNodes(const pugi::xml_node& from, pugi::xml_node to) const;
+#endif
 
     struct Run {
         const pugi::xml_node_struct* parent;
@@ -212,8 +232,16 @@ private:
     }
     void Append(const char* bytes, size_t size);
 
+    // Appends a run's bytes to the blocks; its start.
+    size_t KeepBytes(const char* bytes, size_t size);
+
     const pugi::xml_node_struct* m_root;
+    bool m_blnBuildsNodes;
     std::vector<Run> m_runs;
+#if !defined(NDEBUG)
+    // Each marked run parsed under an element of its own, by the mark.
+    std::vector<std::pair<const pugi::xml_node_struct*, std::unique_ptr<pugi::xml_document>>> m_parsedRuns;
+#endif
     std::vector<char*> m_blocks;   // BlockBytes each
     size_t m_size = 0;             // the bytes kept in them
 };
@@ -714,15 +742,29 @@ QByteArray XMLDocument::ToBytes(size_t& copiedRuns) const
 {
     copiedRuns = 0;
     QByteArray bytes;
-    if (m_runs && !m_runs->empty() && m_runs->Serialise(m_doc, bytes, copiedRuns)) {
+    if (m_runs && !m_runs->empty()) {
+        if (m_runs->Serialise(m_doc, bytes, copiedRuns)) {
 #if !defined(NDEBUG)
-        // Every save of the test build checks the copied runs.
-        if (bytes != Serialise(m_doc)) {
-            std::fprintf(stderr, "XMLDocument::ToBytes: the written runs differ from their nodes\n");
-            std::abort();
-        }
+            // Every save of the test build checks the copied runs.
+            QByteArray nodes;
+            if (m_runs->BuildsNodes()) {
+                nodes = Serialise(m_doc);
+            } else {
+                pugi::xml_document built;
+                m_runs->BuildWithRunNodes(m_doc, built);
+                nodes = Serialise(built);
+            }
+            if (bytes != nodes) {
+                std::fprintf(stderr, "XMLDocument::ToBytes: the written runs differ from their nodes\n");
+                std::abort();
+            }
 #endif
-        return bytes;
+            return bytes;
+        }
+        copiedRuns = 0;
+        // Marks stand where runs' nodes would: pugixml cannot write them.
+        if (!m_runs->BuildsNodes())
+            return QByteArray();
     }
     copiedRuns = 0;
     return Serialise(m_doc);
@@ -731,9 +773,19 @@ QByteArray XMLDocument::ToBytes(size_t& copiedRuns) const
 void XMLDocument::KeepWrittenRuns()
 {
     try {
-        m_runs = std::make_unique<XMLWrittenRuns>(m_doc);
+        m_runs = std::make_unique<XMLWrittenRuns>(m_doc, true);
     } catch (...) {
         // Nothing kept: the document is serialised from its nodes.
+        m_runs.reset();
+    }
+}
+
+void XMLDocument::KeepWrittenRunsWithoutNodes()
+{
+    try {
+        m_runs = std::make_unique<XMLWrittenRuns>(m_doc, false);
+    } catch (...) {
+        // Nothing kept: runs are parsed into the tree.
         m_runs.reset();
     }
 }
@@ -1705,7 +1757,10 @@ bool XMLFragment::Flush()
             RaiseObjectNotSet();
         if (!m_leading.empty())
             AppendTextBytes(m_parent, m_leading.data(), m_leading.size());
-        if (m_size > 0) {
+        XMLWrittenRuns* runs = m_size > 0 ? XMLWrittenRuns::Of(m_parent) : nullptr;
+        if (runs && !runs->BuildsNodes() && MarkRun(*runs)) {
+            // Kept as bytes alone.
+        } else if (m_size > 0) {
             const pugi::xml_node last = m_parent.last_child();
             const bool references = std::memchr(m_buffer.get(), '&', m_size) != nullptr;
             const pugi::xml_parse_result result = m_parent.append_buffer(
@@ -1717,7 +1772,7 @@ bool XMLFragment::Flush()
                 std::sort(m_emptyTextElements.begin(), m_emptyTextElements.end());
                 AddEmptyTexts(last ? last.next_sibling() : m_parent.first_child(), m_emptyTextElements);
             }
-            if (XMLWrittenRuns* runs = XMLWrittenRuns::Of(m_parent))
+            if (runs)
                 runs->Keep(m_parent, last, m_buffer.get(), m_size);
         }
         Reset();
@@ -1729,10 +1784,41 @@ bool XMLFragment::Flush()
     }
 }
 
+bool XMLFragment::MarkRun(XMLWrittenRuns& runs)
+{
+    // A parse drops text at a document's own level: runs there are parsed
+    // as ever.
+    if (m_parent.type() != pugi::node_element)
+        return false;
+    // The bytes start with an element or a comment; the text after the
+    // last one follows the mark as a node of its own.
+    size_t kept = m_size;
+    while (kept > 0 && m_buffer[kept - 1] != '>')
+        --kept;
+    if (kept == 0)
+        return false;
+    runs.Mark(m_parent, m_buffer.get(), kept, m_emptyTextElements);
+    if (kept < m_size) {
+        const char* text = m_buffer.get() + kept;
+        const size_t size = m_size - kept;
+        if (std::memchr(text, '&', size) == nullptr) {
+            // No reference: the text is its bytes.
+            AppendTextBytes(m_parent, text, size);
+        } else if (!m_parent.append_buffer(text, size, kFragmentParseOptions | pugi::parse_fragment,
+                                           pugi::encoding_utf8)) {
+            // (The parse decodes the references; a text alone holds no
+            // element, so it is parsed as a fragment.)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        }
+    }
+    return true;
+}
+
 // ---- Bytes of written runs -------------------------------------------------
 
-XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document)
+XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document, bool buildsNodes)
     : m_root(document.internal_object())
+    , m_blnBuildsNodes(buildsNodes)
 {
     const std::lock_guard<std::mutex> lock(ActiveMutex());
     Active().push_back(this);
@@ -1824,19 +1910,78 @@ void XMLWrittenRuns::Keep(const pugi::xml_node& parent, const pugi::xml_node& be
             return;
         if (m_runs.size() == m_runs.capacity())
             m_runs.reserve(std::max<size_t>(64, 2 * m_runs.size()));
-        const size_t start = m_size;
-        try {
-            Append(bytes, kept);
-        } catch (...) {
-            // The blocks end where the kept bytes did.
-            m_size = start;
-            throw;
-        }
+        const size_t start = KeepBytes(bytes, kept);
         m_runs.push_back(Run{parent.internal_object(), first.internal_object(), last.internal_object(), start, kept});
     } catch (...) {
         // Not kept: the run's nodes are serialised as they stand.
     }
 }
+
+size_t XMLWrittenRuns::KeepBytes(const char* bytes, size_t size)
+{
+    const size_t start = m_size;
+    try {
+        Append(bytes, size);
+    } catch (...) {
+        // The blocks end where the kept bytes did.
+        m_size = start;
+        throw;
+    }
+    return start;
+}
+
+void XMLWrittenRuns::Mark(pugi::xml_node parent, const char* bytes, size_t size,
+                          const std::vector<int32_t>& emptyTexts)
+{
+#if !defined(NDEBUG)
+    // The nodes the run would make, for the check of every serialisation.
+    auto parsed = std::make_unique<pugi::xml_document>();
+    pugi::xml_node holder = parsed->append_child("Run");
+    if (!holder.append_buffer(bytes, size, kFragmentParseOptions, pugi::encoding_utf8)) {
+        std::fprintf(stderr, "XMLWrittenRuns::Mark: a run does not read as XML\n");
+        std::abort();
+    }
+    std::vector<int32_t> ordinals = emptyTexts;
+    std::sort(ordinals.begin(), ordinals.end());
+    AddEmptyTexts(holder.first_child(), ordinals);
+#else
+    (void)emptyTexts;
+#endif
+    if (m_runs.size() == m_runs.capacity())
+        m_runs.reserve(std::max<size_t>(64, 2 * m_runs.size()));
+    const size_t start = KeepBytes(bytes, size);
+    pugi::xml_node mark = parent.append_child(pugi::node_pi);
+    if (!mark) {
+        m_size = start;
+        RaiseError(7, QStringLiteral("Out of memory"));
+    }
+    m_runs.push_back(Run{parent.internal_object(), mark.internal_object(), mark.internal_object(), start, size});
+#if !defined(NDEBUG)
+    m_parsedRuns.emplace_back(mark.internal_object(), std::move(parsed));
+#endif
+}
+
+#if !defined(NDEBUG)
+void XMLWrittenRuns::BuildWithRunNodes(const pugi::xml_node& from, pugi::xml_node to) const
+{
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
+        const auto parsed = std::find_if(m_parsedRuns.begin(), m_parsedRuns.end(),
+                                         [&child](const auto& run) { return run.first == child.internal_object(); });
+        if (parsed != m_parsedRuns.end()) {
+            for (pugi::xml_node node = parsed->second->first_child().first_child(); node; node = node.next_sibling())
+                to.append_copy(node);
+        } else if (child.type() == pugi::node_element) {
+            pugi::xml_node element = to.append_child(child.name());
+            for (pugi::xml_attribute attribute = child.first_attribute(); attribute;
+                 attribute = attribute.next_attribute())
+                element.append_copy(attribute);
+            BuildWithRunNodes(child, element);
+        } else {
+            to.append_copy(child);
+        }
+    }
+}
+#endif
 
 // The document's serialisation, a kept run's bytes copied where its first
 // node stands under its parent (the run's nodes are not read: nodes visited

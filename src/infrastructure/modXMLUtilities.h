@@ -62,6 +62,16 @@ public:
     // another run, or its first node is gone, the document is serialised by
     // pugixml alone. Clear and every load stop keeping them.
     void KeepWrittenRuns();
+    // KeepWrittenRuns without building the runs' nodes: where a run's
+    // nodes would stand under an element, the tree holds one mark, and
+    // ToBytes writes the run's bytes there (the text before and after a
+    // run is built as ever, so later text joins it as before). For the
+    // owner that builds the document and then only serialises it (ToBytes,
+    // IsValidXMLDocument): nothing may read the tree, nor move or remove a
+    // node of it, in between. When a mark is not found where it was put,
+    // ToBytes gives nothing (which does not read as a document). Clear and
+    // every load stop it.
+    void KeepWrittenRunsWithoutNodes();
     // ToBytes, with the count of the kept runs it copied (0 when the tree
     // was serialised by pugixml alone).
     QByteArray ToBytes(size_t& copiedRuns) const;
@@ -311,6 +321,10 @@ private:
     // Writes ` name="` inside the open start tag; false (the run spoilt)
     // when no start tag is open.
     bool StartAttribute(const char* attributeName, size_t nameLength);
+    // Flush's step for a document that keeps its runs without their nodes:
+    // the run's mark and the text after its last element or comment; false
+    // when the run must be parsed after all.
+    bool MarkRun(XMLWrittenRuns& runs);
     void Reset();
 
     pugi::xml_node m_parent;
