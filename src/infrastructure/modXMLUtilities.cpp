@@ -168,6 +168,27 @@ public:
     // listed elements of the run (counted from 0 in document order) hold
     // one empty text each.
     void Mark(pugi::xml_node parent, const char* bytes, size_t size, const std::vector<int32_t>& emptyTexts);
+
+    // A run may be written in place after the kept bytes, by one fragment
+    // at a time: ClaimTail is false while another one writes there. A run
+    // kept by copying moves the writer's bytes out first.
+    bool ClaimTail(XMLFragment* writer) noexcept
+    {
+        if (m_blnBuildsNodes || m_tailWriter)
+            return false;
+        m_tailWriter = writer;
+        return true;
+    }
+    void ReleaseTail(const XMLFragment* writer) noexcept
+    {
+        if (m_tailWriter == writer)
+            m_tailWriter = nullptr;
+    }
+    // Room for needed bytes in one block after the kept bytes, the used
+    // bytes written so far at run moved there when the block must change;
+    // nullptr when one block cannot hold them. Raises when no block can be
+    // had.
+    char* TailRoom(const char* run, size_t used, size_t needed, size_t& capacity);
     bool empty() const { return m_runs.empty(); }
     // The document's bytes, as Serialise gives them, and the count of runs
     // copied; false when a run was not found where it stands (its place is
@@ -235,8 +256,15 @@ private:
     // Appends a run's bytes to the blocks; its start.
     size_t KeepBytes(const char* bytes, size_t size);
 
+    // Where the next kept byte goes, or nullptr before its block is taken.
+    char* Tail() const
+    {
+        return m_size / BlockBytes < m_blocks.size() ? m_blocks[m_size / BlockBytes] + m_size % BlockBytes : nullptr;
+    }
+
     const pugi::xml_node_struct* m_root;
     bool m_blnBuildsNodes;
+    XMLFragment* m_tailWriter = nullptr;
     std::vector<Run> m_runs;
 #if !defined(NDEBUG)
     // Each marked run parsed under an element of its own, by the mark.
@@ -1391,14 +1419,25 @@ constexpr size_t kLargestSpareBuffer = size_t(1) << 20;
 XMLFragment::XMLFragment(pugi::xml_node parent)
     : m_parent(parent)
 {
+    // A run under an element of a document that keeps its runs without
+    // nodes is written where its bytes are kept.
+    if (parent.type() == pugi::node_element) {
+        if (XMLWrittenRuns* runs = XMLWrittenRuns::Of(parent); runs && runs->ClaimTail(this)) {
+            m_runsTail = runs;
+            return;
+        }
+    }
     SpareFragmentBuffer& spare = SpareBuffer();
     m_buffer = std::move(spare.buffer);
     m_capacity = m_buffer ? spare.capacity : 0;
+    m_data = m_buffer.get();
     spare.capacity = 0;
 }
 
 XMLFragment::~XMLFragment()
 {
+    if (m_runsTail)
+        m_runsTail->ReleaseTail(this);
     SpareFragmentBuffer& spare = SpareBuffer();
     if (m_buffer && m_capacity <= kLargestSpareBuffer && m_capacity > spare.capacity) {
         spare.buffer = std::move(m_buffer);
@@ -1414,17 +1453,58 @@ void XMLFragment::Reset()
     m_elementCount = 0;
     m_emptyTextElements.clear();
     m_blnFailed = false;
+    if (m_runsTail) {
+        // The next run starts where the kept bytes end now.
+        m_data = nullptr;
+        m_capacity = 0;
+    }
 }
 
 char* XMLFragment::Grow(size_t more)
 {
+    if (m_runsTail) {
+        size_t capacity = 0;
+        if (char* room = m_runsTail->TailRoom(m_data, m_size, m_size + more, capacity)) {
+            m_data = room;
+            m_capacity = capacity;
+            return m_data + m_size;
+        }
+        // Longer than a block: the run goes on in a buffer of its own.
+        LeaveRunsTail();
+        if (m_blnFailed)
+            throw std::bad_alloc();
+    }
     const size_t capacity = std::max<size_t>({m_size + more, 2 * m_capacity, 4096});
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     if (m_size > 0)
-        std::memcpy(buffer.get(), m_buffer.get(), m_size);
+        std::memcpy(buffer.get(), m_data, m_size);
     m_buffer = std::move(buffer);
+    m_data = m_buffer.get();
     m_capacity = capacity;
-    return m_buffer.get() + m_size;
+    return m_data + m_size;
+}
+
+void XMLFragment::LeaveRunsTail() noexcept
+{
+    XMLWrittenRuns* runs = m_runsTail;
+    m_runsTail = nullptr;
+    if (runs)
+        runs->ReleaseTail(this);
+    try {
+        const size_t capacity = std::max<size_t>(m_size, 4096);
+        auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_size > 0)
+            std::memcpy(buffer.get(), m_data, m_size);
+        m_buffer = std::move(buffer);
+        m_data = m_buffer.get();
+        m_capacity = capacity;
+    } catch (...) {
+        // The run is lost: Flush reports it.
+        m_data = nullptr;
+        m_capacity = 0;
+        m_size = 0;
+        m_blnFailed = true;
+    }
 }
 
 size_t XMLFragment::WriteEscaped(const QString& text, bool attribute, bool lineEnd)
@@ -1496,7 +1576,7 @@ Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attr
         else
             out = WriteEscape(out, c);
     }
-    m_size = size_t(out - m_buffer.get());
+    m_size = size_t(out - m_data);
     return bytes.size();
 }
 
@@ -1762,9 +1842,9 @@ bool XMLFragment::Flush()
             // Kept as bytes alone.
         } else if (m_size > 0) {
             const pugi::xml_node last = m_parent.last_child();
-            const bool references = std::memchr(m_buffer.get(), '&', m_size) != nullptr;
+            const bool references = std::memchr(m_data, '&', m_size) != nullptr;
             const pugi::xml_parse_result result = m_parent.append_buffer(
-                m_buffer.get(), m_size, references ? kFragmentParseOptions : kPlainFragmentParseOptions,
+                m_data, m_size, references ? kFragmentParseOptions : kPlainFragmentParseOptions,
                 pugi::encoding_utf8);
             if (!result)
                 RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
@@ -1773,7 +1853,7 @@ bool XMLFragment::Flush()
                 AddEmptyTexts(last ? last.next_sibling() : m_parent.first_child(), m_emptyTextElements);
             }
             if (runs)
-                runs->Keep(m_parent, last, m_buffer.get(), m_size);
+                runs->Keep(m_parent, last, m_data, m_size);
         }
         Reset();
         return true;
@@ -1793,13 +1873,15 @@ bool XMLFragment::MarkRun(XMLWrittenRuns& runs)
     // The bytes start with an element or a comment; the text after the
     // last one follows the mark as a node of its own.
     size_t kept = m_size;
-    while (kept > 0 && m_buffer[kept - 1] != '>')
+    while (kept > 0 && m_data[kept - 1] != '>')
         --kept;
     if (kept == 0)
         return false;
-    runs.Mark(m_parent, m_buffer.get(), kept, m_emptyTextElements);
+    runs.Mark(m_parent, m_data, kept, m_emptyTextElements);
     if (kept < m_size) {
-        const char* text = m_buffer.get() + kept;
+        // Still there when the run was written in place: nothing has
+        // written after the kept bytes since.
+        const char* text = m_data + kept;
         const size_t size = m_size - kept;
         if (std::memchr(text, '&', size) == nullptr) {
             // No reference: the text is its bytes.
@@ -1827,6 +1909,8 @@ XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document, bool buildsNodes)
 
 XMLWrittenRuns::~XMLWrittenRuns()
 {
+    if (m_tailWriter)
+        m_tailWriter->LeaveRunsTail();
     {
         const std::lock_guard<std::mutex> lock(ActiveMutex());
         std::vector<XMLWrittenRuns*>& active = Active();
@@ -1919,6 +2003,15 @@ void XMLWrittenRuns::Keep(const pugi::xml_node& parent, const pugi::xml_node& be
 
 size_t XMLWrittenRuns::KeepBytes(const char* bytes, size_t size)
 {
+    if (m_tailWriter && bytes == Tail()) {
+        // Written in place by the tail's writer: kept as they stand.
+        const size_t start = m_size;
+        m_size += size;
+        return start;
+    }
+    // The tail's writer moves its bytes out of the way.
+    if (m_tailWriter)
+        m_tailWriter->LeaveRunsTail();
     const size_t start = m_size;
     try {
         Append(bytes, size);
@@ -1959,6 +2052,28 @@ void XMLWrittenRuns::Mark(pugi::xml_node parent, const char* bytes, size_t size,
 #if !defined(NDEBUG)
     m_parsedRuns.emplace_back(mark.internal_object(), std::move(parsed));
 #endif
+}
+
+char* XMLWrittenRuns::TailRoom(const char* run, size_t used, size_t needed, size_t& capacity)
+{
+    if (needed > BlockBytes)
+        return nullptr;
+    size_t offset = m_size % BlockBytes;
+    if (offset != 0 && BlockBytes - offset < needed) {
+        // The rest of this block is too short: the run moves to the next.
+        m_size += BlockBytes - offset;
+        offset = 0;
+    }
+    if (m_size / BlockBytes == m_blocks.size()) {
+        if (m_blocks.size() == m_blocks.capacity())
+            m_blocks.reserve(std::max<size_t>(64, 2 * m_blocks.size()));
+        m_blocks.push_back(TakeBlock());
+    }
+    char* room = m_blocks[m_size / BlockBytes] + offset;
+    if (used > 0 && room != run)
+        std::memmove(room, run, used);
+    capacity = BlockBytes - offset;
+    return room;
 }
 
 #if !defined(NDEBUG)

@@ -295,7 +295,7 @@ private:
         m_size += size;
     }
     // Room for more bytes at the end of the run.
-    char* Room(size_t more) { return m_size + more <= m_capacity ? m_buffer.get() + m_size : Grow(more); }
+    char* Room(size_t more) { return m_size + more <= m_capacity ? m_data + m_size : Grow(more); }
     char* Grow(size_t more);
     // Text at the place reached: the run's leading text, or content of the
     // element open.
@@ -325,13 +325,22 @@ private:
     // the run's mark and the text after its last element or comment; false
     // when the run must be parsed after all.
     bool MarkRun(XMLWrittenRuns& runs);
+    friend class XMLWrittenRuns;
+    // Moves the run written in place so far into a buffer of its own (the
+    // store's blocks are needed by another run, or gone).
+    void LeaveRunsTail() noexcept;
     void Reset();
 
     pugi::xml_node m_parent;
     std::string m_leading;              // text before the run's first element, as it is
     std::unique_ptr<char[]> m_buffer;   // the rest, as XML
+    // Where the run is written: m_buffer, or the end of the kept bytes of
+    // a document that keeps its runs without nodes (m_runsTail), so that
+    // the bytes are kept where they were written.
+    char* m_data = nullptr;
+    XMLWrittenRuns* m_runsTail = nullptr;
     size_t m_size = 0;
-    size_t m_capacity = 0;
+    size_t m_capacity = 0;   // of m_data
     std::vector<OpenElement> m_open;
     int32_t m_elementCount = 0;
     std::vector<int32_t> m_emptyTextElements;  // elements holding one empty text

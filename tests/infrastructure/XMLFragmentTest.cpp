@@ -690,3 +690,66 @@ TEST_F(XMLFragmentTest, AMarkThatIsGoneLeavesNothingToWrite)
     EXPECT_EQ(refused.ToBytes(), QByteArray("<R/>"));
     EXPECT_EQ(ui().messageBoxes.size(), 2u);
 }
+
+// A marked document's runs are written where their bytes are kept, in
+// blocks of 2 MB: runs over many blocks, a run longer than a block, and a
+// run flushed while another fragment holds unflushed bytes of its own all
+// come out as the same steps into a plain document.
+TEST_F(XMLFragmentTest, RunsWrittenWhereTheyAreKeptGiveTheBytesOfTheirNodes)
+{
+    const QString longText = QString(1 << 20, QLatin1Char('x')) + QStringLiteral("&") + QString(1 << 19, QChar(u'\u00e9'));
+    const struct {
+        const char* name;
+        std::function<bool(pugi::xml_node)> write;
+    } cases[] = {
+        {"runs over several blocks",
+         [](pugi::xml_node root) {
+             XMLFragment run(root);
+             bool written = true;
+             for (int i = 0; i < 60000; ++i) {
+                 run.StartNode("Item", QStringLiteral("\t"));
+                 run.SetAttribute("strName", QStringLiteral("Name&") + QString::number(i));
+                 run.AppendText(QStringLiteral("text of item ") + QString::number(i));
+                 run.EndNode();
+                 written = run.FlushWhenFull() && written;
+             }
+             return run.Flush() && written;
+         }},
+        {"a run longer than a block",
+         [&longText](pugi::xml_node root) {
+             XMLFragment run(root);
+             run.AppendNode("Before", QStringLiteral("b"), QStringLiteral("\t"), false);
+             run.AppendNode("Long", longText, QStringLiteral("\t"), true);
+             run.AppendNode("After", QStringLiteral("a"), QStringLiteral("\t"), false);
+             const bool first = run.Flush();
+             run.AppendNode("Next", QStringLiteral("n"), QStringLiteral("\t"), false);
+             return run.Flush() && first;
+         }},
+        {"a second fragment flushed between the first one's steps",
+         [](pugi::xml_node root) {
+             pugi::xml_node inner = AppendNode(root, "Inner", QString(), QStringLiteral("\t"), true);
+             XMLFragment outer(root);
+             outer.AppendNode("O1", QStringLiteral("one"), QStringLiteral("\t"), false);
+             XMLFragment other(inner);
+             other.AppendNode("I1", QStringLiteral("<i>"), QStringLiteral("\t\t"), false);
+             const bool innerWritten = other.Flush();
+             outer.AppendNode("O2", QStringLiteral("two"), QStringLiteral("\t"), false);
+             const bool outerWritten = outer.Flush();
+             XMLFragment third(inner);
+             third.AppendNode("I2", QStringLiteral("&"), QStringLiteral("\t\t"), false);
+             return third.Flush() && innerWritten && outerWritten;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLDocument marked;
+        marked.KeepWrittenRunsWithoutNodes();
+        ASSERT_TRUE(c.write(marked.doc().append_child("R")));
+        XMLDocument plain;
+        ASSERT_TRUE(c.write(plain.doc().append_child("R")));
+        size_t copied = 0;
+        EXPECT_EQ(marked.ToBytes(copied), plain.ToBytes());
+        EXPECT_GT(copied, 0u);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
