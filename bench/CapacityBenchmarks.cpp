@@ -283,7 +283,7 @@ QByteArray SaveDocumentFile(CDatabaseSchema& document)
 {
     XMLDocument xml;
     document.InitializeXMLDocumentForSchema(xml);
-    xml.KeepWrittenRuns();
+    xml.KeepWrittenRunsWithoutNodes();
     pugi::xml_node root = xml.doc().document_element();
     document.SaveDatabaseSchemaProperties(root, QString());
     document.SaveDatabaseSchemaNamingConvention(root, QString());

@@ -267,8 +267,9 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
             XMLDocument document;
             InitializeXMLDocumentForSchema(document);
             // This save alone builds and serialises the tree: the element
-            // runs' bytes are copied, not serialised again.
-            document.KeepWrittenRuns();
+            // runs are kept as their bytes, neither parsed into nodes nor
+            // serialised again.
+            document.KeepWrittenRunsWithoutNodes();
             pugi::xml_node root = document.doc().document_element();
             // Each part is written only when every part before it was.
             const std::array<std::function<bool()>, 4> sections = {

@@ -124,9 +124,18 @@ private:
 // check every serialisation against pugixml's); a run flushed into a node
 // of another run, or one whose first node is gone, is found missing and the
 // whole document is serialised by pugixml.
+//
+// A document kept without nodes (KeepWrittenRunsWithoutNodes) parses no
+// run: a run under an element leaves one mark node (a processing
+// instruction without a name) where its nodes would stand, and the text
+// after its last element or comment as a text node after the mark. Such a
+// document cannot go to pugixml: a mark not found where it stands leaves
+// Serialise false and ToBytes empty. Debug builds parse every run aside and
+// check each serialisation against pugixml's serialisation of the tree the
+// runs' nodes would make.
 class XMLWrittenRuns {
 public:
-    explicit XMLWrittenRuns(pugi::xml_document& document);
+    XMLWrittenRuns(pugi::xml_document& document, bool buildsNodes);
     ~XMLWrittenRuns();
     XMLWrittenRuns(const XMLWrittenRuns&) = delete;
     XMLWrittenRuns& operator=(const XMLWrittenRuns&) = delete;
@@ -152,12 +161,44 @@ public:
     // the run is the parent's first content). A run that cannot be kept is
     // serialised from its nodes.
     void Keep(const pugi::xml_node& parent, const pugi::xml_node& before, const char* bytes, size_t size) noexcept;
+    // False when runs leave marks instead of nodes.
+    bool BuildsNodes() const { return m_blnBuildsNodes; }
+    // Keeps a run's bytes up to its last element or comment (size, ending
+    // with ">") and appends its mark to parent; raises when it cannot. The
+    // listed elements of the run (counted from 0 in document order) hold
+    // one empty text each.
+    void Mark(pugi::xml_node parent, const char* bytes, size_t size, const std::vector<int32_t>& emptyTexts);
+
+    // A run may be written in place after the kept bytes, by one fragment
+    // at a time: ClaimTail is false while another one writes there. A run
+    // kept by copying moves the writer's bytes out first.
+    bool ClaimTail(XMLFragment* writer) noexcept
+    {
+        if (m_blnBuildsNodes || m_tailWriter)
+            return false;
+        m_tailWriter = writer;
+        return true;
+    }
+    void ReleaseTail(const XMLFragment* writer) noexcept
+    {
+        if (m_tailWriter == writer)
+            m_tailWriter = nullptr;
+    }
+    // Room for needed bytes in one block after the kept bytes, the used
+    // bytes written so far at run moved there when the block must change;
+    // nullptr when one block cannot hold them. Raises when no block can be
+    // had.
+    char* TailRoom(const char* run, size_t used, size_t needed, size_t& capacity);
     bool empty() const { return m_runs.empty(); }
     // The document's bytes, as Serialise gives them, and the count of runs
     // copied; false when a run was not found where it stands (its place is
     // inside another run's nodes, or gone): the caller then serialises the
     // tree.
     bool Serialise(const pugi::xml_document& document, QByteArray& bytes, size_t& copied) const;
+#if !defined(NDEBUG)
+    // The document with every mark replaced by the nodes of its run.
+    void BuildWithRunNodes(const pugi::xml_node& from, pugi::xml_node to) const;
+#endif
 
     struct Run {
         const pugi::xml_node_struct* parent;
@@ -212,8 +253,23 @@ private:
     }
     void Append(const char* bytes, size_t size);
 
+    // Appends a run's bytes to the blocks; its start.
+    size_t KeepBytes(const char* bytes, size_t size);
+
+    // Where the next kept byte goes, or nullptr before its block is taken.
+    char* Tail() const
+    {
+        return m_size / BlockBytes < m_blocks.size() ? m_blocks[m_size / BlockBytes] + m_size % BlockBytes : nullptr;
+    }
+
     const pugi::xml_node_struct* m_root;
+    bool m_blnBuildsNodes;
+    XMLFragment* m_tailWriter = nullptr;
     std::vector<Run> m_runs;
+#if !defined(NDEBUG)
+    // Each marked run parsed under an element of its own, by the mark.
+    std::vector<std::pair<const pugi::xml_node_struct*, std::unique_ptr<pugi::xml_document>>> m_parsedRuns;
+#endif
     std::vector<char*> m_blocks;   // BlockBytes each
     size_t m_size = 0;             // the bytes kept in them
 };
@@ -714,15 +770,29 @@ QByteArray XMLDocument::ToBytes(size_t& copiedRuns) const
 {
     copiedRuns = 0;
     QByteArray bytes;
-    if (m_runs && !m_runs->empty() && m_runs->Serialise(m_doc, bytes, copiedRuns)) {
+    if (m_runs && !m_runs->empty()) {
+        if (m_runs->Serialise(m_doc, bytes, copiedRuns)) {
 #if !defined(NDEBUG)
-        // Every save of the test build checks the copied runs.
-        if (bytes != Serialise(m_doc)) {
-            std::fprintf(stderr, "XMLDocument::ToBytes: the written runs differ from their nodes\n");
-            std::abort();
-        }
+            // Every save of the test build checks the copied runs.
+            QByteArray nodes;
+            if (m_runs->BuildsNodes()) {
+                nodes = Serialise(m_doc);
+            } else {
+                pugi::xml_document built;
+                m_runs->BuildWithRunNodes(m_doc, built);
+                nodes = Serialise(built);
+            }
+            if (bytes != nodes) {
+                std::fprintf(stderr, "XMLDocument::ToBytes: the written runs differ from their nodes\n");
+                std::abort();
+            }
 #endif
-        return bytes;
+            return bytes;
+        }
+        copiedRuns = 0;
+        // Marks stand where runs' nodes would: pugixml cannot write them.
+        if (!m_runs->BuildsNodes())
+            return QByteArray();
     }
     copiedRuns = 0;
     return Serialise(m_doc);
@@ -731,9 +801,19 @@ QByteArray XMLDocument::ToBytes(size_t& copiedRuns) const
 void XMLDocument::KeepWrittenRuns()
 {
     try {
-        m_runs = std::make_unique<XMLWrittenRuns>(m_doc);
+        m_runs = std::make_unique<XMLWrittenRuns>(m_doc, true);
     } catch (...) {
         // Nothing kept: the document is serialised from its nodes.
+        m_runs.reset();
+    }
+}
+
+void XMLDocument::KeepWrittenRunsWithoutNodes()
+{
+    try {
+        m_runs = std::make_unique<XMLWrittenRuns>(m_doc, false);
+    } catch (...) {
+        // Nothing kept: runs are parsed into the tree.
         m_runs.reset();
     }
 }
@@ -1339,14 +1419,25 @@ constexpr size_t kLargestSpareBuffer = size_t(1) << 20;
 XMLFragment::XMLFragment(pugi::xml_node parent)
     : m_parent(parent)
 {
+    // A run under an element of a document that keeps its runs without
+    // nodes is written where its bytes are kept.
+    if (parent.type() == pugi::node_element) {
+        if (XMLWrittenRuns* runs = XMLWrittenRuns::Of(parent); runs && runs->ClaimTail(this)) {
+            m_runsTail = runs;
+            return;
+        }
+    }
     SpareFragmentBuffer& spare = SpareBuffer();
     m_buffer = std::move(spare.buffer);
     m_capacity = m_buffer ? spare.capacity : 0;
+    m_data = m_buffer.get();
     spare.capacity = 0;
 }
 
 XMLFragment::~XMLFragment()
 {
+    if (m_runsTail)
+        m_runsTail->ReleaseTail(this);
     SpareFragmentBuffer& spare = SpareBuffer();
     if (m_buffer && m_capacity <= kLargestSpareBuffer && m_capacity > spare.capacity) {
         spare.buffer = std::move(m_buffer);
@@ -1362,17 +1453,58 @@ void XMLFragment::Reset()
     m_elementCount = 0;
     m_emptyTextElements.clear();
     m_blnFailed = false;
+    if (m_runsTail) {
+        // The next run starts where the kept bytes end now.
+        m_data = nullptr;
+        m_capacity = 0;
+    }
 }
 
 char* XMLFragment::Grow(size_t more)
 {
+    if (m_runsTail) {
+        size_t capacity = 0;
+        if (char* room = m_runsTail->TailRoom(m_data, m_size, m_size + more, capacity)) {
+            m_data = room;
+            m_capacity = capacity;
+            return m_data + m_size;
+        }
+        // Longer than a block: the run goes on in a buffer of its own.
+        LeaveRunsTail();
+        if (m_blnFailed)
+            throw std::bad_alloc();
+    }
     const size_t capacity = std::max<size_t>({m_size + more, 2 * m_capacity, 4096});
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     if (m_size > 0)
-        std::memcpy(buffer.get(), m_buffer.get(), m_size);
+        std::memcpy(buffer.get(), m_data, m_size);
     m_buffer = std::move(buffer);
+    m_data = m_buffer.get();
     m_capacity = capacity;
-    return m_buffer.get() + m_size;
+    return m_data + m_size;
+}
+
+void XMLFragment::LeaveRunsTail() noexcept
+{
+    XMLWrittenRuns* runs = m_runsTail;
+    m_runsTail = nullptr;
+    if (runs)
+        runs->ReleaseTail(this);
+    try {
+        const size_t capacity = std::max<size_t>(m_size, 4096);
+        auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_size > 0)
+            std::memcpy(buffer.get(), m_data, m_size);
+        m_buffer = std::move(buffer);
+        m_data = m_buffer.get();
+        m_capacity = capacity;
+    } catch (...) {
+        // The run is lost: Flush reports it.
+        m_data = nullptr;
+        m_capacity = 0;
+        m_size = 0;
+        m_blnFailed = true;
+    }
 }
 
 size_t XMLFragment::WriteEscaped(const QString& text, bool attribute, bool lineEnd)
@@ -1444,7 +1576,7 @@ Q_NEVER_INLINE size_t XMLFragment::WriteConverted(const QString& text, bool attr
         else
             out = WriteEscape(out, c);
     }
-    m_size = size_t(out - m_buffer.get());
+    m_size = size_t(out - m_data);
     return bytes.size();
 }
 
@@ -1705,11 +1837,14 @@ bool XMLFragment::Flush()
             RaiseObjectNotSet();
         if (!m_leading.empty())
             AppendTextBytes(m_parent, m_leading.data(), m_leading.size());
-        if (m_size > 0) {
+        XMLWrittenRuns* runs = m_size > 0 ? XMLWrittenRuns::Of(m_parent) : nullptr;
+        if (runs && !runs->BuildsNodes() && MarkRun(*runs)) {
+            // Kept as bytes alone.
+        } else if (m_size > 0) {
             const pugi::xml_node last = m_parent.last_child();
-            const bool references = std::memchr(m_buffer.get(), '&', m_size) != nullptr;
+            const bool references = std::memchr(m_data, '&', m_size) != nullptr;
             const pugi::xml_parse_result result = m_parent.append_buffer(
-                m_buffer.get(), m_size, references ? kFragmentParseOptions : kPlainFragmentParseOptions,
+                m_data, m_size, references ? kFragmentParseOptions : kPlainFragmentParseOptions,
                 pugi::encoding_utf8);
             if (!result)
                 RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
@@ -1717,8 +1852,8 @@ bool XMLFragment::Flush()
                 std::sort(m_emptyTextElements.begin(), m_emptyTextElements.end());
                 AddEmptyTexts(last ? last.next_sibling() : m_parent.first_child(), m_emptyTextElements);
             }
-            if (XMLWrittenRuns* runs = XMLWrittenRuns::Of(m_parent))
-                runs->Keep(m_parent, last, m_buffer.get(), m_size);
+            if (runs)
+                runs->Keep(m_parent, last, m_data, m_size);
         }
         Reset();
         return true;
@@ -1729,10 +1864,43 @@ bool XMLFragment::Flush()
     }
 }
 
+bool XMLFragment::MarkRun(XMLWrittenRuns& runs)
+{
+    // A parse drops text at a document's own level: runs there are parsed
+    // as ever.
+    if (m_parent.type() != pugi::node_element)
+        return false;
+    // The bytes start with an element or a comment; the text after the
+    // last one follows the mark as a node of its own.
+    size_t kept = m_size;
+    while (kept > 0 && m_data[kept - 1] != '>')
+        --kept;
+    if (kept == 0)
+        return false;
+    runs.Mark(m_parent, m_data, kept, m_emptyTextElements);
+    if (kept < m_size) {
+        // Still there when the run was written in place: nothing has
+        // written after the kept bytes since.
+        const char* text = m_data + kept;
+        const size_t size = m_size - kept;
+        if (std::memchr(text, '&', size) == nullptr) {
+            // No reference: the text is its bytes.
+            AppendTextBytes(m_parent, text, size);
+        } else if (!m_parent.append_buffer(text, size, kFragmentParseOptions | pugi::parse_fragment,
+                                           pugi::encoding_utf8)) {
+            // (The parse decodes the references; a text alone holds no
+            // element, so it is parsed as a fragment.)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        }
+    }
+    return true;
+}
+
 // ---- Bytes of written runs -------------------------------------------------
 
-XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document)
+XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document, bool buildsNodes)
     : m_root(document.internal_object())
+    , m_blnBuildsNodes(buildsNodes)
 {
     const std::lock_guard<std::mutex> lock(ActiveMutex());
     Active().push_back(this);
@@ -1741,6 +1909,8 @@ XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document)
 
 XMLWrittenRuns::~XMLWrittenRuns()
 {
+    if (m_tailWriter)
+        m_tailWriter->LeaveRunsTail();
     {
         const std::lock_guard<std::mutex> lock(ActiveMutex());
         std::vector<XMLWrittenRuns*>& active = Active();
@@ -1824,19 +1994,109 @@ void XMLWrittenRuns::Keep(const pugi::xml_node& parent, const pugi::xml_node& be
             return;
         if (m_runs.size() == m_runs.capacity())
             m_runs.reserve(std::max<size_t>(64, 2 * m_runs.size()));
-        const size_t start = m_size;
-        try {
-            Append(bytes, kept);
-        } catch (...) {
-            // The blocks end where the kept bytes did.
-            m_size = start;
-            throw;
-        }
+        const size_t start = KeepBytes(bytes, kept);
         m_runs.push_back(Run{parent.internal_object(), first.internal_object(), last.internal_object(), start, kept});
     } catch (...) {
         // Not kept: the run's nodes are serialised as they stand.
     }
 }
+
+size_t XMLWrittenRuns::KeepBytes(const char* bytes, size_t size)
+{
+    if (m_tailWriter && bytes == Tail()) {
+        // Written in place by the tail's writer: kept as they stand.
+        const size_t start = m_size;
+        m_size += size;
+        return start;
+    }
+    // The tail's writer moves its bytes out of the way.
+    if (m_tailWriter)
+        m_tailWriter->LeaveRunsTail();
+    const size_t start = m_size;
+    try {
+        Append(bytes, size);
+    } catch (...) {
+        // The blocks end where the kept bytes did.
+        m_size = start;
+        throw;
+    }
+    return start;
+}
+
+void XMLWrittenRuns::Mark(pugi::xml_node parent, const char* bytes, size_t size,
+                          const std::vector<int32_t>& emptyTexts)
+{
+#if !defined(NDEBUG)
+    // The nodes the run would make, for the check of every serialisation.
+    auto parsed = std::make_unique<pugi::xml_document>();
+    pugi::xml_node holder = parsed->append_child("Run");
+    if (!holder.append_buffer(bytes, size, kFragmentParseOptions, pugi::encoding_utf8)) {
+        std::fprintf(stderr, "XMLWrittenRuns::Mark: a run does not read as XML\n");
+        std::abort();
+    }
+    std::vector<int32_t> ordinals = emptyTexts;
+    std::sort(ordinals.begin(), ordinals.end());
+    AddEmptyTexts(holder.first_child(), ordinals);
+#else
+    (void)emptyTexts;
+#endif
+    if (m_runs.size() == m_runs.capacity())
+        m_runs.reserve(std::max<size_t>(64, 2 * m_runs.size()));
+    const size_t start = KeepBytes(bytes, size);
+    pugi::xml_node mark = parent.append_child(pugi::node_pi);
+    if (!mark) {
+        m_size = start;
+        RaiseError(7, QStringLiteral("Out of memory"));
+    }
+    m_runs.push_back(Run{parent.internal_object(), mark.internal_object(), mark.internal_object(), start, size});
+#if !defined(NDEBUG)
+    m_parsedRuns.emplace_back(mark.internal_object(), std::move(parsed));
+#endif
+}
+
+char* XMLWrittenRuns::TailRoom(const char* run, size_t used, size_t needed, size_t& capacity)
+{
+    if (needed > BlockBytes)
+        return nullptr;
+    size_t offset = m_size % BlockBytes;
+    if (offset != 0 && BlockBytes - offset < needed) {
+        // The rest of this block is too short: the run moves to the next.
+        m_size += BlockBytes - offset;
+        offset = 0;
+    }
+    if (m_size / BlockBytes == m_blocks.size()) {
+        if (m_blocks.size() == m_blocks.capacity())
+            m_blocks.reserve(std::max<size_t>(64, 2 * m_blocks.size()));
+        m_blocks.push_back(TakeBlock());
+    }
+    char* room = m_blocks[m_size / BlockBytes] + offset;
+    if (used > 0 && room != run)
+        std::memmove(room, run, used);
+    capacity = BlockBytes - offset;
+    return room;
+}
+
+#if !defined(NDEBUG)
+void XMLWrittenRuns::BuildWithRunNodes(const pugi::xml_node& from, pugi::xml_node to) const
+{
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
+        const auto parsed = std::find_if(m_parsedRuns.begin(), m_parsedRuns.end(),
+                                         [&child](const auto& run) { return run.first == child.internal_object(); });
+        if (parsed != m_parsedRuns.end()) {
+            for (pugi::xml_node node = parsed->second->first_child().first_child(); node; node = node.next_sibling())
+                to.append_copy(node);
+        } else if (child.type() == pugi::node_element) {
+            pugi::xml_node element = to.append_child(child.name());
+            for (pugi::xml_attribute attribute = child.first_attribute(); attribute;
+                 attribute = attribute.next_attribute())
+                element.append_copy(attribute);
+            BuildWithRunNodes(child, element);
+        } else {
+            to.append_copy(child);
+        }
+    }
+}
+#endif
 
 // The document's serialisation, a kept run's bytes copied where its first
 // node stands under its parent (the run's nodes are not read: nodes visited

@@ -62,6 +62,16 @@ public:
     // another run, or its first node is gone, the document is serialised by
     // pugixml alone. Clear and every load stop keeping them.
     void KeepWrittenRuns();
+    // KeepWrittenRuns without building the runs' nodes: where a run's
+    // nodes would stand under an element, the tree holds one mark, and
+    // ToBytes writes the run's bytes there (the text before and after a
+    // run is built as ever, so later text joins it as before). For the
+    // owner that builds the document and then only serialises it (ToBytes,
+    // IsValidXMLDocument): nothing may read the tree, nor move or remove a
+    // node of it, in between. When a mark is not found where it was put,
+    // ToBytes gives nothing (which does not read as a document). Clear and
+    // every load stop it.
+    void KeepWrittenRunsWithoutNodes();
     // ToBytes, with the count of the kept runs it copied (0 when the tree
     // was serialised by pugixml alone).
     QByteArray ToBytes(size_t& copiedRuns) const;
@@ -285,7 +295,7 @@ private:
         m_size += size;
     }
     // Room for more bytes at the end of the run.
-    char* Room(size_t more) { return m_size + more <= m_capacity ? m_buffer.get() + m_size : Grow(more); }
+    char* Room(size_t more) { return m_size + more <= m_capacity ? m_data + m_size : Grow(more); }
     char* Grow(size_t more);
     // Text at the place reached: the run's leading text, or content of the
     // element open.
@@ -311,13 +321,26 @@ private:
     // Writes ` name="` inside the open start tag; false (the run spoilt)
     // when no start tag is open.
     bool StartAttribute(const char* attributeName, size_t nameLength);
+    // Flush's step for a document that keeps its runs without their nodes:
+    // the run's mark and the text after its last element or comment; false
+    // when the run must be parsed after all.
+    bool MarkRun(XMLWrittenRuns& runs);
+    friend class XMLWrittenRuns;
+    // Moves the run written in place so far into a buffer of its own (the
+    // store's blocks are needed by another run, or gone).
+    void LeaveRunsTail() noexcept;
     void Reset();
 
     pugi::xml_node m_parent;
     std::string m_leading;              // text before the run's first element, as it is
     std::unique_ptr<char[]> m_buffer;   // the rest, as XML
+    // Where the run is written: m_buffer, or the end of the kept bytes of
+    // a document that keeps its runs without nodes (m_runsTail), so that
+    // the bytes are kept where they were written.
+    char* m_data = nullptr;
+    XMLWrittenRuns* m_runsTail = nullptr;
     size_t m_size = 0;
-    size_t m_capacity = 0;
+    size_t m_capacity = 0;   // of m_data
     std::vector<OpenElement> m_open;
     int32_t m_elementCount = 0;
     std::vector<int32_t> m_emptyTextElements;  // elements holding one empty text

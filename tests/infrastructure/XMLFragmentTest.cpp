@@ -543,3 +543,213 @@ TEST_F(XMLFragmentTest, ARunThatCannotBeCopiedLeavesTheDocumentToPugixml)
     EXPECT_EQ(copied, 1u);
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
+
+// A document that keeps its runs without their nodes builds none of them:
+// each run under an element leaves a mark, and the bytes are those of the
+// same document built with every run's nodes, whatever the texts hold (text
+// after a run, joined by later text, included). A run at the document's own
+// level is parsed as ever.
+TEST_F(XMLFragmentTest, RunsKeptWithoutNodesGiveTheBytesOfTheirNodes)
+{
+    for (const QString& text : HostileTexts()) {
+        SCOPED_TRACE(text.toUtf8().toStdString());
+        XMLDocument marked;
+        marked.KeepWrittenRunsWithoutNodes();
+        WriteMixedDocument(marked, text);
+        XMLDocument plain;
+        WriteMixedDocument(plain, text);
+        size_t copied = 0;
+        EXPECT_EQ(marked.ToBytes(copied), plain.ToBytes());
+        EXPECT_GT(copied, 3u);
+        // The runs' elements were never built; the list's closing text was.
+        const pugi::xml_node root = marked.doc().document_element();
+        EXPECT_FALSE(root.child("A"));
+        EXPECT_FALSE(root.child("List").child("Item"));
+        EXPECT_TRUE(plain.doc().document_element().child("List").child("Item"));
+        EXPECT_EQ(root.child("List").last_child().type(), pugi::node_pcdata);
+    }
+
+    const auto writeTop = [](XMLDocument& document) {
+        AppendXMLDeclaration(document);
+        XMLFragment top(document.doc());
+        top.AppendLine(QString());
+        top.AppendNode("R", QStringLiteral("<&>"), QString(), false);
+        top.AppendText(QStringLiteral("\t"));
+        return top.Flush();
+    };
+    XMLDocument marked;
+    marked.KeepWrittenRunsWithoutNodes();
+    ASSERT_TRUE(writeTop(marked));
+    XMLDocument plain;
+    ASSERT_TRUE(writeTop(plain));
+    EXPECT_TRUE(marked.doc().child("R"));
+    size_t copied = 99;
+    EXPECT_EQ(marked.ToBytes(copied), plain.ToBytes());
+    EXPECT_EQ(copied, 0u);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// Text and nodes added after marked runs leave them copied; a mark that is
+// gone leaves no bytes at all, which the check of a built document reports.
+// A cleared or loaded document parses its runs again.
+TEST_F(XMLFragmentTest, AMarkThatIsGoneLeavesNothingToWrite)
+{
+    const struct {
+        const char* name;
+        std::function<void(pugi::xml_node)> change;
+        bool written;
+    } cases[] = {
+        {"as written", [](pugi::xml_node) {}, true},
+        {"text after the runs", [](pugi::xml_node root) { AppendText(root, QStringLiteral("x&y")); }, true},
+        {"nodes after the runs",
+         [](pugi::xml_node root) { AppendNode(root, "After", QStringLiteral("<&>"), QStringLiteral("\t"), true); },
+         true},
+        {"the last mark gone",
+         [](pugi::xml_node root) {
+             while (root.last_child() && root.last_child().type() != pugi::node_pi)
+                 root.remove_child(root.last_child());
+             root.remove_child(root.last_child());
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto build = [&c](XMLDocument& document) {
+            pugi::xml_node root = document.doc().append_child("R");
+            XMLFragment first(root);
+            for (const char* name : {"A1", "A2", "A3"}) {
+                first.StartNode(name, QStringLiteral("\t"));
+                first.SetAttribute("strValue", QStringLiteral("\"&\x01"));
+                first.AppendText(QStringLiteral("<text>"));
+                first.EndNode();
+            }
+            first.AppendText(QStringLiteral("\t&"));
+            ASSERT_TRUE(first.Flush());
+            AppendNode(root, "Tree", QString(), QStringLiteral("\t"), false);
+            XMLFragment second(root);
+            second.AppendNode("B1", QString(), QStringLiteral("\t"), false);
+            second.AppendNode("B2", QStringLiteral("b"), QStringLiteral("\t"), true);
+            ASSERT_TRUE(second.Flush());
+            c.change(root);
+        };
+        XMLDocument marked;
+        marked.KeepWrittenRunsWithoutNodes();
+        build(marked);
+        size_t copied = 99;
+        QByteArray bytes;
+        if (c.written) {
+            XMLDocument plain;
+            build(plain);
+            EXPECT_EQ(marked.ToBytes(copied), plain.ToBytes());
+            EXPECT_EQ(copied, 2u);
+            EXPECT_TRUE(IsValidXMLDocument(QStringLiteral("C::P"), marked, bytes));
+            EXPECT_EQ(bytes, plain.ToBytes());
+            EXPECT_TRUE(ui().messageBoxes.empty());
+        } else {
+            EXPECT_EQ(marked.ToBytes(copied), QByteArray());
+            EXPECT_EQ(copied, 0u);
+            EXPECT_FALSE(IsValidXMLDocument(QStringLiteral("C::P"), marked, bytes));
+            EXPECT_TRUE(bytes.isEmpty());
+            ASSERT_EQ(ui().messageBoxes.size(), 1u);
+            EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("C::P(). Error.")));
+        }
+    }
+
+    XMLDocument document;
+    document.KeepWrittenRunsWithoutNodes();
+    ASSERT_TRUE(WriteManyAsRuns(document.doc().append_child("R")));
+    document.Clear();
+    ASSERT_TRUE(WriteManyAsRuns(document.doc().append_child("R")));
+    XMLDocument expected;
+    WriteManyWithNodes(expected.doc().append_child("R"));
+    EXPECT_TRUE(document.doc().first_child().child("Item"));
+    size_t copied = 99;
+    EXPECT_EQ(document.ToBytes(copied), expected.ToBytes());
+    EXPECT_EQ(copied, 0u);
+    document.KeepWrittenRunsWithoutNodes();
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<R>\t</R>")));
+    ASSERT_TRUE(WriteManyAsRuns(document.doc().first_child()));
+    EXPECT_TRUE(document.doc().first_child().child("Item"));
+    EXPECT_EQ(document.ToBytes(copied), PugixmlBytes(document));
+    EXPECT_EQ(copied, 0u);
+
+    // A run that is not well-formed is refused as in any document.
+    ui().Clear();
+    XMLDocument refused;
+    refused.KeepWrittenRunsWithoutNodes();
+    pugi::xml_node root = refused.doc().append_child("R");
+    XMLFragment open(root);
+    open.StartNode("A", QString());
+    EXPECT_FALSE(open.Flush());
+    XMLFragment late(root);
+    late.StartNode("A", QString());
+    late.AppendText(QStringLiteral("x"));
+    late.SetAttribute("strLate", QStringLiteral("y"));
+    late.EndNode();
+    EXPECT_FALSE(late.Flush());
+    EXPECT_EQ(refused.ToBytes(), QByteArray("<R/>"));
+    EXPECT_EQ(ui().messageBoxes.size(), 2u);
+}
+
+// A marked document's runs are written where their bytes are kept, in
+// blocks of 2 MB: runs over many blocks, a run longer than a block, and a
+// run flushed while another fragment holds unflushed bytes of its own all
+// come out as the same steps into a plain document.
+TEST_F(XMLFragmentTest, RunsWrittenWhereTheyAreKeptGiveTheBytesOfTheirNodes)
+{
+    const QString longText = QString(1 << 20, QLatin1Char('x')) + QStringLiteral("&") + QString(1 << 19, QChar(u'\u00e9'));
+    const struct {
+        const char* name;
+        std::function<bool(pugi::xml_node)> write;
+    } cases[] = {
+        {"runs over several blocks",
+         [](pugi::xml_node root) {
+             XMLFragment run(root);
+             bool written = true;
+             for (int i = 0; i < 60000; ++i) {
+                 run.StartNode("Item", QStringLiteral("\t"));
+                 run.SetAttribute("strName", QStringLiteral("Name&") + QString::number(i));
+                 run.AppendText(QStringLiteral("text of item ") + QString::number(i));
+                 run.EndNode();
+                 written = run.FlushWhenFull() && written;
+             }
+             return run.Flush() && written;
+         }},
+        {"a run longer than a block",
+         [&longText](pugi::xml_node root) {
+             XMLFragment run(root);
+             run.AppendNode("Before", QStringLiteral("b"), QStringLiteral("\t"), false);
+             run.AppendNode("Long", longText, QStringLiteral("\t"), true);
+             run.AppendNode("After", QStringLiteral("a"), QStringLiteral("\t"), false);
+             const bool first = run.Flush();
+             run.AppendNode("Next", QStringLiteral("n"), QStringLiteral("\t"), false);
+             return run.Flush() && first;
+         }},
+        {"a second fragment flushed between the first one's steps",
+         [](pugi::xml_node root) {
+             pugi::xml_node inner = AppendNode(root, "Inner", QString(), QStringLiteral("\t"), true);
+             XMLFragment outer(root);
+             outer.AppendNode("O1", QStringLiteral("one"), QStringLiteral("\t"), false);
+             XMLFragment other(inner);
+             other.AppendNode("I1", QStringLiteral("<i>"), QStringLiteral("\t\t"), false);
+             const bool innerWritten = other.Flush();
+             outer.AppendNode("O2", QStringLiteral("two"), QStringLiteral("\t"), false);
+             const bool outerWritten = outer.Flush();
+             XMLFragment third(inner);
+             third.AppendNode("I2", QStringLiteral("&"), QStringLiteral("\t\t"), false);
+             return third.Flush() && innerWritten && outerWritten;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLDocument marked;
+        marked.KeepWrittenRunsWithoutNodes();
+        ASSERT_TRUE(c.write(marked.doc().append_child("R")));
+        XMLDocument plain;
+        ASSERT_TRUE(c.write(plain.doc().append_child("R")));
+        size_t copied = 0;
+        EXPECT_EQ(marked.ToBytes(copied), plain.ToBytes());
+        EXPECT_GT(copied, 0u);
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
