@@ -1474,14 +1474,18 @@ char* XMLFragment::Grow(size_t more)
         if (m_blnFailed)
             throw std::bad_alloc();
     }
-    const size_t capacity = std::max<size_t>({m_size + more, 2 * m_capacity, 4096});
+    MoveToOwnBuffer(std::max<size_t>({m_size + more, 2 * m_capacity, 4096}));
+    return m_data + m_size;
+}
+
+void XMLFragment::MoveToOwnBuffer(size_t capacity)
+{
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     if (m_size > 0)
         std::memcpy(buffer.get(), m_data, m_size);
     m_buffer = std::move(buffer);
     m_data = m_buffer.get();
     m_capacity = capacity;
-    return m_data + m_size;
 }
 
 void XMLFragment::LeaveRunsTail() noexcept
@@ -1491,13 +1495,7 @@ void XMLFragment::LeaveRunsTail() noexcept
     if (runs)
         runs->ReleaseTail(this);
     try {
-        const size_t capacity = std::max<size_t>(m_size, 4096);
-        auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-        if (m_size > 0)
-            std::memcpy(buffer.get(), m_data, m_size);
-        m_buffer = std::move(buffer);
-        m_data = m_buffer.get();
-        m_capacity = capacity;
+        MoveToOwnBuffer(std::max<size_t>(m_size, 4096));
     } catch (...) {
         // The run is lost: Flush reports it.
         m_data = nullptr;

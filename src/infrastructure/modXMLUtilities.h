@@ -297,6 +297,8 @@ private:
     // Room for more bytes at the end of the run.
     char* Room(size_t more) { return m_size + more <= m_capacity ? m_data + m_size : Grow(more); }
     char* Grow(size_t more);
+    // The run's bytes moved into a buffer of its own of the capacity.
+    void MoveToOwnBuffer(size_t capacity);
     // Text at the place reached: the run's leading text, or content of the
     // element open.
     void WriteText(const QString& text, bool lineEnd);

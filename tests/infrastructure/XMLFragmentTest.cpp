@@ -431,6 +431,26 @@ void WriteMixedDocument(XMLDocument& document, const QString& text)
     AppendText(root, text);
 }
 
+// Under root: a run of three elements with attributes and texts, ended by
+// trailing, then an element of the tree, then a run of two elements.
+void WriteTwoRunsAroundANode(pugi::xml_node root, const QString& trailing)
+{
+    XMLFragment first(root);
+    for (const char* name : {"A1", "A2", "A3"}) {
+        first.StartNode(name, QStringLiteral("\t"));
+        first.SetAttribute("strValue", QStringLiteral("\"&\x01"));
+        first.AppendText(QStringLiteral("<text>"));
+        first.EndNode();
+    }
+    first.AppendText(trailing);
+    ASSERT_TRUE(first.Flush());
+    AppendNode(root, "Tree", QString(), QStringLiteral("\t"), false);
+    XMLFragment second(root);
+    second.AppendNode("B1", QString(), QStringLiteral("\t"), false);
+    second.AppendNode("B2", QStringLiteral("b"), QStringLiteral("\t"), true);
+    ASSERT_TRUE(second.Flush());
+}
+
 } // namespace
 
 // A document that keeps its runs copies their bytes where their nodes
@@ -494,20 +514,7 @@ TEST_F(XMLFragmentTest, ARunThatCannotBeCopiedLeavesTheDocumentToPugixml)
         XMLDocument document;
         document.KeepWrittenRuns();
         pugi::xml_node root = document.doc().append_child("R");
-        XMLFragment first(root);
-        for (const char* name : {"A1", "A2", "A3"}) {
-            first.StartNode(name, QStringLiteral("\t"));
-            first.SetAttribute("strValue", QStringLiteral("\"&\x01"));
-            first.AppendText(QStringLiteral("<text>"));
-            first.EndNode();
-        }
-        first.AppendText(QStringLiteral("\t"));
-        ASSERT_TRUE(first.Flush());
-        AppendNode(root, "Tree", QString(), QStringLiteral("\t"), false);
-        XMLFragment second(root);
-        second.AppendNode("B1", QString(), QStringLiteral("\t"), false);
-        second.AppendNode("B2", QStringLiteral("b"), QStringLiteral("\t"), true);
-        ASSERT_TRUE(second.Flush());
+        WriteTwoRunsAroundANode(root, QStringLiteral("\t"));
         c.change(root);
         size_t copied = 99;
         EXPECT_EQ(document.ToBytes(copied), PugixmlBytes(document));
@@ -616,20 +623,7 @@ TEST_F(XMLFragmentTest, AMarkThatIsGoneLeavesNothingToWrite)
         SCOPED_TRACE(c.name);
         const auto build = [&c](XMLDocument& document) {
             pugi::xml_node root = document.doc().append_child("R");
-            XMLFragment first(root);
-            for (const char* name : {"A1", "A2", "A3"}) {
-                first.StartNode(name, QStringLiteral("\t"));
-                first.SetAttribute("strValue", QStringLiteral("\"&\x01"));
-                first.AppendText(QStringLiteral("<text>"));
-                first.EndNode();
-            }
-            first.AppendText(QStringLiteral("\t&"));
-            ASSERT_TRUE(first.Flush());
-            AppendNode(root, "Tree", QString(), QStringLiteral("\t"), false);
-            XMLFragment second(root);
-            second.AppendNode("B1", QString(), QStringLiteral("\t"), false);
-            second.AppendNode("B2", QStringLiteral("b"), QStringLiteral("\t"), true);
-            ASSERT_TRUE(second.Flush());
+            WriteTwoRunsAroundANode(root, QStringLiteral("\t&"));
             c.change(root);
         };
         XMLDocument marked;

@@ -113,6 +113,19 @@ protected:
         document.SaveAllTables(root, QStringLiteral("\t"), QString());
         return xml.ToBytes();
     }
+
+    // The tables SaveTables gave, read into a new document (on the test
+    // window) that takes the place of dbs; its only table.
+    CTable* ReloadTables(const QByteArray& saved)
+    {
+        dbs = std::make_unique<CDatabaseSchema>();
+        dbs->setFrmTarget(&window);
+        XMLDocument document;
+        EXPECT_TRUE(document.LoadBytes(saved));
+        dbs->LoadAllTables(document.doc().first_child().child("Tables"), QString());
+        EXPECT_EQ(dbs->lngTableCount(), 1);
+        return dbs->lngTableCount() == 1 ? dbs->clsTable(1) : nullptr;
+    }
 };
 
 TEST_F(TableElementTest, WriterMatchesTheExampleNodeForNode)
@@ -886,13 +899,8 @@ TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
 
     // Saved and read again, the table gives the same bytes.
     const QByteArray saved = SaveTables(*dbs);
-    dbs = std::make_unique<CDatabaseSchema>();
-    dbs->setFrmTarget(&window);
-    XMLDocument document;
-    ASSERT_TRUE(document.LoadBytes(saved));
-    dbs->LoadAllTables(document.doc().first_child().child("Tables"), QString());
-    ASSERT_EQ(dbs->lngTableCount(), 1);
-    table = dbs->clsTable(1);
+    table = ReloadTables(saved);
+    ASSERT_NE(table, nullptr);
     expectFound({QStringLiteral("_x9"), QStringLiteral("Total"), QStringLiteral("ZZ"), QStringLiteral("OrderDate"),
                  longName, QStringLiteral("Order_2")});
     EXPECT_EQ(SaveTables(*dbs), saved);
@@ -947,13 +955,8 @@ TEST_F(TableElementTest, PlainColumnNamesOfALongListKeepTheirOwnCharacters)
     expectFound();
     // Saved and read again, the table gives the same bytes.
     const QByteArray saved = SaveTables(*dbs);
-    dbs = std::make_unique<CDatabaseSchema>();
-    dbs->setFrmTarget(&window);
-    XMLDocument document;
-    ASSERT_TRUE(document.LoadBytes(saved));
-    dbs->LoadAllTables(document.doc().first_child().child("Tables"), QString());
-    ASSERT_EQ(dbs->lngTableCount(), 1);
-    table = dbs->clsTable(1);
+    table = ReloadTables(saved);
+    ASSERT_NE(table, nullptr);
     expectFound();
     EXPECT_EQ(SaveTables(*dbs), saved);
 }
