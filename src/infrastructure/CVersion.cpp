@@ -3,21 +3,29 @@
 
 #include "modWriteLogUtilities.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
-// Whole-text match: the pattern must cover the text from its first to its
-// last character (a line break at the end does not count as the end).
-bool MatchesWhole(const QString& text, const QString& pattern)
+// One part of a version: one to `longest` characters, each a digit, an ASCII
+// letter or '|'. Checked by hand: a version is read with every document and
+// convention, and a pattern compiled per check cost more than the read.
+bool IsVersionPart(QStringView text, qsizetype longest)
 {
-    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
-    return expression.match(text).hasMatch();
+    if (text.isEmpty() || text.size() > longest)
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool allowed = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')
+                             || u == u'|';
+        if (!allowed)
+            return false;
+    }
+    return true;
 }
 
-const QString kMajorOrMinorPart = QStringLiteral("([0-9|a-z|A-Z]{1,3})");
-const QString kRevisionPart = QStringLiteral("([0-9|a-z|A-Z]{1,2})");
+constexpr qsizetype kMajorOrMinorLength = 3;
+constexpr qsizetype kRevisionLength = 2;
 
 } // namespace
 
@@ -65,7 +73,7 @@ void CVersion::setStrRevision(const QString& value)
 bool CVersion::ValidMajorOrMinor(const QString& text) const
 {
     try {
-        return MatchesWhole(text, kMajorOrMinorPart);
+        return IsVersionPart(text, kMajorOrMinorLength);
     } catch (...) {
         ReportFailure(QStringLiteral("CVersion::ValidMajorOrMinor"));
         return false;
@@ -75,7 +83,7 @@ bool CVersion::ValidMajorOrMinor(const QString& text) const
 bool CVersion::ValidRevision(const QString& text) const
 {
     try {
-        return MatchesWhole(text, kRevisionPart);
+        return IsVersionPart(text, kRevisionLength);
     } catch (...) {
         ReportFailure(QStringLiteral("CVersion::ValidRevision"));
         return false;
@@ -85,8 +93,17 @@ bool CVersion::ValidRevision(const QString& text) const
 bool CVersion::ValidVersion(const QString& text) const
 {
     try {
-        return MatchesWhole(text, kMajorOrMinorPart + QStringLiteral("\\.") + kMajorOrMinorPart
-                                      + QStringLiteral("\\.") + kRevisionPart);
+        // Major.minor.revision: no part holds a dot, so the dots split it.
+        const qsizetype first = text.indexOf(QLatin1Char('.'));
+        if (first < 0)
+            return false;
+        const qsizetype second = text.indexOf(QLatin1Char('.'), first + 1);
+        if (second < 0)
+            return false;
+        const QStringView whole(text);
+        return IsVersionPart(whole.first(first), kMajorOrMinorLength)
+               && IsVersionPart(whole.sliced(first + 1, second - first - 1), kMajorOrMinorLength)
+               && IsVersionPart(whole.sliced(second + 1), kRevisionLength);
     } catch (...) {
         ReportFailure(QStringLiteral("CVersion::ValidVersion"));
         return false;

@@ -454,12 +454,14 @@ bool CNamingConvention::FindPrefixDataType(const QString& prefix, int32_t& index
             return false;
         for (int32_t i = 1; i <= lngNamingConventionItemsCount(); ++i) {
             const udtNamingConventionItem& item = m_items[static_cast<size_t>(i - 1)];
+            // The prefix first: it rarely matches, and asking whether the
+            // item is reserved builds a key.
+            if (!IsSameText(prefix, item.strPrefix, 0))
+                continue;
             if (IsReservedItemName(item.strType))
                 continue;
-            if (IsSameText(prefix, item.strPrefix, 0)) {
-                index = i;
-                return true;
-            }
+            index = i;
+            return true;
         }
         return false;
     } catch (...) {

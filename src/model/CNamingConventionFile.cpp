@@ -97,18 +97,31 @@ QString CNamingConvention::NamingConventionFilePath(const QString& fileName)
 
 bool CNamingConvention::LoadNamingConventionFromFile(const QString& fileName)
 {
+    // An existing file leaves a fresh convention behind when it cannot be
+    // read. Reading its element starts from a fresh convention by itself, so
+    // the convention is made fresh here only when the file fails.
+    bool reading = false;
     try {
         const QString path = NamingConventionFilePath(fileName);
         if (path.isEmpty() || !QFileInfo(path).isFile())
             return false;
-        Class_Initialize();
+        reading = true;
         XMLDocument document;
         if (!document.Load(path)) {
+            Class_Initialize();
+            reading = false;
             ReportParseError(QStringLiteral("CNamingConvention::LoadNamingConventionFromFile"), document.parseError());
             return false;
         }
+        reading = false;
         return LoadNamingConventionFromXdoc(document.doc().document_element());
     } catch (...) {
+        if (reading) {
+            try {
+                Class_Initialize();
+            } catch (...) {
+            }
+        }
         ReportFailure(QStringLiteral("CNamingConvention::LoadNamingConventionFromFile"));
         return false;
     }
@@ -197,13 +210,14 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
                 continue;
             const QString name = NodeName(child);
             const QString upper = name.toUpper();
-            bool reserved = false;
-            for (const QString& kind : ReservedItemNames()) {
-                if (kind.toUpper() == upper) {
-                    reserved = true;
-                    break;
-                }
-            }
+            // The reserved kinds in capitals, made once rather than per item.
+            static const QStringList reservedUpper = [] {
+                QStringList names;
+                for (const QString& kind : ReservedItemNames())
+                    names.append(kind.toUpper());
+                return names;
+            }();
+            const bool reserved = reservedUpper.contains(upper);
             if (reserved) {
                 LoadReservedItem(name, GetAttribute(child, QStringLiteral("strPrefix"), QString(), false),
                                  GetAttribute(child, QStringLiteral("strSuffix"), QString(), false));

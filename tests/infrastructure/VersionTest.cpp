@@ -32,6 +32,7 @@ TEST_F(VersionTest, LoadAcceptsThreeDottedParts)
         {QStringLiteral("a.B.c"), QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("c")},
         {QStringLiteral("999.|z|.99"), QStringLiteral("999"), QStringLiteral("|z|"), QStringLiteral("99")},
         {QStringLiteral("1.0.0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")},
+        {QStringLiteral("Z9a.|.zZ"), QStringLiteral("Z9a"), QStringLiteral("|"), QStringLiteral("zZ")},
     };
     for (const Case& c : cases) {
         CVersion version;
@@ -50,6 +51,8 @@ TEST_F(VersionTest, LoadRefusesEverythingElseAndLogsIt)
         QStringLiteral("1.2.345"), QStringLiteral("1234.0.0"), QStringLiteral("1.0"), QStringLiteral("1.0.0.0"),
         QString(), QStringLiteral("1-0-0"), QStringLiteral("1x0x0"), QStringLiteral("1..0"),
         QStringLiteral("1.0.0\n"), QStringLiteral("1.0.-1"), QStringLiteral("1. 0.0"), QStringLiteral("\u00e9.0.0"),
+        QStringLiteral("1.0.0."), QStringLiteral(".1.0"), QStringLiteral("1.0."), QStringLiteral("1.\u00bd.0"),
+        QStringLiteral("1.0.\U0001F600"), QStringLiteral("[.0.0"), QStringLiteral("`.{.@"),
     };
     for (const QString& text : refused) {
         HeadlessUI().Clear();
