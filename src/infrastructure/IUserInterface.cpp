@@ -130,7 +130,12 @@ const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t t
     thread_local QString lastText;
     thread_local double lastPercent = -1.0;
     thread_local QString lastResult;
-    if (percent == lastPercent && text == lastText)
+    // The callers mostly pass the same text object each time: the same
+    // characters at the same place are the same text (a copy is held, so
+    // they cannot have changed), without comparing them.
+    const bool sameText = (text.constData() == lastText.constData() && text.size() == lastText.size())
+                          || text == lastText;
+    if (percent == lastPercent && sameText)
         return lastResult;
     lastResult = text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
     lastText = text;
