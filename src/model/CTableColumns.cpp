@@ -53,7 +53,15 @@ void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
     m_columns.insert(m_columns.begin() + (position - 1), std::move(column));
     held->m_tblHolder = this;
     NoteColumnRecordWritten();
-    CountColumnName(held->Record().strColumnName, 1);
+    // The name is counted with the place it was put at, under the stamp as
+    // it now stands, so the first look-up of a name of its own reads no
+    // other column.
+    const QString key = SameTextKey(held->Record().strColumnName);
+    auto found = m_columnNameCounts.find(key);
+    if (found == m_columnNameCounts.end())
+        m_columnNameCounts.insert(key, ColumnNameEntry{1, position, m_lngColumnsStamp});
+    else
+        ++found.value().lngCount;
 }
 
 void CTable::AppendColumn(std::unique_ptr<CColumn> column)
@@ -241,6 +249,15 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         InsertColumnAt(position, std::move(column));
         ::udtColumnProperties copy = record;
         added->setUdtColumnProperties(copy);
+        // The name the column took is filed with its place, so its first
+        // look-up reads no other column.
+        if (m_columns[size_t(position - 1)].get() == added) {
+            const auto entry = m_columnNameCounts.find(SameTextKey(added->Record().strColumnName));
+            if (entry != m_columnNameCounts.end() && entry.value().lngCount == 1) {
+                entry.value().lngPositionHint = position;
+                entry.value().lngStamp = m_lngColumnsStamp;
+            }
+        }
         setBlnDirty(true);
         DeleteDisplayBuffer();
         if (!m_dbsParent)

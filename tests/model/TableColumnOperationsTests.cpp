@@ -383,6 +383,61 @@ TEST_F(TableTest, ColumnLookupsAfterInsertsMovesRenamesAndRestores)
     expectAt({"a", "b", "c", "d"});
 }
 
+// A column put into the table is filed with its place: the first look-up
+// of the new name, made before any other, must find it where it went, and
+// the columns it pushed along must still be found.
+TEST_F(TableTest, ColumnLookupsOfNewColumnsBeforeAnyOtherLookup)
+{
+    struct Case {
+        const char* neighbour;   // empty: at the end
+        bool after;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"", false, {"a", "b", "c", "x"}},
+        {"a", false, {"x", "a", "b", "c"}},
+        {"b", false, {"a", "x", "b", "c"}},
+        {"b", true, {"a", "b", "x", "c"}},
+        {"c", true, {"a", "b", "c", "x"}},
+    };
+    int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.neighbour);
+        CTable* table = TableOf(this, AddTable(QStringLiteral("New%1").arg(++n)), {"a", "b", "c"});
+        // Every old name looked up first, so each has a remembered place.
+        for (int32_t position = 1; position <= 3; ++position)
+            ASSERT_EQ(table->IsColumnInTable(QStringList({"a", "b", "c"})[position - 1]), position);
+        udtColumnProperties inserted = Column(QStringLiteral("x"), QStringLiteral("Integer"));
+        ASSERT_TRUE(table->AddColumnSilently(inserted, QString::fromLatin1(c.neighbour), c.after, false));
+        ASSERT_EQ(ColumnNames(table), c.expected);
+        EXPECT_EQ(table->IsColumnInTable(QStringLiteral("X")), c.expected.indexOf(QStringLiteral("x")) + 1);
+        // A second new column in front moves the first one along.
+        udtColumnProperties front = Column(QStringLiteral("y"), QStringLiteral("Integer"));
+        ASSERT_TRUE(table->AddColumnSilently(front, QStringLiteral("a"), false, false));
+        QStringList names = c.expected;
+        names.insert(names.indexOf(QStringLiteral("a")), QStringLiteral("y"));
+        ASSERT_EQ(ColumnNames(table), names);
+        for (int32_t position = 1; position <= names.size(); ++position) {
+            SCOPED_TRACE(names[position - 1].toStdString());
+            EXPECT_EQ(table->IsColumnInTable(names[position - 1]), position);
+        }
+        EXPECT_EQ(table->IsColumnInTable(QStringLiteral("z")), 0);
+    }
+
+    // An appended column is found at once; a delete in front moves it, and
+    // a name freed by the delete is filed again where it is appended.
+    CTable* table = TableOf(this, AddTable(QStringLiteral("Twice")), {"a", "b"});
+    ASSERT_EQ(table->IsColumnInTable(QStringLiteral("b")), 2);
+    EXPECT_TRUE(Append(table, Column(QStringLiteral("c"), QStringLiteral("Integer"))));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("C")), 3);
+    ASSERT_TRUE(table->DeleteColumn(1));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("c")), 2);
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("b")), 1);
+    EXPECT_TRUE(Append(table, Column(QStringLiteral("a"), QStringLiteral("Integer"))));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("A")), 3);
+    EXPECT_EQ(ColumnNames(table), QStringList({"b", "c", "a"}));
+}
+
 // A snapshot's table starts with the document's lookups; after the
 // document's table moves its columns each must answer for its own list, and
 // a restore brings the snapshot's order back into the document's table.
