@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -169,14 +170,18 @@ QString CNamingConvention::CustomNamize(const QString& rootName, const udtNaming
 QString CNamingConvention::ComposeName(const QString& prefix, const QString& rootName, const QString& suffix,
                                        int32_t sequence) const
 {
-    QString result;
-    result.reserve(prefix.size() + rootName.size() + suffix.size());
-    result += prefix;
-    result += rootName;
-    result += suffix;
+    // The parts are copied once into a text of their joined length.
+    const qsizetype joined = prefix.size() + rootName.size() + suffix.size();
+    QString result(joined, Qt::Uninitialized);
+    if (joined == 0)
+        return result;
+    QChar* out = result.data();
+    out = std::copy_n(prefix.constData(), prefix.size(), out);
+    out = std::copy_n(rootName.constData(), rootName.size(), out);
+    std::copy_n(suffix.constData(), suffix.size(), out);
     // Only a name ending in the plural operator changes in Pluralize: a
     // name whose last but one character is no '%' is passed over.
-    if (result.size() >= 2 && result.at(result.size() - 2) == QLatin1Char('%'))
+    if (joined >= 2 && result.at(joined - 2) == QLatin1Char('%'))
         result = Pluralize(result);
     if (result.contains(QLatin1Char('#')))
         result.replace(QLatin1Char('#'), QString::number(sequence));

@@ -82,7 +82,10 @@ bool BuildRememberedFullName(const CNamingConvention* convention, const QString&
         memo.strKind = kind;
         memo.strRootName = rootName;
         memo.blnUseCustomName = useCustomName;
-        memo.udtItem = useCustomName ? namingItem : udtNamingConventionItem();
+        // The item is read only with the naming switch on: without it the
+        // memo keeps whatever item it held.
+        if (useCustomName)
+            memo.udtItem = namingItem;
         memo.lngOrdinal = ordinal;
         memo.strFullName = fullName;
         memo.blnBuilt = true;

@@ -77,7 +77,8 @@ bool BuildFullName(const CNamingConvention* convention, const QString& kind, con
 // An object's own full name remembered with everything it was built from:
 // the convention's lngItemsStamp (one stamp stands for one list of items),
 // the kind, the root, the naming switch, the custom item (with the kind as its
-// type) and the ordinal. Nothing needs to tell it of a change; a copy of the
+// type; kept and compared only with the switch on) and the ordinal. Nothing
+// needs to tell it of a change; a copy of the
 // object may take it over.
 struct FullNameMemo {
     bool blnBuilt = false;

@@ -254,3 +254,41 @@ TEST_F(RememberedObjectNameTest, ANameWhoseBuildWritesToTheLogIsBuiltAndLoggedEv
     EXPECT_FALSE(objectnames::BuildRememberedFullName(nullptr, QStringLiteral("View"), QStringLiteral("Orders"), false,
                                                       item, 1, memo, none));
 }
+
+// The memo keeps the custom item only while the naming switch is on: every
+// step of switching off and on again, with the same or another item, the
+// same root or another, must give what a fresh build gives.
+TEST_F(RememberedObjectNameTest, SwitchingCustomNamingOffAndOnGivesTheFreshName)
+{
+    const CNamingConvention& convention = *dbs->clsNamingConvention();
+    struct Step {
+        bool useCustomName;
+        const char* prefix;
+        const char* suffix;
+        const char* root;
+    };
+    const Step steps[] = {
+        {true, "a_", "", "Orders"},   {false, "a_", "", "Orders"}, {true, "a_", "", "Orders"},
+        {true, "b_", "_#", "Orders"}, {false, "c_", "", "Orders"}, {true, "b_", "_#", "Orders"},
+        {true, "a_", "", "Orders"},   {false, "a_", "", "Lines"},  {true, "a_", "", "Lines"},
+        {true, "", "%s", "Box"},      {false, "", "%s", "Box"},    {true, "", "%s", "Box"},
+    };
+    for (const QString kind : {QStringLiteral("View"), QStringLiteral("NonClusteredIndex")}) {
+        objectnames::FullNameMemo memo;
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            const Step& s = steps[i];
+            udtNamingConventionItem item;
+            item.strPrefix = QString::fromUtf8(s.prefix);
+            item.strSuffix = QString::fromUtf8(s.suffix);
+            udtNamingConventionItem freshItem = item;
+            QString remembered;
+            QString fresh;
+            ASSERT_TRUE(objectnames::BuildRememberedFullName(&convention, kind, QString::fromUtf8(s.root),
+                                                             s.useCustomName, item, 12, memo, remembered));
+            ASSERT_TRUE(objectnames::BuildFullName(&convention, kind, QString::fromUtf8(s.root), s.useCustomName,
+                                                   freshItem, 12, fresh));
+            EXPECT_EQ(remembered, fresh) << kind.toStdString() << " step " << i;
+            EXPECT_EQ(item, freshItem) << kind.toStdString() << " step " << i;
+        }
+    }
+}

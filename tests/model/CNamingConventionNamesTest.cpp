@@ -127,6 +127,19 @@ TEST_F(NamingConventionNames, CustomNamizeResolvesTheOperators)
         {"ForeignKeyConstraint", "A#", "_FK#", "X", 0, "A0X_FK0"},  // every # gets the same number
         {"Table", "T#1", "%s", "Box", 4, "TBoxs"},                 // the copy is repaired first
         {"Table", "", "%s", "Item#", 7, "Item7s"},                 // the root is used unchanged
+        // Every "#" of prefix, root and suffix takes the whole number, of
+        // any length and sign.
+        {"ForeignKeyConstraint", "FK#_", "_#", "A#B", 12345, "FK12345_A12345B_12345"},
+        {"ForeignKeyConstraint", "FK_", "#", "X", -7, "FK_X-7"},
+        {"ForeignKeyConstraint", "FK_", "#", "X", 0x7fffffff, "FK_X2147483647"},
+        {"ForeignKeyConstraint", "FK_", "#", "X", -0x7fffffff - 1, "FK_X-2147483648"},
+        {"ForeignKeyConstraint", "", "", "##", 10, "1010"},
+        {"ForeignKeyConstraint", "FK_", "", "", 3, "FK_"},
+        {"ForeignKeyConstraint", "", "", "", 3, ""},
+        // The plural operator may straddle the parts: "%" ending the root.
+        {"ForeignKeyConstraint", "FK_", "s", "Box%", 1, "FK_Boxs"},
+        {"ForeignKeyConstraint", "FK_", "", "Bush%s#", 2, "FK_Bush%s2"},  // "%s" not at the end stays
+        {"ForeignKeyConstraint", "FK_#", "%s", "Day", 5, "FK_5Days"},
     };
     for (const Case& c : cases) {
         const udtNamingConventionItem item
