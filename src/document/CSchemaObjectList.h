@@ -208,7 +208,20 @@ public:
         m_lngSparseLookups = 0;
     }
 
-    void Reserve(int32_t count) { m_objects.reserve(size_t(std::max(count, 0))); }
+    // Makes room for a count of objects in all, appended one by one: the
+    // objects, their numbers and mapped IDs, and the ID map. A count at or
+    // below what there is room for already changes nothing.
+    void Reserve(int32_t count)
+    {
+        if (count <= 0)
+            return;
+        const size_t wanted = size_t(count);
+        m_objects.reserve(wanted);
+        m_sequences.reserve(wanted);
+        m_mappedIDs.reserve(wanted);
+        if (m_sequenceOfID.capacity() < qsizetype(count))
+            m_sequenceOfID.reserve(qsizetype(count));
+    }
 
     // True at the first object whose own changed flag is set.
     bool AnyChanged() const
@@ -229,12 +242,15 @@ public:
     template <typename MakeCopy>
     void AppendCopiesOf(const CSchemaObjectList& source, MakeCopy&& copy)
     {
-        Reserve(Count() + source.Count());
         if (!m_objects.empty()) {
+            Reserve(Count() + source.Count());
             for (const auto& object : source.m_objects)
                 Append(copy(*object));
             return;
         }
+        // Only the objects need room: the numbers and the map are the
+        // source's, or are built again at their full size.
+        m_objects.reserve(source.m_objects.size());
         // Into an empty collection the copies come in the source's order
         // with the source's IDs: the source's numbering and map are taken
         // over (the map is shared until either collection changes it) when
@@ -319,13 +335,16 @@ public:
 
 private:
     // Maps the ID to the sequence number unless another object holds it
-    // already (counted as a duplicate then).
+    // already (counted as a duplicate then). One probe: the entry is found or
+    // made, and a made entry (the map grew) takes the number.
     void MapFirst(int32_t id, uint32_t sequence) const
     {
-        if (m_sequenceOfID.contains(id))
+        const qsizetype before = m_sequenceOfID.size();
+        uint32_t& mapped = m_sequenceOfID[id];
+        if (m_sequenceOfID.size() == before)
             ++m_lngDuplicateIDs;
         else
-            m_sequenceOfID.insert(id, sequence);
+            mapped = sequence;
     }
 
     int32_t IDOf(int32_t index) const { return SchemaObjectKind<T>::ID(*m_objects[size_t(index - 1)]); }

@@ -425,6 +425,80 @@ TEST(SchemaObjectList, SwapsMovesRefillsAndCopiesAnswerLookupsAsAScanDoes)
     EXPECT_EQ(ListItem::alive, 0);
 }
 
+// Room made ahead for appends: the lists that reserve, whether their map is
+// their own, shared with a copy or empty, must go on answering as a scan does
+// through duplicate IDs, removals, swaps, refills and clears, and a reserve
+// for fewer objects than there are (or none) changes nothing.
+TEST(SchemaObjectList, ReservedListsAnswerLookupsAsAScanDoes)
+{
+    struct Case {
+        const char* name;
+        int32_t reserveFirst;  // before any object; 0 for none
+        bool fromCopy;         // the list is a copy that took the source's map over
+        int32_t reserveAfter;  // once the objects are in (may be below the count)
+    };
+    const Case cases[] = {
+        {"reserved empty list", 64, false, 0},
+        {"copy reserving more", 0, true, 200},
+        {"copy reserving fewer", 0, true, 3},
+        {"reserve of none", 0, false, -5},
+        {"reserved twice", 10, false, 300},
+    };
+    std::mt19937 random(55);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List source;
+        for (const int32_t id : {5, 6, 5, 7, 8})
+            source.Append(Make(id));
+        List list;
+        list.Reserve(c.reserveFirst);
+        if (c.fromCopy)
+            list.AppendCopiesOf(source, [](const ListItem& item) { return Make(item.id); });
+        else
+            for (const int32_t id : {5, 6, 5, 7, 8})
+                list.Append(Make(id));
+        list.Reserve(c.reserveAfter);
+        EXPECT_EQ(list.IndexFromID(5), 1);
+        int32_t nextID = 9;
+        for (int step = 0; step < 600; ++step) {
+            const int action = int(random() % 10);
+            const int32_t count = list.Count();
+            if (action < 5 || count == 0) {
+                const bool again = count > 0 && random() % 5 == 0;
+                list.Append(Make(again ? list.Item(int32_t(random() % count) + 1)->id : nextID++));
+            } else if (action < 7) {
+                list.RemoveAt(int32_t(random() % count) + 1);
+            } else if (action == 7) {
+                list.Swap(int32_t(random() % count) + 1, int32_t(random() % count) + 1);
+            } else if (action == 8 && random() % 10 == 0) {
+                list.RefillFrom(
+                    source, [](ListItem& own, const ListItem& from) { own.id = from.id; },
+                    [](const ListItem& from) { return Make(from.id); });
+                list.Reserve(list.Count() + int32_t(random() % 40));
+            } else {
+                for (int look = 0; look < 4; ++look) {
+                    const int32_t id = int32_t(random() % (nextID + 2));
+                    ASSERT_EQ(list.IndexFromID(id), Scan(list, id)) << "step " << step << " id " << id;
+                }
+            }
+        }
+        // The source kept its own answers whatever the copy did.
+        for (const int32_t id : {5, 6, 7, 8, 9})
+            EXPECT_EQ(source.IndexFromID(id), Scan(source, id)) << id;
+        list.Clear();
+        list.Reserve(8);
+        for (const int32_t id : {3, 3, 4})
+            list.Append(Make(id));
+        EXPECT_EQ(list.IndexFromID(3), 1);
+        list.RemoveAt(1);
+        EXPECT_EQ(list.IndexFromID(3), 1) << "the next object with the ID takes over";
+        EXPECT_EQ(list.IndexFromID(4), 2);
+        list.Clear();
+        source.Clear();
+    }
+    EXPECT_EQ(ListItem::alive, 0);
+}
+
 TEST(SchemaObjectList, AppendCopiesKeepTheSourceOrder)
 {
     List source;
