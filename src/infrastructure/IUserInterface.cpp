@@ -102,16 +102,21 @@ QString SetStatus(const QString& text, bool setProgress, int32_t progress)
 
 namespace {
 
+// The same characters at the same place: one text held twice (a copy keeps
+// its characters alive and unchanged), so the two are equal without reading
+// them.
+bool HoldSameCharacters(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
 // SetStatus for a caller that does not want the text replaced: a loop over
 // many objects shows one text many times in a row, and the text kept is
 // left as it is when it already is that text (the interface still hears
 // every call).
 void ShowStatus(const QString& text)
 {
-    // One text shared, not two equal ones: then the kept text already is it.
-    const bool same = g_lastStatus.isSharedWith(text) && g_lastStatus.constData() == text.constData()
-                      && g_lastStatus.size() == text.size();
-    if (!same)
+    if (!HoldSameCharacters(g_lastStatus, text))
         g_lastStatus = text;
     UserInterface().SetStatus(text, false, 0);
 }
@@ -130,12 +135,8 @@ const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t t
     thread_local QString lastText;
     thread_local double lastPercent = -1.0;
     thread_local QString lastResult;
-    // The callers mostly pass the same text object each time: the same
-    // characters at the same place are the same text (a copy is held, so
-    // they cannot have changed), without comparing them.
-    const bool sameText = (text.constData() == lastText.constData() && text.size() == lastText.size())
-                          || text == lastText;
-    if (percent == lastPercent && sameText)
+    // The callers mostly pass the same text object each time.
+    if (percent == lastPercent && (HoldSameCharacters(text, lastText) || text == lastText))
         return lastResult;
     lastResult = text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
     lastText = text;

@@ -299,7 +299,9 @@ private:
     // Called by a column of the list before it writes its record, and by
     // the list whenever a column enters it.
     void NoteColumnRecordWritten() { m_blnRecordsChanged = true; }
-    void CountColumnName(const QString& name, int32_t change);
+    // A name new to the counts is filed with the position given (0: none)
+    // under the present columns stamp.
+    void CountColumnName(const QString& name, int32_t change, int32_t position = 0);
     int32_t CountOfColumnName(const QString& columnName) const;
     // The number of columns of each name, by SameTextKey: a name absent
     // here is in no column, so most look-ups never scan the list. A name

@@ -56,12 +56,7 @@ void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
     // The name is counted with the place it was put at, under the stamp as
     // it now stands, so the first look-up of a name of its own reads no
     // other column.
-    const QString key = SameTextKey(held->Record().strColumnName);
-    auto found = m_columnNameCounts.find(key);
-    if (found == m_columnNameCounts.end())
-        m_columnNameCounts.insert(key, ColumnNameEntry{1, position, m_lngColumnsStamp});
-    else
-        ++found.value().lngCount;
+    CountColumnName(held->Record().strColumnName, 1, position);
 }
 
 void CTable::AppendColumn(std::unique_ptr<CColumn> column)
@@ -111,13 +106,13 @@ std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
     return column;
 }
 
-void CTable::CountColumnName(const QString& name, int32_t change)
+void CTable::CountColumnName(const QString& name, int32_t change, int32_t position)
 {
     const QString key = SameTextKey(name);
     auto found = m_columnNameCounts.find(key);
     if (found == m_columnNameCounts.end()) {
         if (change > 0)
-            m_columnNameCounts.insert(key, ColumnNameEntry{change, 0, 0});
+            m_columnNameCounts.insert(key, ColumnNameEntry{change, position, position > 0 ? m_lngColumnsStamp : 0});
         return;
     }
     found.value().lngCount += change;
