@@ -274,9 +274,11 @@ QString CIndex::ConventionPrefix(int32_t indexType, bool useCustomName,
                                     useCustomName, item);
 }
 
-QString CIndex::BuildIndexRootName()
+QString CIndex::BuildIndexRootName(QString* fullName)
 {
     try {
+        if (fullName)
+            *fullName = QString();
         CTable* table = nullptr;
         CView* view = nullptr;
         FindParentObject(table, view);
@@ -305,7 +307,7 @@ QString CIndex::BuildIndexRootName()
             }
         }
         if (!properties.blnUseCustomName)
-            return LimitIndexRootNameLength(root, properties.enuIndexType, false, UnusedNamingItem());
+            return LimitIndexRootNameLength(root, properties.enuIndexType, false, UnusedNamingItem(), fullName);
         ::udtNamingConventionItem item = properties.udtNamingConventionItem;
         root = LimitIndexRootNameLength(root, properties.enuIndexType, true, item);
         KeepNamingItem(item);
@@ -317,13 +319,23 @@ QString CIndex::BuildIndexRootName()
 }
 
 QString CIndex::LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
-                                         bool useCustomName, ::udtNamingConventionItem& item)
+                                         bool useCustomName, ::udtNamingConventionItem& item, QString* fullName)
 {
     try {
-        const qsizetype extra = BuildIndexName(rootName, indexType, useCustomName, item).size() - rootName.size();
+        if (fullName)
+            *fullName = QString();
+        const uint64_t logCount = WriteLogCount();
+        QString built = BuildIndexName(rootName, indexType, useCustomName, item);
         // Name parts that add nothing leave the root its whole length.
-        const auto result =
-            objectnames::CutRootToLimit(rootName, std::max<qsizetype>(extra, 0), objectnames::MaximumNameLength);
+        const qsizetype overhead = std::max<qsizetype>(built.size() - rootName.size(), 0);
+        if (rootName.size() + overhead <= objectnames::MaximumNameLength) {
+            // The cut would keep the whole root: its full name is the one
+            // just built, handed on when building it reported nothing.
+            if (fullName && WriteLogCount() == logCount)
+                *fullName = std::move(built);
+            return rootName;
+        }
+        const auto result = objectnames::CutRootToLimit(rootName, overhead, objectnames::MaximumNameLength);
         if (!result) {
             ReportExpectedFailure(QStringLiteral("CIndex::LimitIndexRootNameLength"),
                                   5, QStringLiteral("Invalid procedure call or argument"));
@@ -337,12 +349,13 @@ QString CIndex::LimitIndexRootNameLength(const QString& rootName, int32_t indexT
 }
 
 bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bool useCustomName,
-                                  ::udtNamingConventionItem& item)
+                                  ::udtNamingConventionItem& item, const QString* builtFullName)
 {
     try {
         if (rootName.isEmpty())
             return false;
-        const QString fullName = BuildIndexName(rootName, indexType, useCustomName, item);
+        const QString fullName =
+            builtFullName ? *builtFullName : BuildIndexName(rootName, indexType, useCustomName, item);
         const auto prefixed = [&] { return !ConventionPrefix(indexType, useCustomName, item).isEmpty(); };
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
@@ -356,11 +369,12 @@ bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bo
 }
 
 QString CIndex::RepairInvalidIndexRootName(const QString& rootName, int32_t indexType,
-                                           bool useCustomName, ::udtNamingConventionItem& item)
+                                           bool useCustomName, ::udtNamingConventionItem& item,
+                                           const QString* fullName)
 {
     QString root = rootName;
     try {
-        if (IsValidIndexRootName(root, indexType, useCustomName, item))
+        if (IsValidIndexRootName(root, indexType, useCustomName, item, fullName))
             return root;
         root = objectnames::CleanRootName(root, ConventionPrefix(indexType, useCustomName, item).isEmpty());
         root = LimitIndexRootNameLength(root, indexType, useCustomName, item);
@@ -416,6 +430,10 @@ void CIndex::UpdateIndexName(bool force)
             if (!objectnames::EqualTexts(Shared().properties.strRootName, root))
                 Own().properties.strRootName = root;
         };
+        // The full name of the root built from the parts, built once for the
+        // length limit and taken by the first validity check and the name
+        // passed on below: null when unknown.
+        QString ownName;
         if (Shared().properties.blnUseCustomName) {
             if (!m_blnBeingEdited || force) {
                 const QString root = Shared().properties.strRootName;
@@ -426,15 +444,25 @@ void CIndex::UpdateIndexName(bool force)
             }
         } else {
             // A build without a custom name leaves the item as it is.
-            const QString newRoot = BuildIndexRootName();
+            const uint64_t logCount = WriteLogCount();
+            QString fullName;
+            const QString newRoot = BuildIndexRootName(&fullName);
+            const QString* built = fullName.isNull() ? nullptr : &fullName;
             if (force || !objectnames::EqualTexts(newRoot, Shared().properties.strRootName))
                 storeRoot(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false,
-                                                     UnusedNamingItem()));
+                                                     UnusedNamingItem(), built));
+            // Kept as that root with nothing reported meanwhile, the index's
+            // name is the one built for it (its type and naming switch are as
+            // they were: the repairs change the root alone).
+            if (built && WriteLogCount() == logCount
+                && objectnames::EqualTexts(Shared().properties.strRootName, newRoot))
+                ownName = fullName;
         }
         if (m_record.data() != before.data() && !(Shared().properties == before->properties))
             NoteChange();
         if (m_dbsParent)
-            m_dbsParent->SyncronizeObjectName(enuSchemaObjectIndex, m_lngIndexID, strIndexName(), QString(),
+            m_dbsParent->SyncronizeObjectName(enuSchemaObjectIndex, m_lngIndexID,
+                                              ownName.isNull() ? strIndexName() : ownName, QString(),
                                               m_blnBeingEdited);
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::UpdateIndexName"));

@@ -113,15 +113,23 @@ public:
     // changed; nothing is stored when the new type is refused.
     void setUdtIndexProperties(const ::udtIndexProperties& properties);
     ::udtIndexProperties ScrubProperties(const ::udtIndexProperties& properties);
+    // A caller that already holds the full name of rootName (built from the
+    // same parts, the build having written nothing to the log) may hand it
+    // in as fullName: the first check then takes it instead of a new build.
     QString RepairInvalidIndexRootName(const QString& rootName, int32_t indexType,
-                                       bool useCustomName, ::udtNamingConventionItem& item);
+                                       bool useCustomName, ::udtNamingConventionItem& item,
+                                       const QString* fullName = nullptr);
     bool IsValidIndexRootName(const QString& rootName, int32_t indexType, bool useCustomName,
-                              ::udtNamingConventionItem& item);
+                              ::udtNamingConventionItem& item, const QString* fullName = nullptr);
     QString RepairDuplicateIndexRootName(const QString& rootName, int32_t indexType,
                                          bool useCustomName, ::udtNamingConventionItem& item);
+    // With fullName, also gives the full name of the root returned when the
+    // root is kept whole and its build wrote nothing to the log (a null
+    // text otherwise).
     QString LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
-                                     bool useCustomName, ::udtNamingConventionItem& item);
-    QString BuildIndexRootName();
+                                     bool useCustomName, ::udtNamingConventionItem& item,
+                                     QString* fullName = nullptr);
+    QString BuildIndexRootName(QString* fullName = nullptr);
     void UpdateIndexName(bool force);
     bool SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName);
     static QString GetIndexTypeString(int32_t indexType);

@@ -581,6 +581,82 @@ TEST_F(IndexTest, RegenerationChecksAStoredRootAgainstItsParts)
     EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("Orders_CustomerXID_NI"), 0));
 }
 
+// The regeneration builds each derived name once and passes it on to the
+// explorer: what the explorer hears must be the name the index holds
+// afterwards, whether the stored root was kept, cut to the limit, rebuilt
+// from its parts or numbered as a duplicate, and nothing else may be heard.
+TEST_F(IndexTest, RegenerationTellsTheExplorerTheNameEachIndexKeeps)
+{
+    const QString longName = QString(120, QLatin1Char('L'));
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    AddTable(longName, {{QStringLiteral("CustomerID"), QStringLiteral("Integer")}});
+    const QString fullLength = QString(122, QLatin1Char('M'));
+    AddTable(fullLength, {{QStringLiteral("ID"), QStringLiteral("Integer")}});
+    const auto element = [](const QString& table, const QString& root, const QString& column) {
+        return QStringLiteral("<Index strParentObjectRootName=\"%1\" strRootName=\"%2\" "
+                              "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"%3\"/>"
+                              "</Columns></Index>")
+            .arg(table, root, column);
+    };
+    // Kept; rebuilt from its parts; the first one's root again (the first,
+    // checked while the third holds that name, is numbered); cut so that
+    // its name has 128 characters; a name of exactly 128 kept whole; a
+    // custom name beside them.
+    const std::vector<CIndex*> indexes = {
+        LoadIndexText(element(QStringLiteral("Orders"), QStringLiteral("Orders_CustomerID"), QStringLiteral("CustomerID"))),
+        LoadIndexText(element(QStringLiteral("Orders"), QStringLiteral("Stale"), QStringLiteral("OrderDate"))),
+        LoadIndexText(element(QStringLiteral("Orders"), QStringLiteral("Orders_CustomerID"), QStringLiteral("CustomerID"))),
+        LoadIndexText(element(longName, longName + QStringLiteral("_CustomerID"), QStringLiteral("CustomerID"))),
+        LoadIndexText(element(fullLength, fullLength + QStringLiteral("_ID"), QStringLiteral("ID"))),
+        LoadIndexText(CustomOrdersIndexElement(QStringLiteral("Own"), QStringLiteral("OrderDate"))),
+    };
+    for (const CIndex* index : indexes)
+        ASSERT_NE(index, nullptr);
+    ASSERT_EQ(orders->lngTableID(), indexes[0]->lngParentTableID());
+    window.calls.clear();
+    dbs->UpdateAllReferenceNames(false, false, true);
+
+    std::vector<std::pair<int32_t, QString>> heard;
+    for (const auto& call : window.calls) {
+        if (call.what == QStringLiteral("update") && call.kind == enuSchemaObjectIndex)
+            heard.emplace_back(call.id, call.name);
+    }
+    std::vector<std::pair<int32_t, QString>> held;
+    for (CIndex* index : indexes)
+        held.emplace_back(index->lngIndexID(), index->strIndexName());
+    EXPECT_EQ(heard, held);
+    EXPECT_EQ(held[0].second, QStringLiteral("Orders_CustomerID_1_NI"));
+    EXPECT_EQ(held[1].second, QStringLiteral("Orders_OrderDate_NI"));
+    EXPECT_EQ(held[2].second, QStringLiteral("Orders_CustomerID_NI"));
+    EXPECT_EQ(held[3].second, (longName + QStringLiteral("_CustomerID")).left(125) + QStringLiteral("_NI"));
+    EXPECT_EQ(held[4].second, fullLength + QStringLiteral("_ID_NI"));
+    EXPECT_EQ(held[4].second.size(), 128);
+    EXPECT_EQ(held[5].second, QStringLiteral("ixOwn"));
+    // Names given out match the map: each index is filed under its own.
+    for (const auto& [id, name] : held) {
+        EXPECT_FALSE(dbs->IsDuplicateIndexName(name, id)) << name.toStdString();
+        EXPECT_TRUE(dbs->IsDuplicateIndexName(name, 0)) << name.toStdString();
+    }
+
+    // Again after the table's rename: the names follow, and so does what the
+    // explorer hears.
+    udtTableProperties record = orders->udtTableProperties();
+    record.strRootName = QStringLiteral("Sales");
+    orders->setUdtTableProperties(record);
+    window.calls.clear();
+    dbs->UpdateAllReferenceNames(false, false, true);
+    heard.clear();
+    for (const auto& call : window.calls) {
+        if (call.what == QStringLiteral("update") && call.kind == enuSchemaObjectIndex)
+            heard.emplace_back(call.id, call.name);
+    }
+    held.clear();
+    for (CIndex* index : indexes)
+        held.emplace_back(index->lngIndexID(), index->strIndexName());
+    EXPECT_EQ(heard, held);
+    EXPECT_EQ(held[2].second, QStringLiteral("Sales_CustomerID_1_NI"));
+}
+
 // A copy starts without the source's remembered name and keeps its own
 // afterwards: refilling a named index from another (a restore) must give
 // the other's name, and neither follows the other's later changes.
