@@ -2432,7 +2432,28 @@ private:
     // given up by moving later ones back (no markers); indexes sharing a
     // key each take a place. A probe reads an index's filed name only when
     // the hashes are the same.
-    mutable std::vector<IndexNamePlace> m_indexNamePlaces;
+    // The places' memory: a large block a map gives up is kept for the next
+    // map of that size (up to a few blocks for the whole program), so a
+    // document read after another fills memory already touched.
+    static void* TakeIndexNamePlaces(size_t bytes);
+    static void GiveBackIndexNamePlaces(void* block, size_t bytes) noexcept;
+    template <typename T>
+    struct IndexNamePlaceAllocator {
+        using value_type = T;
+        IndexNamePlaceAllocator() = default;
+        template <typename U>
+        IndexNamePlaceAllocator(const IndexNamePlaceAllocator<U>&) noexcept
+        {
+        }
+        T* allocate(size_t count) { return static_cast<T*>(TakeIndexNamePlaces(count * sizeof(T))); }
+        void deallocate(T* block, size_t count) noexcept { GiveBackIndexNamePlaces(block, count * sizeof(T)); }
+        template <typename U>
+        bool operator==(const IndexNamePlaceAllocator<U>&) const noexcept
+        {
+            return true;
+        }
+    };
+    mutable std::vector<IndexNamePlace, IndexNamePlaceAllocator<IndexNamePlace>> m_indexNamePlaces;
     mutable size_t m_lngIndexNamePlacesTaken = 0;
     // How many filed indexes hold key, counting up to limit.
     int32_t CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const;

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -53,14 +54,18 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
 
 namespace {
 
+// One word of four units mixed into an index name key's hash.
+uint64_t MixIndexNameWord(uint64_t hash, uint64_t word)
+{
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    return hash ^ (hash >> 32);
+}
+
 // The hash of an index name key: the UTF-16 units of the name's
 // SameTextKey, four to a word.
 uint64_t HashIndexNameUnits(const char16_t* units, qsizetype count)
 {
-    const auto mix = [](uint64_t hash, uint64_t word) {
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-        return hash ^ (hash >> 32);
-    };
+    const auto mix = MixIndexNameWord;
     uint64_t hash = 0xCBF29CE484222325ull ^ uint64_t(count);
     qsizetype i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -76,11 +81,14 @@ uint64_t HashIndexNameUnits(const char16_t* units, qsizetype count)
     return hash;
 }
 
-// Writes the ASCII name's SameTextKey (A to Z lower-cased, then the length
-// in two units) to key, which has room for size + 2 units; false, with key
-// partly written, when the name holds a character beyond ASCII.
-bool WriteAsciiNameKey(const char16_t* name, qsizetype size, char16_t* key)
+// HashIndexNameUnits of an ASCII name's SameTextKey (A to Z lower-cased,
+// then the length in two units), taken from the name's own characters as
+// they are folded, without writing the key; false when the name holds a
+// character beyond ASCII.
+bool HashAsciiNameKey(const char16_t* name, qsizetype size, uint64_t& hash)
 {
+    const auto mix = MixIndexNameWord;
+    uint64_t value = 0xCBF29CE484222325ull ^ uint64_t(size + 2);
     qsizetype i = 0;
     for (; i + 4 <= size; i += 4) {
         uint64_t word = 0;
@@ -92,18 +100,30 @@ bool WriteAsciiNameKey(const char16_t* name, qsizetype size, char16_t* key)
         const uint64_t fromA = word + 0x003F003F003F003Full;
         const uint64_t pastZ = word + 0x0025002500250025ull;
         word |= ((fromA & ~pastZ) & 0x0080008000800080ull) >> 2;
-        std::memcpy(key + i, &word, sizeof(word));
+        value = mix(value, word);
     }
+    // The key's last two to five units: the name's last ones and its length,
+    // zeros after them within the word.
+    char16_t tail[8] = {};
+    qsizetype count = 0;
     for (; i < size; ++i) {
         char16_t unit = name[i];
         if (unit >= 0x80)
             return false;
         if (unit >= u'A' && unit <= u'Z')
             unit = char16_t(unit + 32);
-        key[i] = unit;
+        tail[count++] = unit;
     }
-    key[size] = char16_t(uint32_t(size) & 0xFFFFu);
-    key[size + 1] = char16_t(uint32_t(size) >> 16);
+    tail[count++] = char16_t(uint32_t(size) & 0xFFFFu);
+    tail[count++] = char16_t(uint32_t(size) >> 16);
+    uint64_t word = 0;
+    std::memcpy(&word, tail, sizeof(word));
+    value = mix(value, word);
+    if (count > 4) {
+        std::memcpy(&word, tail + 4, sizeof(word));
+        value = mix(value, word);
+    }
+    hash = value;
     return true;
 }
 
@@ -120,21 +140,10 @@ const QString& EmptyIndexName()
 CDatabaseSchema::IndexNameKey::IndexNameKey(const QString& name)
     : strName(name)
 {
-    // An ASCII name's key is written to a buffer of the stack (of the heap
-    // for a long name) and hashed; any other name's key is built.
-    const qsizetype size = name.size();
-    constexpr qsizetype StackUnits = 256;
-    char16_t stackKey[StackUnits];
-    std::unique_ptr<char16_t[]> heapKey;
-    char16_t* key = stackKey;
-    if (size + 2 > StackUnits) {
-        heapKey = std::make_unique<char16_t[]>(size_t(size) + 2);
-        key = heapKey.get();
-    }
-    blnAscii = WriteAsciiNameKey(reinterpret_cast<const char16_t*>(name.constData()), size, key);
-    if (blnAscii) {
-        lngHash = HashIndexNameUnits(key, size + 2);
-    } else {
+    // An ASCII name's key is hashed as its characters are folded; any
+    // other name's key is built.
+    blnAscii = HashAsciiNameKey(reinterpret_cast<const char16_t*>(name.constData()), name.size(), lngHash);
+    if (!blnAscii) {
         const QString built = SameTextKey(name);
         lngHash = HashIndexNameUnits(reinterpret_cast<const char16_t*>(built.constData()), built.size());
     }
@@ -174,6 +183,65 @@ bool CDatabaseSchema::IndexNameKey::IsKeyOf(const QString& name) const
     return SameTextKey(strName) == SameTextKey(name);
 }
 
+namespace {
+
+// Blocks of index name places a map gave up, each kept for the next map of
+// its size: the map of a large document takes half a megabyte, and fresh
+// memory costs a fault per page. A few blocks are kept for the life of the
+// program (documents living as long may give theirs back at its end, so the
+// keeper is never destroyed).
+constexpr size_t KeptIndexNamePlacesMinimum = size_t(64) << 10;
+constexpr size_t KeptIndexNamePlacesBlocks = 4;
+struct KeptIndexNamePlaces {
+    std::mutex mutex;
+    void* blocks[KeptIndexNamePlacesBlocks] = {};
+    size_t sizes[KeptIndexNamePlacesBlocks] = {};
+};
+KeptIndexNamePlaces& IndexNamePlacesKeeper()
+{
+    static KeptIndexNamePlaces* const keeper = new KeptIndexNamePlaces();
+    return *keeper;
+}
+
+} // namespace
+
+void* CDatabaseSchema::TakeIndexNamePlaces(size_t bytes)
+{
+    if (bytes >= KeptIndexNamePlacesMinimum) {
+        KeptIndexNamePlaces& kept = IndexNamePlacesKeeper();
+        const std::lock_guard<std::mutex> lock(kept.mutex);
+        for (size_t i = 0; i < KeptIndexNamePlacesBlocks; ++i) {
+            if (kept.blocks[i] && kept.sizes[i] == bytes) {
+                void* block = kept.blocks[i];
+                kept.blocks[i] = nullptr;
+                kept.sizes[i] = 0;
+                return block;
+            }
+        }
+    }
+    return ::operator new(bytes);
+}
+
+void CDatabaseSchema::GiveBackIndexNamePlaces(void* block, size_t bytes) noexcept
+{
+    if (block && bytes >= KeptIndexNamePlacesMinimum) {
+        try {
+            KeptIndexNamePlaces& kept = IndexNamePlacesKeeper();
+            const std::lock_guard<std::mutex> lock(kept.mutex);
+            for (size_t i = 0; i < KeptIndexNamePlacesBlocks; ++i) {
+                if (!kept.blocks[i]) {
+                    kept.blocks[i] = block;
+                    kept.sizes[i] = bytes;
+                    return;
+                }
+            }
+        } catch (...) {
+            // Not kept: given back below.
+        }
+    }
+    ::operator delete(block, bytes);
+}
+
 int32_t CDatabaseSchema::CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const
 {
     int32_t count = 0;
@@ -196,7 +264,7 @@ void CDatabaseSchema::PlaceIndexName(uint64_t hash, CIndex* index) const
 {
     if ((m_lngIndexNamePlacesTaken + 1) * 2 > m_indexNamePlaces.size()) {
         // Twice the places, each index placed again by its hash.
-        std::vector<IndexNamePlace> previous;
+        decltype(m_indexNamePlaces) previous;
         previous.swap(m_indexNamePlaces);
         m_indexNamePlaces.assign(std::max<size_t>(previous.size() * 2, 64), IndexNamePlace());
         m_lngIndexNamePlacesTaken = 0;
@@ -428,18 +496,21 @@ void CDatabaseSchema::RefreshIndexNames() const
         m_lngIndexNamesConventionStamp = stamp;
     }
     // The index keeps the name it is filed under: only an index that holds
-    // it enters the map (DropIndexName finds it there).
-    auto file = [this](CIndex* index, const QString& fullName) {
-        const QString& name = fullName.isNull() ? EmptyIndexName() : fullName;
+    // it enters the map (DropIndexName finds it there). The key is that
+    // name's.
+    auto fileUnder = [this](CIndex* index, const QString& name, const IndexNameKey& key) {
         index->NoteNameFiling(m_lngIndexNamesGeneration, name);
         if (!index->FiledNameKey(m_lngIndexNamesGeneration))
             return;
-        const IndexNameKey key(name);
         // A key that held one index holds two now.
         const int32_t holders = CountIndexNameHolders(key, 2);
         PlaceIndexName(key.lngHash, index);
         if (holders == 1)
             ++m_lngSharedIndexNameKeys;
+    };
+    auto file = [&fileUnder](CIndex* index, const QString& fullName) {
+        const QString& name = fullName.isNull() ? EmptyIndexName() : fullName;
+        fileUnder(index, name, IndexNameKey(name));
     };
     auto name = [&file](CIndex* index) { file(index, index->strIndexName()); };
     if (m_blnIndexNamesStale) {
@@ -453,10 +524,28 @@ void CDatabaseSchema::RefreshIndexNames() const
         while (places < size_t(m_clsIndexes.Count()) * 2)
             places *= 2;
         m_indexNamePlaces.assign(places, IndexNamePlace());
+        // Each index is filed one index after it is named: the places are
+        // read at random, and naming the next index hides the wait for the
+        // place its key asks for (fetched meanwhile). Filing an index reads
+        // only indexes filed before it, in the collection's order as ever.
+        const size_t mask = m_indexNamePlaces.size() - 1;
+        CIndex* named = nullptr;
+        std::optional<IndexNameKey> namedKey;
         for (CIndex* index : m_clsIndexes) {
-            if (!index->FiledNameKey(m_lngIndexNamesGeneration))
-                name(index);
+            if (index->FiledNameKey(m_lngIndexNamesGeneration))
+                continue;
+            const QString fullName = index->strIndexName();
+            IndexNameKey key(fullName.isNull() ? EmptyIndexName() : fullName);
+#if defined(__GNUC__) || defined(__clang__)
+            __builtin_prefetch(&m_indexNamePlaces[size_t(key.lngHash) & mask]);
+#endif
+            if (named)
+                fileUnder(named, namedKey->strName, *namedKey);
+            named = index;
+            namedKey.emplace(std::move(key));
         }
+        if (named)
+            fileUnder(named, namedKey->strName, *namedKey);
         // Naming an index reports no change of it.
         m_indexesToRename.clear();
         return;

@@ -228,6 +228,8 @@ TEST_F(IndexTest, DuplicateTestComparesNamesByTheirSameTextKey)
         {QStringLiteral("Ab_9K"), QStringLiteral("IXAB_9") + kelvin, true},
         {QStringLiteral("Ab_9K"), QStringLiteral("IXAB_9k") + kelvin, false},
         {QStringLiteral("Ab_9K"), QStringLiteral("IXAB-9K"), false},
+        {QStringLiteral("AbK"), QStringLiteral("IXAB") + kelvin, true},
+        {QStringLiteral("AbcK"), QStringLiteral("ixabc") + kelvin, true},
         {QStringLiteral("K"), QStringLiteral("ix") + kelvin, true},
         {QStringLiteral("K"), QStringLiteral("IX") + kelvin, true},
         {QStringLiteral("K"), QStringLiteral("ix") + kelvin + kelvin, false},
@@ -371,6 +373,55 @@ TEST_F(IndexTest, OwnRootTestFollowsIndexesJoiningAndLeavingItsName)
 
 // An index that reported a change and left before the next look-up is not
 // read again (its memory is given back).
+// A large document's name map takes its places from memory an earlier map
+// gave up: a map grown or rebuilt after another document's must answer for
+// its own indexes alone (the earlier indexes are gone with their document).
+TEST_F(IndexTest, NameMapsOfLargeDocumentsOneAfterAnotherHoldOnlyTheirOwnIndexes)
+{
+    // 1,200 indexes: the map grows past 64 KB of places.
+    const auto fill = [&](CDatabaseSchema* document, const QString& stem) {
+        Columns columns;
+        for (int32_t c = 1; c <= 40; ++c)
+            columns.emplace_back(QStringLiteral("C") + QString::number(c), QStringLiteral("Integer"));
+        std::vector<CIndex*> indexes;
+        for (int32_t t = 1; t <= 30; ++t) {
+            CTable* table = AddTable(stem + QString::number(t), columns, document);
+            for (const auto& column : columns)
+                indexes.push_back(AddIndex(table, {column.first}, 1, document));
+        }
+        return indexes;
+    };
+    QStringList earlierNames;
+    {
+        auto earlier = std::make_unique<CDatabaseSchema>();
+        for (CIndex* index : fill(earlier.get(), QStringLiteral("Earlier")))
+            earlierNames << index->strIndexName();
+        ASSERT_TRUE(earlier->IsDuplicateIndexName(earlierNames.back(), 0));
+    }
+    const std::vector<CIndex*> later = fill(dbs.get(), QStringLiteral("Later"));
+    const auto expectOwnNamesOnly = [&](const char* step) {
+        for (CIndex* index : later) {
+            const QString name = index->strIndexName();
+            EXPECT_TRUE(dbs->IsDuplicateIndexName(name.toLower(), 0)) << step << " " << name.toStdString();
+            EXPECT_FALSE(dbs->IsDuplicateIndexName(name, index->lngIndexID())) << step << " " << name.toStdString();
+        }
+        for (const QString& name : earlierNames)
+            EXPECT_FALSE(dbs->IsDuplicateIndexName(name, 0)) << step << " " << name.toStdString();
+    };
+    ASSERT_EQ(later.size(), size_t(1200));
+    EXPECT_EQ(later.front()->strIndexName(), QStringLiteral("Later1_C1_NI"));
+    expectOwnNamesOnly("grown");
+
+    // A convention change names every index anew: the map is built again.
+    int32_t item = 0;
+    ASSERT_TRUE(dbs->clsNamingConvention()->FindDataType(QStringLiteral("NonClusteredIndex"), item));
+    udtNamingConventionItem suffix = dbs->clsNamingConvention()->udtNamingConventionItems(item);
+    suffix.strSuffix = QStringLiteral("_IX");
+    ASSERT_TRUE(dbs->clsNamingConvention()->UpdateNamingConventionItem(suffix, item));
+    EXPECT_EQ(later.front()->strIndexName(), QStringLiteral("Later1_C1_IX"));
+    expectOwnNamesOnly("rebuilt");
+}
+
 TEST_F(IndexTest, IndexRemovedBeforeItsReportIsTakenIsPassedOver)
 {
     AddTable(QStringLiteral("Orders"), OrderColumns);
