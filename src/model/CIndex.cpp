@@ -204,7 +204,10 @@ void CIndex::NoteNameFiling(uint64_t generation, const QString& name) const
             return;
         OwnNameMemo();
         m_ownNameMemo->lngFiledGeneration = generation;
-        m_ownNameMemo->strFiledName = generation == 0 ? QString() : name;
+        if (generation == 0)
+            m_ownNameMemo->strFiledName = QString();
+        else
+            m_ownNameMemo->strFiledName = name;
     } catch (...) {
         if (m_ownNameMemo)
             m_ownNameMemo->lngFiledGeneration = 0;

@@ -3,6 +3,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <array>
+
 namespace objectnames {
 
 const QString& NamePattern()
@@ -16,13 +18,26 @@ bool BeginsWithDigit(const QString& text)
     return !text.isEmpty() && text.at(0).unicode() >= '0' && text.at(0).unicode() <= '9';
 }
 
+namespace {
+
+// The ASCII characters a plain name holds: letters a to z (either case),
+// digits and "_".
+constexpr std::array<bool, 128> PlainNameCharacters = [] {
+    std::array<bool, 128> plain{};
+    for (char16_t u = 0; u < 128; ++u)
+        plain[u] = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+    return plain;
+}();
+
+} // namespace
+
 bool IsCleanName(const QString& name)
 {
-    // A name of letters a to z (either case), digits and "_" alone is what
-    // cleaning leaves as it is; anything else is cleaned to find out.
+    // A name of plain characters alone is what cleaning leaves as it is;
+    // anything else is cleaned to find out.
     const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) {
         const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+        return u < 128 && PlainNameCharacters[u];
     });
     return plain || CleanString(name, NamePattern()) == name;
 }

@@ -47,6 +47,26 @@ TEST_F(ObjectNames, CleaningAndTheLeadingDigit)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// A name is clean when cleaning leaves it as it is: every character, alone
+// and between plain ones, must be judged as cleaning judges it.
+TEST_F(ObjectNames, CleanNamesAreThoseCleaningLeavesAsTheyAre)
+{
+    QList<char16_t> units;
+    for (char16_t u = 0; u < 0x100; ++u)
+        units << u;
+    units << char16_t(0x0663) << char16_t(0x212A) << char16_t(0x2028) << char16_t(0xFF21);
+    for (const char16_t u : units) {
+        const QString alone(QChar{u});
+        const QString between = QStringLiteral("Ab") + QChar{u} + QStringLiteral("9_z");
+        for (const QString& name : {alone, between})
+            EXPECT_EQ(objectnames::IsCleanName(name), CleanString(name, objectnames::NamePattern()) == name)
+                << "unit " << int(u);
+    }
+    EXPECT_TRUE(objectnames::IsCleanName(QString()));
+    EXPECT_TRUE(objectnames::IsCleanName(QStringLiteral("Orders_2024_ID")));
+    EXPECT_FALSE(objectnames::IsCleanName(QStringLiteral("Order Lines")));
+}
+
 TEST_F(ObjectNames, RulesBeforeTheDuplicateTest)
 {
     struct Case {
