@@ -136,7 +136,9 @@ void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t tot
             if (showStatus)
                 SetStatusWithPercentage(statusText, done, total);
             rename(*object);
-            CatchUp(done, 25);
+            // CatchUp acts on every 25th count alone.
+            if (done % 25 == 0)
+                CatchUp(done, 25);
         }
     } catch (...) {
         ReportFailure(procedure);
