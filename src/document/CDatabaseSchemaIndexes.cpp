@@ -868,7 +868,7 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
                                 // Answers found before pending events run are
                                 // not used after them.
                                 if (lngIndexCount() % 25 == 0)
-                                    read = CIndex::ContainerRead();
+                                    read.ForgetAnswers();
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });

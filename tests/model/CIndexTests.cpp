@@ -1478,6 +1478,66 @@ TEST_F(IndexTest, StoredRootsAreCleanedAndCut)
     }
 }
 
+// The roots of one container's read share a few blocks of characters; each
+// stays a text of its own: ended by a NUL, unchanged by a change to any
+// other, also once the others are gone.
+TEST_F(IndexTest, RootsReadTogetherStayTextsOfTheirOwn)
+{
+    // Enough roots to fill several blocks, of lengths up to past the
+    // longest a block takes, on tables each within the limit of
+    // non-clustered indexes.
+    for (int table = 0; table < 5; ++table)
+        AddTable(QStringLiteral("Orders%1").arg(table), OrderColumns);
+    QStringList roots;
+    for (int i = 0; i < 160; ++i)
+        roots << QStringLiteral("Root%1_").arg(i) + QString(i % 40, QLatin1Char('a' + i % 26));
+    for (int length : {253, 254, 255, 256})
+        roots << QString(length, QLatin1Char('r'));
+    QString text;
+    for (qsizetype i = 0; i < roots.size(); ++i)
+        text += QStringLiteral("<Index strParentObjectRootName=\"Orders%1\" strRootName=\"").arg(i % 5) + roots[i]
+                + QStringLiteral("\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+                                 "</Columns></Index>");
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+    dbs->setBlnLoadingSchema(false);
+    ASSERT_EQ(dbs->lngIndexCount(), roots.size());
+    const auto rootOf = [&](int32_t position) { return dbs->clsIndex(position)->udtIndexProperties().strRootName; };
+    for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i) {
+        const QString root = rootOf(i);
+        ASSERT_EQ(root, roots[i - 1]);
+        EXPECT_EQ(root.utf16()[root.size()], 0u) << i;
+    }
+    // A copy of a root that grows leaves its neighbours as they are.
+    for (int32_t i = 1; i <= dbs->lngIndexCount(); i += 7) {
+        QString grown = rootOf(i);
+        grown.append(QStringLiteral("_grown_past_the_end"));
+        grown[0] = QLatin1Char('Z');
+        for (int32_t j = std::max(1, i - 1); j <= std::min(dbs->lngIndexCount(), i + 1); ++j)
+            EXPECT_EQ(rootOf(j), roots[j - 1]) << i << " " << j;
+    }
+    // An index renamed through its record keeps the others' roots.
+    CIndex* second = dbs->clsIndex(2);
+    udtIndexProperties record = second->udtIndexProperties();
+    record.blnUseCustomName = true;
+    second->setUdtIndexProperties(record);
+    record = second->udtIndexProperties();
+    record.strRootName = QStringLiteral("Renamed");
+    second->setUdtIndexProperties(record);
+    EXPECT_EQ(rootOf(2), QStringLiteral("Renamed"));
+    EXPECT_EQ(rootOf(1), roots[0]);
+    EXPECT_EQ(rootOf(3), roots[2]);
+    // With every other index gone, the first root is still its own text.
+    while (dbs->lngIndexCount() > 1)
+        dbs->DeleteIndex(dbs->clsIndex(dbs->lngIndexCount())->lngIndexID(), false);
+    QString last = rootOf(1);
+    last.append(QStringLiteral("_more"));
+    EXPECT_EQ(rootOf(1), roots[0]);
+    EXPECT_EQ(last, roots[0] + QStringLiteral("_more"));
+}
+
 // The column entries name the parent table in full; the sort orders are read
 // as numbers whatever their width.
 TEST_F(IndexTest, IndexColumnReaderEntriesAndSortOrders)
