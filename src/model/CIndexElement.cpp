@@ -494,10 +494,13 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
         // The root was read before this step; the attribute gives the same text.
         properties.enuIndexType = 1;
         const char* type = values[IndexAttributeType];
-        const bool clustered = !type || std::strcmp(type, "Clustered") == 0
-                               || (std::strcmp(type, "NonClustered") != 0
-                                   && AttributeText(type, QStringLiteral("Clustered"), true)
-                                          == QStringLiteral("Clustered"));
+        // "NonClustered", what the writer writes for most indexes, is asked
+        // first.
+        const bool clustered = type ? std::strcmp(type, "NonClustered") != 0
+                                          && (std::strcmp(type, "Clustered") == 0
+                                              || AttributeText(type, QStringLiteral("Clustered"), true)
+                                                     == QStringLiteral("Clustered"))
+                                    : true;
         if (clustered)
             SetIndexType(0, false, true);
         return true;
@@ -651,7 +654,16 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         column.strColumnName = std::move(name);
         column.lngColumnIndex = position;
         column.lngSortOrder = ReadIndexSortOrder(values[1]);
-        Own().columns.push_back(std::move(column));
+        QList<::udtIndexColumn>& columns = Own().columns;
+        if (columns.capacity() == 0) {
+            // The first column: a list of one made at its size (most
+            // indexes hold one column), without the growing append's steps.
+            QList<::udtIndexColumn> first(1);
+            first.first() = std::move(column);
+            columns.swap(first);
+        } else {
+            columns.push_back(std::move(column));
+        }
         return true;
     } catch (...) {
         LogReaderFailure(QStringLiteral("CIndex::LoadColumn("), QStringLiteral(")"));
