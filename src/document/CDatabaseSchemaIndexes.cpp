@@ -842,6 +842,23 @@ namespace {
 // CIndex::ContainerRead); null outside a container's read.
 thread_local CIndex::ContainerRead* IndexContainerRead = nullptr;
 
+// The number of unique constraints of any type on one table, as LoadIndex
+// last counted them in this container's read: a bound on the table's
+// non-clustered ones, whatever reading a clustered index demotes. Reading
+// indexes adds, removes and moves no constraint, so the bound holds while
+// nothing else runs: it is kept with the document's count of constraints
+// and of log lines, and dropped wherever pending events may run.
+struct IndexConstraintBound {
+    const CDatabaseSchema* document = nullptr;
+    int32_t tableID = 0;
+    int32_t constraintCount = -1;
+    uint64_t logCount = 0;
+    qsizetype constraints = 0;
+};
+
+// The bound of the container being read; null outside a container's read.
+thread_local IndexConstraintBound* IndexReadConstraintBound = nullptr;
+
 } // namespace
 
 void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
@@ -849,7 +866,13 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
     CIndex::ContainerRead read;
     CIndex::ContainerRead* const outerRead = IndexContainerRead;
     IndexContainerRead = &read;
-    const auto restoreRead = qScopeGuard([outerRead] { IndexContainerRead = outerRead; });
+    IndexConstraintBound bound;
+    IndexConstraintBound* const outerBound = IndexReadConstraintBound;
+    IndexReadConstraintBound = &bound;
+    const auto restoreRead = qScopeGuard([outerRead, outerBound] {
+        IndexContainerRead = outerRead;
+        IndexReadConstraintBound = outerBound;
+    });
     try {
         // The collection and the filing of indexes by table make room for
         // every element at once instead of growing index by index.
@@ -867,8 +890,10 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
                                 LoadIndex(element);
                                 // Answers found before pending events run are
                                 // not used after them.
-                                if (lngIndexCount() % 25 == 0)
+                                if (lngIndexCount() % 25 == 0) {
                                     read.ForgetAnswers();
+                                    bound = IndexConstraintBound();
+                                }
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });
@@ -899,7 +924,25 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
         RefreshIndexTables();
         const auto filed = m_indexesOfTable.constFind(parentID);
         const qsizetype filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
-        if (filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
+        // Within a container's read the table's constraints of any type are
+        // counted once (a bound that leaves most indexes without the count
+        // by type), from the filing by table while it is in step.
+        IndexConstraintBound* const bound = IndexReadConstraintBound;
+        if (bound
+            && (bound->document != this || bound->tableID != parentID
+                || bound->constraintCount != lngUniqueConstraintCount() || bound->logCount != WriteLogCount())) {
+            *bound = IndexConstraintBound();
+            if (!m_blnUniqueConstraintTablesStale) {
+                const auto found = m_uniqueConstraintsOfTable.constFind(parentID);
+                const qsizetype constraints =
+                    found == m_uniqueConstraintsOfTable.constEnd() ? 0 : qsizetype(found.value().size());
+                *bound = IndexConstraintBound{this, parentID, lngUniqueConstraintCount(), WriteLogCount(), constraints};
+            }
+        }
+        const bool withinBound = bound && bound->document == this
+                                 && filedCount + 1 + bound->constraints <= MaximumNonClusteredIndexCount;
+        if (!withinBound
+            && filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
                                                     QStringLiteral("Index will be dropped: ")

@@ -556,8 +556,9 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead*
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }
+            // Below the limit the capacity test has nothing to say.
             QString message;
-            if (!CanIAddAnotherColumn(message)) {
+            if (lngColumnCount() >= MaximumColumns && !CanIAddAnotherColumn(message)) {
                 LogReaderEntry(QStringLiteral("CIndex::LoadAllColumns( "), QStringLiteral(" )."),
                                CRLF + CRLF + QStringLiteral("Error.  ") + message + CRLF
                                    + QStringLiteral("The rest of this Indexes columns will not be loaded."));

@@ -1038,6 +1038,70 @@ TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
     EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), counter + 2) << "the dropped index keeps its ID consumed";
 }
 
+// One container read over two tables near the limit: each table's unique
+// constraints count towards its own limit, and a clustered index read in
+// the middle demotes its table's clustered constraint, which counts from
+// then on.
+TEST_F(IndexTest, ContainerReadCountsEachTablesConstraintsTowardsItsLimit)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CTable* lines = AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")},
+                                                       {QStringLiteral("Price"), QStringLiteral("Integer")}});
+    for (CTable* table : {orders, lines}) {
+        udtTableProperties record = table->udtTableProperties();
+        record.udtPrimaryKey.enuIndexType = 1;
+        table->setUdtTableProperties(record);
+    }
+    const auto constrain = [&](CTable* table, const QString& column, bool clustered) {
+        auto made = std::make_unique<CUniqueConstraint>();
+        CUniqueConstraint* constraint = made.get();
+        constraint->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendUniqueConstraint(std::move(made));
+        ASSERT_TRUE(constraint->SetParentTable(table->lngTableID()));
+        ASSERT_TRUE(constraint->AddColumn(table->lngTableID(), column));
+        if (clustered)
+            ASSERT_TRUE(constraint->SetIndexType(0, false, true));
+    };
+    constrain(lines, QStringLiteral("LineID"), false);
+    constrain(lines, QStringLiteral("Price"), false);
+    constrain(orders, QStringLiteral("CustomerID"), true);
+    ASSERT_EQ(dbs->GetNonClusteredUniqueConstraintCount(lines->lngTableID()), 2);
+    ASSERT_EQ(dbs->GetNonClusteredUniqueConstraintCount(orders->lngTableID()), 0);
+    const auto element = [](const QString& parent, const QString& column, const QString& type) {
+        return QStringLiteral("<Index strParentObjectRootName=\"%1\" strRootName=\"X\" strIndexType=\"%3\">"
+                              "<Columns><Column strColumnName=\"%2\"/></Columns></Index>")
+            .arg(parent, column, type);
+    };
+    QString text;
+    for (int i = 0; i < 50; ++i) {
+        if (i == 20)
+            text += element(QStringLiteral("Orders"), QStringLiteral("OrderDate"), QStringLiteral("Clustered"));
+        text += element(QStringLiteral("Orders"), QStringLiteral("CustomerID"), QStringLiteral("NonClustered"));
+        text += element(QStringLiteral("Lines"), QStringLiteral("Price"), QStringLiteral("NonClustered"));
+    }
+    ui().Clear();
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+    dbs->setBlnLoadingSchema(false);
+    EXPECT_EQ(dbs->GetNonClusteredUniqueConstraintCount(orders->lngTableID()), 1);
+    const auto indexesOf = [&](const CTable* table) {
+        int count = 0;
+        for (const CIndex* index : dbs->Indexes())
+            count += index->lngParentTableID() == table->lngTableID() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(indexesOf(orders), 49) << "48 non-clustered and the clustered one";
+    EXPECT_EQ(NonClusteredCount(orders), 50);
+    EXPECT_EQ(indexesOf(lines), 47);
+    EXPECT_EQ(NonClusteredCount(lines), 50);
+    const QStringList prompts = Prompts();
+    ASSERT_EQ(prompts.size(), 5) << prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.filter(QStringLiteral("    - Orders\r\n")).size(), 2);
+    EXPECT_EQ(prompts.filter(QStringLiteral("    - Lines\r\n")).size(), 3);
+}
+
 // ---- Columns following their table ------------------------------------------------------
 
 TEST_F(IndexTest, ColumnOperationsOnTheIndex)
