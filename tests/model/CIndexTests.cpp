@@ -1038,6 +1038,36 @@ TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
     EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), counter + 2) << "the dropped index keeps its ID consumed";
 }
 
+// The container reads its elements named exactly "Index" in order; other
+// elements are reported, comments and processing instructions (also one
+// named Index) pass silently.
+TEST_F(IndexTest, IndexesContainerReadsOnlyIndexElements)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const auto element = [](const QString& name, const QString& root) {
+        return QStringLiteral("<%1 strParentObjectRootName=\"Orders\" strRootName=\"%2\" strIndexType=\"NonClustered\">"
+                              "<Columns><Column strColumnName=\"OrderDate\"/></Columns></%1>")
+            .arg(name, root);
+    };
+    const QString text = QStringLiteral("<Indexes>\r\n<!-- first -->") + element(QStringLiteral("Index"), QStringLiteral("A"))
+                         + QStringLiteral("<?Index skipped?>") + element(QStringLiteral("INDEX"), QStringLiteral("B"))
+                         + element(QStringLiteral("Index"), QStringLiteral("C")) + QStringLiteral("<Other/>")
+                         + element(QStringLiteral("Index"), QStringLiteral("D")) + QStringLiteral("\r\n</Indexes>");
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(text));
+    ui().Clear();
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+    dbs->setBlnLoadingSchema(false);
+    QStringList roots;
+    for (const CIndex* index : dbs->Indexes())
+        roots << index->udtIndexProperties().strRootName;
+    EXPECT_EQ(roots, (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}));
+    EXPECT_EQ(Prompts(),
+              (QStringList{QStringLiteral("CDatabaseSchema::LoadAllIndexes( ).\r\nError.  Unknown Node Type: INDEX"),
+                           QStringLiteral("CDatabaseSchema::LoadAllIndexes( ).\r\nError.  Unknown Node Type: Other")}));
+}
+
 // One container read over two tables near the limit: each table's unique
 // constraints count towards its own limit, and a clustered index read in
 // the middle demotes its table's clustered constraint, which counts from
