@@ -346,6 +346,18 @@ uint64_t NextIndexTablesGeneration()
     return ++lastGeneration;
 }
 
+// The index FileIndexTable filed last, with the document, the table map's
+// generation and how many indexes its table's list held after it: LoadIndex
+// reads the count right after the append that filed it, while nothing can
+// have changed the list since.
+struct LastIndexFiling {
+    const CDatabaseSchema* document = nullptr;
+    const CIndex* index = nullptr;
+    uint64_t generation = 0;
+    qsizetype filed = 0;
+};
+thread_local LastIndexFiling LastFiledIndex;
+
 } // namespace
 
 void CDatabaseSchema::FileIndexTable(CIndex* index) const
@@ -357,8 +369,12 @@ void CDatabaseSchema::FileIndexTable(CIndex* index) const
     index->NoteTableFiling(m_lngIndexTablesGeneration, tableID, ordinal);
     int32_t filedID = 0;
     uint64_t filedOrdinal = 0;
-    if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, filedOrdinal))
-        m_indexesOfTable[tableID].emplace_back(ordinal, index);
+    LastFiledIndex = LastIndexFiling();
+    if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, filedOrdinal)) {
+        auto& filed = m_indexesOfTable[tableID];
+        filed.emplace_back(ordinal, index);
+        LastFiledIndex = LastIndexFiling{this, index, m_lngIndexTablesGeneration, qsizetype(filed.size())};
+    }
 }
 
 void CDatabaseSchema::RefreshIndexTables() const
@@ -922,9 +938,18 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
         // report); the message's text (the index's full name) is built only
         // for an index over the limit.
         const int32_t parentID = loaded->lngParentTableID();
-        RefreshIndexTables();
-        const auto filed = m_indexesOfTable.constFind(parentID);
-        const qsizetype filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
+        // The append filed the index under its table, and the table map has
+        // no report to take since (so the refresh changes nothing): the
+        // filing's count is the list's.
+        qsizetype filedCount = 0;
+        if (!m_blnIndexTablesStale && m_indexesToRefile.empty() && LastFiledIndex.index == loaded
+            && LastFiledIndex.document == this && LastFiledIndex.generation == m_lngIndexTablesGeneration) {
+            filedCount = LastFiledIndex.filed;
+        } else {
+            RefreshIndexTables();
+            const auto filed = m_indexesOfTable.constFind(parentID);
+            filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
+        }
         // Within a container's read the table's constraints of any type are
         // counted once (a bound that leaves most indexes without the count
         // by type), from the filing by table while it is in step.

@@ -1038,6 +1038,48 @@ TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
     EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), counter + 2) << "the dropped index keeps its ID consumed";
 }
 
+// The limit counts the table's filed indexes as they stand at each read:
+// after deletions, and after a restore that rebuilt the filing.
+TEST_F(IndexTest, ContainerReadsCountIndexesAsTheTableHoldsThemNow)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = 1;
+    orders->setUdtTableProperties(record);
+    // Reads count elements into Orders; the number of indexes it holds after.
+    const auto read = [&](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"R%1\" "
+                                   "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+                                   "</Columns></Index>")
+                        .arg(i);
+        XMLDocument xml;
+        EXPECT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+        ui().Clear();
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+        dbs->setBlnLoadingSchema(false);
+        return dbs->lngIndexCount();
+    };
+    EXPECT_EQ(read(52), 49);
+    EXPECT_EQ(Prompts().size(), 3);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(dbs->DeleteIndex(dbs->clsIndex(1 + i * 7)->lngIndexID(), false));
+    EXPECT_EQ(read(10), 49);
+    EXPECT_EQ(Prompts().size(), 5);
+    // A restore to a snapshot with fewer indexes files them all again.
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(snapshot->DeleteIndex(snapshot->clsIndex(1)->lngIndexID(), false));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    ASSERT_EQ(dbs->lngIndexCount(), 46);
+    EXPECT_EQ(read(4), 49);
+    EXPECT_EQ(Prompts().size(), 1);
+    EXPECT_EQ(NonClusteredCount(orders), 50);
+}
+
 // The container reads its elements named exactly "Index" in order; other
 // elements are reported, comments and processing instructions (also one
 // named Index) pass silently.
