@@ -656,7 +656,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         column.lngColumnIndex = position;
         column.lngSortOrder = ReadIndexSortOrder(values[1]);
         QList<::udtIndexColumn>& columns = Own().columns;
-        if (columns.capacity() == 0) {
+        if (columns.isEmpty()) {
             // The first column: a list of one made at its size (most
             // indexes hold one column), without the growing append's steps.
             QList<::udtIndexColumn> first(1);
