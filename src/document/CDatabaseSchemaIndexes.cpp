@@ -414,6 +414,18 @@ uint64_t NextIndexTablesGeneration()
     return ++lastGeneration;
 }
 
+// The index FileIndexTable filed last, with the document, the table map's
+// generation and how many indexes its table's list held after it: LoadIndex
+// reads the count right after the append that filed it, while nothing can
+// have changed the list since.
+struct LastIndexFiling {
+    const CDatabaseSchema* document = nullptr;
+    const CIndex* index = nullptr;
+    uint64_t generation = 0;
+    qsizetype filed = 0;
+};
+thread_local LastIndexFiling LastFiledIndex;
+
 } // namespace
 
 void CDatabaseSchema::FileIndexTable(CIndex* index) const
@@ -425,8 +437,12 @@ void CDatabaseSchema::FileIndexTable(CIndex* index) const
     index->NoteTableFiling(m_lngIndexTablesGeneration, tableID, ordinal);
     int32_t filedID = 0;
     uint64_t filedOrdinal = 0;
-    if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, filedOrdinal))
-        m_indexesOfTable[tableID].emplace_back(ordinal, index);
+    LastFiledIndex = LastIndexFiling();
+    if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, filedOrdinal)) {
+        auto& filed = m_indexesOfTable[tableID];
+        filed.emplace_back(ordinal, index);
+        LastFiledIndex = LastIndexFiling{this, index, m_lngIndexTablesGeneration, qsizetype(filed.size())};
+    }
 }
 
 void CDatabaseSchema::RefreshIndexTables() const
@@ -931,6 +947,23 @@ namespace {
 // CIndex::ContainerRead); null outside a container's read.
 thread_local CIndex::ContainerRead* IndexContainerRead = nullptr;
 
+// The number of unique constraints of any type on one table, as LoadIndex
+// last counted them in this container's read: a bound on the table's
+// non-clustered ones, whatever reading a clustered index demotes. Reading
+// indexes adds, removes and moves no constraint, so the bound holds while
+// nothing else runs: it is kept with the document's count of constraints
+// and of log lines, and dropped wherever pending events may run.
+struct IndexConstraintBound {
+    const CDatabaseSchema* document = nullptr;
+    int32_t tableID = 0;
+    int32_t constraintCount = -1;
+    uint64_t logCount = 0;
+    qsizetype constraints = 0;
+};
+
+// The bound of the container being read; null outside a container's read.
+thread_local IndexConstraintBound* IndexReadConstraintBound = nullptr;
+
 } // namespace
 
 void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
@@ -938,15 +971,22 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
     CIndex::ContainerRead read;
     CIndex::ContainerRead* const outerRead = IndexContainerRead;
     IndexContainerRead = &read;
-    const auto restoreRead = qScopeGuard([outerRead] { IndexContainerRead = outerRead; });
+    IndexConstraintBound bound;
+    IndexConstraintBound* const outerBound = IndexReadConstraintBound;
+    IndexReadConstraintBound = &bound;
+    const auto restoreRead = qScopeGuard([outerRead, outerBound] {
+        IndexContainerRead = outerRead;
+        IndexReadConstraintBound = outerBound;
+    });
     try {
-        // The collection and the filing of indexes by table make room for
-        // every element at once instead of growing index by index.
+        // The collection and the filing of indexes by table make room at
+        // once for every node named exactly "Index" (the elements the walk
+        // below reads, and any other node of that name, which only makes
+        // more room) instead of growing index by index. The library passes
+        // over the other nodes itself.
         int32_t elements = 0;
-        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
-            if (child.type() == pugi::node_element)
-                ++elements;
-        }
+        for (pugi::xml_node child = container.child("Index"); child; child = child.next_sibling("Index"))
+            ++elements;
         if (elements > 0) {
             m_clsIndexes.Reserve(lngIndexCount() + elements);
             RefreshIndexTables();
@@ -956,8 +996,10 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
                                 LoadIndex(element);
                                 // Answers found before pending events run are
                                 // not used after them.
-                                if (lngIndexCount() % 25 == 0)
-                                    read = CIndex::ContainerRead();
+                                if (lngIndexCount() % 25 == 0) {
+                                    read.ForgetAnswers();
+                                    bound = IndexConstraintBound();
+                                }
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });
@@ -985,10 +1027,37 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
         // report); the message's text (the index's full name) is built only
         // for an index over the limit.
         const int32_t parentID = loaded->lngParentTableID();
-        RefreshIndexTables();
-        const auto filed = m_indexesOfTable.constFind(parentID);
-        const qsizetype filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
-        if (filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
+        // The append filed the index under its table, and the table map has
+        // no report to take since (so the refresh changes nothing): the
+        // filing's count is the list's.
+        qsizetype filedCount = 0;
+        if (!m_blnIndexTablesStale && m_indexesToRefile.empty() && LastFiledIndex.index == loaded
+            && LastFiledIndex.document == this && LastFiledIndex.generation == m_lngIndexTablesGeneration) {
+            filedCount = LastFiledIndex.filed;
+        } else {
+            RefreshIndexTables();
+            const auto filed = m_indexesOfTable.constFind(parentID);
+            filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
+        }
+        // Within a container's read the table's constraints of any type are
+        // counted once (a bound that leaves most indexes without the count
+        // by type), from the filing by table while it is in step.
+        IndexConstraintBound* const bound = IndexReadConstraintBound;
+        if (bound
+            && (bound->document != this || bound->tableID != parentID
+                || bound->constraintCount != lngUniqueConstraintCount() || bound->logCount != WriteLogCount())) {
+            *bound = IndexConstraintBound();
+            if (!m_blnUniqueConstraintTablesStale) {
+                const auto found = m_uniqueConstraintsOfTable.constFind(parentID);
+                const qsizetype constraints =
+                    found == m_uniqueConstraintsOfTable.constEnd() ? 0 : qsizetype(found.value().size());
+                *bound = IndexConstraintBound{this, parentID, lngUniqueConstraintCount(), WriteLogCount(), constraints};
+            }
+        }
+        const bool withinBound = bound && bound->document == this
+                                 && filedCount + 1 + bound->constraints <= MaximumNonClusteredIndexCount;
+        if (!withinBound
+            && filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
                                                     QStringLiteral("Index will be dropped: ")

@@ -203,6 +203,16 @@ public:
         // Column data types whose storage type was accepted, as the columns
         // hold them.
         QString acceptedTypes[2];
+        // The block the root names read in this container are written into,
+        // one after another, each followed by a NUL (see RootNameText in
+        // CIndexElement.cpp); its characters as written when it was made
+        // (held by the read alone then) and how many are taken. It is
+        // storage, not an answer: dropping the answers keeps it.
+        QString rootTextBlock;
+        char16_t* rootTextCharacters = nullptr;
+        qsizetype rootTextUsed = 0;
+        // Drops every kept answer, keeping the root text block.
+        void ForgetAnswers();
     };
     // The same element read with the answers kept for its container (null:
     // none, as the form above).

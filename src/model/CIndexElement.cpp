@@ -37,25 +37,50 @@ inline bool IsNameByte(unsigned char c)
     return NameBytes[c];
 }
 
+// The characters of a root text block, and the longest root written into
+// one (a longer root gets a text of its own).
+constexpr qsizetype RootTextBlockCharacters = 2040;
+constexpr qsizetype LongestBlockRoot = RootTextBlockCharacters / 8 - 1;
+
 // AttributeText(value, held, true): a text of 1 to 256 letters, digits and
-// underscores (what a clean name is) is written straight into a new text in
-// the same pass that checks it; any other goes through AttributeText.
-QString RootNameText(const char* value, const QString& held)
+// underscores (what a clean name is) is written straight into a text, any
+// other goes through AttributeText. With a container's read, a root of up to
+// LongestBlockRoot characters is written into the read's block, after the
+// roots before it, and ended by a NUL: the text is a QString over its part
+// of the block, which lives while any text over it does. Such a text
+// behaves as any shared text (a change gives it a block of its own); no code
+// may assume its characters start at its block's start.
+QString RootNameText(const char* value, const QString& held, CIndex::ContainerRead* read)
 {
     if (value) {
-        const size_t length = std::strlen(value);
-        if (length > 0 && length <= 256) {
-            QString text(qsizetype(length), Qt::Uninitialized);
-            char16_t* characters = reinterpret_cast<char16_t*>(text.data());
-            size_t i = 0;
-            for (; i < length; ++i) {
-                const auto c = static_cast<unsigned char>(value[i]);
-                if (!IsNameByte(c))
-                    break;
-                characters[i] = c;
+        size_t length = 0;
+        while (IsNameByte(static_cast<unsigned char>(value[length])))
+            ++length;
+        if (value[length] == '\0' && length > 0 && length <= 256) {
+            const auto size = qsizetype(length);
+            if (!read || size > LongestBlockRoot) {
+                QString own(size, Qt::Uninitialized);
+                char16_t* characters = reinterpret_cast<char16_t*>(own.data());
+                for (qsizetype i = 0; i < size; ++i)
+                    characters[i] = static_cast<unsigned char>(value[i]);
+                return own;
             }
-            if (i == length)
-                return text;
+            if (!read->rootTextCharacters || read->rootTextUsed + size + 1 > RootTextBlockCharacters) {
+                read->rootTextCharacters = nullptr;
+                read->rootTextBlock = QString(RootTextBlockCharacters, Qt::Uninitialized);
+                // Held by the read alone: no copy is made.
+                read->rootTextCharacters = reinterpret_cast<char16_t*>(read->rootTextBlock.data());
+                read->rootTextUsed = 0;
+            }
+            char16_t* characters = read->rootTextCharacters + read->rootTextUsed;
+            read->rootTextUsed += size + 1;
+            for (qsizetype i = 0; i < size; ++i)
+                characters[i] = static_cast<unsigned char>(value[i]);
+            characters[size] = u'\0';
+            QString::DataPointer part = read->rootTextBlock.data_ptr();   // one more holder of the block
+            part.setBegin(characters);
+            part.size = size;
+            return QString(std::move(part));
         }
     }
     return AttributeText(value, held, true);
@@ -87,7 +112,7 @@ template <typename Visit>
 void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 {
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-        if (IsSkippedNode(child))
+        if (IsSkippedNodeType(child.type()))
             continue;
         if (!visit(child.name(), child))
             return;
@@ -354,31 +379,44 @@ int32_t ReadIndexSortOrder(const char* value)
     return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
 }
 
+// Drops read's answers and notes the document as it stands.
+void RestartContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema* document, uint64_t logged)
+{
+    read->ForgetAnswers();
+    read->document = document;
+    read->tableCount = document->lngTableCount();
+    read->viewCount = document->lngViewCount();
+    read->typeCount = document->lngTypeCount();
+    read->logCount = logged;
+}
+
 // True when read may hand out answers for the document: kept answers were
 // found in it with the tables, views and types it holds now and nothing was
 // logged since; otherwise they are dropped and the read starts again from
 // the document as it stands.
-bool UsesContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema* document)
+inline bool UsesContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema* document)
 {
     if (!read || !document)
         return false;
-    const int32_t tables = document->lngTableCount();
-    const int32_t views = document->lngViewCount();
-    const int32_t types = document->lngTypeCount();
     const uint64_t logged = WriteLogCount();
-    if (read->document != document || read->tableCount != tables || read->viewCount != views
-        || read->typeCount != types || read->logCount != logged) {
-        *read = CIndex::ContainerRead();
-        read->document = document;
-        read->tableCount = tables;
-        read->viewCount = views;
-        read->typeCount = types;
-        read->logCount = logged;
-    }
+    if (read->document != document || read->logCount != logged || read->tableCount != document->lngTableCount()
+        || read->viewCount != document->lngViewCount() || read->typeCount != document->lngTypeCount())
+        RestartContainerRead(read, document, logged);
     return true;
 }
 
 } // namespace
+
+void CIndex::ContainerRead::ForgetAnswers()
+{
+    QString block = std::move(rootTextBlock);
+    char16_t* const characters = rootTextCharacters;
+    const qsizetype used = rootTextUsed;
+    *this = ContainerRead();
+    rootTextBlock = std::move(block);
+    rootTextCharacters = characters;
+    rootTextUsed = used;
+}
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
@@ -393,7 +431,7 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read)
         ReadSpelledAttributes(element, IndexAttributeNames(), IndexAttributeSpellings, IndexAttributeWrittenNext,
                               IndexAttributeParent, values, IndexAttributeCount);
         QString& rootName = Own().properties.strRootName;
-        rootName = RootNameText(values[IndexAttributeRootName], rootName);
+        rootName = RootNameText(values[IndexAttributeRootName], rootName, read);
         if (LoadIndexAttributes(values, read) && LoadIndexProperties(element, read)) {
             m_blnDirty = false;
             return true;
@@ -456,10 +494,13 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
         // The root was read before this step; the attribute gives the same text.
         properties.enuIndexType = 1;
         const char* type = values[IndexAttributeType];
-        const bool clustered = !type || std::strcmp(type, "Clustered") == 0
-                               || (std::strcmp(type, "NonClustered") != 0
-                                   && AttributeText(type, QStringLiteral("Clustered"), true)
-                                          == QStringLiteral("Clustered"));
+        // "NonClustered", what the writer writes for most indexes, is asked
+        // first.
+        const bool clustered = type ? std::strcmp(type, "NonClustered") != 0
+                                          && (std::strcmp(type, "Clustered") == 0
+                                              || AttributeText(type, QStringLiteral("Clustered"), true)
+                                                     == QStringLiteral("Clustered"))
+                                    : true;
         if (clustered)
             SetIndexType(0, false, true);
         return true;
@@ -515,8 +556,9 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead*
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }
+            // Below the limit the capacity test has nothing to say.
             QString message;
-            if (!CanIAddAnotherColumn(message)) {
+            if (lngColumnCount() >= MaximumColumns && !CanIAddAnotherColumn(message)) {
                 LogReaderEntry(QStringLiteral("CIndex::LoadAllColumns( "), QStringLiteral(" )."),
                                CRLF + CRLF + QStringLiteral("Error.  ") + message + CRLF
                                    + QStringLiteral("The rest of this Indexes columns will not be loaded."));
@@ -542,6 +584,8 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         QString name;
         CColumn* guessed = nullptr;
         int32_t guess = 0;
+        // True when name is the guessed column's own text.
+        bool nameIsGuessed = false;
         if (table || view) {
             // A name spelled as the guessed column's own name is taken as that
             // text, without making another.
@@ -550,7 +594,8 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
                                                                                               : nullptr;
             if (guessed)
                 name = guessed->strColumnName();
-            if (!guessed || !IsAttributeTextOf(values[0], name))
+            nameIsGuessed = guessed && IsAttributeTextOf(values[0], name);
+            if (!nameIsGuessed)
                 name = AttributeText(values[0], QString(), true);
             if (view) {
                 position = view->IsColumnInView(name);
@@ -600,15 +645,26 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
             // A name the file spells as the table does is kept as the
             // table's own text: one text in memory, and later comparisons of
             // the two read the same bytes.
-            const QString held = column->strColumnName();
-            if (held.constData() != name.constData() && held == name)
-                name = held;
+            if (!nameIsGuessed || column != guessed) {
+                const QString held = column->strColumnName();
+                if (held.constData() != name.constData() && held == name)
+                    name = held;
+            }
         }
         ::udtIndexColumn column;
         column.strColumnName = std::move(name);
         column.lngColumnIndex = position;
         column.lngSortOrder = ReadIndexSortOrder(values[1]);
-        Own().columns.push_back(std::move(column));
+        QList<::udtIndexColumn>& columns = Own().columns;
+        if (columns.isEmpty()) {
+            // The first column: a list of one made at its size (most
+            // indexes hold one column), without the growing append's steps.
+            QList<::udtIndexColumn> first(1);
+            first.first() = std::move(column);
+            columns.swap(first);
+        } else {
+            columns.push_back(std::move(column));
+        }
         return true;
     } catch (...) {
         LogReaderFailure(QStringLiteral("CIndex::LoadColumn("), QStringLiteral(")"));

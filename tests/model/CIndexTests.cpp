@@ -1165,6 +1165,142 @@ TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
     EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), counter + 2) << "the dropped index keeps its ID consumed";
 }
 
+// The limit counts the table's filed indexes as they stand at each read:
+// after deletions, and after a restore that rebuilt the filing.
+TEST_F(IndexTest, ContainerReadsCountIndexesAsTheTableHoldsThemNow)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = 1;
+    orders->setUdtTableProperties(record);
+    // Reads count elements into Orders; the number of indexes it holds after.
+    const auto read = [&](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"R%1\" "
+                                   "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+                                   "</Columns></Index>")
+                        .arg(i);
+        XMLDocument xml;
+        EXPECT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+        ui().Clear();
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+        dbs->setBlnLoadingSchema(false);
+        return dbs->lngIndexCount();
+    };
+    EXPECT_EQ(read(52), 49);
+    EXPECT_EQ(Prompts().size(), 3);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(dbs->DeleteIndex(dbs->clsIndex(1 + i * 7)->lngIndexID(), false));
+    EXPECT_EQ(read(10), 49);
+    EXPECT_EQ(Prompts().size(), 5);
+    // A restore to a snapshot with fewer indexes files them all again.
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(snapshot->DeleteIndex(snapshot->clsIndex(1)->lngIndexID(), false));
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    ASSERT_EQ(dbs->lngIndexCount(), 46);
+    EXPECT_EQ(read(4), 49);
+    EXPECT_EQ(Prompts().size(), 1);
+    EXPECT_EQ(NonClusteredCount(orders), 50);
+}
+
+// The container reads its elements named exactly "Index" in order; other
+// elements are reported, comments and processing instructions (also one
+// named Index) pass silently.
+TEST_F(IndexTest, IndexesContainerReadsOnlyIndexElements)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    const auto element = [](const QString& name, const QString& root) {
+        return QStringLiteral("<%1 strParentObjectRootName=\"Orders\" strRootName=\"%2\" strIndexType=\"NonClustered\">"
+                              "<Columns><Column strColumnName=\"OrderDate\"/></Columns></%1>")
+            .arg(name, root);
+    };
+    const QString text = QStringLiteral("<Indexes>\r\n<!-- first -->") + element(QStringLiteral("Index"), QStringLiteral("A"))
+                         + QStringLiteral("<?Index skipped?>") + element(QStringLiteral("INDEX"), QStringLiteral("B"))
+                         + element(QStringLiteral("Index"), QStringLiteral("C")) + QStringLiteral("<Other/>")
+                         + element(QStringLiteral("Index"), QStringLiteral("D")) + QStringLiteral("\r\n</Indexes>");
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(text));
+    ui().Clear();
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+    dbs->setBlnLoadingSchema(false);
+    QStringList roots;
+    for (const CIndex* index : dbs->Indexes())
+        roots << index->udtIndexProperties().strRootName;
+    EXPECT_EQ(roots, (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}));
+    EXPECT_EQ(Prompts(),
+              (QStringList{QStringLiteral("CDatabaseSchema::LoadAllIndexes( ).\r\nError.  Unknown Node Type: INDEX"),
+                           QStringLiteral("CDatabaseSchema::LoadAllIndexes( ).\r\nError.  Unknown Node Type: Other")}));
+}
+
+// One container read over two tables near the limit: each table's unique
+// constraints count towards its own limit, and a clustered index read in
+// the middle demotes its table's clustered constraint, which counts from
+// then on.
+TEST_F(IndexTest, ContainerReadCountsEachTablesConstraintsTowardsItsLimit)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    CTable* lines = AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")},
+                                                       {QStringLiteral("Price"), QStringLiteral("Integer")}});
+    for (CTable* table : {orders, lines}) {
+        udtTableProperties record = table->udtTableProperties();
+        record.udtPrimaryKey.enuIndexType = 1;
+        table->setUdtTableProperties(record);
+    }
+    const auto constrain = [&](CTable* table, const QString& column, bool clustered) {
+        auto made = std::make_unique<CUniqueConstraint>();
+        CUniqueConstraint* constraint = made.get();
+        constraint->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendUniqueConstraint(std::move(made));
+        ASSERT_TRUE(constraint->SetParentTable(table->lngTableID()));
+        ASSERT_TRUE(constraint->AddColumn(table->lngTableID(), column));
+        if (clustered)
+            ASSERT_TRUE(constraint->SetIndexType(0, false, true));
+    };
+    constrain(lines, QStringLiteral("LineID"), false);
+    constrain(lines, QStringLiteral("Price"), false);
+    constrain(orders, QStringLiteral("CustomerID"), true);
+    ASSERT_EQ(dbs->GetNonClusteredUniqueConstraintCount(lines->lngTableID()), 2);
+    ASSERT_EQ(dbs->GetNonClusteredUniqueConstraintCount(orders->lngTableID()), 0);
+    const auto element = [](const QString& parent, const QString& column, const QString& type) {
+        return QStringLiteral("<Index strParentObjectRootName=\"%1\" strRootName=\"X\" strIndexType=\"%3\">"
+                              "<Columns><Column strColumnName=\"%2\"/></Columns></Index>")
+            .arg(parent, column, type);
+    };
+    QString text;
+    for (int i = 0; i < 50; ++i) {
+        if (i == 20)
+            text += element(QStringLiteral("Orders"), QStringLiteral("OrderDate"), QStringLiteral("Clustered"));
+        text += element(QStringLiteral("Orders"), QStringLiteral("CustomerID"), QStringLiteral("NonClustered"));
+        text += element(QStringLiteral("Lines"), QStringLiteral("Price"), QStringLiteral("NonClustered"));
+    }
+    ui().Clear();
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+    dbs->setBlnLoadingSchema(false);
+    EXPECT_EQ(dbs->GetNonClusteredUniqueConstraintCount(orders->lngTableID()), 1);
+    const auto indexesOf = [&](const CTable* table) {
+        int count = 0;
+        for (const CIndex* index : dbs->Indexes())
+            count += index->lngParentTableID() == table->lngTableID() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(indexesOf(orders), 49) << "48 non-clustered and the clustered one";
+    EXPECT_EQ(NonClusteredCount(orders), 50);
+    EXPECT_EQ(indexesOf(lines), 47);
+    EXPECT_EQ(NonClusteredCount(lines), 50);
+    const QStringList prompts = Prompts();
+    ASSERT_EQ(prompts.size(), 5) << prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.filter(QStringLiteral("    - Orders\r\n")).size(), 2);
+    EXPECT_EQ(prompts.filter(QStringLiteral("    - Lines\r\n")).size(), 3);
+}
+
 // ---- Columns following their table ------------------------------------------------------
 
 TEST_F(IndexTest, ColumnOperationsOnTheIndex)
@@ -1603,6 +1739,66 @@ TEST_F(IndexTest, StoredRootsAreCleanedAndCut)
         EXPECT_EQ(IndexColumnNames(index), QStringList{QStringLiteral("OrderDate")}) << container.toStdString();
         dbs->DeleteIndex(index->lngIndexID(), false);
     }
+}
+
+// The roots of one container's read share a few blocks of characters; each
+// stays a text of its own: ended by a NUL, unchanged by a change to any
+// other, also once the others are gone.
+TEST_F(IndexTest, RootsReadTogetherStayTextsOfTheirOwn)
+{
+    // Enough roots to fill several blocks, of lengths up to past the
+    // longest a block takes, on tables each within the limit of
+    // non-clustered indexes.
+    for (int table = 0; table < 5; ++table)
+        AddTable(QStringLiteral("Orders%1").arg(table), OrderColumns);
+    QStringList roots;
+    for (int i = 0; i < 160; ++i)
+        roots << QStringLiteral("Root%1_").arg(i) + QString(i % 40, QLatin1Char('a' + i % 26));
+    for (int length : {253, 254, 255, 256})
+        roots << QString(length, QLatin1Char('r'));
+    QString text;
+    for (qsizetype i = 0; i < roots.size(); ++i)
+        text += QStringLiteral("<Index strParentObjectRootName=\"Orders%1\" strRootName=\"").arg(i % 5) + roots[i]
+                + QStringLiteral("\" strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"OrderDate\"/>"
+                                 "</Columns></Index>");
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + text + QStringLiteral("</Indexes>")));
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+    dbs->setBlnLoadingSchema(false);
+    ASSERT_EQ(dbs->lngIndexCount(), roots.size());
+    const auto rootOf = [&](int32_t position) { return dbs->clsIndex(position)->udtIndexProperties().strRootName; };
+    for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i) {
+        const QString root = rootOf(i);
+        ASSERT_EQ(root, roots[i - 1]);
+        EXPECT_EQ(root.utf16()[root.size()], 0u) << i;
+    }
+    // A copy of a root that grows leaves its neighbours as they are.
+    for (int32_t i = 1; i <= dbs->lngIndexCount(); i += 7) {
+        QString grown = rootOf(i);
+        grown.append(QStringLiteral("_grown_past_the_end"));
+        grown[0] = QLatin1Char('Z');
+        for (int32_t j = std::max(1, i - 1); j <= std::min(dbs->lngIndexCount(), i + 1); ++j)
+            EXPECT_EQ(rootOf(j), roots[j - 1]) << i << " " << j;
+    }
+    // An index renamed through its record keeps the others' roots.
+    CIndex* second = dbs->clsIndex(2);
+    udtIndexProperties record = second->udtIndexProperties();
+    record.blnUseCustomName = true;
+    second->setUdtIndexProperties(record);
+    record = second->udtIndexProperties();
+    record.strRootName = QStringLiteral("Renamed");
+    second->setUdtIndexProperties(record);
+    EXPECT_EQ(rootOf(2), QStringLiteral("Renamed"));
+    EXPECT_EQ(rootOf(1), roots[0]);
+    EXPECT_EQ(rootOf(3), roots[2]);
+    // With every other index gone, the first root is still its own text.
+    while (dbs->lngIndexCount() > 1)
+        dbs->DeleteIndex(dbs->clsIndex(dbs->lngIndexCount())->lngIndexID(), false);
+    QString last = rootOf(1);
+    last.append(QStringLiteral("_more"));
+    EXPECT_EQ(rootOf(1), roots[0]);
+    EXPECT_EQ(last, roots[0] + QStringLiteral("_more"));
 }
 
 // The column entries name the parent table in full; the sort orders are read
