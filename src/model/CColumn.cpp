@@ -250,8 +250,8 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     keyOut[size + 2] = u'\0';
     if (block == &context.nameBlock) {
         // Two more holders of the list's block, from the context's stock.
-        key = context.nameReferences.Share(context.nameBlock, keyOut, size + 2);
-        name = context.nameReferences.Share(context.nameBlock, out, size);
+        context.nameReferences.ShareInto(key, context.nameBlock, keyOut, size + 2);
+        context.nameReferences.ShareInto(name, context.nameBlock, out, size);
         return true;
     }
     QString::DataPointer keyPart = block->data_ptr();   // one more holder of the block
@@ -911,7 +911,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 if (context)
                     context->readDataType = known;
                 if (known)
-                    record.strDataType = known->references.CopyHeld(known->name);
+                    known->references.CopyHeldInto(record.strDataType, known->name);
                 else
                     record.strDataType = NodeText(child).trimmed();
                 break;
@@ -953,7 +953,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                     // text is built only when they differ from the last.
                     const char* lengthBytes = context ? LengthAttributeValue(child) : nullptr;
                     if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
-                        record.lngLength = context->lengthReferences.CopyHeld(context->lastLength);
+                        context->lengthReferences.CopyHeldInto(record.lngLength, context->lastLength);
                     } else {
                         const QString length =
                             GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
@@ -993,10 +993,10 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
             if (KeepsReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey))) {
                 // What the table's PrepareColumnsForEdit keeps, copied here
                 // from the context's stocks of references.
-                record.strColumnNameBeforeEdit = context->nameReferences.Copy(record.strColumnName);
+                context->nameReferences.CopyInto(record.strColumnNameBeforeEdit, record.strColumnName);
                 record.blnPrimaryKeyBeforeEdit = record.blnPrimaryKey;
                 if (context->readDataType)
-                    record.strDataTypeBeforeEdit = context->readDataType->references.Copy(record.strDataType);
+                    context->readDataType->references.CopyInto(record.strDataTypeBeforeEdit, record.strDataType);
                 else
                     record.strDataTypeBeforeEdit = record.strDataType;
                 context->table->setBlnDirty(true);
@@ -1085,7 +1085,7 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
             if (rawDataType) {
                 context.validDataTypes.push_back({QByteArray(rawDataType), dataType, TextReferenceStock()});
                 context.readDataType = &context.validDataTypes.back();
-                record.strDataType = context.readDataType->references.CopyHeld(context.readDataType->name);
+                context.readDataType->references.CopyHeldInto(record.strDataType, context.readDataType->name);
             } else {
                 record.strDataType = dataType;
             }

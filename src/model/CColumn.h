@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <new>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -36,34 +37,61 @@ public:
     TextReferenceStock& operator=(TextReferenceStock&&) = delete;
     ~TextReferenceStock() { Release(); }
 
-    // A text of size characters from begin, which lie within the block of
-    // the text block (a text holding its block; a null block gives a plain
-    // copy of the range). The stock moves to that block when it held
-    // another.
-    QString Share(const QString& block, const char16_t* begin, qsizetype size)
+    // Makes target a text of size characters from begin, which lie within
+    // the block of the text block (a text holding its block; a null block
+    // gives a plain copy of the range). The stock moves to that block when it
+    // held another. A target holding no block (a null text) is written in
+    // place.
+    void ShareInto(QString& target, const QString& block, const char16_t* begin, qsizetype size)
     {
         QTypedArrayData<char16_t>* data = BlockOf(block);
-        if (!data || data != m_block || m_spare == 0)
-            return ShareAfterRestocking(block, begin, size);
+        if (!data || data != m_block || m_spare == 0 || BlockOf(target)) {
+            target = ShareAfterRestocking(block, begin, size);
+            return;
+        }
         --m_spare;
-        return QString(QString::DataPointer(data, const_cast<char16_t*>(begin), size));
+        // The target holds no reference, so there is nothing to release.
+        new (&target.data_ptr()) QString::DataPointer(data, const_cast<char16_t*>(begin), size);
     }
-    // A copy of text: taken from the stock when its characters lie in the
-    // block held, otherwise an ordinary copy.
-    QString Copy(const QString& text)
+    // Makes target a copy of text: a reference from the stock when text's
+    // characters lie in the block held, otherwise an ordinary copy.
+    void CopyInto(QString& target, const QString& text)
     {
         QTypedArrayData<char16_t>* data = BlockOf(text);
-        if (!data || data != m_block)
-            return text;
-        return Share(text, const_cast<QString&>(text).data_ptr().data(), text.size());
+        if (!data || data != m_block) {
+            target = text;
+            return;
+        }
+        ShareInto(target, text, CharactersOf(text), text.size());
     }
     // The same, the stock moving to text's block first (for a text copied
     // over and over, such as a data type every column shares).
+    void CopyHeldInto(QString& target, const QString& text)
+    {
+        if (!BlockOf(text)) {
+            target = text;
+            return;
+        }
+        ShareInto(target, text, CharactersOf(text), text.size());
+    }
+    // The same three as new texts.
+    QString Share(const QString& block, const char16_t* begin, qsizetype size)
+    {
+        QString text;
+        ShareInto(text, block, begin, size);
+        return text;
+    }
+    QString Copy(const QString& text)
+    {
+        QString copy;
+        CopyInto(copy, text);
+        return copy;
+    }
     QString CopyHeld(const QString& text)
     {
-        if (!BlockOf(text))
-            return text;
-        return Share(text, const_cast<QString&>(text).data_ptr().data(), text.size());
+        QString copy;
+        CopyHeldInto(copy, text);
+        return copy;
     }
     // Clears text; a text of the block held gives its reference back to the
     // stock instead of to the block's count.
@@ -78,6 +106,7 @@ private:
     {
         return const_cast<QString&>(text).data_ptr().d_ptr();
     }
+    static const char16_t* CharactersOf(const QString& text) { return const_cast<QString&>(text).data_ptr().data(); }
     QString ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size);
 
     static constexpr int Batch = 128;
