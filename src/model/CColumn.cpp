@@ -13,8 +13,9 @@
 
 #include <QRegularExpression>
 #include <array>
-#include <optional>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -37,13 +38,22 @@ QString UpperCased(QString text)
     return text;
 }
 
-// The name the context found for a data type's text as read; null when it
-// has not met the text yet.
-const QString* KnownDataType(const ColumnReadContext& context, const char* raw)
+// True when text is spelled exactly as written: a text whose first byte
+// differs is told apart without the call.
+inline bool IsSpelledAs(const char* text, const char* written)
 {
-    for (const auto& [text, dataType] : context.validDataTypes) {
-        if (std::strcmp(text.constData(), raw) == 0)
-            return &dataType;
+    return text[0] == written[0] && std::strcmp(text, written) == 0;
+}
+
+// What the context found for a data type's text as read; null when it has
+// not met the text yet. A first byte that differs tells texts apart
+// without the whole comparison.
+ColumnReadContext::KnownDataType* KnownDataType(ColumnReadContext& context, const char* raw)
+{
+    for (ColumnReadContext::KnownDataType& known : context.validDataTypes) {
+        const char* text = known.raw.constData();
+        if (text[0] == raw[0] && std::strcmp(text, raw) == 0)
+            return &known;
     }
     return nullptr;
 }
@@ -53,7 +63,7 @@ const QString* KnownDataType(const ColumnReadContext& context, const char* raw)
 const char* LengthAttributeValue(const pugi::xml_node& sizeElement)
 {
     const pugi::xml_attribute first = sizeElement.first_attribute();
-    if (first && std::strcmp(first.name(), "lngLength") == 0)
+    if (first && IsSpelledAs(first.name(), "lngLength"))
         return first.value();
     return AttributeValue(sizeElement, QStringLiteral("lngLength"));
 }
@@ -238,6 +248,12 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
     keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
     keyOut[size + 2] = u'\0';
+    if (block == &context.nameBlock) {
+        // Two more holders of the list's block, from the context's stock.
+        context.nameReferences.ShareInto(key, context.nameBlock, keyOut, size + 2);
+        context.nameReferences.ShareInto(name, context.nameBlock, out, size);
+        return true;
+    }
     QString::DataPointer keyPart = block->data_ptr();   // one more holder of the block
     keyPart.setBegin(keyOut);
     keyPart.size = size + 2;
@@ -255,11 +271,11 @@ bool ReadWrittenFlag(const char* raw, bool& value)
 {
     if (!raw)
         return false;
-    if (std::strcmp(raw, "True") == 0 || std::strcmp(raw, "TRUE") == 0) {
+    if (IsSpelledAs(raw, "True") || IsSpelledAs(raw, "TRUE")) {
         value = true;
         return true;
     }
-    if (std::strcmp(raw, "False") == 0 || std::strcmp(raw, "FALSE") == 0) {
+    if (IsSpelledAs(raw, "False") || IsSpelledAs(raw, "FALSE")) {
         value = false;
         return true;
     }
@@ -267,6 +283,59 @@ bool ReadWrittenFlag(const char* raw, bool& value)
 }
 
 } // namespace
+
+// ---- Shared references of read texts --------------------------------------------
+
+TextReferenceStock::TextReferenceStock(TextReferenceStock&& other) noexcept
+    : m_block(std::exchange(other.m_block, nullptr)), m_spare(std::exchange(other.m_spare, 0))
+{
+}
+
+QString TextReferenceStock::ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size)
+{
+    QTypedArrayData<char16_t>* data = BlockOf(block);
+    if (!data)
+        return QString(reinterpret_cast<const QChar*>(begin), size);
+    if (data != m_block) {
+        Release();
+        m_block = data;
+    }
+    if (m_spare == 0) {
+        // The block is alive (the caller holds it), so references may be
+        // added without ordering.
+        data->ref_.fetchAndAddRelaxed(Batch);
+        m_spare = Batch;
+    }
+    --m_spare;
+    return QString(QString::DataPointer(data, const_cast<char16_t*>(begin), size));
+}
+
+void TextReferenceStock::GiveBack(QString& text)
+{
+    QString::DataPointer& held = text.data_ptr();
+    if (m_block && held.d_ptr() == m_block) {
+        // The reference is kept rather than given back to the block:
+        // the text is made null without its release.
+        new (&held) QString::DataPointer();
+        ++m_spare;
+        return;
+    }
+    text = QString();
+}
+
+void TextReferenceStock::Release()
+{
+    QTypedArrayData<char16_t>* data = std::exchange(m_block, nullptr);
+    const int spare = std::exchange(m_spare, 0);
+    if (!data || spare == 0)
+        return;
+    // All but one go back at once; the stock still holds the last one, so
+    // the block stays alive. The last goes through the block's own release,
+    // which frees a block no text holds any more.
+    if (spare > 1)
+        data->ref_.fetchAndSubOrdered(spare - 1);
+    QString::DataPointer last(data, nullptr, 0);
+}
 
 // ---- Construction and binding -----------------------------------------------
 
@@ -281,8 +350,18 @@ CColumn::CColumn(const CColumn& source, CDatabaseSchema* document, int32_t table
 {
 }
 
+// The new record's count is set to its one holder before anything else can
+// see it, so no atomic step is taken for it.
 CColumn::CColumn(CDatabaseSchema* document, int32_t tableID, ForReading)
-    : m_lngTableID(tableID), m_dbsParent(document), m_record(new ColumnRecord)
+    : m_lngTableID(tableID),
+      m_dbsParent(document),
+      m_record(
+          [] {
+              auto* record = new ColumnRecord;
+              record->ref.storeRelaxed(1);
+              return record;
+          }(),
+          QAdoptSharedDataTag{})
 {
 }
 
@@ -463,9 +542,9 @@ void CColumn::KeepValuesBeforeEdit()
 {
     // A record that holds them already is left as it is (and shared).
     const ::udtColumnProperties& record = Record();
-    if (record.strColumnNameBeforeEdit == record.strColumnName
+    if (objectnames::EqualTexts(record.strColumnNameBeforeEdit, record.strColumnName)
         && record.blnPrimaryKeyBeforeEdit == record.blnPrimaryKey
-        && record.strDataTypeBeforeEdit == record.strDataType)
+        && objectnames::EqualTexts(record.strDataTypeBeforeEdit, record.strDataType))
         return;
     ::udtColumnProperties& written = WritableRecord();
     written.strColumnNameBeforeEdit = written.strColumnName;
@@ -797,13 +876,15 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         if (!parent || m_tblHolder)
             holdAttributeName();
         // A record of its own only for a column not read in place.
-        std::optional<::udtColumnProperties> readRecord;
+        std::unique_ptr<::udtColumnProperties> readRecord;
         if (!inPlace)
-            readRecord.emplace();
+            readRecord = std::make_unique<::udtColumnProperties>();
         ::udtColumnProperties& record = inPlace ? m_record->values : *readRecord;
         // The data type's text as read, and whether the context knows it.
         const char* rawDataType = nullptr;
         bool dataTypeKnown = false;
+        if (context)
+            context->readDataType = nullptr;
         // The name read is of letters, digits and "_" alone when it comes
         // with its SameTextKey (made with it); empty otherwise.
         QString plainNameKey;
@@ -825,9 +906,14 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
             }
             case ColumnElementChild::DataType: {
                 rawDataType = context ? NodeSingleText(child, childType) : nullptr;
-                const QString* known = rawDataType ? KnownDataType(*context, rawDataType) : nullptr;
+                ColumnReadContext::KnownDataType* known = rawDataType ? KnownDataType(*context, rawDataType) : nullptr;
                 dataTypeKnown = known != nullptr;
-                record.strDataType = known ? *known : NodeText(child).trimmed();
+                if (context)
+                    context->readDataType = known;
+                if (known)
+                    known->references.CopyHeldInto(record.strDataType, known->name);
+                else
+                    record.strDataType = NodeText(child).trimmed();
                 break;
             }
             case ColumnElementChild::Default:
@@ -849,9 +935,9 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 const char* raw = NodeSingleText(child, childType);
                 bool useLength = false;
                 bool usePrecision = false;
-                if (raw && std::strcmp(raw, "NotApplicable") == 0) {
+                if (raw && IsSpelledAs(raw, "NotApplicable")) {
                     // The writer's own text for no size.
-                } else if (raw && std::strcmp(raw, "UseLength") == 0) {
+                } else if (raw && IsSpelledAs(raw, "UseLength")) {
                     useLength = true;
                 } else if (raw && !HasNonAscii(raw)) {
                     useLength = IsAsciiSameText(raw, "UseLength");
@@ -867,7 +953,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                     // text is built only when they differ from the last.
                     const char* lengthBytes = context ? LengthAttributeValue(child) : nullptr;
                     if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
-                        record.lngLength = context->lastLength;
+                        context->lengthReferences.CopyHeldInto(record.lngLength, context->lastLength);
                     } else {
                         const QString length =
                             GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
@@ -905,6 +991,14 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         nameState = NameState::Cleared;
         if (inPlace) {
             if (KeepsReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey))) {
+                // What the table's PrepareColumnsForEdit keeps, copied here
+                // from the context's stocks of references.
+                context->nameReferences.CopyInto(record.strColumnNameBeforeEdit, record.strColumnName);
+                record.blnPrimaryKeyBeforeEdit = record.blnPrimaryKey;
+                if (context->readDataType)
+                    context->readDataType->references.CopyInto(record.strDataTypeBeforeEdit, record.strDataType);
+                else
+                    record.strDataTypeBeforeEdit = record.strDataType;
                 context->table->setBlnDirty(true);
                 context->lastReadClean = true;
             } else {
@@ -974,6 +1068,8 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
             || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
+        // The last key's reference goes back to the stock it came from.
+        context.nameReferences.GiveBack(context.lastNameKey);
         context.lastNameKey = plainNameKey.isEmpty() ? SameTextKey(name) : std::move(plainNameKey);
         // One look-up tests the name and files it for the column the table
         // appends next; the filing is taken back when the record fails later.
@@ -986,9 +1082,13 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
                 context.table->UnfileNextColumnName(context.lastNameKey);
                 return false;
             }
-            if (rawDataType)
-                context.validDataTypes.emplace_back(QByteArray(rawDataType), dataType);
-            record.strDataType = dataType;
+            if (rawDataType) {
+                context.validDataTypes.push_back({QByteArray(rawDataType), dataType, TextReferenceStock()});
+                context.readDataType = &context.validDataTypes.back();
+                context.readDataType->references.CopyHeldInto(record.strDataType, context.readDataType->name);
+            } else {
+                record.strDataType = dataType;
+            }
         }
         return true;
     } catch (...) {

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <new>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -20,6 +21,99 @@ class CDatabaseSchema;
 class CTable;
 class XMLFragment;
 
+// References to the characters of one text block, taken from the block's
+// count a batch at a time and handed out one by one: a reader that makes
+// many texts over one block (the names of a column list, a data type every
+// column shares) pays one atomic step per batch instead of one per text.
+// The stock holds one block at a time; what it has not handed out goes back
+// to the block's count when it moves to another block or goes away. Every
+// text it hands out holds a reference of its own, exactly as a copy would.
+class TextReferenceStock {
+public:
+    TextReferenceStock() = default;
+    TextReferenceStock(const TextReferenceStock&) = delete;
+    TextReferenceStock& operator=(const TextReferenceStock&) = delete;
+    TextReferenceStock(TextReferenceStock&& other) noexcept;
+    TextReferenceStock& operator=(TextReferenceStock&&) = delete;
+    ~TextReferenceStock() { Release(); }
+
+    // Makes target a text of size characters from begin, which lie within
+    // the block of the text block (a text holding its block; a null block
+    // gives a plain copy of the range). The stock moves to that block when it
+    // held another. A target holding no block (a null text) is written in
+    // place.
+    void ShareInto(QString& target, const QString& block, const char16_t* begin, qsizetype size)
+    {
+        QTypedArrayData<char16_t>* data = BlockOf(block);
+        if (!data || data != m_block || m_spare == 0 || BlockOf(target)) {
+            target = ShareAfterRestocking(block, begin, size);
+            return;
+        }
+        --m_spare;
+        // The target holds no reference, so there is nothing to release.
+        new (&target.data_ptr()) QString::DataPointer(data, const_cast<char16_t*>(begin), size);
+    }
+    // Makes target a copy of text: a reference from the stock when text's
+    // characters lie in the block held, otherwise an ordinary copy.
+    void CopyInto(QString& target, const QString& text)
+    {
+        QTypedArrayData<char16_t>* data = BlockOf(text);
+        if (!data || data != m_block) {
+            target = text;
+            return;
+        }
+        ShareInto(target, text, CharactersOf(text), text.size());
+    }
+    // The same, the stock moving to text's block first (for a text copied
+    // over and over, such as a data type every column shares).
+    void CopyHeldInto(QString& target, const QString& text)
+    {
+        if (!BlockOf(text)) {
+            target = text;
+            return;
+        }
+        ShareInto(target, text, CharactersOf(text), text.size());
+    }
+    // The same three as new texts.
+    QString Share(const QString& block, const char16_t* begin, qsizetype size)
+    {
+        QString text;
+        ShareInto(text, block, begin, size);
+        return text;
+    }
+    QString Copy(const QString& text)
+    {
+        QString copy;
+        CopyInto(copy, text);
+        return copy;
+    }
+    QString CopyHeld(const QString& text)
+    {
+        QString copy;
+        CopyHeldInto(copy, text);
+        return copy;
+    }
+    // Clears text; a text of the block held gives its reference back to the
+    // stock instead of to the block's count.
+    void GiveBack(QString& text);
+    // Gives every reference not handed out back to the block's count.
+    void Release();
+
+private:
+    // The block a text's characters lie in; null for a null text or raw
+    // characters. Only read: asking for the pointer detaches nothing.
+    static QTypedArrayData<char16_t>* BlockOf(const QString& text)
+    {
+        return const_cast<QString&>(text).data_ptr().d_ptr();
+    }
+    static const char16_t* CharactersOf(const QString& text) { return const_cast<QString&>(text).data_ptr().data(); }
+    QString ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size);
+
+    static constexpr int Batch = 128;
+    QTypedArrayData<char16_t>* m_block = nullptr;
+    int m_spare = 0;
+};
+
 // What a table's reader knows while it reads its columns: itself (the table
 // tblParentTable() finds), the data types found valid so far by their text
 // as read, each with the name CDatabaseSchema::IsValidDatatype gives it (the
@@ -28,22 +122,36 @@ class XMLFragment;
 // table has then filed for that column).
 struct ColumnReadContext {
     CTable* table = nullptr;
-    std::vector<std::pair<QByteArray, QString>> validDataTypes;
+    // A data type's text as read and its valid name, with the references
+    // the columns of that type take their copies of the name from.
+    struct KnownDataType {
+        QByteArray raw;
+        QString name;
+        TextReferenceStock references;
+    };
+    std::vector<KnownDataType> validDataTypes;
+    // The entry of validDataTypes the column being read took its data type
+    // from; null when it took none.
+    KnownDataType* readDataType = nullptr;
     bool lastReadClean = false;
     QString lastNameKey;
     // The bytes of the last length attribute read and the length they gave.
     bool hasLastLength = false;
     std::string lastLengthBytes;
     QString lastLength;
+    TextReferenceStock lengthReferences;
     // The last few default texts read, each with the bytes of the element
     // that held it alone: columns with the same bytes share the text.
     std::vector<std::pair<std::string, QString>> recentDefaults;
     // The block plain names and their keys are written into, one after
     // another (held by the context and by every text over it), its
-    // characters and how many of them are taken.
+    // characters and how many of them are taken. The texts over it take
+    // their references from nameReferences. Declared after the texts the
+    // stocks serve, so the stocks give their references back first.
     QString nameBlock;
     char16_t* nameBlockCharacters = nullptr;
     qsizetype nameBlockUsed = 0;
+    TextReferenceStock nameReferences;
 };
 
 struct udtColumnProperties {

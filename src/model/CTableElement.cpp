@@ -301,6 +301,13 @@ void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& contex
 void CTable::ValidatePrimaryKeyColumnsAfterLoad()
 {
     try {
+        // Within the limit nothing is taken out: the walk below stops at the
+        // first key column it meets. The key flags are counted in place.
+        int32_t keyColumns = 0;
+        for (const auto& column : m_columns)
+            keyColumns += column->Record().blnPrimaryKey ? 1 : 0;
+        if (keyColumns <= MaximumPrimaryKeyColumns)
+            return;
         bool removed = false;
         for (int32_t position = lngColumnCount(); position >= 1; --position) {
             CColumn* column = m_columns[position - 1].get();

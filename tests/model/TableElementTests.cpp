@@ -4,6 +4,7 @@
 #include "TableTestFixture.h"
 #include "modXMLUtilities.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -1025,5 +1026,201 @@ TEST_F(TableElementTest, ColumnTextsAreWrittenWithoutTheBlanksAroundThem)
             EXPECT_FALSE(bytes.contains("strDefault")) << bytes.toStdString();
         else
             EXPECT_TRUE(bytes.contains(c.written)) << bytes.toStdString();
+    }
+}
+
+// ---- References handed out from a stock ----------------------------------------
+
+namespace {
+
+// How many holders a text's block counts; 0 for raw characters.
+int HoldersOfBlock(QString& text)
+{
+    QTypedArrayData<char16_t>* block = text.data_ptr().d_ptr();
+    return block ? block->ref_.loadRelaxed() : 0;
+}
+
+QString LetterBlock(qsizetype size)
+{
+    QString block(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        block[i] = QLatin1Char(char('a' + i % 26));
+    return block;
+}
+
+} // namespace
+
+// Texts handed out by a stock hold their block as copies do: once the stock
+// has given back what it did not hand out, the block counts exactly the
+// texts over it, outlives its first owner, and goes when the last text
+// goes (LeakSanitizer reports a block counted once too often, and
+// AddressSanitizer one counted once too few).
+TEST(TextReferenceStockTest, HandedOutTextsHoldTheirBlockAsCopiesDo)
+{
+    QString block = LetterBlock(300);
+    const char16_t* characters = reinterpret_cast<const char16_t*>(block.constData());
+    std::vector<QString> texts;
+    QString fromOther;
+    {
+        TextReferenceStock stock;
+        // More than one batch, so the stock takes references again.
+        for (int i = 0; i < 300; ++i)
+            texts.push_back(stock.Share(block, characters + i, std::min<qsizetype>(5, 300 - i)));
+        texts.push_back(stock.Copy(texts[7]));
+        // A text of another block is an ordinary copy, and leaves the stock where it is.
+        QString other = LetterBlock(10);
+        fromOther = stock.Copy(other);
+        EXPECT_EQ(HoldersOfBlock(other), 2);
+        texts.push_back(stock.Copy(texts[8]));
+        // Given back: the text is null and its reference stays with the stock.
+        QString givenBack = stock.Share(block, characters, 3);
+        stock.GiveBack(givenBack);
+        EXPECT_TRUE(givenBack.isNull());
+    }
+    EXPECT_EQ(HoldersOfBlock(block), 1 + int(texts.size()));
+    EXPECT_EQ(texts[0], QStringLiteral("abcde"));
+    EXPECT_EQ(texts[26], QStringLiteral("abcde"));
+    EXPECT_EQ(texts[299], QStringLiteral("n"));
+    EXPECT_EQ(texts[300], QStringLiteral("hijkl"));
+    EXPECT_EQ(texts[301], QStringLiteral("ijklm"));
+    EXPECT_EQ(fromOther, QStringLiteral("abcdefghij"));
+    // The first owner goes; the texts keep the block. A text that changes
+    // gets a block of its own and leaves the others as they were.
+    block = QString();
+    texts[1].append(QStringLiteral("!"));
+    texts[2][0] = QLatin1Char('X');
+    EXPECT_EQ(texts[1], QStringLiteral("bcdef!"));
+    EXPECT_EQ(texts[2], QStringLiteral("Xdefg"));
+    EXPECT_EQ(texts[3], QStringLiteral("defgh"));
+    EXPECT_EQ(HoldersOfBlock(texts[3]), int(texts.size()) - 2);
+}
+
+// A stock moves to the block of the text it is asked to copy (CopyHeld) or
+// share, giving back what it held of the last block; texts without a block
+// of their own are copied as they are; a text not of the block held is
+// cleared by GiveBack as any text is.
+TEST(TextReferenceStockTest, MovingToAnotherBlockGivesBackTheLastOne)
+{
+    QString first = LetterBlock(20);
+    QString second = LetterBlock(30);
+    QString third = LetterBlock(40);
+    TextReferenceStock stock;
+    QString a = stock.CopyHeld(first);
+    QString b = stock.CopyHeld(first);
+    QString c = stock.CopyHeld(second);
+    EXPECT_EQ(HoldersOfBlock(first), 3);
+    QString d = stock.Share(third, reinterpret_cast<const char16_t*>(third.constData()) + 1, 2);
+    EXPECT_EQ(d, QStringLiteral("bc"));
+    EXPECT_EQ(HoldersOfBlock(second), 2);
+    QString raw = stock.CopyHeld(QStringLiteral("Integer"));
+    EXPECT_EQ(raw, QStringLiteral("Integer"));
+    QString notHeld = a;
+    stock.GiveBack(notHeld);
+    EXPECT_TRUE(notHeld.isNull());
+    EXPECT_EQ(HoldersOfBlock(first), 3);
+    stock.GiveBack(d);
+    EXPECT_TRUE(d.isNull());
+    stock.Release();
+    EXPECT_EQ(HoldersOfBlock(third), 1);
+    EXPECT_EQ(a, QStringLiteral("abcdefghijklmnopqrst"));
+    EXPECT_EQ(c, second);
+    // A stock holding the last references of a block frees it when it gives them back.
+    QString last;
+    {
+        TextReferenceStock other;
+        QString owner = LetterBlock(8);
+        last = other.CopyHeld(owner);
+        owner = QString();
+        other.GiveBack(last);
+        EXPECT_TRUE(last.isNull());
+    }
+}
+
+// A table read from its element keeps, for every column, the values before
+// an edit that PrepareColumnsForEdit keeps (taken from the read's shared
+// references), through a long list of two data types, repeated lengths, a
+// name with a block of its own and columns taking the validating write; a
+// snapshot's copies and the reader's texts then go with their documents.
+TEST_F(TableElementTest, ColumnsReadFromAFileHoldTheirValuesBeforeAnEdit)
+{
+    QString columns;
+    for (int32_t i = 1; i <= CTable::MaximumColumns - 2; ++i) {
+        const QString name = QStringLiteral("Column") + QString::number(i);
+        columns += i % 3 == 0 ? ColumnXml(name, QStringLiteral("<strDataType>VarChar</strDataType>"
+                                                              "<strSize lngLength=\"40\">UseLength</strSize>"))
+                              : ColumnXml(name, QStringLiteral("<strDataType>Integer</strDataType>"));
+    }
+    columns += ColumnXml(QString(120, QLatin1Char('L')), QStringLiteral("<strDataType>Integer</strDataType>"));
+    columns += ColumnXml(QStringLiteral("Key"), QStringLiteral("<strDataType>Integer</strDataType>"
+                                                               "<blnPrimaryKey>True</blnPrimaryKey>"));
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Before</strRootName>"), columns));
+    ASSERT_EQ(table->lngColumnCount(), CTable::MaximumColumns);
+    for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
+        CColumn* column = table->clsColumn(position);
+        const udtColumnProperties read = column->udtColumnProperties();
+        SCOPED_TRACE(read.strColumnName.toStdString());
+        EXPECT_EQ(read.strColumnNameBeforeEdit, read.strColumnName);
+        EXPECT_EQ(read.strDataTypeBeforeEdit, read.strDataType);
+        EXPECT_EQ(read.blnPrimaryKeyBeforeEdit, read.blnPrimaryKey);
+        EXPECT_EQ(read.strDataType, position % 3 == 0 && position < CTable::MaximumColumns - 1
+                                        ? QStringLiteral("VarChar")
+                                        : QStringLiteral("Integer"));
+        column->PrepareColumnForEdit();
+        EXPECT_EQ(column->udtColumnProperties(), read);
+    }
+    EXPECT_TRUE(table->clsColumn(CTable::MaximumColumns)->blnPrimaryKey());
+    EXPECT_EQ(table->clsColumn(3)->udtColumnProperties().lngLength, QStringLiteral("40"));
+    // A rename through the editor's path sees the name before the edit.
+    udtColumnProperties renamed = table->clsColumn(2)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("Renamed");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("Column2"), renamed, true));
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strColumnNameBeforeEdit, QStringLiteral("Renamed"));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("column2")), 0);
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("RENAMED")), 2);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    const QByteArray saved = SaveTables(*dbs);
+    dbs.reset();
+    EXPECT_EQ(SaveTables(*snapshot), saved);
+    snapshot.reset();
+}
+
+// Key columns up to the limit are all kept without a word; beyond it the
+// first ones up to the limit stay keys and the rest are taken out, with one
+// entry, wherever they stand in the list.
+TEST_F(TableElementTest, KeyColumnsBeyondTheLimitAreTakenOutFromTheEnd)
+{
+    for (const int32_t keys : {0, 1, 15, 16, 17, 40}) {
+        SCOPED_TRACE(keys);
+        dbs = std::make_unique<CDatabaseSchema>();
+        dbs->setFrmTarget(&window);
+        HeadlessUI().Clear();
+        QString columns;
+        std::vector<bool> isKey;
+        int32_t placed = 0;
+        for (int32_t i = 1; i <= 90; ++i) {
+            // Keys at every other place from the second on.
+            const bool key = i % 2 == 0 && placed < keys;
+            placed += key ? 1 : 0;
+            isKey.push_back(key);
+            columns += ColumnXml(QStringLiteral("c%1").arg(i),
+                                 QStringLiteral("<strDataType>Integer</strDataType>")
+                                     + (key ? QStringLiteral("<blnPrimaryKey>True</blnPrimaryKey>") : QString()));
+        }
+        CTable* table = Load(TableXml(QStringLiteral("<strRootName>Keys</strRootName>"), columns));
+        ASSERT_EQ(table->lngColumnCount(), 90);
+        int32_t kept = 0;
+        for (int32_t position = 1; position <= 90; ++position) {
+            const bool expected = isKey[size_t(position - 1)] && kept < CTable::MaximumPrimaryKeyColumns;
+            kept += expected ? 1 : 0;
+            EXPECT_EQ(table->clsColumn(position)->blnPrimaryKey(), expected) << position;
+        }
+        EXPECT_EQ(kept, std::min(keys, CTable::MaximumPrimaryKeyColumns));
+        const QStringList expectedMessages =
+            keys > CTable::MaximumPrimaryKeyColumns
+                ? QStringList({QStringLiteral("CTable::ValidatePrimaryKeyColumnsAfterLoad(Keys).\r\nA Table's Primary Key "
+                                              "can contain a maximum of 16 columns.\r\nOne or more columns were removed "
+                                              "from the Primary Key.")})
+                : QStringList();
+        EXPECT_EQ(ShownMessages(), expectedMessages);
     }
 }
