@@ -2523,6 +2523,17 @@ private:
     void FileForeignKey(CForeignKey* key, uint64_t ordinal) const;
     void DropForeignKeyTables(const CForeignKey* key) const;
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
+    // The constraint IDs the keys of the collection hold (0 for a key not
+    // resolved to one, -1 for a key to the primary key), gathered under one
+    // ForeignKeyConstraintStamp() and the key count; gathered again when
+    // either differs.
+    struct KeyConstraintIDs {
+        uint64_t lngStamp = 0;
+        int32_t lngKeyCount = -1;
+        QSet<int32_t> ids;
+    };
+    mutable KeyConstraintIDs m_keyConstraintIDs;
+    const QSet<int32_t>& ConstraintIDsOfKeys() const;
     // The constraints of each table with their ordinals (rising in
     // collection order) and the table and ordinal each constraint is filed
     // under. Declared before the collection: constraints still report while
