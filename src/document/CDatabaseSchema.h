@@ -755,7 +755,10 @@ public:
     bool DeleteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
     bool SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
     bool SubstituteUniqueConstraintColumnReferences(int32_t constraintIndex, int32_t columnIndex);
-    void ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName);
+    // nameFiled: the caller has just filed the constraint's present name in
+    // the name index (AddToNameLookup answered true), so it is not filed again.
+    void ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName,
+                                           bool nameFiled = false);
     bool GetSubstituteTableColumnByDataType(const QString& columnName, const QString& dataType,
                                             int32_t tableIndex, int32_t& columnIndex);
     bool blnProcessingUniqueConstraintColumnChange() const { return m_blnProcessingUniqueConstraintColumnChange; }

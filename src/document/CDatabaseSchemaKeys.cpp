@@ -457,14 +457,20 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constra
     }
 }
 
-void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName)
+void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName,
+                                                         bool nameFiled)
 {
     try {
         if (!constraint)
             return;
         const int32_t id = constraint->lngUniqueConstraintID();
-        if (!constraint->blnBeingEdited())
-            AddToNameLookup(id, constraint->strUniqueConstraintName(), QString());
+        if (!constraint->blnBeingEdited()) {
+            // Filing the same name again would change nothing; the name is
+            // still asked for, as building it may report.
+            const QString name = constraint->strUniqueConstraintName();
+            if (!nameFiled)
+                AddToNameLookup(id, name, QString());
+        }
         SyncronizeObjectName(enuSchemaObjectUniqueConstraint, id, constraint->strUniqueConstraintName(), QString(),
                              constraint->blnBeingEdited());
         // Only keys holding the constraint's ID, or none (0), take the new
