@@ -943,6 +943,9 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
             const bool keyMemoHeld = PrimaryKeyColumnsMemoHolds();
             ReferenceCountsMemo& memo = m_referenceCountsMemo;
             bool allBound = true;
+            // A walk over every column counts the key columns on the way.
+            bool keysCounted = false;
+            int32_t keyCount = 0;
             if (ReferenceCountsMemoHolds(counts.size())) {
                 // The columns hold the remembered counts and are bound to
                 // this table: only the moved counts are written.
@@ -953,6 +956,8 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
             } else {
                 for (size_t i = 0; i < m_columns.size(); ++i) {
                     CColumn* column = m_columns[i].get();
+                    if (column->Record().blnPrimaryKey)
+                        ++keyCount;
                     if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID) {
                         column->SetReferenceCount(counts[i + 1]);
                     } else {
@@ -960,10 +965,13 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
                         column->ResetReferenceCount();
                     }
                 }
+                keysCounted = true;
             }
             memo.blnBuilt = false;
             if (keyMemoHeld)
                 m_primaryKeyColumnsMemo.lngRecordsStamp = RecordsStamp();
+            else if (keysCounted)
+                RememberPrimaryKeyColumnCount(keyCount);
             if (allBound) {
                 memo.document = m_dbsParent;
                 memo.lngTableID = m_lngTableID;
