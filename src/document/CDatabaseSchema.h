@@ -755,7 +755,10 @@ public:
     bool DeleteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
     bool SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
     bool SubstituteUniqueConstraintColumnReferences(int32_t constraintIndex, int32_t columnIndex);
-    void ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName);
+    // nameFiled: the caller has just filed the constraint's present name in
+    // the name index (AddToNameLookup answered true), so it is not filed again.
+    void ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName,
+                                           bool nameFiled = false);
     bool GetSubstituteTableColumnByDataType(const QString& columnName, const QString& dataType,
                                             int32_t tableIndex, int32_t& columnIndex);
     bool blnProcessingUniqueConstraintColumnChange() const { return m_blnProcessingUniqueConstraintColumnChange; }
@@ -2544,6 +2547,17 @@ private:
     void FileForeignKey(CForeignKey* key, uint64_t ordinal) const;
     void DropForeignKeyTables(const CForeignKey* key) const;
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
+    // The constraint IDs the keys of the collection hold (0 for a key not
+    // resolved to one, -1 for a key to the primary key), gathered under one
+    // ForeignKeyConstraintStamp() and the key count; gathered again when
+    // either differs.
+    struct KeyConstraintIDs {
+        uint64_t lngStamp = 0;
+        int32_t lngKeyCount = -1;
+        QSet<int32_t> ids;
+    };
+    mutable KeyConstraintIDs m_keyConstraintIDs;
+    const QSet<int32_t>& ConstraintIDsOfKeys() const;
     // The constraints of each table with their ordinals (rising in
     // collection order) and the table and ordinal each constraint is filed
     // under. Declared before the collection: constraints still report while

@@ -47,14 +47,30 @@ bool CDatabaseSchema::IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) 
 int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
 {
     CForeignKey* appended = key.get();
+    NoteForeignKeyConstraintChange();
     const int32_t position = m_clsForeignKeys.Append(std::move(key));
     if (!m_blnForeignKeyTablesStale && appended && !m_placeOfForeignKey.contains(appended))
         FileForeignKey(appended, ++m_lngLastForeignKeyOrdinal);
     return position;
 }
 
+const QSet<int32_t>& CDatabaseSchema::ConstraintIDsOfKeys() const
+{
+    KeyConstraintIDs& gathered = m_keyConstraintIDs;
+    const uint64_t stamp = ForeignKeyConstraintStamp();
+    if (gathered.lngStamp != stamp || gathered.lngKeyCount != m_clsForeignKeys.Count()) {
+        gathered.ids.clear();
+        for (const CForeignKey* key : m_clsForeignKeys)
+            gathered.ids.insert(key->lngConstraintID());
+        gathered.lngStamp = stamp;
+        gathered.lngKeyCount = m_clsForeignKeys.Count();
+    }
+    return gathered.ids;
+}
+
 std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
 {
+    NoteForeignKeyConstraintChange();
     std::unique_ptr<CForeignKey> removed = m_clsForeignKeys.RemoveAt(index);
     if (removed) {
         DropForeignKeyTables(removed.get());
@@ -441,20 +457,32 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constra
     }
 }
 
-void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName)
+void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName,
+                                                         bool nameFiled)
 {
     try {
         if (!constraint)
             return;
         const int32_t id = constraint->lngUniqueConstraintID();
-        if (!constraint->blnBeingEdited())
-            AddToNameLookup(id, constraint->strUniqueConstraintName(), QString());
+        if (!constraint->blnBeingEdited()) {
+            // Filing the same name again would change nothing; the name is
+            // still asked for, as building it may report.
+            const QString name = constraint->strUniqueConstraintName();
+            if (!nameFiled)
+                AddToNameLookup(id, name, QString());
+        }
         SyncronizeObjectName(enuSchemaObjectUniqueConstraint, id, constraint->strUniqueConstraintName(), QString(),
                              constraint->blnBeingEdited());
+        // Only keys holding the constraint's ID, or none (0), take the new
+        // root name: without such keys no key is looked at.
+        const QSet<int32_t>& held = ConstraintIDsOfKeys();
+        if (!held.contains(id) && !held.contains(0))
+            return;
         const QString newRootName = constraint->udtUniqueConstraintProperties().strRootName;
         for (CForeignKey* key : m_clsForeignKeys) {
-            if (key->lngConstraintID() == id
-                || (key->lngConstraintID() == 0 && IsSameText(key->strConstraintRootName(), oldRootName, 1)))
+            const int32_t keyConstraintID = key->lngConstraintID();
+            if (keyConstraintID == id
+                || (keyConstraintID == 0 && IsSameText(key->strConstraintRootName(), oldRootName, 1)))
                 key->UpdateConstraintName(id, oldRootName, newRootName);
         }
     } catch (...) {

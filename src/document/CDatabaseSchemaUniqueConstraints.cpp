@@ -406,6 +406,13 @@ bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueCon
                                                                bool includeUnresolved) const
 {
     try {
+        // A key holding the ID answers at once; only keys resolved to no
+        // constraint (0) are looked at for the root name.
+        const QSet<int32_t>& held = ConstraintIDsOfKeys();
+        if (held.contains(uniqueConstraintID))
+            return true;
+        if (!includeUnresolved || !held.contains(0))
+            return false;
         QString rootName;
         if (includeUnresolved) {
             int32_t index = 0;

@@ -119,10 +119,12 @@ bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element
         m_strLastConstraintRootName = constraint;
         if (IsSameText(constraint, PrimaryKeyConstraint, 0)) {
             CTable* parent = tblParent();
-            if (parent && parent->HasPrimaryKeyColumns())
+            if (parent && parent->HasPrimaryKeyColumns()) {
                 m_lngConstraintID = -1;
-            else
+                NoteForeignKeyConstraintChange();
+            } else {
                 errorText = QStringLiteral(" - Parent Table has no Primary Key columns") + CRLF;
+            }
         } else {
             // Only a constraint of the parent table can be referenced.
             int32_t found = 0;
@@ -132,10 +134,12 @@ bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element
                     && IsSameText(candidate->udtUniqueConstraintProperties().strRootName, constraint, 1))
                     found = candidate->lngUniqueConstraintID();
             }
-            if (found > 0)
+            if (found > 0) {
                 m_lngConstraintID = found;
-            else
+                NoteForeignKeyConstraintChange();
+            } else {
                 errorText = QStringLiteral(" - Invalid Unique Constraint reference: ") + constraint + CRLF;
+            }
         }
         return errorText.isEmpty();
     } catch (...) {

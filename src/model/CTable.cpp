@@ -921,6 +921,14 @@ void CTable::ResetColumnReferenceCounts()
     ResetColumnReferenceCounts(nullptr);
 }
 
+bool CTable::ReferenceCountsMemoHolds(size_t countSize)
+{
+    const ReferenceCountsMemo& memo = m_referenceCountsMemo;
+    return memo.blnBuilt && memo.document == m_dbsParent && memo.lngTableID == m_lngTableID
+           && memo.counts.size() == countSize && memo.lngColumnsStamp == m_lngColumnsStamp
+           && memo.lngRecordsStamp == RecordsStamp();
+}
+
 void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
 {
     try {
@@ -930,12 +938,47 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
         if (m_dbsParent && m_columnNameCounts.size() == qsizetype(m_columns.size())) {
             std::vector<int32_t> counts;
             m_dbsParent->CountColumnReferencesByPosition(*this, users, counts);
-            for (size_t i = 0; i < m_columns.size(); ++i) {
-                CColumn* column = m_columns[i].get();
-                if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
-                    column->SetReferenceCount(counts[i + 1]);
-                else
-                    column->ResetReferenceCount();
+            // Reference counts are no key flags: a key-column memo that
+            // holds before the writes holds after them.
+            const bool keyMemoHeld = PrimaryKeyColumnsMemoHolds();
+            ReferenceCountsMemo& memo = m_referenceCountsMemo;
+            bool allBound = true;
+            // A walk over every column counts the key columns on the way.
+            bool keysCounted = false;
+            int32_t keyCount = 0;
+            if (ReferenceCountsMemoHolds(counts.size())) {
+                // The columns hold the remembered counts and are bound to
+                // this table: only the moved counts are written.
+                for (size_t i = 1; i < counts.size(); ++i) {
+                    if (counts[i] != memo.counts[i])
+                        m_columns[i - 1]->SetReferenceCount(counts[i]);
+                }
+            } else {
+                for (size_t i = 0; i < m_columns.size(); ++i) {
+                    CColumn* column = m_columns[i].get();
+                    if (column->Record().blnPrimaryKey)
+                        ++keyCount;
+                    if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID) {
+                        column->SetReferenceCount(counts[i + 1]);
+                    } else {
+                        allBound = false;
+                        column->ResetReferenceCount();
+                    }
+                }
+                keysCounted = true;
+            }
+            memo.blnBuilt = false;
+            if (keyMemoHeld)
+                m_primaryKeyColumnsMemo.lngRecordsStamp = RecordsStamp();
+            else if (keysCounted)
+                RememberPrimaryKeyColumnCount(keyCount);
+            if (allBound) {
+                memo.document = m_dbsParent;
+                memo.lngTableID = m_lngTableID;
+                memo.lngRecordsStamp = RecordsStamp();
+                memo.lngColumnsStamp = m_lngColumnsStamp;
+                memo.counts.swap(counts);
+                memo.blnBuilt = true;
             }
             return;
         }

@@ -387,6 +387,23 @@ private:
         size_t lngCount = 0;
     };
     mutable PrimaryKeyColumnsMemo m_primaryKeyColumnsMemo;
+    // The reference counts the last count by position left in the columns
+    // (position 0 unused), with the document, table ID, records stamp,
+    // columns stamp and number of columns they hold under; kept only when
+    // every column was bound to the table's document and ID. Under the same
+    // stamps the columns still hold them, so a recount writes only the
+    // positions whose count moved. Nothing copies it: a table whose stamps
+    // match holds the same records, whichever table the memo came from.
+    struct ReferenceCountsMemo {
+        bool blnBuilt = false;
+        const CDatabaseSchema* document = nullptr;
+        int32_t lngTableID = 0;
+        uint64_t lngRecordsStamp = 0;
+        uint64_t lngColumnsStamp = 0;
+        std::vector<int32_t> counts;
+    };
+    ReferenceCountsMemo m_referenceCountsMemo;
+    bool ReferenceCountsMemoHolds(size_t countSize);
     bool RememberedHasPrimaryKeyColumns() const;
     bool PrimaryKeyColumnsMemoHolds() const;
     int32_t RememberedPrimaryKeyColumnCount() const;

@@ -392,12 +392,15 @@ void CUniqueConstraint::UpdateUniqueConstraintName(bool force)
     const auto restore = qScopeGuard([this] { m_blnUpdatingName = false; });
     try {
         const ::udtUniqueConstraintProperties old = m_udtProperties;
+        // Whether the present name was filed in the name index just now.
+        bool filed = false;
         if (m_udtProperties.blnUseCustomName) {
             if (!m_blnBeingEdited || force) {
                 m_udtProperties.strRootName =
                     RepairInvalidUniqueConstraintRootName(old.strRootName, true, old.udtNamingItem);
                 if (m_dbsParent)
-                    m_dbsParent->AddToNameLookup(m_lngUniqueConstraintID, strUniqueConstraintName(), QString());
+                    filed = m_dbsParent->AddToNameLookup(m_lngUniqueConstraintID, strUniqueConstraintName(),
+                                                         QString());
             }
         } else if (HasValidParentTable()) {
             const QString defaultRoot = BuildUniqueConstraintRootName();
@@ -405,11 +408,12 @@ void CUniqueConstraint::UpdateUniqueConstraintName(bool force)
                 m_udtProperties.strRootName =
                     RepairInvalidUniqueConstraintRootName(defaultRoot, false, old.udtNamingItem);
                 if (m_dbsParent)
-                    m_dbsParent->AddToNameLookup(m_lngUniqueConstraintID, strUniqueConstraintName(), QString());
+                    filed = m_dbsParent->AddToNameLookup(m_lngUniqueConstraintID, strUniqueConstraintName(),
+                                                         QString());
             }
         }
         if (!IsSameText(m_udtProperties.strRootName, old.strRootName, 0) && m_dbsParent)
-            m_dbsParent->ProcessUniqueConstraintNameChange(this, old.strRootName);
+            m_dbsParent->ProcessUniqueConstraintNameChange(this, old.strRootName, filed);
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::UpdateUniqueConstraintName"));
     }

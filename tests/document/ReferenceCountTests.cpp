@@ -325,3 +325,73 @@ TEST_F(ReferenceCountTest, IndexColumnsCountAtTheColumnTheirNameMatchesWhateverP
         EXPECT_GE(orders->clsColumn(code)->udtColumnProperties().lngColumnReferenceCount, 1) << c.what;
     }
 }
+
+// A recount writes only the counts that moved since the table's last one
+// while the columns hold what it left; a count written since, a table copied
+// back from an older copy, and a key flag changed after a recount are all
+// seen.
+TEST_F(ReferenceCountTest, ARecountRightsCountsWrittenOrCopiedSinceTheLastOne)
+{
+    const auto countOf = [](const CTable* table, const char* name) {
+        return table->clsColumn(table->IsColumnInTable(QString::fromLatin1(name)))
+            ->udtColumnProperties()
+            .lngColumnReferenceCount;
+    };
+    const auto keyColumns = [](const CTable* table) {
+        int32_t count = 0;
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+            count += table->clsColumn(i)->blnPrimaryKey() ? 1 : 0;
+        return count;
+    };
+    const auto expectAll = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (CTable* table : {customers, orders}) {
+            ExpectStoredCounts(table);
+            int32_t remembered = -1;
+            table->HasPrimaryKeyColumns(remembered);
+            EXPECT_EQ(remembered, keyColumns(table)) << table->strTableName().toStdString();
+        }
+    };
+    expectAll("as built");
+    expectAll("again, nothing changed");
+    ASSERT_EQ(countOf(customers, "Code"), 4);
+
+    // A count written through the record, then a recount that moves no use.
+    CColumn* code = customers->clsColumn(customers->IsColumnInTable(QStringLiteral("Code")));
+    udtColumnProperties record = code->udtColumnProperties();
+    record.lngColumnReferenceCount = 99;
+    code->setUdtColumnProperties(record);
+    ASSERT_EQ(countOf(customers, "Code"), 99);
+    expectAll("a count written by hand");
+    EXPECT_EQ(countOf(customers, "Code"), 4);
+
+    // A copy of the table as it stands, then a new use that the live table
+    // counts, then the copy taken back: its columns hold the older counts.
+    CTable copy;
+    copy.CopyTable(*customers, dbs.get());
+    ASSERT_EQ(copy.lngColumnCount(), customers->lngColumnCount());
+    CUniqueConstraint* added = Constraint(customers, {QStringLiteral("Code"), QStringLiteral("LastOrderID")});
+    ASSERT_NE(added, nullptr);
+    expectAll("a constraint added");
+    EXPECT_EQ(countOf(customers, "Code"), 5);
+    customers->CopyTable(copy, dbs.get());
+    ASSERT_EQ(countOf(customers, "Code"), 4);
+    expectAll("the older copy taken back");
+    EXPECT_EQ(countOf(customers, "Code"), 5);
+
+    // A key flag changed after the recount that wrote counts; the key count
+    // follows, and so does the next recount.
+    const int32_t spare = customers->IsColumnInTable(QStringLiteral("LastOrderID"));
+    ASSERT_GT(spare, 0);
+    record = customers->clsColumn(spare)->udtColumnProperties();
+    const bool wasKey = record.blnPrimaryKey;
+    record.blnPrimaryKey = !wasKey;
+    record.blnNullable = false;
+    customers->clsColumn(spare)->setUdtColumnProperties(record);
+    ASSERT_NE(customers->clsColumn(spare)->blnPrimaryKey(), wasKey);
+    expectAll("a key flag changed");
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(added->lngUniqueConstraintID(), confirm, false));
+    expectAll("the constraint deleted");
+    EXPECT_EQ(countOf(customers, "Code"), 4);
+}

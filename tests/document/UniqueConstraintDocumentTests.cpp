@@ -520,3 +520,63 @@ TEST_F(UniqueConstraintColumnTest, AnUnreferencedConstraintChangesWithoutAQuesti
     EXPECT_FALSE(dbs->IsUniqueConstraintReferencedByForeignKey(other->lngUniqueConstraintID(), false));
     EXPECT_TRUE(dbs->IsUniqueConstraintReferencedByForeignKey(constraint->lngUniqueConstraintID(), false));
 }
+
+// Which constraints the keys hold is gathered once and again after a key is
+// added, repointed, deleted or put back by a restore; a key resolved to no
+// constraint still takes a new constraint's root names as they change.
+TEST_F(UniqueConstraintColumnTest, TheKeysOfAConstraintFollowEveryChangeOfTheKeys)
+{
+    const int32_t id = constraint->lngUniqueConstraintID();
+    CUniqueConstraint* other = Constraint(codes, {QStringLiteral("Spare")});
+    const int32_t otherID = other->lngUniqueConstraintID();
+    const auto expectReferenced = [&](const char* step, bool first, bool second) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(id, false), first);
+        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(id, true), first);
+        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(otherID, false), second);
+        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(otherID, true), second);
+    };
+    expectReferenced("as built", true, false);
+
+    // A key pasted over the other constraint, then added to the collection.
+    auto made = std::make_unique<CForeignKey>();
+    CForeignKey* pasted = made.get();
+    // (The pairs need not suit the constraint: only what the key holds counts.)
+    pasted->PasteForeignKey(dbs->clsForeignKey(1), dbs.get(), codes->lngTableID(), orders->lngTableID(), otherID);
+    ASSERT_EQ(pasted->lngConstraintID(), otherID);
+    expectReferenced("a key pasted, not yet added", true, false);
+    dbs->AppendForeignKey(std::move(made));
+    expectReferenced("the pasted key added", true, true);
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteForeignKey(pasted->lngForeignKeyID(), confirm, false, false));
+    expectReferenced("that key deleted", true, false);
+
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    ASSERT_NE(snapshot, nullptr);
+    while (dbs->lngForeignKeyCount() > 0) {
+        confirm = false;
+        ASSERT_TRUE(dbs->DeleteForeignKey(dbs->clsForeignKey(1)->lngForeignKeyID(), confirm, false, false));
+    }
+    expectReferenced("every key deleted", false, false);
+    // A key of the collection that comes to hold the constraint.
+    CForeignKey* added = NewKey();
+    expectReferenced("a new key", false, false);
+    ASSERT_TRUE(added->AddForeignKeySilently(orders->lngTableID(), codes->lngTableID()));
+    ASSERT_EQ(added->lngConstraintID(), id);
+    expectReferenced("the new key resolved", true, false);
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+    expectReferenced("the keys put back", true, false);
+
+    // A key holding no constraint takes each root name a new constraint is
+    // given, from its first (the empty name) on, and then counts as using it
+    // when unresolved keys are asked about.
+    CForeignKey* unresolved = NewKey();
+    ASSERT_EQ(unresolved->lngConstraintID(), 0);
+    CUniqueConstraint* third = Constraint(codes, {QStringLiteral("Alt")});
+    const QString thirdRoot = third->udtUniqueConstraintProperties().strRootName;
+    ASSERT_FALSE(thirdRoot.isEmpty());
+    EXPECT_EQ(unresolved->strConstraintRootName(), thirdRoot);
+    EXPECT_FALSE(dbs->IsUniqueConstraintReferencedByForeignKey(third->lngUniqueConstraintID(), false));
+    EXPECT_TRUE(dbs->IsUniqueConstraintReferencedByForeignKey(third->lngUniqueConstraintID(), true));
+    expectReferenced("with a key holding none", true, false);
+}
