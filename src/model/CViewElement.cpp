@@ -724,15 +724,13 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                     data.subColumns.clear();
                     // A number such as 1.5 is no reference.
                     if (found >= 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
-                        // The list is made to hold its one reference (growing
-                        // an empty list costs more than its allocation).
-                        data.subColumns.reserve(1);
+                        // The one reference stands inside the column's block.
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         const QString& ownName = data.properties.strColumnName;
                         const bool sameCharacters = column.size() == ownName.size() && column.data() == ownName.constData();
                         // Both texts made in place (copies of held texts).
-                        data.subColumns.push_back(::udtSubColumn{
+                        data.subColumns.emplace_back(::udtSubColumn{
                             found == 2 ? held : alias.toString(),
                             sameCharacters || column == ownName ? ownName : column.toString()});
                     }
