@@ -608,26 +608,25 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, Vi
     const char* bytes = NodeSingleText(child, type);
     if (!bytes)
         return;
-    // One pass checks the bytes and hashes the part after the dot as the
-    // view files its column names.
-    qsizetype found = -1;
+    // One pass checks the bytes: the alias up to the dot, then the part
+    // after it, hashed as the view files its column names.
     qsizetype length = 0;
+    unsigned char kind = 0;
+    while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
+        ++length;
+    if (kind != 2 || length == 0)
+        return;
+    const qsizetype found = length++;
     uint32_t hash = viewdetail::ColumnNameHashStart;
     for (;; ++length) {
         const auto c = static_cast<unsigned char>(bytes[length]);
-        const unsigned char kind = ViewTextByteKinds[c];
-        if (kind == 1) {
-            hash = viewdetail::MixColumnNameHash(hash, c - unsigned('A') < 26u ? c + 32u : c);
-            continue;
-        }
-        if (kind == 0)
+        kind = ViewTextByteKinds[c];
+        if (kind != 1)
             break;
-        if (found >= 0)
-            return;
-        found = length;
-        hash = viewdetail::ColumnNameHashStart;
+        hash = viewdetail::MixColumnNameHash(hash, c - unsigned('A') < 26u ? c + 32u : c);
     }
-    if (bytes[length] != 0 || found <= 0 || found >= length - 1)
+    // Only the ending NUL may end the name, and the name is not empty.
+    if (kind != 0 || bytes[length] != 0 || length == found + 1)
         return;
     ahead.text = view ? view->ReadColumnText(bytes, length) : QString::fromLatin1(bytes, length);
     ahead.dot = found;
