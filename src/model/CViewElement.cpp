@@ -492,13 +492,15 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                 ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
-            QString message;
-            if (lngColumnCount() >= MaximumColumns && !CanIAddAnotherColumn(message)) {
-                WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + CRLF
-                             + QStringLiteral("Error.  ") + message + CRLF
-                             + QStringLiteral("The rest of the columns will not be loaded."),
-                         true);
-                return false;
+            if (lngColumnCount() >= MaximumColumns) {
+                QString message;
+                if (!CanIAddAnotherColumn(message)) {
+                    WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + CRLF
+                                 + QStringLiteral("Error.  ") + message + CRLF
+                                 + QStringLiteral("The rest of the columns will not be loaded."),
+                             true);
+                    return false;
+                }
             }
             read = LoadViewColumn(child, self) && read;
             return true;
@@ -803,8 +805,9 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
         // them, are each the first of their name: taken as they stand.
         pugi::xml_attribute attribute = element.first_attribute();
         size_t taken = 0;
+        // A missing attribute's name is empty, so it is never the one spelled.
         const auto take = [&](const auto& spelled) {
-            if (!attribute || !IsViewNameSpelled(attribute.name(), spelled))
+            if (!IsViewNameSpelled(attribute.name(), spelled))
                 return false;
             values[taken++] = attribute.value();
             attribute = attribute.next_attribute();
