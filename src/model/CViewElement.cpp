@@ -722,7 +722,10 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                         break;
                 }
                 if (found >= 0) {
-                    data.subColumns.clear();
+                    // (Clearing an empty list still reshapes it: asked only
+                    // for a list that holds something.)
+                    if (!data.subColumns.isEmpty())
+                        data.subColumns.clear();
                     // A number such as 1.5 is no reference.
                     if (found >= 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
                         // The one reference stands inside the column's block.
@@ -743,7 +746,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
             QStringList unrecognised;
             view.ParseComputedColumnTextForSubColumns(data.properties.strComputedValue, references, unrecognised, true,
                                                       false);
-            data.subColumns.clear();
+            if (!data.subColumns.isEmpty())
+                data.subColumns.clear();
             for (::udtSubColumn& reference : references) {
                 const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
                 if (source <= 0)
