@@ -84,8 +84,12 @@ private:
 template <typename Visit>
 void WalkChildElementsFrom(pugi::xml_node first, Visit visit)
 {
-    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-        if (IsSkippedNode(child))
+    // Each node's type is asked once: a missing node is of no type.
+    for (pugi::xml_node child = first;; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_null)
+            return;
+        if (IsSkippedNodeType(type))
             continue;
         if (!visit(ViewChildName(child), child))
             return;
