@@ -818,7 +818,8 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
             if (!IsViewNameSpelled(attribute.name(), spelled))
                 return false;
             values[taken++] = attribute.value();
-            attribute = attribute.next_attribute();
+            if (taken < 3)
+                attribute = attribute.next_attribute();
             return true;
         };
         if (!(take("strColumnName") && take("blnUseCustomName") && take("blnComputedColumn")))
