@@ -41,7 +41,7 @@ QString FromObjectKindText(int32_t kind)
 const udtSubColumn& SubColumnAt(const CViewColumn& column, int32_t position)
 {
     static const udtSubColumn none;
-    const QList<udtSubColumn>& subColumns = column.SubColumns();
+    const CViewColumn::SubColumnList& subColumns = column.SubColumns();
     return position < 1 || position > subColumns.size() ? none : subColumns[qsizetype(position - 1)];
 }
 
@@ -292,7 +292,7 @@ bool CDatabaseSchema::ValidateViewColumn(CView& view, int32_t columnIndex, QStri
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        const QList<udtSubColumn>& subColumns = column->SubColumns();
+        const CViewColumn::SubColumnList& subColumns = column->SubColumns();
         if (subColumns.isEmpty()) {
             // Told only when something else fails: the column itself passes.
             if (!column->udtColumnProperties().blnComputedColumn)

@@ -12,6 +12,21 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// The list made to hold the given references. Filled in place: the list is
+// never assigned from another list by moving (Qt 6.4 loses a heap block a
+// list held when one is moved onto it).
+void ReplaceSubColumns(CViewColumn::SubColumnList& list, const std::vector<::udtSubColumn>& subColumns)
+{
+    list.clear();
+    list.reserve(qsizetype(subColumns.size()));
+    for (const ::udtSubColumn& sub : subColumns)
+        list.push_back(sub);
+}
+
+} // namespace
+
 CViewColumn::CViewColumn() : m_data(new Data)
 {
 }
@@ -62,14 +77,12 @@ bool CViewColumn::IsSameAs(const CViewColumn& source, const CDatabaseSchema* doc
     // the same texts equal at once.
     const ::udtViewColumnProperties& a = Shared().properties;
     const ::udtViewColumnProperties& b = source.Shared().properties;
-    const QList<::udtSubColumn>& mine = Shared().subColumns;
-    const QList<::udtSubColumn>& theirs = source.Shared().subColumns;
+    const SubColumnList& mine = Shared().subColumns;
+    const SubColumnList& theirs = source.Shared().subColumns;
     if (!IsSameString(a.strColumnName, b.strColumnName) || a.blnUseCustomName != b.blnUseCustomName
         || !IsSameString(a.strComputedValue, b.strComputedValue) || a.blnComputedColumn != b.blnComputedColumn
         || mine.size() != theirs.size())
         return false;
-    if (mine.constData() == theirs.constData())
-        return true;
     for (qsizetype i = 0; i < mine.size(); ++i) {
         if (!IsSameString(mine[i].strAlias, theirs[i].strAlias)
             || !IsSameString(mine[i].strSourceColumnName, theirs[i].strSourceColumnName))
@@ -168,7 +181,7 @@ bool CViewColumn::UpdateColumn(const ::udtViewColumnProperties& record,
         if (!m_dbsParent->ProcessViewColumnNameChange(m_lngViewID, strColumnName(), record.strColumnName))
             return false;
         Own().properties = record;
-        Own().subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
+        ReplaceSubColumns(Own().subColumns, subColumns);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::UpdateColumn"));
@@ -183,7 +196,7 @@ bool CViewColumn::AddColumnSilently(const ::udtViewColumnProperties& record,
         if (subColumns.empty() && !record.blnUseCustomName)
             return false;
         Own().properties = record;
-        Own().subColumns = QList<::udtSubColumn>(subColumns.begin(), subColumns.end());
+        ReplaceSubColumns(Own().subColumns, subColumns);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::AddColumnSilently"));

@@ -11,10 +11,10 @@
 
 #include "CBlockPool.h"
 
-#include <QList>
 #include <QSharedData>
 #include <QSharedDataPointer>
 #include <QString>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <optional>
 #include <pugixml.hpp>
@@ -43,6 +43,12 @@ struct udtSubColumn {
 
 class CViewColumn {
 public:
+    // A column's references: nearly every column holds one (a picked
+    // column), kept inside the column's own block; more take a block of
+    // their own. Never move one list onto another (Qt 6.4 loses the heap
+    // block the target held): clear it and append.
+    using SubColumnList = QVarLengthArray<::udtSubColumn, 1>;
+
     CViewColumn();
     // A column holding the source's record and sub-columns under this
     // document and view ID: what CViewColumn() and Copy give, in one step.
@@ -92,7 +98,7 @@ public:
     ::udtSubColumn udtSubColumn(int32_t position) const;
     QString strComputedValue() const { return Shared().properties.strComputedValue; }
     int32_t lngSubColumnCount() const { return int32_t(Shared().subColumns.size()); }
-    const QList<::udtSubColumn>& SubColumns() const { return Shared().subColumns; }
+    const SubColumnList& SubColumns() const { return Shared().subColumns; }
     // The view that owns the column, looked up by ID; null when not found.
     CView* clsParentView() const;
 
@@ -171,7 +177,7 @@ private:
     // still shares its snapshot's block the same at once.
     struct Data : QSharedData {
         ::udtViewColumnProperties properties;
-        QList<::udtSubColumn> subColumns;
+        SubColumnList subColumns;
 
         static void* operator new(std::size_t size) { return CBlockPool<sizeof(Data)>::Allocate(size); }
         static void operator delete(void* block, std::size_t size) noexcept

@@ -84,8 +84,12 @@ private:
 template <typename Visit>
 void WalkChildElementsFrom(pugi::xml_node first, Visit visit)
 {
-    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-        if (IsSkippedNode(child))
+    // Each node's type is asked once: a missing node is of no type.
+    for (pugi::xml_node child = first;; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_null)
+            return;
+        if (IsSkippedNodeType(type))
             continue;
         if (!visit(ViewChildName(child), child))
             return;
@@ -492,13 +496,15 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                 ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
-            QString message;
-            if (lngColumnCount() >= MaximumColumns && !CanIAddAnotherColumn(message)) {
-                WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + CRLF
-                             + QStringLiteral("Error.  ") + message + CRLF
-                             + QStringLiteral("The rest of the columns will not be loaded."),
-                         true);
-                return false;
+            if (lngColumnCount() >= MaximumColumns) {
+                QString message;
+                if (!CanIAddAnotherColumn(message)) {
+                    WriteLog(QStringLiteral("CView::LoadAllColumns(") + strViewName() + QStringLiteral(").") + CRLF
+                                 + QStringLiteral("Error.  ") + message + CRLF
+                                 + QStringLiteral("The rest of the columns will not be loaded."),
+                             true);
+                    return false;
+                }
             }
             read = LoadViewColumn(child, self) && read;
             return true;
@@ -608,26 +614,25 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, Vi
     const char* bytes = NodeSingleText(child, type);
     if (!bytes)
         return;
-    // One pass checks the bytes and hashes the part after the dot as the
-    // view files its column names.
-    qsizetype found = -1;
+    // One pass checks the bytes: the alias up to the dot, then the part
+    // after it, hashed as the view files its column names.
     qsizetype length = 0;
+    unsigned char kind = 0;
+    while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
+        ++length;
+    if (kind != 2 || length == 0)
+        return;
+    const qsizetype found = length++;
     uint32_t hash = viewdetail::ColumnNameHashStart;
     for (;; ++length) {
         const auto c = static_cast<unsigned char>(bytes[length]);
-        const unsigned char kind = ViewTextByteKinds[c];
-        if (kind == 1) {
-            hash = viewdetail::MixColumnNameHash(hash, c - unsigned('A') < 26u ? c + 32u : c);
-            continue;
-        }
-        if (kind == 0)
+        kind = ViewTextByteKinds[c];
+        if (kind != 1)
             break;
-        if (found >= 0)
-            return;
-        found = length;
-        hash = viewdetail::ColumnNameHashStart;
+        hash = viewdetail::MixColumnNameHash(hash, c - unsigned('A') < 26u ? c + 32u : c);
     }
-    if (bytes[length] != 0 || found <= 0 || found >= length - 1)
+    // Only the ending NUL may end the name, and the name is not empty.
+    if (kind != 0 || bytes[length] != 0 || length == found + 1)
         return;
     ahead.text = view ? view->ReadColumnText(bytes, length) : QString::fromLatin1(bytes, length);
     ahead.dot = found;
@@ -721,18 +726,19 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                         break;
                 }
                 if (found >= 0) {
-                    data.subColumns.clear();
+                    // (Clearing an empty list still reshapes it: asked only
+                    // for a list that holds something.)
+                    if (!data.subColumns.isEmpty())
+                        data.subColumns.clear();
                     // A number such as 1.5 is no reference.
                     if (found >= 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
-                        // The list is made to hold its one reference (growing
-                        // an empty list costs more than its allocation).
-                        data.subColumns.reserve(1);
+                        // The one reference stands inside the column's block.
                         const QString& held = sources[source].strAlias;
                         const QStringView column = QStringView(text).mid(dot + 1);
                         const QString& ownName = data.properties.strColumnName;
                         const bool sameCharacters = column.size() == ownName.size() && column.data() == ownName.constData();
                         // Both texts made in place (copies of held texts).
-                        data.subColumns.push_back(::udtSubColumn{
+                        data.subColumns.emplace_back(::udtSubColumn{
                             found == 2 ? held : alias.toString(),
                             sameCharacters || column == ownName ? ownName : column.toString()});
                     }
@@ -744,7 +750,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
             QStringList unrecognised;
             view.ParseComputedColumnTextForSubColumns(data.properties.strComputedValue, references, unrecognised, true,
                                                       false);
-            data.subColumns.clear();
+            if (!data.subColumns.isEmpty())
+                data.subColumns.clear();
             for (::udtSubColumn& reference : references) {
                 const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
                 if (source <= 0)
@@ -806,11 +813,13 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
         // them, are each the first of their name: taken as they stand.
         pugi::xml_attribute attribute = element.first_attribute();
         size_t taken = 0;
+        // A missing attribute's name is empty, so it is never the one spelled.
         const auto take = [&](const auto& spelled) {
-            if (!attribute || !IsViewNameSpelled(attribute.name(), spelled))
+            if (!IsViewNameSpelled(attribute.name(), spelled))
                 return false;
             values[taken++] = attribute.value();
-            attribute = attribute.next_attribute();
+            if (taken < 3)
+                attribute = attribute.next_attribute();
             return true;
         };
         if (!(take("strColumnName") && take("blnUseCustomName") && take("blnComputedColumn")))

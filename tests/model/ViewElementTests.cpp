@@ -3,6 +3,7 @@
 // repairs, older names, messages, strict numbers and limits.
 
 #include "ViewTestFixture.h"
+#include "modObjectNames.h"
 #include "modUtilities.h"
 #include "modXMLUtilities.h"
 
@@ -899,6 +900,51 @@ TEST_F(ViewElementTest, PickedColumnNamesAndFlagsReadAsAnyOthers)
     EXPECT_TRUE(plain->IsDuplicateColumnName(QStringLiteral("AMOUNT_1"), 0));
     EXPECT_FALSE(plain->IsDuplicateColumnName(QStringLiteral("1Amount"), 0));
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('\n')).toStdString();
+}
+
+// A select text that only looks like alias.name (a second dot, an empty
+// part, a byte outside letters, digits and "_") lends no name: a name
+// attribute spelled as its tail is tested and repaired as the same name
+// behind a wrapped select text is.
+TEST_F(ViewElementTest, SelectTextsBesidePlainReferencesLendTheirTailsNoName)
+{
+    struct Case {
+        QString value;   // the select text
+        QString name;    // strColumnName, its tail
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("o.Co de"), QStringLiteral("Co de")},
+        {QStringLiteral("o.Code-x"), QStringLiteral("Code-x")},
+        {QStringLiteral("o.C\u00f6de"), QStringLiteral("C\u00f6de")},
+        {QStringLiteral("o..Code"), QStringLiteral("Code")},
+        {QStringLiteral("o.a.Code"), QStringLiteral("a.Code")},
+        {QStringLiteral(".Code"), QStringLiteral("Code")},
+        {QStringLiteral("o."), QString()},
+        {QStringLiteral("o.Code "), QStringLiteral("Code ")},
+        {QStringLiteral("1.5"), QStringLiteral("5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        const auto read = [&](const QString& value, const QString& root) {
+            // A column named as the tail follows one that already holds it.
+            const QString columns =
+                ColumnXml(QStringLiteral("strColumnName=\"") + c.name + QStringLiteral("\""), value)
+                + ColumnXml(QStringLiteral("strColumnName=\"") + c.name + QStringLiteral("\""), value);
+            return Load(ViewXml(QStringLiteral("<strRootName>") + root + QStringLiteral("</strRootName>"),
+                                TwoSources(), columns));
+        };
+        CView* plain = read(c.value, QStringLiteral("Plain"));
+        CView* wrapped = read(QStringLiteral("(") + c.value + QStringLiteral(")"), QStringLiteral("Wrapped"));
+        ASSERT_EQ(plain->lngColumnCount(), 2);
+        ASSERT_EQ(wrapped->lngColumnCount(), 2);
+        for (int32_t i = 1; i <= 2; ++i) {
+            const QString name = plain->clsColumn(i)->udtColumnProperties().strColumnName;
+            EXPECT_EQ(name, wrapped->clsColumn(i)->udtColumnProperties().strColumnName);
+            EXPECT_TRUE(objectnames::IsCleanName(name)) << name.toStdString();
+            EXPECT_EQ(plain->clsColumn(i)->udtColumnProperties().strComputedValue, c.value);
+        }
+        EXPECT_FALSE(IsSameText(plain->clsColumn(1)->strColumnName(), plain->clsColumn(2)->strColumnName(), 1));
+    }
 }
 
 // A rename and a new computed value of a view column are written at the

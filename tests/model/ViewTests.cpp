@@ -535,6 +535,46 @@ TEST_F(ViewTest, CopiedColumnsShareTheirRecordsUntilEitherSideChanges)
     }
 }
 
+TEST_F(ViewTest, AColumnsReferencesReplacedByListsOfEveryLengthAreHeldExactly)
+{
+    // A list of one reference is held inside the column, longer ones apart:
+    // every change from one length to another holds exactly the new list,
+    // and a copy taken before keeps the old one.
+    CView* view = AddOrdersView(QStringLiteral("Lengths"));
+    ASSERT_NE(view, nullptr);
+    CViewColumn* column = view->clsColumn(3);
+    ASSERT_NE(column, nullptr);
+    const auto sub = [](const char* column) { return udtSubColumn{QStringLiteral("o"), QString::fromLatin1(column)}; };
+    const std::vector<std::vector<udtSubColumn>> lists = {
+        {}, {sub("Code")}, {sub("Code"), sub("OrderID")}, {sub("A"), sub("B"), sub("C")}};
+    const auto joined = [](const std::vector<udtSubColumn>& list, size_t from) {
+        QStringList references;
+        for (size_t i = from; i < list.size(); ++i)
+            references.append(list[i].strAlias + QLatin1Char('.') + list[i].strSourceColumnName);
+        return references.join(QLatin1Char(','));
+    };
+    const udtViewColumnProperties record = column->udtColumnProperties();
+    for (const std::vector<udtSubColumn>& from : lists) {
+        for (const std::vector<udtSubColumn>& to : lists) {
+            SCOPED_TRACE(QStringLiteral("%1 to %2").arg(from.size()).arg(to.size()).toStdString());
+            ASSERT_TRUE(column->UpdateColumn(record, from));
+            CView copy;
+            copy.CopyView(*view, dbs.get());
+            ASSERT_TRUE(column->UpdateColumn(record, to));
+            EXPECT_EQ(References(column), joined(to, 0));
+            EXPECT_EQ(column->lngSubColumnCount(), int32_t(to.size()));
+            EXPECT_EQ(References(copy.clsColumn(3)), joined(from, 0));
+            EXPECT_EQ(copy.HasSameColumnsAs(*view), joined(from, 0) == joined(to, 0));
+            if (!to.empty()) {
+                EXPECT_TRUE(column->DeleteSubColumn(1));
+                EXPECT_EQ(References(column), joined(to, 1));
+            }
+            copy.CopyColumns(*view);
+            EXPECT_TRUE(copy.HasSameColumnsAs(*view));
+        }
+    }
+}
+
 TEST_F(ViewTest, BoxesRenderThroughTheRendererAndKeepTheirSizeWithoutOne)
 {
     CView* view = AddView(QStringLiteral("Boxed"));
