@@ -1232,9 +1232,30 @@ QString NodeText(const pugi::xml_node& node)
 
 ListedChildren::ListedChildren(const pugi::xml_node& element) : m_layout(XMLLeftOutLayout::Of(element))
 {
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        m_count += 1 + LeftOutBefore(child);
-    if (m_layout && m_count > 0) {
+    if (!m_layout) {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            ++m_count;
+        return;
+    }
+    // The bytes before the children's tags lie far apart in the file, and
+    // nothing else has read them yet: they are asked for a few children
+    // ahead, so that their reads overlap.
+    constexpr int ahead = 8;
+    const auto prefetch = [](const pugi::xml_node& node) {
+        if (node.type() == pugi::node_element)
+            __builtin_prefetch(node.name() - 2);
+    };
+    pugi::xml_node next = element.first_child();
+    for (int i = 0; i < ahead && next; ++i, next = next.next_sibling())
+        prefetch(next);
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (next) {
+            prefetch(next);
+            next = next.next_sibling();
+        }
+        m_count += 1 + LeftOutBeforeInLayout(child);
+    }
+    if (m_count > 0) {
         m_leftOutAtEnd = m_layout->AtEnd(element).empty() ? 0 : 1;
         m_count += m_leftOutAtEnd;
     }
