@@ -517,38 +517,77 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
 // so that the walk of FindBadComment over the whole tree is spared: every
 // comment is the text between a "<!--" and the first "-->" after it. A
 // stretch skipped over that holds another "<!--" holds "--" and answers
-// true, as does anything unclosed.
-bool MayHoldBadComment(const QByteArray& bytes)
-{
-    const std::string_view text(bytes.constData(), size_t(bytes.size()));
-    const size_t size = text.size();
-    size_t position = 0;
-    for (;;) {
-        // Every tag begins with "<": the scan looks for the rare "!" and
-        // checks the characters around it, so that it does not stop at
-        // every tag.
-        const size_t mark = text.find('!', position);
-        if (mark == std::string_view::npos)
-            return false;
-        position = mark + 1;
-        if (mark == 0 || text[mark - 1] != '<' || text.compare(mark, 3, "!--") != 0)
-            continue;
-        // The first "--" of a comment must be its end, "-->": a "--" before
-        // it, or a "-" just before it, makes an earlier "--" than the end.
-        position = mark + 3;
+// true, as does anything unclosed. The scan can follow bytes as they
+// arrive: Scan(text, available, false) goes as far as the bytes there
+// decide (every byte it looks at around a "!" or a "-" is there), and
+// Scan(text, size, true) over all of them then gives the answer one scan
+// of the whole gives.
+class CommentScan {
+public:
+    bool Scan(const char* text, size_t size, bool final)
+    {
+        if (m_blnAnswered)
+            return m_blnAnswer;
+        const std::string_view all(text, size);
+        const auto answer = [this](bool value) {
+            m_blnAnswered = true;
+            m_blnAnswer = value;
+            return value;
+        };
         for (;;) {
-            const size_t dash = text.find('-', position);
+            if (!m_blnInComment) {
+                // Every tag begins with "<": the scan looks for the rare "!"
+                // and checks the characters around it, so that it does not
+                // stop at every tag.
+                const size_t mark = all.find('!', m_position);
+                if (mark == std::string_view::npos) {
+                    if (final)
+                        return answer(false);
+                    m_position = size;
+                    return false;
+                }
+                if (!final && mark + 3 > size) {
+                    m_position = mark;
+                    return false;
+                }
+                m_position = mark + 1;
+                if (mark == 0 || text[mark - 1] != '<' || all.compare(mark, 3, "!--") != 0)
+                    continue;
+                m_position = mark + 3;
+                m_blnInComment = true;
+            }
+            // The first "--" of a comment must be its end, "-->": a "--"
+            // before it, or a "-" just before it, makes an earlier "--" than
+            // the end.
+            const size_t dash = all.find('-', m_position);
+            if (!final && (dash == std::string_view::npos || dash + 3 > size)) {
+                m_position = dash == std::string_view::npos ? size : dash;
+                return false;
+            }
             if (dash == std::string_view::npos || dash + 1 >= size)
-                return true;
+                return answer(true);
             if (text[dash + 1] == '-') {
                 if (dash + 2 >= size || text[dash + 2] != '>')
-                    return true;
-                position = dash + 3;
-                break;
+                    return answer(true);
+                m_position = dash + 3;
+                m_blnInComment = false;
+                continue;
             }
-            position = dash + 1;
+            m_position = dash + 1;
         }
     }
+
+private:
+    size_t m_position = 0;
+    bool m_blnInComment = false;   // looking for the end of a comment
+    bool m_blnAnswered = false;
+    bool m_blnAnswer = false;
+};
+
+bool MayHoldBadComment(const QByteArray& bytes)
+{
+    CommentScan scan;
+    return scan.Scan(bytes.constData(), size_t(bytes.size()), true);
 }
 
 // Checks a parse: the parse itself, then the top level (fragment mode
@@ -641,12 +680,17 @@ bool ParseFileInPlace(pugi::xml_document& doc, QFile& file, unsigned int options
     char* const buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(size) + 1));
     if (!buffer)
         return false;
+    // Read in parts, each scanned for comments while it is fresh in the
+    // cache (a large file is larger than the cache).
+    constexpr qint64 partBytes = qint64(1) << 20;
+    CommentScan comments;
     qint64 read = 0;
     while (read < size) {
-        const qint64 got = file.read(buffer + read, size - read);
+        const qint64 got = file.read(buffer + read, std::min(size - read, partBytes));
         if (got <= 0)
             break;
         read += got;
+        comments.Scan(buffer, size_t(read), false);
     }
     // A file that changed while it was read, or holds more than its size
     // said, is read the ordinary way.
@@ -656,7 +700,7 @@ bool ParseFileInPlace(pugi::xml_document& doc, QFile& file, unsigned int options
         return false;
     }
     buffer[size] = '\0';
-    const bool mayHoldBadComment = MayHoldBadComment(QByteArray::fromRawData(buffer, qsizetype(size)));
+    const bool mayHoldBadComment = comments.Scan(buffer, size_t(size), true);
     const pugi::xml_parse_result result =
         doc.load_buffer_inplace_own(buffer, size_t(size) + 1, options, pugi::encoding_auto);
     if (result.encoding != pugi::encoding_utf8) {
