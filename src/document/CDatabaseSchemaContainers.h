@@ -40,9 +40,10 @@ void ReadObjectContainer(const pugi::xml_node& container, const QString& statusT
         return;
     SetStatus(startStatus);
     int32_t k = 0;
+    size_t place = 0;
     bool stopped = false;
-    for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
-        for (int32_t leftOut = listed.LeftOutBefore(child); leftOut > 0; --leftOut)
+    for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling(), ++place) {
+        for (int32_t leftOut = listed.LeftOutBefore(place); leftOut > 0; --leftOut)
             SetStatusWithPercentage(statusText, ++k, total);
         SetStatusWithPercentage(statusText, ++k, total);
         if (child.type() == pugi::node_element && IsNodeNameExactly(child, itemName)) {

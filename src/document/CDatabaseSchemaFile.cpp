@@ -165,8 +165,9 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
         const ListedChildren listed(element);
         const int32_t total = listed.Count();
         int32_t i = 0;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++i) {
-            for (int32_t leftOut = listed.LeftOutBefore(child); leftOut > 0; --leftOut, ++i)
+        size_t place = 0;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++i, ++place) {
+            for (int32_t leftOut = listed.LeftOutBefore(place); leftOut > 0; --leftOut, ++i)
                 SetProgress(ObjectsReadProgress(i, total));
             SetProgress(ObjectsReadProgress(i, total));
             if (IsSkippedNode(child))

@@ -814,6 +814,11 @@ public:
             return {};
         if (node.previous_sibling().type() == pugi::node_pcdata)
             return {};
+        return BeforeMarkup(node, type);
+    }
+    // The same for a node of the type (no text) that follows no text.
+    std::string_view BeforeMarkup(const pugi::xml_node& node, pugi::xml_node_type type) const noexcept
+    {
         const char* start = MarkupStart(node, type);
         if (!start || *start != '<')
             return {};
@@ -1274,9 +1279,10 @@ QString NodeText(const pugi::xml_node& node)
     return text;
 }
 
-ListedChildren::ListedChildren(const pugi::xml_node& element) : m_layout(XMLLeftOutLayout::Of(element))
+ListedChildren::ListedChildren(const pugi::xml_node& element)
 {
-    if (!m_layout) {
+    const XMLLeftOutLayout* const layout = XMLLeftOutLayout::Of(element);
+    if (!layout) {
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
             ++m_count;
         return;
@@ -1292,22 +1298,24 @@ ListedChildren::ListedChildren(const pugi::xml_node& element) : m_layout(XMLLeft
     pugi::xml_node next = element.first_child();
     for (int i = 0; i < ahead && next; ++i, next = next.next_sibling())
         prefetch(next);
+    // Nothing is left out right before a text, or right after one.
+    pugi::xml_node_type previous = pugi::node_null;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (next) {
             prefetch(next);
             next = next.next_sibling();
         }
-        m_count += 1 + LeftOutBeforeInLayout(child);
+        const pugi::xml_node_type type = child.type();
+        const bool leftOut = type != pugi::node_pcdata && previous != pugi::node_pcdata
+                             && !layout->BeforeMarkup(child, type).empty();
+        m_leftOut.push_back(leftOut ? 1 : 0);
+        m_count += leftOut ? 2 : 1;
+        previous = type;
     }
     if (m_count > 0) {
-        m_leftOutAtEnd = m_layout->AtEnd(element).empty() ? 0 : 1;
+        m_leftOutAtEnd = layout->AtEnd(element).empty() ? 0 : 1;
         m_count += m_leftOutAtEnd;
     }
-}
-
-int32_t ListedChildren::LeftOutBeforeInLayout(const pugi::xml_node& child) const
-{
-    return m_layout->Before(child).empty() ? 0 : 1;
 }
 
 // ---- Writing ---------------------------------------------------------------

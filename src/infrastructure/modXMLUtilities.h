@@ -180,17 +180,14 @@ public:
     explicit ListedChildren(const pugi::xml_node& element);
     // The children Load's tree holds.
     int32_t Count() const { return m_count; }
-    // The texts left out right before the child (0 or 1).
-    int32_t LeftOutBefore(const pugi::xml_node& child) const
-    {
-        return m_layout ? LeftOutBeforeInLayout(child) : 0;
-    }
+    // The texts left out right before the element's child of that place in
+    // this tree (counted from 0): 0 or 1.
+    int32_t LeftOutBefore(size_t child) const { return child < m_leftOut.size() ? m_leftOut[child] : 0; }
     // The texts left out after the last child (0 or 1).
     int32_t LeftOutAtEnd() const { return m_leftOutAtEnd; }
 
 private:
-    int32_t LeftOutBeforeInLayout(const pugi::xml_node& child) const;
-    const XMLLeftOutLayout* m_layout = nullptr;
+    std::vector<uint8_t> m_leftOut;   // by child, only in a tree with texts left out
     int32_t m_count = 0;
     int32_t m_leftOutAtEnd = 0;
 };

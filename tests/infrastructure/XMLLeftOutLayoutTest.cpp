@@ -51,8 +51,9 @@ QStringList ListedChildLabels(const pugi::xml_node& element)
 {
     const ListedChildren listed(element);
     QStringList children;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        for (int32_t i = listed.LeftOutBefore(child); i > 0; --i)
+    size_t place = 0;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++place) {
+        for (int32_t i = listed.LeftOutBefore(place); i > 0; --i)
             children << QStringLiteral("space");
         children << LayoutChildLabel(child);
     }
