@@ -76,7 +76,9 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
     try {
         m_blnLoadingSchema = true;
         XMLDocument document;
-        if (!document.Load(path)) {
+        // The readers pass over white-space texts: the layout between the
+        // nodes is left out of the tree (and counted where it was).
+        if (!document.LoadLeavingOutLayout(path)) {
             ReportParseError(procedure, document.parseError());
         } else {
             setStrPathAndFileName(path);
@@ -159,11 +161,14 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
 {
     try {
         const QString stem = QStringLiteral("Now Loading: ") + GetFileName(strPathAndFileName(), false);
-        int32_t total = 0;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-            ++total;
+        // A white-space text left out of the tree is a child passed over.
+        const ListedChildren listed(element);
+        const int32_t total = listed.Count();
         int32_t i = 0;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++i) {
+        size_t place = 0;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++i, ++place) {
+            for (int32_t leftOut = listed.LeftOutBefore(place); leftOut > 0; --leftOut, ++i)
+                SetProgress(ObjectsReadProgress(i, total));
             SetProgress(ObjectsReadProgress(i, total));
             if (IsSkippedNode(child))
                 continue;
@@ -203,6 +208,8 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
             }
             UserInterface().ProcessEvents();
         }
+        for (int32_t leftOut = listed.LeftOutAtEnd(); leftOut > 0; --leftOut, ++i)
+            SetProgress(ObjectsReadProgress(i, total));
         if (validate)
             ValidateAllViewForeignKeyFollows();
     } catch (...) {

@@ -3,6 +3,8 @@
 #include "App.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -121,14 +123,44 @@ void ShowStatus(const QString& text)
     UserInterface().SetStatus(text, false, 0);
 }
 
-// The text FormatStatusWithPercentage gives, as this thread last made it.
-const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t total)
+// The calls of SetStatusWithPercentage on this thread that are showing
+// their text now. Such a call holds the text made last by reference while
+// the interface shows it, so a text asked for meanwhile (an interface may
+// let other work run) is made on its own, never over that one.
+thread_local int t_showingStatus = 0;
+
+// The text FormatStatusWithPercentage gives: the text made last on this
+// thread, or, while a call shows that one, fresh.
+const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t total, QString& fresh)
 {
     if (total <= 0)
         return text;
     // "##0%" of a single-precision ratio: halves round away from zero.
     const float ratio = float(done) / float(total);
-    const double percent = std::round(double(ratio) * 100.0);
+    const double scaled = double(ratio) * 100.0;
+    // The scaled ratio holds at most 31 significant bits, none below 2^-48:
+    // adding one half is exact, and cutting off the fraction then rounds a
+    // value of 0 or more as std::round does.
+    const double percent =
+        scaled >= 0.0 && scaled < 1.0e15 ? double(int64_t(scaled + 0.5)) : std::round(scaled);
+    // The text, a blank, the number as QString::number writes it and "%",
+    // made in one piece.
+    const auto make = [&] {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, qint64(percent));
+        const auto count = qsizetype(written.ptr - digits);
+        QString made(text.size() + count + 2, Qt::Uninitialized);
+        QChar* out = std::copy_n(text.constData(), text.size(), made.data());
+        *out++ = QLatin1Char(' ');
+        for (qsizetype i = 0; i < count; ++i)
+            *out++ = QLatin1Char(digits[i]);
+        *out = QLatin1Char('%');
+        return made;
+    };
+    if (t_showingStatus > 0) {
+        fresh = make();
+        return fresh;
+    }
     // A loop over many objects asks for the same text and percentage many
     // times in a row: the last text made is handed out again (shared, not
     // copied).
@@ -138,7 +170,7 @@ const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t t
     // The callers mostly pass the same text object each time.
     if (percent == lastPercent && (HoldSameCharacters(text, lastText) || text == lastText))
         return lastResult;
-    lastResult = text + QLatin1Char(' ') + QString::number(qint64(percent)) + QLatin1Char('%');
+    lastResult = make();
     lastText = text;
     lastPercent = percent;
     return lastResult;
@@ -153,13 +185,21 @@ void SetProgress(int32_t value, bool showFull)
 
 QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    return StatusWithPercentage(text, done, total);
+    QString fresh;
+    return StatusWithPercentage(text, done, total, fresh);
 }
 
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    // Held here: an interface that lets other work run while it shows the
-    // text could make this thread's next text meanwhile.
-    const QString status = StatusWithPercentage(text, done, total);
+    // The text is shown as it is held (no copy of it is counted): while it
+    // is shown, no text is made over it on this thread.
+    QString fresh;
+    const QString& status = StatusWithPercentage(text, done, total, fresh);
+    struct Showing {
+        Showing() { ++t_showingStatus; }
+        ~Showing() { --t_showingStatus; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    } const showing;
     ShowStatus(status);
 }

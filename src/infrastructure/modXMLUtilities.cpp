@@ -51,6 +51,11 @@ constexpr unsigned int kParseOptions = pugi::parse_cdata | pugi::parse_escapes |
                                        | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi
                                        | pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
 
+// The same, with a text of white space alone kept only where it is its
+// element's only child (XMLDocument::LoadLeavingOutLayout).
+constexpr unsigned int kLayoutLeftOutParseOptions =
+    (kParseOptions & ~pugi::parse_ws_pcdata) | pugi::parse_ws_pcdata_single;
+
 constexpr unsigned int kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
 
 // Asks the system for the whole pages of a range at once, where it can: the
@@ -512,38 +517,77 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
 // so that the walk of FindBadComment over the whole tree is spared: every
 // comment is the text between a "<!--" and the first "-->" after it. A
 // stretch skipped over that holds another "<!--" holds "--" and answers
-// true, as does anything unclosed.
-bool MayHoldBadComment(const QByteArray& bytes)
-{
-    const std::string_view text(bytes.constData(), size_t(bytes.size()));
-    const size_t size = text.size();
-    size_t position = 0;
-    for (;;) {
-        // Every tag begins with "<": the scan looks for the rare "!" and
-        // checks the characters around it, so that it does not stop at
-        // every tag.
-        const size_t mark = text.find('!', position);
-        if (mark == std::string_view::npos)
-            return false;
-        position = mark + 1;
-        if (mark == 0 || text[mark - 1] != '<' || text.compare(mark, 3, "!--") != 0)
-            continue;
-        // The first "--" of a comment must be its end, "-->": a "--" before
-        // it, or a "-" just before it, makes an earlier "--" than the end.
-        position = mark + 3;
+// true, as does anything unclosed. The scan can follow bytes as they
+// arrive: Scan(text, available, false) goes as far as the bytes there
+// decide (every byte it looks at around a "!" or a "-" is there), and
+// Scan(text, size, true) over all of them then gives the answer one scan
+// of the whole gives.
+class CommentScan {
+public:
+    bool Scan(const char* text, size_t size, bool final)
+    {
+        if (m_blnAnswered)
+            return m_blnAnswer;
+        const std::string_view all(text, size);
+        const auto answer = [this](bool value) {
+            m_blnAnswered = true;
+            m_blnAnswer = value;
+            return value;
+        };
         for (;;) {
-            const size_t dash = text.find('-', position);
+            if (!m_blnInComment) {
+                // Every tag begins with "<": the scan looks for the rare "!"
+                // and checks the characters around it, so that it does not
+                // stop at every tag.
+                const size_t mark = all.find('!', m_position);
+                if (mark == std::string_view::npos) {
+                    if (final)
+                        return answer(false);
+                    m_position = size;
+                    return false;
+                }
+                if (!final && mark + 3 > size) {
+                    m_position = mark;
+                    return false;
+                }
+                m_position = mark + 1;
+                if (mark == 0 || text[mark - 1] != '<' || all.compare(mark, 3, "!--") != 0)
+                    continue;
+                m_position = mark + 3;
+                m_blnInComment = true;
+            }
+            // The first "--" of a comment must be its end, "-->": a "--"
+            // before it, or a "-" just before it, makes an earlier "--" than
+            // the end.
+            const size_t dash = all.find('-', m_position);
+            if (!final && (dash == std::string_view::npos || dash + 3 > size)) {
+                m_position = dash == std::string_view::npos ? size : dash;
+                return false;
+            }
             if (dash == std::string_view::npos || dash + 1 >= size)
-                return true;
+                return answer(true);
             if (text[dash + 1] == '-') {
                 if (dash + 2 >= size || text[dash + 2] != '>')
-                    return true;
-                position = dash + 3;
-                break;
+                    return answer(true);
+                m_position = dash + 3;
+                m_blnInComment = false;
+                continue;
             }
-            position = dash + 1;
+            m_position = dash + 1;
         }
     }
+
+private:
+    size_t m_position = 0;
+    bool m_blnInComment = false;   // looking for the end of a comment
+    bool m_blnAnswered = false;
+    bool m_blnAnswer = false;
+};
+
+bool MayHoldBadComment(const QByteArray& bytes)
+{
+    CommentScan scan;
+    return scan.Scan(bytes.constData(), size_t(bytes.size()), true);
 }
 
 // Checks a parse: the parse itself, then the top level (fragment mode
@@ -618,13 +662,15 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
 }
 
 // Reads an open file straight into a buffer the document takes over and
-// parses it where it lies: no copy of the bytes is made (a large document's
-// bytes are as large as its tree). The buffer ends in a NUL, as the copy
+// parses it where it lies, with the options: no copy of the bytes is made
+// (a large document's bytes are as large as its tree); parsed, when given,
+// receives the buffer (the file's bytes, then a NUL). The buffer ends in a NUL, as the copy
 // the parser makes of bytes does, so that both parse the same. Answers true
 // only for a well-formed UTF-8 document; on anything else the document is
 // empty, and the caller reads the file through ParseBytes, which converts
 // other encodings and tells what is wrong, where.
-bool ParseFileInPlace(pugi::xml_document& doc, QFile& file)
+bool ParseFileInPlace(pugi::xml_document& doc, QFile& file, unsigned int options = kParseOptions,
+                      const char** parsed = nullptr)
 {
     doc.reset();
     const qint64 size = file.size();
@@ -634,12 +680,17 @@ bool ParseFileInPlace(pugi::xml_document& doc, QFile& file)
     char* const buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(size) + 1));
     if (!buffer)
         return false;
+    // Read in parts, each scanned for comments while it is fresh in the
+    // cache (a large file is larger than the cache).
+    constexpr qint64 partBytes = qint64(1) << 20;
+    CommentScan comments;
     qint64 read = 0;
     while (read < size) {
-        const qint64 got = file.read(buffer + read, size - read);
+        const qint64 got = file.read(buffer + read, std::min(size - read, partBytes));
         if (got <= 0)
             break;
         read += got;
+        comments.Scan(buffer, size_t(read), false);
     }
     // A file that changed while it was read, or holds more than its size
     // said, is read the ordinary way.
@@ -649,13 +700,15 @@ bool ParseFileInPlace(pugi::xml_document& doc, QFile& file)
         return false;
     }
     buffer[size] = '\0';
-    const bool mayHoldBadComment = MayHoldBadComment(QByteArray::fromRawData(buffer, qsizetype(size)));
+    const bool mayHoldBadComment = comments.Scan(buffer, size_t(size), true);
     const pugi::xml_parse_result result =
-        doc.load_buffer_inplace_own(buffer, size_t(size) + 1, kParseOptions, pugi::encoding_auto);
+        doc.load_buffer_inplace_own(buffer, size_t(size) + 1, options, pugi::encoding_auto);
     if (result.encoding != pugi::encoding_utf8) {
         doc.reset();
         return false;
     }
+    if (parsed)
+        *parsed = buffer;
     return CheckParsedDocument(doc, result, mayHoldBadComment, qsizetype(size),
                                [](int32_t, const QString&, qsizetype) {});
 }
@@ -698,6 +751,181 @@ QByteArray Serialise(const pugi::xml_document& doc)
 
 } // namespace
 
+// ---- Layout left out of a load ------------------------------------------------
+
+// A document loaded by XMLDocument::LoadLeavingOutLayout. Its parse
+// (parse_ws_pcdata_single) left out every text of white space alone but an
+// element's only child, and it ran in place over the file's bytes, writing
+// into them only the NUL that ends a name, a value or a kept text (over the
+// byte after it): the bytes of a text left out, and of every end tag, stay
+// as they were read. So the white space left out before a node (one that is
+// not a text and does not follow one: a kept text's NUL may stand on the
+// next "<") is the run of white space right before the "<" that starts the
+// node; the one left out after an element's last node (not a text) is the
+// run right before the element's end tag. That end tag is found going back
+// from the next node in document order (or the end of the bytes) over the
+// end tags between, with only white space between them: any other text there
+// would be a kept text, and so that next node.
+class XMLLeftOutLayout {
+public:
+    // The buffer the document was parsed in, its end at the NUL after the
+    // file's bytes.
+    XMLLeftOutLayout(const pugi::xml_document& document, const char* begin, const char* end)
+        : m_document(document.internal_object()), m_begin(begin), m_end(end)
+    {
+        const std::lock_guard<std::mutex> lock(ActiveMutex());
+        Active().push_back(this);
+        ActiveCount().fetch_add(1, std::memory_order_relaxed);
+    }
+    ~XMLLeftOutLayout()
+    {
+        const std::lock_guard<std::mutex> lock(ActiveMutex());
+        std::vector<XMLLeftOutLayout*>& active = Active();
+        active.erase(std::remove(active.begin(), active.end(), this), active.end());
+        ActiveCount().fetch_sub(1, std::memory_order_relaxed);
+    }
+    XMLLeftOutLayout(const XMLLeftOutLayout&) = delete;
+    XMLLeftOutLayout& operator=(const XMLLeftOutLayout&) = delete;
+
+    // The layout of the document of a node, or nullptr (a document loaded
+    // with every text).
+    static const XMLLeftOutLayout* Of(const pugi::xml_node& node) noexcept
+    {
+        if (ActiveCount().load(std::memory_order_relaxed) == 0 || !node)
+            return nullptr;
+        try {
+            const pugi::xml_node_struct* document = node.root().internal_object();
+            const std::lock_guard<std::mutex> lock(ActiveMutex());
+            for (const XMLLeftOutLayout* layout : Active()) {
+                if (layout->m_document == document)
+                    return layout;
+            }
+        } catch (...) {
+            // Not found: the nodes count as they stand.
+        }
+        return nullptr;
+    }
+
+    // The white space left out right before a node, among its siblings.
+    std::string_view Before(const pugi::xml_node& node) const noexcept
+    {
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_pcdata || type == pugi::node_null)
+            return {};
+        if (node.previous_sibling().type() == pugi::node_pcdata)
+            return {};
+        return BeforeMarkup(node, type);
+    }
+    // The same for a node of the type (no text) that follows no text.
+    std::string_view BeforeMarkup(const pugi::xml_node& node, pugi::xml_node_type type) const noexcept
+    {
+        const char* start = MarkupStart(node, type);
+        if (!start || *start != '<')
+            return {};
+        return SpaceBefore(start);
+    }
+    // The white space left out after an element's last node.
+    std::string_view AtEnd(const pugi::xml_node& element) const noexcept
+    {
+        const pugi::xml_node last = element.last_child();
+        if (element.type() != pugi::node_element || !last || last.type() == pugi::node_pcdata)
+            return {};
+        const char* tag = EndTag(element);
+        return tag ? SpaceBefore(tag) : std::string_view();
+    }
+    // The "<" of an element's end tag; nullptr when the element has none
+    // where it should stand (an element written "<name/>").
+    const char* EndTag(const pugi::xml_node& element) const noexcept
+    {
+        try {
+            // The elements whose end tags stand between the element's
+            // content and the next node, innermost first.
+            std::vector<const char*> closed{element.name()};
+            pugi::xml_node outer = element;
+            while (!outer.next_sibling()) {
+                const pugi::xml_node up = outer.parent();
+                if (up.type() != pugi::node_element)
+                    break;
+                outer = up;
+                closed.push_back(outer.name());
+            }
+            const pugi::xml_node next = outer.next_sibling();
+            const char* at = next ? NodeStart(next) : m_end;
+            if (!at || at <= m_begin || at > m_end)
+                return nullptr;
+            for (auto name = closed.rbegin(); name != closed.rend(); ++name) {
+                at = SpaceBefore(at).data();
+                if (at == m_begin || at[-1] != '>')
+                    return nullptr;
+                at = SpaceBefore(at - 1).data();
+                const size_t length = std::strlen(*name);
+                if (size_t(at - m_begin) < length + 2 || std::memcmp(at - length, *name, length) != 0
+                    || at[-ptrdiff_t(length) - 1] != '/' || at[-ptrdiff_t(length) - 2] != '<')
+                    return nullptr;
+                at -= length + 2;
+            }
+            return at;
+        } catch (...) {
+            return nullptr;
+        }
+    }
+
+private:
+    static bool IsLayoutSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    // The run of white space ending right before at.
+    std::string_view SpaceBefore(const char* at) const noexcept
+    {
+        const char* from = at;
+        while (from > m_begin && IsLayoutSpace(from[-1]))
+            --from;
+        return std::string_view(from, size_t(at - from));
+    }
+    // The "<" that starts a node other than a text, where the parse left
+    // the name or the value.
+    static const char* MarkupStart(const pugi::xml_node& node, pugi::xml_node_type type) noexcept
+    {
+        switch (type) {
+        case pugi::node_element:
+            return node.name() - 1;                     // "<" name
+        case pugi::node_pi:
+        case pugi::node_declaration:
+            return node.name() - 2;                     // "<?" name
+        case pugi::node_comment:
+            return node.value() - 4;                    // "<!--" value
+        case pugi::node_cdata:
+            return node.value() - 9;                    // "<![CDATA[" value
+        default:
+            return nullptr;
+        }
+    }
+    // Where a node's bytes begin: a text's first character, else its "<".
+    static const char* NodeStart(const pugi::xml_node& node) noexcept
+    {
+        const pugi::xml_node_type type = node.type();
+        return type == pugi::node_pcdata ? node.value() : MarkupStart(node, type);
+    }
+
+    static std::vector<XMLLeftOutLayout*>& Active()
+    {
+        static std::vector<XMLLeftOutLayout*>* const active = new std::vector<XMLLeftOutLayout*>;
+        return *active;
+    }
+    static std::mutex& ActiveMutex()
+    {
+        static std::mutex* const mutex = new std::mutex;
+        return *mutex;
+    }
+    static std::atomic<size_t>& ActiveCount()
+    {
+        static std::atomic<size_t> count{0};
+        return count;
+    }
+
+    const pugi::xml_node_struct* m_document;
+    const char* m_begin;
+    const char* m_end;
+};
+
 // ---- XMLDocument -----------------------------------------------------------
 
 XMLDocument::XMLDocument() = default;
@@ -705,7 +933,18 @@ XMLDocument::~XMLDocument() = default;
 
 bool XMLDocument::Load(const QString& path)
 {
+    return LoadFile(path, false);
+}
+
+bool XMLDocument::LoadLeavingOutLayout(const QString& path)
+{
+    return LoadFile(path, true);
+}
+
+bool XMLDocument::LoadFile(const QString& path, bool leaveOutLayout)
+{
     m_runs.reset();
+    m_layout.reset();
     // A file that cannot be read leaves no document and says why.
     const auto fail = [this, &path](pugi::xml_parse_status status, const QString& reason) {
         m_doc.reset();
@@ -720,6 +959,35 @@ bool XMLDocument::Load(const QString& path)
         return fail(pugi::status_file_not_found, QStringLiteral("File was not found"));
     if (!file.open(QIODevice::ReadOnly))
         return fail(pugi::status_io_error, QStringLiteral("Error reading from file"));
+    if (leaveOutLayout) {
+        const char* parsed = nullptr;
+        if (ParseFileInPlace(m_doc, file, kLayoutLeftOutParseOptions, &parsed)) {
+            try {
+                auto layout = std::make_unique<XMLLeftOutLayout>(m_doc, parsed, parsed + file.size());
+                // The end of the bytes must lead back to the root's end tag
+                // when it is looked for: nothing stands after the root, and
+                // its last child is no text.
+                const pugi::xml_node root = m_doc.document_element();
+                const pugi::xml_node_type last = root.last_child().type();
+                if (root.next_sibling() || last == pugi::node_null || last == pugi::node_pcdata
+                    || layout->EndTag(root)) {
+                    m_layout = std::move(layout);
+                    m_parseError = XMLParseError();
+                    m_parseError.url = path;
+                    return true;
+                }
+            } catch (...) {
+                // Read again with every text.
+            }
+        }
+        // Read as Load reads it.
+        m_doc.reset();
+        if (!file.seek(0)) {
+            file.close();
+            if (!file.open(QIODevice::ReadOnly))
+                return fail(pugi::status_io_error, QStringLiteral("Error reading from file"));
+        }
+    }
     if (ParseFileInPlace(m_doc, file)) {
         m_parseError = XMLParseError();
         m_parseError.url = path;
@@ -737,6 +1005,7 @@ bool XMLDocument::Load(const QString& path)
 bool XMLDocument::LoadXML(const QString& text)
 {
     m_runs.reset();
+    m_layout.reset();
     // A text is already decoded: whatever its declaration names, read UTF-8.
     m_parseError = XMLParseError();
     return ParseBytes(m_doc, text.toUtf8(), m_parseError, pugi::encoding_utf8);
@@ -745,6 +1014,7 @@ bool XMLDocument::LoadXML(const QString& text)
 bool XMLDocument::LoadBytes(const QByteArray& bytes, const QString& url)
 {
     m_runs.reset();
+    m_layout.reset();
     m_parseError = XMLParseError();
     m_parseError.url = url;
     if (ParseBytes(m_doc, bytes, m_parseError))
@@ -831,6 +1101,7 @@ bool XMLDocument::Save(const QString& path) const
 void XMLDocument::Clear()
 {
     m_runs.reset();
+    m_layout.reset();
     m_doc.reset();
     m_parseError = XMLParseError();
 }
@@ -977,23 +1248,74 @@ QString NodeText(const pugi::xml_node& node)
     if (only && !only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata))
         return ToQString(only.value());
     // Walked without recursion: a damaged file may nest elements deeper than
-    // the stack allows.
+    // the stack allows. In a document whose layout was left out, the white
+    // space left out joins the text where its node stood.
+    const XMLLeftOutLayout* const layout = XMLLeftOutLayout::Of(node);
+    const auto addLeftOut = [](QString& joined, std::string_view space) {
+        if (!space.empty())
+            joined += QLatin1String(space.data(), qsizetype(space.size()));
+    };
     QString text;
     pugi::xml_node current = node.first_child();
     while (current) {
+        if (layout)
+            addLeftOut(text, layout->Before(current));
         if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata)
             text += ToQString(current.value());
         if (current.first_child()) {
             current = current.first_child();
             continue;
         }
-        while (current && current != node && !current.next_sibling())
+        // Up to the next node, past the ends of the elements left.
+        while (current != node && !current.next_sibling()) {
             current = current.parent();
-        if (!current || current == node)
+            if (layout)
+                addLeftOut(text, layout->AtEnd(current));
+        }
+        if (current == node)
             break;
         current = current.next_sibling();
     }
     return text;
+}
+
+ListedChildren::ListedChildren(const pugi::xml_node& element)
+{
+    const XMLLeftOutLayout* const layout = XMLLeftOutLayout::Of(element);
+    if (!layout) {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            ++m_count;
+        return;
+    }
+    // The bytes before the children's tags lie far apart in the file, and
+    // nothing else has read them yet: they are asked for a few children
+    // ahead, so that their reads overlap.
+    constexpr int ahead = 8;
+    const auto prefetch = [](const pugi::xml_node& node) {
+        if (node.type() == pugi::node_element)
+            __builtin_prefetch(node.name() - 2);
+    };
+    pugi::xml_node next = element.first_child();
+    for (int i = 0; i < ahead && next; ++i, next = next.next_sibling())
+        prefetch(next);
+    // Nothing is left out right before a text, or right after one.
+    pugi::xml_node_type previous = pugi::node_null;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (next) {
+            prefetch(next);
+            next = next.next_sibling();
+        }
+        const pugi::xml_node_type type = child.type();
+        const bool leftOut = type != pugi::node_pcdata && previous != pugi::node_pcdata
+                             && !layout->BeforeMarkup(child, type).empty();
+        m_leftOut.push_back(leftOut ? 1 : 0);
+        m_count += leftOut ? 2 : 1;
+        previous = type;
+    }
+    if (m_count > 0) {
+        m_leftOutAtEnd = layout->AtEnd(element).empty() ? 0 : 1;
+        m_count += m_leftOutAtEnd;
+    }
 }
 
 // ---- Writing ---------------------------------------------------------------

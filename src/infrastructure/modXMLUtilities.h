@@ -25,6 +25,7 @@ struct XMLParseError {
 };
 
 class XMLWrittenRuns;
+class XMLLeftOutLayout;
 
 class XMLDocument {
 public:
@@ -45,6 +46,15 @@ public:
     bool Load(const QString& path);
     bool LoadXML(const QString& text);
     bool LoadBytes(const QByteArray& bytes, const QString& url = QString());
+    // Loads a file as Load does, except that a text of white space alone is
+    // kept only where it is its element's only child: the layout between
+    // nodes is left out of the tree (a written file holds half the nodes).
+    // Only for a reader that walks the tree and then drops it, changing
+    // nothing: ListedChildren counts an element's children, and NodeText
+    // joins an element's texts, as they would for the tree Load makes. A
+    // file that is not UTF-8 or not well-formed, or whose bytes after its
+    // root element are not white space alone, is loaded as Load loads it.
+    bool LoadLeavingOutLayout(const QString& path);
     // Loads a text as LoadXML does, then drops every text node that holds
     // white space alone (blanks, tabs, line ends), wherever it stands: the
     // form pasted clipboard text is read in. Other text keeps its white space.
@@ -86,6 +96,11 @@ private:
     pugi::xml_document m_doc;
     XMLParseError m_parseError;
     std::unique_ptr<XMLWrittenRuns> m_runs;   // while KeepWrittenRuns holds
+    // While a load by LoadLeavingOutLayout holds (after m_doc: it is gone
+    // before the tree is).
+    std::unique_ptr<XMLLeftOutLayout> m_layout;
+    // Load's steps, with the layout left out or not.
+    bool LoadFile(const QString& path, bool leaveOutLayout);
 };
 
 // Conversions between pugixml's UTF-8 and our texts.
@@ -150,8 +165,32 @@ inline bool IsSkippedNodeType(pugi::xml_node_type type)
         return false;
     }
 }
-// The concatenated text content of an element.
+// The concatenated text content of an element (in a document loaded by
+// LoadLeavingOutLayout, with the white space left out between its nodes,
+// as Load's tree holds it).
 QString NodeText(const pugi::xml_node& node);
+
+// An element's children as they stand in the tree Load makes. In a
+// document loaded by LoadLeavingOutLayout, each text of white space alone
+// left out before one of the element's nodes, or after its last, counts as
+// a child (a text node a reader passes over); in any other document the
+// nodes count as they stand, and nothing was left out.
+class ListedChildren {
+public:
+    explicit ListedChildren(const pugi::xml_node& element);
+    // The children Load's tree holds.
+    int32_t Count() const { return m_count; }
+    // The texts left out right before the element's child of that place in
+    // this tree (counted from 0): 0 or 1.
+    int32_t LeftOutBefore(size_t child) const { return child < m_leftOut.size() ? m_leftOut[child] : 0; }
+    // The texts left out after the last child (0 or 1).
+    int32_t LeftOutAtEnd() const { return m_leftOutAtEnd; }
+
+private:
+    std::vector<uint8_t> m_leftOut;   // by child, only in a tree with texts left out
+    int32_t m_count = 0;
+    int32_t m_leftOutAtEnd = 0;
+};
 
 // Adds a processing instruction <?xml version="1.0"?> to an empty document.
 void AppendXMLDeclaration(XMLDocument& document);

@@ -879,3 +879,70 @@ TEST_F(DocumentFile, AfterALoadEveryConnectorEndPointStandsOnItsTablesBorder)
         EXPECT_TRUE(key->clsForeignKeyDrawing()->ValidForeignKeyLines());
     }
 }
+
+// The file is read without its layout (white space between nodes): every
+// status text, progress value, log line, message and object comes out as
+// from the same bytes read with every text. A NUL and more after the root
+// makes the loader read a file with every text, as it always did.
+TEST_F(DocumentFile, AFileReadsTheSameWithoutItsLayoutAsWithEveryText)
+{
+    testsupport::ScopedFakeClock clock;
+    BuildRichDocument();
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    const QByteArray written = ReadFile(dbs->strPathAndFileName());
+    // Hand-edited forms: no layout in places, comments with white space
+    // around them among the items and inside texts, CDATA beside white space.
+    QByteArray edited = written;
+    edited.replace("\t\t\t<Table ", "\t\t\t<!-- table -->\r\n\t\t\t<Table ");
+    edited.replace("<strName>", "<strName>\r\n\t<!-- edited -->\r\n\t");
+    edited.replace("</strName>", "<![CDATA[ x ]]>\t</strName>");
+    edited.replace(">\r\n\t\t\t\t<Column", "><Column");
+    edited.replace("<Rules>", "<Rules><!-- none -->\r\n");
+    edited.replace("\t</Comments>\r\n", "\t</Comments><!-- end -->");
+    ASSERT_NE(edited, written);
+    const QString path = Path(QStringLiteral("Layout.xtwr"));
+    const QString savedPath = Path(QStringLiteral("Saved.xtwr"));
+    struct Reading {
+        bool loaded = false;
+        QStringList statuses;
+        std::vector<int32_t> progress;
+        QStringList boxes;
+        QByteArray log;
+        QStringList model;
+        QByteArray saved;
+    };
+    const auto read = [&](const QByteArray& bytes) {
+        Reading reading;
+        EXPECT_TRUE(WriteFile(path, bytes));
+        const QByteArray logBefore = ReadFile(GetLogFilePath());
+        auto document = NewDocument();
+        ui().Clear();
+        reading.loaded = document->LoadDatabaseSchemaFromFile(path);
+        reading.statuses = ui().statusTexts;
+        reading.progress = ui().progressValues;
+        for (const RecordedMessageBox& box : ui().messageBoxes)
+            reading.boxes << box.prompt;
+        reading.log = ReadFile(GetLogFilePath()).mid(logBefore.size());
+        reading.model = Model(*document);
+        document->setStrPathAndFileName(savedPath);
+        EXPECT_TRUE(document->SaveDatabaseSchemaToFile());
+        reading.saved = ReadFile(savedPath);
+        return reading;
+    };
+    for (const QByteArray& bytes : {written, edited}) {
+        const Reading left = read(bytes);
+        const Reading full = read(bytes + QByteArray("\0<x>", 4));
+        EXPECT_TRUE(left.loaded);
+        EXPECT_EQ(left.loaded, full.loaded);
+        EXPECT_EQ(left.statuses, full.statuses);
+        EXPECT_EQ(left.progress, full.progress);
+        EXPECT_EQ(left.boxes, full.boxes);
+        EXPECT_EQ(left.log, full.log);
+        EXPECT_EQ(left.model, full.model);
+        EXPECT_EQ(left.saved, full.saved);
+    }
+    // The edits reach the readers: the name holds the white space around
+    // the comment and the CDATA.
+    const Reading edits = read(edited);
+    EXPECT_TRUE(edits.saved.contains("<strName>\r\n\t\r\n\tOrder Entry x \t</strName>"));
+}

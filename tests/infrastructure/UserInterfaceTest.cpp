@@ -1,6 +1,8 @@
 #include "IUserInterface.h"
 #include "TestSupport.h"
 
+#include <cmath>
+
 class HeadlessUserInterfaceTest : public UiTest {};
 
 TEST_F(HeadlessUserInterfaceTest, AnswersDefaultButtonAndRecords)
@@ -76,4 +78,67 @@ TEST_F(HeadlessUserInterfaceTest, PercentageRoundsASinglePrecisionRatioHalvesAwa
         EXPECT_EQ(FormatStatusWithPercentage(QStringLiteral("Saving Views"), c.done, c.total),
                   QString::fromLatin1(c.shown))
             << c.done << "/" << c.total;
+}
+
+namespace {
+
+// An interface that, while it shows a text, lets other work ask for and
+// show texts with percentages (as one that runs pending events may), and
+// then looks at the text it was given again.
+class NestingStatusInterface : public HeadlessUserInterface {
+public:
+    void SetStatus(const QString& text, bool setProgress, int32_t progress) override
+    {
+        const QString before = text;
+        if (nestedCalls-- > 0) {
+            SetStatusWithPercentage(QStringLiteral("Inner"), 1, 4);
+            formatted << FormatStatusWithPercentage(QStringLiteral("Formatted"), 3, 4);
+            SetStatusWithPercentage(QStringLiteral("Inner"), 2, 4);
+        }
+        // The text given is the same text after the work in between.
+        heldAfter << (text == before ? text : QStringLiteral("changed: ") + text);
+        HeadlessUserInterface::SetStatus(text, setProgress, progress);
+    }
+    int nestedCalls = 1;
+    QStringList heldAfter;
+    QStringList formatted;
+};
+
+} // namespace
+
+TEST_F(HeadlessUserInterfaceTest, TextsMadeWhileOneIsShownLeaveItAsItIs)
+{
+    NestingStatusInterface nesting;
+    InstallUserInterface(&nesting);
+    SetStatusWithPercentage(QStringLiteral("Outer"), 1, 2);
+    SetStatusWithPercentage(QStringLiteral("Outer"), 1, 2);
+    SetStatusWithPercentage(QStringLiteral("Inner"), 2, 4);
+    InstallUserInterface(nullptr);
+    EXPECT_EQ(nesting.heldAfter,
+              (QStringList{QStringLiteral("Inner 25%"), QStringLiteral("Inner 50%"), QStringLiteral("Outer 50%"),
+                           QStringLiteral("Outer 50%"), QStringLiteral("Inner 50%")}));
+    EXPECT_EQ(nesting.statusTexts, nesting.heldAfter);
+    EXPECT_EQ(nesting.formatted, QStringList{QStringLiteral("Formatted 75%")});
+    // The text kept as the status bar's is the one shown last.
+    EXPECT_EQ(SetStatus(QString()), QStringLiteral("Inner 50%"));
+}
+
+TEST_F(HeadlessUserInterfaceTest, PercentagesAreTheRoundedSinglePrecisionRatioForEveryCount)
+{
+    // Every done / total up to 256, and a few large counts, against the
+    // single-precision ratio rounded halves away from zero.
+    const auto expected = [](int32_t done, int32_t total) {
+        const double percent = std::round(double(float(done) / float(total)) * 100.0);
+        return QStringLiteral("Reading ") + QString::number(qint64(percent)) + QStringLiteral("%");
+    };
+    for (int32_t total = 1; total <= 256; ++total) {
+        for (int32_t done = 0; done <= total; ++done)
+            ASSERT_EQ(FormatStatusWithPercentage(QStringLiteral("Reading"), done, total), expected(done, total))
+                << done << "/" << total;
+    }
+    const int32_t large[][2] = {{1, 2147483647}, {2147483647, 2147483647}, {2147483647, 1}, {1073741823, 2147483646},
+                                {16777217, 33554432}, {-7, 3}, {-2147483647, 2}};
+    for (const auto& [done, total] : large)
+        EXPECT_EQ(FormatStatusWithPercentage(QStringLiteral("Reading"), done, total), expected(done, total))
+            << done << "/" << total;
 }

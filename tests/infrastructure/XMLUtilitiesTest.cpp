@@ -615,6 +615,37 @@ TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
     }
 }
 
+// A file is read in parts of 1 MiB and scanned for comments part by part:
+// a comment that the end of a part cuts, at any place, is judged as a whole.
+TEST_F(XMLUtilitiesTest, FindsCommentsHoldingTwoDashesWhereverTheFilesPartsEnd)
+{
+    struct Case { const char* comment; bool good; };
+    const Case cases[] = {
+        {"<!-- a -- b -->", false},
+        {"<!-- ends with a dash --->", false},
+        {"<!--- fine! -x- - -->", true},
+    };
+    constexpr int partBytes = 1 << 20;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("parts.xml"));
+    for (const Case& c : cases) {
+        const auto length = int(std::strlen(c.comment));
+        for (int cut = 0; cut <= length; ++cut) {
+            // The part ends cut bytes into the comment.
+            QByteArray bytes("<r>");
+            bytes += QByteArray(partBytes - cut - bytes.size(), 'x');
+            bytes += c.comment;
+            bytes += "<a>!-</a></r>";
+            ASSERT_TRUE(testsupport::WriteFile(path, bytes));
+            XMLDocument document;
+            EXPECT_EQ(document.Load(path), c.good) << c.comment << " cut at " << cut;
+            EXPECT_EQ(document.parseError().errorCode, c.good ? 0 : int32_t(pugi::status_bad_comment))
+                << c.comment << " cut at " << cut;
+        }
+    }
+}
+
 TEST_F(XMLUtilitiesTest, IsValidXMLDocumentChecksWhatWasBuilt)
 {
     XMLDocument good;
