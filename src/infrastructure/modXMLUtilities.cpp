@@ -112,6 +112,55 @@ private:
     }
 };
 
+// The objects of one class attached to pugixml documents now, on any thread:
+// each names its document's root node (`RegistryRoot()`), and a node finds
+// the one attached to its document. Made once and never destroyed, so that
+// objects living as long as the program can still leave it.
+template <typename T>
+class DocumentRegistry {
+public:
+    static DocumentRegistry& Instance()
+    {
+        static DocumentRegistry* const registry = new DocumentRegistry;
+        return *registry;
+    }
+    std::mutex& Mutex() { return m_mutex; }
+    void Add(T* item)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.push_back(item);
+        m_count.store(m_items.size(), std::memory_order_relaxed);
+    }
+    void Remove(const T* item) noexcept
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.erase(std::remove(m_items.begin(), m_items.end(), item), m_items.end());
+        m_count.store(m_items.size(), std::memory_order_relaxed);
+    }
+    // The object attached to the document of a node, or nullptr.
+    T* Find(const pugi::xml_node& node) noexcept
+    {
+        if (m_count.load(std::memory_order_relaxed) == 0 || !node)
+            return nullptr;
+        try {
+            const pugi::xml_node_struct* root = node.root().internal_object();
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            for (T* item : m_items) {
+                if (item->RegistryRoot() == root)
+                    return item;
+            }
+        } catch (...) {
+            // Not found: the caller goes on without one.
+        }
+        return nullptr;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<T*> m_items;
+    std::atomic<size_t> m_count{0};
+};
+
 } // namespace
 
 // ---- Bytes of written runs -------------------------------------------------
@@ -145,23 +194,13 @@ public:
     XMLWrittenRuns(const XMLWrittenRuns&) = delete;
     XMLWrittenRuns& operator=(const XMLWrittenRuns&) = delete;
 
-    // The runs kept for the document of a node, or nullptr.
+    // The runs kept for the document of a node, or nullptr (a run not found
+    // is serialised from its nodes).
     static XMLWrittenRuns* Of(const pugi::xml_node& node) noexcept
     {
-        if (ActiveCount().load(std::memory_order_relaxed) == 0)
-            return nullptr;
-        try {
-            const pugi::xml_node_struct* root = node.root().internal_object();
-            const std::lock_guard<std::mutex> lock(ActiveMutex());
-            for (XMLWrittenRuns* runs : Active()) {
-                if (runs->m_root == root)
-                    return runs;
-            }
-        } catch (...) {
-            // Not found: the run is serialised from its nodes.
-        }
-        return nullptr;
+        return DocumentRegistry<XMLWrittenRuns>::Instance().Find(node);
     }
+    const pugi::xml_node_struct* RegistryRoot() const noexcept { return m_root; }
     // Keeps the run just parsed under parent after the node before (null:
     // the run is the parent's first content). A run that cannot be kept is
     // serialised from its nodes.
@@ -240,22 +279,8 @@ private:
     static char* TakeBlock();
     static void GiveBack(char* block) noexcept;
 
-    // The documents keeping their runs now, on any thread.
-    static std::vector<XMLWrittenRuns*>& Active()
-    {
-        static std::vector<XMLWrittenRuns*>* const active = new std::vector<XMLWrittenRuns*>;
-        return *active;
-    }
-    static std::mutex& ActiveMutex()
-    {
-        static std::mutex* const mutex = new std::mutex;
-        return *mutex;
-    }
-    static std::atomic<size_t>& ActiveCount()
-    {
-        static std::atomic<size_t> count{0};
-        return count;
-    }
+    // The spare blocks are guarded by the registry's lock.
+    static std::mutex& ActiveMutex() { return DocumentRegistry<XMLWrittenRuns>::Instance().Mutex(); }
     void Append(const char* bytes, size_t size);
 
     // Appends a run's bytes to the blocks; its start.
@@ -773,17 +798,9 @@ public:
     XMLLeftOutLayout(const pugi::xml_document& document, const char* begin, const char* end)
         : m_document(document.internal_object()), m_begin(begin), m_end(end)
     {
-        const std::lock_guard<std::mutex> lock(ActiveMutex());
-        Active().push_back(this);
-        ActiveCount().fetch_add(1, std::memory_order_relaxed);
+        DocumentRegistry<XMLLeftOutLayout>::Instance().Add(this);
     }
-    ~XMLLeftOutLayout()
-    {
-        const std::lock_guard<std::mutex> lock(ActiveMutex());
-        std::vector<XMLLeftOutLayout*>& active = Active();
-        active.erase(std::remove(active.begin(), active.end(), this), active.end());
-        ActiveCount().fetch_sub(1, std::memory_order_relaxed);
-    }
+    ~XMLLeftOutLayout() { DocumentRegistry<XMLLeftOutLayout>::Instance().Remove(this); }
     XMLLeftOutLayout(const XMLLeftOutLayout&) = delete;
     XMLLeftOutLayout& operator=(const XMLLeftOutLayout&) = delete;
 
@@ -791,20 +808,9 @@ public:
     // with every text).
     static const XMLLeftOutLayout* Of(const pugi::xml_node& node) noexcept
     {
-        if (ActiveCount().load(std::memory_order_relaxed) == 0 || !node)
-            return nullptr;
-        try {
-            const pugi::xml_node_struct* document = node.root().internal_object();
-            const std::lock_guard<std::mutex> lock(ActiveMutex());
-            for (const XMLLeftOutLayout* layout : Active()) {
-                if (layout->m_document == document)
-                    return layout;
-            }
-        } catch (...) {
-            // Not found: the nodes count as they stand.
-        }
-        return nullptr;
+        return DocumentRegistry<XMLLeftOutLayout>::Instance().Find(node);
     }
+    const pugi::xml_node_struct* RegistryRoot() const noexcept { return m_document; }
 
     // The white space left out right before a node, among its siblings.
     std::string_view Before(const pugi::xml_node& node) const noexcept
@@ -903,22 +909,6 @@ private:
     {
         const pugi::xml_node_type type = node.type();
         return type == pugi::node_pcdata ? node.value() : MarkupStart(node, type);
-    }
-
-    static std::vector<XMLLeftOutLayout*>& Active()
-    {
-        static std::vector<XMLLeftOutLayout*>* const active = new std::vector<XMLLeftOutLayout*>;
-        return *active;
-    }
-    static std::mutex& ActiveMutex()
-    {
-        static std::mutex* const mutex = new std::mutex;
-        return *mutex;
-    }
-    static std::atomic<size_t>& ActiveCount()
-    {
-        static std::atomic<size_t> count{0};
-        return count;
     }
 
     const pugi::xml_node_struct* m_document;
@@ -2222,21 +2212,14 @@ XMLWrittenRuns::XMLWrittenRuns(pugi::xml_document& document, bool buildsNodes)
     : m_root(document.internal_object())
     , m_blnBuildsNodes(buildsNodes)
 {
-    const std::lock_guard<std::mutex> lock(ActiveMutex());
-    Active().push_back(this);
-    ActiveCount().store(Active().size(), std::memory_order_relaxed);
+    DocumentRegistry<XMLWrittenRuns>::Instance().Add(this);
 }
 
 XMLWrittenRuns::~XMLWrittenRuns()
 {
     if (m_tailWriter)
         m_tailWriter->LeaveRunsTail();
-    {
-        const std::lock_guard<std::mutex> lock(ActiveMutex());
-        std::vector<XMLWrittenRuns*>& active = Active();
-        active.erase(std::remove(active.begin(), active.end(), this), active.end());
-        ActiveCount().store(active.size(), std::memory_order_relaxed);
-    }
+    DocumentRegistry<XMLWrittenRuns>::Instance().Remove(this);
     for (char* block : m_blocks)
         GiveBack(block);
 }
