@@ -186,6 +186,22 @@ int32_t CTable::IsColumnInTableNear(const QString& columnName, int32_t guess) co
         // column made from the table's column), or spells it alike, is that
         // name.
         if (guess >= 1 && guess <= lngColumnCount() && m_columnNameCounts.size() == lngColumnCount()) {
+            // Names are mostly asked for in the table's order: the columns
+            // after this one are asked from memory now, one step further
+            // along their chain (column, record, characters) for each place
+            // nearer, so each arrives before it is compared. Only addresses
+            // are handed over (a prefetch never faults), and each step reads
+            // only what an earlier call asked for.
+#if defined(__GNUC__)
+            const size_t at = size_t(guess - 1);
+            const size_t count = m_columns.size();
+            if (at + 3 < count)
+                __builtin_prefetch(m_columns[at + 3].get());
+            if (at + 2 < count)
+                __builtin_prefetch(&m_columns[at + 2]->Record().strColumnName);
+            if (at + 1 < count)
+                __builtin_prefetch(m_columns[at + 1]->Record().strColumnName.constData());
+#endif
             const QString& held = m_columns[size_t(guess - 1)]->Record().strColumnName;
             const size_t bytes = size_t(held.size()) * sizeof(QChar);
             if ((held.size() == columnName.size()
