@@ -277,14 +277,25 @@ QString CIndex::ConventionPrefix(int32_t indexType, bool useCustomName,
                                     useCustomName, item);
 }
 
-QString CIndex::BuildIndexRootName(QString* fullName)
+QString CIndex::BuildIndexRootName(QString* fullName, FoundParent* found)
 {
     try {
         if (fullName)
             *fullName = QString();
         CTable* table = nullptr;
         CView* view = nullptr;
-        FindParentObject(table, view);
+        if (found && m_dbsParent && found->document == m_dbsParent && found->lngParentID == m_lngParentTableID) {
+            table = found->table;
+            view = found->view;
+        } else {
+            const uint64_t logCount = WriteLogCount();
+            FindParentObject(table, view);
+            // Only an answer found without a report is handed on.
+            if (found)
+                *found = WriteLogCount() == logCount && m_dbsParent
+                             ? FoundParent{m_dbsParent, m_lngParentTableID, table, view}
+                             : FoundParent();
+        }
         if (!table && !view)
             return Shared().properties.strRootName;
         const QString parentName = view ? view->strViewName() : table->strTableName();
@@ -357,8 +368,11 @@ bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bo
     try {
         if (rootName.isEmpty())
             return false;
-        const QString fullName =
-            builtFullName ? *builtFullName : BuildIndexName(rootName, indexType, useCustomName, item);
+        // A name built by the caller is read where it is.
+        QString ownBuild;
+        if (!builtFullName)
+            ownBuild = BuildIndexName(rootName, indexType, useCustomName, item);
+        const QString& fullName = builtFullName ? *builtFullName : ownBuild;
         const auto prefixed = [&] { return !ConventionPrefix(indexType, useCustomName, item).isEmpty(); };
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
@@ -415,7 +429,7 @@ QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t in
     }
 }
 
-void CIndex::UpdateIndexName(bool force)
+void CIndex::UpdateIndexName(bool force, FoundParent* found)
 {
     if (m_blnUpdatingIndexName)
         return;
@@ -449,7 +463,7 @@ void CIndex::UpdateIndexName(bool force)
             // A build without a custom name leaves the item as it is.
             const uint64_t logCount = WriteLogCount();
             QString fullName;
-            const QString newRoot = BuildIndexRootName(&fullName);
+            const QString newRoot = BuildIndexRootName(&fullName, found);
             const QString* built = fullName.isNull() ? nullptr : &fullName;
             if (force || !objectnames::EqualTexts(newRoot, Shared().properties.strRootName))
                 storeRoot(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false,
@@ -459,7 +473,7 @@ void CIndex::UpdateIndexName(bool force)
             // they were: the repairs change the root alone).
             if (built && WriteLogCount() == logCount
                 && objectnames::EqualTexts(Shared().properties.strRootName, newRoot))
-                ownName = fullName;
+                ownName = std::move(fullName);
         }
         if (m_record.data() != before.data() && !(Shared().properties == before->properties))
             NoteChange();

@@ -129,8 +129,19 @@ public:
     QString LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
                                      bool useCustomName, ::udtNamingConventionItem& item,
                                      QString* fullName = nullptr);
-    QString BuildIndexRootName(QString* fullName = nullptr);
-    void UpdateIndexName(bool force);
+    // The parent one lookup found for an ID of a document: a caller that
+    // names many indexes in a row, while no table or view is added, removed
+    // or renumbered, hands it from one index to the next (an empty one is
+    // filled by the first lookup; one for another ID or document is looked
+    // up again and replaced).
+    struct FoundParent {
+        const CDatabaseSchema* document = nullptr;
+        int32_t lngParentID = 0;
+        CTable* table = nullptr;
+        CView* view = nullptr;
+    };
+    QString BuildIndexRootName(QString* fullName = nullptr, FoundParent* found = nullptr);
+    void UpdateIndexName(bool force, FoundParent* found = nullptr);
     bool SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName);
     static QString GetIndexTypeString(int32_t indexType);
 

@@ -708,6 +708,73 @@ TEST_F(IndexTest, RegenerationTellsTheExplorerTheNameEachIndexKeeps)
     EXPECT_EQ(held[2].second, QStringLiteral("Sales_CustomerID_1_NI"));
 }
 
+// The regeneration hands the parent found for one index to the next: each
+// index must still be named after its own parent when parents alternate in
+// runs (also across the points where pending events run, every 25), and
+// after tables are removed, renamed and added between regenerations.
+TEST_F(IndexTest, RegenerationNamesEachIndexAfterItsOwnParent)
+{
+    Columns columns;
+    for (int k = 0; k < 16; ++k)
+        columns.emplace_back(QStringLiteral("C%1").arg(k), QStringLiteral("Integer"));
+    std::vector<CTable*> tables;
+    for (int t = 0; t < 4; ++t)
+        tables.push_back(AddTable(QStringLiteral("T%1").arg(t), columns));
+    const auto stale = [](const QString& table, int column) {
+        return QStringLiteral("<Index strParentObjectRootName=\"%1\" strRootName=\"Stale\" "
+                              "strIndexType=\"NonClustered\"><Columns><Column strColumnName=\"C%2\"/>"
+                              "</Columns></Index>")
+            .arg(table)
+            .arg(column);
+    };
+    // Each index with the root name it must end up with.
+    std::vector<std::pair<CIndex*, QString>> expected;
+    std::vector<int> used(8, 0);
+    const auto load = [&](int t, const QString& table) {
+        const int column = used[size_t(t)]++;
+        CIndex* index = LoadIndexText(stale(table, column));
+        ASSERT_NE(index, nullptr);
+        expected.emplace_back(index, QStringLiteral("%1_C%2_NI").arg(table).arg(column));
+    };
+    // Runs of one, two and three indexes of a table, 40 in all.
+    const std::vector<int> pattern = {0, 1, 1, 2, 2, 2, 3, 0, 0, 3, 3, 3, 1, 2};
+    for (int i = 0; i < 40; ++i) {
+        const int t = pattern[size_t(i) % pattern.size()];
+        load(t, QStringLiteral("T%1").arg(t));
+    }
+    const auto check = [&](const char* stage) {
+        for (const auto& [index, name] : expected) {
+            EXPECT_EQ(index->strIndexName(), name) << stage;
+            EXPECT_FALSE(dbs->IsDuplicateIndexName(name, index->lngIndexID())) << stage;
+        }
+    };
+    dbs->UpdateAllReferenceNames(false, false, true);
+    check("first");
+
+    // T1 leaves with its indexes, T2 is renamed, T4 joins; new stale
+    // indexes of T4 and T0 are read alternately.
+    bool confirm = false;
+    const int32_t removedID = tables[1]->lngTableID();
+    ASSERT_TRUE(dbs->DeleteTable(removedID, confirm, false, false));
+    std::erase_if(expected, [&](const auto& entry) {
+        return entry.second.startsWith(QStringLiteral("T1_"));
+    });
+    udtTableProperties record = tables[2]->udtTableProperties();
+    record.strRootName = QStringLiteral("Renamed");
+    tables[2]->setUdtTableProperties(record);
+    for (auto& [index, name] : expected) {
+        if (name.startsWith(QStringLiteral("T2_")))
+            name = QStringLiteral("Renamed_") + name.mid(3);
+    }
+    AddTable(QStringLiteral("T4"), columns);
+    for (int i = 0; i < 8; ++i)
+        load(i % 2 == 0 ? 4 : 0, i % 2 == 0 ? QStringLiteral("T4") : QStringLiteral("T0"));
+    dbs->UpdateAllReferenceNames(false, false, true);
+    check("second");
+    for (const auto& [index, name] : expected)
+        EXPECT_NE(index->lngParentTableID(), removedID);
+}
+
 // A copy starts without the source's remembered name and keeps its own
 // afterwards: refilling a named index from another (a restore) must give
 // the other's name, and neither follows the other's later changes.
