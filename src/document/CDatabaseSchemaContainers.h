@@ -39,13 +39,14 @@ void ReadObjectContainer(const pugi::xml_node& container, const QString& statusT
     if (total == 0)
         return;
     SetStatus(startStatus);
+    PercentageStatus status(statusText, total);
     int32_t k = 0;
     size_t place = 0;
     bool stopped = false;
     for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling(), ++place) {
         for (int32_t leftOut = listed.LeftOutBefore(place); leftOut > 0; --leftOut)
-            SetStatusWithPercentage(statusText, ++k, total);
-        SetStatusWithPercentage(statusText, ++k, total);
+            status.Show(++k);
+        status.Show(++k);
         if (child.type() == pugi::node_element && IsNodeNameExactly(child, itemName)) {
             if (!readItem(child)) {
                 stopped = true;
@@ -56,7 +57,7 @@ void ReadObjectContainer(const pugi::xml_node& container, const QString& statusT
         }
     }
     for (int32_t leftOut = stopped ? 0 : listed.LeftOutAtEnd(); leftOut > 0; --leftOut)
-        SetStatusWithPercentage(statusText, ++k, total);
+        status.Show(++k);
     afterItems();
     SetStatus(statusText + QStringLiteral(" 100%"));
 }

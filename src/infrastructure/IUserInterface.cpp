@@ -129,51 +129,65 @@ void ShowStatus(const QString& text)
 // let other work run) is made on its own, never over that one.
 thread_local int t_showingStatus = 0;
 
+// The text, a blank, the percentage as QString::number writes it and "%",
+// made in one piece. Kept apart from the calls that find their text made
+// already (most of them), which then need no room for it.
+[[gnu::noinline]] QString MakePercentageText(const QString& text, double percent)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, qint64(percent));
+    const auto count = qsizetype(written.ptr - digits);
+    QString made(text.size() + count + 2, Qt::Uninitialized);
+    QChar* out = std::copy_n(text.constData(), text.size(), made.data());
+    *out++ = QLatin1Char(' ');
+    for (qsizetype i = 0; i < count; ++i)
+        *out++ = QLatin1Char(digits[i]);
+    *out = QLatin1Char('%');
+    return made;
+}
+
+// The text and percentage asked for last on this thread, and the text made
+// of them; one thread-local object, reached once per call.
+struct PercentageMemo {
+    QString text;
+    double percent = -1.0;
+    QString result;
+};
+thread_local PercentageMemo t_percentageMemo;
+
+// "##0%" of done / total (total above 0) as a single-precision ratio:
+// halves round away from zero.
+double PercentOf(int32_t done, int32_t total)
+{
+    const float ratio = float(done) / float(total);
+    const double scaled = double(ratio) * 100.0;
+    // The scaled ratio holds at most 31 significant bits, none below 2^-48:
+    // adding one half is exact, and cutting off the fraction then rounds a
+    // value of 0 or more as std::round does.
+    return scaled >= 0.0 && scaled < 1.0e15 ? double(int64_t(scaled + 0.5)) : std::round(scaled);
+}
+
 // The text FormatStatusWithPercentage gives: the text made last on this
 // thread, or, while a call shows that one, fresh.
 const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t total, QString& fresh)
 {
     if (total <= 0)
         return text;
-    // "##0%" of a single-precision ratio: halves round away from zero.
-    const float ratio = float(done) / float(total);
-    const double scaled = double(ratio) * 100.0;
-    // The scaled ratio holds at most 31 significant bits, none below 2^-48:
-    // adding one half is exact, and cutting off the fraction then rounds a
-    // value of 0 or more as std::round does.
-    const double percent =
-        scaled >= 0.0 && scaled < 1.0e15 ? double(int64_t(scaled + 0.5)) : std::round(scaled);
-    // The text, a blank, the number as QString::number writes it and "%",
-    // made in one piece.
-    const auto make = [&] {
-        char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, qint64(percent));
-        const auto count = qsizetype(written.ptr - digits);
-        QString made(text.size() + count + 2, Qt::Uninitialized);
-        QChar* out = std::copy_n(text.constData(), text.size(), made.data());
-        *out++ = QLatin1Char(' ');
-        for (qsizetype i = 0; i < count; ++i)
-            *out++ = QLatin1Char(digits[i]);
-        *out = QLatin1Char('%');
-        return made;
-    };
+    const double percent = PercentOf(done, total);
     if (t_showingStatus > 0) {
-        fresh = make();
+        fresh = MakePercentageText(text, percent);
         return fresh;
     }
     // A loop over many objects asks for the same text and percentage many
     // times in a row: the last text made is handed out again (shared, not
-    // copied).
-    thread_local QString lastText;
-    thread_local double lastPercent = -1.0;
-    thread_local QString lastResult;
-    // The callers mostly pass the same text object each time.
-    if (percent == lastPercent && (HoldSameCharacters(text, lastText) || text == lastText))
-        return lastResult;
-    lastResult = make();
-    lastText = text;
-    lastPercent = percent;
-    return lastResult;
+    // copied). The callers mostly pass the same text object each time.
+    PercentageMemo& memo = t_percentageMemo;
+    if (percent == memo.percent && (HoldSameCharacters(text, memo.text) || text == memo.text))
+        return memo.result;
+    memo.result = MakePercentageText(text, percent);
+    memo.text = text;
+    memo.percent = percent;
+    return memo.result;
 }
 
 } // namespace
@@ -202,4 +216,20 @@ void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
         Showing& operator=(const Showing&) = delete;
     } const showing;
     ShowStatus(status);
+}
+
+void PercentageStatus::Show(int32_t done)
+{
+    if (m_total <= 0) {
+        SetStatusWithPercentage(m_text, done, m_total);
+        return;
+    }
+    // The text kept is this object's own: what other calls make meanwhile
+    // (an interface may let other work run) never changes it.
+    const double percent = PercentOf(done, m_total);
+    if (percent != m_percent) {
+        m_shown = FormatStatusWithPercentage(m_text, done, m_total);
+        m_percent = percent;
+    }
+    ShowStatus(m_shown);
 }

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 class HeadlessUserInterfaceTest : public UiTest {};
 
@@ -141,4 +143,99 @@ TEST_F(HeadlessUserInterfaceTest, PercentagesAreTheRoundedSinglePrecisionRatioFo
     for (const auto& [done, total] : large)
         EXPECT_EQ(FormatStatusWithPercentage(QStringLiteral("Reading"), done, total), expected(done, total))
             << done << "/" << total;
+}
+
+namespace {
+
+// One step of a percentage loop: a count shown through the loop's object,
+// or other status work in between.
+struct PercentageStep {
+    enum Kind { Count, OtherText, OtherFormat, Plain } kind;
+    int32_t value;
+};
+
+// What the interface hears, and what SetStatus hands back at the end, when
+// the steps run through PercentageStatus or through SetStatusWithPercentage.
+std::pair<QStringList, QString> RunPercentageSteps(HeadlessUserInterface& ui, const QString& text, int32_t total,
+                                                   const std::vector<PercentageStep>& steps, bool throughObject)
+{
+    ui.Clear();
+    QStringList formatted;
+    {
+        PercentageStatus status(text, total);
+        for (const PercentageStep& step : steps) {
+            switch (step.kind) {
+            case PercentageStep::Count:
+                if (throughObject)
+                    status.Show(step.value);
+                else
+                    SetStatusWithPercentage(text, step.value, total);
+                break;
+            case PercentageStep::OtherText:
+                SetStatusWithPercentage(QStringLiteral("Other"), step.value, 4);
+                break;
+            case PercentageStep::OtherFormat:
+                // The same text at another percentage, made and not shown.
+                formatted << FormatStatusWithPercentage(text, step.value, total);
+                break;
+            case PercentageStep::Plain:
+                SetStatus(QStringLiteral("Between"));
+                break;
+            }
+        }
+    }
+    QStringList heard = ui.statusTexts + formatted;
+    return {heard, SetStatus(QString())};
+}
+
+} // namespace
+
+TEST_F(HeadlessUserInterfaceTest, PercentageLoopShowsWhatEachCallWouldShow)
+{
+    // Counts going up, repeated, going back, past the total, with other
+    // texts, other percentages of the same text and plain texts in between.
+    using S = PercentageStep;
+    std::vector<S> upTo200;
+    for (int32_t k = 1; k <= 200; ++k)
+        upTo200.push_back({S::Count, k});
+    struct Case { int32_t total; std::vector<S> steps; };
+    const Case cases[] = {
+        {3, {{S::Count, 0}, {S::Count, 1}, {S::Count, 1}, {S::Count, 2}, {S::Count, 3}, {S::Count, 4}}},
+        {200, upTo200},
+        {8, {{S::Count, 1}, {S::Count, 5}, {S::Count, 1}, {S::Count, -1}, {S::Count, -1}}},
+        {4, {{S::Count, 1}, {S::OtherText, 1}, {S::Count, 1}, {S::OtherFormat, 3}, {S::Count, 1},
+             {S::Plain, 0}, {S::Count, 1}, {S::Count, 2}, {S::OtherText, 2}, {S::OtherFormat, 2}, {S::Count, 2}}},
+        {0, {{S::Count, 1}, {S::Count, 1}, {S::OtherText, 2}, {S::Count, 2}}},
+        {-1, {{S::Count, 1}, {S::Plain, 0}, {S::Count, 3}}},
+    };
+    const QString text = QStringLiteral("Now Loading: x - Indexes");
+    for (const Case& c : cases) {
+        const auto plain = RunPercentageSteps(ui(), text, c.total, c.steps, false);
+        const auto looped = RunPercentageSteps(ui(), text, c.total, c.steps, true);
+        EXPECT_EQ(looped.first, plain.first) << "total " << c.total;
+        EXPECT_EQ(looped.second, plain.second) << "total " << c.total;
+    }
+}
+
+TEST_F(HeadlessUserInterfaceTest, PercentageLoopKeepsItsTextWhileOtherWorkShowsTexts)
+{
+    // The interface lets other work show and make percentage texts while it
+    // shows the loop's: the loop's text is the same afterwards, and the
+    // next count at that percentage shows it again.
+    NestingStatusInterface nesting;
+    InstallUserInterface(&nesting);
+    const QString outer = QStringLiteral("Outer");
+    {
+        PercentageStatus status(outer, 2);
+        status.Show(1);
+        status.Show(1);
+        status.Show(2);
+    }
+    InstallUserInterface(nullptr);
+    EXPECT_EQ(nesting.heldAfter,
+              (QStringList{QStringLiteral("Inner 25%"), QStringLiteral("Inner 50%"), QStringLiteral("Outer 50%"),
+                           QStringLiteral("Outer 50%"), QStringLiteral("Outer 100%")}));
+    EXPECT_EQ(nesting.statusTexts, nesting.heldAfter);
+    EXPECT_EQ(nesting.formatted, QStringList{QStringLiteral("Formatted 75%")});
+    EXPECT_EQ(SetStatus(QString()), QStringLiteral("Outer 100%"));
 }
