@@ -12,7 +12,7 @@
 // objects reads what is there then (as a 1-based loop up to the live count
 // does) and never touches a released object.
 
-#include <QHash>
+#include <QList>
 
 #include <algorithm>
 #include <cstddef>
@@ -27,6 +27,161 @@
 // holds specialises it in CDatabaseSchemaKinds.h.
 template <typename T>
 struct SchemaObjectKind;
+
+// Object ID to a sequence number (never 0), in one flat table probed
+// linearly from each ID's home slot. The home keeps eight consecutive IDs in
+// eight consecutive slots (one run of eight per group of slots, the group
+// picked by a multiplicative hash of the ID's upper bits), so IDs handed out
+// one after another are mapped and found in the same few cache lines, while
+// IDs a large power of two apart still spread over the table. The table is
+// at most half full. It is an implicitly shared list: a copy shares it until
+// either side changes it.
+class SchemaObjectIDMap {
+public:
+    // The sequence number mapped to the ID; 0 when the ID has none.
+    uint32_t Find(int32_t id) const
+    {
+        if (m_lngCount == 0)
+            return 0;
+        const Slot* const table = m_slots.constData();
+        for (uint32_t at = Home(id);; at = (at + 1) & m_lngMask) {
+            const Slot slot = table[at];
+            if (slot.sequence == 0)
+                return 0;
+            if (slot.id == id)
+                return slot.sequence;
+        }
+    }
+
+    // Maps the ID to the number when it has none yet (true); an ID mapped
+    // already keeps its number (false).
+    bool InsertNew(int32_t id, uint32_t sequence)
+    {
+        if (2 * (m_lngCount + 1) > size_t(m_slots.size()))
+            Grow(m_lngCount + 1);
+        Slot* const table = m_slots.data();
+        uint32_t at = Home(id);
+        for (; table[at].sequence != 0; at = (at + 1) & m_lngMask) {
+            if (table[at].id == id)
+                return false;
+        }
+        table[at] = Slot{id, sequence};
+        ++m_lngCount;
+        return true;
+    }
+
+    // Maps the ID to the number, replacing any number it had.
+    void Assign(int32_t id, uint32_t sequence)
+    {
+        if (2 * (m_lngCount + 1) > size_t(m_slots.size()))
+            Grow(m_lngCount + 1);
+        Slot* const table = m_slots.data();
+        uint32_t at = Home(id);
+        for (; table[at].sequence != 0; at = (at + 1) & m_lngMask) {
+            if (table[at].id == id) {
+                table[at].sequence = sequence;
+                return;
+            }
+        }
+        table[at] = Slot{id, sequence};
+        ++m_lngCount;
+    }
+
+    // Takes the ID out of the map (nothing for an ID it does not hold). The
+    // entries after it in its run move back into the gap where their own
+    // home allows, so no lookup ever stops short of its entry.
+    void Erase(int32_t id)
+    {
+        if (m_lngCount == 0)
+            return;
+        Slot* const table = m_slots.data();
+        uint32_t hole = Home(id);
+        for (;; hole = (hole + 1) & m_lngMask) {
+            if (table[hole].sequence == 0)
+                return;
+            if (table[hole].id == id)
+                break;
+        }
+        for (uint32_t next = (hole + 1) & m_lngMask; table[next].sequence != 0; next = (next + 1) & m_lngMask) {
+            const uint32_t home = Home(table[next].id);
+            // An entry whose home lies after the hole, up to where it stands
+            // (around the end of the table), must stay.
+            const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+            if (!stays) {
+                table[hole] = table[next];
+                hole = next;
+            }
+        }
+        table[hole] = Slot{0, 0};
+        --m_lngCount;
+    }
+
+    // Empties the map and lets its table go.
+    void Release()
+    {
+        m_slots = QList<Slot>();
+        m_lngCount = 0;
+        m_lngMask = 0;
+        m_lngShift = 0;
+    }
+
+    // Makes room for a count of IDs in all; no change when there is room.
+    void Reserve(size_t count)
+    {
+        if (Capacity() < count)
+            Grow(count);
+    }
+
+    // How many IDs fit before the table grows.
+    size_t Capacity() const { return size_t(m_slots.size()) / 2; }
+
+    size_t Count() const { return m_lngCount; }
+
+private:
+    struct Slot {
+        int32_t id;
+        // 0 for a free slot.
+        uint32_t sequence;
+    };
+
+    uint32_t Home(int32_t id) const
+    {
+        const uint32_t key = uint32_t(id);
+        return ((((key >> 3) * 0x9E3779B1u) >> m_lngShift) << 3) | (key & 7u);
+    }
+
+    // Builds a table of at least 16 slots, a power of two, at least twice the
+    // count, and maps every entry into it again.
+    void Grow(size_t count)
+    {
+        size_t size = 16;
+        uint32_t bits = 4;
+        while (size / 2 < count) {
+            size *= 2;
+            ++bits;
+        }
+        QList<Slot> old = std::move(m_slots);
+        m_slots = QList<Slot>(qsizetype(size), Slot{0, 0});
+        m_lngMask = uint32_t(size - 1);
+        // The group is taken from the top bits of the product: one bit per
+        // slot bit above the three a run of eight takes.
+        m_lngShift = 32u - (bits - 3u);
+        Slot* const table = m_slots.data();
+        for (const Slot& slot : std::as_const(old)) {
+            if (slot.sequence == 0)
+                continue;
+            uint32_t at = Home(slot.id);
+            while (table[at].sequence != 0)
+                at = (at + 1) & m_lngMask;
+            table[at] = slot;
+        }
+    }
+
+    QList<Slot> m_slots;
+    size_t m_lngCount = 0;
+    uint32_t m_lngMask = 0;
+    uint32_t m_lngShift = 0;
+};
 
 template <typename T>
 class CSchemaObjectList {
@@ -78,17 +233,17 @@ public:
             return ScanForID(id);
         if (!m_blnDense && ++m_lngSparseLookups > m_sequences.size())
             RebuildIDMap();
-        const auto found = m_sequenceOfID.constFind(id);
-        if (found == m_sequenceOfID.constEnd())
+        const uint32_t found = m_sequenceOfID.Find(id);
+        if (found == 0)
             return 0;
-        const int32_t index = PositionOfSequence(found.value());
+        const int32_t index = PositionOfSequence(found);
         if (index > 0 && IDOf(index) == id)
             return index;
         // An object took another ID behind the collection's back: the map is
         // rebuilt from the objects and asked again.
         RebuildIDMap();
-        const auto again = m_sequenceOfID.constFind(id);
-        return again == m_sequenceOfID.constEnd() ? 0 : PositionOfSequence(again.value());
+        const uint32_t again = m_sequenceOfID.Find(id);
+        return again == 0 ? 0 : PositionOfSequence(again);
     }
 
     // True with the position when an object has the ID; the position is left
@@ -107,6 +262,10 @@ public:
     int32_t Append(std::unique_ptr<T> object)
     {
         const int32_t id = SchemaObjectKind<T>::ID(*object);
+        // Sequence number 0 marks a free slot of the map: the numbers start
+        // again from 1 before the counter would come round to it.
+        if (m_nextSequence == 0)
+            RebuildIDMap();
         const uint32_t sequence = m_nextSequence++;
         if (!m_sequences.empty() && sequence != m_sequences.back() + 1)
             m_blnDense = false;
@@ -132,14 +291,13 @@ public:
         m_mappedIDs.erase(m_mappedIDs.begin() + std::ptrdiff_t(at));
         if (at < m_sequences.size())
             m_blnDense = false;
-        const auto entry = m_sequenceOfID.constFind(id);
-        if (entry != m_sequenceOfID.constEnd() && entry.value() == sequence) {
-            m_sequenceOfID.remove(id);
+        if (m_sequenceOfID.Find(id) == sequence) {
+            m_sequenceOfID.Erase(id);
             // Another object with the same ID now answers for it.
             if (m_lngDuplicateIDs > 0) {
                 for (size_t i = at; i < m_objects.size(); ++i) {
                     if (m_mappedIDs[i] == id) {
-                        m_sequenceOfID.insert(id, m_sequences[i]);
+                        m_sequenceOfID.Assign(id, m_sequences[i]);
                         --m_lngDuplicateIDs;
                         break;
                     }
@@ -188,7 +346,7 @@ public:
         }
         // Each object takes the sequence number of the place it now holds.
         for (const size_t at : {a, b})
-            m_sequenceOfID[m_mappedIDs[at]] = m_sequences[at];
+            m_sequenceOfID.Assign(m_mappedIDs[at], m_sequences[at]);
         return true;
     }
 
@@ -202,7 +360,7 @@ public:
         m_objects.clear();
         m_sequences.clear();
         m_mappedIDs.clear();
-        m_sequenceOfID.clear();
+        m_sequenceOfID.Release();
         m_lngDuplicateIDs = 0;
         m_blnDense = true;
         m_lngSparseLookups = 0;
@@ -219,8 +377,7 @@ public:
         m_objects.reserve(wanted);
         m_sequences.reserve(wanted);
         m_mappedIDs.reserve(wanted);
-        if (m_sequenceOfID.capacity() < qsizetype(count))
-            m_sequenceOfID.reserve(qsizetype(count));
+        m_sequenceOfID.Reserve(wanted);
     }
 
     // True at the first object whose own changed flag is set.
@@ -336,15 +493,11 @@ public:
 private:
     // Maps the ID to the sequence number unless another object holds it
     // already (counted as a duplicate then). One probe: the entry is found or
-    // made, and a made entry (the map grew) takes the number.
+    // made with the number.
     void MapFirst(int32_t id, uint32_t sequence) const
     {
-        const qsizetype before = m_sequenceOfID.size();
-        uint32_t& mapped = m_sequenceOfID[id];
-        if (m_sequenceOfID.size() == before)
+        if (!m_sequenceOfID.InsertNew(id, sequence))
             ++m_lngDuplicateIDs;
-        else
-            mapped = sequence;
     }
 
     int32_t IDOf(int32_t index) const { return SchemaObjectKind<T>::ID(*m_objects[size_t(index - 1)]); }
@@ -394,8 +547,8 @@ private:
     // Numbers the objects 1 to the count and maps each ID to its first object.
     void RebuildIDMap() const
     {
-        m_sequenceOfID.clear();
-        m_sequenceOfID.reserve(qsizetype(m_objects.size()));
+        m_sequenceOfID.Release();
+        m_sequenceOfID.Reserve(m_objects.size());
         m_lngDuplicateIDs = 0;
         m_sequences.resize(m_objects.size());
         m_mappedIDs.resize(m_objects.size());
@@ -419,7 +572,7 @@ private:
     mutable std::vector<int32_t> m_mappedIDs;
     // Object ID to the sequence number of the first object with that ID.
     // (Shared with the collection of a copy of the document until either changes.)
-    mutable QHash<int32_t, uint32_t> m_sequenceOfID;
+    mutable SchemaObjectIDMap m_sequenceOfID;
     mutable uint32_t m_nextSequence = 1;
     // Objects whose ID another object held first when they were mapped.
     mutable size_t m_lngDuplicateIDs = 0;

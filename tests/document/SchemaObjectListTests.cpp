@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -496,6 +500,111 @@ TEST(SchemaObjectList, ReservedListsAnswerLookupsAsAScanDoes)
         list.Clear();
         source.Clear();
     }
+    EXPECT_EQ(ListItem::alive, 0);
+}
+
+// True when every ID, and the IDs either side of it, are found where a scan
+// finds them; the first that is not is reported.
+bool AnswersAsAScan(const List& list, const std::vector<int32_t>& ids, const char* when)
+{
+    std::unordered_map<int32_t, int32_t> first;
+    for (int32_t i = list.Count(); i >= 1; --i)
+        first[list.Item(i)->id] = i;
+    for (const int32_t id : ids) {
+        for (const uint32_t offset : {0u, 1u, 0xFFFFFFFFu}) {
+            const int32_t asked = int32_t(uint32_t(id) + offset);
+            const auto found = first.find(asked);
+            const int32_t expected = found == first.end() ? 0 : found->second;
+            const int32_t answer = list.IndexFromID(asked);
+            if (answer != expected) {
+                ADD_FAILURE() << when << ": ID " << asked << " found at " << answer << ", a scan finds it at "
+                              << expected;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The map places IDs by their value: runs of consecutive IDs together, IDs
+// sharing their last three bits from the same place, and a small table's
+// runs wrap round its end. Whatever the pattern, every ID must be found
+// where it stands through appends, removals in any order (each closing the
+// gap it leaves in a run), appends again, and copies that took the map over
+// and then went their own way.
+TEST(SchemaObjectList, LookupsAgreeWithAScanForEveryPatternOfIDs)
+{
+    struct Case {
+        const char* name;
+        int64_t first;
+        int64_t step;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"consecutive", 1, 1, 300},
+        {"last three bits alike, a small table", 7, 8, 7},
+        {"last three bits alike", 7, 8, 300},
+        {"64 apart", 3, 64, 300},
+        {"a million apart", -5, 1 << 20, 300},
+        {"a quarter of the range apart", 1, int64_t(1) << 28, 15},
+        {"negative", -1000, 1, 150},
+        {"descending", 500, -1, 200},
+        {"up to the largest", std::numeric_limits<int32_t>::max() - 99, 1, 100},
+        {"from the smallest", std::numeric_limits<int32_t>::min(), 3, 100},
+    };
+    std::mt19937 random(13);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < c.count; ++i)
+            ids.push_back(int32_t(uint32_t(uint64_t(c.first + c.step * i))));
+        List list;
+        for (const int32_t id : ids)
+            list.Append(Make(id));
+        ASSERT_TRUE(AnswersAsAScan(list, ids, "appended"));
+
+        std::vector<int32_t> removed = ids;
+        std::shuffle(removed.begin(), removed.end(), random);
+        removed.resize(removed.size() * 2 / 3);
+        for (size_t n = 0; n < removed.size(); ++n) {
+            list.RemoveAt(list.IndexFromID(removed[n]));
+            ASSERT_TRUE(AnswersAsAScan(list, ids, "removed")) << "after " << n + 1 << " removals";
+        }
+        std::shuffle(removed.begin(), removed.end(), random);
+        for (const int32_t id : removed)
+            list.Append(Make(id));
+        ASSERT_TRUE(AnswersAsAScan(list, ids, "appended again"));
+
+        List copy;
+        copy.AppendCopiesOf(list, [](const ListItem& item) { return Make(item.id); });
+        for (size_t n = 0; n < removed.size(); n += 2)
+            copy.RemoveAt(copy.IndexFromID(removed[n]));
+        copy.Append(Make(int32_t(uint32_t(ids.back()) + 1)));
+        ASSERT_TRUE(AnswersAsAScan(copy, ids, "copy changed"));
+        ASSERT_TRUE(AnswersAsAScan(list, ids, "source after its copy changed"));
+        for (size_t n = 1; n < removed.size(); n += 2)
+            list.RemoveAt(list.IndexFromID(removed[n]));
+        ASSERT_TRUE(AnswersAsAScan(list, ids, "source changed"));
+        ASSERT_TRUE(AnswersAsAScan(copy, ids, "copy after its source changed"));
+        list.Clear();
+        copy.Clear();
+    }
+
+    // A list of a few objects keeps its IDs in the smallest table, where
+    // runs that reach its end go on at its start; removals there must close
+    // the gap from either side of the end.
+    std::vector<int32_t> pool;
+    for (int i = 0; i < 48; ++i)
+        pool.push_back(int32_t(random()));
+    List few;
+    for (int step = 0; step < 3000; ++step) {
+        if (few.Count() == 0 || (few.Count() < 8 && random() % 2 == 0))
+            few.Append(Make(pool[random() % pool.size()]));
+        else
+            few.RemoveAt(int32_t(random() % few.Count()) + 1);
+        ASSERT_TRUE(AnswersAsAScan(few, pool, "a few objects")) << "step " << step;
+    }
+    few.Clear();
     EXPECT_EQ(ListItem::alive, 0);
 }
 
