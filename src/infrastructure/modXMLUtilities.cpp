@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +20,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -1173,32 +1171,6 @@ QString NodeNameUpper(const pugi::xml_node& node)
 const char* NodeSingleText(const pugi::xml_node& node)
 {
     return NodeSingleText(node, node.type());
-}
-
-namespace {
-
-// Whether a handle stands for no node: what the handle's own test answers
-// (it holds the node's pointer alone), read without a call into the library.
-bool IsSingleTextHandleEmpty(const pugi::xml_node& node)
-{
-    static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*)
-                  && std::is_trivially_copyable_v<pugi::xml_node>);
-    return std::bit_cast<const pugi::xml_node_struct*>(node) == nullptr;
-}
-
-} // namespace
-
-const char* NodeSingleText(const pugi::xml_node& node, pugi::xml_node_type nodeType)
-{
-    if (nodeType != pugi::node_element)
-        return nullptr;
-    // A missing child is of no type; the type is asked once, and whether a
-    // next child exists is read from its handle.
-    const pugi::xml_node only = node.first_child();
-    const pugi::xml_node_type type = only.type();
-    if ((type == pugi::node_pcdata || type == pugi::node_cdata) && IsSingleTextHandleEmpty(only.next_sibling()))
-        return only.value();
-    return nullptr;
 }
 
 bool IsAsciiSameText(const char* text, const char* name)

@@ -923,8 +923,9 @@ TEST_F(TableElementTest, FlagsAndSizesCloseToTheWrittenOnesAreNotTakenForThem)
         EXPECT_EQ(read.strDataType, cases[i].fails ? QString() : QStringLiteral("VarChar"));
         EXPECT_EQ(read.blnNullable, cases[i].nullable);
         EXPECT_EQ(read.enuSize, cases[i].size);
-        if (cases[i].size == 1)
+        if (cases[i].size == 1) {
             EXPECT_EQ(read.lngLength, cases[i].length);
+        }
         failures += cases[i].fails ? 1 : 0;
     }
     const QStringList shown = ShownMessages();
