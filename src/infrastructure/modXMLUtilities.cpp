@@ -1163,18 +1163,6 @@ const char* NodeSingleText(const pugi::xml_node& node)
     return NodeSingleText(node, node.type());
 }
 
-const char* NodeSingleText(const pugi::xml_node& node, pugi::xml_node_type nodeType)
-{
-    if (nodeType != pugi::node_element)
-        return nullptr;
-    // A missing child is of no type; the type is asked once.
-    const pugi::xml_node only = node.first_child();
-    const pugi::xml_node_type type = only.type();
-    if ((type == pugi::node_pcdata || type == pugi::node_cdata) && only.next_sibling().type() == pugi::node_null)
-        return only.value();
-    return nullptr;
-}
-
 bool IsAsciiSameText(const char* text, const char* name)
 {
     size_t i = 0;

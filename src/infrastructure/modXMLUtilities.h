@@ -7,11 +7,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <bit>
 #include <cstring>
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Parse-error details of a document, as ReportParseError reports them.
@@ -118,8 +120,24 @@ QString NodeNameUpper(const pugi::xml_node& node);
 // The text of an element whose only child is one text node: NodeText(node)
 // is then ToQString of it. Null for any other node.
 const char* NodeSingleText(const pugi::xml_node& node);
-// The same for a node whose type the caller has asked already.
-const char* NodeSingleText(const pugi::xml_node& node, pugi::xml_node_type type);
+// The same for a node whose type the caller has asked already (inline:
+// the column and view readers ask it for most of their children).
+inline const char* NodeSingleText(const pugi::xml_node& node, pugi::xml_node_type type)
+{
+    if (type != pugi::node_element)
+        return nullptr;
+    // A missing child is of no type; the type is asked once. Whether a next
+    // child exists is read from its handle, which holds the node's pointer
+    // alone (what its own test reads), without a call into the library.
+    static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*)
+                  && std::is_trivially_copyable_v<pugi::xml_node>);
+    const pugi::xml_node only = node.first_child();
+    const pugi::xml_node_type onlyType = only.type();
+    if ((onlyType == pugi::node_pcdata || onlyType == pugi::node_cdata)
+        && std::bit_cast<const pugi::xml_node_struct*>(only.next_sibling()) == nullptr)
+        return only.value();
+    return nullptr;
+}
 // True when an ASCII text equals an ASCII name, letter case ignored: for
 // ASCII texts, IsSameText(ToQString(text), name, 1).
 bool IsAsciiSameText(const char* text, const char* name);

@@ -13,7 +13,6 @@
 
 #include <QRegularExpression>
 #include <array>
-#include <cstring>
 #include <new>
 #include <utility>
 
@@ -38,22 +37,32 @@ QString UpperCased(QString text)
     return text;
 }
 
-// True when text is spelled exactly as written: a text whose first byte
-// differs is told apart without the call.
-inline bool IsSpelledAs(const char* text, const char* written)
+// True when text is spelled exactly as written, its ending NUL included.
+// The spelling's length is known here, so the bytes are compared inline,
+// one after another, ending at the first that differs: nothing past the
+// text's own NUL is read.
+template <size_t N>
+inline bool IsSpelledAs(const char* text, const char (&written)[N])
 {
-    return text[0] == written[0] && std::strcmp(text, written) == 0;
+#pragma GCC unroll 32
+    for (size_t i = 0; i < N; ++i) {
+        if (text[i] != written[i])
+            return false;
+    }
+    return true;
 }
 
 // What the context found for a data type's text as read; null when it has
-// not met the text yet. A first byte that differs tells texts apart
-// without the whole comparison.
+// not met the text yet. Each known text is compared inline up to its NUL,
+// ending at the first byte that differs.
 ColumnReadContext::KnownDataType* KnownDataType(ColumnReadContext& context, const char* raw)
 {
     for (ColumnReadContext::KnownDataType& known : context.validDataTypes) {
         const char* text = known.raw.constData();
-        if (text[0] == raw[0] && std::strcmp(text, raw) == 0)
-            return &known;
+        for (size_t i = 0; text[i] == raw[i]; ++i) {
+            if (text[i] == '\0')
+                return &known;
+        }
     }
     return nullptr;
 }
@@ -100,34 +109,33 @@ ColumnElementChild WrittenColumnElementChild(const char* name)
 {
     if (name[0] == '\0' || name[1] == '\0' || name[2] == '\0')
         return ColumnElementChild::Other;
-    const auto is = [name](const char* written) { return std::strcmp(name, written) == 0; };
     switch (name[3]) {
     case 'C':
-        if (is("strColumnName"))
+        if (IsSpelledAs(name, "strColumnName"))
             return ColumnElementChild::Name;
-        if (is("strComputedValue"))
+        if (IsSpelledAs(name, "strComputedValue"))
             return ColumnElementChild::ComputedValue;
         break;
     case 'D':
-        if (is("strDataType"))
+        if (IsSpelledAs(name, "strDataType"))
             return ColumnElementChild::DataType;
-        if (is("strDefault"))
+        if (IsSpelledAs(name, "strDefault"))
             return ColumnElementChild::Default;
         break;
     case 'S':
-        if (is("strSize"))
+        if (IsSpelledAs(name, "strSize"))
             return ColumnElementChild::Size;
         break;
     case 'P':
-        if (is("blnPrimaryKey"))
+        if (IsSpelledAs(name, "blnPrimaryKey"))
             return ColumnElementChild::PrimaryKey;
         break;
     case 'N':
-        if (is("blnNullable"))
+        if (IsSpelledAs(name, "blnNullable"))
             return ColumnElementChild::Nullable;
         break;
     case 'n':
-        if (is("Identity"))
+        if (IsSpelledAs(name, "Identity"))
             return ColumnElementChild::Identity;
         break;
     default:

@@ -839,6 +839,101 @@ TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
     }
 }
 
+// Within one column list, data types that differ from one met earlier in
+// the list by a character more, a character less or a letter's case are
+// read as the same element read on its own (which knows no earlier types).
+TEST_F(TableElementTest, DataTypesCloseToEarlierOnesAreReadAsTheirOwn)
+{
+    const QString types[] = {QStringLiteral("VarChar"), QStringLiteral("VarCha"),  QStringLiteral("VarCharX"),
+                             QStringLiteral("Varchar"), QStringLiteral("V"),       QString(),
+                             QStringLiteral("VarChar"), QStringLiteral("Integer"), QStringLiteral("Integers"),
+                             QStringLiteral("Intege"),  QStringLiteral("Varchar"), QStringLiteral("VarChar ")};
+    QString columns;
+    for (size_t i = 0; i < std::size(types); ++i)
+        columns += ColumnXml(QStringLiteral("C") + QString::number(i),
+                             QStringLiteral("<strDataType>") + types[i] + QStringLiteral("</strDataType>"));
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Near</strRootName>"), columns));
+    CTable* alone = Load(TableXml(QStringLiteral("<strRootName>Alone</strRootName>")));
+    ASSERT_EQ(table->lngColumnCount(), int32_t(std::size(types)));
+    for (size_t i = 0; i < std::size(types); ++i) {
+        SCOPED_TRACE(types[i].toStdString());
+        XMLDocument element;
+        ASSERT_TRUE(element.LoadXML(ColumnXml(QStringLiteral("C") + QString::number(i),
+                                              QStringLiteral("<strDataType>") + types[i]
+                                                  + QStringLiteral("</strDataType>"))));
+        CColumn column;
+        column.SetTable(dbs.get(), alone->lngTableID());
+        column.LoadColumnFromXMLNode(element.doc().first_child());
+        udtColumnProperties read = table->clsColumn(int32_t(i) + 1)->udtColumnProperties();
+        read.strColumnNameBeforeEdit.clear();
+        read.strDataTypeBeforeEdit.clear();
+        read.blnPrimaryKeyBeforeEdit = false;
+        read.lngColumnReferenceCount = 0;
+        EXPECT_EQ(read, column.udtColumnProperties());
+    }
+}
+
+// Flags, sizes and the length attribute a character away from the writer's
+// spellings are not taken for them: a flag text no flag reads as fails the
+// column's read (which keeps the attribute name alone), a size text is
+// compared whole in any letter case, and the length is the first attribute
+// of that name in any letter case.
+TEST_F(TableElementTest, FlagsAndSizesCloseToTheWrittenOnesAreNotTakenForThem)
+{
+    const struct {
+        QString inner;
+        bool fails;
+        bool nullable;
+        int32_t size;
+        QString length;
+    } cases[] = {
+        {QStringLiteral("<blnNullable>True</blnNullable>"), false, true, 0, QString()},
+        {QStringLiteral("<blnNullable>TRUE</blnNullable>"), false, true, 0, QString()},
+        {QStringLiteral("<blnNullable>true</blnNullable>"), false, true, 0, QString()},
+        {QStringLiteral("<blnNullable>FALSE</blnNullable>"), false, false, 0, QString()},
+        {QStringLiteral("<blnNullable>Tru</blnNullable>"), true, false, 0, QString()},
+        {QStringLiteral("<blnNullable>Truee</blnNullable>"), true, false, 0, QString()},
+        {QStringLiteral("<blnNullable>TRUEX</blnNullable>"), true, false, 0, QString()},
+        {QStringLiteral("<blnNullable>T</blnNullable>"), true, false, 0, QString()},
+        {QStringLiteral("<blnNullable>Falsey</blnNullable>"), true, false, 0, QString()},
+        {QStringLiteral("<strSize lngLength=\"7\">UseLength</strSize>"), false, false, 1, QStringLiteral("7")},
+        {QStringLiteral("<strSize lngLength=\"7\">uselength</strSize>"), false, false, 1, QStringLiteral("7")},
+        {QStringLiteral("<strSize lngLength=\"7\">UseLengt</strSize>"), false, false, 0, QString()},
+        {QStringLiteral("<strSize lngLength=\"7\">UseLengthX</strSize>"), false, false, 0, QString()},
+        {QStringLiteral("<strSize lngLength=\"7\">NotApplicabl</strSize>"), false, false, 0, QString()},
+        {QStringLiteral("<strSize lngLength=\"7\">NotApplicableX</strSize>"), false, false, 0, QString()},
+        {QStringLiteral("<strSize lngLength=\"7\">NotApplicable</strSize>"), false, false, 0, QString()},
+        {QStringLiteral("<strSize lngLengt=\"7\" lngLength=\"9\">UseLength</strSize>"), false, false, 1, QStringLiteral("9")},
+        // The length before is 9: a first attribute taken for the length would give it again.
+        {QStringLiteral("<strSize lngLengthX=\"9\" lngLength=\"5\">UseLength</strSize>"), false, false, 1, QStringLiteral("5")},
+        {QStringLiteral("<strSize LngLength=\"8\" lngLength=\"9\">UseLength</strSize>"), false, false, 1, QStringLiteral("8")},
+        {QStringLiteral("<strSize lngLength=\"7\">UseLength</strSize>"), false, false, 1, QStringLiteral("7")},
+    };
+    QString columns;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        columns += ColumnXml(QStringLiteral("C") + QString::number(i),
+                             QStringLiteral("<strDataType>VarChar</strDataType>") + cases[i].inner);
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Near</strRootName>"), columns));
+    ASSERT_EQ(table->lngColumnCount(), int32_t(std::size(cases)));
+    qsizetype failures = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].inner.toStdString());
+        const udtColumnProperties read = table->clsColumn(int32_t(i) + 1)->udtColumnProperties();
+        EXPECT_EQ(read.strColumnName, QStringLiteral("C") + QString::number(i));
+        EXPECT_EQ(read.strDataType, cases[i].fails ? QString() : QStringLiteral("VarChar"));
+        EXPECT_EQ(read.blnNullable, cases[i].nullable);
+        EXPECT_EQ(read.enuSize, cases[i].size);
+        if (cases[i].size == 1) {
+            EXPECT_EQ(read.lngLength, cases[i].length);
+        }
+        failures += cases[i].fails ? 1 : 0;
+    }
+    const QStringList shown = ShownMessages();
+    ASSERT_EQ(shown.size(), failures) << shown.join(QStringLiteral("|")).toStdString();
+    for (const QString& message : shown)
+        EXPECT_TRUE(message.startsWith(QStringLiteral("CColumn::LoadColumnFromXMLNode(C"))) << message.toStdString();
+}
+
 // A name of letters, digits and "_" read from a file is made together
 // with the table's key for it. The table finds every name in any letter
 // case, and renames, deletes, moves, additions and changes to a copy of a
