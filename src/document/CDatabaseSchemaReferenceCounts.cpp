@@ -230,32 +230,6 @@ void VisitFiledUsers(const QHash<int32_t, std::vector<const User*>>* filed, int3
         visit(user);
 }
 
-// Asks memory for what counting the view's columns after the one at
-// position (1-based) will read, one step further along each column's chain
-// (column, its block's sub-column list, the first reference's name) for each
-// place nearer. Reads only what an earlier call asked for; changes nothing.
-void PrefetchViewColumnsToCount(const CView& view, int32_t position, int32_t count)
-{
-#if defined(__GNUC__)
-    if (position + 3 <= count)
-        __builtin_prefetch(view.clsColumn(position + 3));
-    if (position + 2 <= count) {
-        const char* list = reinterpret_cast<const char*>(&view.clsColumn(position + 2)->SubColumns());
-        __builtin_prefetch(list);
-        __builtin_prefetch(list + 64);
-    }
-    if (position + 1 <= count) {
-        const CViewColumn::SubColumnList& subColumns = view.clsColumn(position + 1)->SubColumns();
-        if (!subColumns.isEmpty())
-            __builtin_prefetch(subColumns.front().strSourceColumnName.constData());
-    }
-#else
-    (void)view;
-    (void)position;
-    (void)count;
-#endif
-}
-
 } // namespace
 
 void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const ColumnUsersByTable* users,
@@ -341,7 +315,7 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 if (source.lngObjectID != tableID)
                     continue;
                 for (int32_t c = 1; c <= view->lngColumnCount(); ++c) {
-                    PrefetchViewColumnsToCount(*view, c, view->lngColumnCount());
+                    view->PrefetchColumnsAfter(c);
                     const CViewColumn* column = view->clsColumn(c);
                     for (const udtSubColumn& sub : column->SubColumns()) {
                         if (IsSharedOrSameText(sub.strAlias, source.strAlias))

@@ -31,32 +31,6 @@ void RestoreMessageSilencer(bool silenced)
         StopWriteLogMessageSilencer();
 }
 
-// Asks memory for what validating the columns after the one at position
-// (1-based) will read, one step further along each column's chain (column,
-// its block's sub-column list, the first reference's name) for each place
-// nearer. Reads only what an earlier call asked for; changes nothing.
-void PrefetchViewColumnsToValidate(const CView& view, int32_t position, int32_t count)
-{
-#if defined(__GNUC__)
-    if (position + 3 <= count)
-        __builtin_prefetch(view.clsColumn(position + 3));
-    if (position + 2 <= count) {
-        const char* list = reinterpret_cast<const char*>(&view.clsColumn(position + 2)->SubColumns());
-        __builtin_prefetch(list);
-        __builtin_prefetch(list + 64);
-    }
-    if (position + 1 <= count) {
-        const CViewColumn::SubColumnList& subColumns = view.clsColumn(position + 1)->SubColumns();
-        if (!subColumns.isEmpty())
-            __builtin_prefetch(subColumns.front().strSourceColumnName.constData());
-    }
-#else
-    (void)view;
-    (void)position;
-    (void)count;
-#endif
-}
-
 QString FromObjectKindText(int32_t kind)
 {
     return kind == enuSchemaObjectTable ? QStringLiteral("Table") : QStringLiteral("View");
@@ -302,7 +276,7 @@ bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
         });
         bool valid = true;
         for (int32_t i = 1; i <= count; ++i) {
-            PrefetchViewColumnsToValidate(view, i, count);
+            view.PrefetchColumnsAfter(i);
             if (!ValidateViewColumn(view, i, errors))
                 valid = false;
         }

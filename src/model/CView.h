@@ -152,6 +152,12 @@ public:
             return m_columns[size_t(index - 1)].get();
         return ColumnOutsideList(index);
     }
+    // Asks memory for what a walk reading the columns after the one at a
+    // 1-based position will touch, one step further along each column's chain
+    // (column, its block's sub-column list, the first reference's name) for
+    // each place nearer. Reads only what an earlier call asked for; changes
+    // nothing (the walks after a load call it once per column).
+    void PrefetchColumnsAfter(int32_t position) const;
     int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
     // A copy of the from-object at a 1-based position; an empty record outside.
     ::udtFromObject udtFromObject(int32_t index) const;

@@ -408,3 +408,26 @@ void CView::ResetAllFromObjectReferenceCounts()
         ReportFailure(QStringLiteral("CView::ResetAllFromObjectReferenceCounts"));
     }
 }
+
+void CView::PrefetchColumnsAfter(int32_t position) const
+{
+#if defined(__GNUC__)
+    const int32_t count = lngColumnCount();
+    if (position < 0)
+        return;
+    if (position + 3 <= count)
+        __builtin_prefetch(m_columns[size_t(position + 2)].get());
+    if (position + 2 <= count) {
+        const char* list = reinterpret_cast<const char*>(&m_columns[size_t(position + 1)]->SubColumns());
+        __builtin_prefetch(list);
+        __builtin_prefetch(list + 64);
+    }
+    if (position + 1 <= count) {
+        const CViewColumn::SubColumnList& subColumns = m_columns[size_t(position)]->SubColumns();
+        if (!subColumns.isEmpty())
+            __builtin_prefetch(subColumns.front().strSourceColumnName.constData());
+    }
+#else
+    (void)position;
+#endif
+}

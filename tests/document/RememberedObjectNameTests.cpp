@@ -273,7 +273,7 @@ TEST_F(RememberedObjectNameTest, SwitchingCustomNamingOffAndOnGivesTheFreshName)
         {true, "a_", "", "Orders"},   {false, "a_", "", "Lines"},  {true, "a_", "", "Lines"},
         {true, "", "%s", "Box"},      {false, "", "%s", "Box"},    {true, "", "%s", "Box"},
     };
-    for (const QString kind : {QStringLiteral("View"), QStringLiteral("NonClusteredIndex")}) {
+    for (const QString& kind : {QStringLiteral("View"), QStringLiteral("NonClusteredIndex")}) {
         objectnames::FullNameMemo memo;
         for (size_t i = 0; i < std::size(steps); ++i) {
             const Step& s = steps[i];

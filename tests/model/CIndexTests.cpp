@@ -1325,8 +1325,9 @@ TEST_F(IndexTest, ContainerReadCountsEachTablesConstraintsTowardsItsLimit)
         dbs->AppendUniqueConstraint(std::move(made));
         ASSERT_TRUE(constraint->SetParentTable(table->lngTableID()));
         ASSERT_TRUE(constraint->AddColumn(table->lngTableID(), column));
-        if (clustered)
+        if (clustered) {
             ASSERT_TRUE(constraint->SetIndexType(0, false, true));
+        }
     };
     constrain(lines, QStringLiteral("LineID"), false);
     constrain(lines, QStringLiteral("Price"), false);
