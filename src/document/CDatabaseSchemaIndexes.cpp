@@ -155,30 +155,14 @@ bool CDatabaseSchema::IndexNameKey::IsKeyOf(const QString& name) const
     const qsizetype size = strName.size();
     if (name.size() != size)
         return false;
-    const QChar* first = strName.constData();
-    const QChar* second = name.constData();
-    if (first == second)
+    if (strName.constData() == name.constData())
         return true;
+    // Two ASCII names compare in place; a character beyond ASCII takes the
+    // built keys.
     if (blnAscii) {
-        bool same = true;
-        for (qsizetype i = 0; i < size; ++i) {
-            char16_t a = first[i].unicode();
-            char16_t b = second[i].unicode();
-            if (b >= 0x80) {
-                same = false;
-                break;
-            }
-            if (a == b)
-                continue;
-            if (a >= u'A' && a <= u'Z')
-                a = char16_t(a + 32);
-            if (b >= u'A' && b <= u'Z')
-                b = char16_t(b + 32);
-            if (a != b)
-                return false;
-        }
-        if (same)
-            return true;
+        const int32_t compared = CompareAsciiIgnoringCase(strName, name);
+        if (compared >= 0)
+            return compared == 1;
     }
     return SameTextKey(strName) == SameTextKey(name);
 }
