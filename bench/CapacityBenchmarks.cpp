@@ -22,7 +22,8 @@
 //   - a snapshot restore within 2 times the copy, and copy plus restore
 //     within a third of the bare parse.
 //
-// Every benchmark runs its step once before it measures (see Rounds).
+// Every benchmark runs its step once before it measures (see Rounds), and
+// runs five times; the ratios take each benchmark's median run.
 //
 // Like the tests, the program runs headless with its program folder in a
 // fresh temporary folder.
@@ -729,8 +730,12 @@ void SerialiseDocument(benchmark::State& state)
 {
     XMLDocument xml;
     xml.LoadBytes(Whole(Tables(state)).bytes);
+    // The writer keeps its room from round to round, as the save keeps its
+    // blocks: the rounds measure the serialisation, not the growing of a
+    // text of many megabytes page by page.
+    StringWriter writer;
     Rounds(state).Run([&](Rounds& rounds) {
-        StringWriter writer;
+        writer.text.clear();
         xml.doc().save(writer, "\t", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
         benchmark::DoNotOptimize(writer.text);
     });
@@ -767,8 +772,14 @@ void RestoreDocument(benchmark::State& state)
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
+// Each benchmark runs five times and is reported by its median run: one
+// run of a few rounds is easily thrown by the machine (a millisecond's pause
+// in a round of a tenth of one), and the ratios compare two such runs.
+constexpr int Repetitions = 5;
+
 #define CAPACITY_BENCHMARK(function) \
-    BENCHMARK(function)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
+    BENCHMARK(function)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime() \
+        ->Repetitions(Repetitions)->ReportAggregatesOnly(true)
 
 CAPACITY_BENCHMARK(AddTablesAndColumns)->Iterations(3);
 CAPACITY_BENCHMARK(AddForeignKeysAndConstraints)->Iterations(3);
@@ -800,6 +811,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0)
+                continue;
+            // The median of the repetitions (its time is the median of the
+            // repetitions' times, over the iterations of one).
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
                 continue;
             Measured measured;
             measured.seconds = run.real_accumulated_time / double(run.iterations);
