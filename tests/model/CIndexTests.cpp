@@ -1777,6 +1777,88 @@ TEST_F(IndexTest, IndexAttributesReadInAnyOrderAndSpelling)
     }
 }
 
+// Names and values one letter short of the writer's, or one letter longer,
+// are other names: an attribute so named is passed over (the one spelled
+// right still answers), a type so spelled is not clustered, and a child so
+// named is an unknown node.
+TEST_F(IndexTest, SpellingsNearTheWritersAreOtherNames)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    struct Case {
+        QString element;
+        int32_t type;          // the index's type when read
+        QString columnName;    // its one column, or empty when it has none
+        int32_t sortOrder;
+        QString message;       // start of the one message shown, if any
+    };
+    const QString parent = QStringLiteral("strParentObjectRootName=\"Orders\" strRootName=\"R\" ");
+    const auto index = [&](const QString& attributes, const QString& content) {
+        return QStringLiteral("<Index ") + parent + attributes + QStringLiteral(">") + content
+               + QStringLiteral("</Index>");
+    };
+    const QString date = QStringLiteral("<Columns><Column strColumnName=\"OrderDate\" lngSortOrder=\"1\"/></Columns>");
+    const QString nonClustered = QStringLiteral("strIndexType=\"NonClustered\"");
+    const std::vector<Case> cases = {
+        {index(QStringLiteral("strIndexType=\"Clustered\""), date), 0, QStringLiteral("OrderDate"), 1, QString()},
+        {index(nonClustered, date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"Clustere\""), date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"Clusteredd\""), date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"NonClustere\""), date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"NonClusteredd\""), date), 1, QStringLiteral("OrderDate"), 1,
+         QString()},
+        // A missing type reads as clustered.
+        {index(QStringLiteral("strIndexTyp=\"NonClustered\""), date), 0, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexTypes=\"NonClustered\""), date), 0, QStringLiteral("OrderDate"), 1,
+         QString()},
+        {index(QStringLiteral("strIndexTyp=\"Clustered\" ") + nonClustered, date), 1, QStringLiteral("OrderDate"), 1,
+         QString()},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Column strColumnNam=\"CustomerID\" strColumnName=\"OrderDate\" "
+                              "lngSortOrde=\"2\" lngSortOrders=\"3\" lngSortOrder=\"1\"/></Columns>")),
+         1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Column strColumnName=\"OrderDate\" lngSortOrderX=\"1\"/></Columns>")),
+         1, QStringLiteral("OrderDate"), 0, QString()},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Column strColumnNames=\"CustomerID\"/></Columns>")),
+         1, QString(), 0, QStringLiteral("CIndex::LoadColumn(")},
+        {index(nonClustered, QStringLiteral("<Column strColumnName=\"OrderDate\"/>") + date), 1,
+         QStringLiteral("OrderDate"), 1, QStringLiteral("CIndex::LoadIndexProperties")},
+        {index(nonClustered, QStringLiteral("<Columnss><Column strColumnName=\"OrderDate\"/></Columnss>")), 1,
+         QString(), 0, QStringLiteral("CIndex::LoadIndexProperties")},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Columns strColumnName=\"CustomerID\"/><Colum strColumnName=\"CustomerID\"/>"
+                              "<Column strColumnName=\"OrderDate\" lngSortOrder=\"1\"/></Columns>")),
+         1, QStringLiteral("OrderDate"), 1, QStringLiteral("CIndex::LoadAllColumns")},
+    };
+    for (const Case& c : cases) {
+        ui().Clear();
+        const int32_t before = dbs->lngIndexCount();
+        CIndex* index = LoadIndexText(c.element);
+        if (c.columnName.isEmpty() && c.message.startsWith(QStringLiteral("CIndex::LoadColumn("))) {
+            EXPECT_EQ(index, nullptr) << c.element.toStdString();
+            EXPECT_EQ(dbs->lngIndexCount(), before);
+        } else {
+            ASSERT_NE(index, nullptr) << c.element.toStdString();
+            EXPECT_EQ(index->udtIndexProperties().enuIndexType, c.type) << c.element.toStdString();
+            if (c.columnName.isEmpty()) {
+                EXPECT_EQ(index->lngColumnCount(), 0) << c.element.toStdString();
+            } else {
+                EXPECT_EQ(IndexColumnNames(index), QStringList{c.columnName}) << c.element.toStdString();
+                EXPECT_EQ(index->udtIndexColumn(1).lngSortOrder, c.sortOrder) << c.element.toStdString();
+            }
+        }
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_FALSE(Prompts().isEmpty()) << c.element.toStdString();
+            EXPECT_TRUE(Prompts().first().startsWith(c.message)) << Prompts().first().toStdString();
+        }
+        if (index)
+            dbs->DeleteIndex(index->lngIndexID(), false);
+    }
+}
+
 // A stored root is read cleaned to letters, digits and "_" and cut to 256
 // characters, as every attribute name text is; the Columns and Column
 // elements are found in any letter case.
