@@ -133,10 +133,14 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     }
 }
 
-// Where the last index column read was found in its table: a table's
-// indexes mostly take its columns in order, so the next name is first
-// looked for one past it. Only a guess, tested before it is used.
+// Where the last index column read was found, and in which table: a
+// table's indexes mostly take its columns in order, so the next name of the
+// same table is first looked for one past it. Only a guess, tested before
+// it is used; the first column read of another table has none (a place in
+// the last table says nothing about this one, and trying it would read a
+// column that is not asked for). The table is compared by address alone.
 thread_local int32_t IndexReadColumnGuess = 0;
+thread_local const CTable* IndexReadGuessTable = nullptr;
 
 } // namespace
 
@@ -629,7 +633,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         if (table || view) {
             // A name spelled as the guessed column's own name is taken as that
             // text, without making another.
-            guess = IndexReadColumnGuess + 1;
+            guess = table && table == IndexReadGuessTable ? IndexReadColumnGuess + 1 : 0;
             guessed = table && values[0] && guess >= 1 && guess <= table->lngColumnCount() ? table->clsColumn(guess)
                                                                                               : nullptr;
             if (guessed)
@@ -642,6 +646,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
             } else {
                 position = table->IsColumnInTableNear(name, guess);
                 IndexReadColumnGuess = position;
+                IndexReadGuessTable = table;
             }
         }
         // The parent's full name goes into the log entries alone.

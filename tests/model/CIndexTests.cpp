@@ -2050,6 +2050,66 @@ TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), added);
 }
 
+// Indexes of tables whose columns carry the same names at other places,
+// read in one container with the tables taking turns (and again after a
+// table was removed and another made in its stead): each column is found at
+// its own table's place, whatever place the column read before it had.
+TEST_F(IndexTest, ColumnsOfTablesTakingTurnsAreFoundInTheirOwnTable)
+{
+    const Columns abc = {{QStringLiteral("A"), QStringLiteral("Integer")},
+                         {QStringLiteral("B"), QStringLiteral("Integer")},
+                         {QStringLiteral("C"), QStringLiteral("Integer")}};
+    const Columns cba = {abc[2], abc[1], abc[0]};
+    AddTable(QStringLiteral("First"), abc);
+    AddTable(QStringLiteral("Second"), cba);
+    // parent, column: the place expected in the parent.
+    struct Read {
+        QString parent;
+        QString column;
+        int32_t place;
+    };
+    const auto readAll = [&](const std::vector<Read>& reads) {
+        QString text = QStringLiteral("<Indexes>");
+        for (const Read& r : reads)
+            text += QStringLiteral("<Index strParentObjectRootName=\"%1\" strIndexType=\"NonClustered\"><Columns>"
+                                   "<Column strColumnName=\"%2\"/></Columns></Index>")
+                        .arg(r.parent, r.column);
+        XMLDocument xml;
+        EXPECT_TRUE(xml.LoadXML(text + QStringLiteral("</Indexes>")));
+        const int32_t before = dbs->lngIndexCount();
+        ui().Clear();
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+        dbs->setBlnLoadingSchema(false);
+        EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(dbs->lngIndexCount(), before + int32_t(reads.size()));
+        for (size_t i = 0; i < reads.size(); ++i) {
+            const CIndex* index = dbs->clsIndex(before + int32_t(i) + 1);
+            ASSERT_EQ(index->tblParentTable()->strRootName(), reads[i].parent);
+            ASSERT_EQ(index->lngColumnCount(), 1);
+            EXPECT_EQ(index->udtIndexColumn(1).strColumnName, reads[i].column) << i;
+            EXPECT_EQ(index->udtIndexColumn(1).lngColumnIndex, reads[i].place) << i;
+            EXPECT_EQ(index->tblParentTable()->clsColumn(reads[i].place)->strColumnName(), reads[i].column) << i;
+        }
+    };
+    const QString first = QStringLiteral("First");
+    const QString second = QStringLiteral("Second");
+    const QString a = QStringLiteral("A");
+    const QString b = QStringLiteral("B");
+    const QString c = QStringLiteral("C");
+    readAll({{first, a, 1}, {second, b, 2}, {first, b, 2}, {second, a, 3}, {second, b, 2}, {first, c, 3},
+             {second, c, 1}, {first, a, 1}});
+    // The second table leaves, and a table of that name with the columns in
+    // yet another order takes its place.
+    const CTable* gone = dbs->GetTableFromName(second, false, 0);
+    ASSERT_NE(gone, nullptr);
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteTable(gone->lngTableID(), confirm, false, false));
+    ASSERT_EQ(dbs->GetTableFromName(second, false, 0), nullptr);
+    AddTable(second, {abc[1], abc[2], abc[0]});
+    readAll({{second, c, 2}, {second, a, 3}, {first, b, 2}, {first, c, 3}, {second, b, 1}, {second, c, 2}});
+}
+
 // One container's read takes the parent of a parent text met before, the
 // parent object of an ID met before and a data type accepted before without
 // looking again; what it reads matches a read of each element alone, and
