@@ -423,6 +423,28 @@ int32_t ReadIndexSortOrder(const char* value)
     return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
 }
 
+// A container's indexes come table after table, mostly in the tables'
+// order: once a parent table is found, the table after it is asked from
+// memory (its whole object), so it is at hand when its first index is read
+// some indexes later. Only addresses are handed over (a prefetch never
+// faults), so nothing here can change an answer; the lookups are silent.
+void PrefetchTableAfter(const CDatabaseSchema& document, int32_t tableID)
+{
+#if defined(__GNUC__)
+    int32_t position = 0;
+    if (!document.IsValidTableID(tableID, position) || position < 1 || position >= document.lngTableCount())
+        return;
+    const char* const object = reinterpret_cast<const char*>(document.clsTable(position + 1));
+    if (!object)
+        return;
+    for (size_t offset = 0; offset < sizeof(CTable); offset += 64)
+        __builtin_prefetch(object + offset);
+#else
+    (void)document;
+    (void)tableID;
+#endif
+}
+
 // Drops read's answers and notes the document as it stands.
 void RestartContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema* document, uint64_t logged)
 {
@@ -505,9 +527,11 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
             parent = IndexParentText(parentBytes);
             // Tables first, then views (views are read before indexes; the
             // lookups are silent while the document loads).
-            if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0))
+            if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0)) {
                 parentID = table->lngTableID();
-            else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
+                if (read)
+                    PrefetchTableAfter(*m_dbsParent, parentID);
+            } else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
                 parentID = view->lngViewID();
             // Kept only when nothing was logged on the way.
             if (read && parentID > 0 && parentBytes && WriteLogCount() == logged) {
