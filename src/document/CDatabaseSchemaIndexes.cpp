@@ -964,13 +964,15 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
     });
     try {
         // The collection and the filing of indexes by table make room at
-        // once for every node named exactly "Index" (the elements the walk
-        // below reads, and any other node of that name, which only makes
-        // more room) instead of growing index by index. The library passes
-        // over the other nodes itself.
+        // once for every element of the container (the Index elements the
+        // walk below reads, and any other element, which only makes more
+        // room) instead of growing index by index. Only the nodes' types are
+        // read: their names, in the file's bytes, are first read by the walk.
         int32_t elements = 0;
-        for (pugi::xml_node child = container.child("Index"); child; child = child.next_sibling("Index"))
-            ++elements;
+        for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_element)
+                ++elements;
+        }
         if (elements > 0) {
             m_clsIndexes.Reserve(lngIndexCount() + elements);
             RefreshIndexTables();

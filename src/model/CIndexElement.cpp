@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -35,6 +34,21 @@ constexpr std::array<bool, 256> NameBytes = [] {
 inline bool IsNameByte(unsigned char c)
 {
     return NameBytes[c];
+}
+
+// True when a name is spelled, byte for byte, as the given spelling (its
+// ending NUL included): the spelling's length is known here, so the bytes
+// are compared inline, ending at the first that differs, and nothing past
+// the name's own NUL is read.
+template <size_t N>
+inline bool IsIndexNameSpelled(const char* name, const char (&spelled)[N])
+{
+#pragma GCC unroll 32
+    for (size_t i = 0; i < N; ++i) {
+        if (name[i] != spelled[i])
+            return false;
+    }
+    return true;
 }
 
 // The characters of a root text block, and the longest root written into
@@ -119,10 +133,14 @@ void WalkChildElements(const pugi::xml_node& parent, Visit visit)
     }
 }
 
-// Where the last index column read was found in its table: a table's
-// indexes mostly take its columns in order, so the next name is first
-// looked for one past it. Only a guess, tested before it is used.
+// Where the last index column read was found, and in which table: a
+// table's indexes mostly take its columns in order, so the next name of the
+// same table is first looked for one past it. Only a guess, tested before
+// it is used; the first column read of another table has none (a place in
+// the last table says nothing about this one, and trying it would read a
+// column that is not asked for). The table is compared by address alone.
 thread_local int32_t IndexReadColumnGuess = 0;
+thread_local const CTable* IndexReadGuessTable = nullptr;
 
 } // namespace
 
@@ -260,11 +278,31 @@ const QString* IndexAttributeNames()
     return names;
 }
 
-// The same names as the writer spells them, in the same order, and for
-// each the one the writer writes after it (a custom name's three after the
-// parent).
-const char* const IndexAttributeSpellings[IndexAttributeCount] = {
-    "strRootName", "strParentObjectRootName", "blnUseCustomName", "strCustomPrefix", "strCustomSuffix", "strIndexType"};
+// True when text is spelled as the writer spells the name at place i (the
+// names above, in the same order).
+struct IndexAttributeSpelling {
+    static bool IsSpelled(const char* text, size_t i)
+    {
+        switch (i) {
+        case IndexAttributeRootName:
+            return IsIndexNameSpelled(text, "strRootName");
+        case IndexAttributeParent:
+            return IsIndexNameSpelled(text, "strParentObjectRootName");
+        case IndexAttributeUseCustomName:
+            return IsIndexNameSpelled(text, "blnUseCustomName");
+        case IndexAttributeCustomPrefix:
+            return IsIndexNameSpelled(text, "strCustomPrefix");
+        case IndexAttributeCustomSuffix:
+            return IsIndexNameSpelled(text, "strCustomSuffix");
+        case IndexAttributeType:
+            return IsIndexNameSpelled(text, "strIndexType");
+        default:
+            return false;
+        }
+    }
+};
+// For each name, the one the writer writes after it (a custom name's three
+// after the parent).
 const size_t IndexAttributeWrittenNext[IndexAttributeCount] = {IndexAttributeType,         IndexAttributeRootName,
                                                                IndexAttributeCustomPrefix, IndexAttributeCustomSuffix,
                                                                IndexAttributeRootName,     IndexAttributeParent};
@@ -275,19 +313,25 @@ const QString* IndexColumnAttributeNames()
     static const QString names[2] = {QStringLiteral("strColumnName"), QStringLiteral("lngSortOrder")};
     return names;
 }
-const char* const IndexColumnAttributeSpellings[2] = {"strColumnName", "lngSortOrder"};
+struct IndexColumnAttributeSpelling {
+    static bool IsSpelled(const char* text, size_t i)
+    {
+        return i == 0 ? IsIndexNameSpelled(text, "strColumnName") : i == 1 && IsIndexNameSpelled(text, "lngSortOrder");
+    }
+};
 const size_t IndexColumnAttributeWrittenNext[2] = {1, 0};
 
 // AttributeValues(element, names, values, count) for an element each of
-// whose attributes is spelled exactly as one of the names (spellings: the
-// names' bytes, ASCII, no two the same text): each attribute answers the
-// name it spells unless an earlier one did, as the first attribute of a
-// name answers it there. An element with any other attribute name goes
-// through AttributeValues. Each attribute is first compared with the name
-// the writer writes after the last one met (writtenNext), the first with
-// names[first].
-void ReadSpelledAttributes(const pugi::xml_node& element, const QString* names, const char* const* spellings,
-                           const size_t* writtenNext, size_t first, const char** values, size_t count)
+// whose attributes is spelled exactly as one of the names (Spelling::IsSpelled
+// (text, i): text is the bytes of names[i], ASCII, no two the same text):
+// each attribute answers the name it spells unless an earlier one did, as
+// the first attribute of a name answers it there. An element with any other
+// attribute name goes through AttributeValues. Each attribute is first
+// compared with the name the writer writes after the last one met
+// (writtenNext), the first with names[first].
+template <typename Spelling>
+void ReadSpelledAttributes(const pugi::xml_node& element, const QString* names, const size_t* writtenNext,
+                           size_t first, const char** values, size_t count)
 {
     std::fill(values, values + count, nullptr);
     if (element.type() != pugi::node_element)
@@ -297,9 +341,9 @@ void ReadSpelledAttributes(const pugi::xml_node& element, const QString* names, 
          attribute = attribute.next_attribute()) {
         const char* text = attribute.name();
         size_t i = expected;
-        if (std::strcmp(text, spellings[i]) != 0) {
+        if (!Spelling::IsSpelled(text, i)) {
             i = 0;
-            while (i < count && std::strcmp(text, spellings[i]) != 0)
+            while (i < count && !Spelling::IsSpelled(text, i))
                 ++i;
             if (i == count) {
                 AttributeValues(element, names, values, count);
@@ -379,6 +423,28 @@ int32_t ReadIndexSortOrder(const char* value)
     return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
 }
 
+// A container's indexes come table after table, mostly in the tables'
+// order: once a parent table is found, the table after it is asked from
+// memory (its whole object), so it is at hand when its first index is read
+// some indexes later. Only addresses are handed over (a prefetch never
+// faults), so nothing here can change an answer; the lookups are silent.
+void PrefetchTableAfter(const CDatabaseSchema& document, int32_t tableID)
+{
+#if defined(__GNUC__)
+    int32_t position = 0;
+    if (!document.IsValidTableID(tableID, position) || position < 1 || position >= document.lngTableCount())
+        return;
+    const char* const object = reinterpret_cast<const char*>(document.clsTable(position + 1));
+    if (!object)
+        return;
+    for (size_t offset = 0; offset < sizeof(CTable); offset += 64)
+        __builtin_prefetch(object + offset);
+#else
+    (void)document;
+    (void)tableID;
+#endif
+}
+
 // Drops read's answers and notes the document as it stands.
 void RestartContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema* document, uint64_t logged)
 {
@@ -428,8 +494,8 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read)
     const auto noted = qScopeGuard([this] { NoteChange(); });
     try {
         const char* values[IndexAttributeCount];
-        ReadSpelledAttributes(element, IndexAttributeNames(), IndexAttributeSpellings, IndexAttributeWrittenNext,
-                              IndexAttributeParent, values, IndexAttributeCount);
+        ReadSpelledAttributes<IndexAttributeSpelling>(element, IndexAttributeNames(), IndexAttributeWrittenNext,
+                                                      IndexAttributeParent, values, IndexAttributeCount);
         QString& rootName = Own().properties.strRootName;
         rootName = RootNameText(values[IndexAttributeRootName], rootName, read);
         if (LoadIndexAttributes(values, read) && LoadIndexProperties(element, read)) {
@@ -461,9 +527,11 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
             parent = IndexParentText(parentBytes);
             // Tables first, then views (views are read before indexes; the
             // lookups are silent while the document loads).
-            if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0))
+            if (CTable* table = m_dbsParent->GetTableFromName(parent, false, 0)) {
                 parentID = table->lngTableID();
-            else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
+                if (read)
+                    PrefetchTableAfter(*m_dbsParent, parentID);
+            } else if (CView* view = m_dbsParent->GetViewFromName(parent, false, 0))
                 parentID = view->lngViewID();
             // Kept only when nothing was logged on the way.
             if (read && parentID > 0 && parentBytes && WriteLogCount() == logged) {
@@ -496,8 +564,8 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
         const char* type = values[IndexAttributeType];
         // "NonClustered", what the writer writes for most indexes, is asked
         // first.
-        const bool clustered = type ? std::strcmp(type, "NonClustered") != 0
-                                          && (std::strcmp(type, "Clustered") == 0
+        const bool clustered = type ? !IsIndexNameSpelled(type, "NonClustered")
+                                          && (IsIndexNameSpelled(type, "Clustered")
                                               || AttributeText(type, QStringLiteral("Clustered"), true)
                                                      == QStringLiteral("Clustered"))
                                     : true;
@@ -515,7 +583,7 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element, ContainerRead* r
     bool result = true;
     try {
         WalkChildElements(element, [&](const char* name, const pugi::xml_node& child) {
-            if (std::strcmp(name, "Columns") == 0 || IsNodeNamedUpper(child, name, "COLUMNS"))
+            if (IsIndexNameSpelled(name, "Columns") || IsNodeNamedUpper(child, name, "COLUMNS"))
                 result = LoadAllColumns(child, read);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
@@ -552,7 +620,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead*
         CView* view = nullptr;
         FindParentObject(table, view, read);
         WalkChildElements(columnsElement, [&](const char* name, const pugi::xml_node& child) {
-            if (std::strcmp(name, "Column") != 0 && !IsNodeNamedUpper(child, name, "COLUMN")) {
+            if (!IsIndexNameSpelled(name, "Column") && !IsNodeNamedUpper(child, name, "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }
@@ -578,8 +646,8 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
 {
     try {
         const char* values[2];
-        ReadSpelledAttributes(columnElement, IndexColumnAttributeNames(), IndexColumnAttributeSpellings,
-                              IndexColumnAttributeWrittenNext, 0, values, 2);
+        ReadSpelledAttributes<IndexColumnAttributeSpelling>(columnElement, IndexColumnAttributeNames(),
+                                                            IndexColumnAttributeWrittenNext, 0, values, 2);
         int32_t position = 0;
         QString name;
         CColumn* guessed = nullptr;
@@ -589,7 +657,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
         if (table || view) {
             // A name spelled as the guessed column's own name is taken as that
             // text, without making another.
-            guess = IndexReadColumnGuess + 1;
+            guess = table && table == IndexReadGuessTable ? IndexReadColumnGuess + 1 : 0;
             guessed = table && values[0] && guess >= 1 && guess <= table->lngColumnCount() ? table->clsColumn(guess)
                                                                                               : nullptr;
             if (guessed)
@@ -602,6 +670,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
             } else {
                 position = table->IsColumnInTableNear(name, guess);
                 IndexReadColumnGuess = position;
+                IndexReadGuessTable = table;
             }
         }
         // The parent's full name goes into the log entries alone.

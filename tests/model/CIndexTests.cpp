@@ -1777,6 +1777,88 @@ TEST_F(IndexTest, IndexAttributesReadInAnyOrderAndSpelling)
     }
 }
 
+// Names and values one letter short of the writer's, or one letter longer,
+// are other names: an attribute so named is passed over (the one spelled
+// right still answers), a type so spelled is not clustered, and a child so
+// named is an unknown node.
+TEST_F(IndexTest, SpellingsNearTheWritersAreOtherNames)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    struct Case {
+        QString element;
+        int32_t type;          // the index's type when read
+        QString columnName;    // its one column, or empty when it has none
+        int32_t sortOrder;
+        QString message;       // start of the one message shown, if any
+    };
+    const QString parent = QStringLiteral("strParentObjectRootName=\"Orders\" strRootName=\"R\" ");
+    const auto index = [&](const QString& attributes, const QString& content) {
+        return QStringLiteral("<Index ") + parent + attributes + QStringLiteral(">") + content
+               + QStringLiteral("</Index>");
+    };
+    const QString date = QStringLiteral("<Columns><Column strColumnName=\"OrderDate\" lngSortOrder=\"1\"/></Columns>");
+    const QString nonClustered = QStringLiteral("strIndexType=\"NonClustered\"");
+    const std::vector<Case> cases = {
+        {index(QStringLiteral("strIndexType=\"Clustered\""), date), 0, QStringLiteral("OrderDate"), 1, QString()},
+        {index(nonClustered, date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"Clustere\""), date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"Clusteredd\""), date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"NonClustere\""), date), 1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexType=\"NonClusteredd\""), date), 1, QStringLiteral("OrderDate"), 1,
+         QString()},
+        // A missing type reads as clustered.
+        {index(QStringLiteral("strIndexTyp=\"NonClustered\""), date), 0, QStringLiteral("OrderDate"), 1, QString()},
+        {index(QStringLiteral("strIndexTypes=\"NonClustered\""), date), 0, QStringLiteral("OrderDate"), 1,
+         QString()},
+        {index(QStringLiteral("strIndexTyp=\"Clustered\" ") + nonClustered, date), 1, QStringLiteral("OrderDate"), 1,
+         QString()},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Column strColumnNam=\"CustomerID\" strColumnName=\"OrderDate\" "
+                              "lngSortOrde=\"2\" lngSortOrders=\"3\" lngSortOrder=\"1\"/></Columns>")),
+         1, QStringLiteral("OrderDate"), 1, QString()},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Column strColumnName=\"OrderDate\" lngSortOrderX=\"1\"/></Columns>")),
+         1, QStringLiteral("OrderDate"), 0, QString()},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Column strColumnNames=\"CustomerID\"/></Columns>")),
+         1, QString(), 0, QStringLiteral("CIndex::LoadColumn(")},
+        {index(nonClustered, QStringLiteral("<Column strColumnName=\"OrderDate\"/>") + date), 1,
+         QStringLiteral("OrderDate"), 1, QStringLiteral("CIndex::LoadIndexProperties")},
+        {index(nonClustered, QStringLiteral("<Columnss><Column strColumnName=\"OrderDate\"/></Columnss>")), 1,
+         QString(), 0, QStringLiteral("CIndex::LoadIndexProperties")},
+        {index(nonClustered,
+               QStringLiteral("<Columns><Columns strColumnName=\"CustomerID\"/><Colum strColumnName=\"CustomerID\"/>"
+                              "<Column strColumnName=\"OrderDate\" lngSortOrder=\"1\"/></Columns>")),
+         1, QStringLiteral("OrderDate"), 1, QStringLiteral("CIndex::LoadAllColumns")},
+    };
+    for (const Case& c : cases) {
+        ui().Clear();
+        const int32_t before = dbs->lngIndexCount();
+        CIndex* index = LoadIndexText(c.element);
+        if (c.columnName.isEmpty() && c.message.startsWith(QStringLiteral("CIndex::LoadColumn("))) {
+            EXPECT_EQ(index, nullptr) << c.element.toStdString();
+            EXPECT_EQ(dbs->lngIndexCount(), before);
+        } else {
+            ASSERT_NE(index, nullptr) << c.element.toStdString();
+            EXPECT_EQ(index->udtIndexProperties().enuIndexType, c.type) << c.element.toStdString();
+            if (c.columnName.isEmpty()) {
+                EXPECT_EQ(index->lngColumnCount(), 0) << c.element.toStdString();
+            } else {
+                EXPECT_EQ(IndexColumnNames(index), QStringList{c.columnName}) << c.element.toStdString();
+                EXPECT_EQ(index->udtIndexColumn(1).lngSortOrder, c.sortOrder) << c.element.toStdString();
+            }
+        }
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_FALSE(Prompts().isEmpty()) << c.element.toStdString();
+            EXPECT_TRUE(Prompts().first().startsWith(c.message)) << Prompts().first().toStdString();
+        }
+        if (index)
+            dbs->DeleteIndex(index->lngIndexID(), false);
+    }
+}
+
 // A stored root is read cleaned to letters, digits and "_" and cut to 256
 // characters, as every attribute name text is; the Columns and Column
 // elements are found in any letter case.
@@ -1966,6 +2048,66 @@ TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), orders);
     dbs->AppendTable(dbs->RemoveTableAt(dbs->GetTableIndexFromID(orders->lngTableID())));
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), added);
+}
+
+// Indexes of tables whose columns carry the same names at other places,
+// read in one container with the tables taking turns (and again after a
+// table was removed and another made in its stead): each column is found at
+// its own table's place, whatever place the column read before it had.
+TEST_F(IndexTest, ColumnsOfTablesTakingTurnsAreFoundInTheirOwnTable)
+{
+    const Columns abc = {{QStringLiteral("A"), QStringLiteral("Integer")},
+                         {QStringLiteral("B"), QStringLiteral("Integer")},
+                         {QStringLiteral("C"), QStringLiteral("Integer")}};
+    const Columns cba = {abc[2], abc[1], abc[0]};
+    AddTable(QStringLiteral("First"), abc);
+    AddTable(QStringLiteral("Second"), cba);
+    // parent, column: the place expected in the parent.
+    struct Read {
+        QString parent;
+        QString column;
+        int32_t place;
+    };
+    const auto readAll = [&](const std::vector<Read>& reads) {
+        QString text = QStringLiteral("<Indexes>");
+        for (const Read& r : reads)
+            text += QStringLiteral("<Index strParentObjectRootName=\"%1\" strIndexType=\"NonClustered\"><Columns>"
+                                   "<Column strColumnName=\"%2\"/></Columns></Index>")
+                        .arg(r.parent, r.column);
+        XMLDocument xml;
+        EXPECT_TRUE(xml.LoadXML(text + QStringLiteral("</Indexes>")));
+        const int32_t before = dbs->lngIndexCount();
+        ui().Clear();
+        dbs->setBlnLoadingSchema(true);
+        dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+        dbs->setBlnLoadingSchema(false);
+        EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(dbs->lngIndexCount(), before + int32_t(reads.size()));
+        for (size_t i = 0; i < reads.size(); ++i) {
+            const CIndex* index = dbs->clsIndex(before + int32_t(i) + 1);
+            ASSERT_EQ(index->tblParentTable()->strRootName(), reads[i].parent);
+            ASSERT_EQ(index->lngColumnCount(), 1);
+            EXPECT_EQ(index->udtIndexColumn(1).strColumnName, reads[i].column) << i;
+            EXPECT_EQ(index->udtIndexColumn(1).lngColumnIndex, reads[i].place) << i;
+            EXPECT_EQ(index->tblParentTable()->clsColumn(reads[i].place)->strColumnName(), reads[i].column) << i;
+        }
+    };
+    const QString first = QStringLiteral("First");
+    const QString second = QStringLiteral("Second");
+    const QString a = QStringLiteral("A");
+    const QString b = QStringLiteral("B");
+    const QString c = QStringLiteral("C");
+    readAll({{first, a, 1}, {second, b, 2}, {first, b, 2}, {second, a, 3}, {second, b, 2}, {first, c, 3},
+             {second, c, 1}, {first, a, 1}});
+    // The second table leaves, and a table of that name with the columns in
+    // yet another order takes its place.
+    const CTable* gone = dbs->GetTableFromName(second, false, 0);
+    ASSERT_NE(gone, nullptr);
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteTable(gone->lngTableID(), confirm, false, false));
+    ASSERT_EQ(dbs->GetTableFromName(second, false, 0), nullptr);
+    AddTable(second, {abc[1], abc[2], abc[0]});
+    readAll({{second, c, 2}, {second, a, 3}, {first, b, 2}, {first, c, 3}, {second, b, 1}, {second, c, 2}});
 }
 
 // One container's read takes the parent of a parent text met before, the
