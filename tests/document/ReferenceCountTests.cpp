@@ -493,3 +493,29 @@ TEST_F(ReferenceCountTest, CountsAndKeyCountFollowColumnsAddedOneByOne)
     ExpectStoredCounts(built);
     expectStored(built, "recounted");
 }
+
+// A table wider than the recount's blocks of places: uses added and taken
+// away at columns at either end of a block and at the last column are
+// written by the recount that follows, whichever block they stand in.
+TEST_F(ReferenceCountTest, ARecountOfAWideTableWritesEveryCountThatMoved)
+{
+    CTable* wide = AddTable(QStringLiteral("Wide"));
+    for (int32_t c = 1; c <= 40; ++c)
+        ASSERT_TRUE(Append(wide, Column(QStringLiteral("W%1").arg(c), QStringLiteral("Integer"), c == 1)));
+    ExpectStoredCounts(wide);
+    const auto countOf = [wide](int32_t position) {
+        return wide->clsColumn(position)->udtColumnProperties().lngColumnReferenceCount;
+    };
+    Constraint(wide, {QStringLiteral("W16"), QStringLiteral("W17")});
+    CUniqueConstraint* later = Constraint(wide, {QStringLiteral("W33"), QStringLiteral("W40")});
+    ExpectStoredCounts(wide);
+    for (const int32_t used : {16, 17, 33, 40})
+        EXPECT_EQ(countOf(used), 1) << used;
+    EXPECT_EQ(countOf(32), 0);
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(later->lngUniqueConstraintID(), confirm, false));
+    ExpectStoredCounts(wide);
+    EXPECT_EQ(countOf(33), 0);
+    EXPECT_EQ(countOf(40), 0);
+    EXPECT_EQ(countOf(17), 1);
+}
