@@ -693,9 +693,14 @@ bool CForeignKey::AddForeignKeyColumnsSilently()
         if (parent->HasPrimaryKeyColumns(count)) {
             m_lngConstraintID = -1;
             NoteForeignKeyConstraintChange();
-            for (int32_t p = 1; p <= parent->lngColumnCount(); ++p) {
+            // The walk ends at the last key column: the columns a pair adds
+            // to the child table (the parent itself, for a key to its own
+            // table) are never key columns.
+            int32_t keysLeft = count;
+            for (int32_t p = 1; keysLeft > 0 && p <= parent->lngColumnCount(); ++p) {
                 if (!parent->clsColumn(p)->blnPrimaryKey())
                     continue;
+                --keysLeft;
                 QString childName;
                 result = AddColumn(m_lngParentTableID, p, childName);
                 if (!result)

@@ -948,10 +948,23 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
             int32_t keyCount = 0;
             if (ReferenceCountsMemoHolds(counts.size())) {
                 // The columns hold the remembered counts and are bound to
-                // this table: only the moved counts are written.
-                for (size_t i = 1; i < counts.size(); ++i) {
-                    if (counts[i] != memo.counts[i])
-                        m_columns[i - 1]->SetReferenceCount(counts[i]);
+                // this table: only the moved counts are written. Both lists
+                // are compared sixteen places at a time, and only a block
+                // that differs is gone through place by place.
+                const int32_t* now = counts.data();
+                const int32_t* held = memo.counts.data();
+                const size_t places = counts.size();
+                for (size_t block = 1; block < places; block += 16) {
+                    const size_t end = std::min(places, block + 16);
+                    int32_t differs = 0;
+                    for (size_t i = block; i < end; ++i)
+                        differs |= now[i] ^ held[i];
+                    if (differs == 0)
+                        continue;
+                    for (size_t i = block; i < end; ++i) {
+                        if (now[i] != held[i])
+                            m_columns[i - 1]->SetReferenceCount(now[i]);
+                    }
                 }
             } else {
                 for (size_t i = 0; i < m_columns.size(); ++i) {

@@ -254,20 +254,51 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
             return false;
         }
         const int32_t position = FindPositionToInsertColumn(neighbourName, insertAfter);
+        // What the reference-count and key-column memos say of the columns
+        // as they stand; a table without columns holds both trivially.
+        const bool countsHeld =
+            m_dbsParent && (m_columns.empty() || ReferenceCountsMemoHolds(m_columns.size() + 1));
+        const bool keysHeld = m_columns.empty()
+                              || (m_primaryKeyColumnsMemo.blnKeyCountKnown && PrimaryKeyColumnsMemoHolds());
+        const int32_t keysBefore = m_columns.empty() ? 0 : m_primaryKeyColumnsMemo.lngKeyCount;
         auto column = std::make_unique<CColumn>();
         CColumn* added = column.get();
         added->SetTable(m_dbsParent, m_lngTableID);
         InsertColumnAt(position, std::move(column));
         ::udtColumnProperties copy = record;
         added->setUdtColumnProperties(copy);
-        // The name the column took is filed with its place, so its first
-        // look-up reads no other column.
         if (m_columns[size_t(position - 1)].get() == added) {
+            // The name the column took is filed with its place, so its first
+            // look-up reads no other column.
             const auto entry = m_columnNameCounts.find(SameTextKey(added->Record().strColumnName));
             if (entry != m_columnNameCounts.end() && entry.value().lngCount == 1) {
                 entry.value().lngPositionHint = position;
                 entry.value().lngStamp = m_lngColumnsStamp;
             }
+            // Since the memos were checked only the new column was written
+            // (its validation reads the others), so they follow it: its count
+            // and key flag go in at its place, under the stamps as they now
+            // stand, and the next recount reads none of the other columns.
+            const ::udtColumnProperties& written = added->Record();
+            ReferenceCountsMemo& counts = m_referenceCountsMemo;
+            counts.blnBuilt = false;
+            if (countsHeld && added->dbsParent() == m_dbsParent && added->lngTableID() == m_lngTableID) {
+                try {
+                    if (m_columns.size() == 1)
+                        counts.counts.assign(1, 0);
+                    counts.counts.insert(counts.counts.begin() + position, written.lngColumnReferenceCount);
+                    counts.document = m_dbsParent;
+                    counts.lngTableID = m_lngTableID;
+                    counts.lngRecordsStamp = RecordsStamp();
+                    counts.lngColumnsStamp = m_lngColumnsStamp;
+                    counts.blnBuilt = true;
+                } catch (...) {
+                    // Without room the memo is dropped; the next recount
+                    // walks every column.
+                }
+            }
+            if (keysHeld)
+                RememberPrimaryKeyColumnCount(keysBefore + (written.blnPrimaryKey ? 1 : 0));
         }
         setBlnDirty(true);
         DeleteDisplayBuffer();

@@ -395,3 +395,127 @@ TEST_F(ReferenceCountTest, ARecountRightsCountsWrittenOrCopiedSinceTheLastOne)
     expectAll("the constraint deleted");
     EXPECT_EQ(countOf(customers, "Code"), 4);
 }
+
+// A column added to a table takes its own count and key flag into what the
+// table remembers of its columns: the stored counts and the key count stay
+// those a walk over the collections and the columns gives after columns are
+// appended, put in front or after a neighbour, arrive with a stale count or
+// as key columns, and then get used, renamed or deleted; a table built
+// column by column from nothing and then given keys counts right too.
+TEST_F(ReferenceCountTest, CountsAndKeyCountFollowColumnsAddedOneByOne)
+{
+    const auto keyColumns = [](const CTable* table) {
+        int32_t count = 0;
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+            count += table->clsColumn(i)->blnPrimaryKey() ? 1 : 0;
+        return count;
+    };
+    // The counts as the table stores them, before any recount of the test's own.
+    const auto expectStored = [&](CTable* table, const std::string& step) {
+        SCOPED_TRACE(step);
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+            const CColumn* column = table->clsColumn(i);
+            EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                      dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
+                << column->strColumnName().toStdString();
+        }
+        int32_t remembered = -1;
+        table->HasPrimaryKeyColumns(remembered);
+        EXPECT_EQ(remembered, keyColumns(table));
+    };
+    const auto countOf = [](const CTable* table, const QString& name) {
+        return table->clsColumn(table->IsColumnInTable(name))->udtColumnProperties().lngColumnReferenceCount;
+    };
+
+    ExpectStoredCounts(orders);
+    const struct {
+        const char* what;
+        const char* name;
+        const char* neighbour;   // empty: at the end
+        bool after;
+        bool key;
+        int32_t carriedCount;
+    } cases[] = {
+        {"appended", "Spare1", "", false, false, 0},
+        {"in front", "Spare2", "OrderID", false, false, 0},
+        {"after a neighbour", "Spare3", "CustomerID", true, false, 0},
+        {"with a stale count", "Spare4", "Code", false, false, 7},
+        {"a key column", "Spare5", "", false, true, 0},
+        {"a key column in front, with a stale count", "Spare6", "OrderID", false, true, 3},
+    };
+    for (const auto& c : cases) {
+        udtColumnProperties record = Column(QString::fromLatin1(c.name), QStringLiteral("Integer"), c.key);
+        record.lngColumnReferenceCount = c.carriedCount;
+        ASSERT_TRUE(orders->AddColumnSilently(record, QString::fromLatin1(c.neighbour), c.after, false)) << c.what;
+        ASSERT_EQ(countOf(orders, QString::fromLatin1(c.name)), c.carriedCount) << c.what;
+        ExpectStoredCounts(orders);
+        expectStored(orders, c.what);
+        EXPECT_EQ(countOf(orders, QString::fromLatin1(c.name)), 0) << c.what;
+    }
+    // The added columns used, renamed and deleted.
+    Constraint(orders, {QStringLiteral("Spare3"), QStringLiteral("Spare6")});
+    ExpectStoredCounts(orders);
+    expectStored(orders, "used by a constraint");
+    EXPECT_EQ(countOf(orders, QStringLiteral("Spare6")), 1);
+    udtColumnProperties spare = Column(QStringLiteral("Spare7"), QStringLiteral("Integer"));
+    ASSERT_TRUE(orders->AddColumnSilently(spare, QStringLiteral("Spare3"), false, false));
+    ExpectStoredCounts(orders);
+    expectStored(orders, "one more after the use");
+    CColumn* renamed = orders->clsColumn(orders->IsColumnInTable(QStringLiteral("Spare7")));
+    udtColumnProperties record = renamed->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Spare8");
+    renamed->setUdtColumnProperties(record);
+    ExpectStoredCounts(orders);
+    expectStored(orders, "renamed");
+    ASSERT_TRUE(orders->DeleteColumn(orders->IsColumnInTable(QStringLiteral("Spare5"))));
+    ExpectStoredCounts(orders);
+    expectStored(orders, "a key column deleted");
+
+    // A table built from nothing, its first column carrying a stale count,
+    // then the child and the parent of keys: each key's own recounts leave
+    // the right counts.
+    CTable* built = AddTable(QStringLiteral("Built"));
+    udtColumnProperties first = Column(QStringLiteral("BuiltID"), QStringLiteral("Integer"), true);
+    first.lngColumnReferenceCount = 5;
+    ASSERT_TRUE(Append(built, first));
+    ASSERT_TRUE(Append(built, Column(QStringLiteral("Label"), QStringLiteral("Integer"))));
+    int32_t keys = -1;
+    EXPECT_TRUE(built->HasPrimaryKeyColumns(keys));
+    EXPECT_EQ(keys, 1);
+    ASSERT_NE(SilentKey(built, customers), nullptr);
+    expectStored(built, "child of a key");
+    EXPECT_EQ(countOf(built, QStringLiteral("BuiltID")), 0);
+    EXPECT_EQ(countOf(built, QStringLiteral("CustomerID")), 1);
+    ASSERT_NE(SilentKey(orders, built), nullptr);
+    expectStored(built, "parent of a key");
+    expectStored(orders, "child of the built table");
+    EXPECT_EQ(countOf(built, QStringLiteral("BuiltID")), 1);
+    ExpectStoredCounts(built);
+    expectStored(built, "recounted");
+}
+
+// A table wider than the recount's blocks of places: uses added and taken
+// away at columns at either end of a block and at the last column are
+// written by the recount that follows, whichever block they stand in.
+TEST_F(ReferenceCountTest, ARecountOfAWideTableWritesEveryCountThatMoved)
+{
+    CTable* wide = AddTable(QStringLiteral("Wide"));
+    for (int32_t c = 1; c <= 40; ++c)
+        ASSERT_TRUE(Append(wide, Column(QStringLiteral("W%1").arg(c), QStringLiteral("Integer"), c == 1)));
+    ExpectStoredCounts(wide);
+    const auto countOf = [wide](int32_t position) {
+        return wide->clsColumn(position)->udtColumnProperties().lngColumnReferenceCount;
+    };
+    Constraint(wide, {QStringLiteral("W16"), QStringLiteral("W17")});
+    CUniqueConstraint* later = Constraint(wide, {QStringLiteral("W33"), QStringLiteral("W40")});
+    ExpectStoredCounts(wide);
+    for (const int32_t used : {16, 17, 33, 40})
+        EXPECT_EQ(countOf(used), 1) << used;
+    EXPECT_EQ(countOf(32), 0);
+    bool confirm = false;
+    ASSERT_TRUE(dbs->DeleteUniqueConstraint(later->lngUniqueConstraintID(), confirm, false));
+    ExpectStoredCounts(wide);
+    EXPECT_EQ(countOf(33), 0);
+    EXPECT_EQ(countOf(40), 0);
+    EXPECT_EQ(countOf(17), 1);
+}

@@ -980,6 +980,35 @@ TEST_F(ForeignKeyTest, SilentKeysUseThePrimaryKeyOrTheFirstConstraint)
     EXPECT_TRUE(onConstraint->blnBeingEdited());
 }
 
+// A silent key pairs every key column of its parent in the parent's order,
+// wherever the key columns stand among the others, after the parent's key
+// columns change, and for a key to its own table (which adds no column).
+TEST_F(ForeignKeyTest, SilentKeysPairEveryKeyColumnWhereverItStands)
+{
+    CTable* parts = AddTable(QStringLiteral("Parts"));
+    Append(parts, Column(QStringLiteral("Note"), QStringLiteral("Integer")));
+    Append(parts, Column(QStringLiteral("A"), QStringLiteral("Integer"), true));
+    Append(parts, Column(QStringLiteral("Mid"), QStringLiteral("Integer")));
+    Append(parts, Column(QStringLiteral("B"), QStringLiteral("Integer"), true));
+    const auto setKey = [&](const char* name, bool key) {
+        CColumn* column = parts->clsColumn(parts->IsColumnInTable(QString::fromLatin1(name)));
+        udtColumnProperties record = column->udtColumnProperties();
+        record.blnPrimaryKey = key;
+        column->setUdtColumnProperties(record);
+        ASSERT_EQ(column->blnPrimaryKey(), key);
+    };
+    EXPECT_EQ(Pairs(SilentKey(AddTable(QStringLiteral("Uses")), parts)), QStringLiteral("A>A,B>B"));
+    setKey("Mid", true);
+    EXPECT_EQ(Pairs(SilentKey(AddTable(QStringLiteral("More")), parts)), QStringLiteral("A>A,Mid>Mid,B>B"));
+    setKey("B", false);
+    EXPECT_EQ(Pairs(SilentKey(AddTable(QStringLiteral("Fewer")), parts)), QStringLiteral("A>A,Mid>Mid"));
+    Append(parts, Column(QStringLiteral("Last"), QStringLiteral("Integer"), true));
+    EXPECT_EQ(Pairs(SilentKey(AddTable(QStringLiteral("Later")), parts)), QStringLiteral("A>A,Mid>Mid,Last>Last"));
+    EXPECT_EQ(Pairs(SilentKey(parts, parts)), QStringLiteral("A>A,Mid>Mid,Last>Last"));
+    EXPECT_EQ(ColumnNames(parts), (QStringList{QStringLiteral("Note"), QStringLiteral("A"), QStringLiteral("Mid"),
+                                              QStringLiteral("B"), QStringLiteral("Last")}));
+}
+
 // ---- snapshots -------------------------------------------------------------------------------
 
 TEST_F(ForeignKeyTest, SnapshotsCopyAndRestoreKeysAndConstraints)
