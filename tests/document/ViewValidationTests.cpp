@@ -11,6 +11,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -624,3 +625,123 @@ TEST_F(ViewValidationTest, RenamingEveryViewInOnePassEndsAsRenamingThemOneByOne)
     addTrigger(dbs->clsView(dbs->lngViewCount())->lngViewID());
     compare("after changes");
 }
+
+namespace {
+
+// The orders table's reference counts, by column, as a recount of every
+// table leaves them.
+std::vector<int32_t> RecountedReferences(CDatabaseSchema& document, const CTable* table)
+{
+    document.ResetAllTableColumnReferenceCounts();
+    std::vector<int32_t> counts;
+    for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+        counts.push_back(table->clsColumn(i)->udtColumnProperties().lngColumnReferenceCount);
+    return counts;
+}
+
+QByteArray SavedView(CView* view)
+{
+    XMLDocument written;
+    pugi::xml_node container = written.doc().append_child("Views");
+    EXPECT_TRUE(view->SaveView(container, QStringLiteral("\t")));
+    return written.ToBytes();
+}
+
+} // namespace
+
+// Picked columns read back from a file, whatever the order, letter case or
+// repeats of the picks: every reference reads as the select text's part
+// after the dot, and the view's bytes, SQL, validity and the table's
+// reference counts are those of the view as built.
+TEST_F(ViewValidationTest, ReadReferencesKeepTheirSpellingAndTheViewsAnswers)
+{
+    struct Case {
+        const char* what;
+        QStringList picked;
+    };
+    const Case cases[] = {
+        {"in the table's order", {"OrderID", "CustomerID", "Code"}},
+        {"in another letter case", {"orderid", "CUSTOMERID", "Code"}},
+        {"out of order with a repeat", {"Code", "OrderID", "Code", "CustomerID"}},
+        {"a column left out", {"OrderID", "Code", "CustomerID"}},
+    };
+    int32_t made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString root = QStringLiteral("Read%1").arg(++made);
+        CView* view = AddView(root);
+        ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        for (const QString& column : c.picked)
+            ASSERT_TRUE(Pick(view, QStringLiteral("o"), column));
+        const QByteArray bytes = SavedView(view);
+        const QString sql = view->GenerateSQL(true);
+        const std::vector<int32_t> counts = RecountedReferences(*dbs, orders);
+        ui().messageBoxes.clear();
+        view = ReadBack(view);
+        ASSERT_EQ(view->lngColumnCount(), c.picked.size());
+        EXPECT_FALSE(view->udtViewProperties().blnManualEdit) << ShownText().toStdString();
+        for (int32_t i = 1; i <= view->lngColumnCount(); ++i) {
+            SCOPED_TRACE(i);
+            const CViewColumn* column = view->clsColumn(i);
+            ASSERT_EQ(column->lngSubColumnCount(), 1);
+            const QString reference = column->SubColumns().front().strSourceColumnName;
+            EXPECT_EQ(reference, c.picked[i - 1]);
+            EXPECT_EQ(column->strComputedValue(), QStringLiteral("o.") + c.picked[i - 1]);
+        }
+        EXPECT_EQ(SavedView(view), bytes);
+        EXPECT_EQ(view->GenerateSQL(true), sql);
+        QString errors;
+        EXPECT_TRUE(dbs->ValidateViewColumns(*view, errors)) << errors.toStdString();
+        EXPECT_EQ(RecountedReferences(*dbs, orders), counts);
+        const int32_t viewID = view->lngViewID();
+        dbs->DeleteNameLookupObject(viewID);
+        ASSERT_TRUE(dbs->RemoveViewAt(dbs->GetViewIndexFromID(viewID)));
+    }
+}
+
+// A reference read from a file keeps its own characters when its table
+// column is renamed after the load without the views being told, and
+// follows a rename the document passes on.
+TEST_F(ViewValidationTest, AReadReferenceKeepsItsTextUntilTheDocumentPassesARenameOn)
+{
+    const auto readView = [&](const QString& root) {
+        CView* view = AddView(root);
+        EXPECT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        for (const char* column : {"OrderID", "CustomerID", "Code"})
+            EXPECT_TRUE(Pick(view, QStringLiteral("o"), QLatin1String(column)));
+        return ReadBack(view);
+    };
+    CView* view = readView(QStringLiteral("Before"));
+    ASSERT_FALSE(view->udtViewProperties().blnManualEdit);
+    const QByteArray bytes = SavedView(view);
+
+    // The column's own record written: nothing tells the view.
+    udtColumnProperties record = orders->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("ClientID");
+    orders->clsColumn(2)->setUdtColumnProperties(record);
+    ASSERT_EQ(orders->clsColumn(2)->strColumnName(), QStringLiteral("ClientID"));
+    EXPECT_EQ(view->clsColumn(2)->udtSubColumn(1).strSourceColumnName, QStringLiteral("CustomerID"));
+    EXPECT_EQ(References(view->clsColumn(2)), QStringLiteral("o.CustomerID"));
+    EXPECT_EQ(SavedView(view), bytes);
+    QString errors;
+    EXPECT_FALSE(dbs->ValidateViewColumns(*view, errors));
+    EXPECT_TRUE(errors.contains(QStringLiteral(" - The column 'CustomerID' does not exist in the Table 'Orders'")))
+        << errors.toStdString();
+    EXPECT_EQ(RecountedReferences(*dbs, orders), (std::vector<int32_t>{1, 0, 1}));
+
+    // Renamed back through the table: the document passes it on.
+    record = orders->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("CustomerID");
+    orders->clsColumn(2)->setUdtColumnProperties(record);
+    record = orders->clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("BuyerID");
+    ASSERT_TRUE(orders->UpdateColumn(QStringLiteral("CustomerID"), record, true));
+    EXPECT_EQ(References(view->clsColumn(2)), QStringLiteral("o.BuyerID"));
+    EXPECT_EQ(view->clsColumn(2)->strComputedValue(), QStringLiteral("o.BuyerID"));
+    EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("o.OrderID"));
+    EXPECT_EQ(References(view->clsColumn(3)), QStringLiteral("o.Code"));
+    errors.clear();
+    EXPECT_TRUE(dbs->ValidateViewColumns(*view, errors)) << errors.toStdString();
+    EXPECT_EQ(RecountedReferences(*dbs, orders), (std::vector<int32_t>{1, 1, 1}));
+}
+
