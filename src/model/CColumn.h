@@ -135,6 +135,9 @@ struct ColumnReadContext {
     KnownDataType* readDataType = nullptr;
     bool lastReadClean = false;
     QString lastNameKey;
+    // ColumnNameCounts::HashOf the key of the last plain name read, made
+    // with it.
+    uint32_t plainNameHash = 0;
     // The bytes of the last length attribute read and the length they gave.
     bool hasLastLength = false;
     std::string lastLengthBytes;
