@@ -1066,7 +1066,7 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
         if (filed)
-            context.table->UnfileNextColumnName(context.lastNameKey);
+            context.table->UnfileNextColumnName();
         return false;
     }
 }
@@ -1086,21 +1086,20 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
             || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
-        // The last key's reference goes back to the stock it came from.
-        context.nameReferences.GiveBack(context.lastNameKey);
         // A plain name's key comes with its hash.
         const bool plain = !plainNameKey.isEmpty();
-        context.lastNameKey = plain ? std::move(plainNameKey) : SameTextKey(name);
-        const uint32_t nameHash = plain ? context.plainNameHash : ColumnNameCounts::HashOf(context.lastNameKey);
-        // One look-up tests the name and files it for the column the table
-        // appends next; the filing is taken back when the record fails later.
-        if (!context.table->FileNextColumnName(context.lastNameKey, nameHash))
+        QString nameKey = plain ? std::move(plainNameKey) : SameTextKey(name);
+        const uint32_t nameHash = plain ? context.plainNameHash : ColumnNameCounts::HashOf(nameKey);
+        // One look-up tests the name and files it (the key itself, with the
+        // reference it holds) for the column the table appends next; the
+        // filing is taken back when the record fails later.
+        if (!context.table->FileNextColumnName(std::move(nameKey), nameHash))
             return false;
         filed = true;
         if (!dataTypeKnown) {
             QString dataType = record.strDataType;
             if (!m_dbsParent->IsValidDatatype(dataType)) {
-                context.table->UnfileNextColumnName(context.lastNameKey);
+                context.table->UnfileNextColumnName();
                 return false;
             }
             if (rawDataType) {
@@ -1115,7 +1114,7 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
         if (filed)
-            context.table->UnfileNextColumnName(context.lastNameKey);
+            context.table->UnfileNextColumnName();
         return false;
     }
 }

@@ -118,19 +118,12 @@ public:
     // The entry of the key, to be written (a shared list is copied first).
     Entry* FindWritable(const QString& key, uint32_t hash);
     // The entry of the key, filed empty (count 0) when absent; second: true
-    // when it was filed now.
-    std::pair<Entry*, bool> FindOrFile(const QString& key, uint32_t hash)
-    {
-        if (!d || d->ref.loadRelaxed() != 1 || (d->entries.size() + 1) * 4 > d->slots.size() * 3)
-            MakeRoomForOneMore();
-        Slot& slot = d->slots[SlotOf(key, hash)];
-        if (slot.place != 0)
-            return {&d->entries[slot.place - 1], false};
-        d->entries.push_back(Entry{key});
-        slot = Slot{hash, uint32_t(d->entries.size())};
-        return {&d->entries.back(), true};
-    }
+    // when it was filed now. A key given to keep is moved in when filed.
+    std::pair<Entry*, bool> FindOrFile(const QString& key, uint32_t hash) { return FindOrFileKey(key, hash); }
+    std::pair<Entry*, bool> FindOrFile(QString&& key, uint32_t hash) { return FindOrFileKey(std::move(key), hash); }
     void Remove(const QString& key, uint32_t hash);
+    // Takes out the entry filed last, when no entry was removed since.
+    void RemoveLastFiled();
 
 private:
     struct Slot {
@@ -147,6 +140,19 @@ private:
     void Grow(size_t slotCount);
     // A list of this one's own with room to file one more key.
     void MakeRoomForOneMore();
+    void RemoveSlot(size_t hole);
+    template <typename Key>
+    std::pair<Entry*, bool> FindOrFileKey(Key&& key, uint32_t hash)
+    {
+        if (!d || d->ref.loadRelaxed() != 1 || (d->entries.size() + 1) * 4 > d->slots.size() * 3)
+            MakeRoomForOneMore();
+        Slot& slot = d->slots[SlotOf(key, hash)];
+        if (slot.place != 0)
+            return {&d->entries[slot.place - 1], false};
+        d->entries.push_back(Entry{std::forward<Key>(key)});
+        slot = Slot{hash, uint32_t(d->entries.size())};
+        return {&d->entries.back(), true};
+    }
     // The slot of the key, or the empty slot where it would go.
     size_t SlotOf(const QString& key, uint32_t hash) const
     {
@@ -394,10 +400,11 @@ private:
     // when that column is not appended after all; AppendFiledColumn then
     // appends the column, at the position filed (a column it cannot append
     // is dropped with its filing and reported as a failure of LoadColumn).
-    // nameHash is ColumnNameCounts::HashOf(nameKey), made with the key.
-    bool FileNextColumnName(const QString& nameKey, uint32_t nameHash);
-    void UnfileNextColumnName(const QString& nameKey);
-    void AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& nameKey);
+    // nameHash is ColumnNameCounts::HashOf(nameKey), made with the key;
+    // the counts keep the key itself when they file it.
+    bool FileNextColumnName(QString&& nameKey, uint32_t nameHash);
+    void UnfileNextColumnName();
+    void AppendFiledColumn(std::unique_ptr<CColumn> column);
     std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
     // Called by a column of the list whose name changes.
     friend class CColumn;

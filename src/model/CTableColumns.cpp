@@ -118,12 +118,30 @@ void ColumnNameCounts::Remove(const QString& key, uint32_t hash)
     if (!d || d->entries.empty())
         return;
     Detach();
+    const size_t hole = SlotOf(key, hash);
+    if (d->slots[hole].place != 0)
+        RemoveSlot(hole);
+}
+
+void ColumnNameCounts::RemoveLastFiled()
+{
+    if (!d || d->entries.empty())
+        return;
+    Detach();
+    const uint32_t last = uint32_t(d->entries.size());
+    for (size_t at = 0; at < d->slots.size(); ++at) {
+        if (d->slots[at].place == last) {
+            RemoveSlot(at);
+            return;
+        }
+    }
+}
+
+void ColumnNameCounts::RemoveSlot(size_t hole)
+{
     std::vector<Slot>& slots = d->slots;
     const size_t mask = slots.size() - 1;
-    size_t hole = SlotOf(key, hash);
     const uint32_t place = slots[hole].place;
-    if (place == 0)
-        return;
     // The slots after the hole up to the next empty one move back into it
     // when their own slot is not between the hole and where they stand.
     for (size_t at = (hole + 1) & mask; slots[at].place != 0; at = (at + 1) & mask) {
@@ -182,9 +200,9 @@ void CTable::AppendColumn(std::unique_ptr<CColumn> column)
     InsertColumnAt(lngColumnCount() + 1, std::move(column));
 }
 
-bool CTable::FileNextColumnName(const QString& nameKey, uint32_t nameHash)
+bool CTable::FileNextColumnName(QString&& nameKey, uint32_t nameHash)
 {
-    const auto [entry, filed] = m_columnNameCounts.FindOrFile(nameKey, nameHash);
+    const auto [entry, filed] = m_columnNameCounts.FindOrFile(std::move(nameKey), nameHash);
     if (!filed)
         return false;
     // Appending at the end keeps the stamp: the position holds as filed.
@@ -194,12 +212,13 @@ bool CTable::FileNextColumnName(const QString& nameKey, uint32_t nameHash)
     return true;
 }
 
-void CTable::UnfileNextColumnName(const QString& nameKey)
+void CTable::UnfileNextColumnName()
 {
-    m_columnNameCounts.Remove(nameKey, ColumnNameCounts::HashOf(nameKey));
+    // Nothing is filed or taken out between the filing and this.
+    m_columnNameCounts.RemoveLastFiled();
 }
 
-void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& nameKey)
+void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column)
 {
     CColumn* held = column.get();
     try {
@@ -207,7 +226,7 @@ void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& n
     } catch (...) {
         // The column is dropped with its filing, reported as the reader's
         // own failure.
-        UnfileNextColumnName(nameKey);
+        UnfileNextColumnName();
         ReportFailure(QStringLiteral("CTable::LoadColumn"));
         return;
     }

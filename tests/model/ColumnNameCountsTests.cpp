@@ -73,6 +73,12 @@ TEST(ColumnNameCountsTest, KeysStayFoundThroughRemovalsUnderCrowdedHashes)
                 filed[i] = uint32_t(i + 1);
             }
             ExpectHolds(counts, filed, KeyCount, shape.hashOf);
+            // A key filed and taken back as the one filed last leaves the rest.
+            const auto [extra, extraNew] = counts.FindOrFile(NameKey(KeyCount), shape.hashOf(KeyCount));
+            ASSERT_TRUE(extraNew);
+            extra->lngCount = KeyCount + 1;
+            counts.RemoveLastFiled();
+            ExpectHolds(counts, filed, KeyCount + 1, shape.hashOf);
             // Filing a key again finds its entry.
             const auto [again, againNew] = counts.FindOrFile(NameKey(40), shape.hashOf(40));
             EXPECT_FALSE(againNew);
