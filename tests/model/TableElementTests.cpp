@@ -1047,6 +1047,34 @@ TEST_F(TableElementTest, ColumnNamesReadPlainOrTrimmedMeetAsOneName)
     }
 }
 
+// A plain name is filed as it is read and taken back when its data type
+// turns out unknown; the column the validating write then keeps counts
+// once, so the name is no duplicate of its own column, and a rename takes
+// it out of the counts.
+TEST_F(TableElementTest, NameTakenBackAfterAnUnknownDataTypeCountsOnce)
+{
+    const QString integer = QStringLiteral("<strDataType>Integer</strDataType>");
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Back</strRootName>"),
+                                  ColumnXml(QStringLiteral("First"), integer)
+                                      + ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Foo</strDataType>"))
+                                      + ColumnXml(QStringLiteral("Last"), integer)));
+    ASSERT_EQ(table->lngColumnCount(), 3);
+    for (int32_t position = 1; position <= 3; ++position) {
+        const QString name = table->clsColumn(position)->strColumnName();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(table->IsColumnInTable(name.toUpper()), position);
+        EXPECT_FALSE(table->IsDuplicateColumnName(name, position));
+        EXPECT_TRUE(table->IsDuplicateColumnName(name.toLower(), 0));
+    }
+    udtColumnProperties renamed = table->clsColumn(2)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("Total");
+    renamed.strDataType = QStringLiteral("Integer");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("Amount"), renamed, true));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("AMOUNT")), 0);
+    EXPECT_FALSE(table->IsDuplicateColumnName(QStringLiteral("amount"), 0));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("total")), 2);
+}
+
 // The plain names of a long column list, and their keys, are written one
 // after another into shared blocks, a long name into a block of its own:
 // every name and key keeps its own characters, each ended by a NUL, and a
