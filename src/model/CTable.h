@@ -133,6 +133,8 @@ private:
     struct Data : QSharedData {
         std::vector<Entry> entries;
         std::vector<Slot> slots;   // a power of two, at most three quarters taken
+        // The number of entries the slots take before they grow.
+        size_t room = 0;
     };
     QExplicitlySharedDataPointer<Data> d;
 
@@ -144,14 +146,14 @@ private:
     template <typename Key>
     std::pair<Entry*, bool> FindOrFileKey(Key&& key, uint32_t hash)
     {
-        if (!d || d->ref.loadRelaxed() != 1 || (d->entries.size() + 1) * 4 > d->slots.size() * 3)
+        if (!d || d->ref.loadRelaxed() != 1 || d->entries.size() >= d->room)
             MakeRoomForOneMore();
         Slot& slot = d->slots[SlotOf(key, hash)];
         if (slot.place != 0)
             return {&d->entries[slot.place - 1], false};
-        d->entries.push_back(Entry{std::forward<Key>(key)});
+        Entry& filed = d->entries.emplace_back(std::forward<Key>(key));
         slot = Slot{hash, uint32_t(d->entries.size())};
-        return {&d->entries.back(), true};
+        return {&filed, true};
     }
     // The slot of the key, or the empty slot where it would go.
     size_t SlotOf(const QString& key, uint32_t hash) const

@@ -93,6 +93,7 @@ void ColumnNameCounts::Grow(size_t slotCount)
         slots[at] = slot;
     }
     d->slots = std::move(slots);
+    d->room = slotCount / 4 * 3;
 }
 
 void ColumnNameCounts::reserve(qsizetype count)
@@ -109,7 +110,7 @@ void ColumnNameCounts::reserve(qsizetype count)
 void ColumnNameCounts::MakeRoomForOneMore()
 {
     Detach();
-    if ((d->entries.size() + 1) * 4 > d->slots.size() * 3)
+    if (d->entries.size() >= d->room)
         Grow(std::max<size_t>(16, d->slots.size() * 2));
 }
 
