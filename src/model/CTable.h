@@ -81,11 +81,12 @@ public:
         uint64_t lngStamp = 0;   // 0: never taken as it is
     };
 
-    // A key's hash: its characters but the two its length ends it with,
-    // eight at a time as two 64-bit words (for the last few of eight or
-    // more, the last eight; for fewer than eight, those followed by zeros),
-    // then the key's size. A reader that makes a key can hash it as it
-    // writes it (HashStart, MixHash, EndHash) and give that hash with it.
+    // A key's hash: its characters but the last two (which hold the
+    // length), eight at a time as two 64-bit words (for the last few of
+    // eight or more, the last eight; for fewer than eight, those followed
+    // by zeros), then the key's size. A reader that makes a key can hash it
+    // as it writes it (HashStart, MixHash, EndHash) and give that hash with
+    // it; the two ways must stay step for step alike.
     static constexpr uint64_t HashStart = 0x9E3779B97F4A7C15ull;
     static uint64_t MixHash(uint64_t hash, uint64_t low, uint64_t high)
     {
@@ -98,7 +99,8 @@ public:
     {
         return uint32_t(((hash ^ uint64_t(keySize)) * 0xD6E8FEB86659FD93ull) >> 32);
     }
-    // MixHash over count characters as a key's characters are taken.
+    // The MixHash steps over a key's first count characters, as HashOf
+    // takes them.
     static uint64_t HashCharacters(uint64_t hash, const char16_t* characters, qsizetype count);
     static uint32_t HashOf(const QString& key);
 
