@@ -223,7 +223,9 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
         context.nameBlockUsed += needed;
     }
     char16_t* keyOut = out + size + 1;
-    // SameTextKey of ASCII: A to Z lower-cased, the rest as it is.
+    // SameTextKey of ASCII: A to Z lower-cased, the rest as it is. The
+    // key's hash for the table's name counts is made as the key is written.
+    uint64_t hash = ColumnNameCounts::HashStart;
     qsizetype done = 0;
 #if defined(__SSE2__)
     // Eight characters at a time: the bytes widened, and 32 added where
@@ -235,13 +237,17 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     const auto widenEight = [&](qsizetype from) {
         const __m128i chars = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + from)), zero);
         const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
+        const __m128i keyChars = _mm_add_epi16(chars, _mm_and_si128(capital, caseBit));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + from), chars);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + from), _mm_add_epi16(chars, _mm_and_si128(capital, caseBit)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + from), keyChars);
+        hash = ColumnNameCounts::MixHash(hash, uint64_t(_mm_cvtsi128_si64(keyChars)),
+                                         uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(keyChars, keyChars))));
     };
     for (; done + 8 <= size; done += 8)
         widenEight(done);
     // The last few of a name of eight or more: the last eight again (the
-    // characters written twice are written alike).
+    // characters written twice are written alike, and the key's hash takes
+    // the last eight as its last part).
     if (done < size && size >= 8) {
         widenEight(size - 8);
         done = size;
@@ -252,6 +258,10 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
         out[i] = char16_t(c);
         keyOut[i] = char16_t(c + (unsigned(c - 'A') < 26u ? 32 : 0));
     }
+    // A key written without the wide steps is hashed as written.
+    if (done == 0)
+        hash = ColumnNameCounts::HashCharacters(hash, keyOut, size);
+    context.plainNameHash = ColumnNameCounts::EndHash(hash, size + 2);
     out[size] = u'\0';
     keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
     keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
@@ -1056,7 +1066,7 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
         if (filed)
-            context.table->UnfileNextColumnName(context.lastNameKey);
+            context.table->UnfileNextColumnName();
         return false;
     }
 }
@@ -1076,18 +1086,20 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
             || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
-        // The last key's reference goes back to the stock it came from.
-        context.nameReferences.GiveBack(context.lastNameKey);
-        context.lastNameKey = plainNameKey.isEmpty() ? SameTextKey(name) : std::move(plainNameKey);
-        // One look-up tests the name and files it for the column the table
-        // appends next; the filing is taken back when the record fails later.
-        if (!context.table->FileNextColumnName(context.lastNameKey))
+        // A plain name's key comes with its hash.
+        const bool plain = !plainNameKey.isEmpty();
+        QString nameKey = plain ? std::move(plainNameKey) : SameTextKey(name);
+        const uint32_t nameHash = plain ? context.plainNameHash : ColumnNameCounts::HashOf(nameKey);
+        // One look-up tests the name and files it (the key itself, with the
+        // reference it holds) for the column the table appends next; the
+        // filing is taken back when the record fails later.
+        if (!context.table->FileNextColumnName(std::move(nameKey), nameHash))
             return false;
         filed = true;
         if (!dataTypeKnown) {
             QString dataType = record.strDataType;
             if (!m_dbsParent->IsValidDatatype(dataType)) {
-                context.table->UnfileNextColumnName(context.lastNameKey);
+                context.table->UnfileNextColumnName();
                 return false;
             }
             if (rawDataType) {
@@ -1102,7 +1114,7 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
         if (filed)
-            context.table->UnfileNextColumnName(context.lastNameKey);
+            context.table->UnfileNextColumnName();
         return false;
     }
 }

@@ -118,8 +118,8 @@ private:
 // tblParentTable() finds), the data types found valid so far by their text
 // as read, each with the name CDatabaseSchema::IsValidDatatype gives it (the
 // convention does not change while the columns are read), and whether the
-// last column was read clean, with the SameTextKey of its name (which the
-// table has then filed for that column).
+// last column was read clean (the table has then filed the SameTextKey of
+// its name for that column).
 struct ColumnReadContext {
     CTable* table = nullptr;
     // A data type's text as read and its valid name, with the references
@@ -134,7 +134,9 @@ struct ColumnReadContext {
     // from; null when it took none.
     KnownDataType* readDataType = nullptr;
     bool lastReadClean = false;
-    QString lastNameKey;
+    // ColumnNameCounts::HashOf the key of the last plain name read, made
+    // with it.
+    uint32_t plainNameHash = 0;
     // The bytes of the last length attribute read and the length they gave.
     bool hasLastLength = false;
     std::string lastLengthBytes;

@@ -10,10 +10,14 @@
 #include "IBoxRenderer.h"
 #include "udtRectangle.h"
 
+#include <QExplicitlySharedDataPointer>
 #include <QHash>
+#include <QSharedData>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -59,6 +63,117 @@ struct udtTableProperties {
     int32_t lngWidth = 0;
 
     bool operator==(const udtTableProperties&) const = default;
+};
+
+// The number of a table's columns of each name, by SameTextKey: a name
+// absent here is in no column, so most look-ups never scan the list. A name
+// one column has also remembers where that column was last found, with the
+// columns stamp it was found under. Open addressing over a list of entries
+// in the order they were filed (a removed entry's place takes the last
+// one); each slot holds an entry's hash and place. Copies share one list
+// until either changes it; look-ups through Find never make a copy.
+class ColumnNameCounts {
+public:
+    struct Entry {
+        QString key;
+        int32_t lngCount = 0;
+        int32_t lngPositionHint = 0;
+        uint64_t lngStamp = 0;   // 0: never taken as it is
+    };
+
+    // A key's hash: its characters but the last two (which hold the
+    // length), eight at a time as two 64-bit words (for the last few of
+    // eight or more, the last eight; for fewer than eight, those followed
+    // by zeros), then the key's size. A reader that makes a key can hash it
+    // as it writes it (HashStart, MixHash, EndHash) and give that hash with
+    // it; the two ways must stay step for step alike.
+    static constexpr uint64_t HashStart = 0x9E3779B97F4A7C15ull;
+    static uint64_t MixHash(uint64_t hash, uint64_t low, uint64_t high)
+    {
+        hash = (hash ^ low) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+        hash = (hash ^ high) * 0x94D049BB133111EBull;
+        return hash ^ (hash >> 29);
+    }
+    static uint32_t EndHash(uint64_t hash, qsizetype keySize)
+    {
+        return uint32_t(((hash ^ uint64_t(keySize)) * 0xD6E8FEB86659FD93ull) >> 32);
+    }
+    // The MixHash steps over a key's first count characters, as HashOf
+    // takes them.
+    static uint64_t HashCharacters(uint64_t hash, const char16_t* characters, qsizetype count);
+    static uint32_t HashOf(const QString& key);
+
+    qsizetype size() const { return d ? qsizetype(d->entries.size()) : 0; }
+    bool isEmpty() const { return size() == 0; }
+    void clear() { d.reset(); }
+    // Room for count names without growing.
+    void reserve(qsizetype count);
+    // The entry of the key, null when absent; never copies a shared list.
+    const Entry* Find(const QString& key, uint32_t hash) const
+    {
+        if (!d || d->entries.empty())
+            return nullptr;
+        const uint32_t place = d->slots[SlotOf(key, hash)].place;
+        return place == 0 ? nullptr : &d->entries[place - 1];
+    }
+    // The entry of the key, to be written (a shared list is copied first).
+    Entry* FindWritable(const QString& key, uint32_t hash);
+    // The entry of the key, filed empty (count 0) when absent; second: true
+    // when it was filed now. A key given to keep is moved in when filed.
+    std::pair<Entry*, bool> FindOrFile(const QString& key, uint32_t hash) { return FindOrFileKey(key, hash); }
+    std::pair<Entry*, bool> FindOrFile(QString&& key, uint32_t hash) { return FindOrFileKey(std::move(key), hash); }
+    void Remove(const QString& key, uint32_t hash);
+    // Takes out the entry filed last, when no entry was removed since.
+    void RemoveLastFiled();
+
+private:
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t place = 0;   // the entry's index + 1; 0: an empty slot
+    };
+    struct Data : QSharedData {
+        std::vector<Entry> entries;
+        std::vector<Slot> slots;   // a power of two, at most three quarters taken
+        // The number of entries the slots take before they grow.
+        size_t room = 0;
+    };
+    QExplicitlySharedDataPointer<Data> d;
+
+    void Detach();
+    void Grow(size_t slotCount);
+    // A list of this one's own with room to file one more key.
+    void MakeRoomForOneMore();
+    void RemoveSlot(size_t hole);
+    template <typename Key>
+    std::pair<Entry*, bool> FindOrFileKey(Key&& key, uint32_t hash)
+    {
+        if (!d || d->ref.loadRelaxed() != 1 || d->entries.size() >= d->room)
+            MakeRoomForOneMore();
+        Slot& slot = d->slots[SlotOf(key, hash)];
+        if (slot.place != 0)
+            return {&d->entries[slot.place - 1], false};
+        Entry& filed = d->entries.emplace_back(std::forward<Key>(key));
+        slot = Slot{hash, uint32_t(d->entries.size())};
+        return {&filed, true};
+    }
+    // The slot of the key, or the empty slot where it would go.
+    size_t SlotOf(const QString& key, uint32_t hash) const
+    {
+        const Slot* slots = d->slots.data();
+        const size_t mask = d->slots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            if (slots[at].place == 0)
+                return at;
+            if (slots[at].hash == hash) {
+                const QString& held = d->entries[slots[at].place - 1].key;
+                if (held.size() == key.size()
+                    && (held.constData() == key.constData()
+                        || std::memcmp(held.constData(), key.constData(), size_t(key.size()) * sizeof(QChar)) == 0))
+                    return at;
+            }
+        }
+    }
 };
 
 class CTable {
@@ -289,9 +404,11 @@ private:
     // when that column is not appended after all; AppendFiledColumn then
     // appends the column, at the position filed (a column it cannot append
     // is dropped with its filing and reported as a failure of LoadColumn).
-    bool FileNextColumnName(const QString& nameKey);
-    void UnfileNextColumnName(const QString& nameKey);
-    void AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& nameKey);
+    // nameHash is ColumnNameCounts::HashOf(nameKey), made with the key;
+    // the counts keep the key itself when they file it.
+    bool FileNextColumnName(QString&& nameKey, uint32_t nameHash);
+    void UnfileNextColumnName();
+    void AppendFiledColumn(std::unique_ptr<CColumn> column);
     std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
     // Called by a column of the list whose name changes.
     friend class CColumn;
@@ -303,17 +420,10 @@ private:
     // under the present columns stamp.
     void CountColumnName(const QString& name, int32_t change, int32_t position = 0);
     int32_t CountOfColumnName(const QString& columnName) const;
-    // The number of columns of each name, by SameTextKey: a name absent
-    // here is in no column, so most look-ups never scan the list. A name
-    // one column has also remembers where that column was last found, with
-    // the columns stamp it was found under: under the table's present stamp
-    // the position is used as it is, under another it is checked first.
-    struct ColumnNameEntry {
-        int32_t lngCount = 0;
-        int32_t lngPositionHint = 0;
-        uint64_t lngStamp = 0;   // 0: never taken as it is
-    };
-    mutable QHash<QString, ColumnNameEntry> m_columnNameCounts;
+    // The number of columns of each name: a remembered position is used as
+    // it is under the table's present columns stamp, under another it is
+    // checked first.
+    mutable ColumnNameCounts m_columnNameCounts;
     // Stands for the order of the columns and their names: a fresh number
     // from one counter of the program whenever a column moves, leaves, is
     // put before another or is renamed (appending at the end moves none); a

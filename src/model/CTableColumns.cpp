@@ -11,6 +11,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -31,6 +32,142 @@ void DiscardBeforeImage(std::unique_ptr<CTable>& beforeImage)
 std::atomic<uint64_t> g_tableColumnsStamps{0};
 
 } // namespace
+
+// ---- Column-name counts --------------------------------------------------------------
+
+uint64_t ColumnNameCounts::HashCharacters(uint64_t hash, const char16_t* characters, qsizetype count)
+{
+    const auto word = [characters](qsizetype at) {
+        uint64_t value = 0;
+        std::memcpy(&value, characters + at, sizeof value);
+        return value;
+    };
+    if (count >= 8) {
+        qsizetype at = 0;
+        for (; at + 8 <= count; at += 8)
+            hash = MixHash(hash, word(at), word(at + 4));
+        if (at < count)
+            hash = MixHash(hash, word(count - 8), word(count - 4));
+    } else if (count > 0) {
+        uint64_t words[2] = {0, 0};
+        std::memcpy(words, characters, size_t(count) * sizeof(char16_t));
+        hash = MixHash(hash, words[0], words[1]);
+    }
+    return hash;
+}
+
+uint32_t ColumnNameCounts::HashOf(const QString& key)
+{
+    const qsizetype size = key.size();
+    const qsizetype characters = size >= 2 ? size - 2 : size;
+    return EndHash(HashCharacters(HashStart, reinterpret_cast<const char16_t*>(key.constData()), characters), size);
+}
+
+ColumnNameCounts::Entry* ColumnNameCounts::FindWritable(const QString& key, uint32_t hash)
+{
+    if (!d || d->entries.empty())
+        return nullptr;
+    Detach();
+    const uint32_t place = d->slots[SlotOf(key, hash)].place;
+    return place == 0 ? nullptr : &d->entries[place - 1];
+}
+
+void ColumnNameCounts::Detach()
+{
+    if (!d)
+        d = new Data;
+    else if (d->ref.loadRelaxed() != 1)
+        d.detach();
+}
+
+void ColumnNameCounts::Grow(size_t slotCount)
+{
+    std::vector<Slot> slots(slotCount);
+    const size_t mask = slotCount - 1;
+    for (const Slot& slot : d->slots) {
+        if (slot.place == 0)
+            continue;
+        size_t at = slot.hash & mask;
+        while (slots[at].place != 0)
+            at = (at + 1) & mask;
+        slots[at] = slot;
+    }
+    d->slots = std::move(slots);
+    d->room = slotCount / 4 * 3;
+}
+
+void ColumnNameCounts::reserve(qsizetype count)
+{
+    Detach();
+    size_t slotCount = 16;
+    while (slotCount * 3 < size_t(count) * 4)
+        slotCount *= 2;
+    if (slotCount > d->slots.size())
+        Grow(slotCount);
+    d->entries.reserve(size_t(count));
+}
+
+void ColumnNameCounts::MakeRoomForOneMore()
+{
+    Detach();
+    if (d->entries.size() >= d->room)
+        Grow(std::max<size_t>(16, d->slots.size() * 2));
+}
+
+void ColumnNameCounts::Remove(const QString& key, uint32_t hash)
+{
+    if (!d || d->entries.empty())
+        return;
+    Detach();
+    const size_t hole = SlotOf(key, hash);
+    if (d->slots[hole].place != 0)
+        RemoveSlot(hole);
+}
+
+void ColumnNameCounts::RemoveLastFiled()
+{
+    if (!d || d->entries.empty())
+        return;
+    Detach();
+    const uint32_t last = uint32_t(d->entries.size());
+    for (size_t at = 0; at < d->slots.size(); ++at) {
+        if (d->slots[at].place == last) {
+            RemoveSlot(at);
+            return;
+        }
+    }
+}
+
+void ColumnNameCounts::RemoveSlot(size_t hole)
+{
+    std::vector<Slot>& slots = d->slots;
+    const size_t mask = slots.size() - 1;
+    const uint32_t place = slots[hole].place;
+    // The slots after the hole up to the next empty one move back into it
+    // when their own slot is not between the hole and where they stand.
+    for (size_t at = (hole + 1) & mask; slots[at].place != 0; at = (at + 1) & mask) {
+        const size_t home = slots[at].hash & mask;
+        if (((at - home) & mask) >= ((at - hole) & mask)) {
+            slots[hole] = slots[at];
+            hole = at;
+        }
+    }
+    slots[hole] = Slot{};
+    // The last entry takes the removed one's place.
+    std::vector<Entry>& entries = d->entries;
+    const uint32_t last = uint32_t(entries.size());
+    if (place != last) {
+        entries[place - 1] = std::move(entries[last - 1]);
+        for (Slot& slot : slots) {
+            if (slot.place == last) {
+                slot.place = place;
+                break;
+            }
+        }
+    }
+    entries.pop_back();
+}
+
 
 void CTable::MarkColumnsChanged()
 {
@@ -64,23 +201,25 @@ void CTable::AppendColumn(std::unique_ptr<CColumn> column)
     InsertColumnAt(lngColumnCount() + 1, std::move(column));
 }
 
-bool CTable::FileNextColumnName(const QString& nameKey)
+bool CTable::FileNextColumnName(QString&& nameKey, uint32_t nameHash)
 {
-    const qsizetype names = m_columnNameCounts.size();
-    ColumnNameEntry& entry = m_columnNameCounts[nameKey];
-    if (m_columnNameCounts.size() == names)
+    const auto [entry, filed] = m_columnNameCounts.FindOrFile(std::move(nameKey), nameHash);
+    if (!filed)
         return false;
     // Appending at the end keeps the stamp: the position holds as filed.
-    entry = ColumnNameEntry{1, lngColumnCount() + 1, m_lngColumnsStamp};
+    entry->lngCount = 1;
+    entry->lngPositionHint = lngColumnCount() + 1;
+    entry->lngStamp = m_lngColumnsStamp;
     return true;
 }
 
-void CTable::UnfileNextColumnName(const QString& nameKey)
+void CTable::UnfileNextColumnName()
 {
-    m_columnNameCounts.remove(nameKey);
+    // Nothing is filed or taken out between the filing and this.
+    m_columnNameCounts.RemoveLastFiled();
 }
 
-void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& nameKey)
+void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column)
 {
     CColumn* held = column.get();
     try {
@@ -88,7 +227,7 @@ void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column, const QString& n
     } catch (...) {
         // The column is dropped with its filing, reported as the reader's
         // own failure.
-        UnfileNextColumnName(nameKey);
+        UnfileNextColumnName();
         ReportFailure(QStringLiteral("CTable::LoadColumn"));
         return;
     }
@@ -109,15 +248,26 @@ std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
 void CTable::CountColumnName(const QString& name, int32_t change, int32_t position)
 {
     const QString key = SameTextKey(name);
-    auto found = m_columnNameCounts.find(key);
-    if (found == m_columnNameCounts.end()) {
-        if (change > 0)
-            m_columnNameCounts.insert(key, ColumnNameEntry{change, position, position > 0 ? m_lngColumnsStamp : 0});
+    const uint32_t hash = ColumnNameCounts::HashOf(key);
+    if (change > 0) {
+        const auto [entry, filed] = m_columnNameCounts.FindOrFile(key, hash);
+        if (filed) {
+            entry->lngCount = change;
+            entry->lngPositionHint = position;
+            entry->lngStamp = position > 0 ? m_lngColumnsStamp : 0;
+            return;
+        }
+        entry->lngCount += change;
+        if (entry->lngCount <= 0)
+            m_columnNameCounts.Remove(key, hash);
         return;
     }
-    found.value().lngCount += change;
-    if (found.value().lngCount <= 0)
-        m_columnNameCounts.erase(found);
+    ColumnNameCounts::Entry* entry = m_columnNameCounts.FindWritable(key, hash);
+    if (!entry)
+        return;
+    entry->lngCount += change;
+    if (entry->lngCount <= 0)
+        m_columnNameCounts.Remove(key, hash);
 }
 
 int32_t CTable::CountOfColumnName(const QString& columnName) const
@@ -125,8 +275,8 @@ int32_t CTable::CountOfColumnName(const QString& columnName) const
     // Look-ups key into one buffer, kept from call to call.
     thread_local QString key;
     SameTextKeyInto(columnName, key);
-    const auto found = m_columnNameCounts.constFind(key);
-    return found == m_columnNameCounts.constEnd() ? 0 : found.value().lngCount;
+    const ColumnNameCounts::Entry* found = m_columnNameCounts.Find(key, ColumnNameCounts::HashOf(key));
+    return found ? found->lngCount : 0;
 }
 
 void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)
@@ -146,18 +296,19 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
         SameTextKeyInto(columnName, key);
         // Read without writing: a count list shared with a copy stays shared
         // unless a position is noted.
-        const auto entry = m_columnNameCounts.constFind(key);
-        if (entry == m_columnNameCounts.constEnd() || entry.value().lngCount <= 0)
+        const uint32_t hash = ColumnNameCounts::HashOf(key);
+        const ColumnNameCounts::Entry* entry = m_columnNameCounts.Find(key, hash);
+        if (!entry || entry->lngCount <= 0)
             return 0;
         // The only column of the name is where it was last found: as it is
         // when nothing moved or was renamed since, else once checked.
-        const bool only = entry.value().lngCount == 1;
-        const int32_t hint = entry.value().lngPositionHint;
+        const bool only = entry->lngCount == 1;
+        const int32_t hint = entry->lngPositionHint;
         const bool inRange = hint >= 1 && hint <= lngColumnCount();
-        if (only && inRange && entry.value().lngStamp == m_lngColumnsStamp)
+        if (only && inRange && entry->lngStamp == m_lngColumnsStamp)
             return hint;
         if (only && inRange && m_columns[hint - 1]->IsNamed(columnName)) {
-            m_columnNameCounts.find(key).value().lngStamp = m_lngColumnsStamp;
+            m_columnNameCounts.FindWritable(key, hash)->lngStamp = m_lngColumnsStamp;
             return hint;
         }
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
@@ -167,9 +318,9 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
             }
         }
         if (only) {
-            ColumnNameEntry& noted = m_columnNameCounts.find(key).value();
-            noted.lngPositionHint = found;
-            noted.lngStamp = found > 0 ? m_lngColumnsStamp : 0;
+            ColumnNameCounts::Entry* noted = m_columnNameCounts.FindWritable(key, hash);
+            noted->lngPositionHint = found;
+            noted->lngStamp = found > 0 ? m_lngColumnsStamp : 0;
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsColumnInTable"));
@@ -270,10 +421,11 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         if (m_columns[size_t(position - 1)].get() == added) {
             // The name the column took is filed with its place, so its first
             // look-up reads no other column.
-            const auto entry = m_columnNameCounts.find(SameTextKey(added->Record().strColumnName));
-            if (entry != m_columnNameCounts.end() && entry.value().lngCount == 1) {
-                entry.value().lngPositionHint = position;
-                entry.value().lngStamp = m_lngColumnsStamp;
+            const QString key = SameTextKey(added->Record().strColumnName);
+            ColumnNameCounts::Entry* entry = m_columnNameCounts.FindWritable(key, ColumnNameCounts::HashOf(key));
+            if (entry && entry->lngCount == 1) {
+                entry->lngPositionHint = position;
+                entry->lngStamp = m_lngColumnsStamp;
             }
             // Since the memos were checked only the new column was written
             // (its validation reads the others), so they follow it: its count

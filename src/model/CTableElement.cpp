@@ -269,7 +269,7 @@ void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& contex
         // A column read clean has a usable name no earlier column has,
         // filed already for it.
         if (context.lastReadClean) {
-            AppendFiledColumn(std::move(column), context.lastNameKey);
+            AppendFiledColumn(std::move(column));
             return;
         }
         // A column whose reading failed keeps its attribute name, repaired as

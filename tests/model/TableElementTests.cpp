@@ -1002,6 +1002,79 @@ TEST_F(TableElementTest, PlainColumnNamesReadFromAFileStayFoundThroughChanges)
     EXPECT_EQ(SaveTables(*dbs), saved);
 }
 
+// A name read as plain letters, digits and "_" and the same name in
+// another letter case read with blanks around it (taken the general way)
+// are one name to the table, whichever comes first, at every length about
+// the eight characters the reader takes at a time: the later one never
+// stands as a second column of that name, and every column kept is found
+// where it stands.
+TEST_F(TableElementTest, ColumnNamesReadPlainOrTrimmedMeetAsOneName)
+{
+    const QString integer = QStringLiteral("<strDataType>Integer</strDataType>");
+    QStringList plainFirst;
+    QStringList trimmedFirst;
+    QString columns;
+    for (int32_t length = 1; length <= 24; ++length) {
+        QString one;
+        QString other;
+        for (int32_t i = 0; i < length; ++i) {
+            one.append(QLatin1Char("AbZz09_q"[i % 8]));
+            other.append(QLatin1Char("mN_8kLpR"[i % 8]));
+        }
+        plainFirst.append(one);
+        trimmedFirst.append(other);
+        columns += ColumnXml(one, integer)
+                   + ColumnXml(QStringLiteral(" ") + one.toUpper() + QStringLiteral(" "), integer)
+                   + ColumnXml(QStringLiteral(" ") + other + QStringLiteral(" "), integer)
+                   + ColumnXml(other.toLower(), integer);
+    }
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Meet</strRootName>"), columns));
+    QStringList kept;
+    for (int32_t position = 1; position <= table->lngColumnCount(); ++position)
+        kept.append(table->clsColumn(position)->strColumnName());
+    for (int32_t at = 0; at < kept.size(); ++at) {
+        SCOPED_TRACE(kept[at].toStdString());
+        EXPECT_EQ(table->IsColumnInTable(kept[at]), at + 1);
+        for (int32_t later = at + 1; later < kept.size(); ++later)
+            EXPECT_FALSE(IsSameText(kept[at], kept[later], 1)) << kept[later].toStdString();
+    }
+    // Each name's first reading stands as read.
+    for (int32_t i = 0; i < plainFirst.size(); ++i) {
+        EXPECT_TRUE(kept.contains(plainFirst[i])) << plainFirst[i].toStdString();
+        EXPECT_TRUE(kept.contains(trimmedFirst[i])) << trimmedFirst[i].toStdString();
+        EXPECT_EQ(table->IsColumnInTable(plainFirst[i].toLower()), kept.indexOf(plainFirst[i]) + 1);
+        EXPECT_EQ(table->IsColumnInTable(trimmedFirst[i].toUpper()), kept.indexOf(trimmedFirst[i]) + 1);
+    }
+}
+
+// A plain name is filed as it is read and taken back when its data type
+// turns out unknown; the column the validating write then keeps counts
+// once, so the name is no duplicate of its own column, and a rename takes
+// it out of the counts.
+TEST_F(TableElementTest, NameTakenBackAfterAnUnknownDataTypeCountsOnce)
+{
+    const QString integer = QStringLiteral("<strDataType>Integer</strDataType>");
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Back</strRootName>"),
+                                  ColumnXml(QStringLiteral("First"), integer)
+                                      + ColumnXml(QStringLiteral("Amount"), QStringLiteral("<strDataType>Foo</strDataType>"))
+                                      + ColumnXml(QStringLiteral("Last"), integer)));
+    ASSERT_EQ(table->lngColumnCount(), 3);
+    for (int32_t position = 1; position <= 3; ++position) {
+        const QString name = table->clsColumn(position)->strColumnName();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(table->IsColumnInTable(name.toUpper()), position);
+        EXPECT_FALSE(table->IsDuplicateColumnName(name, position));
+        EXPECT_TRUE(table->IsDuplicateColumnName(name.toLower(), 0));
+    }
+    udtColumnProperties renamed = table->clsColumn(2)->udtColumnProperties();
+    renamed.strColumnName = QStringLiteral("Total");
+    renamed.strDataType = QStringLiteral("Integer");
+    ASSERT_TRUE(table->UpdateColumn(QStringLiteral("Amount"), renamed, true));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("AMOUNT")), 0);
+    EXPECT_FALSE(table->IsDuplicateColumnName(QStringLiteral("amount"), 0));
+    EXPECT_EQ(table->IsColumnInTable(QStringLiteral("total")), 2);
+}
+
 // The plain names of a long column list, and their keys, are written one
 // after another into shared blocks, a long name into a block of its own:
 // every name and key keeps its own characters, each ended by a NUL, and a
