@@ -109,6 +109,21 @@ private:
 QString ToQString(const char* utf8);
 std::string ToUtf8(const QString& text);
 
+// True when a name or value read from a document is spelled, byte for byte,
+// as the writer's spelling, its ending NUL included. The spelling's length
+// is known here, so the bytes are compared inline, ending at the first that
+// differs: nothing past the text's own NUL is read.
+template <size_t N>
+inline bool IsSpelledAs(const char* text, const char (&written)[N])
+{
+#pragma GCC unroll 32
+    for (size_t i = 0; i < N; ++i) {
+        if (text[i] != written[i])
+            return false;
+    }
+    return true;
+}
+
 // The node's name, and whether it equals a name ignoring case.
 QString NodeName(const pugi::xml_node& node);
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name);

@@ -37,21 +37,6 @@ QString UpperCased(QString text)
     return text;
 }
 
-// True when text is spelled exactly as written, its ending NUL included.
-// The spelling's length is known here, so the bytes are compared inline,
-// one after another, ending at the first that differs: nothing past the
-// text's own NUL is read.
-template <size_t N>
-inline bool IsSpelledAs(const char* text, const char (&written)[N])
-{
-#pragma GCC unroll 32
-    for (size_t i = 0; i < N; ++i) {
-        if (text[i] != written[i])
-            return false;
-    }
-    return true;
-}
-
 // What the context found for a data type's text as read; null when it has
 // not met the text yet. Each known text is compared inline up to its NUL,
 // ending at the first byte that differs.

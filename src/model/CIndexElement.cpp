@@ -36,21 +36,6 @@ inline bool IsNameByte(unsigned char c)
     return NameBytes[c];
 }
 
-// True when a name is spelled, byte for byte, as the given spelling (its
-// ending NUL included): the spelling's length is known here, so the bytes
-// are compared inline, ending at the first that differs, and nothing past
-// the name's own NUL is read.
-template <size_t N>
-inline bool IsIndexNameSpelled(const char* name, const char (&spelled)[N])
-{
-#pragma GCC unroll 32
-    for (size_t i = 0; i < N; ++i) {
-        if (name[i] != spelled[i])
-            return false;
-    }
-    return true;
-}
-
 // The characters of a root text block, and the longest root written into
 // one (a longer root gets a text of its own).
 constexpr qsizetype RootTextBlockCharacters = 2040;
@@ -285,17 +270,17 @@ struct IndexAttributeSpelling {
     {
         switch (i) {
         case IndexAttributeRootName:
-            return IsIndexNameSpelled(text, "strRootName");
+            return IsSpelledAs(text, "strRootName");
         case IndexAttributeParent:
-            return IsIndexNameSpelled(text, "strParentObjectRootName");
+            return IsSpelledAs(text, "strParentObjectRootName");
         case IndexAttributeUseCustomName:
-            return IsIndexNameSpelled(text, "blnUseCustomName");
+            return IsSpelledAs(text, "blnUseCustomName");
         case IndexAttributeCustomPrefix:
-            return IsIndexNameSpelled(text, "strCustomPrefix");
+            return IsSpelledAs(text, "strCustomPrefix");
         case IndexAttributeCustomSuffix:
-            return IsIndexNameSpelled(text, "strCustomSuffix");
+            return IsSpelledAs(text, "strCustomSuffix");
         case IndexAttributeType:
-            return IsIndexNameSpelled(text, "strIndexType");
+            return IsSpelledAs(text, "strIndexType");
         default:
             return false;
         }
@@ -316,7 +301,7 @@ const QString* IndexColumnAttributeNames()
 struct IndexColumnAttributeSpelling {
     static bool IsSpelled(const char* text, size_t i)
     {
-        return i == 0 ? IsIndexNameSpelled(text, "strColumnName") : i == 1 && IsIndexNameSpelled(text, "lngSortOrder");
+        return i == 0 ? IsSpelledAs(text, "strColumnName") : i == 1 && IsSpelledAs(text, "lngSortOrder");
     }
 };
 const size_t IndexColumnAttributeWrittenNext[2] = {1, 0};
@@ -564,8 +549,8 @@ bool CIndex::LoadIndexAttributes(const char* const* values, ContainerRead* read)
         const char* type = values[IndexAttributeType];
         // "NonClustered", what the writer writes for most indexes, is asked
         // first.
-        const bool clustered = type ? !IsIndexNameSpelled(type, "NonClustered")
-                                          && (IsIndexNameSpelled(type, "Clustered")
+        const bool clustered = type ? !IsSpelledAs(type, "NonClustered")
+                                          && (IsSpelledAs(type, "Clustered")
                                               || AttributeText(type, QStringLiteral("Clustered"), true)
                                                      == QStringLiteral("Clustered"))
                                     : true;
@@ -583,7 +568,7 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element, ContainerRead* r
     bool result = true;
     try {
         WalkChildElements(element, [&](const char* name, const pugi::xml_node& child) {
-            if (IsIndexNameSpelled(name, "Columns") || IsNodeNamedUpper(child, name, "COLUMNS"))
+            if (IsSpelledAs(name, "Columns") || IsNodeNamedUpper(child, name, "COLUMNS"))
                 result = LoadAllColumns(child, read);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
@@ -620,7 +605,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead*
         CView* view = nullptr;
         FindParentObject(table, view, read);
         WalkChildElements(columnsElement, [&](const char* name, const pugi::xml_node& child) {
-            if (!IsIndexNameSpelled(name, "Column") && !IsNodeNamedUpper(child, name, "COLUMN")) {
+            if (!IsSpelledAs(name, "Column") && !IsNodeNamedUpper(child, name, "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }

@@ -36,20 +36,6 @@ QString TrimmedLines(const pugi::xml_node& node)
     return RepairSingleLineFeedCharacters(TrimBlanks(NodeText(node)));
 }
 
-// True when a name is spelled, byte for byte, as the given spelling (its
-// ending NUL included): compared in place, ending at the first byte that
-// differs, so nothing past the name's own ending is read.
-template <size_t N>
-inline bool IsViewNameSpelled(const char* name, const char (&spelled)[N])
-{
-#pragma GCC unroll 32
-    for (size_t i = 0; i < N; ++i) {
-        if (name[i] != spelled[i])
-            return false;
-    }
-    return true;
-}
-
 // An element's name as the walk below hands it over: compared with an
 // upper-case name as NodeNameUpperKey compares it. The key is built at the
 // first such comparison; IsSpelled answers for the writer's own spelling
@@ -68,7 +54,7 @@ public:
     template <size_t N>
     bool IsSpelled(const char (&spelled)[N]) const
     {
-        return IsViewNameSpelled(m_node.name(), spelled);
+        return IsSpelledAs(m_node.name(), spelled);
     }
 
 private:
@@ -609,7 +595,7 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, Vi
         child = child.next_sibling();
         type = child.type();
     }
-    if (type != pugi::node_element || !IsViewNameSpelled(child.name(), "strComputedValue"))
+    if (type != pugi::node_element || !IsSpelledAs(child.name(), "strComputedValue"))
         return;
     const char* bytes = NodeSingleText(child, type);
     if (!bytes)
@@ -646,9 +632,9 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, Vi
 bool ReadViewColumnFlag(const char* value)
 {
     if (value) {
-        if (IsViewNameSpelled(value, "False"))
+        if (IsSpelledAs(value, "False"))
             return false;
-        if (IsViewNameSpelled(value, "True"))
+        if (IsSpelledAs(value, "True"))
             return true;
     }
     return ReadAttributeFlag(value, QStringLiteral("False"), true);
@@ -815,7 +801,7 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
         size_t taken = 0;
         // A missing attribute's name is empty, so it is never the one spelled.
         const auto take = [&](const auto& spelled) {
-            if (!IsViewNameSpelled(attribute.name(), spelled))
+            if (!IsSpelledAs(attribute.name(), spelled))
                 return false;
             values[taken++] = attribute.value();
             if (taken < 3)
