@@ -692,3 +692,45 @@ QString FlagText(bool value, FlagLetterCase letterCase)
         return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
+
+// ---- Texts over shared blocks ---------------------------------------------
+
+QString TextOverBlock(const QString& block, const char16_t* begin, qsizetype size)
+{
+    QString::DataPointer part = block.data_ptr();   // one more holder of the block
+    part.setBegin(const_cast<char16_t*>(begin));
+    part.size = size;
+    return QString(std::move(part));
+}
+
+char16_t* SharedTextBlocks::Take(qsizetype count)
+{
+    if (!m_characters || m_used + count > BlockCharacters) {
+        // Nothing points into the block being replaced should making the
+        // new one fail.
+        m_characters = nullptr;
+        m_block = QString(BlockCharacters, Qt::Uninitialized);
+        // Held here alone: no copy is made.
+        m_characters = reinterpret_cast<char16_t*>(m_block.data());
+        m_used = 0;
+    }
+    char16_t* const room = m_characters + m_used;
+    m_used += count;
+    return room;
+}
+
+QString SharedTextBlocks::WriteLatin1(const char* bytes, qsizetype length)
+{
+    char16_t* const characters = Take(length + 1);
+    for (qsizetype i = 0; i < length; ++i)
+        characters[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+    characters[length] = u'\0';
+    return Part(characters, length);
+}
+
+void SharedTextBlocks::Clear()
+{
+    m_block = QString();
+    m_characters = nullptr;
+    m_used = 0;
+}

@@ -188,24 +188,15 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     // characters of length, and the key's NUL. A list's names share blocks
     // of a few kilobytes; a long name takes a block of its own, whose own
     // NUL ends the key.
-    constexpr qsizetype BlockCharacters = 2040;
     const qsizetype needed = 2 * size + 4;
     QString ownBlock;
-    QString* block = &context.nameBlock;
+    const bool shared = needed <= SharedTextBlocks::LongestPart;
     char16_t* out = nullptr;
-    if (needed > BlockCharacters / 8) {
-        ownBlock = QString(needed - 1, Qt::Uninitialized);
-        block = &ownBlock;
-        out = reinterpret_cast<char16_t*>(ownBlock.data());
+    if (shared) {
+        out = context.names.Take(needed);
     } else {
-        if (!context.nameBlockCharacters || context.nameBlockUsed + needed > BlockCharacters) {
-            context.nameBlock = QString(BlockCharacters, Qt::Uninitialized);
-            // Held by the context alone: no copy is made.
-            context.nameBlockCharacters = reinterpret_cast<char16_t*>(context.nameBlock.data());
-            context.nameBlockUsed = 0;
-        }
-        out = context.nameBlockCharacters + context.nameBlockUsed;
-        context.nameBlockUsed += needed;
+        ownBlock = QString(needed - 1, Qt::Uninitialized);
+        out = reinterpret_cast<char16_t*>(ownBlock.data());
     }
     char16_t* keyOut = out + size + 1;
     // SameTextKey of ASCII: A to Z lower-cased, the rest as it is. The
@@ -251,20 +242,14 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
     keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
     keyOut[size + 2] = u'\0';
-    if (block == &context.nameBlock) {
+    if (shared) {
         // Two more holders of the list's block, from the context's stock.
-        context.nameReferences.ShareInto(key, context.nameBlock, keyOut, size + 2);
-        context.nameReferences.ShareInto(name, context.nameBlock, out, size);
+        context.nameReferences.ShareInto(key, context.names.Block(), keyOut, size + 2);
+        context.nameReferences.ShareInto(name, context.names.Block(), out, size);
         return true;
     }
-    QString::DataPointer keyPart = block->data_ptr();   // one more holder of the block
-    keyPart.setBegin(keyOut);
-    keyPart.size = size + 2;
-    QString::DataPointer namePart = block->data_ptr();   // and one more
-    namePart.setBegin(out);
-    namePart.size = size;
-    key = QString(std::move(keyPart));
-    name = QString(std::move(namePart));
+    key = TextOverBlock(ownBlock, keyOut, size + 2);
+    name = TextOverBlock(ownBlock, out, size);
     return true;
 }
 

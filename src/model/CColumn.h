@@ -4,6 +4,7 @@
 
 #include "CBlockPool.h"
 #include "enuSize.h"
+#include "modUtilities.h"
 
 #include <QByteArray>
 #include <QExplicitlySharedDataPointer>
@@ -145,14 +146,12 @@ struct ColumnReadContext {
     // The last few default texts read, each with the bytes of the element
     // that held it alone: columns with the same bytes share the text.
     std::vector<std::pair<std::string, QString>> recentDefaults;
-    // The block plain names and their keys are written into, one after
-    // another (held by the context and by every text over it), its
-    // characters and how many of them are taken. The texts over it take
-    // their references from nameReferences. Declared after the texts the
-    // stocks serve, so the stocks give their references back first.
-    QString nameBlock;
-    char16_t* nameBlockCharacters = nullptr;
-    qsizetype nameBlockUsed = 0;
+    // The blocks plain names and their keys are written into, one after
+    // another (the context holds the present one, every text over a block
+    // holds it too). The texts over them take their references from
+    // nameReferences, declared after the blocks so that it gives its
+    // references back first.
+    SharedTextBlocks names;
     TextReferenceStock nameReferences;
 };
 

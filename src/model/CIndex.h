@@ -9,6 +9,7 @@
 #include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
+#include "modUtilities.h"
 
 #include <QExplicitlySharedDataPointer>
 #include <QList>
@@ -214,14 +215,10 @@ public:
         // Column data types whose storage type was accepted, as the columns
         // hold them.
         QString acceptedTypes[2];
-        // The block the root names read in this container are written into,
-        // one after another, each followed by a NUL (see RootNameText in
-        // CIndexElement.cpp); its characters as written when it was made
-        // (held by the read alone then) and how many are taken. It is
-        // storage, not an answer: dropping the answers keeps it.
-        QString rootTextBlock;
-        char16_t* rootTextCharacters = nullptr;
-        qsizetype rootTextUsed = 0;
+        // The blocks the root names read in this container are written into,
+        // one after another (see RootNameText in CIndexElement.cpp). They are
+        // storage, not answers: dropping the answers keeps them.
+        SharedTextBlocks rootTexts;
         // Drops every kept answer, keeping the root text block.
         void ForgetAnswers();
     };

@@ -36,19 +36,11 @@ inline bool IsNameByte(unsigned char c)
     return NameBytes[c];
 }
 
-// The characters of a root text block, and the longest root written into
-// one (a longer root gets a text of its own).
-constexpr qsizetype RootTextBlockCharacters = 2040;
-constexpr qsizetype LongestBlockRoot = RootTextBlockCharacters / 8 - 1;
-
 // AttributeText(value, held, true): a text of 1 to 256 letters, digits and
 // underscores (what a clean name is) is written straight into a text, any
-// other goes through AttributeText. With a container's read, a root of up to
-// LongestBlockRoot characters is written into the read's block, after the
-// roots before it, and ended by a NUL: the text is a QString over its part
-// of the block, which lives while any text over it does. Such a text
-// behaves as any shared text (a change gives it a block of its own); no code
-// may assume its characters start at its block's start.
+// other goes through AttributeText. With a container's read, a short root
+// is written into the read's shared blocks (SharedTextBlocks), after the
+// roots before it.
 QString RootNameText(const char* value, const QString& held, CIndex::ContainerRead* read)
 {
     if (value) {
@@ -57,29 +49,9 @@ QString RootNameText(const char* value, const QString& held, CIndex::ContainerRe
             ++length;
         if (value[length] == '\0' && length > 0 && length <= 256) {
             const auto size = qsizetype(length);
-            if (!read || size > LongestBlockRoot) {
-                QString own(size, Qt::Uninitialized);
-                char16_t* characters = reinterpret_cast<char16_t*>(own.data());
-                for (qsizetype i = 0; i < size; ++i)
-                    characters[i] = static_cast<unsigned char>(value[i]);
-                return own;
-            }
-            if (!read->rootTextCharacters || read->rootTextUsed + size + 1 > RootTextBlockCharacters) {
-                read->rootTextCharacters = nullptr;
-                read->rootTextBlock = QString(RootTextBlockCharacters, Qt::Uninitialized);
-                // Held by the read alone: no copy is made.
-                read->rootTextCharacters = reinterpret_cast<char16_t*>(read->rootTextBlock.data());
-                read->rootTextUsed = 0;
-            }
-            char16_t* characters = read->rootTextCharacters + read->rootTextUsed;
-            read->rootTextUsed += size + 1;
-            for (qsizetype i = 0; i < size; ++i)
-                characters[i] = static_cast<unsigned char>(value[i]);
-            characters[size] = u'\0';
-            QString::DataPointer part = read->rootTextBlock.data_ptr();   // one more holder of the block
-            part.setBegin(characters);
-            part.size = size;
-            return QString(std::move(part));
+            if (!read || size + 1 > SharedTextBlocks::LongestPart)
+                return QString::fromLatin1(value, size);
+            return read->rootTexts.WriteLatin1(value, size);
         }
     }
     return AttributeText(value, held, true);
@@ -460,13 +432,9 @@ inline bool UsesContainerRead(CIndex::ContainerRead* read, const CDatabaseSchema
 
 void CIndex::ContainerRead::ForgetAnswers()
 {
-    QString block = std::move(rootTextBlock);
-    char16_t* const characters = rootTextCharacters;
-    const qsizetype used = rootTextUsed;
+    SharedTextBlocks texts = std::move(rootTexts);
     *this = ContainerRead();
-    rootTextBlock = std::move(block);
-    rootTextCharacters = characters;
-    rootTextUsed = used;
+    rootTexts = std::move(texts);
 }
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)

@@ -19,6 +19,7 @@
 
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
+#include "modUtilities.h"
 #include "CViewColumn.h"
 #include "IBoxRenderer.h"
 #include "udtRectangle.h"
@@ -511,12 +512,10 @@ private:
     };
     // Mutable: a test for a name notes the name and its hash.
     mutable std::optional<LoadingColumnNames> m_loadingColumnNames;
-    // While LoadAllColumns runs: the block ReadColumnText writes into (this
-    // view holds one share of it until the read ends; each text holds
-    // another), its characters and how many of them are taken.
-    mutable QString m_readTextBlock;
-    mutable char16_t* m_readTextCharacters = nullptr;
-    mutable qsizetype m_readTextUsed = 0;
+    // While LoadAllColumns runs: the blocks ReadColumnText writes into (this
+    // view holds the present one until the read ends; each text holds its
+    // own).
+    mutable SharedTextBlocks m_readTexts;
     bool m_blnReadingColumnTexts = false;
     // clsColumn for a position outside the list: null, the failure logged.
     CViewColumn* ColumnOutsideList(int32_t index) const;

@@ -171,26 +171,11 @@ bool CView::IsDuplicateReadColumnName(const QString& name, uint32_t hash) const
 
 QString CView::ReadColumnText(const char* bytes, qsizetype length) const
 {
-    // A block of a few kilobytes serves a list of short texts; a long text
+    // Blocks of a few kilobytes serve a list of short texts; a long text
     // keeps a block of its own.
-    constexpr qsizetype BlockCharacters = 2040;
-    if (!m_blnReadingColumnTexts || length >= BlockCharacters / 8)
+    if (!m_blnReadingColumnTexts || length + 1 > SharedTextBlocks::LongestPart)
         return QString::fromLatin1(bytes, length);
-    if (!m_readTextCharacters || m_readTextUsed + length + 1 > m_readTextBlock.size()) {
-        m_readTextBlock = QString(BlockCharacters, Qt::Uninitialized);
-        // Held by this view alone: no copy is made.
-        m_readTextCharacters = reinterpret_cast<char16_t*>(m_readTextBlock.data());
-        m_readTextUsed = 0;
-    }
-    char16_t* characters = m_readTextCharacters + m_readTextUsed;
-    for (qsizetype i = 0; i < length; ++i)
-        characters[i] = char16_t(static_cast<unsigned char>(bytes[i]));
-    characters[length] = u'\0';
-    m_readTextUsed += length + 1;
-    QString::DataPointer text = m_readTextBlock.data_ptr();   // one more holder of the block
-    text.setBegin(characters);
-    text.size = length;
-    return QString(std::move(text));
+    return m_readTexts.WriteLatin1(bytes, length);
 }
 
 QString CView::RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const

@@ -460,9 +460,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         const auto namesForThisRead = qScopeGuard([&] {
             m_loadingColumnNames.reset();
             m_blnReadingColumnTexts = false;
-            m_readTextBlock = QString();
-            m_readTextCharacters = nullptr;
-            m_readTextUsed = 0;
+            m_readTexts.Clear();
         });
         StartLoadingColumnNames();
         m_blnReadingColumnTexts = true;
@@ -646,10 +644,7 @@ bool ReadViewColumnFlag(const char* value)
 // as with any shared text; the characters end where text's do.
 QString SharedViewTextTail(const QString& text, qsizetype from)
 {
-    QString::DataPointer tail = text.data_ptr();   // one more holder of the block
-    tail.setBegin(tail.data() + from);
-    tail.size -= from;
-    return QString(std::move(tail));
+    return TextOverBlock(text, reinterpret_cast<const char16_t*>(text.constData()) + from, text.size() - from);
 }
 
 } // namespace
