@@ -413,17 +413,14 @@ bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueCon
             return true;
         if (!includeUnresolved || !held.contains(0))
             return false;
-        QString rootName;
-        if (includeUnresolved) {
-            int32_t index = 0;
-            if (IsValidUniqueConstraintID(uniqueConstraintID, index))
-                rootName = m_clsUniqueConstraints.Item(index)->udtUniqueConstraintProperties().strRootName;
-        }
+        int32_t index = 0;
+        if (!IsValidUniqueConstraintID(uniqueConstraintID, index))
+            return false;
+        const QString rootName = m_clsUniqueConstraints.Item(index)->udtUniqueConstraintProperties().strRootName;
+        if (rootName.isEmpty())
+            return false;
         for (const CForeignKey* key : m_clsForeignKeys) {
-            if (key->lngConstraintID() == uniqueConstraintID)
-                return true;
-            if (includeUnresolved && !rootName.isEmpty() && key->lngConstraintID() == 0
-                && IsSameText(key->strConstraintRootName(), rootName, 1))
+            if (key->lngConstraintID() == 0 && IsSameText(key->strConstraintRootName(), rootName, 1))
                 return true;
         }
         return false;

@@ -57,15 +57,10 @@ public:
     // already keeps its number (false).
     bool InsertNew(int32_t id, uint32_t sequence)
     {
-        if (2 * (m_lngCount + 1) > size_t(m_slots.size()))
-            Grow(m_lngCount + 1);
-        Slot* const table = m_slots.data();
-        uint32_t at = Home(id);
-        for (; table[at].sequence != 0; at = (at + 1) & m_lngMask) {
-            if (table[at].id == id)
-                return false;
-        }
-        table[at] = Slot{id, sequence};
+        Slot& slot = SlotForWriting(id);
+        if (slot.sequence != 0)
+            return false;
+        slot = Slot{id, sequence};
         ++m_lngCount;
         return true;
     }
@@ -73,18 +68,10 @@ public:
     // Maps the ID to the number, replacing any number it had.
     void Assign(int32_t id, uint32_t sequence)
     {
-        if (2 * (m_lngCount + 1) > size_t(m_slots.size()))
-            Grow(m_lngCount + 1);
-        Slot* const table = m_slots.data();
-        uint32_t at = Home(id);
-        for (; table[at].sequence != 0; at = (at + 1) & m_lngMask) {
-            if (table[at].id == id) {
-                table[at].sequence = sequence;
-                return;
-            }
-        }
-        table[at] = Slot{id, sequence};
-        ++m_lngCount;
+        Slot& slot = SlotForWriting(id);
+        if (slot.sequence == 0)
+            ++m_lngCount;
+        slot = Slot{id, sequence};
     }
 
     // Takes the ID out of the map (nothing for an ID it does not hold). The
@@ -143,6 +130,19 @@ private:
         // 0 for a free slot.
         uint32_t sequence;
     };
+
+    // The ID's slot, or the free slot where it would go, with room made for
+    // one more ID first.
+    Slot& SlotForWriting(int32_t id)
+    {
+        if (2 * (m_lngCount + 1) > size_t(m_slots.size()))
+            Grow(m_lngCount + 1);
+        Slot* const table = m_slots.data();
+        uint32_t at = Home(id);
+        while (table[at].sequence != 0 && table[at].id != id)
+            at = (at + 1) & m_lngMask;
+        return table[at];
+    }
 
     uint32_t Home(int32_t id) const
     {

@@ -228,7 +228,7 @@ void PercentageStatus::Show(int32_t done)
     // (an interface may let other work run) never changes it.
     const double percent = PercentOf(done, m_total);
     if (percent != m_percent) {
-        m_shown = FormatStatusWithPercentage(m_text, done, m_total);
+        m_shown = MakePercentageText(m_text, percent);
         m_percent = percent;
     }
     ShowStatus(m_shown);

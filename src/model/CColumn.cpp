@@ -298,19 +298,6 @@ QString TextReferenceStock::ShareAfterRestocking(const QString& block, const cha
     return QString(QString::DataPointer(data, const_cast<char16_t*>(begin), size));
 }
 
-void TextReferenceStock::GiveBack(QString& text)
-{
-    QString::DataPointer& held = text.data_ptr();
-    if (m_block && held.d_ptr() == m_block) {
-        // The reference is kept rather than given back to the block:
-        // the text is made null without its release.
-        new (&held) QString::DataPointer();
-        ++m_spare;
-        return;
-    }
-    text = QString();
-}
-
 void TextReferenceStock::Release()
 {
     QTypedArrayData<char16_t>* data = std::exchange(m_block, nullptr);

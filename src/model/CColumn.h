@@ -75,28 +75,6 @@ public:
         }
         ShareInto(target, text, CharactersOf(text), text.size());
     }
-    // The same three as new texts.
-    QString Share(const QString& block, const char16_t* begin, qsizetype size)
-    {
-        QString text;
-        ShareInto(text, block, begin, size);
-        return text;
-    }
-    QString Copy(const QString& text)
-    {
-        QString copy;
-        CopyInto(copy, text);
-        return copy;
-    }
-    QString CopyHeld(const QString& text)
-    {
-        QString copy;
-        CopyHeldInto(copy, text);
-        return copy;
-    }
-    // Clears text; a text of the block held gives its reference back to the
-    // stock instead of to the block's count.
-    void GiveBack(QString& text);
     // Gives every reference not handed out back to the block's count.
     void Release();
 

@@ -1231,19 +1231,23 @@ TEST(TextReferenceStockTest, HandedOutTextsHoldTheirBlockAsCopiesDo)
     QString fromOther;
     {
         TextReferenceStock stock;
+        const auto copy = [&stock](const QString& text) {
+            QString made;
+            stock.CopyInto(made, text);
+            return made;
+        };
         // More than one batch, so the stock takes references again.
-        for (int i = 0; i < 300; ++i)
-            texts.push_back(stock.Share(block, characters + i, std::min<qsizetype>(5, 300 - i)));
-        texts.push_back(stock.Copy(texts[7]));
+        for (int i = 0; i < 300; ++i) {
+            QString made;
+            stock.ShareInto(made, block, characters + i, std::min<qsizetype>(5, 300 - i));
+            texts.push_back(made);
+        }
+        texts.push_back(copy(texts[7]));
         // A text of another block is an ordinary copy, and leaves the stock where it is.
         QString other = LetterBlock(10);
-        fromOther = stock.Copy(other);
+        fromOther = copy(other);
         EXPECT_EQ(HoldersOfBlock(other), 2);
-        texts.push_back(stock.Copy(texts[8]));
-        // Given back: the text is null and its reference stays with the stock.
-        QString givenBack = stock.Share(block, characters, 3);
-        stock.GiveBack(givenBack);
-        EXPECT_TRUE(givenBack.isNull());
+        texts.push_back(copy(texts[8]));
     }
     EXPECT_EQ(HoldersOfBlock(block), 1 + int(texts.size()));
     EXPECT_EQ(texts[0], QStringLiteral("abcde"));
@@ -1263,31 +1267,32 @@ TEST(TextReferenceStockTest, HandedOutTextsHoldTheirBlockAsCopiesDo)
     EXPECT_EQ(HoldersOfBlock(texts[3]), int(texts.size()) - 2);
 }
 
-// A stock moves to the block of the text it is asked to copy (CopyHeld) or
-// share, giving back what it held of the last block; texts without a block
-// of their own are copied as they are; a text not of the block held is
-// cleared by GiveBack as any text is.
+// A stock moves to the block of the text it is asked to copy (CopyHeldInto)
+// or share, giving back what it held of the last block; texts without a
+// block of their own are copied as they are.
 TEST(TextReferenceStockTest, MovingToAnotherBlockGivesBackTheLastOne)
 {
     QString first = LetterBlock(20);
     QString second = LetterBlock(30);
     QString third = LetterBlock(40);
     TextReferenceStock stock;
-    QString a = stock.CopyHeld(first);
-    QString b = stock.CopyHeld(first);
-    QString c = stock.CopyHeld(second);
+    const auto copyHeld = [&stock](const QString& text) {
+        QString made;
+        stock.CopyHeldInto(made, text);
+        return made;
+    };
+    QString a = copyHeld(first);
+    QString b = copyHeld(first);
+    QString c = copyHeld(second);
     EXPECT_EQ(HoldersOfBlock(first), 3);
-    QString d = stock.Share(third, reinterpret_cast<const char16_t*>(third.constData()) + 1, 2);
+    QString d;
+    stock.ShareInto(d, third, reinterpret_cast<const char16_t*>(third.constData()) + 1, 2);
     EXPECT_EQ(d, QStringLiteral("bc"));
     EXPECT_EQ(HoldersOfBlock(second), 2);
-    QString raw = stock.CopyHeld(QStringLiteral("Integer"));
+    QString raw = copyHeld(QStringLiteral("Integer"));
     EXPECT_EQ(raw, QStringLiteral("Integer"));
-    QString notHeld = a;
-    stock.GiveBack(notHeld);
-    EXPECT_TRUE(notHeld.isNull());
     EXPECT_EQ(HoldersOfBlock(first), 3);
-    stock.GiveBack(d);
-    EXPECT_TRUE(d.isNull());
+    d = QString();
     stock.Release();
     EXPECT_EQ(HoldersOfBlock(third), 1);
     EXPECT_EQ(a, QStringLiteral("abcdefghijklmnopqrst"));
@@ -1297,10 +1302,10 @@ TEST(TextReferenceStockTest, MovingToAnotherBlockGivesBackTheLastOne)
     {
         TextReferenceStock other;
         QString owner = LetterBlock(8);
-        last = other.CopyHeld(owner);
+        other.CopyHeldInto(last, owner);
         owner = QString();
-        other.GiveBack(last);
-        EXPECT_TRUE(last.isNull());
+        // The stock's spare references are the block's last.
+        last = QString();
     }
 }
 
