@@ -8,6 +8,7 @@
 // box, the dialog), CCommentGeometry.cpp (bounding rectangle, point and
 // region tests) and CCommentElement.cpp (the "Comment" element).
 
+#include "CBlockPool.h"
 #include "IBoxRenderer.h"
 #include "udtRectangle.h"
 
@@ -41,6 +42,12 @@ public:
     ~CComment();
     CComment(const CComment&) = delete;
     CComment& operator=(const CComment&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CComment)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CComment)>::Release(block, size);
+    }
 
     // ---- State and properties (CComment.cpp) ---------------------------------------
     // Back to an empty, displayed, unselected comment with no document, ID,

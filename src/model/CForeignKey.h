@@ -9,6 +9,7 @@
 // The pair list is 1-based: element 0 exists and is never used; the pair
 // count is the upper bound.
 
+#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 #include "udtRectangle.h"
@@ -58,6 +59,12 @@ public:
     ~CForeignKey();
     CForeignKey(const CForeignKey&) = delete;
     CForeignKey& operator=(const CForeignKey&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CForeignKey)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CForeignKey)>::Release(block, size);
+    }
 
     // ---- model ----
     void Clear();

@@ -5,6 +5,7 @@
 // Segment lists are 1-based: slot 0 exists and never holds a segment, the
 // count is the upper bound. Coordinates are unzoomed diagram units.
 
+#include "CBlockPool.h"
 #include "CForeignKeyEndPoint.h"
 
 #include <QString>
@@ -54,6 +55,12 @@ public:
     ~CForeignKeyDrawing();
     CForeignKeyDrawing(const CForeignKeyDrawing&) = delete;
     CForeignKeyDrawing& operator=(const CForeignKeyDrawing&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CForeignKeyDrawing)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CForeignKeyDrawing)>::Release(block, size);
+    }
 
     // ---- lifecycle ----
     // Unbinds: no document, ID 0, no drag, no segments, no end points.

@@ -4,6 +4,7 @@
 // side it faces are stored; box, connection point, hit test and pass-through
 // test are derived from them. Coordinates are unzoomed diagram units.
 
+#include "CBlockPool.h"
 #include "udtRectangle.h"
 
 #include <cstdint>
@@ -40,6 +41,12 @@ public:
     ~CForeignKeyEndPoint();
     CForeignKeyEndPoint(const CForeignKeyEndPoint&) = delete;
     CForeignKeyEndPoint& operator=(const CForeignKeyEndPoint&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CForeignKeyEndPoint)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CForeignKeyEndPoint)>::Release(block, size);
+    }
 
     // Resets orientation, kind and drag flag; keeps the anchor.
     void Clear();

@@ -5,6 +5,7 @@
 // document element, its CREATE TABLE and INSERT text, its editor entry
 // points and its reverse engineering from catalog records.
 
+#include "CBlockPool.h"
 #include "CColumn.h"
 #include "CNamingConvention.h"
 #include "IBoxRenderer.h"
@@ -186,6 +187,12 @@ public:
     ~CTable();
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CTable)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CTable)>::Release(block, size);
+    }
 
     // ---- Construction, binding, copy and restore --------------------------
     void Clear();

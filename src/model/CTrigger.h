@@ -19,6 +19,7 @@
 // TRIGGER text and the body taken out of one) and CTriggerEditors.cpp
 // (through the editor, without it, paste and reverse engineering).
 
+#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 
@@ -58,6 +59,12 @@ public:
     ~CTrigger();
     CTrigger(const CTrigger&) = delete;
     CTrigger& operator=(const CTrigger&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CTrigger)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CTrigger)>::Release(block, size);
+    }
 
     // ---- State, record, copy (CTrigger.cpp) ------------------------------------
     // Empties names, body and document; AFTER on INSERT, ordinal 1. The

@@ -7,6 +7,7 @@
 // count is the upper bound. The constraint refers to its table by ID and
 // resolves it through its document whenever it needs it.
 
+#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 
@@ -47,6 +48,12 @@ public:
     ~CUniqueConstraint();
     CUniqueConstraint(const CUniqueConstraint&) = delete;
     CUniqueConstraint& operator=(const CUniqueConstraint&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CUniqueConstraint)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CUniqueConstraint)>::Release(block, size);
+    }
 
     // ---- model ----
     void Clear();

@@ -17,6 +17,7 @@
 // rules), CViewFromObjects.cpp (aliases, adding, renaming, deleting) and
 // CViewReferences.cpp (the reference parse and the reference tests).
 
+#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -107,6 +108,12 @@ public:
     ~CView();
     CView(const CView&) = delete;
     CView& operator=(const CView&) = delete;
+    // Every snapshot copies each of these: their blocks come from a pool.
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CView)>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        CBlockPool<sizeof(CView)>::Release(block, size);
+    }
 
     // ---- State, record, copies (CView.cpp) -----------------------------------
     void Clear();
