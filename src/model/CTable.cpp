@@ -113,18 +113,54 @@ void CTable::Clear()
 void CTable::ClearAllColumns()
 {
     try {
-        for (auto& column : m_columns) {
+        // A list never made needs no clearing; copies waiting on this one
+        // take theirs first.
+        m_columnsCopyLink.StopWaiting(this);
+        if (m_columnsCopyLink.HasWaitingCopies())
+            GiveWaitingCopiesTheirColumns();
+        for (auto& column : m_columnList) {
             if (column) {
                 column->m_tblHolder = nullptr;
                 column->Clear();
             }
         }
-        m_columns.clear();
+        m_columnList.clear();
         m_columnNameCounts.clear();
         MarkColumnsChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ClearAllColumns"));
     }
+}
+
+void CTable::MakeOwnColumns() const
+{
+    const CTable* source = m_columnsCopyLink.Source();
+    if (!source)
+        return;
+    std::vector<std::unique_ptr<CColumn>> columns;
+    try {
+        columns.reserve(source->m_columnList.size());
+        for (const auto& sourceColumn : source->m_columnList) {
+            std::unique_ptr<CColumn> column(new CColumn(*sourceColumn, m_dbsParent, m_lngTableID));
+            column->m_tblHolder = const_cast<CTable*>(this);
+            columns.push_back(std::move(column));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::MakeOwnColumns"));
+        columns.clear();
+    }
+    // The columns hold the records the stamps were taken with: neither the
+    // stamps nor the counts move.
+    m_columnsCopyLink.StopWaiting(this);
+    m_columnList = std::move(columns);
+}
+
+void CTable::GiveWaitingCopiesTheirColumns() const
+{
+    // Each copy stops waiting as it makes its list, even after a failure,
+    // so none is left waiting on a table that goes on to change or go.
+    while (const CTable* copy = m_columnsCopyLink.FirstWaitingCopy())
+        copy->MakeOwnColumns();
 }
 
 void CTable::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool applyDocumentOptions)
@@ -153,12 +189,14 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         m_strPrimaryKeyReferencesPrefix = source.m_strPrimaryKeyReferencesPrefix;
         m_properties = source.m_properties;
         ClearAllColumns();
-        m_columns.reserve(source.m_columns.size());
-        for (const auto& sourceColumn : source.m_columns) {
-            std::unique_ptr<CColumn> column(new CColumn(*sourceColumn, document, m_lngTableID));
-            column->m_tblHolder = this;
-            m_columns.push_back(std::move(column));
+        // The columns are made when first needed, from the source's list
+        // (or the list that one waits on) as it then still stands.
+        const CTable* origin = source.m_columnsCopyLink.IsWaiting() ? source.m_columnsCopyLink.Source() : &source;
+        if (origin == this) {
+            // Clearing gave a source waiting on this table its own list.
+            origin = &source;
         }
+        m_columnsCopyLink.WaitOn(this, origin, origin->m_columnsCopyLink);
         // The same names as the source's: its counts are taken over whole
         // (shared until either table changes its columns). The same records
         // too: the records stamp and what it answers for come along.
@@ -296,9 +334,9 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             return true;
         for (int32_t position = 1; position <= count; ++position) {
             const bool mineReferenced =
-                isReferenced(ownConstraints, m_lngTableID, m_columns[position - 1]->Record().strColumnName);
+                isReferenced(ownConstraints, m_lngTableID, Columns()[position - 1]->Record().strColumnName);
             const bool otherReferenced = isReferenced(otherConstraints, other.m_lngTableID,
-                                                      other.m_columns[position - 1]->Record().strColumnName);
+                                                      other.Columns()[position - 1]->Record().strColumnName);
             if (mineReferenced != otherReferenced)
                 return false;
             CatchUp(position, 25);
@@ -318,18 +356,20 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         || mine.strCreateTextImageOn != theirs.strCreateTextImageOn
         || mine.udtPrimaryKey.enuIndexType != theirs.udtPrimaryKey.enuIndexType
         || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
-        || m_columns.size() != other.m_columns.size())
+        || ColumnListSize() != other.ColumnListSize())
         return false;
     // A table and its copy whose columns both left alone hold the same
     // records: no column is read.
     const bool sharedRecords = SharesColumnRecordsWith(other);
-    for (size_t i = 0; !sharedRecords && i < m_columns.size(); ++i) {
+    const auto& columns = sharedRecords ? m_columnList : Columns();
+    const auto& otherColumns = sharedRecords ? other.m_columnList : other.Columns();
+    for (size_t i = 0; !sharedRecords && i < columns.size(); ++i) {
         // Columns holding one record (a copy and its source) are equal: their
         // records are not read.
-        if (m_columns[i]->SharesRecordWith(*other.m_columns[i]))
+        if (columns[i]->SharesRecordWith(*otherColumns[i]))
             continue;
-        const ::udtColumnProperties& a = m_columns[i]->Record();
-        const ::udtColumnProperties& b = other.m_columns[i]->Record();
+        const ::udtColumnProperties& a = columns[i]->Record();
+        const ::udtColumnProperties& b = otherColumns[i]->Record();
         if (!IsSameString(a.strColumnName, b.strColumnName) || !IsSameString(a.strDataType, b.strDataType)
             || a.blnPrimaryKey != b.blnPrimaryKey || a.enuSize != b.enuSize || !IsSameString(a.lngLength, b.lngLength)
             || a.lngPrecision != b.lngPrecision || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable
@@ -358,7 +398,7 @@ uint64_t CTable::RecordsStamp() const
 
 bool CTable::SharesColumnRecordsWith(const CTable& other) const
 {
-    return m_columns.size() == other.m_columns.size() && m_lngColumnsStamp == other.m_lngColumnsStamp
+    return ColumnListSize() == other.ColumnListSize() && m_lngColumnsStamp == other.m_lngColumnsStamp
            && RecordsStamp() == other.RecordsStamp();
 }
 
@@ -366,7 +406,7 @@ bool CTable::PrimaryKeyColumnsMemoHolds() const
 {
     const PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
     return memo.blnBuilt && memo.lngRecordsStamp == RecordsStamp() && memo.lngColumnsStamp == m_lngColumnsStamp
-           && memo.lngCount == m_columns.size();
+           && memo.lngCount == ColumnListSize();
 }
 
 bool CTable::RememberedHasPrimaryKeyColumns() const
@@ -381,7 +421,7 @@ bool CTable::RememberedHasPrimaryKeyColumns() const
     memo.lngKeyCount = 0;
     memo.lngRecordsStamp = RecordsStamp();
     memo.lngColumnsStamp = m_lngColumnsStamp;
-    memo.lngCount = m_columns.size();
+    memo.lngCount = ColumnListSize();
     return found;
 }
 
@@ -394,13 +434,13 @@ void CTable::RememberPrimaryKeyColumnCount(int32_t count) const
     memo.lngKeyCount = count;
     memo.lngRecordsStamp = RecordsStamp();
     memo.lngColumnsStamp = m_lngColumnsStamp;
-    memo.lngCount = m_columns.size();
+    memo.lngCount = ColumnListSize();
 }
 
 int32_t CTable::CountPrimaryKeyColumns() const
 {
     int32_t count = 0;
-    for (const auto& column : m_columns) {
+    for (const auto& column : Columns()) {
         if (column->Record().blnPrimaryKey)
             ++count;
     }
@@ -423,7 +463,7 @@ CColumn* CTable::clsColumn(int32_t position) const
     try {
         if (!IsSubscriptInRange(position, 1, lngColumnCount(), QStringLiteral("CTable::clsColumn::Get")))
             return nullptr;
-        return m_columns[position - 1].get();
+        return Columns()[position - 1].get();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::clsColumn::Get"));
         return nullptr;
@@ -893,7 +933,7 @@ bool CTable::IsDuplicateColumnName(const QString& columnName, int32_t positionTo
         if (!IsValidColumnIndex(positionToIgnore) || count > 1)
             return true;
         // The one column of that name is the one left out, or another.
-        return !m_columns[positionToIgnore - 1]->IsNamed(columnName);
+        return !Columns()[positionToIgnore - 1]->IsNamed(columnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::IsDuplicateColumnName"));
         return true;
@@ -935,7 +975,7 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
         // The uses of every column are counted in one pass over what may use
         // the table's columns: by position when every column name is its
         // own (each count of the name index is 1), else by name.
-        if (m_dbsParent && m_columnNameCounts.size() == qsizetype(m_columns.size())) {
+        if (m_dbsParent && m_columnNameCounts.size() == qsizetype(ColumnListSize())) {
             std::vector<int32_t> counts;
             m_dbsParent->CountColumnReferencesByPosition(*this, users, counts);
             // Reference counts are no key flags: a key-column memo that
@@ -963,12 +1003,13 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
                         continue;
                     for (size_t i = block; i < end; ++i) {
                         if (now[i] != held[i])
-                            m_columns[i - 1]->SetReferenceCount(now[i]);
+                            Columns()[i - 1]->SetReferenceCount(now[i]);
                     }
                 }
             } else {
-                for (size_t i = 0; i < m_columns.size(); ++i) {
-                    CColumn* column = m_columns[i].get();
+                const auto& columns = Columns();
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    CColumn* column = columns[i].get();
                     if (column->Record().blnPrimaryKey)
                         ++keyCount;
                     if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID) {
@@ -998,7 +1039,7 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
         const QHash<QString, int32_t> counts =
             m_dbsParent ? m_dbsParent->GetColumnReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
         QString key;
-        for (auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
                 column->ResetReferenceCount(counts, key);
             else
@@ -1018,7 +1059,7 @@ void CTable::PrepareColumnsForEdit()
         // under the records stamp as it stands after the reference counts
         // are written, which leave every key flag as it is.
         int32_t keyCount = 0;
-        for (auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             column->KeepValuesBeforeEdit();
             if (column->Record().blnPrimaryKey)
                 ++keyCount;
@@ -1124,7 +1165,7 @@ bool CTable::HasPrimaryKeyColumns() const
     try {
         if (PrimaryKeyColumnsMemoHolds())
             return m_primaryKeyColumnsMemo.blnHasPrimaryKeyColumns;
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             if (column->blnPrimaryKey())
                 return true;
         }
@@ -1140,7 +1181,7 @@ int32_t CTable::GetPrimaryKeyColumnCount(int32_t positionToLeaveOut) const
     int32_t count = 0;
     try {
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
-            if (position != positionToLeaveOut && m_columns[position - 1]->blnPrimaryKey())
+            if (position != positionToLeaveOut && Columns()[position - 1]->blnPrimaryKey())
                 ++count;
         }
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "CColumn.h"
 #include "CNamingConvention.h"
 #include "IBoxRenderer.h"
+#include "PendingCopyLink.h"
 #include "udtRectangle.h"
 
 #include <QExplicitlySharedDataPointer>
@@ -218,7 +219,7 @@ public:
     int32_t lngTableID() const { return m_lngTableID; }
     // The column at a 1-based position; nullptr (logged) outside 1..count.
     CColumn* clsColumn(int32_t position) const;
-    int32_t lngColumnCount() const { return static_cast<int32_t>(m_columns.size()); }
+    int32_t lngColumnCount() const { return static_cast<int32_t>(ColumnListSize()); }
 
     ::udtTableProperties udtTableProperties() const;
     // Scrubs and stores a record (handed back scrubbed), renaming the table
@@ -422,7 +423,12 @@ private:
     void NoteColumnRenamed(const QString& oldName, const QString& newName);
     // Called by a column of the list before it writes its record, and by
     // the list whenever a column enters it.
-    void NoteColumnRecordWritten() { m_blnRecordsChanged = true; }
+    void NoteColumnRecordWritten()
+    {
+        if (m_columnsCopyLink.HasWaitingCopies())
+            GiveWaitingCopiesTheirColumns();
+        m_blnRecordsChanged = true;
+    }
     // A name new to the counts is filed with the position given (0: none)
     // under the present columns stamp.
     void CountColumnName(const QString& name, int32_t change, int32_t position = 0);
@@ -534,7 +540,42 @@ private:
     std::unique_ptr<IBoxSurface> m_dragImage;
     ::udtTableProperties m_properties;
     QString m_strPrimaryKeyReferencesPrefix;
-    std::vector<std::unique_ptr<CColumn>> m_columns;
+
+    // The columns. A copy's list waits on its source's (PendingCopyLink.h)
+    // until either side needs its own: nothing reads or changes the list
+    // but through Columns() (made first when waiting) and WritableColumns()
+    // (made first, and the waiting copies given theirs), and every column
+    // tells the table before its record changes, which gives the waiting
+    // copies their lists too. ColumnListSize() reads the count without
+    // making anything.
+    mutable std::vector<std::unique_ptr<CColumn>> m_columnList;
+    mutable PendingCopyLink<CTable> m_columnsCopyLink;
+    const std::vector<std::unique_ptr<CColumn>>& Columns() const
+    {
+        if (m_columnsCopyLink.IsWaiting())
+            MakeOwnColumns();
+        return m_columnList;
+    }
+    std::vector<std::unique_ptr<CColumn>>& WritableColumns()
+    {
+        if (m_columnsCopyLink.IsWaiting())
+            MakeOwnColumns();
+        if (m_columnsCopyLink.HasWaitingCopies())
+            GiveWaitingCopiesTheirColumns();
+        return m_columnList;
+    }
+    size_t ColumnListSize() const
+    {
+        const CTable* source = m_columnsCopyLink.Source();
+        return source ? source->m_columnList.size() : m_columnList.size();
+    }
+    // Makes this table's own columns from its source's list, bound to this
+    // table, and stops waiting; the stamps, counts and memos were taken
+    // with the copy and stay. A failure leaves the list empty (reported).
+    void MakeOwnColumns() const;
+    // Every copy waiting on this table makes its own columns now, from the
+    // list as it still stands.
+    void GiveWaitingCopiesTheirColumns() const;
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnLoading = false;

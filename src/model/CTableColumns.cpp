@@ -187,7 +187,8 @@ void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
     // A column put at the end moves none of the others.
     if (position != lngColumnCount() + 1)
         MarkColumnsChanged();
-    m_columns.insert(m_columns.begin() + (position - 1), std::move(column));
+    auto& columns = WritableColumns();
+    columns.insert(columns.begin() + (position - 1), std::move(column));
     held->m_tblHolder = this;
     NoteColumnRecordWritten();
     // The name is counted with the place it was put at, under the stamp as
@@ -223,7 +224,7 @@ void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column)
 {
     CColumn* held = column.get();
     try {
-        m_columns.push_back(std::move(column));
+        WritableColumns().push_back(std::move(column));
     } catch (...) {
         // The column is dropped with its filing, reported as the reader's
         // own failure.
@@ -238,8 +239,9 @@ void CTable::AppendFiledColumn(std::unique_ptr<CColumn> column)
 std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
 {
     MarkColumnsChanged();
-    std::unique_ptr<CColumn> column = std::move(m_columns[position - 1]);
-    m_columns.erase(m_columns.begin() + (position - 1));
+    auto& columns = WritableColumns();
+    std::unique_ptr<CColumn> column = std::move(columns[position - 1]);
+    columns.erase(columns.begin() + (position - 1));
     column->m_tblHolder = nullptr;
     CountColumnName(column->Record().strColumnName, -1);
     return column;
@@ -307,12 +309,12 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
         const bool inRange = hint >= 1 && hint <= lngColumnCount();
         if (only && inRange && entry->lngStamp == m_lngColumnsStamp)
             return hint;
-        if (only && inRange && m_columns[hint - 1]->IsNamed(columnName)) {
+        if (only && inRange && Columns()[hint - 1]->IsNamed(columnName)) {
             m_columnNameCounts.FindWritable(key, hash)->lngStamp = m_lngColumnsStamp;
             return hint;
         }
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
-            if (m_columns[position - 1]->IsNamed(columnName)) {
+            if (Columns()[position - 1]->IsNamed(columnName)) {
                 found = position;
                 break;
             }
@@ -343,17 +345,18 @@ int32_t CTable::IsColumnInTableNear(const QString& columnName, int32_t guess) co
             // nearer, so each arrives before it is compared. Only addresses
             // are handed over (a prefetch never faults), and each step reads
             // only what an earlier call asked for.
+            const auto& columns = Columns();
 #if defined(__GNUC__)
             const size_t at = size_t(guess - 1);
-            const size_t count = m_columns.size();
+            const size_t count = columns.size();
             if (at + 3 < count)
-                __builtin_prefetch(m_columns[at + 3].get());
+                __builtin_prefetch(columns[at + 3].get());
             if (at + 2 < count)
-                __builtin_prefetch(&m_columns[at + 2]->Record().strColumnName);
+                __builtin_prefetch(&columns[at + 2]->Record().strColumnName);
             if (at + 1 < count)
-                __builtin_prefetch(m_columns[at + 1]->Record().strColumnName.constData());
+                __builtin_prefetch(columns[at + 1]->Record().strColumnName.constData());
 #endif
-            const QString& held = m_columns[size_t(guess - 1)]->Record().strColumnName;
+            const QString& held = columns[size_t(guess - 1)]->Record().strColumnName;
             const size_t bytes = size_t(held.size()) * sizeof(QChar);
             if ((held.size() == columnName.size()
                  && (bytes == 0 || held.constData() == columnName.constData()
@@ -373,7 +376,7 @@ int32_t CTable::FindPositionToInsertColumn(const QString& neighbourName, bool in
     try {
         if (!neighbourName.isEmpty()) {
             for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-                if (m_columns[i - 1]->strColumnName() == neighbourName) {
+                if (Columns()[i - 1]->strColumnName() == neighbourName) {
                     position = insertAfter ? i + 1 : i;
                     break;
                 }
@@ -408,17 +411,17 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
         // What the reference-count and key-column memos say of the columns
         // as they stand; a table without columns holds both trivially.
         const bool countsHeld =
-            m_dbsParent && (m_columns.empty() || ReferenceCountsMemoHolds(m_columns.size() + 1));
-        const bool keysHeld = m_columns.empty()
+            m_dbsParent && (ColumnListSize() == 0 || ReferenceCountsMemoHolds(ColumnListSize() + 1));
+        const bool keysHeld = ColumnListSize() == 0
                               || (m_primaryKeyColumnsMemo.blnKeyCountKnown && PrimaryKeyColumnsMemoHolds());
-        const int32_t keysBefore = m_columns.empty() ? 0 : m_primaryKeyColumnsMemo.lngKeyCount;
+        const int32_t keysBefore = ColumnListSize() == 0 ? 0 : m_primaryKeyColumnsMemo.lngKeyCount;
         auto column = std::make_unique<CColumn>();
         CColumn* added = column.get();
         added->SetTable(m_dbsParent, m_lngTableID);
         InsertColumnAt(position, std::move(column));
         ::udtColumnProperties copy = record;
         added->setUdtColumnProperties(copy);
-        if (m_columns[size_t(position - 1)].get() == added) {
+        if (Columns()[size_t(position - 1)].get() == added) {
             // The name the column took is filed with its place, so its first
             // look-up reads no other column.
             const QString key = SameTextKey(added->Record().strColumnName);
@@ -436,7 +439,7 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
             counts.blnBuilt = false;
             if (countsHeld && added->dbsParent() == m_dbsParent && added->lngTableID() == m_lngTableID) {
                 try {
-                    if (m_columns.size() == 1)
+                    if (ColumnListSize() == 1)
                         counts.counts.assign(1, 0);
                     counts.counts.insert(counts.counts.begin() + position, written.lngColumnReferenceCount);
                     counts.document = m_dbsParent;
@@ -513,8 +516,8 @@ bool CTable::MoveColumn(int32_t fromPosition, int32_t toPosition)
         const int32_t step = toPosition < fromPosition ? -1 : 1;
         MarkColumnsChanged();
         for (int32_t i = fromPosition; i != toPosition; i += step)
-            std::swap(m_columns[i - 1], m_columns[i + step - 1]);
-        m_columns[toPosition - 1]->PrepareColumnForEdit();
+            std::swap(WritableColumns()[i - 1], WritableColumns()[i + step - 1]);
+        Columns()[toPosition - 1]->PrepareColumnForEdit();
         setBlnDirty(true);
         if (!m_dbsParent)
             RaiseObjectNotSet();
@@ -540,7 +543,7 @@ bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& reco
             return false;
         if (beforeImageFlag)
             beforeImage = MakeBeforeImage();
-        CColumn* column = m_columns[position - 1].get();
+        CColumn* column = Columns()[position - 1].get();
         column->PrepareColumnForEdit();
         ::udtColumnProperties stored = column->udtColumnProperties();
         const bool wasPrimaryKey = stored.blnPrimaryKey;
@@ -680,7 +683,7 @@ bool CTable::EditColumn(int32_t position)
             ReportSubscriptOutOfRange(QStringLiteral("CTable::EditColumn"));
             return false;
         }
-        CColumn* column = m_columns[position - 1].get();
+        CColumn* column = Columns()[position - 1].get();
         ::udtColumnProperties record = column->udtColumnProperties();
         const int32_t answer = RunColumnEditor(record, false, position);
         UserInterface().ProcessEvents();

@@ -89,7 +89,7 @@ bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
 bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
-        return WriteListElementRuns(tableElement, "Columns", m_columns, indentation,
+        return WriteListElementRuns(tableElement, "Columns", Columns(), indentation,
                                     [](CColumn& column, XMLFragment& fragment, const QString& i3, const QString& i4) {
                                         column.WriteColumnIndented(fragment, i3, i4);
                                     });
@@ -228,7 +228,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         // without walking the columns first.
         if (m_columnNameCounts.isEmpty()) {
             m_columnNameCounts.reserve(MaximumColumns);
-            m_columns.reserve(size_t(MaximumColumns));
+            WritableColumns().reserve(size_t(MaximumColumns));
         }
         // Each child's type is asked once; a missing node ends the list.
         for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
@@ -304,13 +304,13 @@ void CTable::ValidatePrimaryKeyColumnsAfterLoad()
         // Within the limit nothing is taken out: the walk below stops at the
         // first key column it meets. The key flags are counted in place.
         int32_t keyColumns = 0;
-        for (const auto& column : m_columns)
+        for (const auto& column : Columns())
             keyColumns += column->Record().blnPrimaryKey ? 1 : 0;
         if (keyColumns <= MaximumPrimaryKeyColumns)
             return;
         bool removed = false;
         for (int32_t position = lngColumnCount(); position >= 1; --position) {
-            CColumn* column = m_columns[position - 1].get();
+            CColumn* column = Columns()[position - 1].get();
             if (!column->blnPrimaryKey())
                 continue;
             QString message;

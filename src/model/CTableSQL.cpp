@@ -18,7 +18,7 @@ QString CTable::SQLTableNameWithOwner() const
 void CTable::GetColumnMaximumStringLengths(int32_t& nameWidth, int32_t& dataTypeWidth) const
 {
     try {
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             // The name as the column line writes it, brackets included.
             const qsizetype nameLength = SQLIdentifier(column->strColumnName()).size();
             const qsizetype typeLength = column->GenerateDatatypeSQL(false).size();
@@ -37,7 +37,7 @@ QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
     try {
         // SQL Server refuses a table without columns, and one refused
         // statement would undo a whole generation into a database.
-        if (m_columns.empty()) {
+        if (ColumnListSize() == 0) {
             WriteLog(QStringLiteral("CTable::GenerateSQL( ") + strTableName() + QStringLiteral(" ).") + CRLF
                          + QStringLiteral("Error.  A Table must have at least one Column."),
                      true);
@@ -66,7 +66,7 @@ QString CTable::CreateTableText(int32_t& nameWidth, int32_t& dataTypeWidth) cons
             dataTypeWidth = tableDataTypeWidth;
 
         QString keyList;
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             sql += QStringLiteral("\t") + column->GenerateSQL(nameWidth, dataTypeWidth);
             if (column->blnPrimaryKey())
                 keyList += QStringLiteral(", ") + SQLIdentifier(column->strColumnName());
@@ -110,7 +110,7 @@ QString CTable::GenerateInsertStatment(bool comment) const
                + QStringLiteral("( ");
         QStringList names;
         int32_t pass = 0;
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             CatchUp(++pass, 25);
             const ::udtColumnProperties record = column->udtColumnProperties();
             // Identity, TimeStamp and computed columns take no value.

@@ -739,3 +739,117 @@ TEST_F(TableTest, KeyNameFollowsKeyColumnsThroughCopiesAndRestores)
     EXPECT_TRUE(table->strTablePrimaryKeyName().isEmpty());
     copy.Clear();
 }
+
+// A copy makes its column objects only when first needed: whatever happens
+// to either side first, each must end with the columns it would hold had
+// the copy been made whole at once. Every case changes one side before the
+// other is read; a copy of the copy and the copies' own bindings are
+// checked too.
+TEST_F(TableTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CTable& live, CTable& copy)> change;
+        QStringList liveColumns;
+        QStringList copyColumns;
+    };
+    const auto rename = [](CTable& table, int32_t position, const QString& name) {
+        udtColumnProperties record = table.clsColumn(position)->udtColumnProperties();
+        record.strColumnName = name;
+        table.clsColumn(position)->setUdtColumnProperties(record);
+    };
+    const QStringList abc = {QStringLiteral("A:Integer"), QStringLiteral("B:Integer"), QStringLiteral("C:Integer")};
+    const std::vector<Case> cases = {
+        {"nothing", [](CTable&, CTable&) {}, abc, abc},
+        {"a live column renamed", [&](CTable& live, CTable&) { rename(live, 2, QStringLiteral("X")); },
+         {QStringLiteral("A:Integer"), QStringLiteral("X:Integer"), QStringLiteral("C:Integer")}, abc},
+        {"a live column's type written",
+         [](CTable& live, CTable&) {
+             udtColumnProperties record = live.clsColumn(1)->udtColumnProperties();
+             record.strDataType = QStringLiteral("BigInt");
+             live.clsColumn(1)->setUdtColumnProperties(record);
+         },
+         {QStringLiteral("A:BigInt"), QStringLiteral("B:Integer"), QStringLiteral("C:Integer")}, abc},
+        {"a live column moved", [](CTable& live, CTable&) { ASSERT_TRUE(live.MoveColumn(3, 1)); },
+         {QStringLiteral("C:Integer"), QStringLiteral("A:Integer"), QStringLiteral("B:Integer")}, abc},
+        {"a live column deleted", [](CTable& live, CTable&) { ASSERT_TRUE(live.DeleteColumn(1)); },
+         {QStringLiteral("B:Integer"), QStringLiteral("C:Integer")}, abc},
+        {"a live column appended",
+         [](CTable& live, CTable&) { ASSERT_TRUE(Append(&live, Column(QStringLiteral("D"), QStringLiteral("Integer")))); },
+         {QStringLiteral("A:Integer"), QStringLiteral("B:Integer"), QStringLiteral("C:Integer"),
+          QStringLiteral("D:Integer")},
+         abc},
+        {"the live columns cleared", [](CTable& live, CTable&) { live.ClearAllColumns(); }, {}, abc},
+        {"the copy's column renamed", [&](CTable&, CTable& copy) { rename(copy, 3, QStringLiteral("Z")); }, abc,
+         {QStringLiteral("A:Integer"), QStringLiteral("B:Integer"), QStringLiteral("Z:Integer")}},
+        {"the copy's column deleted", [](CTable&, CTable& copy) { ASSERT_TRUE(copy.DeleteColumn(2)); }, abc,
+         {QStringLiteral("A:Integer"), QStringLiteral("C:Integer")}},
+    };
+    const auto describe = [](const CTable& table) {
+        QStringList columns;
+        for (int32_t i = 1; i <= table.lngColumnCount(); ++i) {
+            const CColumn* column = table.clsColumn(i);
+            columns.append(column->strColumnName() + QLatin1Char(':') + column->udtColumnProperties().strDataType);
+        }
+        return columns;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbs->ClearTables();
+        CTable* live = AddTable(QStringLiteral("Orders"));
+        for (const char* name : {"A", "B", "C"})
+            ASSERT_TRUE(Append(live, Column(QString::fromLatin1(name), QStringLiteral("Integer"))));
+        CTable copy;
+        copy.CopyTable(*live, dbs.get());
+        CTable copyOfCopy;
+        copyOfCopy.CopyTable(copy, dbs.get());
+        c.change(*live, copy);
+        EXPECT_EQ(describe(*live), c.liveColumns);
+        EXPECT_EQ(describe(copy), c.copyColumns);
+        EXPECT_EQ(describe(copyOfCopy), abc) << "a copy of the copy keeps what the copy first held";
+        // The copies' columns are their own, bound to them: a write on one
+        // is seen by that table alone.
+        for (CTable* table : {&copy, &copyOfCopy}) {
+            for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+                EXPECT_EQ(table->clsColumn(i)->lngTableID(), live->lngTableID());
+                EXPECT_EQ(table->clsColumn(i)->dbsParent(), dbs.get());
+            }
+        }
+        rename(copyOfCopy, 1, QStringLiteral("Q"));
+        EXPECT_FALSE(copyOfCopy.HasSameSQLRecords(copy));
+        EXPECT_EQ(describe(copy), c.copyColumns);
+        EXPECT_EQ(describe(*live), c.liveColumns);
+    }
+}
+
+// Copies that are never read go away before or after their source in any
+// order, and a source copied back from its own copy keeps its columns.
+TEST_F(TableTest, CopiesNeverReadLeaveNoLinkBehind)
+{
+    {
+        auto source = std::make_unique<CTable>();
+        source->SetDatabaseSchema(dbs.get(), 7001, false);
+        ASSERT_TRUE(Append(source.get(), Column(QStringLiteral("A"), QStringLiteral("Integer"))));
+        CTable copy;
+        copy.CopyTable(*source, dbs.get());
+        source.reset();
+        EXPECT_EQ(ColumnNames(&copy), QStringList{QStringLiteral("A")}) << "the copy outlives its source";
+    }
+    CTable* table = AddTable(QStringLiteral("Orders"));
+    for (const char* name : {"A", "B"})
+        ASSERT_TRUE(Append(table, Column(QString::fromLatin1(name), QStringLiteral("Integer"))));
+    {
+        CTable first;
+        first.CopyTable(*table, dbs.get());
+        auto second = std::make_unique<CTable>();
+        second->CopyTable(first, dbs.get());
+        // The source is put back from its unread copy, then changed.
+        table->CopyTable(first, dbs.get());
+        EXPECT_EQ(ColumnNames(table), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        second.reset();
+        ASSERT_TRUE(table->DeleteColumn(1));
+        EXPECT_EQ(ColumnNames(&first), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    }
+    ASSERT_TRUE(Append(table, Column(QStringLiteral("C"), QStringLiteral("Integer"))));
+    EXPECT_EQ(ColumnNames(table), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+}
