@@ -206,7 +206,7 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
                          true);
                 continue;
             }
-            UserInterface().ProcessEvents();
+            LetPendingEventsRun();
         }
         for (int32_t leftOut = listed.LeftOutAtEnd(); leftOut > 0; --leftOut, ++i)
             SetProgress(ObjectsReadProgress(i, total));

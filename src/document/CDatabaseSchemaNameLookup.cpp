@@ -104,7 +104,7 @@ void CDatabaseSchemaNameLookup::BuildNameLookup(CDatabaseSchema& document)
                     m_udtNameObjects.push_back(kind.NameEntry(*object));
                     if (position >= previous.size() || !IsSameEntry(previous[position], m_udtNameObjects.back()))
                         changed.push_back(int32_t(position));
-                    CatchUp(int32_t(position), 25);
+                    CatchUpAtMostEvery(int32_t(position), 25);
                 }
             }
         });

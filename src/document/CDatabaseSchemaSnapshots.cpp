@@ -245,12 +245,12 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
             CopyNamingConventionOf(snapshot);
 
         // One step per kind the document holds, each with its status text
-        // and progress; pending events run after every step.
+        // and progress; pending events may run after every step.
         auto step = [&](const QString& strStatus, int32_t lngProgress, const std::function<void()>& restore) {
             if (showProgress && !strStatus.isEmpty())
                 SetStatus(strStatus, true, lngProgress);
             restore();
-            UserInterface().ProcessEvents();
+            LetPendingEventsRun();
         };
         SchemaObjectKinds::ForEach([&](auto kind) {
             const bool keepBoxes =
@@ -318,7 +318,7 @@ void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes)
                     table.CopyTable(source, this);
             },
             [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
-            [](int32_t position) { CatchUp(position, 25); });
+            [](int32_t position) { CatchUpAtMostEvery(position, 25); });
         MarkTableNamesStale();
         CopySelectedTables(snapshot);
     } catch (...) {
@@ -369,7 +369,7 @@ void CDatabaseSchema::RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot,
         SetCurrentNewSchemaObjectIndex(snapshot.GetCurrentNewSchemaObjectIndex());
         m_udtDatabaseSchemaProperties.strPathAndFileName = ownPath;
         CopyNamingConventionOf(snapshot);
-        UserInterface().ProcessEvents();
+        LetPendingEventsRun();
         if (!restoreTarget)
             m_udtDatabaseSchemaProperties.udtDatabase = ownTarget;
         CopyPermissionsOf(snapshot);

@@ -256,6 +256,18 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes);
 int32_t SetScreenMousePointer(int32_t pointer);
 // Lets pending user-interface events run when counter is a multiple of step.
 void CatchUp(int32_t counter, int32_t step);
+// The same through LetPendingEventsRun, for loops whose every item is quick.
+void CatchUpAtMostEvery(int32_t counter, int32_t step);
+// Lets pending user-interface events run from inside a long operation that
+// yields after every step or every few items: at most once per
+// PendingEventsInterval milliseconds, so a quick operation does not run the
+// event loop dozens of times while a long one keeps the window responsive.
+// The first call after a quiet interval always runs them.
+constexpr int64_t PendingEventsInterval = 10;
+void LetPendingEventsRun();
+// Whether events are due at time now (milliseconds of a steady clock) when
+// they last ran at lastRun (below 0: never); when due, lastRun becomes now.
+bool PendingEventsDue(int64_t now, int64_t& lastRun);
 // Opens the help file (contents, index, search or a topic). Without an
 // installed help file the status bar says so.
 void DisplayHelp(int32_t contextNumber, int32_t helpCommand);

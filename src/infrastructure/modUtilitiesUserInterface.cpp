@@ -11,6 +11,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFileInfo>
+#include <chrono>
 
 namespace {
 constexpr int32_t kDivisionByZero = 11;
@@ -29,15 +30,53 @@ int32_t SetScreenMousePointer(int32_t pointer)
     }
 }
 
-void CatchUp(int32_t counter, int32_t step)
+namespace {
+// Runs yield when counter is a multiple of step; a step of 0 is reported
+// under the caller's procedure name.
+template <typename Yield>
+void CatchUpEvery(int32_t counter, int32_t step, const char* procedure, Yield yield)
 {
     try {
         if (step == 0)
             RaiseError(kDivisionByZero, QStringLiteral("Division by zero"));
         if (counter % step == 0)
+            yield();
+    } catch (...) {
+        ReportFailure(QString::fromLatin1(procedure));
+    }
+}
+} // namespace
+
+void CatchUp(int32_t counter, int32_t step)
+{
+    CatchUpEvery(counter, step, "modUtilities::CatchUp", [] { UserInterface().ProcessEvents(); });
+}
+
+void CatchUpAtMostEvery(int32_t counter, int32_t step)
+{
+    CatchUpEvery(counter, step, "modUtilities::CatchUpAtMostEvery", [] { LetPendingEventsRun(); });
+}
+
+bool PendingEventsDue(int64_t now, int64_t& lastRun)
+{
+    // A clock that went back (another clock, a test) counts as a quiet interval.
+    if (lastRun >= 0 && now >= lastRun && now - lastRun < PendingEventsInterval)
+        return false;
+    lastRun = now;
+    return true;
+}
+
+void LetPendingEventsRun()
+{
+    try {
+        static int64_t lastRun = -1;
+        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count();
+        if (PendingEventsDue(now, lastRun))
             UserInterface().ProcessEvents();
     } catch (...) {
-        ReportFailure(QStringLiteral("modUtilities::CatchUp"));
+        ReportFailure(QStringLiteral("modUtilities::LetPendingEventsRun"));
     }
 }
 

@@ -52,6 +52,40 @@ TEST_F(UserInterfaceHelpers, CatchUpProcessesEventsOnMultiplesOfTheInterval)
     QCoreApplication::processEvents();
 }
 
+// Yields from inside quick loops run the event loop at most once per
+// interval: the first after a quiet interval runs it, those within the
+// interval of the last run do not, and a clock that went back runs it.
+TEST_F(UserInterfaceHelpers, PendingEventsRunAtMostOncePerInterval)
+{
+    struct Case { int64_t now; bool due; int64_t lastRunAfter; };
+    int64_t lastRun = -1;
+    const Case cases[] = {
+        {1000, true, 1000},
+        {1000, false, 1000},
+        {1000 + PendingEventsInterval - 1, false, 1000},
+        {1000 + PendingEventsInterval, true, 1000 + PendingEventsInterval},
+        {5000, true, 5000},
+        {4000, true, 4000},
+        {4001, false, 4000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PendingEventsDue(c.now, lastRun), c.due) << c.now;
+        EXPECT_EQ(lastRun, c.lastRunAfter) << c.now;
+    }
+
+    // Through the installed interface: a step of 0 is reported as CatchUp
+    // reports it, under its own name, and nothing runs.
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    CatchUpAtMostEvery(5, 0);
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(
+        QStringLiteral("modUtilities::CatchUpAtMostEvery().  Error#11: ")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(UserInterfaceHelpers, DisplayHelpOpensTheHelpFileOrSaysItIsMissing)
 {
     auto& launcher = testsupport::Launcher();
