@@ -177,6 +177,10 @@ std::unique_ptr<CDatabaseSchema> KeyDocument(int32_t tableCount)
     AddForeignKeys(*document, tables);
     for (CTable* table : tables)
         AddUniqueConstraint(*document, table);
+    // The keys were added silently, as a reverse engineering adds them: the
+    // name index is built once at the end, as there, so that it holds every
+    // name as the application's documents do.
+    document->BuildNameLookup();
     return document;
 }
 
