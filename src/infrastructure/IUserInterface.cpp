@@ -48,27 +48,17 @@ int HeadlessUserInterface::MessageBox(const QString& prompt, int buttons, const 
     return answer;
 }
 
-namespace {
-
-// Records a status text at the end of the list. A load records tens of
-// thousands of texts: the list's memory a few texts ahead is asked for
-// before it is written, and the copy counts its reference before the list
-// is written, so that the counting does not wait for that write to reach
-// memory.
-[[gnu::always_inline]] inline void RecordStatusText(QStringList& texts, const QString& text)
-{
-    const qsizetype size = texts.size();
-    if (size + 8 <= texts.capacity())
-        __builtin_prefetch(texts.constData() + size + 8, 1);
-    QString recorded = text;
-    texts.append(std::move(recorded));
-}
-
-} // namespace
-
 void HeadlessUserInterface::SetStatus(const QString& text, bool setProgress, int32_t progress)
 {
-    RecordStatusText(statusTexts, text);
+    // A load records tens of thousands of texts: the list's memory a few
+    // texts ahead is asked for before it is written, and the copy counts its
+    // reference before the list is written, so that the counting does not
+    // wait for that write to reach memory.
+    const qsizetype size = statusTexts.size();
+    if (size + 8 <= statusTexts.capacity())
+        __builtin_prefetch(statusTexts.constData() + size + 8, 1);
+    QString recorded = text;
+    statusTexts.append(std::move(recorded));
     if (setProgress)
         progressValues.push_back(progress);
 }
@@ -138,12 +128,7 @@ void ShowStatus(const QString& text)
 {
     if (!HoldSameCharacters(g_lastStatus, text))
         g_lastStatus = text;
-    // The headless interface's own object (none derived from it) records
-    // the text in place: its SetStatus without a progress does just that.
-    if (!g_installedUserInterface)
-        RecordStatusText(g_headless.statusTexts, text);
-    else
-        g_installedUserInterface->SetStatus(text, false, 0);
+    UserInterface().SetStatus(text, false, 0);
 }
 
 // The calls of SetStatusWithPercentage on this thread that are showing
