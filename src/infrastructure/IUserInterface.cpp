@@ -50,15 +50,7 @@ int HeadlessUserInterface::MessageBox(const QString& prompt, int buttons, const 
 
 void HeadlessUserInterface::SetStatus(const QString& text, bool setProgress, int32_t progress)
 {
-    // A load records tens of thousands of texts: the list's memory a few
-    // texts ahead is asked for before it is written, and the copy counts its
-    // reference before the list is written, so that the counting does not
-    // wait for that write to reach memory.
-    const qsizetype size = statusTexts.size();
-    if (size + 8 <= statusTexts.capacity())
-        __builtin_prefetch(statusTexts.constData() + size + 8, 1);
-    QString recorded = text;
-    statusTexts.append(std::move(recorded));
+    statusTexts.append(text);
     if (setProgress)
         progressValues.push_back(progress);
 }
