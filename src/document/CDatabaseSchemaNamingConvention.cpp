@@ -129,9 +129,11 @@ void CDatabaseSchema::CompareAndSelectNamingConvention(const CNamingConvention& 
         QByteArray embeddedBytes;
         QByteArray localBytes;
         const QString path = LocalConventionPath(procedure, local.strFilename());
+        // A local file written by this writer holds the very same bytes:
+        // those are equal without taking the white space out of both.
         if (!path.isEmpty() && embedded.GetNamingConventionFileBytes(embeddedBytes)
             && ReadLocalFile(path, localBytes))
-            equal = CompareByteArrays(localBytes, embeddedBytes, true);
+            equal = localBytes == embeddedBytes || CompareByteArrays(localBytes, embeddedBytes, true);
 
         CNamingConvention& convention = NamingConventionForLoading();
         if (equal) {

@@ -66,6 +66,55 @@ QString CanonicalFolder(const QString& folder)
     return QDir(folder).canonicalPath();
 }
 
+// The attributes of a reserved kind's item and of a DataType item, each
+// element's found in one walk (AttributeValues).
+enum ReservedItemAttribute : size_t { ReservedItemPrefix, ReservedItemSuffix, ReservedItemAttributeCount };
+const QString* ReservedItemAttributeNames()
+{
+    static const QString names[ReservedItemAttributeCount] = {QStringLiteral("strPrefix"),
+                                                              QStringLiteral("strSuffix")};
+    return names;
+}
+enum DataTypeAttribute : size_t {
+    DataTypeType,
+    DataTypePrefix,
+    DataTypeSize,
+    DataTypeLength,
+    DataTypePrecision,
+    DataTypeScale,
+    DataTypeNullable,
+    DataTypeIdentity,
+    DataTypeSeed,
+    DataTypeIncrement,
+    DataTypeAttributeCount
+};
+const QString* DataTypeAttributeNames()
+{
+    static const QString names[DataTypeAttributeCount] = {
+        QStringLiteral("strType"),      QStringLiteral("strPrefix"),   QStringLiteral("enuSize"),
+        QStringLiteral("lngLength"),    QStringLiteral("lngPrecision"), QStringLiteral("lngScale"),
+        QStringLiteral("blnNullable"),  QStringLiteral("blnIdentity"), QStringLiteral("lngSeed"),
+        QStringLiteral("lngIncrement")};
+    return names;
+}
+
+// ReadStrictInt32 of an item attribute's text, trimmed (the default text
+// when the attribute is missing); raises as it does. A number as the writer
+// writes it (an optional minus and one to nine digits, which trimming leaves
+// as it is) is read from the bytes.
+int32_t ReadItemNumber(const char* value, const QString& defaultText)
+{
+    if (value) {
+        const char* digit = value + (*value == '-' ? 1 : 0);
+        const char* first = digit;
+        while (digit - first < 9 && *digit >= '0' && *digit <= '9')
+            ++digit;
+        if (digit != first && *digit == '\0')
+            return ReadInt32AttributeValue(value);
+    }
+    return ReadStrictInt32(AttributeText(value, defaultText, false).trimmed());
+}
+
 } // namespace
 
 // ---- Reading ---------------------------------------------------------------
@@ -219,29 +268,29 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
             }();
             const bool reserved = reservedUpper.contains(upper);
             if (reserved) {
-                LoadReservedItem(name, GetAttribute(child, QStringLiteral("strPrefix"), QString(), false),
-                                 GetAttribute(child, QStringLiteral("strSuffix"), QString(), false));
+                const char* values[ReservedItemAttributeCount];
+                AttributeValues(child, ReservedItemAttributeNames(), values, ReservedItemAttributeCount);
+                LoadReservedItem(name, AttributeText(values[ReservedItemPrefix], QString(), false),
+                                 AttributeText(values[ReservedItemSuffix], QString(), false));
             } else if (upper == QLatin1String("DATATYPE")) {
-                const auto number = [&child](const char* attribute, const char* defaultText) {
-                    return ReadStrictInt32(GetAttribute(child, QString::fromLatin1(attribute),
-                                                          QString::fromLatin1(defaultText), false)
-                                                 .trimmed());
+                // Every attribute is found in one walk, then read in the
+                // order the item's values are taken.
+                const char* values[DataTypeAttributeCount];
+                AttributeValues(child, DataTypeAttributeNames(), values, DataTypeAttributeCount);
+                const QString zero = QStringLiteral("0");
+                const auto flag = [&values](size_t attribute) {
+                    return ConvertToFlag(AttributeText(values[attribute], QStringLiteral("False"), true));
                 };
-                const auto flag = [&child](const char* attribute) {
-                    return ConvertToFlag(
-                        GetAttribute(child, QString::fromLatin1(attribute), QStringLiteral("False"), true));
-                };
-                const QString strType = GetAttribute(child, QStringLiteral("strType"), QString(), true);
-                const QString strPrefix = GetAttribute(child, QStringLiteral("strPrefix"), QString(), true);
-                const int32_t size = number("enuSize", "0");
-                const QString length
-                    = GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
-                const int32_t precision = number("lngPrecision", "0");
-                const int32_t scale = number("lngScale", "0");
-                const bool nullable = flag("blnNullable");
-                const bool identity = flag("blnIdentity");
-                const int32_t seed = number("lngSeed", "0");
-                const int32_t increment = number("lngIncrement", "1");
+                const QString strType = AttributeText(values[DataTypeType], QString(), true);
+                const QString strPrefix = AttributeText(values[DataTypePrefix], QString(), true);
+                const int32_t size = ReadItemNumber(values[DataTypeSize], zero);
+                const QString length = AttributeText(values[DataTypeLength], zero, false).trimmed();
+                const int32_t precision = ReadItemNumber(values[DataTypePrecision], zero);
+                const int32_t scale = ReadItemNumber(values[DataTypeScale], zero);
+                const bool nullable = flag(DataTypeNullable);
+                const bool identity = flag(DataTypeIdentity);
+                const int32_t seed = ReadItemNumber(values[DataTypeSeed], zero);
+                const int32_t increment = ReadItemNumber(values[DataTypeIncrement], QStringLiteral("1"));
                 LoadDataTypeItem(strType, strPrefix, size, length, precision, scale, nullable, identity, seed,
                                  increment);
             } else {

@@ -141,7 +141,7 @@ protected:
     QByteArray previousTemp;
 };
 
-enum class Local { Missing, SameButBlanks, Different, Damaged };
+enum class Local { Missing, Same, SameButBlanks, Different, Damaged };
 
 } // namespace
 
@@ -172,6 +172,8 @@ TEST_F(EmbeddedNamingConvention, ReadingSettlesTheConventionCaseByCase)
     const Case cases[] = {
         {"local file holds the same convention", shop, true, Local::SameButBlanks, {}, {}, shopName, localText, shop,
          {}, {}, false, {}},
+        {"local file holds the very bytes the document's copy makes", shop, true, Local::Same, {}, {}, shopName,
+         embeddedText, shop, {}, {}, false, {}},
         {"local file differs, No", shop, true, Local::Different, {vbNo}, {}, shopName, embeddedText, ordersName,
          {kMismatch}, {}, true, {}},
         {"local file differs, Yes and saved", shop, true, Local::Different, {vbYes}, {ordersName}, shopName,
@@ -209,9 +211,9 @@ TEST_F(EmbeddedNamingConvention, ReadingSettlesTheConventionCaseByCase)
         if (!c.written.isEmpty())
             QFile::remove(InFolder(c.written));
         QByteArray localBytes;
-        if (c.local == Local::SameButBlanks) {
+        if (c.local == Local::Same || c.local == Local::SameButBlanks) {
             CNamingConvention local;
-            MakeShopConvention(local, shop, localText);
+            MakeShopConvention(local, shop, c.local == Local::Same ? embeddedText : localText);
             localBytes = FileBytes(local);
         } else if (c.local == Local::Different) {
             CNamingConvention local;

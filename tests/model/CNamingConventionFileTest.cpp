@@ -391,6 +391,35 @@ TEST_F(NamingConventionFile, ReaderReportsAndSkipsUnknownNodes)
     EXPECT_EQ(nc.strFilename(), QStringLiteral("Unknown Nodes.xnc"));
 }
 
+// A number is read alike however it is spelled: as the writer writes it
+// (read from the bytes), with blanks or a sign around it, with leading
+// zeros, or with more digits than the writer's nine.
+TEST_F(NamingConventionFile, NumbersReadAlikeWhateverTheirSpelling)
+{
+    const struct {
+        const char* written;
+        int32_t increment;
+    } cases[] = {
+        {"7", 7}, {" 7 ", 7}, {"+7", 7}, {"007", 7}, {"123456789", 123456789}, {"1234567890", 1234567890},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        ui().Clear();
+        WriteConvention(QStringLiteral("Numbers.xnc"),
+                        ConventionFile("<DataType strPrefix=\"ccc\" strType=\"Integer\" blnIdentity=\"True\" "
+                                       "lngSeed=\"3\" lngIncrement=\""
+                                       + QByteArray(c.written) + "\"/>"));
+        CNamingConvention nc;
+        ASSERT_TRUE(nc.LoadNamingConventionFromFile(QStringLiteral("Numbers.xnc")));
+        EXPECT_TRUE(Prompts().empty());
+        ASSERT_EQ(nc.lngNamingConventionItemsCount(), 37);
+        EXPECT_EQ(nc.udtNamingConventionItems(37).lngSeed, 3);
+        EXPECT_EQ(nc.udtNamingConventionItems(37).lngIncrement, c.increment);
+        // A missing number takes its default.
+        EXPECT_EQ(nc.udtNamingConventionItems(37).lngPrecision, 0);
+    }
+}
+
 TEST_F(NamingConventionFile, ValueThatIsNotANumberEndsTheItemsSection)
 {
     const struct {
@@ -402,6 +431,8 @@ TEST_F(NamingConventionFile, ValueThatIsNotANumberEndsTheItemsSection)
         {"lngPrecision=\"\"", "13: Type mismatch"},
         {"lngScale=\"99999999999\"", "6: Overflow"},
         {"blnNullable=\"maybe\"", "13: Type mismatch"},
+        {"lngIncrement=\"-\"", "13: Type mismatch"},
+        {"lngSeed=\"2147483648\"", "6: Overflow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attribute);

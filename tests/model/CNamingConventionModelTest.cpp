@@ -123,6 +123,50 @@ TEST_F(NamingConventionModel, NewConventionHoldsTheBuiltInItemsAndReportsItselfC
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// Every new convention starts from the same built-in items, however the
+// items of the conventions made before it were changed meanwhile.
+TEST_F(NamingConventionModel, EveryNewConventionHoldsTheBuiltInItemsWhateverOthersChanged)
+{
+    const std::vector<udtNamingConventionItem> expected = BuiltInItems();
+    const auto expectBuiltIn = [&expected](const CNamingConvention& nc) {
+        ASSERT_EQ(nc.lngNamingConventionItemsCount(), 36);
+        for (int i = 1; i <= 36; ++i)
+            ExpectItem(nc.udtNamingConventionItems(i), expected[static_cast<size_t>(i - 1)], i);
+        EXPECT_TRUE(nc.blnDirty());
+    };
+    CNamingConvention first;
+    expectBuiltIn(first);
+    // The first one's items changed in place, one deleted, one added.
+    udtNamingConventionItem table = first.udtNamingConventionItems(9);
+    table.strPrefix = QStringLiteral("tbl");
+    table.strSuffix = QString();
+    ASSERT_TRUE(first.UpdateNamingConventionItem(table, 9));
+    udtNamingConventionItem fixedText = first.udtNamingConventionItems(25);
+    fixedText.lngLength = QStringLiteral("80");
+    ASSERT_TRUE(first.UpdateNamingConventionItem(fixedText, 25));
+    ASSERT_TRUE(first.DeleteNamingConventionItem(22, false));
+    ASSERT_GT(AddDataType(first, QStringLiteral("cash")), 0);
+
+    CNamingConvention second;
+    expectBuiltIn(second);
+    EXPECT_NE(second.lngItemsStamp(), first.lngItemsStamp());
+    EXPECT_EQ(second.Namize(QStringLiteral("Table"), QStringLiteral("Order"), 1), QStringLiteral("TOrders"));
+    EXPECT_EQ(first.Namize(QStringLiteral("Table"), QStringLiteral("Order"), 1), QStringLiteral("tblOrder"));
+
+    // The second one's change leaves the next one's items as they are too.
+    udtNamingConventionItem view = second.udtNamingConventionItems(12);
+    view.strPrefix = QStringLiteral("vw");
+    ASSERT_TRUE(second.UpdateNamingConventionItem(view, 12));
+    CNamingConvention third;
+    expectBuiltIn(third);
+    EXPECT_NE(third.lngItemsStamp(), second.lngItemsStamp());
+    EXPECT_EQ(second.udtNamingConventionItems(12).strPrefix, QStringLiteral("vw"));
+    // The first one's Char item, one place down since the delete.
+    EXPECT_EQ(first.udtNamingConventionItems(24).strPrefix, QStringLiteral("chr"));
+    EXPECT_EQ(first.udtNamingConventionItems(24).lngLength, QStringLiteral("80"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 TEST_F(NamingConventionModel, ItemOutsideTheListIsAnEmptyRecordAndReported)
 {
     CNamingConvention nc;
