@@ -284,21 +284,41 @@ QString CIndex::BuildIndexRootName(QString* fullName, FoundParent* found)
             *fullName = QString();
         CTable* table = nullptr;
         CView* view = nullptr;
-        if (found && m_dbsParent && found->document == m_dbsParent && found->lngParentID == m_lngParentTableID) {
+        const bool handed =
+            found && m_dbsParent && found->document == m_dbsParent && found->lngParentID == m_lngParentTableID;
+        if (handed) {
             table = found->table;
             view = found->view;
         } else {
             const uint64_t logCount = WriteLogCount();
             FindParentObject(table, view);
             // Only an answer found without a report is handed on.
-            if (found)
-                *found = WriteLogCount() == logCount && m_dbsParent
-                             ? FoundParent{m_dbsParent, m_lngParentTableID, table, view}
-                             : FoundParent();
+            if (found) {
+                *found = FoundParent();
+                if (WriteLogCount() == logCount && m_dbsParent) {
+                    found->document = m_dbsParent;
+                    found->lngParentID = m_lngParentTableID;
+                    found->table = table;
+                    found->view = view;
+                }
+            }
         }
         if (!table && !view)
             return Shared().properties.strRootName;
-        const QString parentName = view ? view->strViewName() : table->strTableName();
+        // The parent's name is read once per handed answer: naming an index
+        // renames no table or view.
+        QString ownParentName;
+        const bool nameHanded = handed && found->blnNameKnown;
+        if (!nameHanded) {
+            const uint64_t logCount = WriteLogCount();
+            ownParentName = view ? view->strViewName() : table->strTableName();
+            if (found && found->document == m_dbsParent && found->lngParentID == m_lngParentTableID
+                && m_dbsParent && WriteLogCount() == logCount) {
+                found->strParentName = ownParentName;
+                found->blnNameKnown = true;
+            }
+        }
+        const QString& parentName = nameHanded ? found->strParentName : ownParentName;
         if (parentName.isEmpty())
             return Shared().properties.strRootName;
         // The root is built in one text of its final length (the columns

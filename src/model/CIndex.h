@@ -130,16 +130,20 @@ public:
     QString LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
                                      bool useCustomName, ::udtNamingConventionItem& item,
                                      QString* fullName = nullptr);
-    // The parent one lookup found for an ID of a document: a caller that
-    // names many indexes in a row, while no table or view is added, removed
-    // or renumbered, hands it from one index to the next (an empty one is
-    // filled by the first lookup; one for another ID or document is looked
-    // up again and replaced).
+    // The parent one lookup found for an ID of a document, with the
+    // parent's full name once read: a caller that names many indexes in a
+    // row, while no table or view is added, removed, renumbered or renamed,
+    // hands it from one index to the next (an empty one is filled by the
+    // first lookup; one for another ID or document is looked up again and
+    // replaced). The name is kept only when reading it wrote nothing to the
+    // log.
     struct FoundParent {
         const CDatabaseSchema* document = nullptr;
         int32_t lngParentID = 0;
         CTable* table = nullptr;
         CView* view = nullptr;
+        bool blnNameKnown = false;
+        QString strParentName;
     };
     QString BuildIndexRootName(QString* fullName = nullptr, FoundParent* found = nullptr);
     void UpdateIndexName(bool force, FoundParent* found = nullptr);

@@ -67,6 +67,34 @@ TEST_F(ObjectNames, CleanNamesAreThoseCleaningLeavesAsTheyAre)
     EXPECT_FALSE(objectnames::IsCleanName(QStringLiteral("Order Lines")));
 }
 
+// Longer names are judged several characters at a time: a character at any
+// place, in a run's first or last place or in the last run (which may
+// overlap the one before), must still be judged as cleaning judges it.
+TEST_F(ObjectNames, CleanNamesAreJudgedAtEveryPlaceOfLongerNames)
+{
+    QList<char16_t> units;
+    for (char16_t u = 0; u < 0x80; ++u)
+        units << u;
+    units << char16_t(0x00C9) << char16_t(0x212A) << char16_t(0x7FFF) << char16_t(0x8000) << char16_t(0xFF21)
+          << char16_t(0xFF3F);
+    const QString plain = QStringLiteral("aZ09_xY8qA_b7Kz3");
+    for (const qsizetype length : {7, 8, 9, 15, 16, 17, 24, 31}) {
+        QString base;
+        while (base.size() < length)
+            base += plain;
+        base.truncate(length);
+        ASSERT_TRUE(objectnames::IsCleanName(base)) << length;
+        for (qsizetype place = 0; place < length; ++place) {
+            for (const char16_t u : units) {
+                QString name = base;
+                name[place] = QChar{u};
+                EXPECT_EQ(objectnames::IsCleanName(name), CleanString(name, objectnames::NamePattern()) == name)
+                    << "length " << length << " place " << place << " unit " << int(u);
+            }
+        }
+    }
+}
+
 TEST_F(ObjectNames, RulesBeforeTheDuplicateTest)
 {
     struct Case {
