@@ -115,7 +115,54 @@ int32_t ReadItemNumber(const char* value, const QString& defaultText)
     return ReadStrictInt32(AttributeText(value, defaultText, false).trimmed());
 }
 
+// Two texts the writer writes alike: the same characters, and both null or
+// neither.
+bool IsSameWrittenText(const QString& left, const QString& right)
+{
+    return left.isNull() == right.isNull() && left == right;
+}
+
+bool AreSameWrittenItems(const std::vector<udtNamingConventionItem>& left,
+                         const std::vector<udtNamingConventionItem>& right)
+{
+    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                      [](const udtNamingConventionItem& a, const udtNamingConventionItem& b) {
+                          return a == b && IsSameWrittenText(a.strType, b.strType)
+                                 && IsSameWrittenText(a.strPrefix, b.strPrefix)
+                                 && IsSameWrittenText(a.strSuffix, b.strSuffix)
+                                 && IsSameWrittenText(a.lngLength, b.lngLength);
+                      });
+}
+
 } // namespace
+
+// The bytes of the last convention file built for its bytes, with every value
+// the writer read to build them (the file name, name, description, version
+// text and items; the rest of the file is constant). A convention holding
+// the same values gets the same bytes without building the file again.
+struct CNamingConvention::WrittenFileBytes {
+    bool blnKept = false;
+    QString strFilename;
+    QString strName;
+    QString strDescription;
+    QString strVersion;
+    std::vector<udtNamingConventionItem> items;
+    QByteArray bytes;
+
+    bool Holds(const CNamingConvention& convention, const QString& version) const
+    {
+        return blnKept && IsSameWrittenText(strFilename, convention.m_strFilename)
+               && IsSameWrittenText(strName, convention.m_strNamingConventionName)
+               && IsSameWrittenText(strDescription, convention.m_strDescription)
+               && IsSameWrittenText(strVersion, version) && AreSameWrittenItems(items, convention.m_items);
+    }
+};
+
+CNamingConvention::WrittenFileBytes& CNamingConvention::LastWrittenFileBytes()
+{
+    thread_local WrittenFileBytes kept;
+    return kept;
+}
 
 // ---- Reading ---------------------------------------------------------------
 
@@ -326,9 +373,19 @@ void CNamingConvention::LoadDataTypeItem(const QString& type, const QString& pre
         // for a data type, lower-cased): "Int" finds the item of "int".
         udtNamingConventionItem stored = MakeItem(type, prefix, QString(), size, length, precision,
                                                   scale, nullable, identity, seed, increment);
-        const QString storedPrefix = EnsureItemIsValid(stored) ? stored.strPrefix : prefix;
+        const uint64_t logCount = WriteLogCount();
+        const bool valid = EnsureItemIsValid(stored);
+        const QString storedPrefix = valid ? stored.strPrefix : prefix;
         int32_t index = 0;
         if (FindPrefixDataType(storedPrefix, index)) {
+            // The item found is no reserved one, so updating it repairs the
+            // same values again, against the same items: a repair that
+            // reported nothing is stored as it came out.
+            if (valid && WriteLogCount() == logCount) {
+                m_items[static_cast<size_t>(index - 1)] = std::move(stored);
+                MarkItemsChanged();
+                return;
+            }
             udtNamingConventionItem item = MakeItem(type, prefix, QString(), size, length, precision,
                                                     scale, nullable, identity, seed, increment);
             UpdateNamingConventionItem(item, index);
@@ -475,12 +532,34 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
 
 bool CNamingConvention::GetNamingConventionFileBytes(QByteArray& bytes) const
 {
+    WrittenFileBytes& kept = LastWrittenFileBytes();
     try {
+        const QString version = m_clsVersion.GetVersionString();
+        if (kept.Holds(*this, version)) {
+            bytes = kept.bytes;
+            return true;
+        }
+        kept.blnKept = false;
+        // Bytes whose building reported something are not kept, so that the
+        // report comes again with the next build.
+        const uint64_t logCount = WriteLogCount();
         XMLDocument document;
         if (!BuildNamingConventionFile(document))
             return false;
-        return IsValidXMLDocument(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"), document, bytes);
+        if (!IsValidXMLDocument(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"), document, bytes))
+            return false;
+        if (WriteLogCount() == logCount) {
+            kept.strFilename = m_strFilename;
+            kept.strName = m_strNamingConventionName;
+            kept.strDescription = m_strDescription;
+            kept.strVersion = version;
+            kept.items = m_items;
+            kept.bytes = bytes;
+            kept.blnKept = true;
+        }
+        return true;
     } catch (...) {
+        kept.blnKept = false;
         ReportFailure(QStringLiteral("CNamingConvention::GetNamingConventionFileBytes"));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "support/FakeCommonDialogs.h"
 #include "TestSupport.h"
 #include "modApplicationSettings.h"
+#include "modXMLUtilities.h"
 
 #include <QDir>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testsupport::ReadFile;
@@ -281,6 +283,69 @@ TEST_F(NamingConventionFile, ConventionChangedInEveryFieldRoundTrips)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// The bytes of a convention follow every value the file is written from,
+// whichever convention asked last: each change is seen at the next look, and
+// a convention asked again after another gets its own bytes.
+TEST_F(NamingConventionFile, FileBytesFollowEveryValueTheyAreWrittenFrom)
+{
+    CNamingConvention nc;
+    nc.setStrFilename(QStringLiteral("Bytes.xnc"));
+    const int32_t decimal = nc.AddItem(QStringLiteral("Decimal"), QStringLiteral("amt"), QString(), 2,
+                                       QStringLiteral("0"), 18, 2, false, false, 0, 1);
+    ASSERT_GT(decimal, 0);
+    int32_t identity = 0;
+    ASSERT_TRUE(nc.FindPrefixDataType(QStringLiteral("id"), identity));
+    const auto changeItem = [&nc](int32_t index, const std::function<void(udtNamingConventionItem&)>& change) {
+        udtNamingConventionItem item = nc.udtNamingConventionItems(index);
+        change(item);
+        ASSERT_TRUE(nc.UpdateNamingConventionItem(item, index));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QByteArray written;
+    } cases[] = {
+        {"file name", [&] { nc.setStrFilename(QStringLiteral("Other.xnc")); }, "strFilename=\"Other.xnc\""},
+        {"name", [&] { nc.setStrNamingConventionName(QStringLiteral("Renamed")); }, "<Name>Renamed</Name>"},
+        {"description", [&] { nc.setStrDescription(QStringLiteral("Told")); }, "<Description>Told</Description>"},
+        {"version", [&] { nc.clsVersion().LoadFromString(QStringLiteral("3.1.2"), true); },
+         "<Version>3.1.2</Version>"},
+        {"reserved prefix", [&] { changeItem(1, [](auto& item) { item.strPrefix = QStringLiteral("zq"); }); },
+         "strPrefix=\"zq\""},
+        {"reserved suffix", [&] { changeItem(2, [](auto& item) { item.strSuffix = QStringLiteral("_Q"); }); },
+         "strSuffix=\"_Q\""},
+        {"precision", [&] { changeItem(decimal, [](auto& item) { item.lngPrecision = 12; }); },
+         "lngPrecision=\"12\""},
+        {"scale", [&] { changeItem(decimal, [](auto& item) { item.lngScale = 3; }); }, "lngScale=\"3\""},
+        {"seed", [&] { changeItem(identity, [](auto& item) { item.lngSeed = 7; }); }, "lngSeed=\"7\""},
+        {"increment", [&] { changeItem(identity, [](auto& item) { item.lngIncrement = 9; }); },
+         "lngIncrement=\"9\""},
+        {"nullable", [&] { changeItem(decimal, [](auto& item) { item.blnNullable = true; }); },
+         "lngScale=\"3\" blnNullable=\"True\""},
+        {"data type prefix", [&] { changeItem(decimal, [](auto& item) { item.strPrefix = QStringLiteral("amtx"); }); },
+         "strPrefix=\"amtx\" strType=\"Decimal\""},
+    };
+    CNamingConvention other;
+    other.setStrFilename(QStringLiteral("Another.xnc"));
+    const QByteArray otherBytes = Bytes(other);
+    for (const auto& entry : cases) {
+        const QByteArray before = Bytes(nc);
+        EXPECT_FALSE(before.contains(entry.written)) << entry.what;
+        entry.change();
+        const QByteArray after = Bytes(nc);
+        EXPECT_NE(after, before) << entry.what;
+        EXPECT_TRUE(after.contains(entry.written)) << entry.what;
+        EXPECT_EQ(Bytes(other), otherBytes) << entry.what;
+        EXPECT_EQ(Bytes(nc), after) << entry.what;
+    }
+    // A copy holds the same values and so writes the same bytes.
+    CNamingConvention copy;
+    copy.Copy(nc);
+    const QByteArray copied = Bytes(copy);
+    EXPECT_EQ(Bytes(other), otherBytes);
+    EXPECT_EQ(Bytes(nc), copied);
+}
+
 TEST_F(NamingConventionFile, ReaderAcceptsAnyCaseAndOverridesDefaultsByPrefix)
 {
     WriteConvention(QStringLiteral("Read.xnc"),
@@ -331,6 +396,57 @@ TEST_F(NamingConventionFile, ReaderAcceptsAnyCaseAndOverridesDefaultsByPrefix)
     // The writer writes the reserved element back under its kind name.
     nc.setStrFilename(QStringLiteral("Written.xnc"));
     EXPECT_TRUE(Bytes(nc).contains("<Table strPrefix=\"tbl\"/>"));
+}
+
+// A DataType element whose prefix an item already holds updates that item
+// exactly as UpdateNamingConventionItem does with the values read, repairs
+// and their reports included.
+TEST_F(NamingConventionFile, ItemReadOverAKnownPrefixIsUpdatedAsTheUpdateDoes)
+{
+    const struct {
+        const char* element;
+        const char* prefix;   // as the repair stores it
+        udtNamingConventionItem read;
+    } cases[] = {
+        {"<DataType strPrefix=\"int\" strType=\"Integer\" blnNullable=\"True\"/>", "int",
+         {QStringLiteral("Integer"), QStringLiteral("int"), QString(), 0, QStringLiteral("0"), 0, 0, true, false, 0, 1}},
+        {"<DataType strPrefix=\"STR\" strType=\"Var Char\" enuSize=\"1\" lngLength=\"max\"/>", "str",
+         {QStringLiteral("Var Char"), QStringLiteral("STR"), QString(), 1, QStringLiteral("max"), 0, 0, false, false, 0,
+          1}},
+        {"<DataType strPrefix=\"dec\" strType=\"Decimal\" enuSize=\"2\" lngPrecision=\"0\" lngScale=\"4\"/>",
+         "dec",
+         {QStringLiteral("Decimal"), QStringLiteral("dec"), QString(), 2, QStringLiteral("0"), 0, 4, false, false, 0,
+          1}},
+        {"<DataType strPrefix=\"lng\" strType=\"BigInt\" blnIdentity=\"True\" lngSeed=\"-3\" lngIncrement=\"0\"/>",
+         "lng",
+         {QStringLiteral("BigInt"), QStringLiteral("lng"), QString(), 0, QStringLiteral("0"), 0, 0, false, true, -3,
+          0}},
+        {"<DataType strPrefix=\"chr\" strType=\"Char\" enuSize=\"7\" lngLength=\"5\"/>", "chr",
+         {QStringLiteral("Char"), QStringLiteral("chr"), QString(), 7, QStringLiteral("5"), 0, 0, false, false, 0, 1}},
+    };
+    for (const auto& entry : cases) {
+        ui().messageBoxes.clear();
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadXML(QString::fromUtf8(ConventionFile(entry.element))));
+        CNamingConvention read;
+        ASSERT_TRUE(read.LoadNamingConventionFromXdoc(document.doc().document_element()));
+        const std::vector<QString> readReports = Prompts();
+
+        ui().messageBoxes.clear();
+        CNamingConvention updated;
+        updated.setStrNamingConventionName(QStringLiteral("Read"));
+        updated.setStrFilename(QStringLiteral("Read.xnc"));
+        int32_t index = 0;
+        ASSERT_TRUE(updated.FindPrefixDataType(QString::fromLatin1(entry.prefix), index)) << entry.element;
+        udtNamingConventionItem item = entry.read;
+        updated.UpdateNamingConventionItem(item, index);
+        // The reader's own repair of the item before its lookup reports too.
+        std::vector<QString> expectedReports = Prompts();
+        if (!expectedReports.empty())
+            expectedReports.insert(expectedReports.begin(), expectedReports.begin(), expectedReports.end());
+        EXPECT_EQ(Items(read), Items(updated)) << entry.element;
+        EXPECT_EQ(readReports, expectedReports) << entry.element;
+    }
 }
 
 TEST_F(NamingConventionFile, PrefixDifferingOnlyInCaseReplacesTheItemAndRoundTrips)
