@@ -1268,22 +1268,35 @@ ListedChildren::ListedChildren(const pugi::xml_node& element)
     // The bytes before the children's tags lie far apart in the file, and
     // nothing else has read them yet: they are asked for a few children
     // ahead, so that their reads overlap.
-    constexpr int ahead = 8;
-    const auto prefetch = [](const pugi::xml_node& node) {
-        if (node.type() == pugi::node_element)
+    // The children walked ahead wait in a ring with their types, so each
+    // node is stepped to and asked its type once.
+    constexpr size_t ahead = 8;
+    struct Waiting {
+        pugi::xml_node node;
+        pugi::xml_node_type type = pugi::node_null;
+    };
+    Waiting ring[ahead];
+    size_t waiting = 0;
+    const auto walkAhead = [&ring, &waiting](const pugi::xml_node& node) {
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_element)
             __builtin_prefetch(node.name() - 2);
+        ring[waiting % ahead] = Waiting{node, type};
+        ++waiting;
     };
     pugi::xml_node next = element.first_child();
-    for (int i = 0; i < ahead && next; ++i, next = next.next_sibling())
-        prefetch(next);
+    for (size_t i = 0; i < ahead && next; ++i, next = next.next_sibling())
+        walkAhead(next);
     // Nothing is left out right before a text, or right after one.
     pugi::xml_node_type previous = pugi::node_null;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    for (size_t taken = 0; taken < waiting; ++taken) {
+        const Waiting current = ring[taken % ahead];
         if (next) {
-            prefetch(next);
+            walkAhead(next);
             next = next.next_sibling();
         }
-        const pugi::xml_node_type type = child.type();
+        const pugi::xml_node& child = current.node;
+        const pugi::xml_node_type type = current.type;
         const bool leftOut = type != pugi::node_pcdata && previous != pugi::node_pcdata
                              && !layout->BeforeMarkup(child, type).empty();
         m_leftOut.push_back(leftOut ? 1 : 0);

@@ -134,6 +134,11 @@ TEST(XMLLeftOutLayout, ReadersSeeTheChildrenAndTextsOfTheOrdinaryLoad)
         {"a text after the last element", "<R>\r\n<a/>\r\nend\r\n</R>"},
         {"names beyond ASCII", "<R>\r\n\t<N\xc3\xa4me>\r\n\t\t<!--\xc3\xa9-->\r\n\t\t\xc3\xa9t\xc3\xa9\r\n\t</N\xc3\xa4me>\r\n</R>"},
         {"byte order mark", "\xef\xbb\xbf<R>\r\n<a>\r\n<!-- c -->\r\n</a>\r\n</R>\r\n"},
+        // More children than the count walks ahead of itself, laid out
+        // every way, in every place of its ring.
+        {"more children than are walked ahead",
+         "<R>\r\n<a/>\r\n<b/>x<c/>\r\n<!-- d -->\r\n<e/><f/>\r\n<g/>\r\n\t<h/> y <i/>\r\n<j/>\r\n<k/>\r\n<?p?>"
+         "\r\n<l/><m/>z\r\n<n/>\r\n<o/>\r\n<!--p-->\r\n<q/>w<r/>\r\n<s/>\r\n</R>\r\n"},
         // Bytes after the root that are not white space: read with every text.
         {"a NUL after the root", QByteArray(kNulAfterRoot, sizeof kNulAfterRoot - 1), false},
     };
