@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <QScopeGuard>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -443,9 +444,49 @@ bool CNamingConvention::IsIntegerDatatype(const QString& name) const
     }
 }
 
+namespace {
+
+// The 1-based place among the reserved names of the ASCII characters from
+// begin to end, letters compared without their case (a name of ASCII
+// characters alone has the same SameTextKey as another exactly then), or 0.
+int32_t ReservedPositionOfAscii(const QStringList& names, const QChar* begin, const QChar* end)
+{
+    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const qsizetype size = end - begin;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& reserved = names.at(i);
+        if (reserved.size() != size)
+            continue;
+        const QChar* other = reserved.constData();
+        qsizetype at = 0;
+        while (at < size && fold(begin[at].unicode()) == fold(other[at].unicode()))
+            ++at;
+        if (at == size)
+            return int32_t(i + 1);
+    }
+    return 0;
+}
+
+} // namespace
+
 bool CNamingConvention::IsReservedItemName(const QString& name, int32_t& index) const
 {
     try {
+        // A name of ASCII characters (blanks around it left out) is compared
+        // with the reserved names in place.
+        const QChar* begin = name.constData();
+        const QChar* end = begin + name.size();
+        while (begin < end && *begin == QLatin1Char(' '))
+            ++begin;
+        while (end > begin && end[-1] == QLatin1Char(' '))
+            --end;
+        if (std::all_of(begin, end, [](QChar c) { return c.unicode() < 0x80; })) {
+            const int32_t position = ReservedPositionOfAscii(ReservedItemNames(), begin, end);
+            if (position == 0)
+                return false;
+            index = position;
+            return true;
+        }
         // The reserved names by SameTextKey, each with its position.
         static const QHash<QString, int32_t> positions = [] {
             QHash<QString, int32_t> byKey;
@@ -498,7 +539,7 @@ bool CNamingConvention::FindPrefixDataType(const QString& prefix, int32_t& index
             const udtNamingConventionItem& item = m_items[static_cast<size_t>(i - 1)];
             // The prefix first: it rarely matches, and asking whether the
             // item is reserved builds a key.
-            if (!IsSameText(prefix, item.strPrefix, 0))
+            if (prefix != item.strPrefix)
                 continue;
             if (IsReservedItemName(item.strType))
                 continue;

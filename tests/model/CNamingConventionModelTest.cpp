@@ -5,7 +5,9 @@
 #include "CNamingConvention.h"
 #include "support/FakeNamingConventionDialogs.h"
 #include "TestSupport.h"
+#include "modUtilities.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,6 +292,42 @@ TEST_F(NamingConventionModel, DeleteRefusesReservedItemsAndAsksWhenTold)
 
     EXPECT_FALSE(nc.DeleteNamingConventionItem(35, false));
     EXPECT_FALSE(nc.blnDirty());
+}
+
+// A reserved name is found whatever the case of its letters and the blanks
+// around it, exactly when its SameTextKey is a reserved name's: names of the
+// same length, letters next to A to Z and characters beyond ASCII whose key
+// is a reserved one's included.
+TEST_F(NamingConventionModel, ReservedNamesAreThoseWithAReservedKey)
+{
+    CNamingConvention nc;
+    const QStringList& reserved = CNamingConvention::ReservedItemNames();
+    QStringList names;
+    for (const QString& name : reserved) {
+        names << name << name.toUpper() << name.toLower() << QStringLiteral("  ") + name + QStringLiteral(" ")
+              << name.left(name.size() - 1) + QLatin1Char('@') << name.left(name.size() - 1) + QLatin1Char('[')
+              << name.left(name.size() - 1) + QLatin1Char('`') << name + QLatin1Char('s') << QLatin1Char('\t') + name;
+        QString kelvin = name;
+        if (const qsizetype k = kelvin.indexOf(QLatin1Char('k'), 0, Qt::CaseInsensitive); k >= 0) {
+            kelvin[k] = QChar(char16_t(0x212A));
+            names << kelvin;
+        }
+    }
+    names << QString() << QStringLiteral("   ") << QStringLiteral("Integer") << QStringLiteral("VarChar")
+          << QStringLiteral("Views") << QStringLiteral("Vi\u00e9w") << QStringLiteral("TABL");
+    for (const QString& name : names) {
+        const QString key = SameTextKey(TrimBlanks(name));
+        const qsizetype expected =
+            std::find_if(reserved.begin(), reserved.end(), [&](const QString& r) { return SameTextKey(r) == key; })
+            - reserved.begin();
+        int32_t index = -1;
+        const bool found = nc.IsReservedItemName(name, index);
+        EXPECT_EQ(found, expected < reserved.size()) << name.toStdString();
+        if (found)
+            EXPECT_EQ(index, expected + 1) << name.toStdString();
+        else
+            EXPECT_EQ(index, -1) << name.toStdString();
+    }
 }
 
 TEST_F(NamingConventionModel, LookupsFollowTheirCaseAndBlankRules)
