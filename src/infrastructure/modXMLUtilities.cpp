@@ -1191,20 +1191,33 @@ bool HasNonAscii(const char* text)
 NodeNameUpperKey::NodeNameUpperKey(const pugi::xml_node& node)
 {
     const char* name = node.name();
-    size_t i = 0;
-    for (; name[i] && i + 1 < AsciiCapacity; ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
+    const size_t length = std::strlen(name);
+    if (length + 1 < AsciiCapacity) {
+        // Eight bytes at a time: a to z lose 0x20, every other byte stays.
+        // No byte's sum below reaches 0x100, so no byte carries into the
+        // next.
+        constexpr uint64_t highBits = 0x8080808080808080ULL;
+        uint64_t words[AsciiCapacity / 8] = {};
+        std::memcpy(words, name, length);
+        uint64_t seen = 0;
+        for (size_t w = 0; w < (length + 7) / 8; ++w) {
+            const uint64_t bytes = words[w];
+            seen |= bytes;
+            const uint64_t low = bytes & ~highBits;
+            const uint64_t fromA = low + 0x1F1F1F1F1F1F1F1FULL;   // 0x80 set from 'a' (0x61) on
+            const uint64_t pastZ = low + 0x0505050505050505ULL;   // 0x80 set past 'z' (0x7A)
+            const uint64_t lower = fromA & ~pastZ & ~bytes & highBits;
+            words[w] = bytes - (lower >> 2);
+        }
         // Beyond ASCII, upper-casing may change lengths and letters alike.
-        if (c >= 0x80)
-            break;
-        m_ascii[i] = char(c >= 'a' && c <= 'z' ? c - 32 : c);
+        if ((seen & highBits) == 0) {
+            std::memcpy(m_ascii, words, length);
+            m_length = length;
+            m_blnAscii = true;
+            return;
+        }
     }
-    if (name[i] == '\0') {
-        m_length = i;
-        m_blnAscii = true;
-    } else {
-        m_strUpper = NodeNameUpper(node);
-    }
+    m_strUpper = NodeNameUpper(node);
 }
 
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)

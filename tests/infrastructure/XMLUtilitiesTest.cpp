@@ -778,6 +778,58 @@ TEST_F(XMLUtilitiesTest, ExactNodeNamesAnswerAsTheirTexts)
     EXPECT_EQ(matches, 6);   // every node once by its own name
 }
 
+// The readers' case-blind name test: a node's key equals exactly the
+// upper-cased spelling NodeNameUpper gives, for every ASCII character at
+// every place of names of every length up to the key's own buffer and past
+// it, and for names beyond ASCII.
+TEST_F(XMLUtilitiesTest, UpperKeysAnswerAsTheUpperCasedName)
+{
+    QStringList names;
+    const QString letters = QStringLiteral("aZ_x9Yq-b.Mz");
+    for (int length = 1; length <= 50; ++length) {
+        QString name;
+        while (name.size() < length)
+            name += letters;
+        names << name.left(length);
+    }
+    // Each name character XML allows, at the first, a middle and the last
+    // place of names around eight, sixteen and the buffer's length.
+    const QString nameCharacters =
+        QStringLiteral("-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz\u00e9\u4e2d");
+    for (const int length : {1, 7, 8, 9, 16, 17, 46, 47, 48}) {
+        for (const QChar c : nameCharacters) {
+            for (const int place : {0, length / 2, length - 1}) {
+                QString name = QString(length, QLatin1Char('n'));
+                name[place] = c;
+                if (place == 0 && (c == QLatin1Char('-') || c == QLatin1Char('.') || c.isDigit()))
+                    continue;
+                names << name;
+            }
+        }
+    }
+    QString xml = QStringLiteral("<r>");
+    for (const QString& name : names)
+        xml += QLatin1Char('<') + name + QStringLiteral("/>");
+    xml += QStringLiteral("</r>");
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(xml));
+    // A key is compared with the readers' spellings, ASCII literals: it
+    // equals one exactly when the upper-cased name is that text.
+    for (pugi::xml_node node = document.doc().child("r").first_child(); node; node = node.next_sibling()) {
+        const QString upperName = NodeNameUpper(node);
+        const QByteArray upper = upperName.toLatin1();
+        QByteArray changed = upper;
+        changed[changed.size() - 1] = changed.back() == 'Q' ? 'R' : 'Q';
+        const QByteArray spellings[] = {upper, upper + "A", upper.left(upper.size() - 1), changed,
+                                        NodeName(node).toLower().toLatin1(), NodeName(node).toLatin1()};
+        const NodeNameUpperKey key(node);
+        for (const QByteArray& spelling : spellings)
+            EXPECT_EQ(key == spelling.constData(), upperName == QLatin1String(spelling))
+                << node.name() << " / " << spelling.constData();
+    }
+    EXPECT_TRUE(NodeNameUpperKey(document.doc().child("r").first_child()) == "A");
+}
+
 TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)
 {
     const int depth = 200000;
