@@ -17,6 +17,9 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cstring>
+
 using textconstants::CRLF;
 using conventiondetail::kExtension;
 using conventiondetail::MakeItem;
@@ -104,6 +107,11 @@ const QString* DataTypeAttributeNames()
 // as it is) is read from the bytes.
 int32_t ReadItemNumber(const char* value, const QString& defaultText)
 {
+    // A missing attribute reads its default text: a single digit reads as
+    // itself.
+    if (!value && defaultText.size() == 1 && defaultText.at(0) >= QLatin1Char('0')
+        && defaultText.at(0) <= QLatin1Char('9'))
+        return defaultText.at(0).unicode() - u'0';
     if (value) {
         const char* digit = value + (*value == '-' ? 1 : 0);
         const char* first = digit;
@@ -132,6 +140,37 @@ bool AreSameWrittenItems(const std::vector<udtNamingConventionItem>& left,
                                  && IsSameWrittenText(a.strSuffix, b.strSuffix)
                                  && IsSameWrittenText(a.lngLength, b.lngLength);
                       });
+}
+
+// Whether the bytes (ASCII alone) spell the text, letters in either case.
+bool IsAsciiSpellingOf(const char* bytes, size_t length, const QString& text)
+{
+    if (size_t(text.size()) != length)
+        return false;
+    const auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+    for (size_t i = 0; i < length; ++i) {
+        if (fold(char16_t(static_cast<unsigned char>(bytes[i]))) != fold(text.at(qsizetype(i)).unicode()))
+            return false;
+    }
+    return true;
+}
+
+// An item element's kind from its name when the name is ASCII alone (upper-
+// casing it then changes a to z alone): 1 a DataType, 2 a reserved kind, 0
+// anything else; -1 for a name beyond ASCII.
+int ItemElementKind(const char* name)
+{
+    const size_t length = std::strlen(name);
+    if (!std::all_of(name, name + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return -1;
+    static const QString dataType = QStringLiteral("DataType");
+    if (IsAsciiSpellingOf(name, length, dataType))
+        return 1;
+    for (const QString& kind : CNamingConvention::ReservedItemNames()) {
+        if (IsAsciiSpellingOf(name, length, kind))
+            return 2;
+    }
+    return 0;
 }
 
 } // namespace
@@ -304,22 +343,35 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const QString name = NodeName(child);
-            const QString upper = name.toUpper();
-            // The reserved kinds in capitals, made once rather than per item.
-            static const QStringList reservedUpper = [] {
-                QStringList names;
-                for (const QString& kind : ReservedItemNames())
-                    names.append(kind.toUpper());
-                return names;
-            }();
-            const bool reserved = reservedUpper.contains(upper);
+            // An ASCII name is matched in place; the name itself is made only
+            // for a reserved kind, which is read under it.
+            QString name;
+            bool reserved = false;
+            bool dataType = false;
+            if (const int kind = ItemElementKind(child.name()); kind >= 0) {
+                reserved = kind == 2;
+                dataType = kind == 1;
+                if (reserved)
+                    name = NodeName(child);
+            } else {
+                name = NodeName(child);
+                const QString upper = name.toUpper();
+                // The reserved kinds in capitals, made once rather than per item.
+                static const QStringList reservedUpper = [] {
+                    QStringList names;
+                    for (const QString& kind : ReservedItemNames())
+                        names.append(kind.toUpper());
+                    return names;
+                }();
+                reserved = reservedUpper.contains(upper);
+                dataType = upper == QLatin1String("DATATYPE");
+            }
             if (reserved) {
                 const char* values[ReservedItemAttributeCount];
                 AttributeValues(child, ReservedItemAttributeNames(), values, ReservedItemAttributeCount);
                 LoadReservedItem(name, AttributeText(values[ReservedItemPrefix], QString(), false),
                                  AttributeText(values[ReservedItemSuffix], QString(), false));
-            } else if (upper == QLatin1String("DATATYPE")) {
+            } else if (dataType) {
                 // Every attribute is found in one walk, then read in the
                 // order the item's values are taken.
                 const char* values[DataTypeAttributeCount];

@@ -507,6 +507,56 @@ TEST_F(NamingConventionFile, ReaderReportsAndSkipsUnknownNodes)
     EXPECT_EQ(nc.strFilename(), QStringLiteral("Unknown Nodes.xnc"));
 }
 
+// An item element is told by its name upper-cased: a reserved kind's name
+// or DATATYPE in any case is read, a name beyond ASCII is upper-cased as a
+// text, anything else is reported. A DataType without its numbers reads
+// their defaults.
+TEST_F(NamingConventionFile, ItemElementsAreToldByTheirUpperCasedNames)
+{
+    const QStringList names = {
+        QStringLiteral("DataType"), QStringLiteral("DATATYPE"), QStringLiteral("dAtAtYpE"),
+        QStringLiteral("DataTypes"), QStringLiteral("DataTyp"), QStringLiteral("DataTyp_"),
+        QStringLiteral("Table"), QStringLiteral("tABLE"), QStringLiteral("Tables"),
+        QStringLiteral("Tabl"), QStringLiteral("NonClusteredIndex"), QStringLiteral("nonclusteredindex"),
+        QStringLiteral("V\u0131ew"), QStringLiteral("D\u00e4taType"), QStringLiteral("Dat\u0251Type"),
+        QStringLiteral("Sequence")};
+    QStringList reservedUpper;
+    for (const QString& kind : CNamingConvention::ReservedItemNames())
+        reservedUpper << kind.toUpper();
+    const CNamingConvention defaults;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ui().messageBoxes.clear();
+        XMLDocument document;
+        ASSERT_TRUE(document.LoadXML(QString::fromUtf8(ConventionFile(
+            (QLatin1Char('<') + name + QStringLiteral(" strPrefix=\"qz\" strType=\"Integer\"/>")).toUtf8()))));
+        CNamingConvention read;
+        ASSERT_TRUE(read.LoadNamingConventionFromXdoc(document.doc().document_element()));
+        const QString upper = name.toUpper();
+        if (reservedUpper.contains(upper)) {
+            EXPECT_TRUE(Prompts().empty());
+            EXPECT_EQ(read.lngNamingConventionItemsCount(), defaults.lngNamingConventionItemsCount());
+        } else if (upper == QStringLiteral("DATATYPE")) {
+            EXPECT_TRUE(Prompts().empty());
+            ASSERT_EQ(read.lngNamingConventionItemsCount(), defaults.lngNamingConventionItemsCount() + 1);
+            const udtNamingConventionItem item = read.udtNamingConventionItems(read.lngNamingConventionItemsCount());
+            EXPECT_EQ(item.strPrefix, QStringLiteral("qz"));
+            EXPECT_EQ(item.strType, QStringLiteral("Integer"));
+            EXPECT_EQ(item.enuSize, 0);
+            EXPECT_EQ(item.lngPrecision, 0);
+            EXPECT_EQ(item.lngScale, 0);
+            EXPECT_EQ(item.lngSeed, 0);
+            EXPECT_EQ(item.lngIncrement, 1);
+        } else {
+            EXPECT_EQ(Prompts(), (std::vector<QString>{
+                                     QStringLiteral("CNamingConvention::LoadNamingConventionItems( ).\r\nError.  "
+                                                    "Unknown Node Type: ")
+                                     + name}));
+            EXPECT_EQ(Items(read), Items(defaults));
+        }
+    }
+}
+
 // A number is read alike however it is spelled: as the writer writes it
 // (read from the bytes), with blanks or a sign around it, with leading
 // zeros, or with more digits than the writer's nine.
