@@ -4,13 +4,12 @@
 // size are carved from large chunks and kept, once released, on a list of
 // free blocks of the thread that releases them, for the next object of that
 // size. Chunks are never handed back; a released block is reused, never
-// freed. A class takes it through its own operator new and delete:
+// freed. A class takes it through its own operator new and delete, written
+// in its declaration as
 //
-//     static void* operator new(std::size_t size) { return CBlockPool<sizeof(CX)>::Allocate(size); }
-//     static void operator delete(void* block, std::size_t size) noexcept
-//     {
-//         CBlockPool<sizeof(CX)>::Release(block, size);
-//     }
+//     TABLEWRIGHT_POOLED_ALLOCATION(CX)
+//
+// A pooled class has no subclass: the pool's block size is the class's own.
 //
 // Built with AddressSanitizer, every block is a plain new and delete, so
 // that the sanitizer still watches each object.
@@ -271,3 +270,11 @@ private:
         return first;
     }
 };
+
+// The operator new and delete of a class whose objects come from its pool.
+#define TABLEWRIGHT_POOLED_ALLOCATION(Class)                                                  \
+    static void* operator new(std::size_t size) { return CBlockPool<sizeof(Class)>::Allocate(size); } \
+    static void operator delete(void* block, std::size_t size) noexcept                       \
+    {                                                                                         \
+        CBlockPool<sizeof(Class)>::Release(block, size);                                      \
+    }

@@ -164,11 +164,7 @@ public:
     CColumn& operator=(const CColumn&) = delete;
     // Columns and indexes are made and released by the ten thousand (every
     // copy of a document): their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CColumn)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CColumn)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CColumn)
 
     void Clear();
     // Binds to the source's record, whole and unvalidated, under this document and table ID.
@@ -290,11 +286,7 @@ private:
         ColumnRecord(const ColumnRecord&) = default;
         explicit ColumnRecord(const ::udtColumnProperties& record) : values(record) {}
         explicit ColumnRecord(::udtColumnProperties&& record) : values(std::move(record)) {}
-        static void* operator new(std::size_t size) { return CBlockPool<sizeof(ColumnRecord)>::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept
-        {
-            CBlockPool<sizeof(ColumnRecord)>::Release(block, size);
-        }
+        TABLEWRIGHT_POOLED_ALLOCATION(ColumnRecord)
         ::udtColumnProperties values;
     };
     const ::udtColumnProperties& Record() const { return m_record->values; }

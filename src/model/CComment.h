@@ -43,11 +43,7 @@ public:
     CComment(const CComment&) = delete;
     CComment& operator=(const CComment&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CComment)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CComment)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CComment)
 
     // ---- State and properties (CComment.cpp) ---------------------------------------
     // Back to an empty, displayed, unselected comment with no document, ID,

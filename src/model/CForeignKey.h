@@ -60,11 +60,7 @@ public:
     CForeignKey(const CForeignKey&) = delete;
     CForeignKey& operator=(const CForeignKey&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CForeignKey)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CForeignKey)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CForeignKey)
 
     // ---- model ----
     void Clear();

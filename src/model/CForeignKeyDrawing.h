@@ -56,11 +56,7 @@ public:
     CForeignKeyDrawing(const CForeignKeyDrawing&) = delete;
     CForeignKeyDrawing& operator=(const CForeignKeyDrawing&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CForeignKeyDrawing)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CForeignKeyDrawing)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CForeignKeyDrawing)
 
     // ---- lifecycle ----
     // Unbinds: no document, ID 0, no drag, no segments, no end points.

@@ -42,11 +42,7 @@ public:
     CForeignKeyEndPoint(const CForeignKeyEndPoint&) = delete;
     CForeignKeyEndPoint& operator=(const CForeignKeyEndPoint&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CForeignKeyEndPoint)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CForeignKeyEndPoint)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CForeignKeyEndPoint)
 
     // Resets orientation, kind and drag flag; keeps the anchor.
     void Clear();

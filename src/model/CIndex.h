@@ -66,11 +66,7 @@ public:
     CIndex& operator=(const CIndex&) = delete;
     // Columns and indexes are made and released by the ten thousand (every
     // copy of a document): their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CIndex)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CIndex)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CIndex)
 
     void Clear();
     bool blnDirty() const { return m_blnDirty; }
@@ -293,11 +289,7 @@ private:
             : QSharedData(), properties(other.properties), columns(other.columns)
         {
         }
-        static void* operator new(std::size_t size) { return CBlockPool<sizeof(IndexRecord)>::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept
-        {
-            CBlockPool<sizeof(IndexRecord)>::Release(block, size);
-        }
+        TABLEWRIGHT_POOLED_ALLOCATION(IndexRecord)
         ::udtIndexProperties properties;
         QList<::udtIndexColumn> columns;
     };
@@ -326,11 +318,7 @@ private:
     struct NameMemo : objectnames::FullNameMemo {
         // Made for every index a document names: from a pool, one after
         // another, as the indexes are named.
-        static void* operator new(std::size_t size) { return CBlockPool<sizeof(NameMemo)>::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept
-        {
-            CBlockPool<sizeof(NameMemo)>::Release(block, size);
-        }
+        TABLEWRIGHT_POOLED_ALLOCATION(NameMemo)
         // The full name the document's name map files this index under,
         // with the map's generation (0: not filed).
         uint64_t lngFiledGeneration = 0;

@@ -189,11 +189,7 @@ public:
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CTable)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CTable)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CTable)
 
     // ---- Construction, binding, copy and restore --------------------------
     void Clear();

@@ -60,11 +60,7 @@ public:
     CTrigger(const CTrigger&) = delete;
     CTrigger& operator=(const CTrigger&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CTrigger)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CTrigger)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CTrigger)
 
     // ---- State, record, copy (CTrigger.cpp) ------------------------------------
     // Empties names, body and document; AFTER on INSERT, ordinal 1. The

@@ -49,11 +49,7 @@ public:
     CUniqueConstraint(const CUniqueConstraint&) = delete;
     CUniqueConstraint& operator=(const CUniqueConstraint&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CUniqueConstraint)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CUniqueConstraint)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CUniqueConstraint)
 
     // ---- model ----
     void Clear();

@@ -109,11 +109,7 @@ public:
     CView(const CView&) = delete;
     CView& operator=(const CView&) = delete;
     // Every snapshot copies each of these: their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CView)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CView)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CView)
 
     // ---- State, record, copies (CView.cpp) -----------------------------------
     void Clear();

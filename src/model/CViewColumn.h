@@ -58,11 +58,7 @@ public:
     CViewColumn& operator=(const CViewColumn&) = delete;
     // Columns and indexes are made and released by the ten thousand (every
     // copy of a document): their blocks come from a pool.
-    static void* operator new(std::size_t size) { return CBlockPool<sizeof(CViewColumn)>::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept
-    {
-        CBlockPool<sizeof(CViewColumn)>::Release(block, size);
-    }
+    TABLEWRIGHT_POOLED_ALLOCATION(CViewColumn)
 
     void Clear();
     // Binds to the document and view, then takes the source's record and
@@ -179,11 +175,7 @@ private:
         ::udtViewColumnProperties properties;
         SubColumnList subColumns;
 
-        static void* operator new(std::size_t size) { return CBlockPool<sizeof(Data)>::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept
-        {
-            CBlockPool<sizeof(Data)>::Release(block, size);
-        }
+        TABLEWRIGHT_POOLED_ALLOCATION(Data)
     };
     const Data& Shared() const { return *m_data.constData(); }
     // Every write of the record or the sub-columns takes them through here.
