@@ -177,9 +177,10 @@ std::unique_ptr<CDatabaseSchema> KeyDocument(int32_t tableCount)
     AddForeignKeys(*document, tables);
     for (CTable* table : tables)
         AddUniqueConstraint(*document, table);
-    // The keys were added silently, as a reverse engineering adds them: the
-    // name index is built once at the end, as there, so that it holds every
-    // name as the application's documents do.
+    // The keys were added through the key's own silent step, which leaves
+    // the document's name index to its caller (the document's own silent
+    // add files each name): the index is built once here, so that it holds
+    // every name as the application's documents do.
     document->BuildNameLookup();
     return document;
 }
