@@ -451,17 +451,10 @@ namespace {
 // characters alone has the same SameTextKey as another exactly then), or 0.
 int32_t ReservedPositionOfAscii(const QStringList& names, const QChar* begin, const QChar* end)
 {
-    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    const qsizetype size = end - begin;
+    const QStringView name(begin, end);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& reserved = names.at(i);
-        if (reserved.size() != size)
-            continue;
-        const QChar* other = reserved.constData();
-        qsizetype at = 0;
-        while (at < size && fold(begin[at].unicode()) == fold(other[at].unicode()))
-            ++at;
-        if (at == size)
+        if (reserved.size() == name.size() && CompareAsciiIgnoringCase(name, reserved) == 1)
             return int32_t(i + 1);
     }
     return 0;

@@ -145,14 +145,8 @@ bool AreSameWrittenItems(const std::vector<udtNamingConventionItem>& left,
 // Whether the bytes (ASCII alone) spell the text, letters in either case.
 bool IsAsciiSpellingOf(const char* bytes, size_t length, const QString& text)
 {
-    if (size_t(text.size()) != length)
-        return false;
-    const auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
-    for (size_t i = 0; i < length; ++i) {
-        if (fold(char16_t(static_cast<unsigned char>(bytes[i]))) != fold(text.at(qsizetype(i)).unicode()))
-            return false;
-    }
-    return true;
+    return size_t(text.size()) == length
+           && QLatin1StringView(bytes, qsizetype(length)).compare(text, Qt::CaseInsensitive) == 0;
 }
 
 // An item element's kind from its name when the name is ASCII alone (upper-
