@@ -190,12 +190,9 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         m_properties = source.m_properties;
         ClearAllColumns();
         // The columns are made when first needed, from the source's list
-        // (or the list that one waits on) as it then still stands.
+        // (or the list that one waits on) as it then still stands. A source
+        // that waited on this table has its own list now: clearing gave it.
         const CTable* origin = source.m_columnsCopyLink.IsWaiting() ? source.m_columnsCopyLink.Source() : &source;
-        if (origin == this) {
-            // Clearing gave a source waiting on this table its own list.
-            origin = &source;
-        }
         m_columnsCopyLink.WaitOn(this, origin, origin->m_columnsCopyLink);
         // The same names as the source's: its counts are taken over whole
         // (shared until either table changes its columns). The same records
@@ -360,22 +357,24 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         return false;
     // A table and its copy whose columns both left alone hold the same
     // records: no column is read.
-    const bool sharedRecords = SharesColumnRecordsWith(other);
-    const auto& columns = sharedRecords ? m_columnList : Columns();
-    const auto& otherColumns = sharedRecords ? other.m_columnList : other.Columns();
-    for (size_t i = 0; !sharedRecords && i < columns.size(); ++i) {
-        // Columns holding one record (a copy and its source) are equal: their
-        // records are not read.
-        if (columns[i]->SharesRecordWith(*otherColumns[i]))
-            continue;
-        const ::udtColumnProperties& a = columns[i]->Record();
-        const ::udtColumnProperties& b = otherColumns[i]->Record();
-        if (!IsSameString(a.strColumnName, b.strColumnName) || !IsSameString(a.strDataType, b.strDataType)
-            || a.blnPrimaryKey != b.blnPrimaryKey || a.enuSize != b.enuSize || !IsSameString(a.lngLength, b.lngLength)
-            || a.lngPrecision != b.lngPrecision || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable
-            || a.blnIdentity != b.blnIdentity || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement
-            || !IsSameString(a.strDefault, b.strDefault) || !IsSameString(a.strComputedValue, b.strComputedValue))
-            return false;
+    if (!SharesColumnRecordsWith(other)) {
+        const auto& columns = Columns();
+        const auto& otherColumns = other.Columns();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            // Columns holding one record (a copy and its source) are equal:
+            // their records are not read.
+            if (columns[i]->SharesRecordWith(*otherColumns[i]))
+                continue;
+            const ::udtColumnProperties& a = columns[i]->Record();
+            const ::udtColumnProperties& b = otherColumns[i]->Record();
+            if (!IsSameString(a.strColumnName, b.strColumnName) || !IsSameString(a.strDataType, b.strDataType)
+                || a.blnPrimaryKey != b.blnPrimaryKey || a.enuSize != b.enuSize
+                || !IsSameString(a.lngLength, b.lngLength) || a.lngPrecision != b.lngPrecision
+                || a.lngScale != b.lngScale || a.blnNullable != b.blnNullable || a.blnIdentity != b.blnIdentity
+                || a.lngSeed != b.lngSeed || a.lngIncrement != b.lngIncrement
+                || !IsSameString(a.strDefault, b.strDefault) || !IsSameString(a.strComputedValue, b.strComputedValue))
+                return false;
+        }
     }
     // The names last: they are built through each document's convention,
     // each table name once. Equal records carry equal key flags; the first

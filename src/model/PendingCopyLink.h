@@ -1,6 +1,6 @@
 #pragma once
-// Copies whose lists are made only when first needed. A copy of a table or
-// a view (a snapshot's, a before-image's) takes its source's column list
+// Copies whose lists are made only when first needed. A copy of a table (a
+// snapshot's, a before-image's, a restore's) takes its source's column list
 // over by waiting on the source instead of making one object per column:
 // until either side needs its own list the copy's list is the source's. The
 // copy makes its own list (from the source's list as it still stands) the
