@@ -23,7 +23,8 @@
 //     within a third of the bare parse.
 //
 // Every benchmark runs its step once before it measures (see Rounds), and
-// runs five times; the ratios take each benchmark's median run.
+// runs five times; the ratios take each benchmark's median run. At 30 tables
+// a benchmark runs ten times the rounds it runs at 300.
 //
 // Like the tests, the program runs headless with its program folder in a
 // fresh temporary folder.
@@ -781,31 +782,39 @@ void RestoreDocument(benchmark::State& state)
 // run of a few rounds is easily thrown by the machine (a millisecond's pause
 // in a round of a tenth of one), and the ratios compare two such runs.
 constexpr int Repetitions = 5;
+// At 30 tables a round does a tenth of the work of one at 300, so it runs
+// ten times as many rounds: both sizes are measured over about as long, and
+// the small one is not left to a few rounds of a fraction of a millisecond.
+constexpr int SmallSizeRoundsFactor = 10;
 
-#define CAPACITY_BENCHMARK(function) \
-    BENCHMARK(function)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime() \
-        ->Repetitions(Repetitions)->ReportAggregatesOnly(true)
+#define CAPACITY_RUN(function, tables, iterations) \
+    BENCHMARK(function)->Arg(tables)->Iterations(iterations)->Unit(benchmark::kMillisecond) \
+        ->MeasureProcessCPUTime()->UseRealTime()->Repetitions(Repetitions)->ReportAggregatesOnly(true)
+// The rounds given are those at 300 tables.
+#define CAPACITY_BENCHMARK(function, iterations) \
+    CAPACITY_RUN(function, 30, (iterations) * SmallSizeRoundsFactor); \
+    CAPACITY_RUN(function, 300, iterations)
 
-CAPACITY_BENCHMARK(AddTablesAndColumns)->Iterations(3);
-CAPACITY_BENCHMARK(AddForeignKeysAndConstraints)->Iterations(3);
-CAPACITY_BENCHMARK(AddIndexes)->Iterations(1);
-CAPACITY_BENCHMARK(SaveAllElements)->Iterations(3);
-CAPACITY_BENCHMARK(ReadAllElements)->Iterations(3);
-CAPACITY_BENCHMARK(ParseOnly)->Iterations(10);
-CAPACITY_BENCHMARK(SaveIndexElements)->Iterations(3);
-CAPACITY_BENCHMARK(ReadIndexElements)->Iterations(1);
-CAPACITY_BENCHMARK(GenerateAllSQL)->Iterations(3);
-CAPACITY_BENCHMARK(GenerateIndexSQL)->Iterations(3);
-CAPACITY_BENCHMARK(SnapshotCopy)->Iterations(3);
-CAPACITY_BENCHMARK(SnapshotRestore)->Iterations(3);
-CAPACITY_BENCHMARK(RenameTable)->Iterations(4);
-CAPACITY_BENCHMARK(RepairTakenTableNames)->Iterations(1);
-CAPACITY_BENCHMARK(LoadDocument)->Iterations(3);
-CAPACITY_BENCHMARK(ParseDocument)->Iterations(10);
-CAPACITY_BENCHMARK(SaveDocument)->Iterations(3);
-CAPACITY_BENCHMARK(SerialiseDocument)->Iterations(10);
-CAPACITY_BENCHMARK(CopyDocument)->Iterations(3);
-CAPACITY_BENCHMARK(RestoreDocument)->Iterations(3);
+CAPACITY_BENCHMARK(AddTablesAndColumns, 3);
+CAPACITY_BENCHMARK(AddForeignKeysAndConstraints, 10);
+CAPACITY_BENCHMARK(AddIndexes, 1);
+CAPACITY_BENCHMARK(SaveAllElements, 3);
+CAPACITY_BENCHMARK(ReadAllElements, 3);
+CAPACITY_BENCHMARK(ParseOnly, 10);
+CAPACITY_BENCHMARK(SaveIndexElements, 3);
+CAPACITY_BENCHMARK(ReadIndexElements, 1);
+CAPACITY_BENCHMARK(GenerateAllSQL, 3);
+CAPACITY_BENCHMARK(GenerateIndexSQL, 10);
+CAPACITY_BENCHMARK(SnapshotCopy, 30);
+CAPACITY_BENCHMARK(SnapshotRestore, 30);
+CAPACITY_BENCHMARK(RenameTable, 40);
+CAPACITY_BENCHMARK(RepairTakenTableNames, 10);
+CAPACITY_BENCHMARK(LoadDocument, 3);
+CAPACITY_BENCHMARK(ParseDocument, 10);
+CAPACITY_BENCHMARK(SaveDocument, 3);
+CAPACITY_BENCHMARK(SerialiseDocument, 10);
+CAPACITY_BENCHMARK(CopyDocument, 10);
+CAPACITY_BENCHMARK(RestoreDocument, 10);
 
 // Keeps the console output and collects each run's time and object count
 // for the summary.

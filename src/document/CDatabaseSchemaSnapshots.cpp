@@ -17,20 +17,6 @@
 #include <functional>
 #include <type_traits>
 
-namespace {
-
-// The unique constraints of each table of the document, in one pass.
-UniqueConstraintsByTable GatherUniqueConstraintsByTable(const CDatabaseSchema& document)
-{
-    UniqueConstraintsByTable byTable;
-    byTable.reserve(document.UniqueConstraints().Count());
-    for (const CUniqueConstraint* constraint : document.UniqueConstraints())
-        byTable[constraint->lngParentTableID()].push_back(constraint);
-    return byTable;
-}
-
-} // namespace
-
 CDatabaseSchema::CDatabaseSchema(SnapshotCopy)
 {
     // CDatabaseSchema() less SetDatabaseSchemaDefaults: the copy replaces
@@ -306,8 +292,8 @@ void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes)
         UniqueConstraintsByTable ownConstraints;
         UniqueConstraintsByTable snapshotConstraints;
         if (keepBoxes) {
-            ownConstraints = GatherUniqueConstraintsByTable(*this);
-            snapshotConstraints = GatherUniqueConstraintsByTable(snapshot);
+            ownConstraints = UniqueConstraintsByTable(*this);
+            snapshotConstraints = UniqueConstraintsByTable(snapshot);
         }
         m_clsTables.RefillFrom(
             snapshot.m_clsTables,

@@ -128,13 +128,15 @@ bool CForeignKeyDrawing::IsSameAs(const CForeignKeyDrawing& source, const CDatab
             || m_clsDraggingChildEndPoint || m_udtDraggingLines.size() != 1
             || !(m_udtDraggingLines[0] == ::udtDraggingLine()))
             return false;
+        // A new end point copied from another takes its place, orientation,
+        // type and drag as they are; without a source or a document it stays
+        // as new.
+        static const CForeignKeyEndPoint asNew;
         auto sameEnd = [document](const CForeignKeyEndPoint* held, const CForeignKeyEndPoint* from) {
             if (!held)
                 return false;
-            CForeignKeyEndPoint copied;
-            copied.Copy(from, document);
-            return held->GetlngTop(false) == copied.GetlngTop(false)
-                   && held->GetlngLeft(false) == copied.GetlngLeft(false)
+            const CForeignKeyEndPoint& copied = from && document ? *from : asNew;
+            return held->lngTop() == copied.lngTop() && held->lngLeft() == copied.lngLeft()
                    && held->enuOrientation() == copied.enuOrientation()
                    && held->enuEndPointType() == copied.enuEndPointType() && held->blnDrag() == copied.blnDrag();
         };

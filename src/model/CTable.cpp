@@ -58,8 +58,7 @@ QString TableNameContext(const CNamingConvention* convention, bool useNamingConv
 
 // True when both lists hold as many constraints and each constraint has the
 // same column names, in order and letter for letter, as its counterpart.
-bool HaveSameColumnNames(const std::vector<const CUniqueConstraint*>& first,
-                         const std::vector<const CUniqueConstraint*>& second)
+bool HaveSameColumnNames(TableUniqueConstraints first, TableUniqueConstraints second)
 {
     if (first.size() != second.size())
         return false;
@@ -230,19 +229,15 @@ void CTable::RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocum
                           const UniqueConstraintsByTable& snapshotConstraints)
 {
     try {
-        static const std::vector<const CUniqueConstraint*> none;
-        const auto mine = ownConstraints.constFind(m_lngTableID);
-        const auto theirs = snapshotConstraints.constFind(snapshot.m_lngTableID);
-        RestoreTableWith(snapshot, snapshotDocument, mine == ownConstraints.constEnd() ? none : mine.value(),
-                         theirs == snapshotConstraints.constEnd() ? none : theirs.value());
+        RestoreTableWith(snapshot, snapshotDocument, ownConstraints.Of(m_lngTableID),
+                         snapshotConstraints.Of(snapshot.m_lngTableID));
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RestoreTable"));
     }
 }
 
 void CTable::RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
-                              const std::vector<const CUniqueConstraint*>& ownConstraints,
-                              const std::vector<const CUniqueConstraint*>& snapshotConstraints)
+                              TableUniqueConstraints ownConstraints, TableUniqueConstraints snapshotConstraints)
 {
     if (CompareTableAppearanceProperties(snapshot, snapshotDocument, ownConstraints, snapshotConstraints)) {
         // Mostly the snapshot holds what the table holds (often the same
@@ -257,6 +252,47 @@ void CTable::RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotD
     } else {
         CopyTable(snapshot, m_dbsParent);
     }
+}
+
+UniqueConstraintsByTable::UniqueConstraintsByTable(const CDatabaseSchema& document)
+{
+    const size_t count = size_t(document.UniqueConstraints().Count());
+    m_tableIDs.reserve(count);
+    m_constraints.reserve(count);
+    bool ascending = true;
+    for (const CUniqueConstraint* constraint : document.UniqueConstraints()) {
+        const int32_t tableID = constraint->lngParentTableID();
+        ascending = ascending && (m_tableIDs.empty() || m_tableIDs.back() <= tableID);
+        m_tableIDs.push_back(tableID);
+        m_constraints.push_back(constraint);
+    }
+    // Constraints are mostly added table by table; otherwise they are put in
+    // table order, each table's keeping its collection order.
+    if (ascending)
+        return;
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t first, size_t second) { return m_tableIDs[first] < m_tableIDs[second]; });
+    std::vector<int32_t> tableIDs(count);
+    std::vector<const CUniqueConstraint*> constraints(count);
+    for (size_t i = 0; i < count; ++i) {
+        tableIDs[i] = m_tableIDs[order[i]];
+        constraints[i] = m_constraints[order[i]];
+    }
+    m_tableIDs = std::move(tableIDs);
+    m_constraints = std::move(constraints);
+}
+
+TableUniqueConstraints UniqueConstraintsByTable::Of(int32_t tableID) const
+{
+    // A table has few constraints: its run is walked, not searched for.
+    const auto first = std::lower_bound(m_tableIDs.begin(), m_tableIDs.end(), tableID);
+    auto last = first;
+    while (last != m_tableIDs.end() && *last == tableID)
+        ++last;
+    return TableUniqueConstraints(m_constraints.data() + (first - m_tableIDs.begin()), size_t(last - first));
 }
 
 std::vector<const CUniqueConstraint*> CTable::UniqueConstraintsOfTable(const CDatabaseSchema* document,
@@ -284,8 +320,8 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
 }
 
 bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument,
-                                              const std::vector<const CUniqueConstraint*>& ownConstraints,
-                                              const std::vector<const CUniqueConstraint*>& otherConstraints)
+                                              TableUniqueConstraints ownConstraints,
+                                              TableUniqueConstraints otherConstraints)
 {
     try {
         if (lngHeight() != other.m_properties.lngHeight)
@@ -313,7 +349,7 @@ bool CTable::CompareTableAppearanceProperties(const CTable& other, CDatabaseSche
             ReportSubscriptOutOfRange(QStringLiteral("CTable::CompareTableAppearanceProperties"));
             return false;
         }
-        const auto isReferenced = [](const std::vector<const CUniqueConstraint*>& constraints, int32_t tableID,
+        const auto isReferenced = [](TableUniqueConstraints constraints, int32_t tableID,
                                      const QString& columnName) {
             int32_t position = 0;
             return std::any_of(constraints.begin(), constraints.end(), [&](const CUniqueConstraint* constraint) {

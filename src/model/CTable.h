@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 #include <pugixml.hpp>
+#include <span>
 #include <vector>
 
 class CDatabaseSchema;
@@ -29,9 +30,24 @@ class udtRegion;
 class CUniqueConstraint;
 struct ColumnUsersByTable;
 
-// The unique constraints of each table of a document by table ID, in
-// collection order (CDatabaseSchema::UniqueConstraintsByTable).
-using UniqueConstraintsByTable = QHash<int32_t, std::vector<const CUniqueConstraint*>>;
+// Unique constraints of one table, in collection order.
+using TableUniqueConstraints = std::span<const CUniqueConstraint* const>;
+
+// The unique constraints of each table of a document by table ID, each
+// table's in collection order: gathered in one walk for a whole-document
+// restore, which asks for every table's. Two flat lists sorted by table ID,
+// so gathering makes no list per table.
+class UniqueConstraintsByTable {
+public:
+    UniqueConstraintsByTable() = default;
+    explicit UniqueConstraintsByTable(const CDatabaseSchema& document);
+    // The table's constraints (none for a table without any).
+    TableUniqueConstraints Of(int32_t tableID) const;
+
+private:
+    std::vector<int32_t> m_tableIDs;                       // ascending
+    std::vector<const CUniqueConstraint*> m_constraints;   // at the same places
+};
 
 // Primary-key index types (a table's primary key, indexes, unique constraints).
 constexpr int32_t enuIndexTypeClustered = 0;
@@ -444,15 +460,14 @@ private:
     // have primary-key columns or not.
     QString PrimaryKeyNameOf(const QString& tableName, bool hasPrimaryKeyColumns) const;
     void RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
-                          const std::vector<const CUniqueConstraint*>& ownConstraints,
-                          const std::vector<const CUniqueConstraint*>& snapshotConstraints);
+                          TableUniqueConstraints ownConstraints, TableUniqueConstraints snapshotConstraints);
     static std::vector<const CUniqueConstraint*> UniqueConstraintsOfTable(const CDatabaseSchema* document,
                                                                           int32_t tableID);
     // CompareTableAppearanceProperties with the unique constraints of each
     // table given.
     bool CompareTableAppearanceProperties(const CTable& other, CDatabaseSchema* otherDocument,
-                                          const std::vector<const CUniqueConstraint*>& ownConstraints,
-                                          const std::vector<const CUniqueConstraint*>& otherConstraints);
+                                          TableUniqueConstraints ownConstraints,
+                                          TableUniqueConstraints otherConstraints);
 
     // The last name built through the convention, with what it was built
     // from: the convention's lngItemsStamp (one stamp stands for one list of

@@ -5,6 +5,8 @@
 
 #include "KeyTestFixture.h"
 
+#include "CTable.h"
+
 #include <functional>
 #include <vector>
 
@@ -28,17 +30,25 @@ int32_t ScanNonClusteredCount(const CDatabaseSchema& document, int32_t tableID)
     return count;
 }
 
-// Every table's answers, and those of table ID 0 (constraints not placed yet).
+// Every table's answers, and those of table ID 0 (constraints not placed
+// yet): the document's map, and the constraints a whole-document restore
+// gathers by table (the collection left out of table order by the moves).
 void ExpectConstraintsOfTablesAsScanned(const CDatabaseSchema& document)
 {
     std::vector<int32_t> tableIDs{0};
     for (const CTable* table : document.Tables())
         tableIDs.push_back(table->lngTableID());
+    const UniqueConstraintsByTable gathered(document);
     for (const int32_t tableID : tableIDs) {
         SCOPED_TRACE(tableID);
-        EXPECT_EQ(document.UniqueConstraintsOfTable(tableID), ScanConstraintsOfTable(document, tableID));
+        const std::vector<CUniqueConstraint*> scanned = ScanConstraintsOfTable(document, tableID);
+        EXPECT_EQ(document.UniqueConstraintsOfTable(tableID), scanned);
         EXPECT_EQ(document.GetNonClusteredUniqueConstraintCount(tableID), ScanNonClusteredCount(document, tableID));
+        const TableUniqueConstraints ofTable = gathered.Of(tableID);
+        EXPECT_EQ(std::vector<const CUniqueConstraint*>(ofTable.begin(), ofTable.end()),
+                  std::vector<const CUniqueConstraint*>(scanned.begin(), scanned.end()));
     }
+    EXPECT_TRUE(gathered.Of(-1).empty());
 }
 
 } // namespace
