@@ -1000,7 +1000,7 @@ bool CTable::ReferenceCountsMemoHolds(size_t countSize)
 {
     const ReferenceCountsMemo& memo = m_referenceCountsMemo;
     return memo.blnBuilt && memo.document == m_dbsParent && memo.lngTableID == m_lngTableID
-           && memo.counts.size() == countSize && memo.lngColumnsStamp == m_lngColumnsStamp
+           && memo.lngPlaces == countSize && memo.lngColumnsStamp == m_lngColumnsStamp
            && memo.lngRecordsStamp == RecordsStamp();
 }
 
@@ -1021,24 +1021,39 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
             // A walk over every column counts the key columns on the way.
             bool keysCounted = false;
             int32_t keyCount = 0;
-            if (ReferenceCountsMemoHolds(counts.size())) {
+            // The places used now, in order, for the memo.
+            std::vector<ReferenceCountsMemo::Use> uses;
+            const auto noteUse = [&uses](size_t position, int32_t count) {
+                if (count != 0)
+                    uses.push_back({int32_t(position), count});
+            };
+            const int32_t* now = counts.data();
+            const size_t places = counts.size();
+            if (ReferenceCountsMemoHolds(places)) {
                 // The columns hold the remembered counts and are bound to
-                // this table: only the moved counts are written. Both lists
-                // are compared sixteen places at a time, and only a block
-                // that differs is gone through place by place.
-                const int32_t* now = counts.data();
-                const int32_t* held = memo.counts.data();
-                const size_t places = counts.size();
+                // this table: only the moved counts are written. The counts
+                // are read sixteen places at a time, and only a block that
+                // holds a use, now or remembered, is gone through place by
+                // place; the remembered uses are read once, in order.
+                std::vector<ReferenceCountsMemo::Use> held;
+                held.swap(memo.uses);
+                memo.blnBuilt = false;
+                auto next = held.cbegin();
+                const auto last = held.cend();
                 for (size_t block = 1; block < places; block += 16) {
                     const size_t end = std::min(places, block + 16);
-                    int32_t differs = 0;
+                    int32_t used = 0;
                     for (size_t i = block; i < end; ++i)
-                        differs |= now[i] ^ held[i];
-                    if (differs == 0)
+                        used |= now[i];
+                    if (used == 0 && (next == last || size_t(next->lngPosition) >= end))
                         continue;
                     for (size_t i = block; i < end; ++i) {
-                        if (now[i] != held[i])
+                        int32_t before = 0;
+                        if (next != last && size_t(next->lngPosition) == i)
+                            before = (next++)->lngCount;
+                        if (now[i] != before)
                             Columns()[i - 1]->SetReferenceCount(now[i]);
+                        noteUse(i, now[i]);
                     }
                 }
             } else {
@@ -1048,7 +1063,8 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
                     if (column->Record().blnPrimaryKey)
                         ++keyCount;
                     if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID) {
-                        column->SetReferenceCount(counts[i + 1]);
+                        column->SetReferenceCount(now[i + 1]);
+                        noteUse(i + 1, now[i + 1]);
                     } else {
                         allBound = false;
                         column->ResetReferenceCount();
@@ -1066,7 +1082,8 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
                 memo.lngTableID = m_lngTableID;
                 memo.lngRecordsStamp = RecordsStamp();
                 memo.lngColumnsStamp = m_lngColumnsStamp;
-                memo.counts.swap(counts);
+                memo.lngPlaces = places;
+                memo.uses.swap(uses);
                 memo.blnBuilt = true;
             }
             return;

@@ -521,20 +521,28 @@ private:
         size_t lngCount = 0;
     };
     mutable PrimaryKeyColumnsMemo m_primaryKeyColumnsMemo;
-    // The reference counts the last count by position left in the columns
-    // (position 0 unused), with the document, table ID, records stamp,
-    // columns stamp and number of columns they hold under; kept only when
-    // every column was bound to the table's document and ID. Under the same
-    // stamps the columns still hold them, so a recount writes only the
-    // positions whose count moved. Nothing copies it: a table whose stamps
-    // match holds the same records, whichever table the memo came from.
+    // The reference counts the last count by position left in the columns,
+    // with the document, table ID, records stamp, columns stamp and number
+    // of places (columns + 1) they hold under; kept only when every column
+    // was bound to the table's document and ID. Under the same stamps the
+    // columns still hold them, so a recount writes only the positions whose
+    // count moved. Only the positions whose count is not 0 are kept, in
+    // order: a wide table has few used columns, and a recount of a table
+    // not touched for a while then reads a line of them rather than a count
+    // per column. Nothing copies it: a table whose stamps match holds the
+    // same records, whichever table the memo came from.
     struct ReferenceCountsMemo {
+        struct Use {
+            int32_t lngPosition = 0;
+            int32_t lngCount = 0;
+        };
         bool blnBuilt = false;
         const CDatabaseSchema* document = nullptr;
         int32_t lngTableID = 0;
         uint64_t lngRecordsStamp = 0;
         uint64_t lngColumnsStamp = 0;
-        std::vector<int32_t> counts;
+        size_t lngPlaces = 0;
+        std::vector<Use> uses;
     };
     ReferenceCountsMemo m_referenceCountsMemo;
     bool ReferenceCountsMemoHolds(size_t countSize);

@@ -439,9 +439,22 @@ bool CTable::AddColumnSilently(::udtColumnProperties& record, const QString& nei
             counts.blnBuilt = false;
             if (countsHeld && added->dbsParent() == m_dbsParent && added->lngTableID() == m_lngTableID) {
                 try {
-                    if (ColumnListSize() == 1)
-                        counts.counts.assign(1, 0);
-                    counts.counts.insert(counts.counts.begin() + position, written.lngColumnReferenceCount);
+                    std::vector<ReferenceCountsMemo::Use>& uses = counts.uses;
+                    if (ColumnListSize() == 1) {
+                        uses.clear();
+                        counts.lngPlaces = 1;
+                    }
+                    // The uses at and after the new column's place move one
+                    // place on; the new column's own count goes in before them.
+                    const auto at = std::lower_bound(uses.begin(), uses.end(), position,
+                                                     [](const ReferenceCountsMemo::Use& use, int32_t place) {
+                                                         return use.lngPosition < place;
+                                                     });
+                    for (auto moved = at; moved != uses.end(); ++moved)
+                        ++moved->lngPosition;
+                    if (written.lngColumnReferenceCount != 0)
+                        uses.insert(at, {position, written.lngColumnReferenceCount});
+                    ++counts.lngPlaces;
                     counts.document = m_dbsParent;
                     counts.lngTableID = m_lngTableID;
                     counts.lngRecordsStamp = RecordsStamp();

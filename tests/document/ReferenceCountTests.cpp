@@ -519,3 +519,117 @@ TEST_F(ReferenceCountTest, ARecountOfAWideTableWritesEveryCountThatMoved)
     EXPECT_EQ(countOf(40), 0);
     EXPECT_EQ(countOf(17), 1);
 }
+
+// A table remembers only the places whose count is not 0. A wide table with
+// a two-column key, and a table without a key whose unique constraint keys
+// refer to, take one change at a time on either side of a key, a constraint
+// or their columns: after each, every table's counts as its own steps left
+// them, after a recount and after a second recount (which reads what the
+// first remembered) are those the single counts give.
+TEST_F(ReferenceCountTest, RememberedUsesFollowEveryChangeOfEitherSide)
+{
+    CTable* wide = AddTable(QStringLiteral("Wide"));
+    for (int32_t c = 1; c <= 40; ++c)
+        ASSERT_TRUE(Append(wide, Column(QStringLiteral("W%1").arg(c), QStringLiteral("Integer"), c <= 2)));
+    CTable* plain = AddTable(QStringLiteral("Plain"));
+    for (int32_t c = 1; c <= 20; ++c)
+        ASSERT_TRUE(Append(plain, Column(QStringLiteral("P%1").arg(c), QStringLiteral("Integer"))));
+    Constraint(plain, {QStringLiteral("P17")});
+    ui().messageBoxes.clear();
+    const std::vector<CTable*> tables = {customers, orders, wide, plain};
+    const auto expectCounts = [&](const std::string& step) {
+        for (CTable* table : tables) {
+            SCOPED_TRACE(step + " " + table->strTableName().toStdString());
+            for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+                const CColumn* column = table->clsColumn(i);
+                EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                          dbs->GetColumnReferenceCount(table->lngTableID(), column->strColumnName()))
+                    << column->strColumnName().toStdString();
+            }
+        }
+    };
+    const auto countOf = [wide](const char* name) {
+        return wide->clsColumn(wide->IsColumnInTable(QString::fromLatin1(name)))
+            ->udtColumnProperties()
+            .lngColumnReferenceCount;
+    };
+    for (CTable* table : tables)
+        table->ResetColumnReferenceCounts();
+    expectCounts("as built");
+
+    CForeignKey* toWide = nullptr;
+    CUniqueConstraint* border = nullptr;
+    CTable copy;
+    const struct {
+        const char* what;
+        // False for a step that leaves the recount to its caller (a
+        // constraint's columns, a table's copy).
+        bool recounts;
+        std::function<void()> change;
+    } cases[] = {
+        {"a key to the two-column key", true, [&] { toWide = SilentKey(orders, wide); }},
+        {"a key from the wide table", true, [&] { SilentKey(wide, customers); }},
+        {"a key from the wide table to itself", true, [&] { SilentKey(wide, wide); }},
+        {"a key over a unique constraint", true, [&] { SilentKey(wide, plain); }},
+        {"a constraint across a block border", false,
+         [&] { border = Constraint(wide, {QStringLiteral("W16"), QStringLiteral("W17"), QStringLiteral("W40")}); }},
+        {"the wide table copied", true, [&] { copy.CopyTable(*wide, dbs.get()); }},
+        {"a column put in front of every use", true,
+         [&] {
+             udtColumnProperties front = Column(QStringLiteral("Front"), QStringLiteral("Integer"));
+             ASSERT_TRUE(wide->AddColumnSilently(front, QStringLiteral("W1"), false, false));
+         }},
+        {"a column put before a used one, then taken as a key's child column", true,
+         [&] {
+             udtColumnProperties before = Column(QStringLiteral("Before"), QStringLiteral("Integer"));
+             ASSERT_TRUE(wide->AddColumnSilently(before, QStringLiteral("CustomerID"), false, false));
+             CTable* named = AddTable(QStringLiteral("Named"));
+             ASSERT_TRUE(Append(named, Column(QStringLiteral("Before"), QStringLiteral("Integer"), true)));
+             SilentKey(wide, named);
+         }},
+        {"a column put between uses", true,
+         [&] {
+             udtColumnProperties middle = Column(QStringLiteral("Middle"), QStringLiteral("Integer"));
+             ASSERT_TRUE(wide->AddColumnSilently(middle, QStringLiteral("W16"), true, false));
+         }},
+        {"an unused column taken out before uses", true,
+         [&] { ASSERT_TRUE(wide->DeleteColumn(wide->IsColumnInTable(QStringLiteral("W10")))); }},
+        {"a used column moved to the front", true,
+         [&] { ASSERT_TRUE(wide->MoveColumn(wide->IsColumnInTable(QStringLiteral("W40")), 1)); }},
+        {"a used column renamed", true,
+         [&] {
+             udtColumnProperties record = wide->clsColumn(wide->IsColumnInTable(QStringLiteral("W17")))
+                                              ->udtColumnProperties();
+             record.strColumnName = QStringLiteral("W17b");
+             ASSERT_TRUE(wide->UpdateColumn(QStringLiteral("W17"), record, true));
+         }},
+        {"the constraint deleted", true,
+         [&] {
+             bool confirm = false;
+             ASSERT_TRUE(dbs->DeleteUniqueConstraint(border->lngUniqueConstraintID(), confirm, false));
+         }},
+        {"the key to the wide table deleted", true,
+         [&] {
+             bool confirm = false;
+             ASSERT_TRUE(dbs->DeleteForeignKey(toWide->lngForeignKeyID(), confirm, false, false));
+         }},
+        {"the older copy put back", false, [&] { wide->CopyTable(copy, dbs.get()); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        if (c.recounts)
+            expectCounts(std::string(c.what) + ", as its steps left them");
+        for (CTable* table : tables)
+            table->ResetColumnReferenceCounts();
+        expectCounts(std::string(c.what) + ", recounted");
+        for (CTable* table : tables)
+            table->ResetColumnReferenceCounts();
+        expectCounts(std::string(c.what) + ", recounted again");
+    }
+    // The key to itself counts once at each of its columns, the key to the
+    // two-column key and the constraint are gone.
+    EXPECT_EQ(countOf("W1"), 1);
+    EXPECT_EQ(countOf("P17"), 1);
+    EXPECT_EQ(countOf("W40"), 0);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+}
