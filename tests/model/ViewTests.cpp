@@ -14,6 +14,24 @@ namespace {
 
 using textconstants::CRLF;
 
+// The orders view's OrderID column renamed to the custom name Number.
+void RenameOrderIDToNumber(CView& view)
+{
+    udtViewColumnProperties record = view.clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Number");
+    record.blnUseCustomName = true;
+    EXPECT_TRUE(view.UpdateColumn(QStringLiteral("OrderID"), record));
+}
+
+// The column's record computing the text under the same name.
+udtViewColumnProperties ComputedAs(const CViewColumn& column, const QString& text)
+{
+    udtViewColumnProperties record = column.udtColumnProperties();
+    record.strComputedValue = text;
+    record.blnComputedColumn = true;
+    return record;
+}
+
 } // namespace
 
 TEST_F(ViewTest, NewViewIsChangedAndTheRecordWriteCleansWhatItStores)
@@ -473,13 +491,8 @@ TEST_F(ViewTest, CopiedColumnsShareTheirRecordsUntilEitherSideChanges)
     ASSERT_NE(view, nullptr);
     const auto state = [](const CView& v) {
         QStringList lines;
-        for (int32_t i = 1; i <= v.lngColumnCount(); ++i) {
-            const CViewColumn* column = v.clsColumn(i);
-            const udtViewColumnProperties r = column->udtColumnProperties();
-            lines.append(r.strColumnName + QLatin1Char('|') + r.strComputedValue + QLatin1Char('|')
-                         + QString::number(r.blnUseCustomName) + QString::number(r.blnComputedColumn) + QLatin1Char('|')
-                         + References(column));
-        }
+        for (int32_t i = 1; i <= v.lngColumnCount(); ++i)
+            lines.append(ColumnLine(v.clsColumn(i)));
         return lines;
     };
     struct Case {
@@ -498,18 +511,10 @@ TEST_F(ViewTest, CopiedColumnsShareTheirRecordsUntilEitherSideChanges)
          }},
         {"a record stored", false,
          [](CView& v) {
-             udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
-             r.strComputedValue = QStringLiteral("UPPER(o.Code)");
-             r.blnComputedColumn = true;
+             udtViewColumnProperties r = ComputedAs(*v.clsColumn(1), QStringLiteral("UPPER(o.Code)"));
              EXPECT_TRUE(v.UpdateColumn(QStringLiteral("Code"), r));
          }},
-        {"a column renamed", false,
-         [](CView& v) {
-             udtViewColumnProperties r = v.clsColumn(2)->udtColumnProperties();
-             r.strColumnName = QStringLiteral("Number");
-             r.blnUseCustomName = true;
-             EXPECT_TRUE(v.UpdateColumn(QStringLiteral("OrderID"), r));
-         }},
+        {"a column renamed", false, RenameOrderIDToNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -694,9 +699,7 @@ TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
 {
     std::unique_ptr<CDatabaseSchema> elsewhere = dbs->TakeSnapshot();
     const auto storeText = [](CView& v, int32_t position, const QString& text) {
-        udtViewColumnProperties r = v.clsColumn(position)->udtColumnProperties();
-        r.strComputedValue = text;
-        r.blnComputedColumn = true;
+        udtViewColumnProperties r = ComputedAs(*v.clsColumn(position), text);
         EXPECT_TRUE(v.clsColumn(position)->SetColumnProperties(r));
     };
     struct Case {
@@ -706,13 +709,7 @@ TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
     };
     const std::vector<Case> cases = {
         {"nothing", false, [](CView&) {}},
-        {"a column renamed", false,
-         [](CView& v) {
-             udtViewColumnProperties r = v.clsColumn(2)->udtColumnProperties();
-             r.strColumnName = QStringLiteral("Number");
-             r.blnUseCustomName = true;
-             EXPECT_TRUE(v.UpdateColumn(QStringLiteral("OrderID"), r));
-         }},
+        {"a column renamed", false, RenameOrderIDToNumber},
         {"a column renamed", true,
          [](CView& v) {
              QString name = QStringLiteral("Renamed");
@@ -754,10 +751,7 @@ TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
         QStringList lines = {where(v.dbsParent(), v.lngViewID())};
         for (int32_t i = 1; i <= v.lngColumnCount(); ++i) {
             const CViewColumn* column = v.clsColumn(i);
-            const udtViewColumnProperties r = column->udtColumnProperties();
-            lines.append(r.strColumnName + QLatin1Char('|') + r.strComputedValue + QLatin1Char('|')
-                         + QString::number(r.blnUseCustomName) + QString::number(r.blnComputedColumn)
-                         + QLatin1Char('|') + References(column) + where(column->dbsParent(), column->lngViewID()));
+            lines.append(ColumnLine(column) + where(column->dbsParent(), column->lngViewID()));
         }
         return lines;
     };
@@ -832,7 +826,7 @@ TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
 // Copies that are never read go away before or after their source in any
 // order; the views left keep their columns and change alone. A source put
 // back from its own waiting copy copies nothing.
-TEST_F(ViewTest, WaitingCopiesGoAwayInAnyOrder)
+TEST_F(ViewTest, WaitingCopiesGoAwayInAnyOrderAndTheirSourceIsPutBackFromThemInPlace)
 {
     CView* view = AddOrdersView(QStringLiteral("Going"));
     ASSERT_NE(view, nullptr);
@@ -882,4 +876,20 @@ TEST_F(ViewTest, WaitingCopiesGoAwayInAnyOrder)
     EXPECT_FALSE(copy.blnColumnsPending());
     EXPECT_EQ(ViewColumnNames(&copy), names);
     EXPECT_TRUE(view->HasSameColumnsAs(*view));
+
+    // Put back from its waiting copy after taking another ID, the source
+    // binds its columns to it; the copy's are those it was copied under.
+    CView later;
+    later.CopyView(*view, dbs.get());
+    const int32_t id = view->lngViewID();
+    view->SetDatabaseSchema(dbs.get(), id + 500, false);
+    EXPECT_TRUE(later.blnColumnsPending());
+    EXPECT_FALSE(view->HasSameColumnsAs(later));
+    view->RestoreView(later);
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
+        EXPECT_EQ(view->clsColumn(i)->lngViewID(), id + 500);
+    for (int32_t i = 1; i <= later.lngColumnCount(); ++i)
+        EXPECT_EQ(later.clsColumn(i)->lngViewID(), id);
+    EXPECT_TRUE(view->HasSameColumnsAs(later));
+    view->SetDatabaseSchema(dbs.get(), id, false);
 }
