@@ -274,6 +274,9 @@ bool CView::HasSameColumnsAs(const CView& snapshot) const
     try {
         if (ColumnListSize() != snapshot.ColumnListSize())
             return false;
+        // Neither list changed since one was copied from the other.
+        if (m_lngColumnsStamp != 0 && m_lngColumnsStamp == snapshot.m_lngColumnsStamp && m_blnColumnsBound)
+            return true;
         // One list (a copy waiting on the other, or both on one source):
         // every column shares its block, so only this view's binding can
         // differ, and a waiting copy's columns are made bound to it.
@@ -283,9 +286,6 @@ bool CView::HasSameColumnsAs(const CView& snapshot) const
             ColumnsStamp();
             return m_blnColumnsBound;
         }
-        // Neither list changed since one was copied from the other.
-        if (m_lngColumnsStamp != 0 && m_lngColumnsStamp == snapshot.m_lngColumnsStamp && m_blnColumnsBound)
-            return true;
         const auto& mine = Columns();
         const auto& theirs = snapshot.Columns();
         for (size_t i = 0; i < mine.size(); ++i) {

@@ -541,6 +541,8 @@ private:
     mutable uint64_t m_lngColumnsStamp = 0;
     mutable bool m_blnColumnsBound = false;
     uint64_t ColumnsStamp() const;
+    // The view's own change of its list or binding (a change of the list
+    // takes it through WritableColumns() first).
     void MarkColumnsChanged() { m_lngColumnsStamp = 0; }
     // Puts a column at the end of the list as its holder.
     void AppendColumn(std::unique_ptr<CViewColumn> column);

@@ -152,7 +152,8 @@ bool CView::FindLoadingColumnName(const QString& name, uint32_t hash) const
         if (uint32_t(entry >> 32) != hash)
             continue;
         const uint32_t position = uint32_t(entry);
-        if (position <= ColumnListSize() && IsSameText(Columns()[position - 1]->strColumnName(), name, 1))
+        const auto& columns = Columns();
+        if (position <= columns.size() && IsSameText(columns[position - 1]->strColumnName(), name, 1))
             return true;
     }
 }
@@ -400,10 +401,10 @@ void CView::ResetAllFromObjectReferenceCounts()
 void CView::PrefetchColumnsAfter(int32_t position) const
 {
 #if defined(__GNUC__)
-    const int32_t count = lngColumnCount();
     if (position < 0)
         return;
     const auto& columns = Columns();
+    const int32_t count = int32_t(columns.size());
     if (position + 3 <= count)
         __builtin_prefetch(columns[size_t(position + 2)].get());
     if (position + 2 <= count) {
