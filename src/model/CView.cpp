@@ -53,7 +53,7 @@ void CView::Clear()
         ClearAllColumns();
         ClearAllFromObjects();
         m_lngViewID = 0;
-        NoteColumnWritten();
+        MarkColumnsChanged();
         DeleteDisplayBuffer();
         TerminateDrag();
         m_blnSelected = false;
@@ -68,22 +68,63 @@ void CView::Clear()
 
 void CView::ClearAllColumns()
 {
-    NoteColumnWritten();
-    m_columns.clear();
+    try {
+        // A list never made needs no clearing; copies waiting on this one
+        // take theirs first.
+        m_columnsCopyLink.StopWaiting(this);
+        MarkColumnsChanged();
+        WritableColumns().clear();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::ClearAllColumns"));
+    }
 }
 
 void CView::AppendColumn(std::unique_ptr<CViewColumn> column)
 {
-    NoteColumnWritten();
+    auto& columns = WritableColumns();
+    MarkColumnsChanged();
     column->SetHolder(this);
-    m_columns.push_back(std::move(column));
+    columns.push_back(std::move(column));
+}
+
+void CView::MakeOwnColumns() const
+{
+    const CView* source = m_columnsCopyLink.Source();
+    if (!source)
+        return;
+    std::vector<std::unique_ptr<CViewColumn>> columns;
+    try {
+        columns.reserve(source->m_columns.size());
+        for (const auto& sourceColumn : source->m_columns) {
+            auto column = std::make_unique<CViewColumn>(*sourceColumn, m_dbsParent, m_lngViewID);
+            column->SetHolder(const_cast<CView*>(this));
+            columns.push_back(std::move(column));
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::MakeOwnColumns"));
+        columns.clear();
+        m_lngColumnsStamp = 0;
+    }
+    // The columns hold the blocks the stamp was taken with, bound to this
+    // view (the view makes its list before its document or ID changes):
+    // neither the stamp nor the bound flag moves.
+    m_columnsCopyLink.StopWaiting(this);
+    m_columns = std::move(columns);
+}
+
+void CView::GiveWaitingCopiesTheirColumns() const
+{
+    // Each copy stops waiting as it makes its list, even after a failure,
+    // so none is left waiting on a view that goes on to change or go.
+    while (const CView* copy = m_columnsCopyLink.FirstWaitingCopy())
+        copy->MakeOwnColumns();
 }
 
 uint64_t CView::ColumnsStamp() const
 {
     if (m_lngColumnsStamp == 0) {
         bool bound = true;
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             if (column->dbsParent() != m_dbsParent || column->lngViewID() != m_lngViewID) {
                 bound = false;
                 break;
@@ -115,8 +156,12 @@ void CView::MarkChanged()
 void CView::SetDatabaseSchema(CDatabaseSchema* document, int32_t viewID, bool setDefaults)
 {
     try {
-        if (document != m_dbsParent || viewID != m_lngViewID)
-            NoteColumnWritten();
+        if (document != m_dbsParent || viewID != m_lngViewID) {
+            // A waiting copy's columns are bound to what it was copied under.
+            if (m_columnsCopyLink.IsWaiting())
+                MakeOwnColumns();
+            MarkColumnsChanged();
+        }
         m_dbsParent = document;
         m_lngViewID = viewID;
         if (setDefaults) {
@@ -141,6 +186,10 @@ void CView::CopyView(const CView& source, CDatabaseSchema* document)
 {
     try {
         m_blnBeingEdited = true;
+        // A list still waiting is replaced below: it need not be made under
+        // the binding it leaves.
+        m_columnsCopyLink.StopWaiting(this);
+        MarkColumnsChanged();
         SetDatabaseSchema(document, source.m_lngViewID, true);
         m_properties = source.m_properties;
         CopyFromObjects(source);
@@ -168,28 +217,49 @@ void CView::CopyFromObjects(const CView& source)
 void CView::CopyColumns(const CView& source)
 {
     try {
-        NoteColumnWritten();
-        const size_t count = source.m_columns.size();
-        if (m_columns.size() > count)
-            m_columns.resize(count);
-        m_columns.reserve(count);
-        for (size_t i = 0; i < count; ++i) {
-            if (i >= m_columns.size()) {
-                // The stamp is taken from the source below.
-                auto column = std::make_unique<CViewColumn>(*source.m_columns[i], m_dbsParent, m_lngViewID);
-                column->SetHolder(this);
-                m_columns.push_back(std::move(column));
-                continue;
+        // The list the source's list is (its own, or the one it waits on).
+        const CView* origin = source.ListOwner();
+        if (origin != this && (m_columnsCopyLink.IsWaiting() || ColumnListSize() == 0)) {
+            // No column object to keep: the list waits on the origin's, and
+            // the copies waiting on this view take theirs first (a copy
+            // never waits on a view that waits).
+            m_columnsCopyLink.StopWaiting(this);
+            if (m_columnsCopyLink.HasWaitingCopies())
+                GiveWaitingCopiesTheirColumns();
+            m_columnsCopyLink.WaitOn(this, origin, origin->m_columnsCopyLink);
+        } else if (origin == this) {
+            // The source waits on this very list: its columns are these, and
+            // only their binding can differ.
+            for (const auto& column : Columns()) {
+                if (column->dbsParent() != m_dbsParent || column->lngViewID() != m_lngViewID)
+                    column->SetView(m_dbsParent, m_lngViewID);
             }
-            // A column the copy would leave as it is is not copied.
-            if (!m_columns[i]->IsSameAs(*source.m_columns[i], m_dbsParent, m_lngViewID))
-                m_columns[i]->Copy(*source.m_columns[i], m_dbsParent, m_lngViewID);
+        } else {
+            auto& columns = WritableColumns();
+            MarkColumnsChanged();
+            const auto& from = origin->Columns();
+            const size_t count = from.size();
+            if (columns.size() > count)
+                columns.resize(count);
+            columns.reserve(count);
+            for (size_t i = 0; i < count; ++i) {
+                if (i >= columns.size()) {
+                    // The stamp is taken from the source below.
+                    auto column = std::make_unique<CViewColumn>(*from[i], m_dbsParent, m_lngViewID);
+                    column->SetHolder(this);
+                    columns.push_back(std::move(column));
+                    continue;
+                }
+                // A column the copy would leave as it is is not copied.
+                if (!columns[i]->IsSameAs(*from[i], m_dbsParent, m_lngViewID))
+                    columns[i]->Copy(*from[i], m_dbsParent, m_lngViewID);
+            }
         }
         // Every column now holds its source's record, bound to this view.
         m_lngColumnsStamp = source.ColumnsStamp();
         m_blnColumnsBound = true;
     } catch (...) {
-        NoteColumnWritten();
+        MarkColumnsChanged();
         ReportFailure(QStringLiteral("CView::CopyColumns"));
     }
 }
@@ -202,13 +272,24 @@ bool CView::CompareViewAppearanceProperties(const CView& other) const
 bool CView::HasSameColumnsAs(const CView& snapshot) const
 {
     try {
-        if (m_columns.size() != snapshot.m_columns.size())
+        if (ColumnListSize() != snapshot.ColumnListSize())
             return false;
         // Neither list changed since one was copied from the other.
         if (m_lngColumnsStamp != 0 && m_lngColumnsStamp == snapshot.m_lngColumnsStamp && m_blnColumnsBound)
             return true;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (!m_columns[i]->IsSameAs(*snapshot.m_columns[i], m_dbsParent, m_lngViewID))
+        // One list (a copy waiting on the other, or both on one source):
+        // every column shares its block, so only this view's binding can
+        // differ, and a waiting copy's columns are made bound to it.
+        if (ListOwner() == snapshot.ListOwner()) {
+            if (m_columnsCopyLink.IsWaiting())
+                return true;
+            ColumnsStamp();
+            return m_blnColumnsBound;
+        }
+        const auto& mine = Columns();
+        const auto& theirs = snapshot.Columns();
+        for (size_t i = 0; i < mine.size(); ++i) {
+            if (!mine[i]->IsSameAs(*theirs[i], m_dbsParent, m_lngViewID))
                 return false;
         }
         return true;
@@ -229,12 +310,15 @@ bool CView::CompareAppearance(const CView& other, bool compareColumnNames) const
             return false;
         if (other.m_properties.blnManualEdit)
             return IsSameText(m_properties.strViewSQL, other.m_properties.strViewSQL, 0);
-        if (m_columns.size() != other.m_columns.size())
+        if (ColumnListSize() != other.ColumnListSize())
             return false;
-        if (!compareColumnNames)
+        // One list holds the same names.
+        if (!compareColumnNames || ListOwner() == other.ListOwner())
             return true;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (!m_columns[i]->HasSameNameAs(*other.m_columns[i]))
+        const auto& mine = Columns();
+        const auto& theirs = other.Columns();
+        for (size_t i = 0; i < mine.size(); ++i) {
+            if (!mine[i]->HasSameNameAs(*theirs[i]))
                 return false;
         }
         return true;

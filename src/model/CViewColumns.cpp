@@ -32,7 +32,7 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
         if (m_loadingColumnNames && indexToSkip == 0)
             return IsLoadingColumnNameTaken(name);
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (i != indexToSkip && IsSameText(m_columns[size_t(i - 1)]->strColumnName(), name, 1))
+            if (i != indexToSkip && IsSameText(Columns()[size_t(i - 1)]->strColumnName(), name, 1))
                 return true;
         }
         return false;
@@ -98,10 +98,10 @@ void CView::StartLoadingColumnNames()
     // Room for the columns listed and as many again as a view may hold, at
     // most half full.
     size_t size = 64;
-    while (size < 2 * (m_columns.size() + size_t(MaximumColumns)))
+    while (size < 2 * (ColumnListSize() + size_t(MaximumColumns)))
         size *= 2;
     m_loadingColumnNames->slots.assign(size, 0);
-    for (size_t i = 0; i < m_columns.size(); ++i)
+    for (size_t i = 0; i < ColumnListSize(); ++i)
         FileLoadingColumnName(int32_t(i + 1));
 }
 
@@ -115,7 +115,7 @@ void CView::FileLoadingColumnName(int32_t position, std::optional<uint32_t> hash
         return;
     }
     if (!hash) {
-        const QStringView name = m_columns[size_t(position - 1)]->TrimmedColumnName();
+        const QStringView name = Columns()[size_t(position - 1)]->TrimmedColumnName();
         // A column mostly keeps the very text its duplicate test asked
         // about; the asked text is held, so its characters are still those
         // hashed.
@@ -152,7 +152,8 @@ bool CView::FindLoadingColumnName(const QString& name, uint32_t hash) const
         if (uint32_t(entry >> 32) != hash)
             continue;
         const uint32_t position = uint32_t(entry);
-        if (position <= m_columns.size() && IsSameText(m_columns[position - 1]->strColumnName(), name, 1))
+        const auto& columns = Columns();
+        if (position <= columns.size() && IsSameText(columns[position - 1]->strColumnName(), name, 1))
             return true;
     }
 }
@@ -198,7 +199,7 @@ int32_t CView::IsColumnInView(const QString& columnName) const
 {
     try {
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(m_columns[size_t(i - 1)]->strColumnName(), columnName, 1))
+            if (IsSameText(Columns()[size_t(i - 1)]->strColumnName(), columnName, 1))
                 return i;
         }
         return 0;
@@ -274,25 +275,27 @@ bool CView::MoveColumn(int32_t from, int32_t to)
     // objects themselves stay.
     std::vector<CViewColumn*> order;
     try {
-        for (const auto& column : m_columns)
+        for (const auto& column : Columns())
             order.push_back(column.get());
         if (from < 1 || from > lngColumnCount() || to < 1 || to > lngColumnCount())
             return false;
-        NoteColumnWritten();
+        auto& columns = WritableColumns();
+        MarkColumnsChanged();
         const int32_t step = from > to ? -1 : 1;
         for (int32_t i = from; i != to; i += step)
-            std::swap(m_columns[size_t(i - 1)], m_columns[size_t(i + step - 1)]);
+            std::swap(columns[size_t(i - 1)], columns[size_t(i + step - 1)]);
         MarkChanged();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::MoveColumn"));
-        NoteColumnWritten();
+        MarkColumnsChanged();
         try {
-            if (order.size() == m_columns.size()) {
+            auto& columns = WritableColumns();
+            if (order.size() == columns.size()) {
                 for (size_t i = 0; i < order.size(); ++i) {
-                    for (size_t j = i; j < m_columns.size(); ++j) {
-                        if (m_columns[j].get() == order[i]) {
-                            std::swap(m_columns[i], m_columns[j]);
+                    for (size_t j = i; j < columns.size(); ++j) {
+                        if (columns[j].get() == order[i]) {
+                            std::swap(columns[i], columns[j]);
                             break;
                         }
                     }
@@ -333,8 +336,9 @@ bool CView::DeleteColumn(const QString& columnName, bool confirm)
         const int32_t current = IsColumnInView(columnName);
         if (current == 0)
             return false;
-        NoteColumnWritten();
-        m_columns.erase(m_columns.begin() + (current - 1));
+        auto& columns = WritableColumns();
+        MarkColumnsChanged();
+        columns.erase(columns.begin() + (current - 1));
         ResetAllColumnNames();
         MarkChanged();
         return true;
@@ -353,7 +357,7 @@ bool CView::DeleteFromObjectColumn(int32_t objectID, const QString& columnName)
             const QString alias = m_fromObjects[size_t(f - 1)].strAlias;
             int32_t position = 1;
             while (position <= lngColumnCount()) {
-                CViewColumn* column = m_columns[size_t(position - 1)].get();
+                CViewColumn* column = Columns()[size_t(position - 1)].get();
                 bool result = column->DeleteFromObjectColumn(alias, columnName);
                 bool removed = false;
                 if (result && column->lngSubColumnCount() == 0) {
@@ -397,18 +401,19 @@ void CView::ResetAllFromObjectReferenceCounts()
 void CView::PrefetchColumnsAfter(int32_t position) const
 {
 #if defined(__GNUC__)
-    const int32_t count = lngColumnCount();
     if (position < 0)
         return;
+    const auto& columns = Columns();
+    const int32_t count = int32_t(columns.size());
     if (position + 3 <= count)
-        __builtin_prefetch(m_columns[size_t(position + 2)].get());
+        __builtin_prefetch(columns[size_t(position + 2)].get());
     if (position + 2 <= count) {
-        const char* list = reinterpret_cast<const char*>(&m_columns[size_t(position + 1)]->SubColumns());
+        const char* list = reinterpret_cast<const char*>(&columns[size_t(position + 1)]->SubColumns());
         __builtin_prefetch(list);
         __builtin_prefetch(list + 64);
     }
     if (position + 1 <= count) {
-        const CViewColumn::SubColumnList& subColumns = m_columns[size_t(position)]->SubColumns();
+        const CViewColumn::SubColumnList& subColumns = columns[size_t(position)]->SubColumns();
         if (!subColumns.isEmpty())
             __builtin_prefetch(subColumns.front().strSourceColumnName.constData());
     }

@@ -223,7 +223,7 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
 bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentation)
 {
     try {
-        return WriteListElementRuns(viewElement, "Columns", m_columns, indentation,
+        return WriteListElementRuns(viewElement, "Columns", Columns(), indentation,
                                     [](CViewColumn& column, XMLFragment& fragment, const QString& i3, const QString& i4) {
                                         column.WriteColumnIndented(fragment, i3, i4);
                                     });

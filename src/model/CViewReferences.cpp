@@ -104,7 +104,7 @@ bool CView::IsFromObjectReferenced(const QString& alias) const
             if (IsSameText(source.strParentTableAlias, trimmed, 1))
                 return true;
         }
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             if (column->IsFromObjectReferenced(trimmed))
                 return true;
         }
@@ -138,7 +138,7 @@ bool CView::IsFromObjectColumnReferenced(int32_t objectID, const QString& column
         for (const ::udtFromObject& source : m_fromObjects) {
             if (source.lngObjectID != objectID)
                 continue;
-            for (const auto& column : m_columns) {
+            for (const auto& column : Columns()) {
                 if (column->IsFromObjectColumnReferenced(source.strAlias, columnName))
                     return true;
             }
@@ -153,7 +153,7 @@ bool CView::IsFromObjectColumnReferenced(int32_t objectID, const QString& column
 bool CView::IsFromObjectColumnOnlyColumn(int32_t objectID, const QString& columnName) const
 {
     try {
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             if (!column->IsFromObjectColumnOnlyColumn(objectID, columnName))
                 return false;
         }
@@ -176,7 +176,7 @@ bool CView::UpdateFromObjectColumnName(int32_t objectID, const QString& oldColum
                 continue;
             const QString alias = m_fromObjects[size_t(f - 1)].strAlias;
             for (int32_t i = 1; i <= lngColumnCount() && result; ++i) {
-                CViewColumn* column = m_columns[size_t(i - 1)].get();
+                CViewColumn* column = Columns()[size_t(i - 1)].get();
                 if (!column->IsFromObjectColumnReferenced(alias, oldColumnName))
                     continue;
                 if (!column->UpdateFromObjectColumnName(alias, oldColumnName, newName)) {

@@ -110,7 +110,7 @@ int32_t CView::CalculateLongestColumnDefinition(bool skipComputed) const
 {
     int32_t longest = 0;
     try {
-        for (const auto& column : m_columns) {
+        for (const auto& column : Columns()) {
             if (skipComputed && column->IsComputed())
                 continue;
             longest = std::max(longest, int32_t(SQLSelectText(*column).size()));
@@ -191,8 +191,9 @@ QString CView::GenerateFromObjectDefinition(int32_t index, int32_t width) const
 void CView::GenerateColumnSQL(QString& text, int32_t width) const
 {
     try {
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            const CViewColumn& column = *m_columns[i];
+        const auto& columns = Columns();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const CViewColumn& column = *columns[i];
             QString line = (i == 0 ? QStringLiteral(" ") : QStringLiteral(",")) + SQLSelectText(column);
             const QString name = SQLIdentifier(column.strColumnName());
             if (column.IsComputed())

@@ -1,13 +1,13 @@
 #pragma once
-// Copies whose lists are made only when first needed. A copy of a table (a
-// snapshot's, a before-image's, a restore's) takes its source's column list
-// over by waiting on the source instead of making one object per column:
-// until either side needs its own list the copy's list is the source's. The
-// copy makes its own list (from the source's list as it still stands) the
-// first time anything reads or changes its columns, and the source hands its
-// waiting copies their own lists before anything of its list or of a
-// column's record changes, and before it goes away. So a snapshot taken and
-// put back with nothing changed in between makes no column object at all.
+// Copies whose lists are made only when first needed. A copy of a table or
+// a view (a snapshot's, a before-image's, a restore's) takes its source's
+// column list over by waiting on the source instead of making one object per
+// column: until either side needs its own list the copy's list is the
+// source's. The copy makes its own list (from the source's list as it still
+// stands) the first time anything reads or changes its columns, and the
+// source hands its waiting copies their own lists before anything of its
+// list or of a column changes, and before it goes away. So a snapshot taken
+// and put back with nothing changed in between makes no column object at all.
 //
 // The link only keeps who waits on whom; the owner makes the lists. Each
 // owner holds one link (mutable: waiting and being waited on are not

@@ -90,6 +90,15 @@ protected:
             aliases.append(view->udtFromObject(i).strAlias);
         return aliases;
     }
+    // A column's name, select text, custom-name and computed flags and
+    // references, as one line.
+    static QString ColumnLine(const CViewColumn* column)
+    {
+        const udtViewColumnProperties record = column->udtColumnProperties();
+        return record.strColumnName + QLatin1Char('|') + record.strComputedValue + QLatin1Char('|')
+               + QString::number(record.blnUseCustomName) + QString::number(record.blnComputedColumn)
+               + QLatin1Char('|') + References(column);
+    }
     static QString References(const CViewColumn* column)
     {
         QStringList references;

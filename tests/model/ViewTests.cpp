@@ -14,6 +14,24 @@ namespace {
 
 using textconstants::CRLF;
 
+// The orders view's OrderID column renamed to the custom name Number.
+void RenameOrderIDToNumber(CView& view)
+{
+    udtViewColumnProperties record = view.clsColumn(2)->udtColumnProperties();
+    record.strColumnName = QStringLiteral("Number");
+    record.blnUseCustomName = true;
+    EXPECT_TRUE(view.UpdateColumn(QStringLiteral("OrderID"), record));
+}
+
+// The column's record computing the text under the same name.
+udtViewColumnProperties ComputedAs(const CViewColumn& column, const QString& text)
+{
+    udtViewColumnProperties record = column.udtColumnProperties();
+    record.strComputedValue = text;
+    record.blnComputedColumn = true;
+    return record;
+}
+
 } // namespace
 
 TEST_F(ViewTest, NewViewIsChangedAndTheRecordWriteCleansWhatItStores)
@@ -473,13 +491,8 @@ TEST_F(ViewTest, CopiedColumnsShareTheirRecordsUntilEitherSideChanges)
     ASSERT_NE(view, nullptr);
     const auto state = [](const CView& v) {
         QStringList lines;
-        for (int32_t i = 1; i <= v.lngColumnCount(); ++i) {
-            const CViewColumn* column = v.clsColumn(i);
-            const udtViewColumnProperties r = column->udtColumnProperties();
-            lines.append(r.strColumnName + QLatin1Char('|') + r.strComputedValue + QLatin1Char('|')
-                         + QString::number(r.blnUseCustomName) + QString::number(r.blnComputedColumn) + QLatin1Char('|')
-                         + References(column));
-        }
+        for (int32_t i = 1; i <= v.lngColumnCount(); ++i)
+            lines.append(ColumnLine(v.clsColumn(i)));
         return lines;
     };
     struct Case {
@@ -498,18 +511,10 @@ TEST_F(ViewTest, CopiedColumnsShareTheirRecordsUntilEitherSideChanges)
          }},
         {"a record stored", false,
          [](CView& v) {
-             udtViewColumnProperties r = v.clsColumn(1)->udtColumnProperties();
-             r.strComputedValue = QStringLiteral("UPPER(o.Code)");
-             r.blnComputedColumn = true;
+             udtViewColumnProperties r = ComputedAs(*v.clsColumn(1), QStringLiteral("UPPER(o.Code)"));
              EXPECT_TRUE(v.UpdateColumn(QStringLiteral("Code"), r));
          }},
-        {"a column renamed", false,
-         [](CView& v) {
-             udtViewColumnProperties r = v.clsColumn(2)->udtColumnProperties();
-             r.strColumnName = QStringLiteral("Number");
-             r.blnUseCustomName = true;
-             EXPECT_TRUE(v.UpdateColumn(QStringLiteral("OrderID"), r));
-         }},
+        {"a column renamed", false, RenameOrderIDToNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -681,4 +686,210 @@ TEST_F(ViewTest, ColumnComparisonFollowsEveryChangeOfTheListAndItsBinding)
             EXPECT_TRUE(view->HasSameColumnsAs(copy));
         }
     }
+}
+
+// A copy makes its column objects only when first needed: whatever happens
+// to either side first, each view must end with the columns it would hold
+// had every copy been made whole at once. Each case runs twice, once with
+// the copies left waiting and once with each copy read as soon as it is
+// made, and both runs must give every view the same columns, bindings and
+// comparisons; the side not changed, and the copy of the copy, keep what
+// the view held when it was copied.
+TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
+{
+    std::unique_ptr<CDatabaseSchema> elsewhere = dbs->TakeSnapshot();
+    const auto storeText = [](CView& v, int32_t position, const QString& text) {
+        udtViewColumnProperties r = ComputedAs(*v.clsColumn(position), text);
+        EXPECT_TRUE(v.clsColumn(position)->SetColumnProperties(r));
+    };
+    struct Case {
+        const char* change;
+        bool onCopy;   // made on the copy, else on the view
+        std::function<void(CView&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", false, [](CView&) {}},
+        {"a column renamed", false, RenameOrderIDToNumber},
+        {"a column renamed", true,
+         [](CView& v) {
+             QString name = QStringLiteral("Renamed");
+             EXPECT_TRUE(v.clsColumn(3)->UpdateColumnName(name, true, false));
+         }},
+        {"a column's computed value written", false,
+         [&](CView& v) { storeText(v, 1, QStringLiteral("UPPER(o.Code)")); }},
+        {"a column's computed value written", true,
+         [&](CView& v) { storeText(v, 3, QStringLiteral("o.CustomerID")); }},
+        {"a sub-column deleted", false, [](CView& v) { EXPECT_TRUE(v.clsColumn(3)->DeleteSubColumn(1)); }},
+        {"a sub-column deleted", true, [](CView& v) { EXPECT_TRUE(v.clsColumn(3)->DeleteSubColumn(2)); }},
+        {"a column appended", false,
+         [](CView& v) { EXPECT_TRUE(Pick(&v, QStringLiteral("o"), QStringLiteral("CustomerID"))); }},
+        {"a column deleted", false, [](CView& v) { EXPECT_TRUE(v.DeleteColumn(QStringLiteral("Code"), false)); }},
+        {"a column moved", false, [](CView& v) { EXPECT_TRUE(v.MoveColumn(3, 1)); }},
+        {"a column moved", true, [](CView& v) { EXPECT_TRUE(v.MoveColumn(1, 2)); }},
+        {"the columns cleared", false, [](CView& v) { v.ClearAllColumns(); }},
+        {"the columns cleared", true, [](CView& v) { v.ClearAllColumns(); }},
+        {"a column bound elsewhere", false,
+         [](CView& v) { v.clsColumn(2)->SetView(v.dbsParent(), v.lngViewID() + 9000); }},
+        {"a column bound elsewhere", true, [](CView& v) { v.clsColumn(1)->SetView(nullptr, v.lngViewID()); }},
+        {"a column copied over another", true,
+         [](CView& v) { v.clsColumn(1)->Copy(*v.clsColumn(3), v.dbsParent(), v.lngViewID()); }},
+        {"the view given another ID", false,
+         [](CView& v) { v.SetDatabaseSchema(v.dbsParent(), v.lngViewID() + 500, false); }},
+        {"the view given another ID", true,
+         [](CView& v) { v.SetDatabaseSchema(v.dbsParent(), v.lngViewID() + 500, false); }},
+        {"the view moved to another document", false,
+         [&](CView& v) { v.SetDatabaseSchema(elsewhere.get(), v.lngViewID(), false); }},
+        {"the view moved to another document", true,
+         [&](CView& v) { v.SetDatabaseSchema(elsewhere.get(), v.lngViewID(), false); }},
+    };
+    // A view's binding and columns, IDs counted from the view's first one.
+    const auto describe = [&](const CView& v, int32_t firstID) {
+        const auto where = [&](const CDatabaseSchema* document, int32_t id) {
+            return QLatin1Char('#') + QString::number(id - firstID)
+                   + (document == dbs.get() ? QString() : document ? QStringLiteral("@elsewhere") : QStringLiteral("@none"));
+        };
+        QStringList lines = {where(v.dbsParent(), v.lngViewID())};
+        for (int32_t i = 1; i <= v.lngColumnCount(); ++i) {
+            const CViewColumn* column = v.clsColumn(i);
+            lines.append(ColumnLine(column) + where(column->dbsParent(), column->lngViewID()));
+        }
+        return lines;
+    };
+    struct Outcome {
+        QStringList view, copy, copyOfCopy;
+        std::vector<bool> same;   // HasSameColumnsAs over every pair, asked before any list is read
+    };
+    const auto run = [&](const Case& c, bool readAtOnce, QStringList& before) {
+        dbs->ClearViews();
+        CView* view = AddOrdersView(QStringLiteral("Waiting"));
+        Outcome outcome;
+        if (!view) {
+            ADD_FAILURE() << "the view was not built";
+            return outcome;
+        }
+        const int32_t firstID = view->lngViewID();
+        CView copy;
+        copy.CopyView(*view, dbs.get());
+        if (readAtOnce)
+            copy.clsColumn(1);
+        CView copyOfCopy;
+        copyOfCopy.CopyView(copy, dbs.get());
+        if (readAtOnce)
+            copyOfCopy.clsColumn(1);
+        EXPECT_EQ(copy.blnColumnsPending(), !readAtOnce);
+        EXPECT_EQ(copyOfCopy.blnColumnsPending(), !readAtOnce);
+        EXPECT_FALSE(view->blnColumnsPending());
+        before = describe(*view, firstID);
+        c.apply(c.onCopy ? copy : *view);
+        const std::vector<const CView*> views = {view, &copy, &copyOfCopy};
+        for (const CView* a : views) {
+            for (const CView* b : views)
+                outcome.same.push_back(a->HasSameColumnsAs(*b));
+        }
+        outcome.view = describe(*view, firstID);
+        outcome.copy = describe(copy, firstID);
+        outcome.copyOfCopy = describe(copyOfCopy, firstID);
+        // Every answer is what reading each column gives.
+        size_t pair = 0;
+        for (const CView* a : views) {
+            for (const CView* b : views) {
+                bool byColumn = a->lngColumnCount() == b->lngColumnCount();
+                for (int32_t i = 1; byColumn && i <= a->lngColumnCount(); ++i)
+                    byColumn = a->clsColumn(i)->IsSameAs(*b->clsColumn(i), a->dbsParent(), a->lngViewID());
+                EXPECT_EQ(outcome.same[pair++], byColumn);
+            }
+        }
+        // Once both are read, a change to the copy is its own.
+        copy.ClearAllColumns();
+        EXPECT_EQ(describe(*view, firstID), outcome.view);
+        EXPECT_EQ(describe(copyOfCopy, firstID), outcome.copyOfCopy);
+        return outcome;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + (c.onCopy ? " on the copy" : " on the view"));
+        QStringList before;
+        const Outcome waited = run(c, false, before);
+        const Outcome read = run(c, true, before);
+        EXPECT_EQ(waited.view, read.view);
+        EXPECT_EQ(waited.copy, read.copy);
+        EXPECT_EQ(waited.copyOfCopy, read.copyOfCopy);
+        EXPECT_EQ(waited.same, read.same);
+        EXPECT_EQ(c.onCopy ? waited.view : waited.copy, before) << "the side not changed keeps its columns";
+        EXPECT_EQ(waited.copyOfCopy, before) << "a copy of the copy keeps what the copy first held";
+        if (std::string(c.change) != "nothing") {
+            EXPECT_NE(c.onCopy ? waited.copy : waited.view, before) << "the change was made";
+        }
+    }
+    dbs->ClearViews();
+}
+
+// Copies that are never read go away before or after their source in any
+// order; the views left keep their columns and change alone. A source put
+// back from its own waiting copy copies nothing.
+TEST_F(ViewTest, WaitingCopiesGoAwayInAnyOrderAndTheirSourceIsPutBackFromThemInPlace)
+{
+    CView* view = AddOrdersView(QStringLiteral("Going"));
+    ASSERT_NE(view, nullptr);
+    const QStringList names = ViewColumnNames(view);
+    // The source (a view of its own), a copy of it and a copy of that copy,
+    // released in every order.
+    const std::vector<std::vector<int>> orders = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const std::vector<int>& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        std::vector<std::unique_ptr<CView>> views;
+        for (int i = 0; i < 3; ++i)
+            views.push_back(std::make_unique<CView>());
+        views[0]->CopyView(*view, dbs.get());
+        ASSERT_EQ(ViewColumnNames(views[0].get()), names);
+        views[1]->CopyView(*views[0], dbs.get());
+        views[2]->CopyView(*views[1], dbs.get());
+        ASSERT_TRUE(views[2]->blnColumnsPending());
+        // Each view left is counted without being read, so the next one
+        // to go may still be waited on.
+        for (size_t step = 0; step + 1 < order.size(); ++step) {
+            views[size_t(order[step])].reset();
+            for (const auto& left : views) {
+                if (left) {
+                    EXPECT_EQ(left->lngColumnCount(), int32_t(names.size()));
+                }
+            }
+        }
+        // The last one holds the columns and changes alone, reaching no
+        // view gone.
+        CView& last = *views[size_t(order.back())];
+        EXPECT_EQ(ViewColumnNames(&last), names);
+        EXPECT_TRUE(last.MoveColumn(1, 3));
+        EXPECT_EQ(ViewColumnNames(view), names);
+    }
+
+    // The source put back from its own waiting copy keeps its columns, and
+    // the copy still waits; the copy keeps them through the source's change.
+    CView copy;
+    copy.CopyView(*view, dbs.get());
+    const CViewColumn* first = view->clsColumn(1);
+    view->RestoreView(copy);
+    view->CopyView(copy, dbs.get());
+    EXPECT_TRUE(copy.blnColumnsPending()) << "nothing was copied";
+    EXPECT_EQ(view->clsColumn(1), first);
+    EXPECT_EQ(ViewColumnNames(view), names);
+    ASSERT_TRUE(view->DeleteColumn(QStringLiteral("Code"), false));
+    EXPECT_FALSE(copy.blnColumnsPending());
+    EXPECT_EQ(ViewColumnNames(&copy), names);
+    EXPECT_TRUE(view->HasSameColumnsAs(*view));
+
+    // Put back from its waiting copy after taking another ID, the source
+    // binds its columns to it; the copy's are those it was copied under.
+    CView later;
+    later.CopyView(*view, dbs.get());
+    const int32_t id = view->lngViewID();
+    view->SetDatabaseSchema(dbs.get(), id + 500, false);
+    EXPECT_TRUE(later.blnColumnsPending());
+    EXPECT_FALSE(view->HasSameColumnsAs(later));
+    view->RestoreView(later);
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
+        EXPECT_EQ(view->clsColumn(i)->lngViewID(), id + 500);
+    for (int32_t i = 1; i <= later.lngColumnCount(); ++i)
+        EXPECT_EQ(later.clsColumn(i)->lngViewID(), id);
+    EXPECT_TRUE(view->HasSameColumnsAs(later));
+    view->SetDatabaseSchema(dbs.get(), id, false);
 }
