@@ -8,6 +8,7 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
 #include <atomic>

@@ -13,7 +13,6 @@
 #include "udtRectangle.h"
 
 #include <QExplicitlySharedDataPointer>
-#include <QHash>
 #include <QSharedData>
 #include <QString>
 #include <cstdint>
