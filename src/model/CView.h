@@ -428,7 +428,9 @@ private:
     // view through the identifier writer; empty when it no longer exists.
     QString SQLFromObjectName(int32_t index) const;
     QString GenerateFromObjectDefinition(int32_t index, int32_t width) const;
-    bool HasFullOuterWhereClauseJoin() const;
+    // True when a join of the WHERE-clause form is an outer join of any kind;
+    // fullOuter tells whether one of them is a full outer join.
+    bool HasOuterWhereClauseJoin(bool& fullOuter) const;
 
     // Joins (CViewJoins.cpp)
     bool AreFromObjectsRelatives(int32_t a, int32_t b, bool& aIsParent) const;

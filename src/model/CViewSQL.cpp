@@ -45,15 +45,19 @@ QString CView::GenerateSQL(bool appendUserSQL) const
         if (m_properties.blnManualEdit)
             return TrimBlanks(m_properties.strViewSQL);
 
-        // The old outer-join operators have no full outer join: such a view
-        // is written with ANSI joins; its stored join location stays.
+        // No current server takes the old outer-join operators ("*=", "=*"),
+        // and they have no full outer join: a view with any outer join is
+        // written with ANSI joins, the whole view, since comma joins mixed
+        // with ANSI joins bind wrongly. Its stored join location stays.
         int32_t joinLocation = m_properties.enuJoinLocation;
-        if (joinLocation == enuJoinLocationWhereClause && HasFullOuterWhereClauseJoin()) {
+        bool fullOuter = false;
+        if (joinLocation == enuJoinLocationWhereClause && HasOuterWhereClauseJoin(fullOuter)) {
             joinLocation = enuJoinLocationFromClause;
-            WriteLog(QStringLiteral("CView::GenerateSQL( ") + strViewName() + QStringLiteral(" ).") + CRLF
-                         + QStringLiteral("Warning.  A Full Outer Join cannot be written in the Where clause; the "
-                                          "joins of this View are written in the From clause."),
-                     true);
+            if (fullOuter)
+                WriteLog(QStringLiteral("CView::GenerateSQL( ") + strViewName() + QStringLiteral(" ).") + CRLF
+                             + QStringLiteral("Warning.  A Full Outer Join cannot be written in the Where clause; the "
+                                              "joins of this View are written in the From clause."),
+                         true);
         }
 
         const int32_t width = CalculateLongestObjectDefinition(true, joinLocation);
@@ -76,17 +80,25 @@ QString CView::GenerateSQL(bool appendUserSQL) const
     return text;
 }
 
-bool CView::HasFullOuterWhereClauseJoin() const
+bool CView::HasOuterWhereClauseJoin(bool& fullOuter) const
 {
+    fullOuter = false;
     try {
         std::vector<udtViewJoin> joins;
         GenerateJoinArray(joins, 0, true, true);
-        return std::any_of(joins.begin(), joins.end(), [this](const udtViewJoin& join) {
-            return join.lngChildIndex >= 1 && join.lngChildIndex <= lngFromObjectCount()
-                   && m_fromObjects[size_t(join.lngChildIndex - 1)].enuJoinType == enuJoinFullOuter;
-        });
+        bool outer = false;
+        for (const udtViewJoin& join : joins) {
+            if (join.lngChildIndex < 1 || join.lngChildIndex > lngFromObjectCount())
+                continue;
+            const int32_t type = m_fromObjects[size_t(join.lngChildIndex - 1)].enuJoinType;
+            if (type == enuJoinLeftOuter || type == enuJoinRightOuter || type == enuJoinFullOuter)
+                outer = true;
+            if (type == enuJoinFullOuter)
+                fullOuter = true;
+        }
+        return outer;
     } catch (...) {
-        ReportFailure(QStringLiteral("CView::HasFullOuterWhereClauseJoin"));
+        ReportFailure(QStringLiteral("CView::HasOuterWhereClauseJoin"));
         return false;
     }
 }

@@ -163,34 +163,26 @@ TEST_F(ViewSQLTest, OrderCustomerExampleInBothJoinLocations)
     CView* view = OrderCustomerView();
     const QString head = ViewSQLLines({"CREATE·VIEW·dbo.vwOrderCustomer", "AS", "SELECT"});
 
-    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause),
-              head + ViewSQLLines({
-                         "→·o.OrderID→AS→OrderID",
-                         "→,c.Name···→AS→CustomerName",
-                         "→,o.Qty·*·o.Price·AS·Total",
-                         "FROM",
-                         "→·Orders···→AS→o",
-                         "→→LEFT·OUTER·JOIN·Customers→AS→c",
-                         "→→ON·(·o.CustID·→=··→c.ID·)",
-                     }));
-
-    const QString where = ViewSQLLines({
-        "→·o.OrderID····→AS→OrderID",
-        "→,c.Name·······→AS→CustomerName",
+    const QString from = ViewSQLLines({
+        "→·o.OrderID→AS→OrderID",
+        "→,c.Name···→AS→CustomerName",
         "→,o.Qty·*·o.Price·AS·Total",
         "FROM",
-        "→·Orders·······→AS→o",
-        "→,Customers····→AS→c",
-        "WHERE",
-        "→o.CustID·····→*=·→c.ID",
+        "→·Orders···→AS→o",
+        "→→LEFT·OUTER·JOIN·Customers→AS→c",
+        "→→ON·(·o.CustID·→=··→c.ID·)",
     });
-    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + where);
+    EXPECT_EQ(InLocation(view, enuJoinLocationFromClause), head + from);
+    // No current server takes "*=": the outer join is written in the FROM
+    // clause in either location, and the stored location stays.
+    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + from);
+    EXPECT_EQ(view->udtViewProperties().enuJoinLocation, enuJoinLocationWhereClause);
 
     // The user SQL follows after an empty line, as typed; the preview
     // leaves it out.
     SetUserSQL(view, QStringLiteral("  AND o.Qty > 0  "));
-    EXPECT_EQ(view->GenerateSQL(true), head + where + CRLF + QStringLiteral("AND o.Qty > 0"));
-    EXPECT_EQ(view->GenerateSQL(false), head + where);
+    EXPECT_EQ(view->GenerateSQL(true), head + from + CRLF + QStringLiteral("AND o.Qty > 0"));
+    EXPECT_EQ(view->GenerateSQL(false), head + from);
     EXPECT_TRUE(ShownMessages().isEmpty());
 }
 
@@ -215,6 +207,10 @@ TEST_F(ViewSQLTest, OrderLineExampleNestsJoinsAndAlignsConditions)
                                                                    "→→ON·(·····o.OrderID··→=··→l.OrderID",
                                                                    "→→·····AND·o.ShopID···→=··→l.ShopID·)",
                                                                }));
+    // With the outer join both locations give the ANSI form; with inner
+    // joins only, the WHERE clause aligns the conditions.
+    EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), InLocation(view, enuJoinLocationFromClause));
+    ASSERT_TRUE(view->UpdateFromObjectJoinType(3, enuJoinInner));
     EXPECT_EQ(InLocation(view, enuJoinLocationWhereClause), head + ViewSQLLines({
                                                                     "→·l.Quantity····→AS→Quantity",
                                                                     "FROM",
@@ -224,7 +220,7 @@ TEST_F(ViewSQLTest, OrderLineExampleNestsJoinsAndAlignsConditions)
                                                                     "WHERE",
                                                                     "→····o.OrderID·→=··→l.OrderID",
                                                                     "→AND·o.ShopID··→=··→l.ShopID",
-                                                                    "→AND·l.ProductID→*=·→p.ProductID",
+                                                                    "→AND·l.ProductID→=··→p.ProductID",
                                                                 }));
 }
 
@@ -341,9 +337,10 @@ TEST_F(ViewSQLTest, JoinDerivationEdgeCases)
                                      "→→INNER·JOIN·Orders→AS→s4", "→→ON·(·s3.StaffID→=··→s4.TakenBy·)"})));
 }
 
-// The WHERE operator comes from the child's join type alone; a full outer
-// join has none, so such a view is written with ANSI joins and a warning.
-TEST_F(ViewSQLTest, WhereOperatorsFollowTheChildAndFullOuterFallsBack)
+// Any outer join (the child's join type decides) puts the whole view into
+// the FROM clause whatever its join location: only a full outer join warns.
+// Inner joins keep the WHERE clause.
+TEST_F(ViewSQLTest, AnyOuterJoinIsWrittenInTheFromClause)
 {
     CView* view = OrderCustomerView();
     ASSERT_TRUE(view->UpdateFromObjectJoinType(1, enuJoinInner));
@@ -355,16 +352,17 @@ TEST_F(ViewSQLTest, WhereOperatorsFollowTheChildAndFullOuterFallsBack)
         int32_t childType;
         const char* whereLine;   // empty: written with ANSI joins
         const char* ansiKeyword;
+        bool warns;
     };
     const std::vector<Case> cases = {
-        {enuJoinInner, enuJoinInner, "→o.CustID·····→=··→c.ID", "INNER·JOIN·"},
-        {enuJoinInner, enuJoinLeftOuter, "→o.CustID·····→*=·→c.ID", "LEFT·OUTER·JOIN·"},
-        {enuJoinInner, enuJoinRightOuter, "→o.CustID·····→=*·→c.ID", "RIGHT·OUTER·JOIN·"},
-        // The parent's own join type no longer counts.
-        {enuJoinRightOuter, enuJoinLeftOuter, "→o.CustID·····→*=·→c.ID", "LEFT·OUTER·JOIN·"},
-        {enuJoinFullOuter, enuJoinInner, "→o.CustID·····→=··→c.ID", "INNER·JOIN·"},
-        {enuJoinRightOuter, enuJoinFullOuter, "", "FULL·OUTER·JOIN·"},
-        {enuJoinInner, enuJoinFullOuter, "", "FULL·OUTER·JOIN·"},
+        {enuJoinInner, enuJoinInner, "→o.CustID·····→=··→c.ID", "INNER·JOIN·", false},
+        {enuJoinInner, enuJoinLeftOuter, "", "LEFT·OUTER·JOIN·", false},
+        {enuJoinInner, enuJoinRightOuter, "", "RIGHT·OUTER·JOIN·", false},
+        // The parent's own join type does not count.
+        {enuJoinRightOuter, enuJoinLeftOuter, "", "LEFT·OUTER·JOIN·", false},
+        {enuJoinFullOuter, enuJoinInner, "→o.CustID·····→=··→c.ID", "INNER·JOIN·", false},
+        {enuJoinRightOuter, enuJoinFullOuter, "", "FULL·OUTER·JOIN·", true},
+        {enuJoinInner, enuJoinFullOuter, "", "FULL·OUTER·JOIN·", true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(view->UpdateFromObjectJoinType(1, c.parentType));
@@ -375,15 +373,15 @@ TEST_F(ViewSQLTest, WhereOperatorsFollowTheChildAndFullOuterFallsBack)
             << c.parentType << c.childType;
         ui().messageBoxes.clear();
         const QString where = InLocation(view, enuJoinLocationWhereClause);
+        EXPECT_FALSE(where.contains(QStringLiteral("*=")) || where.contains(QStringLiteral("=*")));
         if (*c.whereLine) {
             EXPECT_TRUE(where.endsWith(QStringLiteral("WHERE") + CRLF + ViewSQLLines({c.whereLine})))
                 << c.parentType << c.childType;
-            EXPECT_TRUE(ShownMessages().isEmpty());
         } else {
             EXPECT_EQ(where, ansi) << c.parentType << c.childType;
-            EXPECT_EQ(ShownMessages(), QStringList{warning});
             EXPECT_EQ(view->udtViewProperties().enuJoinLocation, enuJoinLocationWhereClause);
         }
+        EXPECT_EQ(ShownMessages(), c.warns ? QStringList{warning} : QStringList{}) << c.parentType << c.childType;
     }
 
     // A full outer join type on a from-object that is not joined changes
@@ -460,10 +458,11 @@ TEST_F(ViewSQLTest, ChildrenBeforeParentsStillGiveWholeNestedTrees)
                         "→→·····AND·o.ShopID···→=··→l.ShopID·)",
                     })));
     EXPECT_EQ(Aliases(view), (QStringList{QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("o")}));
-    // The WHERE form gives the same conditions, the parent first, with the
-    // same operator.
+    // The WHERE form of inner joins gives the same conditions, the parent
+    // first.
+    ASSERT_TRUE(view->UpdateFromObjectJoinType(1, enuJoinInner));
     EXPECT_TRUE(InLocation(view, enuJoinLocationWhereClause)
-                    .endsWith(ViewSQLLines({"WHERE", "→····l.ProductID→*=·→p.ProductID", "→AND·o.OrderID·→=··→l.OrderID",
+                    .endsWith(ViewSQLLines({"WHERE", "→····l.ProductID→=··→p.ProductID", "→AND·o.OrderID·→=··→l.OrderID",
                                      "→AND·o.ShopID··→=··→l.ShopID"})));
 
     // Two from-objects that name each other both count as roots: the
