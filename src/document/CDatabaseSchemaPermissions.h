@@ -140,8 +140,12 @@ public:
     // Empties the list (1-based, element 0 unused) and fills it with one
     // GRANT statement per row of the kind for the object's name, which is
     // written as given (the caller passes the owner-qualified SQL name).
-    void GeneratePermissionSQL(PermissionKind kind, const QString& objectName, QStringList& statements) const;
-    void GenerateFunctionPermissionSQL(const QString& objectName, QStringList& statements) const { GeneratePermissionSQL(PermissionKind::Function, objectName, statements); }
+    // A row for dbo (letter case ignored) gives no statement: dbo holds every
+    // right, and the server refuses a GRANT to it. A table-valued function
+    // takes SELECT where every other function takes EXECUTE.
+    void GeneratePermissionSQL(PermissionKind kind, const QString& objectName, QStringList& statements,
+                               bool tableValuedFunction = false) const;
+    void GenerateFunctionPermissionSQL(const QString& objectName, QStringList& statements, bool tableValued = false) const { GeneratePermissionSQL(PermissionKind::Function, objectName, statements, tableValued); }
     void GenerateProcedurePermissionSQL(const QString& objectName, QStringList& statements) const { GeneratePermissionSQL(PermissionKind::Procedure, objectName, statements); }
     void GenerateTablePermissionSQL(const QString& objectName, QStringList& statements) const { GeneratePermissionSQL(PermissionKind::Table, objectName, statements); }
     void GenerateViewPermissionSQL(const QString& objectName, QStringList& statements) const { GeneratePermissionSQL(PermissionKind::View, objectName, statements); }

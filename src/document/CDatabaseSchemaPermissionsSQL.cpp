@@ -27,13 +27,21 @@ QString CDatabaseSchemaPermissions::PermissionRightsText(const udtObjectPermissi
 }
 
 void CDatabaseSchemaPermissions::GeneratePermissionSQL(PermissionKind kind, const QString& objectName,
-                                                       QStringList& statements) const
+                                                       QStringList& statements, bool tableValuedFunction) const
 {
     try {
         statements = NewStringArray();
         const bool executeOnly = Texts(kind).executeOnly;
+        // A table-valued function refuses EXECUTE; it is read with SELECT.
+        const QString executeRight = kind == PermissionKind::Function && tableValuedFunction
+                                         ? QStringLiteral("SELECT")
+                                         : QStringLiteral("EXECUTE");
         for (const udtObjectPermission& permission : Rows(kind)) {
-            const QString rights = executeOnly ? QStringLiteral("EXECUTE") : PermissionRightsText(permission);
+            // dbo holds every right already, and the server refuses to grant
+            // it one; the row stays in the templates.
+            if (IsSameText(TrimBlanks(permission.strTo), QStringLiteral("dbo"), 1))
+                continue;
+            const QString rights = executeOnly ? executeRight : PermissionRightsText(permission);
             AddStringToEndOfArray(QStringLiteral("GRANT ") + rights + CRLF + QStringLiteral("ON ") + objectName
                                       + QStringLiteral(" TO ") + SQLIdentifier(permission.strTo),
                                   statements);

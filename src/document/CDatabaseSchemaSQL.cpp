@@ -243,6 +243,11 @@ void CDatabaseSchema::GetTypesSQL(const std::vector<int32_t>& ids, QStringList& 
     RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetTypesSQL"),
                   QStringLiteral("Generating Type SQL"), true, &CDatabaseSchema::GetTypeIndexFromID,
                   &CDatabaseSchema::clsType, [](CType& object) { return object.GenerateSQL(); });
+    // A type the server cannot create gives no statement (it reported why).
+    for (qsizetype i = statements.size() - 1; i >= 1; --i) {
+        if (statements.at(i).isEmpty())
+            statements.removeAt(i);
+    }
 }
 
 void CDatabaseSchema::GetUniqueConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements)
@@ -360,7 +365,8 @@ void CDatabaseSchema::GetFunctionPermissionSQL(int32_t functionID, QStringList& 
         const udtFunctionProperties properties = function->udtFunctionProperties();
         QStringList grants;
         m_clsDatabaseSchemaPermissions->GenerateFunctionPermissionSQL(
-            SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants);
+            SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants,
+            IsTableValuedFunctionSQL(properties.strFunctionSQL));
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetFunctionPermissionSQL"));

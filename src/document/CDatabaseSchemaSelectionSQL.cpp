@@ -21,6 +21,7 @@
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "modSQLUtilities.h"
+#include "modViewFunctionOrder.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -104,7 +105,20 @@ QString CDatabaseSchema::GetSelectedObjectsSQL()
                                                          [this](int32_t p) { return lngSelectedViewID(p); });
 
         GetSelectedTableSQL(tables, foreignKeys, uniqueConstraints, checkConstraints, indexes, rules, types);
-        GetViewsSQL(viewIDs, views);
+        // The views in the order they are created: after the selected views
+        // they read; a view that waits for ever comes last.
+        std::vector<udtViewFunctionStep> viewOrder;
+        std::vector<int32_t> unplaced;
+        QStringList cycleNames;
+        OrderViewsAndFunctions(*this, viewIDs, NewLongArray(), true, viewOrder, unplaced, cycleNames);
+        if (!cycleNames.isEmpty())
+            WriteLog(ViewFunctionCycleLogLine(QStringLiteral("CDatabaseSchema::GetSelectedObjectsSQL"), cycleNames),
+                     false);
+        std::vector<int32_t> orderedViewIDs = NewLongArray();
+        for (const udtViewFunctionStep& step : viewOrder)
+            orderedViewIDs.push_back(step.lngObjectID);
+        orderedViewIDs.insert(orderedViewIDs.end(), unplaced.begin() + (unplaced.empty() ? 0 : 1), unplaced.end());
+        GetViewsSQL(orderedViewIDs, views);
         // The triggers of the selected tables, then those of the selected views.
         GetTableViewTriggerSQL(tableIDs, triggers);
         GetTableViewTriggerSQL(viewIDs, triggers);
@@ -199,7 +213,11 @@ void CDatabaseSchema::GetTableRuleAndTypeSQL(const CType& type, QStringList& rul
             return;
         if (types.isEmpty())
             types = NewStringArray();
-        types.append(type.GenerateSQL());
+        // A type the server cannot create gives no text; its columns are
+        // written with its storage type.
+        const QString typeSQL = type.GenerateSQL();
+        if (!typeSQL.isEmpty())
+            types.append(typeSQL);
         const int32_t ruleID = type.udtTypeProperties().lngRuleID;
         if (ruleID > 0 && !IsLongInArray(ruleID, emittedRuleIDs, found)) {
             const int32_t ruleIndex = GetRuleIndexFromID(ruleID);

@@ -4,6 +4,8 @@
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
+#include "CType.h"
+#include "modDataTypes.h"
 #include "modElementValues.h"
 #include "modObjectNames.h"
 #include "modSQLUtilities.h"
@@ -720,12 +722,40 @@ QString CColumn::RepairInvalidColumnName(const QString& name)
 
 // ---- SQL text -----------------------------------------------------------------------
 
+const CType* CColumn::UserDefinedType() const
+{
+    try {
+        const QString& dataType = Record().strDataType;
+        if (!m_dbsParent || dataType.isEmpty() || IsPhysicalStorageType(dataType))
+            return nullptr;
+        for (int32_t i = 1; i <= m_dbsParent->lngTypeCount(); ++i) {
+            const CType* type = m_dbsParent->clsType(i);
+            if (type && IsSameText(type->strTypeName(), dataType, 1))
+                return type;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::UserDefinedType"));
+    }
+    return nullptr;
+}
+
+QString CColumn::UserDefinedTypeSQL(const CType& type) const
+{
+    // A type the server cannot create stands in by its storage type.
+    QString reason;
+    if (!type.IsValidAliasType(reason))
+        return type.StorageTypeSQL();
+    return SQLIdentifier(Record().strDataType) + strLengthPrecision();
+}
+
 QString CColumn::GenerateDatatypeSQL(bool dataTypeFlag) const
 {
     QString text;
     try {
         if (!Record().strComputedValue.isEmpty() && !dataTypeFlag)
             text = QStringLiteral("AS ") + Record().strComputedValue;
+        else if (const CType* type = UserDefinedType())
+            text = UserDefinedTypeSQL(*type);
         else
             text = Record().strDataType + strLengthPrecision();
     } catch (...) {

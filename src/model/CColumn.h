@@ -20,6 +20,7 @@
 
 class CDatabaseSchema;
 class CTable;
+class CType;
 class XMLFragment;
 
 // References to the characters of one text block, taken from the block's
@@ -206,12 +207,19 @@ public:
     QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;
     QString GenerateColumnNameAndDatatypeSQL(const QString& separator, int32_t& nameWidth,
                                              int32_t& dataTypeWidth, bool dataTypeFlag) const;
+    // The data type as the column line writes it: a user-defined type of the
+    // document through the identifier writer, or, when the server cannot
+    // create that type, the type's storage type and size in its place.
     QString GenerateDatatypeSQL(bool dataTypeFlag) const;
+    // The document's user-defined type the data type names (letter case
+    // ignored); none for a storage type or an unknown name.
+    const CType* UserDefinedType() const;
 
     // The DEFAULT clause for a default text ("DEFAULT(...)").
     static QString BuildDefaultClause(const QString& defaultText);
 
 private:
+    QString UserDefinedTypeSQL(const CType& type) const;
     // The reader with the column's table when the caller knows it: the table
     // tblParentTable() finds. The name the element's attribute gives is then
     // taken only when a message needs it, and a record read clean is stored

@@ -299,13 +299,47 @@ bool CType::EditType()
 
 // ---- SQL text ------------------------------------------------------------------------------------
 
-QString CType::BoundRuleName() const
+QString CType::BoundRuleName(QString& owner) const
 {
+    owner.clear();
     if (m_properties.lngRuleID <= 0 || !m_dbsParent)
         return QString();
     const int32_t index = m_dbsParent->GetRuleIndexFromID(m_properties.lngRuleID);
     const CRule* rule = index > 0 ? m_dbsParent->clsRule(index) : nullptr;
-    return rule ? rule->strRuleName() : QString();
+    if (!rule)
+        return QString();
+    owner = rule->strRuleOwner();
+    return rule->strRuleName();
+}
+
+QString CType::StorageTypeSQL() const
+{
+    QString text;
+    try {
+        const ::udtTypeProperties& p = m_properties;
+        text = p.strPhysicalStorageType;
+        if (p.enuSize == UseLength)
+            text += QLatin1Char('(') + p.lngLength + QLatin1Char(')');
+        else if (p.enuSize == UsePrecision)
+            text += QLatin1Char('(') + QString::number(p.lngPrecision) + QLatin1Char(',') + QString::number(p.lngScale)
+                    + QLatin1Char(')');
+    } catch (...) {
+        ReportFailure(QStringLiteral("CType::StorageTypeSQL"));
+    }
+    return text;
+}
+
+bool CType::IsValidAliasType(QString& reason) const
+{
+    reason.clear();
+    try {
+        if (m_properties.enuSize == UseLength && IsSameText(m_properties.lngLength, QStringLiteral("MAX"), 1))
+            reason = QStringLiteral(" - Length MAX is not valid for a user-defined type.");
+        return reason.isEmpty();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CType::IsValidAliasType"));
+        return reason.isEmpty();
+    }
 }
 
 QString CType::GenerateSQL() const
@@ -313,22 +347,31 @@ QString CType::GenerateSQL() const
     QString text;
     try {
         const ::udtTypeProperties& p = m_properties;
+        QString reason;
+        if (!IsValidAliasType(reason)) {
+            WriteLog(QStringLiteral("CType::GenerateSQL( ") + p.strRootName + QStringLiteral(" ).") + CRLF
+                         + QStringLiteral("Warning.  The Type '") + p.strRootName
+                         + QStringLiteral("' cannot be created as a user-defined type and is left out; its columns "
+                                          "are written with its storage type.")
+                         + CRLF + reason,
+                     true);
+            return QString();
+        }
         const QString typeName = SQLIdentifier(p.strRootName);
-        text = QStringLiteral("EXEC sp_addtype ") + typeName + QStringLiteral(", '") + p.strPhysicalStorageType;
-        if (p.enuSize == UseLength)
-            text += QLatin1Char('(') + p.lngLength + QLatin1Char(')');
-        else if (p.enuSize == UsePrecision)
-            text += QLatin1Char('(') + QString::number(p.lngPrecision) + QLatin1Char(',') + QString::number(p.lngScale)
-                    + QLatin1Char(')');
+        text = QStringLiteral("EXEC sp_addtype ") + typeName + QStringLiteral(", '") + StorageTypeSQL();
         text += QLatin1Char('\'');
         text += p.blnNullable ? QStringLiteral(", 'NULL'") : QStringLiteral(", 'NOT NULL'");
         // The owner is a user name handed over as text, not an identifier.
         if (!p.strOwner.isEmpty())
             text += QStringLiteral(", '") + p.strOwner + QLatin1Char('\'');
-        const QString ruleName = BoundRuleName();
+        QString ruleOwner;
+        const QString ruleName = BoundRuleName(ruleOwner);
         if (!ruleName.isEmpty()) {
-            text += CRLF + QStringLiteral("EXEC sp_bindrule '") + SQLIdentifier(ruleName) + QStringLiteral("', '")
-                    + typeName + QLatin1Char('\'');
+            // The procedure finds a rule named without its owner under dbo.
+            const bool qualified = !ruleOwner.isEmpty() && !IsSameText(ruleOwner, QStringLiteral("dbo"), 1);
+            text += CRLF + QStringLiteral("EXEC sp_bindrule '")
+                    + (qualified ? SQLQualifiedIdentifier(ruleOwner, ruleName) : SQLIdentifier(ruleName))
+                    + QStringLiteral("', '") + typeName + QLatin1Char('\'');
             if (p.blnFutureOnly)
                 text += QStringLiteral(", 'FutureOnly'");
         }

@@ -108,8 +108,19 @@ public:
 
     // EXEC sp_addtype name, 'storage(size)', 'NULL'|'NOT NULL'[, 'owner'] and,
     // with a bound rule, CR LF and EXEC sp_bindrule 'rule', 'name'[,
-    // 'FutureOnly']. Names through the identifier writer.
+    // 'FutureOnly']. Names through the identifier writer; a rule owned by
+    // another owner than dbo is named with its owner. A type that cannot be
+    // created as an alias type (IsValidAliasType) gives no text: the log
+    // says that it was left out and why.
     QString GenerateSQL() const;
+    // Whether the server can create the record as an alias type; when not,
+    // reason holds why, one line for each fault (" - Length MAX is not
+    // valid for a user-defined type."), otherwise it is empty.
+    bool IsValidAliasType(QString& reason) const;
+    // The storage type with its size as sp_addtype takes it ("nVarChar(MAX)",
+    // "Decimal(9,2)"): what a column of a type that cannot be created is
+    // written with in its place.
+    QString StorageTypeSQL() const;
 
     // The storage type lists (modDataTypes.h), letter case ignored.
     static bool IsValidPhysicalStorageType(const QString& name);
@@ -124,7 +135,12 @@ public:
 private:
     bool RunTypeEditor(bool add);
     bool IsNameTaken(const QString& name) const;
-    QString BoundRuleName() const;
+    QString BoundRuleName() const
+    {
+        QString owner;
+        return BoundRuleName(owner);
+    }
+    QString BoundRuleName(QString& owner) const;
 
     CDatabaseSchema* m_dbsParent = nullptr;
     int32_t m_lngTypeID = 0;

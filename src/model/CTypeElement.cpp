@@ -137,6 +137,14 @@ bool CType::LoadTypeFromXMLNode(const pugi::xml_node& element)
         if (!GetTypePropertiesFromXMLNode(element, properties, false))
             return false;
         setUdtTypeProperties(properties);
+        // Kept as the file holds it; the load's report names what the
+        // generation will leave out.
+        QString reason;
+        if (!IsValidAliasType(reason))
+            WriteLog(QStringLiteral("CType::LoadTypeFromXMLNode( ") + m_properties.strRootName + QStringLiteral(" ).")
+                         + CRLF + QStringLiteral("Warning.  The Type '") + m_properties.strRootName
+                         + QStringLiteral("' cannot be created as a user-defined type:") + CRLF + reason,
+                     true);
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CType::LoadTypeFromXMLNode(") + m_properties.strRootName

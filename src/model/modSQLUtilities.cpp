@@ -46,6 +46,13 @@ const char16_t kReservedWords[] =
     u"UPDATETEXT,UPPER,USAGE,USE,USER,USING,VALUE,VALUES,VARCHAR,VARIABLE,VARYING,VIEW,WAITFOR,WHEN,"
     u"WHENEVER,WHERE,WHILE,WITH,WITHOUT,WORK,WRITE,WRITETEXT,YEAR,ZONE,FALSE,TRUE";
 
+// The reserved words that later SQL Server versions added to the 2000 list,
+// upper case, separated by ",". With the 2000 list they make the current
+// list of SQL Server reserved keywords, which the identifier writer brackets.
+const char16_t kLaterReservedWords[] =
+    u"MERGE,PIVOT,UNPIVOT,REVERT,TABLESAMPLE,SECURITYAUDIT,SEMANTICKEYPHRASETABLE,"
+    u"SEMANTICSIMILARITYDETAILSTABLE,SEMANTICSIMILARITYTABLE,TRY_CONVERT,WITHIN";
+
 // The words in their stored order, and the same words as keys that compare
 // the way IsSameText mode 1 does (SameTextKey), for the lookup.
 struct ReservedWordArray {
@@ -77,6 +84,17 @@ const ReservedWordArray& Array()
     return array;
 }
 
+const QSet<QString>& LaterReservedWordKeys()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> built;
+        for (const QString& word : QString::fromUtf16(kLaterReservedWords).split(QLatin1Char(',')))
+            built.insert(SameTextKey(word));
+        return built;
+    }();
+    return keys;
+}
+
 } // namespace
 
 bool BuildSQLServer2000ReservedWordArray()
@@ -104,10 +122,19 @@ bool IsSQLServer2000ReservedWord(const QString& word)
     }
 }
 
+bool IsSQLServerReservedWord(const QString& word)
+{
+    try {
+        return IsSQLServer2000ReservedWord(word) || LaterReservedWordKeys().contains(SameTextKey(word));
+    } catch (...) {
+        return false;
+    }
+}
+
 QString SQLIdentifier(const QString& name)
 {
     try {
-        if (!IsSQLServer2000ReservedWord(name))
+        if (!IsSQLServerReservedWord(name))
             return name;
         QString escaped = name;
         escaped.replace(QStringLiteral("]"), QStringLiteral("]]"));
@@ -660,6 +687,134 @@ int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word)
     } catch (...) {
         ReportFailure(QStringLiteral("modSQLUtilities::FindStandaloneSQLWord"));
         return 0;
+    }
+}
+
+namespace {
+
+// The name a quoted-name span holds: the marks taken off, a doubled closing
+// mark read as one.
+QString QuotedNameText(const QString& text, qsizetype start, const SQLSpan& span)
+{
+    const QChar open = text.at(start);
+    const QString close = open == QLatin1Char('[') ? QStringLiteral("]") : QStringLiteral("\"");
+    QString inner = text.mid(start + 1, span.length - (span.closed ? 2 : 1));
+    inner.replace(close + close, close);
+    return inner;
+}
+
+// Passes over white space and comments from i; the index of the next other
+// character (n at the end).
+qsizetype SkipBlanksAndComments(const QString& text, qsizetype i)
+{
+    const qsizetype n = text.size();
+    while (i < n) {
+        if (text.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        const std::optional<SQLSpan> span = SpanAt(text, i, false);
+        if (span && (span->region == SQLRegion::InlineComment || span->region == SQLRegion::BlockComment)) {
+            i += span->length;
+            continue;
+        }
+        break;
+    }
+    return i;
+}
+
+// One part of a dotted name at i (a word or a quoted name), its text and the
+// index after it; false when none stands there.
+bool ReadNamePart(const QString& text, qsizetype& i, QString& part)
+{
+    const qsizetype n = text.size();
+    if (i >= n)
+        return false;
+    if (const std::optional<SQLSpan> span = SpanAt(text, i, true)) {
+        if (span->region != SQLRegion::QuotedName)
+            return false;
+        part = QuotedNameText(text, i, *span);
+        i += span->length;
+        return true;
+    }
+    if (!IsWordCharacter(text.at(i)))
+        return false;
+    const qsizetype start = i;
+    while (i < n && IsWordCharacter(text.at(i)))
+        ++i;
+    part = text.mid(start, i - start);
+    return true;
+}
+
+} // namespace
+
+std::vector<udtSQLTextName> FindSQLTextNames(const QString& sqlText)
+{
+    std::vector<udtSQLTextName> names;
+    try {
+        const qsizetype n = sqlText.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const std::optional<SQLSpan> span = SpanAt(sqlText, i, true);
+            if (span && span->region != SQLRegion::QuotedName) {
+                i += span->length;
+                continue;
+            }
+            const bool startsName = span || IsWordCharacter(sqlText.at(i));
+            if (!startsName || (i > 0 && !span && IsWordCharacter(sqlText.at(i - 1)))) {
+                ++i;
+                continue;
+            }
+            // A dotted chain of parts: its last part is the name, the part
+            // before it the owner.
+            QStringList parts;
+            QString part;
+            while (ReadNamePart(sqlText, i, part)) {
+                parts.append(part);
+                if (i < n && sqlText.at(i) == QLatin1Char('.'))
+                    ++i;
+                else
+                    break;
+            }
+            if (parts.isEmpty()) {
+                ++i;
+                continue;
+            }
+            const QString name = parts.last();
+            if (name.isEmpty() || name.at(0).isDigit() || name.at(0) == QLatin1Char('@'))
+                continue;
+            names.push_back(udtSQLTextName{parts.size() > 1 ? parts.at(parts.size() - 2) : QString(), name});
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::FindSQLTextNames"));
+    }
+    return names;
+}
+
+bool IsTableValuedFunctionSQL(const QString& createSQL)
+{
+    try {
+        const int32_t returns = FindStandaloneSQLWord(createSQL, QStringLiteral("RETURNS"));
+        if (returns <= 0)
+            return false;
+        qsizetype i = SkipBlanksAndComments(createSQL, qsizetype(returns - 1) + 7);
+        QString part;
+        qsizetype next = i;
+        if (!ReadNamePart(createSQL, next, part))
+            return false;
+        // RETURNS @name TABLE: the table variable of a multi-statement
+        // function comes first.
+        if (part.startsWith(QLatin1Char('@'))) {
+            i = SkipBlanksAndComments(createSQL, next);
+            next = i;
+            if (!ReadNamePart(createSQL, next, part))
+                return false;
+        }
+        return i < createSQL.size() && createSQL.at(i) != QLatin1Char('[') && createSQL.at(i) != QLatin1Char('"')
+               && part.compare(QStringLiteral("TABLE"), Qt::CaseInsensitive) == 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::IsTableValuedFunctionSQL"));
+        return false;
     }
 }
 

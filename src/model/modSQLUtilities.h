@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 class QDateTime;
 class QFont;
@@ -33,9 +34,15 @@ bool BuildSQLServer2000ReservedWordArray();
 // The reserved words in their stored order (empty before they are built).
 const QStringList& SQLServer2000ReservedWords();
 
+// True when the word is one of the current SQL Server reserved keywords: the
+// SQL Server 2000 words above and the words later versions added (MERGE,
+// PIVOT, UNPIVOT, REVERT, TABLESAMPLE, SECURITYAUDIT, the three SEMANTIC...
+// table words, TRY_CONVERT, WITHIN), compared the same way.
+bool IsSQLServerReservedWord(const QString& word);
+
 // The name as it is written into SQL: in brackets when it is a reserved word
-// ("Order" gives "[Order]"; a "]" inside would be doubled), otherwise
-// unchanged, whatever it holds.
+// of IsSQLServerReservedWord ("Order" gives "[Order]", "Merge" "[Merge]"; a
+// "]" inside would be doubled), otherwise unchanged, whatever it holds.
 QString SQLIdentifier(const QString& name);
 
 // An owner-qualified name: each part through SQLIdentifier, joined by "."
@@ -121,6 +128,28 @@ bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position);
 // block comment or quoted name runs to the end of the text. The word itself
 // holds no marks (a keyword such as "AS").
 int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word);
+
+// One object name as a text names it: the last part of a dotted name and
+// the part before it (empty without one), quoted names without their marks.
+struct udtSQLTextName {
+    QString strOwner;
+    QString strName;
+};
+
+// Every name the text holds outside comments and string literals, in text
+// order: words and names in square brackets or double quotes, read with
+// their owner when they stand in a dotted chain ("dbo.[Order Lines]" gives
+// dbo and Order Lines; "a.b.c" gives b and c). Numbers and @variables are
+// no names. Keywords are names too: the caller matches them against the
+// objects it knows.
+std::vector<udtSQLTextName> FindSQLTextNames(const QString& sqlText);
+
+// True when the CREATE FUNCTION text returns a table: its first RETURNS
+// outside comments, literals and quoted names is followed by TABLE (an
+// inline function) or by a @variable and TABLE (a multi-statement
+// function), comments and letter case passed over. A scalar function, or a
+// text without RETURNS, gives false.
+bool IsTableValuedFunctionSQL(const QString& createSQL);
 
 // The name of the first statement of the kind in the flattened text (CleanSQL)
 // whose head lies outside string literals; its owner is written into owner

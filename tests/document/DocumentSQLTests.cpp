@@ -244,7 +244,7 @@ TEST_F(DocumentSQLTest, GrantsAreEveryTemplateRowForEachObjectInIDOrderAndOnlyFo
     CFunction* other = second.get();
     other->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
     dbs->AppendFunction(std::move(second));
-    other->setUdtFunctionProperties({QStringLiteral("Total"), QStringLiteral("sales"), QStringLiteral("CREATE FUNCTION sales.Total() RETURNS int AS BEGIN RETURN 1 END")});
+    other->setUdtFunctionProperties({QStringLiteral("Total"), QStringLiteral("sales"), QStringLiteral("CREATE FUNCTION sales.Total() /* RETURNS int */ RETURNS TABLE AS RETURN (SELECT 1 AS One)")});
 
     QStringList functions = Statements({QStringLiteral("stale")});
     QStringList procedures = Statements({QStringLiteral("stale")});
@@ -255,11 +255,10 @@ TEST_F(DocumentSQLTest, GrantsAreEveryTemplateRowForEachObjectInIDOrderAndOnlyFo
                           IDs({made.procedure->lngStoredProcedureID()}), IDs({made.orders->lngTableID()}),
                           IDs({made.view->lngViewID()}), functions, procedures, tables, views);
     const QString grant = QStringLiteral("GRANT EXECUTE") + CRLF + QStringLiteral("ON ");
-    EXPECT_EQ(functions, Statements({grant + QStringLiteral("OrderCount TO dbo"),
-                                     grant + QStringLiteral("OrderCount TO report"),
-                                     grant + QStringLiteral("sales.Total TO dbo"),
-                                     grant + QStringLiteral("sales.Total TO report"),
-                                     grant + QStringLiteral("OrderCount TO dbo"),
+    // No GRANT to dbo; the table-valued function, told by its CREATE text,
+    // is granted SELECT.
+    EXPECT_EQ(functions, Statements({grant + QStringLiteral("OrderCount TO report"),
+                                     QStringLiteral("GRANT SELECT") + CRLF + QStringLiteral("ON sales.Total TO report"),
                                      grant + QStringLiteral("OrderCount TO report")}));
     EXPECT_EQ(procedures, NewStringArray());   // no template rows
     EXPECT_EQ(tables, NewStringArray());       // flag off

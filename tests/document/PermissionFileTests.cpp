@@ -309,7 +309,7 @@ TEST_F(PermissionTest, GrantStatementsNameTheObjectAndEachRowsRights)
                      + RowXML(QStringLiteral("FunctionPermission"), {{"strTo", "dbo"}})
                      + RowXML(QStringLiteral("FunctionPermission"), {{"strTo", "public"}})
                      + QStringLiteral("</FunctionPermissions><TablePermissions>")
-                     + RowXML(QStringLiteral("TablePermission"), {{"strTo", "dbo"}})
+                     + RowXML(QStringLiteral("TablePermission"), {{"strTo", "DBO"}})
                      + RowXML(QStringLiteral("TablePermission"),
                               {{"blnDelete", "False"}, {"blnInsert", "False"}, {"strTo", "readers"}})
                      + QStringLiteral("</TablePermissions><ViewPermissions>")
@@ -319,31 +319,38 @@ TEST_F(PermissionTest, GrantStatementsNameTheObjectAndEachRowsRights)
     struct Case {
         PermissionKind kind;
         QString objectName;
+        bool tableValued;
         QStringList statements;
     };
     // The object's name stands as given; a reserved grantee is bracketed.
+    // A row for dbo (any letter case) gives no GRANT: the server refuses it.
+    // A table-valued function is granted SELECT in place of EXECUTE.
     const Case cases[] = {
-        {PermissionKind::Function, QStringLiteral("dbo.fnTotal"),
-         {QStringLiteral("GRANT EXECUTE\r\nON dbo.fnTotal TO dbo"), QStringLiteral("GRANT EXECUTE\r\nON dbo.fnTotal TO [public]")}},
-        {PermissionKind::Procedure, QStringLiteral("spRun"), {}},
-        {PermissionKind::Table, QStringLiteral("dbo.Orders"),
-         {QStringLiteral("GRANT DELETE, INSERT, SELECT, UPDATE\r\nON dbo.Orders TO dbo"),
-          QStringLiteral("GRANT SELECT, UPDATE\r\nON dbo.Orders TO readers")}},
-        {PermissionKind::View, QStringLiteral("sales.[User]"), {QStringLiteral("GRANT INSERT\r\nON sales.[User] TO [Select]")}},
+        {PermissionKind::Function, QStringLiteral("dbo.fnTotal"), false,
+         {QStringLiteral("GRANT EXECUTE\r\nON dbo.fnTotal TO [public]")}},
+        {PermissionKind::Function, QStringLiteral("dbo.fnLines"), true,
+         {QStringLiteral("GRANT SELECT\r\nON dbo.fnLines TO [public]")}},
+        {PermissionKind::Procedure, QStringLiteral("spRun"), false, {}},
+        {PermissionKind::Table, QStringLiteral("dbo.Orders"), false,
+         {QStringLiteral("GRANT SELECT, UPDATE\r\nON dbo.Orders TO readers")}},
+        // The flag means nothing outside functions.
+        {PermissionKind::Table, QStringLiteral("dbo.Orders"), true,
+         {QStringLiteral("GRANT SELECT, UPDATE\r\nON dbo.Orders TO readers")}},
+        {PermissionKind::View, QStringLiteral("sales.[User]"), false, {QStringLiteral("GRANT INSERT\r\nON sales.[User] TO [Select]")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(KindWord(c.kind).toStdString());
         QStringList statements = {QString(), QStringLiteral("old")};
-        set.GeneratePermissionSQL(c.kind, c.objectName, statements);
+        set.GeneratePermissionSQL(c.kind, c.objectName, statements, c.tableValued);
         EXPECT_EQ(statements, QStringList{QString()} + c.statements);
     }
     QStringList statements;
     set.GenerateFunctionPermissionSQL(QStringLiteral("f"), statements);
-    EXPECT_EQ(UBound(statements), 2);
+    EXPECT_EQ(UBound(statements), 1);
     set.GenerateProcedurePermissionSQL(QStringLiteral("p"), statements);
     EXPECT_EQ(UBound(statements), 0);
     set.GenerateTablePermissionSQL(QStringLiteral("t"), statements);
-    EXPECT_EQ(UBound(statements), 2);
+    EXPECT_EQ(UBound(statements), 1);
     set.GenerateViewPermissionSQL(QStringLiteral("v"), statements);
     EXPECT_EQ(UBound(statements), 1);
     EXPECT_TRUE(Prompts().isEmpty());

@@ -66,7 +66,11 @@ TEST_F(RuleTypeDocumentTest, ContainersRoundTripToTheSameBytes)
     ASSERT_EQ(loaded.lngTypeCount(), 3);
     EXPECT_EQ(loaded.clsType(1)->udtTypeProperties().lngRuleID, loaded.clsRule(1)->lngRuleID());
     EXPECT_EQ(Save(loaded), first);
-    EXPECT_TRUE(Prompts().isEmpty());
+    // The MAX type is kept as the file holds it; the load says that the
+    // server cannot create it.
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_TRUE(Prompts().front().contains(QStringLiteral("The Type 'Phone' cannot be created as a user-defined type")));
+    EXPECT_TRUE(Prompts().front().contains(QStringLiteral(" - Length MAX is not valid for a user-defined type.")));
 }
 
 TEST_F(RuleTypeDocumentTest, LoadedRulesAreInTheNameIndex)
