@@ -195,6 +195,11 @@ private:
     void ReportName() const;
     // The owner-qualified SQL name of the parent (empty without one).
     QString SQLParentNameWithOwner() const;
+    // The owner the CREATE TRIGGER head names: the stored owner when it is
+    // empty or its parent's (letter case ignored); otherwise the parent's
+    // owner, and, for a parent without one, dbo or nothing. The stored owner
+    // itself stays.
+    QString SQLTriggerOwner() const;
     // The other INSTEAD OF triggers of the parent: which actions they take.
     bool OtherInsteadOfActions(bool& insert, bool& update, bool& remove) const;
     // Runs the editor on this trigger; true on OK.

@@ -24,6 +24,27 @@ QString CTrigger::SQLParentNameWithOwner() const
     return view ? view->SQLViewNameWithOwner() : QString();
 }
 
+QString CTrigger::SQLTriggerOwner() const
+{
+    const QString& owner = m_properties.strOwner;
+    if (owner.isEmpty())
+        return owner;
+    bool isTable = false;
+    if (!HasValidParentTable(isTable))
+        return owner;
+    const CTable* table = isTable ? tblParentTable() : nullptr;
+    const CView* view = isTable ? nullptr : clsParentView();
+    if (!table && !view)
+        return owner;
+    const QString parentOwner = table ? table->udtTableProperties().strOwner : view->udtViewProperties().strOwner;
+    if (IsSameText(owner, parentOwner, 1))
+        return owner;
+    // The server creates a trigger in its parent's schema only.
+    if (!parentOwner.isEmpty())
+        return parentOwner;
+    return IsSameText(owner, QStringLiteral("dbo"), 1) ? owner : QString();
+}
+
 QString CTrigger::GenerateSQL() const
 {
     QString text;
@@ -38,7 +59,7 @@ QString CTrigger::GenerateSQL() const
                      true);
             return QString();
         }
-        text = QStringLiteral("CREATE TRIGGER ") + SQLQualifiedIdentifier(m_properties.strOwner, name) + CRLF;
+        text = QStringLiteral("CREATE TRIGGER ") + SQLQualifiedIdentifier(SQLTriggerOwner(), name) + CRLF;
         text += QStringLiteral("ON ") + SQLParentNameWithOwner() + CRLF;
         text += m_properties.enuActivationType == enuActivationAfter ? QStringLiteral("AFTER")
                                                                      : QStringLiteral("INSTEAD OF");

@@ -312,6 +312,46 @@ TEST_F(TriggerElementTest, ATriggerWithoutAValidParentIsNotWritten)
     EXPECT_TRUE(orphan->blnDirty());
 }
 
+// The server creates a trigger in its parent's schema only: the head names
+// the parent's owner where the trigger's own differs; the stored owner and
+// the file keep what the user gave.
+TEST_F(TriggerElementTest, TheTriggerHeadStandsInItsParentsSchema)
+{
+    CTable* shipment = AddTable(QStringLiteral("Shipment"));
+    udtTableProperties table = shipment->udtTableProperties();
+    table.strOwner = QStringLiteral("sales");
+    shipment->setUdtTableProperties(table);
+    CView* list = AddView(QStringLiteral("ShipmentList"));
+    udtViewProperties viewRecord = list->udtViewProperties();
+    viewRecord.strOwner = QStringLiteral("reports");
+    list->setUdtViewProperties(viewRecord);
+
+    const struct {
+        const char* what;
+        int32_t parentID;
+        const char* owner;
+        const char* headOwner;   // the owner part of the head
+    } cases[] = {
+        {"other owner than the table's", shipment->lngTableID(), "dbo", "sales."},
+        {"the table's owner in other letters", shipment->lngTableID(), "SALES", "SALES."},
+        {"no owner", shipment->lngTableID(), "", ""},
+        {"other owner than the view's", list->lngViewID(), "audit", "reports."},
+        {"parent without owner, dbo", customers->lngTableID(), "DBO", "DBO."},
+        {"parent without owner, another owner", customers->lngTableID(), "audit", ""},
+    };
+    for (const auto& c : cases) {
+        CTrigger* trigger = SilentTrigger(c.parentID);
+        Write(trigger, [&](udtTriggerProperties& r) { r.strOwner = QString::fromLatin1(c.owner); });
+        const QString sql = trigger->GenerateSQL();
+        const QString head = QStringLiteral("CREATE TRIGGER ") + QString::fromLatin1(c.headOwner)
+                             + trigger->strTriggerName() + CRLF + QStringLiteral("ON ");
+        EXPECT_TRUE(sql.startsWith(head)) << c.what << "\n" << sql.toStdString();
+        EXPECT_EQ(trigger->udtTriggerProperties().strOwner, QString::fromLatin1(c.owner)) << c.what;
+        if (*c.owner)
+            EXPECT_TRUE(Save(trigger).contains(QString::fromLatin1(c.owner))) << c.what;
+    }
+}
+
 TEST_F(TriggerElementTest, CreateTriggerText)
 {
     CView* view = AddView(QStringLiteral("CustomerList"));
@@ -342,7 +382,7 @@ TEST_F(TriggerElementTest, CreateTriggerText)
              });
              return t;
          },
-         "CREATE TRIGGER audit.User_TR1" + CRLF + "ON sales.[User]" + CRLF + "AFTER UPDATE, DELETE" + CRLF + "AS"
+         "CREATE TRIGGER sales.User_TR1" + CRLF + "ON sales.[User]" + CRLF + "AFTER UPDATE, DELETE" + CRLF + "AS"
              + CRLF + "RETURN"},
         {"view parent, reserved trigger name",
          [&] {
