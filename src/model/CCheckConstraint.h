@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <pugixml.hpp>
 
+class CColumn;
 class CDatabaseSchema;
 class CTable;
 
@@ -128,8 +129,15 @@ public:
     // table to be chosen there. True on OK.
     bool AddCheckConstraint(int32_t tableID);
     bool EditCheckConstraint();
-    // On a table, with one "<column> <> 0" term per column.
+    // On a table, with one "<column> <> 0" term per column that can be
+    // compared with 0 (IsComparableWithZero), joined by AND. False, and the
+    // constraint left as it was, for a missing table or one without such a
+    // column.
     bool AddCheckConstraintSilently(int32_t tableID);
+    // False for a column whose type (a user-defined type by its storage type)
+    // is text, ntext, image, uniqueidentifier, xml, sql_variant, timestamp,
+    // a binary or a character type.
+    static bool IsComparableWithZero(const CColumn& column);
     // Fills this new constraint from a live database's: the record holds the
     // database's name (custom-named) and the condition. The record receives
     // the ordinal.

@@ -8,14 +8,17 @@
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CTable.h"
+#include "CType.h"
 #include "IObjectDialogs.h"
 #include "IUserInterface.h"
 #include "modElementValues.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 using checkconstraintdetail::CheckConstraintKind;
 using textconstants::CRLF;
@@ -66,6 +69,31 @@ bool CCheckConstraint::EditCheckConstraint()
     }
 }
 
+namespace {
+
+// The storage types whose values the server cannot compare with the number 0.
+bool IsStorageTypeComparableWithZero(const QString& storageType)
+{
+    static const QSet<QString> refused = [] {
+        QSet<QString> keys;
+        for (const char* name : {"text", "ntext", "image", "uniqueidentifier", "xml", "sql_variant", "timestamp",
+                                 "rowversion", "binary", "varbinary", "char", "varchar", "nchar", "nvarchar"})
+            keys.insert(QString::fromLatin1(name));
+        return keys;
+    }();
+    return !refused.contains(TrimBlanks(storageType).toLower());
+}
+
+} // namespace
+
+bool CCheckConstraint::IsComparableWithZero(const CColumn& column)
+{
+    // A user-defined type counts by its storage type.
+    const CType* type = column.UserDefinedType();
+    return IsStorageTypeComparableWithZero(type ? type->udtTypeProperties().strPhysicalStorageType
+                                                : column.strDataType());
+}
+
 bool CCheckConstraint::AddCheckConstraintSilently(int32_t tableID)
 {
     m_blnBeingEdited = true;
@@ -74,20 +102,26 @@ bool CCheckConstraint::AddCheckConstraintSilently(int32_t tableID)
         if (!m_dbsParent || !m_dbsParent->IsValidTableID(tableID))
             return false;
         const CTable* table = m_dbsParent->clsTable(m_dbsParent->GetTableIndexFromID(tableID));
+        // One term per column that the server can compare with 0, in column
+        // order, each name through the identifier writer. A table without
+        // such a column gets no constraint: an empty condition is no valid
+        // CHECK, and the constraint is left as it was.
+        QString condition;
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+            const CColumn* column = table->clsColumn(i);
+            if (!IsComparableWithZero(*column))
+                continue;
+            if (!condition.isEmpty())
+                condition += CRLF + TAB + QStringLiteral("AND ");
+            condition += SQLIdentifier(column->strColumnName()) + QStringLiteral(" <> 0");
+        }
+        if (condition.isEmpty())
+            return false;
         m_lngParentTableID = tableID;
         m_properties.strRootName = table->strTableName();
         m_properties.blnUseCustomName = false;
         m_properties.lngReferenceCount = m_dbsParent->GetCheckConstraintReferenceCount(tableID) - 1;
-        // One term per column in column order; without columns the condition
-        // stays as it was.
-        QString condition;
-        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
-            if (i > 1)
-                condition += CRLF + TAB + QStringLiteral("AND ");
-            condition += table->clsColumn(i)->strColumnName() + QStringLiteral(" <> 0");
-        }
-        if (table->lngColumnCount() > 0)
-            m_properties.strCheckConstraintSQL = condition;
+        m_properties.strCheckConstraintSQL = condition;
         UpdateCheckConstraintName(false);
         return true;
     } catch (...) {

@@ -69,7 +69,9 @@ TEST_F(CheckConstraintElementTest, WriterLayoutAndRoundTrip)
     Write(custom, [](udtCheckConstraintProperties& r) {
         r.strCheckConstraintSQL = QStringLiteral("Code <> ''") + CRLF + QStringLiteral("\tAND Code <> 'x'");
     });
-    CCheckConstraint* empty = SilentCheckConstraint(AddTable(QStringLiteral("Empty")));
+    // A record with an empty condition (the quick add refuses to make one).
+    CCheckConstraint* empty = SilentCheckConstraint(orders);
+    Write(empty, [](udtCheckConstraintProperties& r) { r.strCheckConstraintSQL.clear(); });
 
     const QString saved = SaveAll(*dbs);
     EXPECT_TRUE(saved.contains(Lines({

@@ -4,6 +4,7 @@
 // engineering, paste and the ALTER TABLE text.
 
 #include "CheckConstraintTestFixture.h"
+#include "CType.h"
 #include "modUtilities.h"
 
 namespace {
@@ -182,19 +183,59 @@ TEST_F(CheckConstraintTest, OrdinalWriterAndParentTable)
     EXPECT_EQ(c->strCheckConstraintName(), QStringLiteral("Orders_CK1"));
 }
 
+// The quick add writes one term per column the server can compare with 0,
+// each name through the identifier writer; a table without such a column
+// gets no constraint.
 TEST_F(CheckConstraintTest, SilentAddConditionText)
 {
-    CTable* empty = AddTable(QStringLiteral("Empty"));
     CCheckConstraint* onOrders = SilentCheckConstraint(orders);
     EXPECT_EQ(onOrders->udtCheckConstraintProperties().strCheckConstraintSQL,
-              QStringLiteral("OrderID <> 0") + CRLF + QStringLiteral("\tAND CustomerID <> 0") + CRLF
-                  + QStringLiteral("\tAND Code <> 0"));
+              QStringLiteral("OrderID <> 0") + CRLF + QStringLiteral("\tAND CustomerID <> 0"));
     EXPECT_FALSE(onOrders->udtCheckConstraintProperties().blnUseCustomName);
     EXPECT_FALSE(onOrders->blnBeingEdited());
 
-    CCheckConstraint* onEmpty = SilentCheckConstraint(empty);
-    EXPECT_EQ(onEmpty->udtCheckConstraintProperties().strCheckConstraintSQL, QString());
-    EXPECT_EQ(onEmpty->strCheckConstraintName(), QStringLiteral("Empty_CK1"));
+    // User-defined types count by their storage type.
+    for (const auto& [name, storage] : {std::pair{"Amount", "Money"}, std::pair{"Phone", "nVarChar"}}) {
+        auto type = std::make_unique<CType>();
+        CType* added = type.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        dbs->AppendType(std::move(type));
+        udtTypeProperties record = added->udtTypeProperties();
+        record.strRootName = QString::fromLatin1(name);
+        record.strPhysicalStorageType = QString::fromLatin1(storage);
+        added->setUdtTypeProperties(record);
+    }
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> columns;   // name, data type
+        QString condition;                                         // empty: no constraint
+    } cases[] = {
+        {"reserved names, a text column",
+         {{"Key", "Int"}, {"Notes", "Text"}, {"Merge", "BigInt"}, {"Total", "Amount"}},
+         QStringLiteral("[Key] <> 0") + CRLF + QStringLiteral("\tAND [Merge] <> 0") + CRLF
+             + QStringLiteral("\tAND Total <> 0")},
+        {"no comparable column",
+         {{"Body", "nText"}, {"Picture", "Image"}, {"Guid", "UniqueIdentifier"}, {"Raw", "VarBinary"},
+          {"Code", "Char"}, {"Phone", "Phone"}, {"Any", "SQL_Variant"}, {"Stamp", "Timestamp"}},
+         QString()},
+        {"no column", {}, QString()},
+    };
+    for (const auto& c : cases) {
+        CTable* table = AddTable(QString::fromLatin1(c.what).remove(QLatin1Char(' ')).remove(QLatin1Char(',')));
+        for (const auto& [name, dataType] : c.columns)
+            Append(table, Column(QString::fromLatin1(name), QString::fromLatin1(dataType)));
+        CCheckConstraint* constraint = NewCheckConstraint();
+        const udtCheckConstraintProperties before = constraint->udtCheckConstraintProperties();
+        EXPECT_EQ(constraint->AddCheckConstraintSilently(table->lngTableID()), !c.condition.isEmpty()) << c.what;
+        if (c.condition.isEmpty()) {
+            EXPECT_EQ(constraint->udtCheckConstraintProperties(), before) << c.what;
+            EXPECT_EQ(constraint->lngParentTableID(), 0) << c.what;
+        } else {
+            EXPECT_EQ(constraint->udtCheckConstraintProperties().strCheckConstraintSQL, c.condition) << c.what;
+            EXPECT_EQ(constraint->GenerateSQL().count(QStringLiteral("<> 0")), c.condition.count(QStringLiteral("<> 0")));
+        }
+        EXPECT_FALSE(constraint->blnBeingEdited()) << c.what;
+    }
 
     CCheckConstraint* nowhere = NewCheckConstraint();
     EXPECT_FALSE(nowhere->AddCheckConstraintSilently(9999));
