@@ -8,6 +8,7 @@
 #include "CView.h"
 #include "IGenerateSQLDialogs.h"
 #include "IUserInterface.h"
+#include "enuSchemaObjectType.h"
 #include "modSQLUtilities.h"
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
@@ -62,6 +63,7 @@ void CGenerateDatabaseSchemaSQL::Clear()
     try {
         m_dbsSchema = nullptr;
         ClearSelectedObjects();
+        ResetViewFunctionOrder();
         ClearClassSQLStringArrays();
         m_enuGenerateTo = 0;
         m_strGenerateToFilePath.clear();
@@ -180,6 +182,7 @@ bool CGenerateDatabaseSchemaSQL::GetGenerateSQLObjects(bool selectedObjectsOnly,
 void CGenerateDatabaseSchemaSQL::SetGenerateSQLObjects(CDatabaseSchema* document, const udtGenerateSQLFormValues& values)
 {
     m_dbsSchema = document;
+    ResetViewFunctionOrder();
     const QString schemaName = document ? document->strDatabaseSchemaName() : QString();
     m_enuGenerateTo = values.enuGenerateTo;
     m_strGenerateToFilePath = OutputFolder(values.strGenerateToFilePath, schemaName);
@@ -334,6 +337,39 @@ void CGenerateDatabaseSchemaSQL::OrderViewIDs(CDatabaseSchema* document, const s
     unplaced.insert(unplaced.end(), waiting.begin(), waiting.end());
 }
 
+void CGenerateDatabaseSchemaSQL::ResetViewFunctionOrder()
+{
+    m_viewFunctionOrder[0].reset();
+    m_viewFunctionOrder[1].reset();
+    m_blnViewFunctionCycleLogged = false;
+    m_viewFunctionFileEntries.clear();
+}
+
+const std::vector<udtViewFunctionStep>& CGenerateDatabaseSchemaSQL::ViewAndFunctionOrder(bool viewsFirst)
+{
+    std::optional<std::vector<udtViewFunctionStep>>& kept = m_viewFunctionOrder[viewsFirst ? 1 : 0];
+    if (kept)
+        return *kept;
+    kept.emplace();
+    try {
+        if (!m_dbsSchema)
+            RaiseObjectNotSet();
+        std::vector<int32_t> views;
+        std::vector<int32_t> unplaced;
+        OrderViewIDs(m_dbsSchema, m_lngGenerateSQLViewArray, views, unplaced);
+        QStringList cycleNames;
+        OrderViewsAndFunctions(*m_dbsSchema, views, m_lngGenerateSQLFunctionArray, viewsFirst, *kept, unplaced,
+                               cycleNames);
+        if (!cycleNames.isEmpty() && !m_blnViewFunctionCycleLogged) {
+            m_blnViewFunctionCycleLogged = true;
+            WriteLog(ViewFunctionCycleLogLine(kClass + QStringLiteral("ViewAndFunctionOrder"), cycleNames), false);
+        }
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("ViewAndFunctionOrder"));
+    }
+    return *kept;
+}
+
 bool CGenerateDatabaseSchemaSQL::GetGenerateSQLStatements(uint32_t parts, udtGenerateSQLStatements& statements)
 {
     try {
@@ -346,15 +382,25 @@ bool CGenerateDatabaseSchemaSQL::GetGenerateSQLStatements(uint32_t parts, udtGen
         const std::vector<int32_t> none = NewLongArray();
         const bool main = (parts & MainScriptStatements) != 0;
         const bool code = (parts & CodeObjectStatements) != 0;
+        // The views and functions in the order they are created.
+        std::vector<int32_t> orderedViews = NewLongArray();
+        std::vector<int32_t> orderedFunctions = NewLongArray();
+        if (code) {
+            for (const udtViewFunctionStep& step : ViewAndFunctionOrder(true)) {
+                const bool view = step.enuObjectType == enuSchemaObjectView;
+                (view ? orderedViews : orderedFunctions).push_back(step.lngObjectID);
+                statements.enuViewFunctionKinds.push_back(step.enuObjectType);
+            }
+        }
         if (main || code) {
             m_dbsSchema->GetSQL(main ? m_lngGenerateSQLCheckConstraintArray : none,
                                 main ? m_lngGenerateSQLForeignKeyArray : none,
-                                code ? m_lngGenerateSQLFunctionArray : none, main ? m_lngGenerateSQLIndexArray : none,
+                                code ? orderedFunctions : none, main ? m_lngGenerateSQLIndexArray : none,
                                 main ? m_lngGenerateSQLRuleArray : none,
                                 code ? m_lngGenerateSQLStoredProcedureArray : none,
                                 main ? m_lngGenerateSQLTableArray : none, code ? m_lngGenerateSQLTriggerArray : none,
                                 main ? m_lngGenerateSQLTypeArray : none,
-                                main ? m_lngGenerateSQLUniqueConstraintArray : none, code ? views : none,
+                                main ? m_lngGenerateSQLUniqueConstraintArray : none, code ? orderedViews : none,
                                 statements.strCheckConstraintSQLArray, statements.strForeignKeySQLArray,
                                 statements.strFunctionSQLArray, statements.strIndexSQLArray,
                                 statements.strRuleSQLArray, statements.strStoredProcedureSQLArray,

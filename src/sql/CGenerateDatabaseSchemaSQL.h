@@ -19,11 +19,15 @@
 // batch file) and *Notepad.cpp (the combined text).
 
 #include "ISQLGenerator.h"
+#include "modViewFunctionOrder.h"
 #include "modUtilities.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CDatabaseSchema;
@@ -52,6 +56,11 @@ struct udtGenerateSQLStatements {
     QStringList strStoredProcedurePermissionSQLArray = NewStringArray();
     QStringList strTablePermissionSQLArray = NewStringArray();
     QStringList strViewPermissionSQLArray = NewStringArray();
+    // The kinds (enuSchemaObjectView, enuSchemaObjectFunction) of the view
+    // and function statements in the order they are created: the view list
+    // holds the views and the function list the functions in that order.
+    // Empty: all views, then all functions.
+    std::vector<int32_t> enuViewFunctionKinds;
 };
 
 // Which lists the statement collection fills.
@@ -98,6 +107,14 @@ public:
     // views that wait on each other and views that read those go to unplaced.
     static void OrderViewIDs(CDatabaseSchema* document, const std::vector<int32_t>& viewIDs,
                              std::vector<int32_t>& ordered, std::vector<int32_t>& unplaced);
+
+    // The run's views (in the order of OrderViewIDs) and functions together in
+    // creation order (OrderViewsAndFunctions): views before functions where
+    // nothing orders them when viewsFirst is set (the combined text),
+    // functions before views otherwise (the batch file). Made once per run
+    // and preference; objects whose names in SQL text form a cycle are
+    // logged once per run.
+    const std::vector<udtViewFunctionStep>& ViewAndFunctionOrder(bool viewsFirst);
 
     // The statement collection: empties the lists, then fills the parts asked
     // for from the run's ID lists (the view list put in dependency order
@@ -160,6 +177,9 @@ public:
     QString BuildBatchFileStoredProcedureScripts();
     QString BuildBatchFileFunctionScripts();
     QString BuildBatchFileViewScripts();
+    // The view and function files in creation order: one section for each
+    // run of files of one kind.
+    QString BuildBatchFileViewAndFunctionScripts();
     QString BuildBatchFileTriggerScripts();
     QString BuildBatchFilePermissionScripts();
     QString BuildBatchFileAfterScript();
@@ -168,6 +188,9 @@ public:
     bool GenerateSQLToNotepad();
     QString GetSQLForNotepad();
     QString CombineSQLArraysForNotepad(const udtGenerateSQLStatements& statements);
+    // The Views and Functions sections in creation order: a banner for each
+    // run of one kind (enuViewFunctionKinds).
+    QString CombineViewsAndFunctionsForNotepad(const udtGenerateSQLStatements& statements);
 
     // ---- State, read by the outputs and the tests --------------------------
     CDatabaseSchema* dbsSchema() const { return m_dbsSchema; }
@@ -205,6 +228,7 @@ public:
     void SetGenerateSQLObjects(CDatabaseSchema* document, const udtGenerateSQLFormValues& values);
 
 private:
+    void ResetViewFunctionOrder();
     // One file confirmed against the run's overwrite answer: 1 write it,
     // 0 keep the existing file (blnFileNotOverwritten set), -1 cancel.
     int32_t ConfirmScriptFile(const QString& folder, const QString& fileName);
@@ -263,4 +287,9 @@ private:
     QString m_strFunctionFileList;
     QString m_strTriggerFileList;
     QString m_strPermissionFileList;
+    // The file list entry of each view and function file written, by kind
+    // and ID.
+    QHash<QPair<int32_t, int32_t>, QString> m_viewFunctionFileEntries;
+    std::optional<std::vector<udtViewFunctionStep>> m_viewFunctionOrder[2];
+    bool m_blnViewFunctionCycleLogged = false;
 };

@@ -9,6 +9,7 @@
 #include "CDatabaseSchema.h"
 #include "IClock.h"
 #include "IUserInterface.h"
+#include "enuSchemaObjectType.h"
 #include "modSQLUtilities.h"
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
@@ -69,8 +70,7 @@ QString CGenerateDatabaseSchemaSQL::GetLoadDatabaseBatchFileString(const QString
         text += BuildBatchFileBeforeScript();
         text += BuildBatchFileTableScripts();
         text += BuildBatchFileStoredProcedureScripts();
-        text += BuildBatchFileFunctionScripts();
-        text += BuildBatchFileViewScripts();
+        text += BuildBatchFileViewAndFunctionScripts();
         text += BuildBatchFileTriggerScripts();
         text += BuildBatchFilePermissionScripts();
         text += BuildBatchFileAfterScript();
@@ -197,7 +197,7 @@ QString CGenerateDatabaseSchemaSQL::BuildBatchFileSection(const QString& fileLis
             continue;
         text += Line();
         text += TabLine(QStringLiteral("ECHO ") + path);
-        text += TabLine(QStringLiteral("osql %login% /n /S %server% /d %Database% /i \"") + path + QStringLiteral("\""),
+        text += TabLine(QStringLiteral("osql %login% /n /S %server% /d \"%Database%\" /i \"") + path + QStringLiteral("\""),
                         2);
         text += TabLine(QStringLiteral("ECHO."));
     }
@@ -234,3 +234,41 @@ BATCH_FILE_SECTION(BuildBatchFileAfterScript, m_strAfterScriptFileList, "REM -- 
                    "ECHO Executing After Scripts")
 
 #undef BATCH_FILE_SECTION
+
+QString CGenerateDatabaseSchemaSQL::BuildBatchFileViewAndFunctionScripts()
+{
+    try {
+        // Nothing recorded (no file step ran): the two lists as they are.
+        if (m_viewFunctionFileEntries.isEmpty())
+            return BuildBatchFileFunctionScripts() + BuildBatchFileViewScripts();
+        QString text;
+        QString run;
+        int32_t runKind = 0;
+        const auto flush = [&] {
+            if (run.isEmpty())
+                return;
+            text += runKind == enuSchemaObjectView
+                        ? BuildBatchFileSection(run, QStringLiteral("REM -- View Scripts"),
+                                                QStringLiteral("ECHO Executing View scripts"))
+                        : BuildBatchFileSection(run, QStringLiteral("REM -- Function Scripts"),
+                                                QStringLiteral("ECHO Executing Function scripts"));
+            run.clear();
+        };
+        for (const udtViewFunctionStep& step : ViewAndFunctionOrder(false)) {
+            const auto found = m_viewFunctionFileEntries.constFind(qMakePair(step.enuObjectType, step.lngObjectID));
+            if (found == m_viewFunctionFileEntries.constEnd())
+                continue;
+            if (step.enuObjectType != runKind)
+                flush();
+            runKind = step.enuObjectType;
+            if (!run.isEmpty())
+                run += CRLF;
+            run += *found;
+        }
+        flush();
+        return text;
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("BuildBatchFileViewAndFunctionScripts"));
+        return QString();
+    }
+}

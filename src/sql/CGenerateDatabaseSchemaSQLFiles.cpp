@@ -11,6 +11,7 @@
 #include "CTrigger.h"
 #include "CView.h"
 #include "IUserInterface.h"
+#include "enuSchemaObjectType.h"
 #include "modSQLUtilities.h"
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
@@ -308,7 +309,13 @@ bool CGenerateDatabaseSchemaSQL::GenerateCodeObjectSQLToFile(int32_t kind)
                 result = false;
                 break;
             }
-            AppendFileListEntry(list, QString::fromLatin1(files.listPrefix) + fileName + QStringLiteral(".SQL"));
+            const QString entry = QString::fromLatin1(files.listPrefix) + fileName + QStringLiteral(".SQL");
+            AppendFileListEntry(list, entry);
+            // The batch file runs views and functions in creation order.
+            if (kind == 0 || kind == 2)
+                m_viewFunctionFileEntries.insert(
+                    qMakePair(kind == 0 ? int32_t(enuSchemaObjectView) : int32_t(enuSchemaObjectFunction), objectID),
+                    entry);
         }
         SetStatus(statusText + QStringLiteral(" 100%"));
         return result;

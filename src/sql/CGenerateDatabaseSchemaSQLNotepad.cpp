@@ -8,6 +8,7 @@
 #include "CDatabaseSchema.h"
 #include "IDesktopLauncher.h"
 #include "IUserInterface.h"
+#include "enuSchemaObjectType.h"
 #include "modSQLUtilities.h"
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
@@ -102,11 +103,69 @@ QString CGenerateDatabaseSchemaSQL::GetSQLForNotepad()
     return text;
 }
 
+QString CGenerateDatabaseSchemaSQL::CombineViewsAndFunctionsForNotepad(const udtGenerateSQLStatements& statements)
+{
+    QString text;
+    try {
+        const QStringList& views = statements.strViewSQLArray;
+        const QStringList& functions = statements.strFunctionSQLArray;
+        std::vector<int32_t> kinds = statements.enuViewFunctionKinds;
+        if (kinds.empty()) {
+            kinds.assign(size_t(std::max(UBound(views), 0)), enuSchemaObjectView);
+            kinds.insert(kinds.end(), size_t(std::max(UBound(functions), 0)), enuSchemaObjectFunction);
+        }
+        // One banner for each run of one kind; a kind without statements
+        // keeps its empty section where it always stood.
+        const bool anyView = std::find(kinds.begin(), kinds.end(), enuSchemaObjectView) != kinds.end();
+        const bool anyFunction = std::find(kinds.begin(), kinds.end(), enuSchemaObjectFunction) != kinds.end();
+        SetStatus(QStringLiteral("Combining View SQL for Notepad"), true, 78);
+        if (!anyView)
+            text += BuildSQLSectionHeader(QStringLiteral("Views"));
+        bool functionStatusShown = false;
+        int32_t runKind = 0;
+        int32_t nextView = 1;
+        int32_t nextFunction = 1;
+        int32_t count = 0;
+        for (const int32_t kind : kinds) {
+            const bool view = kind == enuSchemaObjectView;
+            int32_t& next = view ? nextView : nextFunction;
+            const QStringList& list = view ? views : functions;
+            if (next > UBound(list))
+                continue;
+            if (kind != runKind) {
+                if (!view && !functionStatusShown) {
+                    SetStatus(QStringLiteral("Combining Function SQL for Notepad"), true, 82);
+                    functionStatusShown = true;
+                }
+                text += BuildSQLSectionHeader(view ? QStringLiteral("Views") : QStringLiteral("Functions"));
+                runKind = kind;
+            }
+            text += list.at(next) + QStringLiteral("\r\nGO\r\n\r\n");
+            ++next;
+            CatchUp(++count, 25);
+        }
+        if (!anyFunction) {
+            SetStatus(QStringLiteral("Combining Function SQL for Notepad"), true, 82);
+            text += BuildSQLSectionHeader(QStringLiteral("Functions"));
+        }
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("CombineViewsAndFunctionsForNotepad"));
+    }
+    return text;
+}
+
 QString CGenerateDatabaseSchemaSQL::CombineSQLArraysForNotepad(const udtGenerateSQLStatements& statements)
 {
     QString text;
     try {
         for (const NotepadSection& section : kNotepadSections) {
+            // Views and functions come together, in creation order.
+            if (section.statements == &udtGenerateSQLStatements::strFunctionSQLArray)
+                continue;
+            if (section.statements == &udtGenerateSQLStatements::strViewSQLArray) {
+                text += CombineViewsAndFunctionsForNotepad(statements);
+                continue;
+            }
             if (section.statusText[0] != '\0')
                 SetStatus(QString::fromLatin1(section.statusText), true, section.progress);
             text += BuildSQLSectionHeader(QString::fromLatin1(section.title));

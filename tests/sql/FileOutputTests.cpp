@@ -148,7 +148,7 @@ TEST_F(FileOutputTest, AFullRunWritesTheFolderItsListsAndTheBatchFile)
                              QStringLiteral("\tECHO ") + QString(72, QLatin1Char('-'))};
         for (const QString& path : paths)
             lines += {QString(), QStringLiteral("\tECHO ") + path,
-                      QStringLiteral("\t\tosql %login% /n /S %server% /d %Database% /i \"") + path + QLatin1Char('"'),
+                      QStringLiteral("\t\tosql %login% /n /S %server% /d \"%Database%\" /i \"") + path + QLatin1Char('"'),
                       QStringLiteral("\tECHO.")};
         lines += {QStringLiteral("\tECHO."), QString()};
         return Lines(lines);
