@@ -103,6 +103,41 @@ TEST(SQLIdentifierTest, BracketsReservedWordsOnly)
             << c.owner.toStdString() << "." << c.name.toStdString();
 }
 
+// The identifier writer brackets the current list of reserved keywords: the
+// 2000 list and the words later versions added. The 2000 test itself keeps
+// its list for the view editor and the colouring.
+TEST(SQLIdentifierTest, BracketsTheWordsLaterVersionsReserved)
+{
+    const struct {
+        QString name;
+        QString written;
+    } cases[] = {
+        {"Merge", "[Merge]"},
+        {"PIVOT", "[PIVOT]"},
+        {"unpivot", "[unpivot]"},
+        {"Revert", "[Revert]"},
+        {"TableSample", "[TableSample]"},
+        {"SecurityAudit", "[SecurityAudit]"},
+        {"SemanticKeyPhraseTable", "[SemanticKeyPhraseTable]"},
+        {"SemanticSimilarityDetailsTable", "[SemanticSimilarityDetailsTable]"},
+        {"SemanticSimilarityTable", "[SemanticSimilarityTable]"},
+        {"Try_Convert", "[Try_Convert]"},
+        {"Within", "[Within]"},
+        {"Merged", "Merged"},
+        {"Pivots", "Pivots"},
+        {"Merge ", "Merge "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SQLIdentifier(c.name), c.written) << c.name.toStdString();
+        EXPECT_EQ(IsSQLServerReservedWord(c.name), c.written != c.name) << c.name.toStdString();
+        EXPECT_FALSE(IsSQLServer2000ReservedWord(c.name)) << c.name.toStdString();
+    }
+    EXPECT_EQ(SQLQualifiedIdentifier(QStringLiteral("Pivot"), QStringLiteral("Merge")), QStringLiteral("[Pivot].[Merge]"));
+    // Every word of the 2000 list stays reserved.
+    for (const QString& word : SQLServer2000ReservedWords())
+        EXPECT_TRUE(IsSQLServerReservedWord(word)) << word.toStdString();
+}
+
 // sales.Order (Key key, User, LineNo) with a key to Group (Level key), an
 // index on User and LineNo and a unique constraint on LineNo.
 TEST_F(KeyTest, ReservedWordSchemaGivesBracketedStatements)

@@ -347,8 +347,9 @@ TEST_F(TriggerElementTest, TheTriggerHeadStandsInItsParentsSchema)
                              + trigger->strTriggerName() + CRLF + QStringLiteral("ON ");
         EXPECT_TRUE(sql.startsWith(head)) << c.what << "\n" << sql.toStdString();
         EXPECT_EQ(trigger->udtTriggerProperties().strOwner, QString::fromLatin1(c.owner)) << c.what;
-        if (*c.owner)
+        if (*c.owner) {
             EXPECT_TRUE(Save(trigger).contains(QString::fromLatin1(c.owner))) << c.what;
+        }
     }
 }
 

@@ -553,3 +553,105 @@ TEST_F(TypeTest, CopyTakesTheRecordAndFlagsAsTheyAre)
     EXPECT_TRUE(copy.blnBeingEdited());
     EXPECT_FALSE(copy.blnDirty());
 }
+
+// sp_bindrule looks a rule named without its owner up under dbo: a rule of
+// another owner is named with it.
+TEST_F(TypeTest, BindRuleNamesARuleOfAnotherOwnerWithIt)
+{
+    CRule* rule = NewRule(QStringLiteral("OrderStatusRule"));
+    CType* type = NewType(QStringLiteral("OrderStatus"), QStringLiteral("TinyInt"));
+    Write(type, [&](udtTypeProperties& p) { p.lngRuleID = rule->lngRuleID(); });
+    const struct {
+        const char* owner;
+        const char* ruleName;
+        const char* bound;
+    } cases[] = {
+        {"", "OrderStatusRule", "'OrderStatusRule'"},
+        {"dbo", "OrderStatusRule", "'OrderStatusRule'"},
+        {"DBO", "OrderStatusRule", "'OrderStatusRule'"},
+        {"sales", "OrderStatusRule", "'sales.OrderStatusRule'"},
+        {"sales", "Check", "'sales.[Check]'"},
+        {"User", "Check", "'[User].[Check]'"},
+    };
+    for (const auto& c : cases) {
+        rule->setStrRuleOwner(QString::fromLatin1(c.owner));
+        rule->setStrRuleName(QString::fromLatin1(c.ruleName));
+        EXPECT_EQ(type->GenerateSQL(), QStringLiteral("EXEC sp_addtype OrderStatus, 'TinyInt', 'NOT NULL'\r\nEXEC sp_bindrule ")
+                                           + QString::fromLatin1(c.bound) + QStringLiteral(", 'OrderStatus'"))
+            << c.owner << "." << c.ruleName;
+    }
+}
+
+// A type over a MAX length cannot be an alias type: the file keeps it, the
+// load names it, the generation leaves it out and its columns take the
+// storage type; the type's name, reserved or not, stands in the column lines
+// through the identifier writer.
+TEST_F(TypeTest, MaxLengthTypesAreLeftOutAndTypeNamesAreBracketedInColumns)
+{
+    const QString file = QStringLiteral(
+        "<Types><Type><strRootName>LongText</strRootName><strOwner>dbo</strOwner>"
+        "<strPhysicalStorageType>nVarChar</strPhysicalStorageType><strSize lngLength=\"MAX\">UseLength</strSize>"
+        "<blnNullable>True</blnNullable><blnFutureOnly>False</blnFutureOnly></Type>"
+        "<Type><strRootName>Group</strRootName><strPhysicalStorageType>Int</strPhysicalStorageType>"
+        "<strSize>NotApplicable</strSize><blnNullable>False</blnNullable><blnFutureOnly>False</blnFutureOnly></Type>"
+        "</Types>");
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(file));
+    dbs->LoadAllTypes(xml.doc().first_child(), QStringLiteral("Loading"));
+    ASSERT_EQ(dbs->lngTypeCount(), 2);
+    CType* longText = dbs->clsType(1);
+    CType* group = dbs->clsType(2);
+    EXPECT_EQ(longText->udtTypeProperties().lngLength, QStringLiteral("MAX"));
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_TRUE(Prompts().front().contains(QStringLiteral("'LongText'")));
+    HeadlessUI().messageBoxes.clear();
+
+    struct Case {
+        CType* type;
+        bool valid;
+        QString reason;
+        QString sql;
+        QString storage;
+    };
+    const Case cases[] = {
+        {longText, false, QStringLiteral(" - Length MAX is not valid for a user-defined type."), QString(),
+         QStringLiteral("nVarChar(MAX)")},
+        {group, true, QString(), QStringLiteral("EXEC sp_addtype [Group], 'Int', 'NOT NULL'"), QStringLiteral("Int")},
+    };
+    for (const Case& c : cases) {
+        QString reason = QStringLiteral("stale");
+        EXPECT_EQ(c.type->IsValidAliasType(reason), c.valid) << c.type->strTypeName().toStdString();
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(c.type->GenerateSQL(), c.sql);
+        EXPECT_EQ(c.type->StorageTypeSQL(), c.storage);
+    }
+    // The generation says what it left out and why.
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_TRUE(Prompts().front().contains(QStringLiteral("'LongText' cannot be created as a user-defined type")));
+    EXPECT_TRUE(Prompts().front().endsWith(QStringLiteral(" - Length MAX is not valid for a user-defined type.")));
+
+    // The column lines: the type's name bracketed where reserved, the MAX
+    // type replaced by its storage type and size.
+    CTable* members = AddTable(QStringLiteral("Members"), {{QStringLiteral("Members"), QStringLiteral("Group")},
+                                                           {QStringLiteral("Notes"), QStringLiteral("LongText")},
+                                                           {QStringLiteral("Merge"), QStringLiteral("Int")}});
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    const QString sql = members->GenerateSQL(nameWidth, typeWidth);
+    const QStringList lines = sql.split(QStringLiteral("\r\n"));
+    const auto line = [&](const QString& start) {
+        for (const QString& text : lines)
+            if (text.startsWith(start))
+                return text.simplified();
+        return QString();
+    };
+    EXPECT_TRUE(line(QStringLiteral("\tMembers")).startsWith(QStringLiteral("Members [Group] NOT NULL"))) << sql.toStdString();
+    EXPECT_TRUE(line(QStringLiteral("\tNotes")).startsWith(QStringLiteral("Notes nVarChar(MAX) NOT NULL"))) << sql.toStdString();
+    EXPECT_TRUE(line(QStringLiteral("\t[Merge]")).startsWith(QStringLiteral("[Merge] Int"))) << sql.toStdString();
+    EXPECT_FALSE(sql.contains(QStringLiteral("LongText")));
+
+    // The file keeps the type as it was read.
+    XMLDocument saved;
+    ASSERT_TRUE(longText->SaveType(saved.doc().append_child("Types"), QStringLiteral("\t")));
+    EXPECT_TRUE(saved.ToString().contains(QStringLiteral("lngLength=\"MAX\"")));
+}
