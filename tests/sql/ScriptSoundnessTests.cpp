@@ -414,3 +414,34 @@ TEST_F(ScriptSoundnessTest, ViewsThatNameEachOtherKeepTheirOrderWithOneLogLine)
     EXPECT_EQ(logged.count(QStringLiteral("name each other in their SQL")), 1) << logged.toStdString();
     EXPECT_TRUE(logged.contains(QStringLiteral("keep their order: vwPing, vwPong"))) << logged.toStdString();
 }
+
+// Nothing of the sound forms reaches the file: the sales document, read
+// from a file, generated from and saved, then read, generated from and saved
+// again, gives the same bytes, the trigger's own owner and the MAX type
+// included.
+TEST_F(ScriptSoundnessTest, TheSalesDocumentRoundTripsToTheSameBytes)
+{
+    AddSales();
+    const QDir root(outputRoot.path());
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    dbs->setStrPathAndFileName(root.filePath(QStringLiteral("Sales0.xtwr")));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    QByteArray saved[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        auto loaded = std::make_unique<CDatabaseSchema>();
+        loaded->setFrmTarget(&window);
+        ASSERT_TRUE(loaded->LoadDatabaseSchemaFromFile(root.filePath(QStringLiteral("Sales%1.xtwr").arg(pass))));
+        dbs = std::move(loaded);
+        ASSERT_TRUE(Run(AllObjects(GenerateToNotepad)));
+        dbs->setStrPathAndFileName(root.filePath(QStringLiteral("Sales%1.xtwr").arg(pass + 1)));
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+        saved[pass] = bytes(dbs->strPathAndFileName());
+    }
+    ASSERT_FALSE(saved[0].isEmpty());
+    EXPECT_TRUE(saved[0].contains("lngLength=\"MAX\""));
+    EXPECT_TRUE(saved[0].contains("<strJoinLocation>WhereClause</strJoinLocation>"));
+    EXPECT_EQ(QString::fromUtf8(saved[1]).toStdString(), QString::fromUtf8(saved[0]).toStdString());
+}
