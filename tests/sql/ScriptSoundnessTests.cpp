@@ -157,10 +157,13 @@ protected:
         dbs->AppendForeignKey(std::move(foreignKey));
         EXPECT_TRUE(orderCustomer->AddForeignKeySilently(made.orders->lngTableID(), made.customers->lngTableID()));
 
-        // Views in document order: the outer join (join location WHERE, the
-        // default), the view calling a function, then vwFirst reading
-        // vwSecond, which stands after it.
+        // Views in document order: the outer join (join location WHERE),
+        // the view calling a function, then vwFirst reading vwSecond, which
+        // stands after it.
         made.outerJoin = AddView(QStringLiteral("vwOrderCustomer"), {made.orders, made.customers});
+        udtViewProperties whereClause = made.outerJoin->udtViewProperties();
+        whereClause.enuJoinLocation = enuJoinLocationWhereClause;
+        made.outerJoin->setUdtViewProperties(whereClause);
         EXPECT_TRUE(made.outerJoin->UpdateFromObjectParentAlias(2, made.outerJoin->udtFromObject(1).strAlias));
         EXPECT_TRUE(made.outerJoin->UpdateFromObjectJoinType(2, enuJoinLeftOuter));
         Compute(made.outerJoin, made.outerJoin->udtFromObject(1).strAlias + QStringLiteral(".OrderID"),
