@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using textconstants::CRLF;
 
 namespace {
@@ -69,7 +71,6 @@ bool ReachesItself(const std::vector<OrderNode>& nodes, const std::vector<bool>&
     for (size_t other = 0; other < nodes.size(); ++other) {
         if (!seen[other] || placed[other])
             continue;
-        std::vector<size_t> ignored;
         if (other == start) {
             cycle.push_back(other);
             continue;
@@ -189,8 +190,7 @@ void OrderViewsAndFunctions(const CDatabaseSchema& document, const std::vector<i
             ordered.push_back(nodes[i].step);
         };
         QStringList names;
-        size_t left = nodes.size();
-        while (left > 0) {
+        for (size_t left = nodes.size(); left > 0; --left) {
             bool done = false;
             for (size_t i = 0; i < nodes.size() && !done; ++i) {
                 if (!placed[i] && allPlaced(nodes[i].hard) && allPlaced(nodes[i].soft)) {
@@ -224,7 +224,6 @@ void OrderViewsAndFunctions(const CDatabaseSchema& document, const std::vector<i
                         names.append(nodes[member].strName);
                 place(chosen);
             }
-            --left;
         }
         for (size_t i = 0; i < nodes.size(); ++i)
             if (!placed[i])
