@@ -248,6 +248,14 @@ void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignor
 // not be written; the caller reports it.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Temporary files the program hands to others (texts for the text editor, a
+// naming convention's review copy) stay while the program runs and are
+// removed when it ends: RemoveTemporaryFiles at the end of main, and at the
+// latest when the process's static objects go.
+void KeepTemporaryFileUntilExit(const QString& path);
+// Removes every file kept so far (those already gone are passed over).
+void RemoveTemporaryFiles();
+
 // ---- User-interface helpers ----------------------------------------------
 // The form and control helpers that work on widgets are in the platform
 // layer (modUtilitiesForms.h).

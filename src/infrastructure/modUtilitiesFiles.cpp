@@ -12,8 +12,38 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
+
+// The temporary files kept until the program ends; removed with it.
+class KeptTemporaryFiles {
+public:
+    ~KeptTemporaryFiles() { RemoveAll(); }
+    void Keep(const QString& path)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!path.isEmpty() && !m_paths.contains(path))
+            m_paths.append(path);
+    }
+    void RemoveAll()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (const QString& path : m_paths)
+            QFile::remove(path);
+        m_paths.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    QStringList m_paths;
+};
+
+KeptTemporaryFiles& TemporaryFiles()
+{
+    static KeptTemporaryFiles files;
+    return files;
+}
 
 constexpr int32_t kPathFileAccessError = 75;
 constexpr int32_t kPathNotFound = 76;
@@ -250,5 +280,23 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes)
         return file.commit();
     } catch (...) {
         return false;
+    }
+}
+
+void KeepTemporaryFileUntilExit(const QString& path)
+{
+    try {
+        TemporaryFiles().Keep(path);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::KeepTemporaryFileUntilExit"));
+    }
+}
+
+void RemoveTemporaryFiles()
+{
+    try {
+        TemporaryFiles().RemoveAll();
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::RemoveTemporaryFiles"));
     }
 }
