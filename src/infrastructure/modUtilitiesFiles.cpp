@@ -163,7 +163,9 @@ QString ValidateFilename(const QString& fileName, const QString& extension)
         const QString ext = TrimBlanks(extension);
         std::unique_ptr<CRegExp> regExp;
         const QString extensionPattern = QStringLiteral("(^\\.[A-Z,a-z,0-9,_]+$)");
-        if (Matches(regExp, QStringLiteral("^([A-Z,a-z,0-9, ,_]+\\.[A-Z,a-z,0-9]+)+$"), name)) {
+        // A name with an extension: dotted parts, none empty, the last without
+        // a blank or an underscore. The name this gives passes again.
+        if (Matches(regExp, QStringLiteral("^[A-Z,a-z,0-9, ,_]+(\\.[A-Z,a-z,0-9, ,_]+)*\\.[A-Z,a-z,0-9]+$"), name)) {
             if (!Matches(regExp, extensionPattern, ext))
                 return QString();
             if (IsSameText(name.right(ext.size()), ext, 1))
