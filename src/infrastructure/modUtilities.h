@@ -245,8 +245,9 @@ bool CompareByteArrays(const QByteArray& first, const QByteArray& second, bool i
 void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignoreWhiteSpace);
 // Replaces a file's content in one step: a write that fails leaves an
 // existing file as it was. The folder must exist. False when the file could
-// not be written; the caller reports it.
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes);
+// not be written; the caller reports it, with the system's reason when it
+// asks for it.
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 // Temporary files the program hands to others (texts for the text editor, a
 // naming convention's review copy) stay while the program runs and are

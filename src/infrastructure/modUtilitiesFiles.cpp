@@ -267,21 +267,29 @@ void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignor
     }
 }
 
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes)
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason)
 {
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     try {
         if (path.isEmpty())
-            return false;
+            return fail(QStringLiteral("No file name"));
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            return false;
+            return fail(file.errorString());
         if (file.write(bytes) != bytes.size()) {
+            const QString why = file.errorString();
             file.cancelWriting();
-            return false;
+            return fail(why);
         }
-        return file.commit();
+        if (!file.commit())
+            return fail(file.errorString());
+        return true;
     } catch (...) {
-        return false;
+        return fail(QStringLiteral("Unknown error"));
     }
 }
 
