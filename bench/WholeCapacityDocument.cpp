@@ -85,8 +85,22 @@ void AddIndex(CDatabaseSchema& document, CTable* table, int32_t columnIndex)
     added->AddColumn(table->lngTableID(), table->clsColumn(columnIndex)->strColumnName(), 0);
 }
 
+void UseBuiltInAppearance()
+{
+    udtObjectAppearance comment;
+    udtObjectAppearance foreignKey;
+    udtObjectAppearance table;
+    udtObjectAppearance view;
+    BuildDefaultApplicationAppearanceStructures(comment, foreignKey, table, view);
+    setUdtGlobalCommentAppearance(comment);
+    setUdtGlobalForeignKeyAppearance(foreignKey);
+    setUdtGlobalTableAppearance(table);
+    setUdtGlobalViewAppearance(view);
+}
+
 std::unique_ptr<CDatabaseSchema> NewDocument()
 {
+    UseBuiltInAppearance();
     setBlnGlobalUseCustomNames(false);
     setBlnGlobalUsePrimaryKeyPrefix(false);
     return std::make_unique<CDatabaseSchema>();

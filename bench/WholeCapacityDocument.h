@@ -36,7 +36,11 @@ void AddForeignKey(CDatabaseSchema& document, CTable* child, CTable* parent);
 void AddUniqueConstraint(CDatabaseSchema& document, CTable* table);
 // An index of the table over one of its columns.
 void AddIndex(CDatabaseSchema& document, CTable* table, int32_t columnIndex);
-// A new document with the application's names switched off.
+// The application's appearance at its built-in defaults, as a first start
+// leaves them: every new document takes it.
+void UseBuiltInAppearance();
+// A new document with the application's names switched off, in the
+// built-in appearance.
 std::unique_ptr<CDatabaseSchema> NewDocument();
 // Tables of 150 columns; a table that takes a foreign key gets its column
 // from the key (one column fewer here).

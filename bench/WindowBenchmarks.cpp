@@ -53,21 +53,6 @@ const char* const WriteDocumentArgument = "--write-whole-capacity-document=";
 
 // Writes the whole capacity document at 300 tables to the file; false when
 // it could not be written.
-// The application's appearance at its built-in defaults, as a first start
-// leaves them: every document takes it.
-void UseDefaultAppearance()
-{
-    udtObjectAppearance comment;
-    udtObjectAppearance foreignKey;
-    udtObjectAppearance table;
-    udtObjectAppearance view;
-    BuildDefaultApplicationAppearanceStructures(comment, foreignKey, table, view);
-    setUdtGlobalCommentAppearance(comment);
-    setUdtGlobalForeignKeyAppearance(foreignKey);
-    setUdtGlobalTableAppearance(table);
-    setUdtGlobalViewAppearance(view);
-}
-
 bool WriteWholeCapacityDocument(const QString& path)
 {
     std::unique_ptr<CDatabaseSchema> document = capacitydocument::WholeDocument(300, true);
@@ -318,7 +303,7 @@ int main(int argc, char** argv)
             return 2;
     }
     QApplication application(argc, argv);
-    UseDefaultAppearance();
+    capacitydocument::UseBuiltInAppearance();
     if (writer)
         return WriteWholeCapacityDocument(QString::fromLocal8Bit(argv[1] + std::strlen(WriteDocumentArgument))) ? 0 : 1;
     benchmark::Initialize(&argc, argv);
