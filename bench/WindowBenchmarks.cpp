@@ -7,23 +7,86 @@
 // the redraw: one frame, 16 ms. The schema explorer beside it: a rebuild
 // of the whole tree with every folder open, and one table's node removed and
 // added again (the notifications the document sends).
+//
+// Opening the whole capacity document (see WholeCapacityDocument.h) in a
+// new window until its first full paint: the load, the explorer and the
+// first redraw and blit. Its peak memory (the process's resident peak) is
+// reported with it, so it runs first and its file is written by a process
+// of its own. Targets: under 1 s and under 300 MB. Scrolling the capacity
+// diagram onto boxes that are measured but not yet painted (a screen there
+// shows the parts of about 75 boxes, stacked up to nine deep): one frame,
+// 16 ms, for one screen of boxes side by side.
 
 #include "CBoxRenderer.h"
 #include "CClientAreaCanvas.h"
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
+#include "CComment.h"
+#include "CNamingConvention.h"
 #include "CTable.h"
+#include "CView.h"
 #include "DiagramCapacityDocument.h"
 #include "ISchemaExplorer.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
+#include "TestEnvironment.h"
+#include "WholeCapacityDocument.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
+
+// The argument that makes the program write the whole capacity document's
+// file and end.
+const char* const WriteDocumentArgument = "--write-whole-capacity-document=";
+
+// Writes the whole capacity document at 300 tables to the file; false when
+// it could not be written.
+bool WriteWholeCapacityDocument(const QString& path)
+{
+    std::unique_ptr<CDatabaseSchema> document = capacitydocument::WholeDocument(300, true);
+    // The naming convention is saved locally, as a designer's is: the load
+    // finds it and asks nothing.
+    if (CNamingConvention* convention = document->clsNamingConvention()) {
+        convention->setStrFilename(QStringLiteral("Capacity"));
+        convention->SaveNamingConvention(false);
+    }
+    const QByteArray bytes = capacitydocument::SaveDocumentFile(*document);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The whole capacity document's file, written once per run by a process of
+// its own (its memory is not this process's peak); empty when it failed.
+QString WholeCapacityDocumentFile()
+{
+    static const QString path = [] {
+        const QString file = QDir(qEnvironmentVariable("TABLEWRIGHT_HOME")).filePath(QStringLiteral("capacity.xtwr"));
+        const int code = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                           {QString::fromLatin1(WriteDocumentArgument) + file});
+        return code == 0 && QFile::exists(file) ? file : QString();
+    }();
+    return path;
+}
+
+// The process's resident peak so far, in MB.
+double PeakMemoryMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
 
 struct WindowBenchFixture {
     CBoxRenderer renderer;
@@ -86,6 +149,82 @@ WindowBenchFixture& WindowFixture()
     return *g_windowBenchFixture;
 }
 
+// A new 1920 x 1080 document window, loaded and shown.
+std::unique_ptr<frmDatabaseSchema> NewWindow()
+{
+    auto window = std::make_unique<frmDatabaseSchema>();
+    window->resize(1920, 1080);
+    window->Form_Load();
+    window->show();
+    return window;
+}
+
+void CloseWindow(std::unique_ptr<frmDatabaseSchema>& window)
+{
+    window->setBlnDirty(false);
+    window->Form_Unload();
+    window.reset();
+    QApplication::processEvents();
+}
+
+void OpenToFirstFullPaint(benchmark::State& state)
+{
+    const QString path = WholeCapacityDocumentFile();
+    if (path.isEmpty()) {
+        state.SkipWithError("the capacity document could not be written");
+        return;
+    }
+    CBoxRenderer renderer;
+    CConnectorDrawer drawer;
+    InstallBoxRenderer(&renderer);
+    InstallConnectorDrawer(&drawer);
+    setBlnGlobalUseCustomNames(false);
+    for (auto _ : state) {
+        std::unique_ptr<frmDatabaseSchema> window = NewWindow();
+        window->LoadDatabaseSchemaFile(path);
+        QApplication::processEvents();
+        window->picClientArea()->viewport()->repaint();
+        state.PauseTiming();
+        CloseWindow(window);
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = PeakMemoryMB();
+    drawer.Clear();
+    InstallConnectorDrawer(nullptr);
+    InstallBoxRenderer(nullptr);
+}
+
+// Every box measured again with its display buffer not yet painted.
+void MeasureWithoutPainting(CDatabaseSchema& document)
+{
+    document.DeleteDisplayBuffer(false);
+    for (int32_t i = 1; i <= document.lngTableCount(); ++i)
+        document.clsTable(i)->GetBoundingRectangle();
+    for (int32_t i = 1; i <= document.lngViewCount(); ++i)
+        document.clsView(i)->GetBoundingRectangle();
+    for (int32_t i = 1; i <= document.lngCommentCount(); ++i)
+        document.clsComment(i)->GetBoundingRectangle();
+}
+
+void ScrollOntoUnpaintedScreen(benchmark::State& state)
+{
+    WindowBenchFixture& fixture = WindowFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    QScrollBar* bar = fixture.window->vsbClientArea();
+    QWidget* canvas = fixture.window->picClientArea()->viewport();
+    const int first = bar->minimum() + (bar->maximum() - bar->minimum()) / 4;
+    const int second = bar->minimum() + (bar->maximum() - bar->minimum()) / 2;
+    bool atFirst = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MeasureWithoutPainting(document);
+        atFirst = !atFirst;
+        state.ResumeTiming();
+        bar->setValue(atFirst ? first : second);
+        canvas->repaint();
+    }
+}
+
 void RecordedStep(benchmark::State& state)
 {
     WindowBenchFixture& fixture = WindowFixture();
@@ -144,6 +283,8 @@ void ExplorerRemoveAndAddTable(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(OpenToFirstFullPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ScrollOntoUnpaintedScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(RecordedStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(UndoStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WindowFullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -152,9 +293,19 @@ BENCHMARK(ExplorerRemoveAndAddTable)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program folder and settings in a folder of this run (inherited by
+    // the process that writes the capacity document).
+    const bool writer = argc == 2 && std::strncmp(argv[1], WriteDocumentArgument, std::strlen(WriteDocumentArgument)) == 0;
+    std::unique_ptr<QTemporaryDir> root;
+    if (!writer) {
+        root = std::make_unique<QTemporaryDir>();
+        if (!testsupport::PrepareTestEnvironment(*root))
+            return 2;
+    }
     QApplication application(argc, argv);
+    capacitydocument::UseBuiltInAppearance();
+    if (writer)
+        return WriteWholeCapacityDocument(QString::fromLocal8Bit(argv[1] + std::strlen(WriteDocumentArgument))) ? 0 : 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

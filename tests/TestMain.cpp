@@ -1,13 +1,17 @@
 // Test main shared by every test program: a Qt application on the offscreen
-// platform, the program folder and the XDG folders in a fresh temporary
-// folder, and a launcher that starts nothing.
+// platform, the program folder, the XDG folders and the temporary folder in
+// a fresh temporary folder, and a launcher that starts nothing. The program
+// fails when its run leaves a file in that temporary folder.
 
 #include "TestEnvironment.h"
 #include "TestSupport.h"
+#include "modUtilities.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -19,7 +23,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesktopLauncher(&testsupport::Launcher());
     ::testing::InitGoogleTest(&argc, argv);
-    const int rc = RUN_ALL_TESTS();
+    int rc = RUN_ALL_TESTS();
     InstallDesktopLauncher(nullptr);
+    // A run leaves nothing in the temporary folder once the program's own
+    // temporary files are gone, as they go when the program ends.
+    RemoveTemporaryFiles();
+    const QStringList left = QDir(testsupport::TemporaryFolder(root))
+                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!left.isEmpty()) {
+        std::fprintf(stderr, "The run left %lld files in its temporary folder: %s\n", qlonglong(left.size()),
+                     qPrintable(left.join(QStringLiteral(", "))));
+        rc = 1;
+    }
     return rc;
 }

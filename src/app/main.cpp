@@ -27,6 +27,7 @@
 #include "IMainWindowServices.h"
 #include "frmMain.h"
 #include "modApplicationSettings.h"
+#include "modUtilities.h"
 #include "modFindReplaceHook.h"
 #include "modGraphicsValues.h"
 #include "modRegistry.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     const int result = QApplication::exec();
 
     window.MDIForm_Unload(false);
+    RemoveTemporaryFiles();
     // The end-point glyph cache goes before the application object.
     connectorDrawer.Clear();
     InstallConnectorDrawer(nullptr);

@@ -18,9 +18,13 @@
 #include "modWriteLogUtilities.h"
 
 #include <QApplication>
+#include <QPaintDevice>
 #include <QPalette>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace boxrendering {
 
@@ -84,17 +88,19 @@ int32_t RenderHeaderBand(QPainter* painter, const QString& text, const QString& 
     return rectangle.bottom;
 }
 
-void RenderBandedBox(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width,
-                     const udtObjectAppearance& appearance, const QString& title, const QString& iconKey,
-                     bool emptyTextMeasured, const QString& headerProcedure,
+void RenderBandedBox(CDeviceContext& buffer, const QPaintDevice* compatible, int32_t height, int32_t width,
+                     int32_t top, int32_t bottom, const udtObjectAppearance& appearance, const QString& title,
+                     const QString& iconKey, bool emptyTextMeasured, const QString& headerProcedure,
                      const std::function<void(QPainter& painter, int32_t ruleBase)>& renderBody,
                      const QString& borderProcedure)
 {
-    buffer.dc->CreateDeviceContext(measuring, width, height, false);
-    QPaintDevice* device = buffer.dc->hdcDeviceContext();
+    if (!buffer.HasDevice())
+        buffer.CreateDeviceContext(compatible, width, height, false, false);
+    QPaintDevice* device = buffer.hdcDeviceContext();
     if (!device)
         return;
     QPainter painter(device);
+    painter.setClipRect(0, top, width, bottom - top);
     ConfigureSurface(&painter, appearance, width, height);
     const int32_t ruleBase =
         RenderHeaderBand(&painter, title, iconKey, appearance, width, height, emptyTextMeasured, headerProcedure);
@@ -138,7 +144,21 @@ bool DrawOnCanvas(const Box& box, IBoxSurface& displayBuffer, bool selected, int
     int32_t zoomedHeight = 0;
     int32_t zoomedWidth = 0;
     box.CalculateSizeAndLocationForDraw(height, width, top, left, zoomedHeight, zoomedWidth);
-    const CDeviceContext* image = selected ? surface->SelectedLook(backColor) : surface->dc.get();
+    const CDeviceContext* image = nullptr;
+    if (selected) {
+        image = surface->SelectedLook(backColor);
+    } else {
+        // Only the rows that show on the canvas need painting (two more each
+        // way for the stretch at other zooms).
+        const QPaintDevice* device = canvas.hDC()->device();
+        const int64_t shownTop = std::max<int64_t>(top, 0);
+        const int64_t shownBottom = std::min<int64_t>(int64_t(top) + zoomedHeight, device ? device->height() : 0);
+        const double scale = zoomedHeight > 0 ? double(height) / double(zoomedHeight) : 1.0;
+        const auto boxRow = [&](int64_t canvasRow) { return double(canvasRow - top) * scale; };
+        if (shownBottom > shownTop)
+            image = surface->Image(int32_t(std::floor(boxRow(shownTop))) - 2,
+                                   int32_t(std::ceil(boxRow(shownBottom))) + 2);
+    }
     if (image)
         image->Draw(canvas.hDC(), left, top, zoomedWidth, zoomedHeight, -1, -1, -1, -1, true);
     return true;
@@ -187,10 +207,11 @@ std::unique_ptr<IBoxSurface> CBoxRenderer::MakeDragImage(const IBoxSurface& disp
 {
     try {
         const CBoxSurface* source = CBoxSurface::Of(&displayBuffer);
-        if (!source || !source->dc)
+        const CDeviceContext* sourceImage = source ? source->Image() : nullptr;
+        if (!sourceImage)
             return nullptr;
         auto image = std::make_unique<CBoxSurface>();
-        RenderSelectedObject(*source->dc, image->dc, backColor);
+        RenderSelectedObject(*sourceImage, image->dc, backColor);
         image->dc->Zoom(zoom);
         return image;
     } catch (...) {
@@ -220,10 +241,10 @@ bool CBoxRenderer::PrintBox(const IBoxSurface& displayBuffer, QPainter* target, 
 {
     try {
         const CBoxSurface* surface = CBoxSurface::Of(&displayBuffer);
-        if (!surface || !surface->dc)
+        const CDeviceContext* image = surface ? surface->Image() : nullptr;
+        if (!image)
             return true;
-        surface->dc->Draw(target, left, top, surface->dc->lngWidth(), surface->dc->lngHeight(), -1, -1, -1, -1,
-                          true);
+        image->Draw(target, left, top, image->lngWidth(), image->lngHeight(), -1, -1, -1, -1, true);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CBoxRenderer::PrintBox"));

@@ -43,12 +43,13 @@ public:
         }
     }
 
-    void Render(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width)
+    void Render(CDeviceContext& buffer, const QPaintDevice* compatible, int32_t height, int32_t width, int32_t top,
+                int32_t bottom)
     {
         try {
             RenderBandedBox(
-                buffer, measuring, height, width, m_appearance, m_comment.strCommentTitle(), QStringLiteral("Comment"),
-                false, QStringLiteral("CComment::RenderCommentTitle"),
+                buffer, compatible, height, width, top, bottom, m_appearance, m_comment.strCommentTitle(),
+                QStringLiteral("Comment"), false, QStringLiteral("CComment::RenderCommentTitle"),
                 [&](QPainter& painter, int32_t ruleBase) { RenderCommentText(painter, ruleBase, height, width); },
                 QStringLiteral("CComment::RenderBorder"));
         } catch (...) {
@@ -139,9 +140,13 @@ std::unique_ptr<IBoxSurface> CBoxRenderer::RenderComment(const CComment& comment
             QPainter painter(measuring.hdcDeviceContext());
             render.SetCommentSize(painter, height, width);
         }
-        auto buffer = std::make_unique<CBoxSurface>();
-        render.Render(*buffer, measuring.hdcDeviceContext(), height, width);
-        return buffer;
+        // Painted when first needed, like the canvas of the window the comment has then.
+        auto painting = std::make_shared<CommentRender>(std::move(render));
+        return std::make_unique<CBoxSurface>(height, [painting, &comment, height, width](CDeviceContext& dc, int32_t top, int32_t bottom) {
+            const CDatabaseSchema* owner = comment.dbsParent();
+            if (owner && !owner->blnCopy() && owner->frmTarget())
+                painting->Render(dc, owner->ClientAreaPaintDevice(), height, width, top, bottom);
+        });
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::RenderComment"));
         return nullptr;

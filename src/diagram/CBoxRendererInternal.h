@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-class CBoxSurface;
+class CDeviceContext;
 class CDatabaseSchema;
 class QPaintDevice;
 class QPainter;
@@ -38,10 +38,10 @@ int32_t RenderHeaderBand(QPainter* painter, const QString& text, const QString& 
 // The raised edge on (1, 1, width - 1, height - 1) inside a black outline.
 void RenderBorder(QPainter* painter, int32_t width, int32_t height, const QString& procedure);
 // A box with a header band (comments and views) rendered into its buffer: a
-// width x height surface made like the measuring device, the background,
+// width x height surface made like the compatible device (the canvas), the background,
 // the header band, the body under the rule base, the border. The procedures
 // name the header and border steps in the log; the caller traps the rest.
-void RenderBandedBox(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width,
+void RenderBandedBox(CDeviceContext& buffer, const QPaintDevice* compatible, int32_t height, int32_t width,
                      const udtObjectAppearance& appearance, const QString& title, const QString& iconKey,
                      bool emptyTextMeasured, const QString& headerProcedure,
                      const std::function<void(QPainter& painter, int32_t ruleBase)>& renderBody,

@@ -1,6 +1,6 @@
-// The table box: measured and drawn on the window's render pad with a text
-// printer in the body font (the appearance size made odd), then copied into
-// the table's display buffer. One row per column: the name (underlined for
+// The table box: measured on the window's render pad with a text printer in
+// the body font (the appearance size made odd), and painted into the table's
+// display buffer when first needed, a band of rows at a time. One row per column: the name (underlined for
 // a primary-key column) and, in the detailed layout, the data type, the
 // nullability, the identity and the unique marker in common columns.
 
@@ -42,37 +42,45 @@ struct udtColumnDisplay {
 class TableRender {
 public:
     TableRender(const CTable& table, CDatabaseSchema& document, CBoxSurface& pad)
-        : m_table(table), m_document(document), m_pad(pad), m_appearance(document.udtSchemaTableAppearance())
+        : m_table(table), m_document(&document), m_pad(&pad), m_appearance(document.udtSchemaTableAppearance())
     {
     }
 
-    std::unique_ptr<IBoxSurface> Run(int32_t& height, int32_t& width)
+    // The document and pad a later paint works with.
+    void Rebind(CDatabaseSchema& document, CBoxSurface& pad)
     {
-        std::unique_ptr<IBoxSurface> buffer;
+        m_document = &document;
+        m_pad = &pad;
+    }
+
+    // Measures the box on the pad and keeps what painting it needs; the pad
+    // is left at 1 x 1.
+    void Measure(int32_t& height, int32_t& width)
+    {
         ConfigureScratchPadForTable();
-        std::vector<udtColumnDisplay> rows;
-        BuildColumnDisplayArray(rows);
-        float nameWidth = 0;
-        float dataTypeWidth = 0;
+        BuildColumnDisplayArray(m_rows);
         float optionalWidth = 0;
         {
-            QPainter measuring(m_pad.dc->hdcDeviceContext());
+            QPainter measuring(m_pad->dc->hdcDeviceContext());
             CTextPrinter printer(&measuring);
             printer.SetFont(m_bodyFont);
-            CalculateColumnDisplayMaximums(printer, rows, nameWidth, dataTypeWidth, optionalWidth);
-            SetTableSize(measuring, printer, nameWidth, dataTypeWidth, optionalWidth);
+            CalculateColumnDisplayMaximums(printer, m_rows, m_nameWidth, m_dataTypeWidth, optionalWidth);
+            SetTableSize(measuring, printer, m_nameWidth, m_dataTypeWidth, optionalWidth);
         }
-        buffer = Render(rows, nameWidth, dataTypeWidth);
         height = m_height;
         width = m_width;
-        return buffer;
+        ResetScratchPad();
     }
 
+    // Paints the rows top to bottom (bottom outside) of the measured box into
+    // dc, made at the box's size when it has none.
+    void Paint(CDeviceContext& dc, int32_t top, int32_t bottom) { Render(dc, top, bottom); }
+
     // Back to 1 x 1, holding nothing of this render.
-    void ResetScratchPad() { m_pad.dc->CreateDeviceContext(CanvasDevice(), 1, 1, false); }
+    void ResetScratchPad() { m_pad->dc->CreateDeviceContext(CanvasDevice(), 1, 1, false); }
 
 private:
-    QPaintDevice* CanvasDevice() const { return m_document.ClientAreaPaintDevice(); }
+    QPaintDevice* CanvasDevice() const { return m_document->ClientAreaPaintDevice(); }
     bool Detailed() const { return m_appearance.blnDisplayOptional; }
 
     void ConfigureScratchPadForTable()
@@ -81,8 +89,8 @@ private:
             // The body font: the appearance size rounded (halves to even) with its lowest bit set.
             const int32_t bodySize = RoundHalfEven(double(m_appearance.sngFontSize)) | 1;
             m_bodyFont = AppearanceFont(m_appearance, float(bodySize), false);
-            m_pad.dc->CreateDeviceContext(CanvasDevice(), 1, 1, false);
-            if (QPaintDevice* device = m_pad.dc->hdcDeviceContext()) {
+            m_pad->dc->CreateDeviceContext(CanvasDevice(), 1, 1, false);
+            if (QPaintDevice* device = m_pad->dc->hdcDeviceContext()) {
                 QPainter painter(device);
                 ConfigureSurface(&painter, m_appearance, 1, 1);
             }
@@ -112,7 +120,7 @@ private:
                 row.strNullText = record.blnNullable ? QStringLiteral("Nullable") : kNotNull;
                 if (!record.blnNullable && record.blnIdentity)
                     row.strIdentityText = CTable::CreateIdentityString(record.lngSeed, record.lngIncrement);
-                if (m_document.IsColumnReferencedByUniqueConstraint(m_table.lngTableID(), column->strColumnName()))
+                if (m_document->IsColumnReferencedByUniqueConstraint(m_table.lngTableID(), column->strColumnName()))
                     row.strUniqueText = kUnique;
             }
         } catch (...) {
@@ -191,48 +199,55 @@ private:
             CalculateTableColumnsSize(printer, nameWidth, dataTypeWidth, optionalWidth, bodyWidth, bodyHeight);
             m_height = RoundHalfEven(double(headerHeight) + double(bodyHeight));
             m_width = RoundHalfEven(headerWidth < bodyWidth ? bodyWidth : headerWidth);
-            ClampToCanvas(m_document, m_height, m_width);
+            ClampToCanvas(*m_document, m_height, m_width);
         } catch (...) {
             ReportFailure(QStringLiteral("CTable::SetTableSize"));
         }
     }
 
-    std::unique_ptr<IBoxSurface> Render(const std::vector<udtColumnDisplay>& rows, float nameWidth,
-                                        float dataTypeWidth)
+    void Render(CDeviceContext& dc, int32_t top, int32_t bottom)
     {
         try {
-            // The pad is sized to the box (its drawing area) in the background colour.
-            m_pad.dc->CreateDeviceContext(CanvasDevice(), m_width, m_height, false);
-            if (QPaintDevice* device = m_pad.dc->hdcDeviceContext()) {
-                QPainter painter(device);
-                ConfigureSurface(&painter, m_appearance, m_width, m_height);
-                const int32_t ruleBase = RenderHeaderBand(&painter, m_table.strTableNameWithOwner(),
-                                                          QStringLiteral("Table"), m_appearance, m_width, m_height,
-                                                          true, QStringLiteral("CTable::RenderTableName"));
-                RenderTableColumns(painter, rows, nameWidth, dataTypeWidth, ruleBase);
-                RenderBorder(&painter, m_width, m_height, QStringLiteral("CTable::RenderBorder"));
-            }
-            auto buffer = std::make_unique<CBoxSurface>();
-            buffer->dc->CopyDeviceContext(m_pad.dc->hdcDeviceContext(), m_width, m_height);
-            return buffer;
+            if (!dc.HasDevice())
+                dc.CreateDeviceContext(CanvasDevice(), m_width, m_height, false, false);
+            QPaintDevice* device = dc.hdcDeviceContext();
+            if (!device)
+                return;
+            QPainter painter(device);
+            painter.setClipRect(0, top, m_width, bottom - top);
+            ConfigureSurface(&painter, m_appearance, m_width, m_height);
+            const int32_t ruleBase = RenderHeaderBand(&painter, m_table.strTableNameWithOwner(), QStringLiteral("Table"),
+                                                      m_appearance, m_width, m_height, true,
+                                                      QStringLiteral("CTable::RenderTableName"));
+            RenderTableColumns(painter, m_rows, m_nameWidth, m_dataTypeWidth, ruleBase, top, bottom);
+            RenderBorder(&painter, m_width, m_height, QStringLiteral("CTable::RenderBorder"));
         } catch (...) {
+            dc.DeleteDeviceContext();
             ReportFailureLine(QStringLiteral("CTable::Render(") + m_table.strRootName() + QStringLiteral(").  "));
-            return nullptr;
         }
     }
 
+    // Only the rows that reach into top to bottom are printed; the others
+    // move the print position as printing them would.
     void RenderTableColumns(QPainter& painter, const std::vector<udtColumnDisplay>& rows, float nameWidth,
-                            float dataTypeWidth, int32_t ruleBase)
+                            float dataTypeWidth, int32_t ruleBase, int32_t top, int32_t bottom)
     {
         try {
             CTextPrinter printer(&painter);
             printer.SetFont(m_bodyFont);
             painter.setPen(ColorFromRGB(m_appearance.lngFontColor));
             printer.CurrentY = float(ruleBase + 6);
+            const float rowHeight = printer.TextHeight();
             for (int32_t i = 1; i <= m_table.lngColumnCount() && size_t(i) < rows.size(); ++i) {
+                const int32_t rowTop = RoundHalfEven(printer.CurrentY);
+                if (float(rowTop) >= float(bottom) + 1)
+                    break;
+                if (float(rowTop) + rowHeight + 1 <= float(top)) {
+                    printer.CurrentY = Detailed() ? float(rowTop) + rowHeight : printer.CurrentY + rowHeight;
+                    continue;
+                }
                 const CColumn* column = m_table.clsColumn(i);
                 printer.SetUnderline(column && column->blnPrimaryKey());
-                const int32_t rowTop = RoundHalfEven(printer.CurrentY);
                 printer.CurrentX = 6;
                 printer.Print(rows[size_t(i)].strNameText);
                 printer.SetUnderline(false);
@@ -272,30 +287,47 @@ private:
     }
 
     const CTable& m_table;
-    CDatabaseSchema& m_document;
-    CBoxSurface& m_pad;
+    CDatabaseSchema* m_document;
+    CBoxSurface* m_pad;
     udtObjectAppearance m_appearance;
     QFont m_bodyFont;
+    std::vector<udtColumnDisplay> m_rows;
+    float m_nameWidth = 0;
+    float m_dataTypeWidth = 0;
     int32_t m_height = 0;
     int32_t m_width = 0;
 };
+
+// The window's render pad of the table's document, or null.
+CBoxSurface* ScratchPadOf(const CTable& table)
+{
+    CDatabaseSchema* document = table.dbsParent();
+    if (!document || document->blnCopy() || !document->frmTarget())
+        return nullptr;
+    CBoxSurface* pad = CBoxSurface::Of(document->frmTarget()->picScratchPad());
+    return pad && pad->dc ? pad : nullptr;
+}
 
 } // namespace
 
 std::unique_ptr<IBoxSurface> CBoxRenderer::RenderTable(const CTable& table, int32_t& height, int32_t& width)
 {
-    CBoxSurface* pad = nullptr;
     try {
-        CDatabaseSchema* document = table.dbsParent();
-        if (!document || document->blnCopy() || !table.blnDisplay() || !document->frmTarget())
+        if (!table.blnDisplay())
             return nullptr;
-        pad = CBoxSurface::Of(document->frmTarget()->picScratchPad());
-        if (!pad || !pad->dc)
+        CBoxSurface* pad = ScratchPadOf(table);
+        if (!pad)
             return nullptr;
-        TableRender render(table, *document, *pad);
-        std::unique_ptr<IBoxSurface> buffer = render.Run(height, width);
-        render.ResetScratchPad();
-        return buffer;
+        auto render = std::make_shared<TableRender>(table, *table.dbsParent(), *pad);
+        render->Measure(height, width);
+        // Painted when first needed, while the table's document has a window.
+        return std::make_unique<CBoxSurface>(height, [render, &table](CDeviceContext& dc, int32_t top,
+                                                                      int32_t bottom) {
+            if (CBoxSurface* windowPad = ScratchPadOf(table)) {
+                render->Rebind(*table.dbsParent(), *windowPad);
+                render->Paint(dc, top, bottom);
+            }
+        });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::RenderTable"));
         return nullptr;

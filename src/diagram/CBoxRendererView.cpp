@@ -49,13 +49,16 @@ public:
         }
     }
 
-    void Render(CBoxSurface& buffer, const QPaintDevice* measuring, int32_t height, int32_t width)
+    void Render(CDeviceContext& buffer, const QPaintDevice* compatible, int32_t height, int32_t width, int32_t top,
+                int32_t bottom)
     {
         try {
             RenderBandedBox(
-                buffer, measuring, height, width, m_appearance, m_view.strViewNameWithOwner(), QStringLiteral("View"),
-                true, QStringLiteral("CView::RenderViewName"),
-                [&](QPainter& painter, int32_t ruleBase) { RenderViewColumns(painter, ruleBase, height, width); },
+                buffer, compatible, height, width, top, bottom, m_appearance, m_view.strViewNameWithOwner(),
+                QStringLiteral("View"), true, QStringLiteral("CView::RenderViewName"),
+                [&](QPainter& painter, int32_t ruleBase) {
+                    RenderViewColumns(painter, ruleBase, height, width, top, bottom);
+                },
                 QStringLiteral("CView::RenderBorder"));
         } catch (...) {
             ReportFailure(QStringLiteral("CView::Render"));
@@ -109,7 +112,9 @@ private:
         }
     }
 
-    void RenderViewColumns(QPainter& painter, int32_t ruleBase, int32_t height, int32_t width)
+    // Every row is placed; only those that reach into top to bottom are drawn.
+    void RenderViewColumns(QPainter& painter, int32_t ruleBase, int32_t height, int32_t width, int32_t top,
+                           int32_t bottom)
     {
         try {
             const QFont previous = painter.font();
@@ -130,7 +135,10 @@ private:
                     rectangle.bottom += rowTop;
                     RangeCheck(rectangle.right, 0, width, true, true, false);
                     RangeCheck(rectangle.bottom, 0, height, true, true, false);
-                    DrawCustomText(&painter, name, rectangle, false, false, true, true);
+                    if (rectangle.top >= bottom + 1)
+                        break;
+                    if (rectangle.bottom + 1 > top)
+                        DrawCustomText(&painter, name, rectangle, false, false, true, true);
                     rowTop = rectangle.bottom;
                 }
             } catch (...) {
@@ -166,9 +174,13 @@ std::unique_ptr<IBoxSurface> CBoxRenderer::RenderView(const CView& view, int32_t
             QPainter painter(measuring.hdcDeviceContext());
             render.SetViewSize(painter, height, width);
         }
-        auto buffer = std::make_unique<CBoxSurface>();
-        render.Render(*buffer, measuring.hdcDeviceContext(), height, width);
-        return buffer;
+        // Painted when first needed, like the canvas of the window the view has then.
+        auto painting = std::make_shared<ViewRender>(std::move(render));
+        return std::make_unique<CBoxSurface>(height, [painting, &view, height, width](CDeviceContext& dc, int32_t top, int32_t bottom) {
+            const CDatabaseSchema* owner = view.dbsParent();
+            if (owner && !owner->blnCopy() && owner->frmTarget())
+                painting->Render(dc, owner->ClientAreaPaintDevice(), height, width, top, bottom);
+        });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RenderView"));
         return nullptr;

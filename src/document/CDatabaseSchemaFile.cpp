@@ -299,15 +299,20 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
                          true);
             } else if (QByteArray bytes; IsValidXMLDocument(procedure, document, bytes)) {
                 // The bytes checked are the bytes written.
-                if (SaveFileAtomically(path, bytes)) {
+                QString reason;
+                if (SaveFileAtomically(path, bytes, &reason)) {
                     SetStatus(QStringLiteral("Save Complete: ") + path);
                     setBlnDirty(false);
                     saved = true;
                 } else {
                     writeFailed = true;
-                    ReportExpectedFailure(procedure, 75, QStringLiteral("Path/File access error"));
+                    // The system's reason says why (a full disk, a folder in the way).
+                    ReportExpectedFailure(procedure, 75, QStringLiteral("Path/File access error: ") + reason);
                 }
             }
+            // The saving status does not stay after a failure.
+            if (!saved)
+                SetStatus(QString());
             if (!saved && wasChanged)
                 setBlnDirty(true);
             MainWindowServices().StopDisplayedTimer();

@@ -13,6 +13,10 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QStringList>
+
+#include <array>
+#include <cmath>
 #include <functional>
 
 using textconstants::CRLF;
@@ -109,10 +113,58 @@ void LoadScriptPages(const pugi::xml_node& container, QStringList& pages, const 
     }
 }
 
+// The largest font size an appearance may hold, in points.
+constexpr float MaximumAppearanceFontSize = 1638.0F;
+
+bool IsUsableFontName(const QString& name)
+{
+    return !name.trimmed().isEmpty();
+}
+
+bool IsUsableFontSize(float size)
+{
+    return std::isfinite(size) && size > 0.0F && size <= MaximumAppearanceFontSize;
+}
+
+bool IsUsableColour(int32_t colour)
+{
+    return colour >= 0 && colour <= 0xFFFFFF;
+}
+
+// Values out of range (an empty font name or a font size of 0 would draw
+// every box as a black square) take the application's setting of that
+// kind, or its built-in default when that is out of range too; the load
+// reports each field it replaced. A box kind's fonts count; of the foreign
+// key's record only the line colour is used.
+void RepairLoadedAppearance(udtObjectAppearance& appearance, const udtObjectAppearance& setting,
+                            const udtObjectAppearance& builtIn, bool withFont, const QString& procedure)
+{
+    QStringList replaced;
+    const auto repair = [&replaced](auto& value, auto usable, const auto& first, const auto& second,
+                                    const char* name) {
+        if (usable(value))
+            return;
+        value = usable(first) ? first : second;
+        replaced.append(QString::fromLatin1(name));
+    };
+    if (withFont) {
+        repair(appearance.strFontName, IsUsableFontName, setting.strFontName, builtIn.strFontName, "strFontName");
+        repair(appearance.sngFontSize, IsUsableFontSize, setting.sngFontSize, builtIn.sngFontSize, "sngFontSize");
+        repair(appearance.lngFontColor, IsUsableColour, setting.lngFontColor, builtIn.lngFontColor, "lngFontColor");
+    }
+    repair(appearance.lngBackColor, IsUsableColour, setting.lngBackColor, builtIn.lngBackColor, "lngBackColor");
+    if (!replaced.isEmpty())
+        WriteLog(procedure + QStringLiteral("().  Error.") + CRLF
+                     + QStringLiteral("The appearance held values out of range, replaced by the application's: ")
+                     + replaced.join(QStringLiteral(", ")),
+                 true);
+}
+
 // Reads the six attributes of an appearance element into the record; each
 // absent attribute takes the application's current setting of that kind.
 void LoadAppearance(const pugi::xml_node& element, udtObjectAppearance& appearance,
-                    const std::function<udtObjectAppearance()>& applicationDefault, const QString& procedure)
+                    const std::function<udtObjectAppearance()>& applicationDefault, const QString& procedure,
+                    const udtObjectAppearance& builtIn, bool withFont)
 {
     try {
         appearance.strFontName =
@@ -127,6 +179,7 @@ void LoadAppearance(const pugi::xml_node& element, udtObjectAppearance& appearan
             element, QStringLiteral("blnDisplayIcon"), FlagText(applicationDefault().blnDisplayIcon), true));
         appearance.blnDisplayOptional = ReadElementFlag(GetAttribute(
             element, QStringLiteral("blnDisplayOptional"), FlagText(applicationDefault().blnDisplayOptional), true));
+        RepairLoadedAppearance(appearance, applicationDefault(), builtIn, withFont, procedure);
     } catch (...) {
         ReportFailure(procedure);
     }
@@ -485,26 +538,42 @@ void CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node
     }
 }
 
+namespace {
+
+// The built-in appearance records: comment, foreign key, table and view.
+const std::array<udtObjectAppearance, 4>& BuiltInAppearanceRecords()
+{
+    static const std::array<udtObjectAppearance, 4> records = [] {
+        std::array<udtObjectAppearance, 4> built;
+        BuildDefaultApplicationAppearanceStructures(built[0], built[1], built[2], built[3]);
+        return built;
+    }();
+    return records;
+}
+
+} // namespace
+
 void CDatabaseSchema::LoadCommentAppearance(const pugi::xml_node& element)
 {
     LoadAppearance(element, m_udtDatabaseSchemaProperties.udtCommentAppearance, udtGlobalCommentAppearance,
-                   QStringLiteral("CDatabaseSchema::LoadCommentAppearance"));
+                   QStringLiteral("CDatabaseSchema::LoadCommentAppearance"), BuiltInAppearanceRecords()[0], true);
 }
 
 void CDatabaseSchema::LoadForeignKeyAppearance(const pugi::xml_node& element)
 {
     LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance,
-                   udtGlobalForeignKeyAppearance, QStringLiteral("CDatabaseSchema::LoadForeignKeyAppearance"));
+                   udtGlobalForeignKeyAppearance, QStringLiteral("CDatabaseSchema::LoadForeignKeyAppearance"),
+                   BuiltInAppearanceRecords()[1], false);
 }
 
 void CDatabaseSchema::LoadTableAppearance(const pugi::xml_node& element)
 {
     LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaTableAppearance, udtGlobalTableAppearance,
-                   QStringLiteral("CDatabaseSchema::LoadTableAppearance"));
+                   QStringLiteral("CDatabaseSchema::LoadTableAppearance"), BuiltInAppearanceRecords()[2], true);
 }
 
 void CDatabaseSchema::LoadViewAppearance(const pugi::xml_node& element)
 {
     LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaViewAppearance, udtGlobalViewAppearance,
-                   QStringLiteral("CDatabaseSchema::LoadViewAppearance"));
+                   QStringLiteral("CDatabaseSchema::LoadViewAppearance"), BuiltInAppearanceRecords()[3], true);
 }

@@ -391,7 +391,7 @@ void CDatabaseSchema::CopySQL()
 {
     try {
         CClipboard::Clear();
-        const QString text = SuperTrim(GetSelectedObjectsSQL());
+        const QString text = TrimBlanks(GetSelectedObjectsSQL());
         if (!text.isEmpty())
             CClipboard::SetText(text);
         ConfigureCutCopyPastFunctionality();
@@ -412,7 +412,7 @@ void CDatabaseSchema::CopyInsertStatement(int32_t tableID)
             selectionBackedUp = true;
             SetSelectedTable(tableID, true, true, false, false);
         }
-        const QString text = SuperTrim(GetSelectedTableInsertStatements());
+        const QString text = TrimBlanks(GetSelectedTableInsertStatements());
         if (!text.isEmpty())
             CClipboard::SetText(text);
         if (selectionBackedUp) {

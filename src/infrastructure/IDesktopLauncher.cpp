@@ -1,6 +1,7 @@
 #include "IDesktopLauncher.h"
 
 #include "App.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QDesktopServices>
@@ -111,6 +112,8 @@ bool OpenTextInNotepad(const QString& text, const QString& title)
         if (file.write(bytes) != bytes.size())
             RaiseError(75, QStringLiteral("Path/File access error"));
         file.close();
+        // The editor reads it while the program runs; it goes when the program ends.
+        KeepTemporaryFileUntilExit(file.fileName());
         return DesktopLauncher().OpenInTextEditor(file.fileName());
     } catch (...) {
         ReportFailure(QStringLiteral("modWindows32API::OpenTextInNotepad"));

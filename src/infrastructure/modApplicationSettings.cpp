@@ -234,6 +234,25 @@ QString SingleText(float value)
 
 // ---- INI primitives -------------------------------------------------------------
 
+namespace {
+
+// The settings file could not be written.
+void ReportSettingsWriteFailure(const QString& path)
+{
+    WriteLog(QStringLiteral("Error saving settings to ini file!\r\n"
+                            "Make sure you have file write permissions to:\r\n") + path,
+             true);
+}
+
+// Every key a load or save writes goes to the file in one write at its end.
+void CommitSettingsBatch(CProfileWriteBatch& batch)
+{
+    if (!batch.Commit())
+        ReportSettingsWriteFailure(GetINIFilePath());
+}
+
+} // namespace
+
 QString GetINIFilePath()
 {
     return App::JoinPath(App::Path(), App::EXEName() + QStringLiteral(".ini"));
@@ -268,9 +287,7 @@ bool SaveIniSetting(const QString& section, const std::optional<QString>& key,
         const QString path = GetINIFilePath();
         if (WritePrivateProfileString(section, key, value, path))
             return true;
-        WriteLog(QStringLiteral("Error saving settings to ini file!\r\n"
-                                "Make sure you have file write permissions to:\r\n") + path,
-                 true);
+        ReportSettingsWriteFailure(path);
         return false;
     } catch (...) {
         ReportFailure(Prefix("SaveIniSetting"));
@@ -305,10 +322,14 @@ void LoadApplicationSettings(std::unique_ptr<IPermissionTemplatesINI>& permissio
     try {
         if (!permissions && g_permissionTemplatesFactory)
             permissions = g_permissionTemplatesFactory();
-        LoadGeneralApplicationSettings();
-        LoadApplicationDisplaySettings();
-        if (permissions)
-            permissions->LoadPermissionsFromINIFile();
+        {
+            CProfileWriteBatch batch(GetINIFilePath());
+            LoadGeneralApplicationSettings();
+            LoadApplicationDisplaySettings();
+            if (permissions)
+                permissions->LoadPermissionsFromINIFile();
+            CommitSettingsBatch(batch);
+        }
         MakeNamingConventionDirectory(true);
     } catch (...) {
         ReportFailure(Prefix("LoadApplicationSettings"));
@@ -450,10 +471,12 @@ void LoadForeignKeyDisplaySettings()
 void SaveApplicationSettings(IPermissionTemplatesINI* permissions)
 {
     try {
+        CProfileWriteBatch batch(GetINIFilePath());
         SaveGeneralApplicationSettings();
         SaveApplicationDisplaySettings();
         if (permissions)
             permissions->SavePermissionsToINIFile();
+        CommitSettingsBatch(batch);
     } catch (...) {
         ReportFailure(Prefix("SaveApplicationSettings"));
     }

@@ -25,6 +25,21 @@ struct IniFile {
     bool finalNewline = true;   // the last line ends with a line break
 };
 
+// The open batch: the file it gathers for, its text and whether it changed.
+struct ProfileBatch {
+    QString fileName;
+    IniFile ini;
+    QByteArray original;   // the file's bytes when the batch opened
+    bool exists = false;
+};
+std::optional<ProfileBatch> g_batch;
+int32_t g_fileWrites = 0;
+
+bool IsBatched(const QString& fileName)
+{
+    return g_batch && g_batch->fileName == fileName;
+}
+
 bool IsBlankChar(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -75,7 +90,7 @@ IniLine ParseLine(const QByteArray& raw, bool firstLine)
 
 // Reads the file. A missing file is an empty file; a file that exists but
 // cannot be read gives false.
-bool ReadIniFile(const QString& fileName, IniFile& ini)
+bool ReadIniFileFromDisk(const QString& fileName, IniFile& ini)
 {
     ini = IniFile();
     const QFileInfo info(fileName);
@@ -100,7 +115,17 @@ bool ReadIniFile(const QString& fileName, IniFile& ini)
     return true;
 }
 
-bool WriteIniFile(const QString& fileName, const IniFile& ini)
+// Reads the file, or the open batch's text of it.
+bool ReadIniFile(const QString& fileName, IniFile& ini)
+{
+    if (IsBatched(fileName)) {
+        ini = g_batch->ini;
+        return true;
+    }
+    return ReadIniFileFromDisk(fileName, ini);
+}
+
+QByteArray IniFileBytes(const IniFile& ini)
 {
     QByteArray bytes;
     for (qsizetype i = 0; i < ini.lines.size(); ++i) {
@@ -108,7 +133,23 @@ bool WriteIniFile(const QString& fileName, const IniFile& ini)
         if (i + 1 < ini.lines.size() || ini.finalNewline)
             bytes += '\n';
     }
-    return SaveFileAtomically(fileName, bytes);
+    return bytes;
+}
+
+bool WriteIniFileToDisk(const QString& fileName, const IniFile& ini)
+{
+    ++g_fileWrites;
+    return SaveFileAtomically(fileName, IniFileBytes(ini));
+}
+
+// Writes the file, or keeps the text in the open batch.
+bool WriteIniFile(const QString& fileName, const IniFile& ini)
+{
+    if (IsBatched(fileName)) {
+        g_batch->ini = ini;
+        return true;
+    }
+    return WriteIniFileToDisk(fileName, ini);
 }
 
 IniLine MakeLine(const IniFile& ini, const QString& text)
@@ -165,9 +206,16 @@ QString StripQuotes(const QString& value)
     return value;
 }
 
-bool HasLineBreak(const QString& text)
+// A line break, a NUL or another control character (a tab is text): the
+// file cannot hold it and give it back.
+bool HasControlCharacter(const QString& text)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if ((code < 0x20 && code != u'\t') || code == 0x7F)
+            return true;
+    }
+    return false;
 }
 
 // Puts a list of names into the buffer, each followed by a NUL, then a final
@@ -255,18 +303,18 @@ bool WritePrivateProfileString(const QString& appName,
 {
     try {
         const QString section = TrimBlanksAndTabs(appName);
-        if (section.isEmpty() || HasLineBreak(section) || section.contains(QLatin1Char(']')))
+        if (section.isEmpty() || HasControlCharacter(section) || section.contains(QLatin1Char(']')))
             return false;
         QString key;
         if (keyName) {
             key = TrimBlanksAndTabs(*keyName);
-            if (key.isEmpty() || HasLineBreak(key) || key.contains(QLatin1Char('=')))
+            if (key.isEmpty() || HasControlCharacter(key) || key.contains(QLatin1Char('=')))
                 return false;
             const QChar first = key.at(0);
             if (first == QLatin1Char('[') || first == QLatin1Char(';') || first == QLatin1Char('#'))
                 return false;
         }
-        if (value && HasLineBreak(*value))
+        if (value && HasControlCharacter(*value))
             return false;
 
         IniFile ini;
@@ -314,4 +362,49 @@ bool WritePrivateProfileString(const QString& appName,
     } catch (...) {
         return false;
     }
+}
+
+CProfileWriteBatch::CProfileWriteBatch(const QString& fileName)
+{
+    try {
+        if (g_batch)
+            return;
+        ProfileBatch batch;
+        batch.fileName = fileName;
+        if (!ReadIniFileFromDisk(fileName, batch.ini))
+            return;
+        batch.exists = QFileInfo::exists(fileName);
+        batch.original = IniFileBytes(batch.ini);
+        g_batch = std::move(batch);
+        m_open = true;
+    } catch (...) {
+        g_batch.reset();
+        m_open = false;
+    }
+}
+
+CProfileWriteBatch::~CProfileWriteBatch()
+{
+    Commit();
+}
+
+bool CProfileWriteBatch::Commit()
+{
+    if (!m_open)
+        return true;
+    m_open = false;
+    try {
+        ProfileBatch batch = std::move(*g_batch);
+        g_batch.reset();
+        const bool changed = !batch.exists || IniFileBytes(batch.ini) != batch.original;
+        return !changed || WriteIniFileToDisk(batch.fileName, batch.ini);
+    } catch (...) {
+        g_batch.reset();
+        return false;
+    }
+}
+
+int32_t ProfileFileWrites()
+{
+    return g_fileWrites;
 }

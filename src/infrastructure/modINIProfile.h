@@ -33,9 +33,34 @@ int32_t GetPrivateProfileString(const std::optional<QString>& appName,
 // the next section); a null value removes the key; removing what is not
 // there succeeds. Gives false when the file could not be written, when an
 // existing file could not be read (it is then left alone), or when a name or
-// value would break the file's structure (a line break in any of them, "="
+// value would break the file's structure or could not be read back (a line
+// break, a NUL or another control character but a tab in any of them, "="
 // in a key, "]" in a section, a key or section that is empty or blank).
 bool WritePrivateProfileString(const QString& appName,
                                const std::optional<QString>& keyName,
                                const std::optional<QString>& value,
                                const QString& fileName);
+
+// Gathers the writes to one INI file into one: while a batch is open, the
+// profile functions read and write that file's text in memory, and Commit
+// (or the batch's end) replaces the file once, in one step, when anything
+// changed. A batch over a file that exists but cannot be read gathers
+// nothing (every write then fails as it would without one). Only one batch
+// is open at a time; a second one over any file gathers nothing.
+class CProfileWriteBatch {
+public:
+    explicit CProfileWriteBatch(const QString& fileName);
+    ~CProfileWriteBatch();
+    CProfileWriteBatch(const CProfileWriteBatch&) = delete;
+    CProfileWriteBatch& operator=(const CProfileWriteBatch&) = delete;
+
+    // Writes the gathered changes; false when the file could not be
+    // written. The batch gathers nothing after it.
+    bool Commit();
+
+private:
+    bool m_open = false;
+};
+
+// How many times an INI file has been written since the program started.
+int32_t ProfileFileWrites();

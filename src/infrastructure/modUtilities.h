@@ -245,8 +245,17 @@ bool CompareByteArrays(const QByteArray& first, const QByteArray& second, bool i
 void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignoreWhiteSpace);
 // Replaces a file's content in one step: a write that fails leaves an
 // existing file as it was. The folder must exist. False when the file could
-// not be written; the caller reports it.
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes);
+// not be written; the caller reports it, with the system's reason when it
+// asks for it.
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Temporary files the program hands to others (texts for the text editor, a
+// naming convention's review copy) stay while the program runs and are
+// removed when it ends: RemoveTemporaryFiles at the end of main, and at the
+// latest when the process's static objects go.
+void KeepTemporaryFileUntilExit(const QString& path);
+// Removes every file kept so far (those already gone are passed over).
+void RemoveTemporaryFiles();
 
 // ---- User-interface helpers ----------------------------------------------
 // The form and control helpers that work on widgets are in the platform

@@ -12,8 +12,38 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
+
+// The temporary files kept until the program ends; removed with it.
+class KeptTemporaryFiles {
+public:
+    ~KeptTemporaryFiles() { RemoveAll(); }
+    void Keep(const QString& path)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!path.isEmpty() && !m_paths.contains(path))
+            m_paths.append(path);
+    }
+    void RemoveAll()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (const QString& path : m_paths)
+            QFile::remove(path);
+        m_paths.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    QStringList m_paths;
+};
+
+KeptTemporaryFiles& TemporaryFiles()
+{
+    static KeptTemporaryFiles files;
+    return files;
+}
 
 constexpr int32_t kPathFileAccessError = 75;
 constexpr int32_t kPathNotFound = 76;
@@ -133,7 +163,9 @@ QString ValidateFilename(const QString& fileName, const QString& extension)
         const QString ext = TrimBlanks(extension);
         std::unique_ptr<CRegExp> regExp;
         const QString extensionPattern = QStringLiteral("(^\\.[A-Z,a-z,0-9,_]+$)");
-        if (Matches(regExp, QStringLiteral("^([A-Z,a-z,0-9, ,_]+\\.[A-Z,a-z,0-9]+)+$"), name)) {
+        // A name with an extension: dotted parts, none empty, the last without
+        // a blank or an underscore. The name this gives passes again.
+        if (Matches(regExp, QStringLiteral("^[A-Z,a-z,0-9, ,_]+(\\.[A-Z,a-z,0-9, ,_]+)*\\.[A-Z,a-z,0-9]+$"), name)) {
             if (!Matches(regExp, extensionPattern, ext))
                 return QString();
             if (IsSameText(name.right(ext.size()), ext, 1))
@@ -235,20 +267,46 @@ void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignor
     }
 }
 
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes)
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason)
 {
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     try {
         if (path.isEmpty())
-            return false;
+            return fail(QStringLiteral("No file name"));
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            return false;
+            return fail(file.errorString());
         if (file.write(bytes) != bytes.size()) {
+            const QString why = file.errorString();
             file.cancelWriting();
-            return false;
+            return fail(why);
         }
-        return file.commit();
+        if (!file.commit())
+            return fail(file.errorString());
+        return true;
     } catch (...) {
-        return false;
+        return fail(QStringLiteral("Unknown error"));
+    }
+}
+
+void KeepTemporaryFileUntilExit(const QString& path)
+{
+    try {
+        TemporaryFiles().Keep(path);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::KeepTemporaryFileUntilExit"));
+    }
+}
+
+void RemoveTemporaryFiles()
+{
+    try {
+        TemporaryFiles().RemoveAll();
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::RemoveTemporaryFiles"));
     }
 }

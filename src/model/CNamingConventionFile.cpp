@@ -566,6 +566,7 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
                 return false;
             }
             file.close();
+            KeepTemporaryFileUntilExit(path);
             temporaryPath = path;
         }
         m_blnDirty = false;

@@ -291,6 +291,10 @@ bool ValidateLoadedProperties(CodeObjectParts parts, udtCodeObjectText& record, 
         record.strRootName = SuperTrim(CleanString(record.strRootName, objectnames::NamePattern()));
         // The XML reader hands back bare line feeds.
         record.strSQL = SuperTrim(RepairSingleLineFeedCharacters(record.strSQL));
+        // A byte-order mark leading the text is not kept: read again, the
+        // saved text would lose it, so it goes at the first read.
+        while (record.strSQL.startsWith(QChar(0xFEFF)))
+            record.strSQL = SuperTrim(record.strSQL.mid(1));
         QString ownerFound;
         const QString nameFound = ExtractNameFromCreateSQL(record.strSQL, kind.enuCreateKind, ownerFound);
         // The owner is cleaned, not cut, and the head names the owner kept.

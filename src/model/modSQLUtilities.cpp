@@ -322,12 +322,27 @@ std::optional<SQLRegion> RegionAtPosition(const QString& text, int32_t position,
 
 // ---- CREATE statement heads ----
 
-// Owner or name: a bracketed name read whole ("]]" inside), else a word with
-// optional brackets. Both alternatives give the bare text as one group.
+// Owner or name: a bracketed name read whole, to its closing bracket ("]]"
+// inside stands for "]"; a bracket that never closes is no name), else a
+// word with optional brackets. Both alternatives give the bare text as one
+// group.
 const QString& HeadNamePart()
 {
-    static const QString part = QStringLiteral("(?|\\[((?:[^\\]]|\\]\\])+)\\]|\\[?(\\w+)\\]?)");
+    static const QString part = QStringLiteral("(?|\\[((?:[^\\]]|\\]\\])++)\\](?!\\])|\\[?(\\w+)\\]?)");
     return part;
+}
+
+// The kind's word after CREATE.
+QString CreateHeadWord(int32_t kind)
+{
+    switch (kind) {
+    case CreateSQLView: return QStringLiteral("VIEW");
+    case CreateSQLProcedure: return QStringLiteral("PROC(EDURE)?");
+    case CreateSQLFunction: return QStringLiteral("FUNCTION");
+    case CreateSQLRule: return QStringLiteral("RULE");
+    default: RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    }
+    return QString();
 }
 
 // Groups, numbered from 0 after the whole match: 0 the head, 1 the lead-in
@@ -336,16 +351,17 @@ const QString& HeadNamePart()
 // with its dot, the bare owner, the name as written, the bare name.
 QString CreateHeadPattern(int32_t kind)
 {
-    QString word;
-    switch (kind) {
-    case CreateSQLView: word = QStringLiteral("VIEW"); break;
-    case CreateSQLProcedure: word = QStringLiteral("PROC(EDURE)?"); break;
-    case CreateSQLFunction: word = QStringLiteral("FUNCTION"); break;
-    case CreateSQLRule: word = QStringLiteral("RULE"); break;
-    default: RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-    }
-    return QStringLiteral("((\\s*\\bCREATE\\b\\s+\\b") + word + QStringLiteral("\\b\\s+)((")
+    return QStringLiteral("((\\s*\\bCREATE\\b\\s+\\b") + CreateHeadWord(kind) + QStringLiteral("\\b\\s+)((")
         + HeadNamePart() + QStringLiteral("\\.)?(") + HeadNamePart() + QStringLiteral(")))");
+}
+
+// A head whose owner and name cannot be read: the lead-in, then (group 2,
+// or 3 for a procedure) what stands for the name: from an opening bracket to
+// the end of its line, else the text up to the next white space.
+QString UnreadableCreateHeadPattern(int32_t kind)
+{
+    return QStringLiteral("((\\s*\\bCREATE\\b\\s+\\b") + CreateHeadWord(kind)
+        + QStringLiteral("\\b\\s+)(\\[[^\\r\\n]*|\\S+))");
 }
 
 // Where the groups of a kind's head stand in a match's group list.
@@ -368,10 +384,11 @@ HeadGroups HeadGroupsOf(int32_t kind)
 // an unterminated "/*" counts as inside it, as it does for comment removal,
 // so that the name reader (which works on the text without comments) and the
 // rewrites take the same statement.
-std::optional<CRegExpMatch> FindCreateHead(const QString& text, int32_t kind)
+std::optional<CRegExpMatch> FindCreateHead(const QString& text, int32_t kind, bool unreadable = false)
 {
     std::unique_ptr<CRegExp> regExp;
-    InitializeRegularExpression(regExp, CreateHeadPattern(kind), false, true, false, true, false);
+    InitializeRegularExpression(regExp, unreadable ? UnreadableCreateHeadPattern(kind) : CreateHeadPattern(kind),
+                                false, true, false, true, false);
     if (!regExp)
         RaiseObjectNotSet();
     // After a passed-over head the search starts again right after its word
@@ -427,13 +444,27 @@ bool IsPlainWord(const QString& text)
 
 enum class HeadRewrite { ViewName, BareName, Owner };
 
+// A head whose name cannot be read is written whole with the new name (what
+// stood for the name goes), so that the text reads back with that name. The
+// owner of such a head is left as it is: there is no name to write after it.
+QString RewriteUnreadableCreateHead(const QString& createSQL, int32_t kind, HeadRewrite rewrite, const QString& value)
+{
+    if (rewrite == HeadRewrite::Owner || value.isEmpty())
+        return createSQL;
+    const std::optional<CRegExpMatch> match = FindCreateHead(createSQL, kind, true);
+    if (!match)
+        return createSQL;
+    const QString leadIn = SubMatchValue(*match, 1);
+    return createSQL.left(match->position) + leadIn + value + createSQL.mid(match->position + match->length);
+}
+
 // Replaces the head of the first statement of the kind; the text unchanged
 // when there is none.
 QString RewriteCreateHead(const QString& createSQL, int32_t kind, HeadRewrite rewrite, const QString& value)
 {
     const std::optional<CRegExpMatch> match = FindCreateHead(createSQL, kind);
     if (!match)
-        return createSQL;
+        return RewriteUnreadableCreateHead(createSQL, kind, rewrite, value);
     const HeadGroups groups = HeadGroupsOf(kind);
     QString head = SubMatchValue(*match, groups.leadIn);
     switch (rewrite) {

@@ -48,7 +48,7 @@ public:
             request.fileName = m_fileName;
             request.defaultExtension = extension;
             if (!extension.isEmpty())
-                request.filter = m_description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
+                request.filter = FileDialogFilter(m_description, extension, false);
             QString path = CCommonDialogControl::RunFileDialog(m_owner, request, true);
             if (path.isEmpty())
                 return;

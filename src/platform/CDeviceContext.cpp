@@ -17,9 +17,10 @@ namespace {
 
 constexpr int32_t kOverflow = 6;
 
-// The image of the size at the ratio, filled with the colour; null (and one
-// entry in the log, not shown) when it cannot be made.
-QImage MakeImage(int32_t width, int32_t height, double ratio, QImage::Format format, const QColor& fill)
+// The image of the size at the ratio, filled with the colour (left as it is
+// without one); null (and one entry in the log, not shown) when it cannot be
+// made.
+QImage MakeImage(int32_t width, int32_t height, double ratio, QImage::Format format, const QColor* fill)
 {
     if (width <= 0 || height <= 0)
         return QImage();
@@ -31,7 +32,8 @@ QImage MakeImage(int32_t width, int32_t height, double ratio, QImage::Format for
         return image;
     }
     image.setDevicePixelRatio(ratio);
-    image.fill(fill);
+    if (fill)
+        image.fill(*fill);
     return image;
 }
 
@@ -51,16 +53,19 @@ void CDeviceContext::DeleteDeviceContext()
     m_lngHeight = 0;
 }
 
-void CDeviceContext::CreateDeviceContext(const QPaintDevice* compatible, int32_t width, int32_t height, bool mask)
+void CDeviceContext::CreateDeviceContext(const QPaintDevice* compatible, int32_t width, int32_t height, bool mask,
+                                         bool cleared)
 {
     try {
         DeleteDeviceContext();
         m_lngWidth = width;
         m_lngHeight = height;
         const double ratio = compatible ? compatible->devicePixelRatioF() : 1.0;
-        m_image = MakeImage(width, height, ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
+        const QColor transparent(Qt::transparent);
+        const QColor black(Qt::black);
+        m_image = MakeImage(width, height, ratio, QImage::Format_ARGB32_Premultiplied, cleared ? &transparent : nullptr);
         if (mask && !m_image.isNull())
-            m_mask = MakeImage(width, height, ratio, QImage::Format_RGB32, Qt::black);
+            m_mask = MakeImage(width, height, ratio, QImage::Format_RGB32, &black);
     } catch (...) {
         ReportFailure(QStringLiteral("CDeviceContext::CreateDeviceContext"));
     }

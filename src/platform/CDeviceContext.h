@@ -27,7 +27,10 @@ public:
     // A new surface of the size, fully transparent, at the compatible
     // device's pixel ratio (1 without one); a mask when asked. An image that
     // cannot be made leaves no device (the size stays as asked), logged.
-    void CreateDeviceContext(const QPaintDevice* compatible, int32_t width, int32_t height, bool mask);
+    // Without cleared the image's pixels are undefined until painted (a box
+    // painted band by band touches only the memory of the bands it paints).
+    void CreateDeviceContext(const QPaintDevice* compatible, int32_t width, int32_t height, bool mask,
+                             bool cleared = true);
     QPaintDevice* hdcDeviceContext();
     QPaintDevice* hdcDeviceContextMask();
     int32_t lngWidth() const { return m_lngWidth; }

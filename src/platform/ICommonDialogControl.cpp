@@ -68,3 +68,14 @@ HeadlessCommonDialogControl& DefaultCommonDialogControl()
 {
     return g_defaultCommonDialogControl;
 }
+
+QString FileDialogFilter(const QString& description, const QString& bareExtension, bool withAllFiles)
+{
+    const QString allFiles = QStringLiteral("All Files (*.*)");
+    if (bareExtension.isEmpty())
+        return allFiles;
+    QString filter = description + QStringLiteral("(*.") + bareExtension + QLatin1Char(')');
+    if (withAllFiles)
+        filter += QStringLiteral(";;") + allFiles;
+    return filter;
+}

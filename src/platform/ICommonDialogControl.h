@@ -15,9 +15,14 @@ struct udtFileDialogRequest {
     QString title;
     QString initialFolder;
     QString fileName;
-    QString filter;             // "Description (*.ext)"; several joined by ";;"
+    QString filter;             // "Description(*.ext)"; several joined by ";;"
     QString defaultExtension;   // without its dot; added to a name without one
 };
+
+// The file dialogs' filter: the description followed directly (no blank)
+// by the extension's pattern in brackets, then "All Files (*.*)" when asked;
+// without an extension (given without its dot) that entry alone.
+QString FileDialogFilter(const QString& description, const QString& bareExtension, bool withAllFiles);
 
 class ICommonDialogControl {
 public:

@@ -766,20 +766,6 @@ QString InitialFolder(const frmMain& frame, const QString& given)
     return App::Path();
 }
 
-// The file dialogs' filter: the description with the extension's pattern,
-// then "All Files (*.*)" unless the extension is forced; without an
-// extension that entry alone.
-QString FileDialogFilter(const QString& description, const QString& bareExtension, bool withAllFiles)
-{
-    const QString allFiles = QStringLiteral("All Files (*.*)");
-    if (bareExtension.isEmpty())
-        return allFiles;
-    QString filter = description + QStringLiteral(" (*.") + bareExtension + QLatin1Char(')');
-    if (withAllFiles)
-        filter += QStringLiteral(";;") + allFiles;
-    return filter;
-}
-
 } // namespace frmMainFiles_
 
 QString frmMain::OpenDialog(const QString& title, const QString& initialFolder, const QString& fileName,
@@ -792,7 +778,7 @@ QString frmMain::OpenDialog(const QString& title, const QString& initialFolder, 
         request.fileName = fileName;
         const QString bare = extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
         request.defaultExtension = bare;
-        request.filter = frmMainFiles_::FileDialogFilter(description, bare, true);
+        request.filter = FileDialogFilter(description, bare, true);
         return CommonDialogControl().ShowOpen(request);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::OpenDialog"));
@@ -811,7 +797,7 @@ QString frmMain::SaveAsDialog(const QString& title, const QString& initialFolder
         const QString bare = extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
         // The dialog itself adds the extension, before its overwrite question.
         request.defaultExtension = bare;
-        request.filter = frmMainFiles_::FileDialogFilter(description, bare, !forceExtension);
+        request.filter = FileDialogFilter(description, bare, !forceExtension);
         QString path = CommonDialogControl().ShowSave(request);
         if (path.isEmpty())
             return QString();

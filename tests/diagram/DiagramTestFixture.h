@@ -92,7 +92,8 @@ protected:
     static QImage BufferOf(const Box* box)
     {
         const CBoxSurface* surface = CBoxSurface::Of(box->displayBuffer());
-        return surface && surface->dc ? surface->dc->Image() : QImage();
+        const CDeviceContext* image = surface ? surface->Image() : nullptr;
+        return image ? image->Image() : QImage();
     }
     QRgb Pixel(int x, int y) { return canvas.Image().pixel(x, y); }
 

@@ -519,6 +519,51 @@ TEST_F(PropertiesTest, RichPropertiesRoundTripToTheSameBytesAndModel)
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
 }
 
+TEST_F(PropertiesTest, AppearanceValuesOutOfRangeTakeTheApplicationsAndTheLoadSaysWhich)
+{
+    // An empty font and a size of 0 drew every box black; the foreign key's
+    // record uses only its line colour, so its font stays as read.
+    const QString children = QStringLiteral(
+        "<TableAppearance strFontName=\"\" sngFontSize=\"0\" lngFontColor=\"5\" lngBackColor=\"16777216\" "
+        "blnDisplayIcon=\"True\" blnDisplayOptional=\"True\"/>"
+        "<ViewAppearance strFontName=\"  \" sngFontSize=\"-3\" lngFontColor=\"16777216\" lngBackColor=\"8\" "
+        "blnDisplayIcon=\"False\" blnDisplayOptional=\"False\"/>"
+        "<ForeignKeyAppearance strFontName=\"\" sngFontSize=\"0\" lngFontColor=\"0\" lngBackColor=\"4\" "
+        "blnDisplayIcon=\"False\" blnDisplayOptional=\"False\"/>");
+    std::unique_ptr<CDatabaseSchema> read = Read(children);
+    EXPECT_EQ(read->udtSchemaTableAppearance(), Appearance(QStringLiteral("Table Sans"), 9, 5, 6, true, true));
+    EXPECT_EQ(read->udtSchemaViewAppearance(), Appearance(QStringLiteral("View Sans"), 10, 7, 8, false, false));
+    EXPECT_EQ(read->udtSchemaForeignKeyAppearance(), Appearance(QString(), 0, 0, 4, false, false));
+    QStringList shown;
+    for (const auto& box : HeadlessUI().messageBoxes)
+        shown.append(box.prompt);
+    EXPECT_EQ(shown, (QStringList{
+                         QStringLiteral("CDatabaseSchema::LoadTableAppearance().  Error.\r\nThe appearance held values "
+                                        "out of range, replaced by the application's: strFontName, sngFontSize, "
+                                        "lngBackColor"),
+                         QStringLiteral("CDatabaseSchema::LoadViewAppearance().  Error.\r\nThe appearance held values "
+                                        "out of range, replaced by the application's: strFontName, sngFontSize, "
+                                        "lngFontColor"),
+                     }));
+
+    // Saved, read again and saved: the same bytes, and nothing more to say.
+    const QString first = SavedSection(*read);
+    HeadlessUI().Clear();
+    XMLDocument parsed;
+    ASSERT_TRUE(parsed.LoadXML(first));
+    CDatabaseSchema again;
+    ASSERT_TRUE(again.LoadDatabaseSchemaProperties(SectionOf(parsed)));
+    EXPECT_EQ(SavedSection(again), first);
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+
+    // With the application's own setting out of range too, the built-in look.
+    ResetApplicationSettingsState();
+    HeadlessUI().Clear();
+    udtObjectAppearance comment, foreignKey, table, view;
+    BuildDefaultApplicationAppearanceStructures(comment, foreignKey, table, view);
+    EXPECT_EQ(Read(children)->udtSchemaTableAppearance().strFontName, table.strFontName);
+}
+
 TEST_F(PropertiesTest, SectionReadingCases)
 {
     using Check = std::function<void(CDatabaseSchema&)>;

@@ -741,7 +741,9 @@ TEST_F(DocumentFile, AFailedSaveWritesNothingAndLeavesTheDocumentChanged)
                         "written whole."),
          0, 0},
         {"a folder where the file would go", folderPath, [] {}, [] {},
-         QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error"), 0, 0},
+         QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error: Filename "
+                        "refers to a directory"),
+         0, 0},
         {"a file where the folder would go, then Cancel", App::JoinPath(path, QStringLiteral("Inner.xtwr")), [] {},
          [] {}, QStringLiteral("modUtilities::PreparePath().  Error#"), 100, 1},
     };
@@ -764,6 +766,11 @@ TEST_F(DocumentFile, AFailedSaveWritesNothingAndLeavesTheDocumentChanged)
         EXPECT_TRUE(shown);
         for (const QString& status : Statuses())
             EXPECT_FALSE(status.startsWith(QStringLiteral("Save Complete: "))) << status.toStdString();
+        // The saving status is cleared (a Save As the user cancelled leaves its own).
+        if (c.saveAsCalls == 0) {
+            ASSERT_FALSE(Statuses().isEmpty());
+            EXPECT_EQ(Statuses().back(), QString());
+        }
         ASSERT_FALSE(ui().progressValues.empty());
         EXPECT_EQ(ui().progressValues.back(), c.progress);
         EXPECT_EQ(ui().mousePointer, vbDefault);

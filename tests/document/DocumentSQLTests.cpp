@@ -467,23 +467,26 @@ TEST_F(DocumentSQLTest, CopySQLAndCopyInsertStatementGoThroughTheClipboard)
     dbs->CopySQL();   // nothing selected: the clipboard ends empty
     EXPECT_EQ(CClipboard::GetText(), QString());
 
+    // Only blanks are trimmed: the line breaks around the text stay, so the
+    // text pasted into the middle of a script keeps its lines apart.
     SelectTables({made.orders});
     dbs->CopySQL();
-    EXPECT_EQ(CClipboard::GetText(), SuperTrim(dbs->GetSelectedObjectsSQL()));
-    EXPECT_TRUE(CClipboard::GetText().startsWith(QLatin1String("-- ")));
+    EXPECT_EQ(CClipboard::GetText(), TrimBlanks(dbs->GetSelectedObjectsSQL()));
+    EXPECT_TRUE(CClipboard::GetText().startsWith(CRLF + QStringLiteral("-- ")));
+    EXPECT_TRUE(CClipboard::GetText().endsWith(CRLF));
 
     // With a table ID the template of that table alone, the selection kept.
     dbs->SelectView(made.view->lngViewID(), false);
     dbs->SetSelectedComment(made.comment->lngCommentID(), true, false, false, false);
     dbs->CopyInsertStatement(made.customers->lngTableID());
-    EXPECT_EQ(CClipboard::GetText(), SuperTrim(made.customers->GenerateInsertStatment(true)));
+    EXPECT_EQ(CClipboard::GetText(), made.customers->GenerateInsertStatment(true) + CRLF + CRLF);
     EXPECT_EQ(dbs->lngSelectedTableCount(), 1);
     EXPECT_EQ(dbs->lngSelectedTableID(1), made.orders->lngTableID());
     EXPECT_TRUE(dbs->IsViewSelected(made.view->lngViewID()));
     EXPECT_TRUE(dbs->IsCommentSelected(made.comment->lngCommentID()));
 
     dbs->CopyInsertStatement(0);
-    EXPECT_EQ(CClipboard::GetText(), SuperTrim(made.orders->GenerateInsertStatment(true)));
+    EXPECT_EQ(CClipboard::GetText(), made.orders->GenerateInsertStatment(true) + CRLF + CRLF);
     dbs->DeselectAllObjects(false, false, false);
     dbs->CopyInsertStatement(0);
     EXPECT_EQ(CClipboard::GetText(), QString());

@@ -6,6 +6,7 @@
 #include "IMainWindowSettings.h"
 #include "TestSupport.h"
 #include "modApplicationSettings.h"
+#include "modINIProfile.h"
 #include "modWriteLogUtilities.h"
 
 #include <QDir>
@@ -238,6 +239,57 @@ TEST_F(ApplicationSettingsTest, SaveLoadSaveGivesTheSameBytes)
     Save();
     EXPECT_EQ(ReadFile(GetINIFilePath()), second);
     EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ApplicationSettingsTest, ALoadAndASaveEachWriteTheFileOnce)
+{
+    int32_t before = ProfileFileWrites();
+    Load();   // the first start writes every default back
+    EXPECT_EQ(ProfileFileWrites() - before, 1);
+    before = ProfileFileWrites();
+    Load();
+    Save();   // every key as it was: nothing to write
+    EXPECT_EQ(ProfileFileWrites() - before, 0);
+    EXPECT_EQ(ReadFile(GetINIFilePath()), ExpectedFirstStartFile());
+    before = ProfileFileWrites();
+    setLngGlobalUndoRedoLimit(7);
+    setBlnGlobalUseCustomNames(true);
+    Save();
+    EXPECT_EQ(ProfileFileWrites() - before, 1);
+    ResetApplicationSettingsState();
+    Load();
+    EXPECT_EQ(lngGlobalUndoRedoLimit(), 7);
+    EXPECT_TRUE(blnGlobalUseCustomNames());
+    // Outside a load or a save each key is its own write.
+    before = ProfileFileWrites();
+    EXPECT_TRUE(SaveIniSetting(QStringLiteral("General"), QStringLiteral("UndoRedoLimit"), QStringLiteral("7")));
+    EXPECT_EQ(ProfileFileWrites() - before, 1);
+    EXPECT_TRUE(Prompts().isEmpty()) << Prompts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ApplicationSettingsTest, AValueTheFileCannotHoldIsRefusedAndTheStoredOneStays)
+{
+    Load();
+    Save();
+    const QByteArray saved = ReadFile(GetINIFilePath());
+    udtObjectAppearance table = udtGlobalTableAppearance();
+    const QString stored = table.strFontName;
+    table.strFontName = QString::fromUtf16(u"Ari\0al", 6);
+    setUdtGlobalTableAppearance(table);
+    Save();
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("Error saving settings to ini file!\r\n"
+                                                    "Make sure you have file write permissions to:\r\n")
+                                     + GetINIFilePath()});
+    EXPECT_EQ(ReadFile(GetINIFilePath()), saved);
+    // Reopened, the font is the one stored before, and the next save writes the same bytes.
+    HeadlessUI().Clear();
+    ResetApplicationSettingsState();
+    window.Reset();
+    Load();
+    EXPECT_EQ(udtGlobalTableAppearance().strFontName, stored);
+    Save();
+    EXPECT_EQ(ReadFile(GetINIFilePath()), saved);
+    EXPECT_TRUE(Prompts().isEmpty());
 }
 
 TEST_F(ApplicationSettingsTest, LoadsEveryStoredValue)

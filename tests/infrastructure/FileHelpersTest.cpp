@@ -63,6 +63,14 @@ TEST_F(FileHelpers, ValidateFilenameAcceptsPlainNamesAndAddsTheExtension)
         {"Shop.", ".xnc", "Shop.xnc"},
         {"Shop.XNC", ".xnc", "Shop.XNC"},                 // already there, other case
         {"notes.txt", ".xnc", "notes.txt.xnc"},
+        {"m.D", ".xnc", "m.D.xnc"},                       // one letter after the dot
+        {"m.D.xnc", ".xnc", "m.D.xnc"},
+        {"a.b.c", ".xnc", "a.b.c.xnc"},
+        {"v1.my_part.sql", ".xnc", "v1.my_part.sql.xnc"},
+        {"a.b_c.d", ".xnc", "a.b_c.d.xnc"},
+        {".hidden", ".xnc", ""},                          // no empty part
+        {"a.", ".xnc", "a.xnc"},
+        {"a.b.", ".xnc", ""},
         {"  My Names  ", ".xnc", "My Names.xnc"},         // outer blanks go, inner stays
         {"a,b", ".xnc", "a,b.xnc"},                       // a comma counts as a letter
         {"under_score", ".xnc", "under_score.xnc"},

@@ -216,6 +216,10 @@ TEST_F(INIProfileTest, RefusesWritesThatWouldBreakTheFile)
     const Case cases[] = {
         {"line break in value", QStringLiteral("General"), QStringLiteral("K"), QStringLiteral("a\n[Evil]\nX=1")},
         {"carriage return in value", QStringLiteral("General"), QStringLiteral("K"), QStringLiteral("a\rb")},
+        {"NUL in value", QStringLiteral("General"), QStringLiteral("K"), QString::fromUtf16(u"a\0b", 3)},
+        {"escape in value", QStringLiteral("General"), QStringLiteral("K"), QStringLiteral("a\x1b[0m")},
+        {"delete in value", QStringLiteral("General"), QStringLiteral("K"), QStringLiteral("a\x7f")},
+        {"NUL in key", QStringLiteral("General"), QString::fromUtf16(u"K\0", 2), QStringLiteral("v")},
         {"equals sign in key", QStringLiteral("General"), QStringLiteral("a=b"), QStringLiteral("v")},
         {"bracket in section", QStringLiteral("Gen]eral"), QStringLiteral("K"), QStringLiteral("v")},
         {"blank section", QStringLiteral("  "), QStringLiteral("K"), QStringLiteral("v")},

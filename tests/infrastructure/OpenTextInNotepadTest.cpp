@@ -3,6 +3,7 @@
 
 #include "IDesktopLauncher.h"
 #include "TestSupport.h"
+#include "modUtilities.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,5 +77,22 @@ TEST_F(OpenTextInNotepadTest, TheLaunchersAnswerIsTheResult)
     EXPECT_EQ(testsupport::Launcher().editorFiles.size(), 1);
     // A launcher that cannot start the editor is no failure of the hand-over:
     // the caller reports it in its own words.
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(OpenTextInNotepadTest, TheFileStaysWhileTheProgramRunsAndGoesWhenItEnds)
+{
+    auto& launcher = testsupport::Launcher();
+    launcher.Clear();
+    ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 1"), QStringLiteral("Review Errors")));
+    ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 2"), QStringLiteral("Review Errors")));
+    ASSERT_EQ(launcher.editorFiles.size(), 2);
+    for (const QString& path : launcher.editorFiles)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    // What the end of the program does; a file the user already removed is passed over.
+    QFile::remove(launcher.editorFiles[0]);
+    RemoveTemporaryFiles();
+    for (const QString& path : launcher.editorFiles)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(ui().messageBoxes.empty());
 }

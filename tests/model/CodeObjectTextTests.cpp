@@ -253,6 +253,68 @@ TYPED_TEST(CodeObjectKindTest, TheElementIsWrittenExactlyAndReadBackAlike)
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
 }
 
+TYPED_TEST(CodeObjectKindTest, ReadSaveReadSaveGivesTheSameBytes)
+{
+    using K = TypeParam;
+    const QString kw = K::Keyword();
+    // Texts the fuzzers found unstable: a byte-order mark at the start, and
+    // heads whose bracketed name has a stray closing bracket after it.
+    const QStringList texts{
+        QString::fromUtf16(u" \uFEFF"),
+        QString::fromUtf16(u"\uFEFFCREATE %1 Lead AS RETURN 1"),
+        QString::fromUtf16(u" \uFEFF CREATE %1 Lead AS RETURN 1"),
+        QStringLiteral("CREATE %1 [ ]].N"),
+        QStringLiteral("CREATE %1 [-]].f"),
+        QStringLiteral("CREATE %1 [\xe4]].s"),
+        QStringLiteral("CREATE %1 [a]]b].[c]]d] AS RETURN 1"),
+        QStringLiteral("CREATE %1 [open AS RETURN 1"),
+        QStringLiteral("CREATE %1 dbo.[x]]] AS RETURN 1"),
+    };
+    for (const QString& pattern : texts) {
+        const QString text = QString(pattern).replace(QStringLiteral("%1"), kw);
+        SCOPED_TRACE(text.toStdString());
+        HeadlessUI().Clear();
+        const QString element = QStringLiteral("<") + K::Element() + QStringLiteral("><") + K::TextElement()
+                                + QLatin1Char('>') + text + QStringLiteral("</") + K::TextElement()
+                                + QStringLiteral("></") + K::Element() + QLatin1Char('>');
+        XMLDocument read;
+        ASSERT_TRUE(read.LoadBytes(element.toUtf8()));
+        auto first = std::make_unique<CDatabaseSchema>();
+        auto* object = K::New(*first);
+        if (!K::Load(*object, read.doc().document_element()))
+            continue;
+        const QString saved = SaveToContainer<K>(*object);
+        XMLDocument again;
+        ASSERT_TRUE(again.LoadBytes(saved.toUtf8()));
+        auto second = std::make_unique<CDatabaseSchema>();
+        auto* copy = K::New(*second);
+        EXPECT_TRUE(K::Load(*copy, again.doc().document_element().child(K::Element().toUtf8().constData())));
+        EXPECT_EQ(K::Name(*copy), K::Name(*object));
+        EXPECT_EQ(SaveToContainer<K>(*copy), saved);
+    }
+    // A name that cannot be read is written over whole; a readable one stays.
+    const struct {
+        QString read;
+        QString stored;
+    } heads[]{
+        {QStringLiteral("CREATE %1 [ ]].N"), QStringLiteral("CREATE %1 _1")},
+        {QStringLiteral("CREATE %1 [-]].f\r\nAS\r\nRETURN 1"), QStringLiteral("CREATE %1 _1\r\nAS\r\nRETURN 1")},
+        {QStringLiteral("CREATE %1 [Sales].[Totals] AS RETURN 1"), QStringLiteral("CREATE %1 [Sales].[Totals] AS RETURN 1")},
+    };
+    for (const auto& head : heads) {
+        const QString text = QString(head.read).replace(QStringLiteral("%1"), kw);
+        SCOPED_TRACE(text.toStdString());
+        XMLDocument read;
+        ASSERT_TRUE(read.LoadXML(QStringLiteral("<") + K::Element() + QStringLiteral("><") + K::TextElement()
+                                 + QLatin1Char('>') + text.toHtmlEscaped() + QStringLiteral("</") + K::TextElement()
+                                 + QStringLiteral("></") + K::Element() + QLatin1Char('>')));
+        auto document = std::make_unique<CDatabaseSchema>();
+        auto* object = K::New(*document);
+        ASSERT_TRUE(K::Load(*object, read.doc().document_element()));
+        EXPECT_EQ(K::Text(*object), QString(head.stored).replace(QStringLiteral("%1"), kw));
+    }
+}
+
 TYPED_TEST(CodeObjectKindTest, TheReaderTakesTheNameFromTheTextAndReportsWhatItCannotUse)
 {
     using K = TypeParam;

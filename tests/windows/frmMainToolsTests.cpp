@@ -376,11 +376,11 @@ TEST_F(FrameTest, FileDialogFiltersOfferAllFilesUnlessTheExtensionIsForced)
     InstallCommonDialogControl(&dialogs);
     const QString description = QStringLiteral("Database Schema File");
     frame->SaveAsDialog(QString(), QString(), QString(), QStringLiteral(".xtwr"), description, true);
-    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema File (*.xtwr)"));
+    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema File(*.xtwr)"));
     frame->SaveAsDialog(QString(), QString(), QString(), QStringLiteral(".xnc"), description, false);
-    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema File (*.xnc);;All Files (*.*)"));
+    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema File(*.xnc);;All Files (*.*)"));
     frame->OpenDialog(QString(), QString(), QString(), QStringLiteral(".xtwr"), QStringLiteral("Database Schema Files"));
-    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema Files (*.xtwr);;All Files (*.*)"));
+    EXPECT_EQ(dialogs.seen, QStringLiteral("Database Schema Files(*.xtwr);;All Files (*.*)"));
     frame->OpenDialog(QString(), QString(), QString(), QString(), QStringLiteral("Anything"));
     EXPECT_EQ(dialogs.seen, QStringLiteral("All Files (*.*)"));
     InstallCommonDialogControl(nullptr);
