@@ -106,13 +106,20 @@ int main(int argc, char** argv)
     QObject::connect(&instanceServer, &CInstanceServer::LoadFileRequest, &window,
                      [&window](const QString& path) { window.HandleLoadFileRequest(path); });
 
+    // SIGTERM or SIGHUP during the start-up is carried out once its modal
+    // steps have returned; the main loop never runs after one.
+    frmMain::SetShutDownDeadline(10000);
     window.InstallSessionHandlers();
     window.PerformInitialization();
-    window.ProcessCommandLine(arguments);
-    window.ReportRecoveryCopies();
-    ActivateWindow(&window, false, false);
-
-    const int result = QApplication::exec();
+    if (!window.TerminationRequested())
+        window.ProcessCommandLine(arguments);
+    if (!window.TerminationRequested())
+        window.ReportRecoveryCopies();
+    int result = 0;
+    if (window.FinishStartUp()) {
+        ActivateWindow(&window, false, false);
+        result = QApplication::exec();
+    }
 
     window.MDIForm_Unload(false);
     // The end-point glyph cache goes before the application object.

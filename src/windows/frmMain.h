@@ -453,8 +453,18 @@ public:
     // without, recovery copies are written. True when the session may end.
     bool CommitData(bool interactionAllowed);
     // SIGTERM or SIGHUP: recovery copies of changed documents, then the
-    // program quits in order (exit status 0).
+    // program quits in order (exit status 0), asking and showing nothing. A
+    // request during the start-up or while a command runs (a load among
+    // them) is remembered and carried out once that has returned.
     void HandleTerminationSignal();
+    bool TerminationRequested() const { return m_terminationRequested; }
+    // The end of the start-up (main.cpp, before the main loop): false when a
+    // termination request came meanwhile; the frame has then been closed
+    // and the main loop must not run.
+    bool FinishStartUp();
+    // Milliseconds after a termination request by which the process ends
+    // whatever happens (0: no limit; main.cpp sets it).
+    static void SetShutDownDeadline(int32_t milliseconds);
     // Recovery copies not yet reported: listed once in an information box,
     // then moved to Recovery/Reported/. Answers the paths reported.
     QStringList ReportRecoveryCopies();
@@ -562,6 +572,11 @@ private:
     QPointer<QMdiSubWindow> m_activeSubWindow;
     bool m_menuNotesConnected = false;
     int32_t m_closeUnloadMode = 4;   // how closing the frame asks its document windows
+    bool m_terminationRequested = false;
+    bool m_startUpFinished = false;
+    bool m_endingFromOutside = false;
+    // The shut-down from outside, run only when no command is running.
+    void EndFromOutside();
     // Arranges the document windows: 1 one above the other, 2 side by side.
     void TileDocumentWindows(int arrangement);
     void RunWindowCommand(const QString& procedure, const std::function<void()>& action);
