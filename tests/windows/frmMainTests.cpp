@@ -10,6 +10,7 @@
 #include "IObjectDialogs.h"
 #include "modApplicationSettings.h"
 #include "modIconRegistry.h"
+#include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
 #include "TestSupport.h"
@@ -206,21 +207,44 @@ bool On(frmMain& f, const char* name)
 
 TEST_F(FrameTest, NoDocumentLeavesOnlyTheDocumentFreeCommands)
 {
+    // As the start-up left them, and again after the frame has been busy
+    // (each busy state disables and enables the frame and its menus).
+    const auto expectDocumentFreeCommandsOnly = [this](const char* when) {
+        for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat", "mnuSchema", "mnuWindow", "mnuFileSave",
+                                 "mnuViewNormalSize", "mnuViewSchemaExplorer", "mnuToolsReverseEngineer"}) {
+            EXPECT_FALSE(On(*frame, name)) << name << ' ' << when;
+            if (QMenu* popup = frame->PopupMenu(QString::fromLatin1(name)))
+                EXPECT_FALSE(popup->menuAction()->isEnabled()) << name << ' ' << when;
+        }
+        for (const char* name : {"mnuFile", "mnuView", "mnuTools", "mnuHelp", "mnuFileOpen", "mnuViewStatusBar"})
+            EXPECT_TRUE(On(*frame, name)) << name << ' ' << when;
+        // New opens the document properties, which no issue has built yet:
+        // greyed, it says so.
+        for (int32_t index = 1; index <= 25; ++index)
+            EXPECT_EQ(frame->StandardButton(index)->isEnabled(), index == 2) << index << ' ' << when;
+        EXPECT_EQ(frame->StandardButton(1)->toolTip(), QStringLiteral("Not available yet: New")) << when;
+        for (int32_t index = 1; index <= 8; ++index)
+            EXPECT_FALSE(frame->FormatButton(index)->isEnabled()) << index << ' ' << when;
+    };
+    expectDocumentFreeCommandsOnly("at start-up");
+    SetBusyCursor(frame.get(), true);
+    SetBusyCursor(frame.get(), false);
+    frame->clsBusyCursor()->SetBusyCursor(true, false);
+    frame->clsBusyCursor()->SetBusyCursor(false, false);
+    expectDocumentFreeCommandsOnly("after a busy state");
     frame->ConfigureStandardMenuOptions();
-    for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat", "mnuSchema", "mnuWindow", "mnuFileSave",
-                             "mnuViewNormalSize", "mnuViewSchemaExplorer", "mnuToolsReverseEngineer"})
-        EXPECT_FALSE(On(*frame, name)) << name;
-    for (const char* name : {"mnuFile", "mnuView", "mnuTools", "mnuHelp", "mnuFileOpen", "mnuViewStatusBar"})
-        EXPECT_TRUE(On(*frame, name)) << name;
-    // New opens the document properties, which no issue has built yet.
-    for (int32_t index = 1; index <= 25; ++index)
-        EXPECT_EQ(frame->StandardButton(index)->isEnabled(), index == 2) << index;
-    for (int32_t index = 1; index <= 8; ++index)
-        EXPECT_FALSE(frame->FormatButton(index)->isEnabled()) << index;
+    expectDocumentFreeCommandsOnly("configured again");
     // Cut, Copy and Paste stay off whatever is asked while no window is open.
     frame->ConfigureCutCopyPastFunctionality(true, true, true, true);
     for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditCopySpecial"})
         EXPECT_FALSE(On(*frame, name)) << name;
+    // A sub-menu keeps its own state too: Align without a selection.
+    OpenWindow();
+    frame->ConfigureAlignmentFunctionality(false, false, false, false, false, false, false, false, false, false);
+    SetBusyCursor(frame.get(), true);
+    SetBusyCursor(frame.get(), false);
+    EXPECT_FALSE(On(*frame, "mnuFormatAlign"));
+    EXPECT_TRUE(On(*frame, "mnuFormat"));
 }
 
 TEST_F(FrameTest, PrinterlessMachineGreysPrintingButNotPreview)
