@@ -42,6 +42,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
+class QStyle;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -356,6 +357,9 @@ public:
     void ApplyDialogAvailability();
     // The note of a greyed item (empty when its dialog exists).
     QString DialogNote(const QString& itemName) const;
+    // Resting on a greyed item of the menu (and, asked, of its sub-menus)
+    // writes its note; closing the menu takes the note away.
+    void ShowNotesOnHover(QMenu* menu, bool withSubMenus);
 
     // ---- Naming-convention lists ----------------------------------------------------
     // The ".xnc" files of the naming-convention folder: the list box takes
@@ -571,6 +575,8 @@ private:
     std::unique_ptr<IPermissionTemplatesINI> m_clsGlobalPermissions;
     QPointer<QMdiSubWindow> m_activeSubWindow;
     bool m_menuNotesConnected = false;
+    QStyle* m_noteMenuStyle = nullptr;
+    QString m_shownMenuNote;   // the note a menu wrote last
     int32_t m_closeUnloadMode = 4;   // how closing the frame asks its document windows
     bool m_terminationRequested = false;
     bool m_startUpFinished = false;
