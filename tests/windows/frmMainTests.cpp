@@ -218,8 +218,9 @@ TEST_F(FrameTest, NoDocumentLeavesOnlyTheDocumentFreeCommands)
         for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat", "mnuSchema", "mnuWindow", "mnuFileSave",
                                  "mnuViewNormalSize", "mnuViewSchemaExplorer", "mnuToolsReverseEngineer"}) {
             EXPECT_FALSE(On(*frame, name)) << name << ' ' << when;
-            if (QMenu* popup = frame->PopupMenu(QString::fromLatin1(name)))
+            if (QMenu* popup = frame->PopupMenu(QString::fromLatin1(name))) {
                 EXPECT_FALSE(popup->menuAction()->isEnabled()) << name << ' ' << when;
+            }
         }
         for (const char* name : {"mnuFile", "mnuView", "mnuTools", "mnuHelp", "mnuFileOpen", "mnuViewStatusBar"})
             EXPECT_TRUE(On(*frame, name)) << name << ' ' << when;
