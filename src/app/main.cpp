@@ -29,6 +29,7 @@
 #include "modApplicationSettings.h"
 #include "modFindReplaceHook.h"
 #include "modGraphicsValues.h"
+#include "modIconRegistry.h"
 #include "modRegistry.h"
 #include "modTimer.h"
 #include "modWindows32API.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(App::ProductName());
+    QApplication::setWindowIcon(ApplicationIcon());
 
     // Single instance: a running instance gets this start's document path
     // (or nothing, which only raises its window) and this start ends without
