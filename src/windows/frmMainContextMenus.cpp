@@ -4,8 +4,12 @@
 
 #include "frmMain.h"
 
+#include "CTreeView.h"
 #include "IDocumentCommandTarget.h"
+#include "enuSchemaObjectType.h"
+#include "frmDatabaseSchema.h"
 #include "modIconRegistry.h"
+#include "modSchemaExplorerUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
@@ -61,6 +65,41 @@ void FollowItem(const frmMain& frame, QAction* entry, const char* itemName)
         return;
     entry->setEnabled(false);
     entry->setProperty("tw_note", note);
+}
+
+// The menu item whose dialog edits objects of the kind (empty: none).
+const char* EditorItemOfKind(int32_t kind)
+{
+    switch (kind) {
+    case enuSchemaObjectAfterScript:
+    case enuSchemaObjectBeforeScript: return "mnuSchemaManageBeforeAfterScripts";
+    case enuSchemaObjectCheckConstraint: return "mnuInsertCheckConstraint";
+    case enuSchemaObjectComment: return "mnuInsertComment";
+    case enuSchemaObjectForeignKey: return "mnuInsertForeignKey";
+    case enuSchemaObjectFunction: return "mnuInsertFunction";
+    case enuSchemaObjectIndex: return "mnuInsertIndex";
+    case enuSchemaObjectRule: return "mnuInsertRule";
+    case enuSchemaObjectSchemaProperties: return "mnuSchemaProperties";
+    case enuSchemaObjectStoredProcedure: return "mnuInsertStoredProcedure";
+    case enuSchemaObjectTable: return "mnuInsertTable";
+    case enuSchemaObjectTrigger: return "mnuInsertTrigger";
+    case enuSchemaObjectUniqueConstraint: return "mnuInsertUniqueConstraint";
+    case enuSchemaObjectType: return "mnuInsertType";
+    case enuSchemaObjectView: return "mnuInsertView";
+    default: return "";
+    }
+}
+
+// The kind of the object node selected in the window's explorer; 0 for a
+// folder or none.
+int32_t SelectedExplorerObjectKind(QWidget* documentWindow)
+{
+    auto* window = qobject_cast<frmDatabaseSchema*>(documentWindow);
+    QTreeWidgetItem* node = window && window->tvwSchemaExplorer() ? window->tvwSchemaExplorer()->currentItem() : nullptr;
+    int32_t objectID = 0;
+    if (!node || !node->parent() || !modSchemaExplorerUtilities::IsSchemaExplorerObjectNode(node, objectID))
+        return 0;
+    return modSchemaExplorerUtilities::GetSchemaExplorerFolderKind(CTreeView::Key(node->parent()));
 }
 
 } // namespace frmMainContextMenus_
@@ -163,7 +202,10 @@ void frmMain::BuildSchemaExplorerRightClickActionMenu(QMenu* menu, bool properti
         AddText(special, 46, QStringLiteral("Copy &SQL"), copySQL);
         AddText(menu, 49, QStringLiteral("&Goto"), gotoObject);
         AddText(menu, 48, QStringLiteral("&Delete"), deleteObject, "EditDelete");
-        AddText(menu, 56, QStringLiteral("&Properties"), properties, "Properties");
+        QAction* propertiesEntry = AddText(menu, 56, QStringLiteral("&Properties"), properties, "Properties");
+        // The node's editor follows the availability of its dialog.
+        if (const char* editor = EditorItemOfKind(SelectedExplorerObjectKind(frmCurrentDatabaseSchema())); *editor)
+            FollowItem(*this, propertiesEntry, editor);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickActionMenu"));
     }
@@ -387,7 +429,11 @@ void frmMain::BuildSchemaRightClickActionMenu(QMenu* menu, bool straighten, bool
         AddText(menu, 55, QStringLiteral("Straighten Foreign Key &Lines"), straighten, "StraightenForeignKeyLines");
         AddText(menu, 54, QStringLiteral("Reset Foreign Key &End Points"), reset, "ResetForeignKeyEndPoints");
         menu->addSeparator();
-        AddText(menu, 56, QStringLiteral("Pr&operties"), true, "Properties");
+        QAction* properties = AddText(menu, 56, QStringLiteral("Pr&operties"), true, "Properties");
+        // What Properties edits there follows the availability of its dialog.
+        if (auto* window = qobject_cast<frmDatabaseSchema*>(frmCurrentDatabaseSchema()))
+            if (const char* editor = EditorItemOfKind(window->PropertiesObjectKind()); *editor)
+                FollowItem(*this, properties, editor);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickActionMenu"));
     }

@@ -14,6 +14,7 @@
 #include "IViewDialogs.h"
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QMenu>
 
 namespace ExplorerRoutingTests_ {
@@ -86,7 +87,9 @@ protected:
         state.customersText = node ? node->text(0) : QString();
         state.tablesOpen = tree->NodeByKey(QStringLiteral("Tables"))->isExpanded();
         state.viewsOpen = tree->NodeByKey(QStringLiteral("Views"))->isExpanded();
-        for (const RecordedDialog& request : DefaultTableDialogs().log.requests)
+        // The installed table dialogs' log (the headless default's while none is).
+        const auto* tables = dynamic_cast<const HeadlessTableDialogs*>(&TableDialogs());
+        for (const RecordedDialog& request : (tables ? tables : &DefaultTableDialogs())->log.requests)
             state.tableDialogs.append(RequestText(request));
         return state;
     }
@@ -234,6 +237,11 @@ TEST_F(ExplorerRoutingTest, EachNodeAndPanelEntryOfTheMenuReachesItsActionAndGiv
         {41, Effect::AutoSize}, {42, Effect::Pin},     {44, Effect::Copy},        {45, Effect::CopyInsert},
         {46, Effect::CopySQL},  {48, Effect::Delete},  {49, Effect::Goto},        {56, Effect::Edit},
     };
+    // The table editor's area is installed (its headless instance records
+    // the request), so Properties on a table is offered.
+    HeadlessTableDialogs tables;
+    InstallTableDialogs(&tables);
+    const auto uninstall = qScopeGuard([] { InstallTableDialogs(nullptr); });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.number);
         Reset();
