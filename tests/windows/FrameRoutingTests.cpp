@@ -142,6 +142,7 @@ protected:
         form->setBlnDirty(false);
         QApplication::processEvents();
         HeadlessUI().Clear();
+        frame->SetStatus(QString());
         fileDialogs.asked.clear();
         diagramDialogs.asked.clear();
         saveAs.calls.clear();
@@ -262,7 +263,10 @@ TEST_F(FrameRoutingTest, EveryEnabledCommandOfTheMenusToolbarsAndContextMenusDoe
         QApplication::processEvents();
         ASSERT_EQ(frame->DocumentWindows().size(), 1);   // the window survives every command
         EXPECT_FALSE(frame->blnFormEvent());
-        const QStringList notes = HeadlessUI().statusTexts.filter(QStringLiteral("Not available yet"));
+        // Neither the document's status nor the frame's own panel says so.
+        QStringList notes = HeadlessUI().statusTexts.filter(QStringLiteral("Not available yet"));
+        notes += QStringList{frame->StatusPanel(QStringLiteral("Status"))->text()}.filter(
+            QStringLiteral("Not available yet"));
         EXPECT_TRUE(notes.isEmpty()) << notes.join(QStringLiteral(" | ")).toStdString();
         form = qobject_cast<frmDatabaseSchema*>(frame->DocumentWindows().front());
         ASSERT_NE(form, nullptr);
@@ -317,6 +321,7 @@ TEST_F(FrameRoutingTest, AlignCenterAndSpacingMoveTheSelectionAsOneUndoableStep)
         item->trigger();
         QApplication::processEvents();
         EXPECT_TRUE(HeadlessUI().statusTexts.filter(QStringLiteral("Not available yet")).isEmpty());
+        EXPECT_FALSE(frame->StatusPanel(QStringLiteral("Status"))->text().startsWith(QStringLiteral("Not available")));
         if (each.moves) {
             EXPECT_NE(Places(), before);
             EXPECT_EQ(form->lngUndoCount(), 1);
