@@ -583,6 +583,11 @@ private:
     bool m_endingFromOutside = false;
     // The shut-down from outside, run only when no command is running.
     void EndFromOutside();
+    // Once a termination request came nobody answers: a modal box or dialog
+    // still open (a load's question among them) is dismissed as Escape
+    // would, so that what opened it returns.
+    void DismissModalDialogs();
+    QTimer* m_dismissTimer = nullptr;
     // Arranges the document windows: 1 one above the other, 2 side by side.
     void TileDocumentWindows(int arrangement);
     void RunWindowCommand(const QString& procedure, const std::function<void()>& action);

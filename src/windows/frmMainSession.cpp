@@ -11,14 +11,18 @@
 #include "modWriteLogUtilities.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <chrono>
 #include <csignal>
@@ -127,13 +131,44 @@ void frmMain::HandleTerminationSignal()
         }
         m_terminationRequested = true;
         // Never inside the start-up or a running command: a load would go on
-        // with its window gone. Both end first (FinishStartUp, SetFormEvent).
-        if (!m_startUpFinished || m_blnFormEvent)
+        // with its window gone. Both end first (FinishStartUp, SetFormEvent);
+        // a question they wait on is dismissed.
+        if (!m_startUpFinished || m_blnFormEvent) {
+            if (!m_dismissTimer) {
+                m_dismissTimer = new QTimer(this);
+                m_dismissTimer->setInterval(200);
+                connect(m_dismissTimer, &QTimer::timeout, this, &frmMain::DismissModalDialogs);
+                m_dismissTimer->start();
+            }
+            DismissModalDialogs();
             return;
+        }
         EndFromOutside();
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::HandleTerminationSignal"), false);
         QApplication::exit(0);
+    }
+}
+
+void frmMain::DismissModalDialogs()
+{
+    try {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            // Escape answers with the box's own escape button (No, Cancel).
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &escape);
+            if (box->isVisible())
+                box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::DismissModalDialogs"), false);
     }
 }
 

@@ -84,6 +84,7 @@ TEST_F(InstanceServerTest, AnythingElseOpensNothingLeavesTheWindowAloneAndIsLogg
     QDir(runtime.path()).mkdir(QStringLiteral("folder.xtwr"));
 
     struct Case { QByteArray message; bool withHeader; quint32 claimedLength; };
+    static const char ControlCharacterPath[] = "/tmp/a\0\x1b[2Jb.xtwr";
     const Case cases[] = {
         {QByteArray("a.xtwr"), true, 0},                                           // relative
         {runtime.filePath(QStringLiteral("missing.xtwr")).toUtf8(), true, 0},      // missing
@@ -91,7 +92,7 @@ TEST_F(InstanceServerTest, AnythingElseOpensNothingLeavesTheWindowAloneAndIsLogg
         {runtime.filePath(QStringLiteral("notes.txt")).toUtf8(), true, 0},         // other extension
         {runtime.filePath(QStringLiteral("a.xtwr")).toUtf8() + QByteArray("\xff\xfe"), true, 0},   // not UTF-8
         {QByteArray("x"), true, CInstanceServer::MaximumMessageBytes + 1},           // overlong
-        {QByteArray("/tmp/a\0\x1b[2Jb.xtwr", 20), true, 0},                          // control characters
+        {QByteArray(ControlCharacterPath, sizeof(ControlCharacterPath) - 1), true, 0},   // control characters
     };
     window.showMinimized();
     for (const Case& c : cases)

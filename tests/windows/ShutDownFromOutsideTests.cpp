@@ -17,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <csignal>
 #include <functional>
@@ -151,6 +153,26 @@ TEST_F(ShutDownFromOutsideTest, ARequestDuringALoadIsCarriedOutOnceTheLoadHasFin
         ADD_FAILURE() << ui.messageBoxes[index].prompt.toStdString();
     InstallUserInterface(nullptr);
     QFile::remove(second);
+}
+
+// A question the running command waits on (a load's "not saved locally")
+// is answered as Escape would: nobody is there to answer it.
+TEST_F(ShutDownFromOutsideTest, AQuestionOpenWhenTheRequestComesIsDismissedAndTheProgramEnds)
+{
+    ASSERT_TRUE(frame->SetFormEvent(true, false));   // a command runs
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Tablewright"),
+                         QStringLiteral("This Schemas Naming Convention is not saved locally."),
+                         QMessageBox::Yes | QMessageBox::No, frame.get());
+    question.open();
+    ASSERT_EQ(QApplication::activeModalWidget(), &question);
+    SendTerminationSignal();
+    // Nobody answers the box; the frame dismisses it as Escape would.
+    QTRY_VERIFY(!question.isVisible());
+    EXPECT_EQ(question.clickedButton(), question.button(QMessageBox::No));
+    EXPECT_TRUE(frame->TerminationRequested());
+    EXPECT_EQ(frame->DocumentWindows().size(), 1);   // nothing closes inside the command
+    frame->SetFormEvent(false, false);                // the command returns
+    QTRY_VERIFY(frame->DocumentWindows().isEmpty());
 }
 
 // The start-up's own message box: a settings value that cannot be read.
