@@ -16,6 +16,7 @@
 #include "support/FakeCommonDialogs.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -335,4 +336,45 @@ TEST_F(FrameRoutingTest, AlignCenterAndSpacingMoveTheSelectionAsOneUndoableStep)
     Reset();
     frame->LeftAlignSelectedObjects();
     EXPECT_EQ(Table(QStringLiteral("Orders"))->lngLeft(), Table(QStringLiteral("Customers"))->lngLeft());
+}
+
+// A double-click on a box or a key line opens its editor; while that is not
+// built each says so in the same words.
+TEST_F(FrameRoutingTest, ADoubleClickOnATableAViewOrAKeyLineGivesTheEditorsNote)
+{
+    Reset();
+    CDatabaseSchema* document = form->dbsDatabaseSchema();
+    // A point of the key line between Customers and Orders.
+    QPoint keyPoint;
+    QString name;
+    int32_t lineType = 0;
+    for (int32_t x = 0; x < 700 && keyPoint.isNull(); ++x)
+        for (int32_t y = 0; y < 500 && keyPoint.isNull(); ++y)
+            if (document->PerformForeignKeyLineHitTest(x, y, false, name, lineType))
+                keyPoint = QPoint(x, y);
+    ASSERT_FALSE(keyPoint.isNull());
+    struct Case {
+        const char* what;
+        QPoint at;   // canvas point at 100 %
+        const char* note;
+    };
+    const Case cases[] = {
+        {"table", QPoint(50, 50), "Not available yet: Table"},
+        {"view", QPoint(50, 270), "Not available yet: View"},
+        {"key line", keyPoint, "Not available yet: Foreign Key"},
+    };
+    QWidget* canvas = form->picClientArea()->viewport();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Reset();
+        const QPoint client = each.at - QPoint(form->hsbClientArea()->value(), form->vsbClientArea()->value());
+        // The window reads where the cursor stands.
+        QCursor::setPos(canvas->mapToGlobal(client));
+        QTest::mouseDClick(canvas, Qt::LeftButton, Qt::NoModifier, client);
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, client);
+        QApplication::processEvents();
+        EXPECT_EQ(HeadlessUI().statusTexts.filter(QStringLiteral("Not available yet")).join('|').toStdString(),
+                  std::string(each.note));
+        EXPECT_EQ(form->lngUndoCount(), 0);   // nothing changed
+    }
 }
