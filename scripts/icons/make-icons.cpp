@@ -4,7 +4,8 @@
 //   g++ -std=c++20 -fPIC scripts/icons/make-icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/make-icons
 //   QT_QPA_PLATFORM=offscreen /tmp/make-icons src/platform/images
 // The pictures "Comment", "Table", "View" and "CheckedBold" are drawn by hand
-// and not produced here.
+// and not produced here. The program's own icon is drawn on the same 16 x 16
+// grid at 16, 32, 48 and 256 pixels ("Tablewright-<size>.png").
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -332,6 +333,28 @@ std::map<QString, std::function<void(QPainter&)>> Pictures()
     return m;
 }
 
+// The program's icon: two tables of a diagram and the key line between them.
+void ApplicationIcon(QPainter& p)
+{
+    p.setPen(QPen(QColor(30, 60, 130), 0.8));
+    p.setBrush(QColor(70, 120, 210));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.5, 2.5);
+    const auto table = [&p](QRectF r) {
+        p.setPen(QPen(Ink, 0.6));
+        p.setBrush(Paper);
+        p.drawRect(r);
+        p.fillRect(QRectF(r.left() + 0.3, r.top() + 0.3, r.width() - 0.6, 2), Gold);
+        p.setPen(QPen(Grey, 0.5));
+        for (double y = r.top() + 3.6; y < r.bottom() - 0.4; y += 1.5)
+            p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+    };
+    table(QRectF(2, 2.5, 6, 7));
+    table(QRectF(8.5, 7, 5.5, 6.5));
+    p.setPen(QPen(Paper, 0.9));
+    p.drawLine(QPointF(5, 9.5), QPointF(5, 11.5));
+    p.drawLine(QPointF(5, 11.5), QPointF(8.5, 11.5));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -349,6 +372,17 @@ int main(int argc, char** argv)
         draw(painter);
         painter.end();
         if (!image.save(folder + QLatin1Char('/') + key + QStringLiteral(".png")))
+            return 1;
+    }
+    for (const int size : {16, 32, 48, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        ApplicationIcon(painter);
+        painter.end();
+        if (!image.save(folder + QStringLiteral("/Tablewright-%1.png").arg(size)))
             return 1;
     }
     return 0;

@@ -30,6 +30,7 @@
 #include "modUtilities.h"
 #include "modFindReplaceHook.h"
 #include "modGraphicsValues.h"
+#include "modIconRegistry.h"
 #include "modRegistry.h"
 #include "modTimer.h"
 #include "modWindows32API.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(App::ProductName());
+    QApplication::setWindowIcon(ApplicationIcon());
 
     // Single instance: a running instance gets this start's document path
     // (or nothing, which only raises its window) and this start ends without
@@ -107,13 +109,20 @@ int main(int argc, char** argv)
     QObject::connect(&instanceServer, &CInstanceServer::LoadFileRequest, &window,
                      [&window](const QString& path) { window.HandleLoadFileRequest(path); });
 
+    // SIGTERM or SIGHUP during the start-up is carried out once its modal
+    // steps have returned; the main loop never runs after one.
+    frmMain::SetShutDownDeadline(10000);
     window.InstallSessionHandlers();
     window.PerformInitialization();
-    window.ProcessCommandLine(arguments);
-    window.ReportRecoveryCopies();
-    ActivateWindow(&window, false, false);
-
-    const int result = QApplication::exec();
+    if (!window.TerminationRequested())
+        window.ProcessCommandLine(arguments);
+    if (!window.TerminationRequested())
+        window.ReportRecoveryCopies();
+    int result = 0;
+    if (window.FinishStartUp()) {
+        ActivateWindow(&window, false, false);
+        result = QApplication::exec();
+    }
 
     window.MDIForm_Unload(false);
     RemoveTemporaryFiles();

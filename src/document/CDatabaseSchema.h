@@ -1981,8 +1981,10 @@ public:
     // be made or a read-only file goes to Save As. The document is built in
     // memory first: when any section or object fails to be written, nothing
     // is written, the failure is shown and the changed flag stays. The file
-    // is replaced in one step. True when the file was written.
-    bool SaveDatabaseSchemaToFile();
+    // is replaced in one step. True when the file was written. Unattended
+    // (a recovery copy at shut-down) asks nothing: no Save As, no naming
+    // convention file; a failure is only logged.
+    bool SaveDatabaseSchemaToFile(bool unattended = false);
     // The objects section (twelve containers, each with its banner, even
     // when empty) and the permissions section, under the root. False when
     // any part failed.
@@ -2617,6 +2619,8 @@ private:
 
     bool m_blnDirty = false;
     bool m_blnCopy = false;
+    // An unattended save is under way (SaveDatabaseSchemaToFile).
+    bool m_blnUnattendedSave = false;
     bool m_blnProcessingColumnReferences = false;
     bool m_blnLoadingSchema = false;
     bool m_blnDeletingObjects = false;

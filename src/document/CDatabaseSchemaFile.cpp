@@ -251,19 +251,35 @@ bool CDatabaseSchema::SaveDatabaseSchema()
     }
 }
 
-bool CDatabaseSchema::SaveDatabaseSchemaToFile()
+bool CDatabaseSchema::SaveDatabaseSchemaToFile(bool unattended)
 {
     const QString procedure = QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile");
     const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
     bool saved = false;
     bool writeFailed = false;
     bool timerRunning = false;
+    const bool wasSilenced = IsWriteLogMessageSilenced();
+    const bool wasUnattended = m_blnUnattendedSave;
+    m_blnUnattendedSave = unattended;
+    if (unattended)
+        StartWriteLogMessageSilencer();
+    const auto endUnattended = [&] {
+        m_blnUnattendedSave = wasUnattended;
+        if (unattended && !wasSilenced)
+            StopWriteLogMessageSilencer();
+    };
     try {
         const QString path = strPathAndFileName();
         if (!PreparePath(GetPath(path))) {
-            saved = SaveAsDatabaseSchema();
-        } else if (IsReadOnly(path, true, QString(), QStringLiteral("Save Error"))) {
-            saved = SaveAsDatabaseSchema();
+            if (unattended)
+                ReportExpectedFailure(procedure, 76, QStringLiteral("Path not found"), false);
+            else
+                saved = SaveAsDatabaseSchema();
+        } else if (IsReadOnly(path, !unattended, QString(), QStringLiteral("Save Error"))) {
+            if (unattended)
+                ReportExpectedFailure(procedure, 75, QStringLiteral("Path/File access error"), false);
+            else
+                saved = SaveAsDatabaseSchema();
         } else {
             MainWindowServices().StartDisplayedTimer();
             timerRunning = true;
@@ -324,13 +340,15 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile()
         else
             SetProgress(100, true);
         SetScreenMousePointer(previousPointer);
+        endUnattended();
         return saved;
     } catch (...) {
-        ReportFailure(procedure);
+        ReportFailure(procedure, !unattended);
         if (timerRunning)
             MainWindowServices().StopDisplayedTimer();
         SetProgress(0);
         SetScreenMousePointer(previousPointer);
+        endUnattended();
         return false;
     }
 }

@@ -218,7 +218,10 @@ bool CDatabaseSchema::SaveDatabaseSchemaNamingConvention(pugi::xml_node parent, 
         AppendCommentNode(parent, rule, TAB);
         // The convention's own file first (its outcome does not stop the
         // document's save), then its element with the name it ended with.
-        SaveLocalNamingConventionFile();
+        // An unattended save (a recovery copy) asks nothing and leaves the
+        // convention's file alone.
+        if (!m_blnUnattendedSave)
+            SaveLocalNamingConventionFile();
         CNamingConvention* convention = clsNamingConvention();
         if (!convention)
             RaiseObjectNotSet();

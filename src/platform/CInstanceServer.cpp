@@ -5,6 +5,7 @@
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -13,12 +14,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QtEndian>
 
 namespace {
 
 constexpr int kHeaderBytes = 4;
 constexpr int kConnectWait = 500;
+// How often a request waiting for a modal dialog looks again.
+constexpr int kModalRetry = 200;
 const char kAcknowledgement = '1';
 
 QString RuntimeFolder(const QString& folder)
@@ -43,12 +47,18 @@ QString UserName()
 
 void LogRefused(const QString& why)
 {
-    WriteFailureLine(QStringLiteral("CInstanceServer::HandleLoadFileRequest().  "), 0, why, false);
+    WriteFailureLine(QStringLiteral("CInstanceServer::HandleLoadFileRequest().  "), 0, EscapedControlCharacters(why),
+                     false);
 }
 
 } // namespace
 
-CInstanceServer::CInstanceServer(const QString& runtimeFolder) : m_folder(RuntimeFolder(runtimeFolder)) {}
+CInstanceServer::CInstanceServer(const QString& runtimeFolder) : m_folder(RuntimeFolder(runtimeFolder))
+{
+    m_delivery = new QTimer(this);
+    m_delivery->setSingleShot(true);
+    connect(m_delivery, &QTimer::timeout, this, &CInstanceServer::Deliver);
+}
 
 CInstanceServer::~CInstanceServer()
 {
@@ -135,7 +145,6 @@ void CInstanceServer::Read(QLocalSocket* socket)
         socket->readAll();
         socket->write(&kAcknowledgement, 1);
         socket->flush();
-        ActivateWindow(m_mainWindow, false, true);
         if (overlong) {
             LogRefused(QStringLiteral("The message is too long."));
             return;
@@ -150,10 +159,53 @@ void CInstanceServer::Offer(const QByteArray& bytes)
 {
     QString why;
     const QString path = AcceptedDocumentPath(bytes, why);
-    if (!path.isEmpty())
-        Q_EMIT LoadFileRequest(path);
-    else if (!why.isEmpty())
+    if (path.isEmpty() && !why.isEmpty()) {
         LogRefused(why);
+        return;
+    }
+    // Never from inside the socket's handler: the load may run an event
+    // loop in which the client goes and its socket is deleted.
+    m_waiting.append(path);
+    if (!m_delivery->isActive())
+        m_delivery->start(0);
+}
+
+void CInstanceServer::Deliver()
+{
+    try {
+        if (m_waiting.isEmpty())
+            return;
+        // One request at a time, and none while a dialog or menu has the
+        // user's attention (or while an earlier request is still loading).
+        if (m_delivering || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+            m_delivery->start(kModalRetry);
+            return;
+        }
+        const QString path = m_waiting.takeFirst();
+        m_delivering = true;
+        ActivateWindow(m_mainWindow, false, true);
+        if (!path.isEmpty())
+            Q_EMIT LoadFileRequest(path);
+        m_delivering = false;
+        if (!m_waiting.isEmpty() && !m_delivery->isActive())
+            m_delivery->start(0);
+    } catch (...) {
+        m_delivering = false;
+        ReportFailure(QStringLiteral("CInstanceServer::Deliver"), false);
+    }
+}
+
+QString EscapedControlCharacters(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 QString AcceptedDocumentPath(const QByteArray& message, QString& why)

@@ -14,10 +14,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <QStringList>
+
 #include <cstdint>
 #include <memory>
 
 class QLocalServer;
+class QTimer;
 class QLocalSocket;
 class QLockFile;
 
@@ -49,11 +52,17 @@ private:
     void Accept();
     void Read(QLocalSocket* socket);
     void Offer(const QByteArray& bytes);
+    // Offers the oldest waiting request when nothing modal is open.
+    void Deliver();
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
     QPointer<QWidget> m_mainWindow;
+    // Accepted requests not yet offered; an empty one only raises.
+    QStringList m_waiting;
+    QTimer* m_delivery = nullptr;
+    bool m_delivering = false;
 };
 
 // True when a running instance answers on the socket.
@@ -65,3 +74,5 @@ bool SendStringToWindow(const QString& text, int32_t acknowledgementWait = 1000,
 // The path the message names, when the receiver may open it: empty for
 // anything else (the reason in why).
 QString AcceptedDocumentPath(const QByteArray& message, QString& why);
+// The text with its control characters written as \xNN, for the log.
+QString EscapedControlCharacters(const QString& text);

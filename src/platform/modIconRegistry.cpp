@@ -196,3 +196,16 @@ QImage IconRegistryImage(const QString& key, const QSize& size)
         return QImage();
     }
 }
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    try {
+        IconRegistry_::LoadResources();
+        for (const int size : {16, 32, 48, 256})
+            icon.addFile(QStringLiteral(":/application/Tablewright-%1").arg(size), QSize(size, size));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modIconRegistry::ApplicationIcon"), false);
+    }
+    return icon;
+}

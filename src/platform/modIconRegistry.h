@@ -39,6 +39,9 @@ bool IsIconRegistryKey(const QString& key);
 // the theme holds it, else the program's own picture. A null icon (logged)
 // for an unknown key.
 QIcon IconRegistryIcon(const QString& key);
+// The program's own icon at 16, 32, 48 and 256 pixels (main.cpp gives it to
+// the application, so every window and dialog shows it).
+QIcon ApplicationIcon();
 // The program's own picture under the key at the size, ignoring the theme
 // (for pictures drawn into documents, which must not change with the
 // desktop); a null image for an unknown key.

@@ -403,10 +403,15 @@ QString frmDatabaseSchema::WriteRecoveryCopy()
         if (!copy)
             return QString();
         copy->setStrPathAndFileName(path);
-        const bool written = copy->SaveDatabaseSchemaToFile();
+        // Nobody is there to answer: the save asks nothing and shows nothing.
+        const bool written = copy->SaveDatabaseSchemaToFile(true);
         copy->Clear(false);
-        if (!written)
+        if (!written) {
+            WriteLog(QStringLiteral("No recovery copy of '") + m_dbsDatabaseSchema->strDatabaseSchemaName()
+                         + QStringLiteral("' could be written to ") + path,
+                     false);
             return QString();
+        }
         WriteLog(QStringLiteral("Recovery copy of '") + m_dbsDatabaseSchema->strDatabaseSchemaName()
                      + QStringLiteral("' written to ") + path,
                  false);

@@ -404,6 +404,9 @@ public:
     void EditBeforeAfterScripts();
     void EditSchemaTargetDatabase();
     void Properties();
+    // The kind of object Properties edits at the last mouse position
+    // (enuSchemaObjectType); enuSchemaObjectSchemaProperties on empty canvas.
+    int32_t PropertiesObjectKind();
     void Search();
 
     // ---- Canvas input (the input files; entry points the canvas calls) ----

@@ -4,6 +4,8 @@
 
 #include "frmDatabaseSchema.h"
 
+#include "enuSchemaObjectType.h"
+
 #include "CDatabaseSchema.h"
 #include "modApplicationSettings.h"
 #include "modGraphicsValues.h"
@@ -118,6 +120,35 @@ void frmDatabaseSchema::EditSchemaTargetDatabase()
     if (RunCommand("EditSchemaTargetDatabase", DialogFrame(enuFrameRedraw::None, false),
                    [&] { return m_dbsDatabaseSchema->EditTargetDatabase(); }))
         HandleFormResize();
+}
+
+int32_t frmDatabaseSchema::PropertiesObjectKind()
+{
+    try {
+        if (!m_dbsDatabaseSchema)
+            return 0;
+        CDatabaseSchema& document = *m_dbsDatabaseSchema;
+        const double zoom = sngZoomPercentage();
+        const int32_t x = RoundHalfEven(lngMouseXOffset / zoom);
+        const int32_t y = RoundHalfEven(lngMouseYOffset / zoom);
+        QString name;
+        QString description;
+        int32_t lineType = 0;
+        // The tests Properties makes, in its order, recording nothing.
+        if (document.PerformTableHitTest(x, y, false, name, description))
+            return enuSchemaObjectTable;
+        if (document.PerformViewHitTest(x, y, false, name, description))
+            return enuSchemaObjectView;
+        if (document.PerformForeignKeyEndPointHitTest(x, y, false, name) ||
+            document.PerformForeignKeyLineHitTest(x, y, false, name, lineType))
+            return enuSchemaObjectForeignKey;
+        if (document.PerformCommentHitTest(x, y, false, name))
+            return enuSchemaObjectComment;
+        return enuSchemaObjectSchemaProperties;
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::PropertiesObjectKind"), false);
+        return 0;
+    }
 }
 
 void frmDatabaseSchema::Properties()

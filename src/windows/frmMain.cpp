@@ -248,6 +248,10 @@ QMenu* frmMain::AddPopup(QMenu* parentMenu, const QString& name, const QString& 
     QMenu* popup = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
     popup->setObjectName(name);
     popup->menuAction()->setObjectName(name);
+    // The menu's own item keeps the state the menu procedures give it: a
+    // pop-up left to itself re-enables its item whenever the frame comes
+    // back from a busy state (eventFilter).
+    popup->installEventFilter(this);
     m_popups.insert(name, popup);
     m_items.insert(name, popup->menuAction());
     return popup;
@@ -650,6 +654,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     try {
         const QEvent::Type type = event->type();
+        if (type == QEvent::EnabledChange && qobject_cast<QMenu*>(watched) &&
+            m_popups.value(watched->objectName()) == watched)
+            return true;
         // The close box of a document window runs its save question first.
         if (type == QEvent::Close) {
             auto* sub = qobject_cast<QMdiSubWindow*>(watched);

@@ -42,6 +42,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
+class QStyle;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -356,6 +357,9 @@ public:
     void ApplyDialogAvailability();
     // The note of a greyed item (empty when its dialog exists).
     QString DialogNote(const QString& itemName) const;
+    // Resting on a greyed item of the menu (and, asked, of its sub-menus)
+    // writes its note; closing the menu takes the note away.
+    void ShowNotesOnHover(QMenu* menu, bool withSubMenus);
 
     // ---- Naming-convention lists ----------------------------------------------------
     // The ".xnc" files of the naming-convention folder: the list box takes
@@ -453,8 +457,18 @@ public:
     // without, recovery copies are written. True when the session may end.
     bool CommitData(bool interactionAllowed);
     // SIGTERM or SIGHUP: recovery copies of changed documents, then the
-    // program quits in order (exit status 0).
+    // program quits in order (exit status 0), asking and showing nothing. A
+    // request during the start-up or while a command runs (a load among
+    // them) is remembered and carried out once that has returned.
     void HandleTerminationSignal();
+    bool TerminationRequested() const { return m_terminationRequested; }
+    // The end of the start-up (main.cpp, before the main loop): false when a
+    // termination request came meanwhile; the frame has then been closed
+    // and the main loop must not run.
+    bool FinishStartUp();
+    // Milliseconds after a termination request by which the process ends
+    // whatever happens (0: no limit; main.cpp sets it).
+    static void SetShutDownDeadline(int32_t milliseconds);
     // Recovery copies not yet reported: listed once in an information box,
     // then moved to Recovery/Reported/. Answers the paths reported.
     QStringList ReportRecoveryCopies();
@@ -561,7 +575,19 @@ private:
     std::unique_ptr<IPermissionTemplatesINI> m_clsGlobalPermissions;
     QPointer<QMdiSubWindow> m_activeSubWindow;
     bool m_menuNotesConnected = false;
+    QStyle* m_noteMenuStyle = nullptr;
+    QString m_shownMenuNote;   // the note a menu wrote last
     int32_t m_closeUnloadMode = 4;   // how closing the frame asks its document windows
+    bool m_terminationRequested = false;
+    bool m_startUpFinished = false;
+    bool m_endingFromOutside = false;
+    // The shut-down from outside, run only when no command is running.
+    void EndFromOutside();
+    // Once a termination request came nobody answers: a modal box or dialog
+    // still open (a load's question among them) is dismissed as Escape
+    // would, so that what opened it returns.
+    void DismissModalDialogs();
+    QTimer* m_dismissTimer = nullptr;
     // Arranges the document windows: 1 one above the other, 2 side by side.
     void TileDocumentWindows(int arrangement);
     void RunWindowCommand(const QString& procedure, const std::function<void()>& action);

@@ -22,7 +22,15 @@ bool frmMain::SetFormEvent(bool set, bool beep)
     try {
         if (!set) {
             m_blnFormEvent = false;
-            // A document handed over meanwhile opens now, as its own command.
+            // A termination request that came meanwhile is carried out now;
+            // a document handed over meanwhile opens now, as its own command.
+            if (m_terminationRequested && m_startUpFinished) {
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_blnFormEvent)
+                        EndFromOutside();
+                });
+                return true;
+            }
             if (!m_pendingLoads.isEmpty())
                 QTimer::singleShot(0, this, [this] { OpenPendingLoadRequests(); });
             return true;

@@ -4,8 +4,12 @@
 
 #include "frmMain.h"
 
+#include "CTreeView.h"
 #include "IDocumentCommandTarget.h"
+#include "enuSchemaObjectType.h"
+#include "frmDatabaseSchema.h"
 #include "modIconRegistry.h"
+#include "modSchemaExplorerUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
@@ -52,6 +56,52 @@ QMenu* AddSubMenu(QMenu* menu, const QString& caption, bool enabled = true, cons
 
 const QString Tab = QStringLiteral("\t");
 
+// The Insert (or Manage) item whose command a New (or Manage) entry runs:
+// the entry follows its availability and shows its note.
+void FollowItem(const frmMain& frame, QAction* entry, const char* itemName)
+{
+    const QString note = frame.DialogNote(QString::fromLatin1(itemName));
+    if (note.isEmpty())
+        return;
+    entry->setEnabled(false);
+    entry->setProperty("tw_note", note);
+}
+
+// The menu item whose dialog edits objects of the kind (empty: none).
+const char* EditorItemOfKind(int32_t kind)
+{
+    switch (kind) {
+    case enuSchemaObjectAfterScript:
+    case enuSchemaObjectBeforeScript: return "mnuSchemaManageBeforeAfterScripts";
+    case enuSchemaObjectCheckConstraint: return "mnuInsertCheckConstraint";
+    case enuSchemaObjectComment: return "mnuInsertComment";
+    case enuSchemaObjectForeignKey: return "mnuInsertForeignKey";
+    case enuSchemaObjectFunction: return "mnuInsertFunction";
+    case enuSchemaObjectIndex: return "mnuInsertIndex";
+    case enuSchemaObjectRule: return "mnuInsertRule";
+    case enuSchemaObjectSchemaProperties: return "mnuSchemaProperties";
+    case enuSchemaObjectStoredProcedure: return "mnuInsertStoredProcedure";
+    case enuSchemaObjectTable: return "mnuInsertTable";
+    case enuSchemaObjectTrigger: return "mnuInsertTrigger";
+    case enuSchemaObjectUniqueConstraint: return "mnuInsertUniqueConstraint";
+    case enuSchemaObjectType: return "mnuInsertType";
+    case enuSchemaObjectView: return "mnuInsertView";
+    default: return "";
+    }
+}
+
+// The kind of the object node selected in the window's explorer; 0 for a
+// folder or none.
+int32_t SelectedExplorerObjectKind(QWidget* documentWindow)
+{
+    auto* window = qobject_cast<frmDatabaseSchema*>(documentWindow);
+    QTreeWidgetItem* node = window && window->tvwSchemaExplorer() ? window->tvwSchemaExplorer()->currentItem() : nullptr;
+    int32_t objectID = 0;
+    if (!node || !node->parent() || !modSchemaExplorerUtilities::IsSchemaExplorerObjectNode(node, objectID))
+        return 0;
+    return modSchemaExplorerUtilities::GetSchemaExplorerFolderKind(CTreeView::Key(node->parent()));
+}
+
 } // namespace frmMainContextMenus_
 
 void frmMain::SetContextMenuChooser(std::function<int32_t(QMenu*, const QPoint&)> chooser)
@@ -82,7 +132,7 @@ void frmMain::BuildRightClickManageMenu(QMenu* menu)
             QString caption = MenuItem(QString::fromLatin1(name))->text();
             if (*key)
                 caption += Tab + QString::fromLatin1(key);
-            AddText(manage, number++, caption, true);
+            FollowItem(*this, AddText(manage, number++, caption, true), name);
         }
         menu->addSeparator();
     } catch (...) {
@@ -101,6 +151,7 @@ QMenu* frmMain::BuildSchemaExplorerRightClickMenu(bool properties, bool deleteOb
     BuildRightClickManageMenu(menu);
     BuildSchemaExplorerRightClickActionMenu(menu, properties, deleteObject, gotoObject, copy, copyInsertStatement,
                                             copySQL);
+    ShowNotesOnHover(menu, true);
     return menu;
 }
 
@@ -109,18 +160,22 @@ void frmMain::BuildSchemaExplorerRightClickNewMenu(QMenu* menu)
     using namespace frmMainContextMenus_;
     try {
         QMenu* newMenu = AddSubMenu(menu, QStringLiteral("&New") + Tab + QStringLiteral("Ctrl+N"));
-        AddText(newMenu, 1, QStringLiteral("C&heck Constraint"), true);
-        AddText(newMenu, 3, QStringLiteral("&Comment"), true, "InsertComment");
-        AddText(newMenu, 4, QStringLiteral("&Foreign Key"), true, "InsertForeignKey");
-        AddText(newMenu, 6, QStringLiteral("Fu&nction"), true);
-        AddText(newMenu, 7, QStringLiteral("&Index"), true);
-        AddText(newMenu, 9, QStringLiteral("Ru&le"), true);
-        AddText(newMenu, 10, QStringLiteral("Stored &Procedure"), true, "InsertStoredProcedure");
-        AddText(newMenu, 12, QStringLiteral("&Table"), true, "InsertTable");
-        AddText(newMenu, 14, QStringLiteral("Tri&gger"), true);
-        AddText(newMenu, 16, QStringLiteral("T&ype"), true);
-        AddText(newMenu, 17, QStringLiteral("&Unique Constraint"), true, "InsertUniqueConstraint");
-        AddText(newMenu, 19, QStringLiteral("&View"), true, "InsertView");
+        const auto entry = [this, newMenu](int32_t number, const QString& caption, const char* item,
+                                           const char* imageKey) {
+            FollowItem(*this, AddText(newMenu, number, caption, true, imageKey), item);
+        };
+        entry(1, QStringLiteral("C&heck Constraint"), "mnuInsertCheckConstraint", nullptr);
+        entry(3, QStringLiteral("&Comment"), "mnuInsertComment", "InsertComment");
+        entry(4, QStringLiteral("&Foreign Key"), "mnuInsertForeignKey", "InsertForeignKey");
+        entry(6, QStringLiteral("Fu&nction"), "mnuInsertFunction", nullptr);
+        entry(7, QStringLiteral("&Index"), "mnuInsertIndex", nullptr);
+        entry(9, QStringLiteral("Ru&le"), "mnuInsertRule", nullptr);
+        entry(10, QStringLiteral("Stored &Procedure"), "mnuInsertStoredProcedure", "InsertStoredProcedure");
+        entry(12, QStringLiteral("&Table"), "mnuInsertTable", "InsertTable");
+        entry(14, QStringLiteral("Tri&gger"), "mnuInsertTrigger", nullptr);
+        entry(16, QStringLiteral("T&ype"), "mnuInsertType", nullptr);
+        entry(17, QStringLiteral("&Unique Constraint"), "mnuInsertUniqueConstraint", "InsertUniqueConstraint");
+        entry(19, QStringLiteral("&View"), "mnuInsertView", "InsertView");
         menu->addSeparator();
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickNewMenu"));
@@ -147,7 +202,10 @@ void frmMain::BuildSchemaExplorerRightClickActionMenu(QMenu* menu, bool properti
         AddText(special, 46, QStringLiteral("Copy &SQL"), copySQL);
         AddText(menu, 49, QStringLiteral("&Goto"), gotoObject);
         AddText(menu, 48, QStringLiteral("&Delete"), deleteObject, "EditDelete");
-        AddText(menu, 56, QStringLiteral("&Properties"), properties, "Properties");
+        QAction* propertiesEntry = AddText(menu, 56, QStringLiteral("&Properties"), properties, "Properties");
+        // The node's editor follows the availability of its dialog.
+        if (const char* editor = EditorItemOfKind(SelectedExplorerObjectKind(frmCurrentDatabaseSchema())); *editor)
+            FollowItem(*this, propertiesEntry, editor);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickActionMenu"));
     }
@@ -276,6 +334,7 @@ QMenu* frmMain::BuildSchemaRightClickMenu(bool straighten, bool reset)
     BuildSchemaRightClickNewMenu(menu);
     BuildRightClickManageMenu(menu);
     BuildSchemaRightClickActionMenu(menu, straighten, reset);
+    ShowNotesOnHover(menu, true);
     return menu;
 }
 
@@ -287,40 +346,47 @@ void frmMain::BuildSchemaRightClickNewMenu(QMenu* menu)
         const bool tables = on("mnuEditCopySpecialCopyInsertStatement");
         const bool tablesOrViews = on("mnuEditCopySpecial");
         QMenu* newMenu = AddSubMenu(menu, QStringLiteral("&New"));
-        const auto pair = [newMenu](const QString& caption, int32_t number, const QString& without,
-                                    const QString& with, bool enabled, const char* imageKey) {
+        const auto single = [this, newMenu](int32_t number, const QString& caption, const char* item,
+                                            const char* imageKey) {
+            FollowItem(*this, AddText(newMenu, number, caption, true, imageKey), item);
+        };
+        const auto pair = [this, newMenu](const QString& caption, int32_t number, const QString& without,
+                                          const QString& with, bool enabled, const char* imageKey, const char* item) {
             QMenu* sub = AddSubMenu(newMenu, caption, true, imageKey);
-            AddText(sub, number, without, true);
-            AddText(sub, number + 1, with, enabled);
+            FollowItem(*this, sub->menuAction(), item);
+            FollowItem(*this, AddText(sub, number, without, true), item);
+            FollowItem(*this, AddText(sub, number + 1, with, enabled), item);
         };
         pair(QStringLiteral("C&heck Constraint"), 1, QStringLiteral("&Without selected Table"),
-             QStringLiteral("With &selected Table"), tables, nullptr);
-        AddText(newMenu, 3, QStringLiteral("&Comment"), true, "InsertComment");
+             QStringLiteral("With &selected Table"), tables, nullptr, "mnuInsertCheckConstraint");
+        single(3, QStringLiteral("&Comment"), "mnuInsertComment", "InsertComment");
         pair(QStringLiteral("&Foreign Key"), 4, QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+F"),
-             QStringLiteral("With &selected Tables") + Tab + QStringLiteral("Ctrl+Shift+F"), tables, "InsertForeignKey");
-        AddText(newMenu, 6, QStringLiteral("Fu&nction"), true);
+             QStringLiteral("With &selected Tables") + Tab + QStringLiteral("Ctrl+Shift+F"), tables, "InsertForeignKey",
+             "mnuInsertForeignKey");
+        single(6, QStringLiteral("Fu&nction"), "mnuInsertFunction", nullptr);
         pair(QStringLiteral("&Index"), 7, QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+I"),
-             QStringLiteral("With &selected Table") + Tab + QStringLiteral("Ctrl+Shift+I"), tables, nullptr);
-        AddText(newMenu, 9, QStringLiteral("Ru&le"), true);
+             QStringLiteral("With &selected Table") + Tab + QStringLiteral("Ctrl+Shift+I"), tables, nullptr,
+             "mnuInsertIndex");
+        single(9, QStringLiteral("Ru&le"), "mnuInsertRule", nullptr);
         pair(QStringLiteral("Stored &Procedure"), 10,
              QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+R"),
              QStringLiteral("With &selected Table") + Tab + QStringLiteral("Ctrl+Shift+R"), tables,
-             "InsertStoredProcedure");
+             "InsertStoredProcedure", "mnuInsertStoredProcedure");
         pair(QStringLiteral("&Table"), 12,
              QStringLiteral("&Without Foreign Keys to selected Tables") + Tab + QStringLiteral("Ctrl+T"),
              QStringLiteral("With Foreign Keys to &selected Tables") + Tab + QStringLiteral("Ctrl+Shift+T"), tables,
-             "InsertTable");
+             "InsertTable", "mnuInsertTable");
         pair(QStringLiteral("Tri&gger"), 14, QStringLiteral("&Without selected Table/View"),
-             QStringLiteral("With &selected Table/View"), tablesOrViews, nullptr);
-        AddText(newMenu, 16, QStringLiteral("T&ype"), true);
+             QStringLiteral("With &selected Table/View"), tablesOrViews, nullptr, "mnuInsertTrigger");
+        single(16, QStringLiteral("T&ype"), "mnuInsertType", nullptr);
         pair(QStringLiteral("&Unique Constraint"), 17,
              QStringLiteral("&Without selected Table") + Tab + QStringLiteral("Ctrl+U"),
              QStringLiteral("With &selected Table") + Tab + QStringLiteral("Ctrl+Shift+U"), tables,
-             "InsertUniqueConstraint");
+             "InsertUniqueConstraint", "mnuInsertUniqueConstraint");
         pair(QStringLiteral("Vie&w"), 19,
              QStringLiteral("&Without selected Tables and Views") + Tab + QStringLiteral("Ctrl+W"),
              QStringLiteral("With &selected Tables and Views") + Tab + QStringLiteral("Ctrl+Shift+W"), tablesOrViews,
-             "InsertView");
+             "InsertView", "mnuInsertView");
         menu->addSeparator();
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickNewMenu"));
@@ -363,7 +429,11 @@ void frmMain::BuildSchemaRightClickActionMenu(QMenu* menu, bool straighten, bool
         AddText(menu, 55, QStringLiteral("Straighten Foreign Key &Lines"), straighten, "StraightenForeignKeyLines");
         AddText(menu, 54, QStringLiteral("Reset Foreign Key &End Points"), reset, "ResetForeignKeyEndPoints");
         menu->addSeparator();
-        AddText(menu, 56, QStringLiteral("Pr&operties"), true, "Properties");
+        QAction* properties = AddText(menu, 56, QStringLiteral("Pr&operties"), true, "Properties");
+        // What Properties edits there follows the availability of its dialog.
+        if (auto* window = qobject_cast<frmDatabaseSchema*>(frmCurrentDatabaseSchema()))
+            if (const char* editor = EditorItemOfKind(window->PropertiesObjectKind()); *editor)
+                FollowItem(*this, properties, editor);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickActionMenu"));
     }

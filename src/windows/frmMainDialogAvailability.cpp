@@ -20,6 +20,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QSet>
@@ -198,19 +199,46 @@ void frmMain::ApplyDialogAvailability()
         }
         if (!m_menuNotesConnected) {
             m_menuNotesConnected = true;
-            // One style for this frame's menus, going with the frame.
-            auto* style = new CNoteMenuStyle();
-            style->setParent(this);
-            for (QMenu* popup : m_popups) {
-                popup->setStyle(style);
-                connect(popup, &QMenu::hovered, this, [this](QAction* action) {
-                    const QString note = action->property("tw_note").toString();
-                    if (!action->isEnabled() && !note.isEmpty())
-                        SetStatus(note);
-                });
-            }
+            for (QMenu* popup : m_popups)
+                ShowNotesOnHover(popup, false);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::ApplyDialogAvailability"), false);
+    }
+}
+
+void frmMain::ShowNotesOnHover(QMenu* menu, bool withSubMenus)
+{
+    using namespace frmMainDialogAvailability_;
+    try {
+        if (!menu)
+            return;
+        if (!m_noteMenuStyle) {
+            // One style for this frame's menus, going with the frame.
+            auto* style = new CNoteMenuStyle();
+            style->setParent(this);
+            m_noteMenuStyle = style;
+        }
+        menu->setStyle(m_noteMenuStyle);
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+            const QString note = action->property("tw_note").toString();
+            if (!action->isEnabled() && !note.isEmpty()) {
+                SetStatus(note);
+                m_shownMenuNote = note;
+            }
+        });
+        // The note goes with the menu.
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            if (!m_shownMenuNote.isEmpty() && StatusPanel(QStringLiteral("Status")) &&
+                StatusPanel(QStringLiteral("Status"))->text() == m_shownMenuNote)
+                SetStatus(QString());
+            m_shownMenuNote.clear();
+        });
+        if (withSubMenus)
+            for (QAction* action : menu->actions())
+                if (action->menu())
+                    ShowNotesOnHover(action->menu(), true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ShowNotesOnHover"), false);
     }
 }

@@ -11,16 +11,22 @@
 #include "modWriteLogUtilities.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +36,7 @@ namespace frmMainSession_ {
 // on the user-interface thread.
 int g_signalSockets[2] = {-1, -1};
 QPointer<QSocketNotifier> g_signalNotifier;
+int32_t g_shutDownDeadline = 0;
 
 extern "C" void OnTerminationSignal(int)
 {
@@ -105,16 +112,96 @@ bool frmMain::CommitData(bool interactionAllowed)
     }
 }
 
+void frmMain::SetShutDownDeadline(int32_t milliseconds)
+{
+    frmMainSession_::g_shutDownDeadline = milliseconds;
+}
+
 void frmMain::HandleTerminationSignal()
 {
     try {
-        // Nobody is asked: a changed document becomes a recovery copy as
-        // its window closes, and the settings are saved after the loop ends.
-        m_closeUnloadMode = 3;
-        close();
-        QApplication::exit(0);
+        if (!m_terminationRequested && frmMainSession_::g_shutDownDeadline > 0) {
+            // Whatever blocks the user-interface thread from here on, the
+            // process ends: the recovery copies have had their time.
+            const int32_t deadline = frmMainSession_::g_shutDownDeadline;
+            std::thread([deadline] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(deadline));
+                ::_exit(0);
+            }).detach();
+        }
+        m_terminationRequested = true;
+        // Never inside the start-up or a running command: a load would go on
+        // with its window gone. Both end first (FinishStartUp, SetFormEvent);
+        // a question they wait on is dismissed.
+        if (!m_startUpFinished || m_blnFormEvent) {
+            if (!m_dismissTimer) {
+                m_dismissTimer = new QTimer(this);
+                m_dismissTimer->setInterval(200);
+                connect(m_dismissTimer, &QTimer::timeout, this, &frmMain::DismissModalDialogs);
+                m_dismissTimer->start();
+            }
+            DismissModalDialogs();
+            return;
+        }
+        EndFromOutside();
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::HandleTerminationSignal"), false);
+        QApplication::exit(0);
+    }
+}
+
+void frmMain::DismissModalDialogs()
+{
+    try {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            // Escape answers with the box's own escape button (No, Cancel).
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &escape);
+            if (box->isVisible())
+                box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::DismissModalDialogs"), false);
+    }
+}
+
+bool frmMain::FinishStartUp()
+{
+    m_startUpFinished = true;
+    if (!m_terminationRequested)
+        return true;
+    EndFromOutside();
+    return false;
+}
+
+void frmMain::EndFromOutside()
+{
+    try {
+        // A second request while the windows close is the same request.
+        if (m_endingFromOutside)
+            return;
+        m_endingFromOutside = true;
+        // Nobody is asked and nothing is shown: a changed document becomes a
+        // recovery copy as its window closes, and a failure only goes into
+        // the log. The settings are saved after the loop ends.
+        const bool wasSilenced = IsWriteLogMessageSilenced();
+        StartWriteLogMessageSilencer();
+        m_closeUnloadMode = 3;
+        close();
+        if (!wasSilenced)
+            StopWriteLogMessageSilencer();
+        m_endingFromOutside = false;
+        QApplication::exit(0);
+    } catch (...) {
+        m_endingFromOutside = false;
+        ReportFailure(QStringLiteral("frmMain::EndFromOutside"), false);
         QApplication::exit(0);
     }
 }

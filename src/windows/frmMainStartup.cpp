@@ -50,6 +50,8 @@ void frmMain::PerformInitialization()
         ConfigureStandardMenuOptions();
         StandardButton(1)->setEnabled(true);
         StandardButton(2)->setEnabled(true);
+        // New stays greyed with its note while its dialog is not built.
+        ApplyDialogAvailability();
         if (m_clsBusyCursor)
             m_clsBusyCursor->SetBusyCursor(false, false);
         SetFormEvent(false, true);

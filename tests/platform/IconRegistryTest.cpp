@@ -6,6 +6,8 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
@@ -82,6 +84,29 @@ TEST_F(IconRegistryTest, OwnPicturesAreDrawnNotEmpty)
                     drawn = qAlpha(image.pixel(x, y)) != 0;
             EXPECT_TRUE(drawn) << key.toStdString();
         }
+}
+
+TEST_F(IconRegistryTest, TheProgramsOwnIconComesInFourSizesAndEveryWindowShowsIt)
+{
+    const QIcon icon = ApplicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), size);
+        // Opaque in the middle, see-through at the corner.
+        EXPECT_EQ(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255) << size.width();
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size.width();
+    }
+    // Given to the application, a window and a dialog without an icon of
+    // their own show it.
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(icon);
+    QWidget window;
+    QDialog dialog(&window);
+    EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(dialog.windowIcon().cacheKey(), icon.cacheKey());
+    QApplication::setWindowIcon(before);
 }
 
 TEST_F(IconRegistryTest, ThemeIconWinsWhereTheThemeHasOneElseOwnPicture)

@@ -46,6 +46,7 @@ protected:
         InstallMainWindowServices(frame.get());
         InstallMainWindowSettings(frame.get());
         frame->PerformInitialization();
+        ASSERT_TRUE(frame->FinishStartUp());
         frame->resize(900, 640);
         frame->show();
         frame->activateWindow();

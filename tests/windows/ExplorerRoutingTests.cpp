@@ -6,9 +6,15 @@
 
 #include "ExplorerRoutingFixture.h"
 #include "IDialog.h"
+#include "ICodeObjectDialogs.h"
+#include "IDocumentDialogs.h"
+#include "IManageDialogs.h"
+#include "IObjectDialogs.h"
 #include "ITableDialogs.h"
+#include "IViewDialogs.h"
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QMenu>
 
 namespace ExplorerRoutingTests_ {
@@ -81,7 +87,9 @@ protected:
         state.customersText = node ? node->text(0) : QString();
         state.tablesOpen = tree->NodeByKey(QStringLiteral("Tables"))->isExpanded();
         state.viewsOpen = tree->NodeByKey(QStringLiteral("Views"))->isExpanded();
-        for (const RecordedDialog& request : DefaultTableDialogs().log.requests)
+        // The installed table dialogs' log (the headless default's while none is).
+        const auto* tables = dynamic_cast<const HeadlessTableDialogs*>(&TableDialogs());
+        for (const RecordedDialog& request : (tables ? tables : &DefaultTableDialogs())->log.requests)
             state.tableDialogs.append(RequestText(request));
         return state;
     }
@@ -112,6 +120,8 @@ protected:
     // A right click on the selected node whose menu chooses number when it
     // can be chosen. Answers whether it could, and checks the busy flag was
     // held while the menu showed and is free again.
+    // The note of the entry the last RightClickAndChoose looked for.
+    QString entryNote;
     bool RightClickAndChoose(int32_t number)
     {
         bool choosable = false;
@@ -120,7 +130,9 @@ protected:
         frmMain::SetContextMenuChooser([&](QMenu* menu, const QPoint&) {
             shown = true;
             heldWhileShown = frame->blnFormEvent();
-            return FindNumber(menu, number, choosable) && choosable ? number : 0;
+            QAction* found = FindNumber(menu, number, choosable);
+            entryNote = found ? found->property("tw_note").toString() : QString();
+            return found && choosable ? number : 0;
         });
         const QPoint at = tree->visualItemRect(tree->currentItem()).center();
         QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
@@ -225,6 +237,11 @@ TEST_F(ExplorerRoutingTest, EachNodeAndPanelEntryOfTheMenuReachesItsActionAndGiv
         {41, Effect::AutoSize}, {42, Effect::Pin},     {44, Effect::Copy},        {45, Effect::CopyInsert},
         {46, Effect::CopySQL},  {48, Effect::Delete},  {49, Effect::Goto},        {56, Effect::Edit},
     };
+    // The table editor's area is installed (its headless instance records
+    // the request), so Properties on a table is offered.
+    HeadlessTableDialogs tables;
+    InstallTableDialogs(&tables);
+    const auto uninstall = qScopeGuard([] { InstallTableDialogs(nullptr); });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.number);
         Reset();
@@ -252,28 +269,62 @@ TEST_F(ExplorerRoutingTest, AFolderOffersNoneOfTheNodeEntries)
     }
 }
 
-TEST_F(ExplorerRoutingTest, TheNewAndManageEntriesOpenTheirDialogs)
+TEST_F(ExplorerRoutingTest, TheNewAndManageEntriesFollowTheirMenuItemsAndOpenTheirDialogs)
 {
-    // Every dialog keeps its headless default, which notes its caption.
     struct Case {
         int32_t number;
-        const char* caption;
+        const char* note;      // the Insert or Manage item's note while its dialog is missing
+        const char* caption;   // the caption the dialog's own seam notes
+        bool keyDialog;        // the key dialogs' area: its headless instance offers no dialog
     };
     const Case cases[] = {
-        {1, "Check Constraint"}, {3, "Comment"}, {4, "Foreign Key"}, {6, "Function"}, {7, "Index"},
-        {9, "Rule"}, {10, "Stored Procedure"}, {12, "Table"}, {14, "Trigger"}, {16, "Type"},
-        {17, "Unique Constraint"}, {19, "View"},
-        {21, "Edit Before After Scripts"}, {22, "Manage Check Constraints"}, {23, "Manage Comments"},
-        {24, "Manage Foreign Keys"}, {25, "Manage Functions"}, {26, "Manage Indexes"}, {27, "Manage Rules"},
-        {28, "Manage Stored Procedures"}, {29, "Manage Tables"}, {30, "Manage Triggers"}, {31, "Manage Types"},
-        {32, "Manage Unique Constraints"}, {33, "Manage Views"}, {34, "Manage Object Names"},
-        {35, "Manage Object Owners"}, {36, "Manage Permissions"},
+        {1, "Check Constraint", "Check Constraint"}, {3, "Comment", "Comment"},
+        {4, "Foreign Key", "Foreign Key", true}, {6, "Function", "Function"}, {7, "Index", "Index"},
+        {9, "Rule", "Rule"}, {10, "Stored Procedure", "Stored Procedure"}, {12, "Table", "Table"},
+        {14, "Trigger", "Trigger"}, {16, "Type", "Type"},
+        {17, "Unique Constraint", "Unique Constraint", true}, {19, "View", "View"},
+        {21, "Before/After Scripts", "Edit Before After Scripts"}, {22, "Check Constraints", "Manage Check Constraints"},
+        {23, "Comments", "Manage Comments"}, {24, "Foreign Keys", "Manage Foreign Keys"},
+        {25, "Functions", "Manage Functions"}, {26, "Indexes", "Manage Indexes"}, {27, "Rules", "Manage Rules"},
+        {28, "Stored Procedures", "Manage Stored Procedures"}, {29, "Tables", "Manage Tables"},
+        {30, "Triggers", "Manage Triggers"}, {31, "Types", "Manage Types"},
+        {32, "Unique Constraints", "Manage Unique Constraints"}, {33, "Views", "Manage Views"},
+        {34, "Object Names", "Manage Object Names"}, {35, "Object Owners", "Manage Object Owners"},
+        {36, "Object Permissions", "Manage Permissions"},
     };
+    // No dialog area installed: each entry is greyed with its menu item's
+    // note, and nothing runs.
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.number);
+        Reset();
+        EXPECT_FALSE(RightClickAndChoose(each.number));
+        EXPECT_EQ(entryNote, QStringLiteral("Not available yet: ") + QString::fromLatin1(each.note));
+        EXPECT_TRUE(HeadlessUI().statusTexts.filter(QStringLiteral("Not available yet: ")).isEmpty());
+    }
+    // Installed (here their headless instances, which note the caption of
+    // the dialog they cannot give), each entry reaches its dialog's seam.
+    HeadlessTableDialogs tables;
+    HeadlessViewDialogs views;
+    HeadlessCodeObjectDialogs codeObjects;
+    HeadlessObjectDialogs objects;
+    HeadlessManageDialogs manage;
+    HeadlessDocumentDialogs documents;
+    InstallTableDialogs(&tables);
+    InstallViewDialogs(&views);
+    InstallCodeObjectDialogs(&codeObjects);
+    InstallObjectDialogs(&objects);
+    InstallManageDialogs(&manage);
+    InstallDocumentDialogs(&documents);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.number);
         Reset();
         const ExplorerState before = State();
+        if (each.keyDialog) {
+            EXPECT_FALSE(RightClickAndChoose(each.number));
+            continue;
+        }
         ASSERT_TRUE(RightClickAndChoose(each.number));
+        EXPECT_TRUE(entryNote.isEmpty());
         EXPECT_EQ(HeadlessUI().statusTexts.filter(QStringLiteral("Not available yet: ")).join('|').toStdString(),
                   "Not available yet: " + std::string(each.caption));
         // Nothing was added, and the tree has the focus again.
@@ -281,6 +332,12 @@ TEST_F(ExplorerRoutingTest, TheNewAndManageEntriesOpenTheirDialogs)
         EXPECT_EQ(form->lngUndoCount(), 0);
         EXPECT_EQ(QApplication::focusWidget(), tree);
     }
+    InstallTableDialogs(nullptr);
+    InstallViewDialogs(nullptr);
+    InstallCodeObjectDialogs(nullptr);
+    InstallObjectDialogs(nullptr);
+    InstallManageDialogs(nullptr);
+    InstallDocumentDialogs(nullptr);
 }
 
 TEST_F(ExplorerRoutingTest, ExplorerKeysActOnlyWhileTheTreeHasTheFocusAndNoCommandRuns)

@@ -142,6 +142,7 @@ protected:
         InstallMainWindowServices(frame.get());
         InstallMainWindowSettings(frame.get());
         frame->PerformInitialization();
+        ASSERT_TRUE(frame->FinishStartUp());
         HeadlessUI().Clear();
     }
     void TearDown() override

@@ -7,9 +7,14 @@
 #include "App.h"
 #include "ICommonDialogControl.h"
 #include "IDatabaseSchemaPrinting.h"
+#include "ICodeObjectDialogs.h"
+#include "IManageDialogs.h"
 #include "IObjectDialogs.h"
+#include "ITableDialogs.h"
+#include "IViewDialogs.h"
 #include "modApplicationSettings.h"
 #include "modIconRegistry.h"
+#include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
 #include "TestSupport.h"
@@ -25,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -206,21 +212,45 @@ bool On(frmMain& f, const char* name)
 
 TEST_F(FrameTest, NoDocumentLeavesOnlyTheDocumentFreeCommands)
 {
+    // As the start-up left them, and again after the frame has been busy
+    // (each busy state disables and enables the frame and its menus).
+    const auto expectDocumentFreeCommandsOnly = [this](const char* when) {
+        for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat", "mnuSchema", "mnuWindow", "mnuFileSave",
+                                 "mnuViewNormalSize", "mnuViewSchemaExplorer", "mnuToolsReverseEngineer"}) {
+            EXPECT_FALSE(On(*frame, name)) << name << ' ' << when;
+            if (QMenu* popup = frame->PopupMenu(QString::fromLatin1(name))) {
+                EXPECT_FALSE(popup->menuAction()->isEnabled()) << name << ' ' << when;
+            }
+        }
+        for (const char* name : {"mnuFile", "mnuView", "mnuTools", "mnuHelp", "mnuFileOpen", "mnuViewStatusBar"})
+            EXPECT_TRUE(On(*frame, name)) << name << ' ' << when;
+        // New opens the document properties, which no issue has built yet:
+        // greyed, it says so.
+        for (int32_t index = 1; index <= 25; ++index)
+            EXPECT_EQ(frame->StandardButton(index)->isEnabled(), index == 2) << index << ' ' << when;
+        EXPECT_EQ(frame->StandardButton(1)->toolTip(), QStringLiteral("Not available yet: New")) << when;
+        for (int32_t index = 1; index <= 8; ++index)
+            EXPECT_FALSE(frame->FormatButton(index)->isEnabled()) << index << ' ' << when;
+    };
+    expectDocumentFreeCommandsOnly("at start-up");
+    SetBusyCursor(frame.get(), true);
+    SetBusyCursor(frame.get(), false);
+    frame->clsBusyCursor()->SetBusyCursor(true, false);
+    frame->clsBusyCursor()->SetBusyCursor(false, false);
+    expectDocumentFreeCommandsOnly("after a busy state");
     frame->ConfigureStandardMenuOptions();
-    for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat", "mnuSchema", "mnuWindow", "mnuFileSave",
-                             "mnuViewNormalSize", "mnuViewSchemaExplorer", "mnuToolsReverseEngineer"})
-        EXPECT_FALSE(On(*frame, name)) << name;
-    for (const char* name : {"mnuFile", "mnuView", "mnuTools", "mnuHelp", "mnuFileOpen", "mnuViewStatusBar"})
-        EXPECT_TRUE(On(*frame, name)) << name;
-    // New opens the document properties, which no issue has built yet.
-    for (int32_t index = 1; index <= 25; ++index)
-        EXPECT_EQ(frame->StandardButton(index)->isEnabled(), index == 2) << index;
-    for (int32_t index = 1; index <= 8; ++index)
-        EXPECT_FALSE(frame->FormatButton(index)->isEnabled()) << index;
+    expectDocumentFreeCommandsOnly("configured again");
     // Cut, Copy and Paste stay off whatever is asked while no window is open.
     frame->ConfigureCutCopyPastFunctionality(true, true, true, true);
     for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditCopySpecial"})
         EXPECT_FALSE(On(*frame, name)) << name;
+    // A sub-menu keeps its own state too: Align without a selection.
+    OpenWindow();
+    frame->ConfigureAlignmentFunctionality(false, false, false, false, false, false, false, false, false, false);
+    SetBusyCursor(frame.get(), true);
+    SetBusyCursor(frame.get(), false);
+    EXPECT_FALSE(On(*frame, "mnuFormatAlign"));
+    EXPECT_TRUE(On(*frame, "mnuFormat"));
 }
 
 TEST_F(FrameTest, PrinterlessMachineGreysPrintingButNotPreview)
@@ -944,8 +974,95 @@ TEST_F(FrameTest, EveryContextMenuNumberRunsItsWrapper)
     EXPECT_FALSE(frame->blnFormEvent());
 }
 
+TEST_F(FrameTest, ContextMenuNewAndManageEntriesFollowTheirMenuItemsWithTheirNotes)
+{
+    OpenWindow();
+    frame->ConfigureStandardMenuOptions();
+    frame->ConfigureCutCopyPastFunctionality(true, false, true, true);   // a table selected
+    QMap<int32_t, QAction*> entries;
+    std::function<void(QMenu*)> walk = [&entries, &walk](QMenu* menu) {
+        for (QAction* item : menu->actions()) {
+            if (item->menu())
+                walk(item->menu());
+            else if (!item->isSeparator())
+                entries.insert(item->data().toInt(), item);
+        }
+    };
+    const auto entryOf = [](int32_t number) -> const char* {
+        static const char* const items[] = {
+            "mnuInsertCheckConstraint", "mnuInsertCheckConstraint", "mnuInsertComment", "mnuInsertForeignKey",
+            "mnuInsertForeignKey", "mnuInsertFunction", "mnuInsertIndex", "mnuInsertIndex", "mnuInsertRule",
+            "mnuInsertStoredProcedure", "mnuInsertStoredProcedure", "mnuInsertTable", "mnuInsertTable",
+            "mnuInsertTrigger", "mnuInsertTrigger", "mnuInsertType", "mnuInsertUniqueConstraint",
+            "mnuInsertUniqueConstraint", "mnuInsertView", "mnuInsertView", "mnuSchemaManageBeforeAfterScripts",
+            "mnuSchemaManageCheckConstraints", "mnuSchemaManageComments", "mnuSchemaManageForeignKeys",
+            "mnuSchemaManageFunctions", "mnuSchemaManageIndexes", "mnuSchemaManageRules",
+            "mnuSchemaManageStoredProcedures", "mnuSchemaManageTables", "mnuSchemaManageTriggers",
+            "mnuSchemaManageTypes", "mnuSchemaManageUniqueConstraints", "mnuSchemaManageViews",
+            "mnuSchemaManageObjectNames", "mnuSchemaManageObjectOwners", "mnuSchemaManageObjectPermissions"};
+        return items[number - 1];
+    };
+    for (const bool canvas : {true, false}) {
+        SCOPED_TRACE(canvas ? "canvas" : "explorer");
+        entries.clear();
+        std::unique_ptr<QMenu> menu(canvas ? frame->BuildSchemaRightClickMenu(false, false)
+                                           : frame->BuildSchemaExplorerRightClickMenu(true, true, true, true, true,
+                                                                                      true));
+        walk(menu.get());
+        for (int32_t number = 1; number <= 36; ++number) {
+            QAction* entry = entries.value(number);
+            if (!entry)
+                continue;   // the explorer has one entry per kind
+            const QString item = QString::fromLatin1(entryOf(number));
+            EXPECT_FALSE(entry->isEnabled()) << number;
+            EXPECT_EQ(entry->property("tw_note").toString(), frame->DialogNote(item)) << number;
+            EXPECT_FALSE(frame->DialogNote(item).isEmpty()) << number;
+        }
+        // Resting on one writes its note; the menu closing takes it away.
+        QAction* table = entries.value(12);
+        ASSERT_NE(table, nullptr);
+        auto* owner = qobject_cast<QMenu*>(table->parent());
+        ASSERT_NE(owner, nullptr);
+        Q_EMIT owner->hovered(table);
+        EXPECT_EQ(frame->StatusPanel(QStringLiteral("Status"))->text(), QStringLiteral("Not available yet: Table"));
+        Q_EMIT owner->aboutToHide();
+        EXPECT_TRUE(frame->StatusPanel(QStringLiteral("Status"))->text().isEmpty());
+    }
+    // The main menu's notes go the same way.
+    QMenu* insert = frame->PopupMenu(QStringLiteral("mnuInsert"));
+    Q_EMIT insert->hovered(frame->MenuItem(QStringLiteral("mnuInsertTable")));
+    EXPECT_EQ(frame->StatusPanel(QStringLiteral("Status"))->text(), QStringLiteral("Not available yet: Table"));
+    Q_EMIT insert->aboutToHide();
+    EXPECT_TRUE(frame->StatusPanel(QStringLiteral("Status"))->text().isEmpty());
+    // Installed, the entries follow their own states again.
+    HeadlessObjectDialogs objects;
+    InstallObjectDialogs(&objects);
+    entries.clear();
+    std::unique_ptr<QMenu> menu(frame->BuildSchemaRightClickMenu(false, false));
+    walk(menu.get());
+    EXPECT_TRUE(entries.value(3)->isEnabled());
+    EXPECT_TRUE(entries.value(3)->property("tw_note").toString().isEmpty());
+    EXPECT_FALSE(entries.value(12)->isEnabled());
+    InstallObjectDialogs(nullptr);
+}
+
 TEST_F(FrameTest, ContextMenusShowTheirStatesAndCancelRunsNothing)
 {
+    // Every dialog area a state below depends on is installed.
+    HeadlessTableDialogs tables;
+    HeadlessViewDialogs views;
+    HeadlessCodeObjectDialogs codeObjects;
+    HeadlessManageDialogs manage;
+    InstallTableDialogs(&tables);
+    InstallViewDialogs(&views);
+    InstallCodeObjectDialogs(&codeObjects);
+    InstallManageDialogs(&manage);
+    const auto uninstall = qScopeGuard([] {
+        InstallTableDialogs(nullptr);
+        InstallViewDialogs(nullptr);
+        InstallCodeObjectDialogs(nullptr);
+        InstallManageDialogs(nullptr);
+    });
     RecordingDocumentWindow* window = OpenWindow();
     frame->ConfigureStandardMenuOptions();
     frame->ConfigureCutCopyPastFunctionality(true, false, false, true);   // only a view selected

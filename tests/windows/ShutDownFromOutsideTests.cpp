@@ -1,0 +1,214 @@
+// SIGTERM, SIGHUP and a log-out without interaction, with the real frame and
+// a real document window: the request is carried out only once the start-up
+// or the load it came into has returned; the shut-down asks nothing, shows
+// nothing, and keeps a changed document as a recovery copy or says in the
+// log why it could not.
+
+#include "ExplorerRoutingFixture.h"
+
+#include "App.h"
+#include "CNamingConvention.h"
+#include "ICommonDialogs.h"
+#include "IUserInterface.h"
+#include "modApplicationSettings.h"
+#include "modWriteLogUtilities.h"
+#include "support/FakeCommonDialogs.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+
+namespace ShutDownFromOutsideTests_ {
+
+// The headless interface with a moment of its own: a status text or a
+// message box can let a signal arrive, as the desktop would send it while
+// the user looks at the box or the load runs.
+class SignalledUserInterface : public HeadlessUserInterface {
+public:
+    int MessageBox(const QString& prompt, int buttons, const QString& title) override
+    {
+        const int answer = HeadlessUserInterface::MessageBox(prompt, buttons, title);
+        if (onMessageBox)
+            onMessageBox();
+        return answer;
+    }
+    void SetStatus(const QString& text, bool setProgress, int32_t progress) override
+    {
+        HeadlessUserInterface::SetStatus(text, setProgress, progress);
+        if (onStatus)
+            onStatus(text);
+    }
+    std::function<void()> onMessageBox;
+    std::function<void(const QString&)> onStatus;
+};
+
+// SIGTERM as the desktop sends it; the frame hears it at its next event.
+void SendTerminationSignal()
+{
+    ::raise(SIGTERM);
+    QCoreApplication::processEvents();
+}
+
+class ShutDownFromOutsideTest : public ExplorerFrameTest {
+protected:
+    void SetUp() override
+    {
+        ExplorerFrameTest::SetUp();
+        frame->InstallSessionHandlers();
+        InstallCommonDialogs(&commonDialogs);
+    }
+    void TearDown() override
+    {
+        InstallUserInterface(nullptr);
+        InstallCommonDialogs(nullptr);
+        QDir(RecoveryFolder()).removeRecursively();
+        ExplorerFrameTest::TearDown();
+    }
+    static QString RecoveryFolder() { return App::JoinPath(App::Path(), QStringLiteral("Recovery")); }
+    static QStringList RecoveryCopies()
+    {
+        return QDir(RecoveryFolder()).entryList({QStringLiteral("*.xtwr")}, QDir::Files);
+    }
+    // Sends the signal and lets the frame carry it out.
+    void EndFromOutside()
+    {
+        SendTerminationSignal();
+        QTRY_VERIFY(frame->DocumentWindows().isEmpty());
+        QApplication::processEvents();
+    }
+
+    testsupport::FakeCommonDialogs commonDialogs;
+};
+
+TEST_F(ShutDownFromOutsideTest, AConventionWithoutALocalFileIsNeitherAskedForNorWritten)
+{
+    loaded->clsNamingConvention()->setStrFilename(QString());
+    loaded->setStrDatabaseSchemaName(QStringLiteral("Orders changed"));
+    form->setBlnDirty(true);
+    const QStringList conventionsBefore = QDir(App::JoinPath(App::Path(), QStringLiteral("Naming Conventions")))
+                                              .entryList(QDir::Files);
+    HeadlessUI().Clear();
+
+    EndFromOutside();
+
+    EXPECT_TRUE(frame->TerminationRequested());
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+    EXPECT_TRUE(commonDialogs.calls.empty());   // no "Save Naming Convention Items as"
+    EXPECT_EQ(QDir(App::JoinPath(App::Path(), QStringLiteral("Naming Conventions"))).entryList(QDir::Files),
+              conventionsBefore);
+    ASSERT_EQ(RecoveryCopies().size(), 1);
+    EXPECT_TRUE(RecoveryCopies().front().startsWith(QStringLiteral("Explorer Walk-")));
+    EXPECT_FALSE(IsWriteLogMessageSilenced());   // the silencer goes with the shut-down
+}
+
+TEST_F(ShutDownFromOutsideTest, ACopyThatCannotBeWrittenIsLoggedNotShown)
+{
+    // The file system refuses a name this long, as a full folder refuses
+    // any: the folder exists, the write fails.
+    loaded->setStrPathAndFileName(QString());
+    loaded->setStrDatabaseSchemaName(QString(300, QLatin1Char('x')));
+    form->setBlnDirty(true);
+    HeadlessUI().Clear();
+
+    EndFromOutside();
+
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());   // no "Error#75" box
+    EXPECT_TRUE(commonDialogs.calls.empty());
+    EXPECT_TRUE(RecoveryCopies().isEmpty());
+    const QString log = QString::fromLocal8Bit(testsupport::ReadFile(GetLogFilePath()));
+    EXPECT_TRUE(log.contains(QStringLiteral("No recovery copy of '") + QString(300, QLatin1Char('x'))));
+}
+
+TEST_F(ShutDownFromOutsideTest, ARequestDuringALoadIsCarriedOutOnceTheLoadHasFinished)
+{
+    const QString second = QDir(testsupport::HomeFolder()).filePath(QStringLiteral("Second.xtwr"));
+    QFile::remove(second);
+    ASSERT_TRUE(QFile::copy(path, second));
+    SignalledUserInterface ui;
+    bool sent = false;
+    bool loadRanOnAfterSignal = false;
+    ui.onStatus = [&](const QString& text) {
+        if (!sent && text.startsWith(QStringLiteral("Now Loading"))) {
+            sent = true;
+            SendTerminationSignal();
+        } else if (sent && text.startsWith(QStringLiteral("Load Complete"))) {
+            loadRanOnAfterSignal = frame->DocumentWindows().size() == 2;
+        }
+    };
+    InstallUserInterface(&ui);
+    bool alreadyOpen = false;
+    EXPECT_TRUE(frame->LoadFile(second, alreadyOpen));
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(loadRanOnAfterSignal);
+    EXPECT_TRUE(frame->TerminationRequested());
+    // Then the frame ends in order: both windows go, nothing is asked.
+    const size_t boxesOfTheLoad = ui.messageBoxes.size();
+    QTRY_VERIFY(frame->DocumentWindows().isEmpty());
+    for (size_t index = boxesOfTheLoad; index < ui.messageBoxes.size(); ++index)
+        ADD_FAILURE() << ui.messageBoxes[index].prompt.toStdString();
+    InstallUserInterface(nullptr);
+    QFile::remove(second);
+}
+
+// A question the running command waits on (a load's "not saved locally")
+// is answered as Escape would: nobody is there to answer it.
+TEST_F(ShutDownFromOutsideTest, AQuestionOpenWhenTheRequestComesIsDismissedAndTheProgramEnds)
+{
+    ASSERT_TRUE(frame->SetFormEvent(true, false));   // a command runs
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Tablewright"),
+                         QStringLiteral("This Schemas Naming Convention is not saved locally."),
+                         QMessageBox::Yes | QMessageBox::No, frame.get());
+    question.open();
+    ASSERT_EQ(QApplication::activeModalWidget(), &question);
+    SendTerminationSignal();
+    // Nobody answers the box; the frame dismisses it as Escape would.
+    QTRY_VERIFY(!question.isVisible());
+    EXPECT_EQ(question.clickedButton(), question.button(QMessageBox::No));
+    EXPECT_TRUE(frame->TerminationRequested());
+    EXPECT_EQ(frame->DocumentWindows().size(), 1);   // nothing closes inside the command
+    frame->SetFormEvent(false, false);                // the command returns
+    QTRY_VERIFY(frame->DocumentWindows().isEmpty());
+}
+
+// The start-up's own message box: a settings value that cannot be read.
+TEST(ShutDownFromOutsideStartUpTest, ARequestDuringAStartUpMessageBoxEndsTheProgramWhenTheBoxReturns)
+{
+    HeadlessUI().Clear();
+    ASSERT_TRUE(testsupport::WriteFile(GetINIFilePath(), "[General]\r\nShowStatusBar=banana\r\n"));
+    SignalledUserInterface ui;
+    int32_t boxes = 0;
+    bool frameOpenAfterSignal = false;
+    auto frame = std::make_unique<frmMain>();
+    ui.onMessageBox = [&] {
+        if (++boxes == 1) {
+            SendTerminationSignal();
+            frameOpenAfterSignal = frame->isVisible();
+        }
+    };
+    InstallUserInterface(&ui);
+    InstallMainWindowServices(frame.get());
+    InstallMainWindowSettings(frame.get());
+    frame->InstallSessionHandlers();
+    frame->PerformInitialization();
+    EXPECT_GE(boxes, 1);
+    EXPECT_TRUE(frameOpenAfterSignal);     // the box's step is not cut short
+    EXPECT_TRUE(frame->TerminationRequested());
+    EXPECT_TRUE(frame->isVisible());
+    // The start-up ends there: the frame closes and the main loop never runs.
+    EXPECT_FALSE(frame->FinishStartUp());
+    EXPECT_FALSE(frame->isVisible());
+    frame->MDIForm_Unload(true);
+    InstallMainWindowServices(nullptr);
+    InstallMainWindowSettings(nullptr);
+    InstallUserInterface(nullptr);
+    frame.reset();
+    QFile::remove(GetINIFilePath());
+    HeadlessUI().Clear();
+}
+
+} // namespace ShutDownFromOutsideTests_
