@@ -290,7 +290,6 @@ QByteArray SaveDocumentFile(CDatabaseSchema& document)
 {
     XMLDocument xml;
     document.InitializeXMLDocumentForSchema(xml);
-    xml.KeepWrittenRunsWithoutNodes();
     pugi::xml_node root = xml.doc().document_element();
     document.SaveDatabaseSchemaProperties(root, QString());
     document.SaveDatabaseSchemaNamingConvention(root, QString());
