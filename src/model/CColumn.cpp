@@ -946,7 +946,7 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         }
         return true;
     } catch (...) {
-        ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
+        ReportFailure(QStringLiteral("CColumn::KeepsReadRecord"));
         if (filed)
             context.table->UnfileNextColumnName();
         return false;
