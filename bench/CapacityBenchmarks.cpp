@@ -278,8 +278,9 @@ double WholeDocumentObjects(int32_t tables)
 }
 
 // The document file's bytes, written through the document's section writers
-// in the file's order (the file driver adds the check of the built document
-// and the file write), and the file read by the document's own file driver
+// in the file's order and checked as the file driver checks the built
+// document (the driver adds the file write), and the file read by the
+// document's own file driver
 // with every step after reading (reference counts, names, connector ends,
 // view checks).
 QByteArray SaveDocumentFile(CDatabaseSchema& document)
@@ -291,7 +292,9 @@ QByteArray SaveDocumentFile(CDatabaseSchema& document)
     document.SaveDatabaseSchemaNamingConvention(root, QString());
     document.SaveDatabaseSchemaObjects(root, QString());
     document.SaveDatabaseSchemaPermissions(root, QString());
-    return xml.ToBytes();
+    QByteArray bytes;
+    IsValidXMLDocument(QStringLiteral("SaveDocumentFile"), xml, bytes);
+    return bytes;
 }
 
 QString DocumentFilePath(int32_t tables)

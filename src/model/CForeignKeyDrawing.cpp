@@ -546,11 +546,7 @@ bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSeg
         for (pugi::xml_node child = lineSegmentsNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            // The writer's spelling is recognised as it stands.
-            const QString segmentName = QStringLiteral("LineSegment");
-            const bool segment = (child.type() == pugi::node_element && IsNodeNameExactly(child, segmentName))
-                                 || IsNodeNamed(child, segmentName);
-            if (!segment) {
+            if (!IsNodeNamed(child, QStringLiteral("LineSegment"))) {
                 LogUnknownNode(QStringLiteral("LoadLineSegmentProperties"), child);
                 continue;
             }
