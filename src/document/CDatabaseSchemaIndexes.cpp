@@ -925,43 +925,8 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
     }
 }
 
-namespace {
-
-// The answers kept while LoadAllIndexes reads its container (see
-// CIndex::ContainerRead); null outside a container's read.
-thread_local CIndex::ContainerRead* IndexContainerRead = nullptr;
-
-// The number of unique constraints of any type on one table, as LoadIndex
-// last counted them in this container's read: a bound on the table's
-// non-clustered ones, whatever reading a clustered index demotes. Reading
-// indexes adds, removes and moves no constraint, so the bound holds while
-// nothing else runs: it is kept with the document's count of constraints
-// and of log lines, and dropped wherever pending events may run.
-struct IndexConstraintBound {
-    const CDatabaseSchema* document = nullptr;
-    int32_t tableID = 0;
-    int32_t constraintCount = -1;
-    uint64_t logCount = 0;
-    qsizetype constraints = 0;
-};
-
-// The bound of the container being read; null outside a container's read.
-thread_local IndexConstraintBound* IndexReadConstraintBound = nullptr;
-
-} // namespace
-
 void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
 {
-    CIndex::ContainerRead read;
-    CIndex::ContainerRead* const outerRead = IndexContainerRead;
-    IndexContainerRead = &read;
-    IndexConstraintBound bound;
-    IndexConstraintBound* const outerBound = IndexReadConstraintBound;
-    IndexReadConstraintBound = &bound;
-    const auto restoreRead = qScopeGuard([outerRead, outerBound] {
-        IndexContainerRead = outerRead;
-        IndexReadConstraintBound = outerBound;
-    });
     try {
         // The collection and the filing of indexes by table make room at
         // once for every element of the container (the Index elements the
@@ -980,12 +945,6 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
                                 LoadIndex(element);
-                                // Answers found before pending events run are
-                                // not used after them.
-                                if (lngIndexCount() % 25 == 0) {
-                                    read.ForgetAnswers();
-                                    bound = IndexConstraintBound();
-                                }
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });
@@ -1002,7 +961,7 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
             const CIndex* const outer = IndexBeingRead;
             IndexBeingRead = index.get();
             const auto restore = qScopeGuard([outer] { IndexBeingRead = outer; });
-            if (!index->LoadIndexFromXMLNode(element, IndexContainerRead))
+            if (!index->LoadIndexFromXMLNode(element))
                 return;
         }
         CIndex* loaded = index.get();
@@ -1025,25 +984,7 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
             const auto filed = m_indexesOfTable.constFind(parentID);
             filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
         }
-        // Within a container's read the table's constraints of any type are
-        // counted once (a bound that leaves most indexes without the count
-        // by type), from the filing by table while it is in step.
-        IndexConstraintBound* const bound = IndexReadConstraintBound;
-        if (bound
-            && (bound->document != this || bound->tableID != parentID
-                || bound->constraintCount != lngUniqueConstraintCount() || bound->logCount != WriteLogCount())) {
-            *bound = IndexConstraintBound();
-            if (!m_blnUniqueConstraintTablesStale) {
-                const auto found = m_uniqueConstraintsOfTable.constFind(parentID);
-                const qsizetype constraints =
-                    found == m_uniqueConstraintsOfTable.constEnd() ? 0 : qsizetype(found.value().size());
-                *bound = IndexConstraintBound{this, parentID, lngUniqueConstraintCount(), WriteLogCount(), constraints};
-            }
-        }
-        const bool withinBound = bound && bound->document == this
-                                 && filedCount + 1 + bound->constraints <= MaximumNonClusteredIndexCount;
-        if (!withinBound
-            && filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
+        if (filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
                                                     QStringLiteral("Index will be dropped: ")
@@ -1060,18 +1001,11 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 bool CDatabaseSchema::SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        // The indexes are many small elements: written as runs of text, put
-        // under the container as each run fills and at the end.
-        std::optional<XMLFragment> run;
-        return WriteObjectContainer(
-            parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"), statusText, m_clsIndexes,
-            [&](CIndex& index, pugi::xml_node container, const QString& indent) {
-                if (!run)
-                    run.emplace(container);
-                const bool written = index.WriteIndex(*run, indent);
-                return run->FlushWhenFull() && written;
-            },
-            true, [&] { return !run || run->Flush(); });
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"),
+                                    statusText, m_clsIndexes,
+                                    [](CIndex& index, pugi::xml_node container, const QString& indent) {
+                                        return index.SaveIndex(container, indent);
+                                    });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllIndexes"));
         return false;

@@ -2,7 +2,6 @@
 // One column of one table: its properties record, validated and repaired on
 // every write, its element in the document file and its SQL text.
 
-#include "CBlockPool.h"
 #include "enuSize.h"
 #include "modUtilities.h"
 
@@ -21,7 +20,6 @@
 class CDatabaseSchema;
 class CTable;
 class CType;
-class XMLFragment;
 
 // References to the characters of one text block, taken from the block's
 // count a batch at a time and handed out one by one: a reader that makes
@@ -163,9 +161,6 @@ public:
     ~CColumn();
     CColumn(const CColumn&) = delete;
     CColumn& operator=(const CColumn&) = delete;
-    // Columns and indexes are made and released by the ten thousand (every
-    // copy of a document): their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CColumn)
 
     void Clear();
     // Binds to the source's record, whole and unvalidated, under this document and table ID.
@@ -200,8 +195,6 @@ public:
     // Document element (the "Column" element of a table).
     bool LoadColumnFromXMLNode(pugi::xml_node element);
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
-    // The same element written into a run of its table's elements.
-    void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
 
     // SQL text.
     QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;
@@ -251,9 +244,9 @@ private:
         if (Record().lngColumnReferenceCount != count)
             WritableRecord().lngColumnReferenceCount = count;
     }
-    // WriteColumn with the element's indentation (i3) and its children's
+    // SaveColumn with the element's indentation (i3) and its children's
     // (i4) worked out by the caller, once for all columns of a table.
-    void WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const;
+    bool SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const;
     void ValidateColumnProperties(::udtColumnProperties& record);
     QString RepairInvalidColumnName(const QString& name);
     bool IsValidColumnName(const QString& name);
@@ -294,7 +287,6 @@ private:
         ColumnRecord(const ColumnRecord&) = default;
         explicit ColumnRecord(const ::udtColumnProperties& record) : values(record) {}
         explicit ColumnRecord(::udtColumnProperties&& record) : values(std::move(record)) {}
-        TABLEWRIGHT_POOLED_ALLOCATION(ColumnRecord)
         ::udtColumnProperties values;
     };
     const ::udtColumnProperties& Record() const { return m_record->values; }

@@ -9,7 +9,6 @@
 // The pair list is 1-based: element 0 exists and is never used; the pair
 // count is the upper bound.
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 #include "udtRectangle.h"
@@ -59,8 +58,6 @@ public:
     ~CForeignKey();
     CForeignKey(const CForeignKey&) = delete;
     CForeignKey& operator=(const CForeignKey&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CForeignKey)
 
     // ---- model ----
     void Clear();

@@ -6,7 +6,6 @@
 // the document's indexes, follows its table's renames and column changes,
 // writes and reads its "Index" element, and gives its CREATE INDEX text.
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -24,7 +23,6 @@
 class CDatabaseSchema;
 class CTable;
 class CView;
-class XMLFragment;
 
 struct udtIndexProperties {
     // True: the name is the item's own prefix, the root and the item's own
@@ -64,9 +62,6 @@ public:
     ~CIndex();
     CIndex(const CIndex&) = delete;
     CIndex& operator=(const CIndex&) = delete;
-    // Columns and indexes are made and released by the ten thousand (every
-    // copy of a document): their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CIndex)
 
     void Clear();
     bool blnDirty() const { return m_blnDirty; }
@@ -184,47 +179,7 @@ public:
     // The element writer and reader; false when a step failed (it is logged)
     // or, for the writer, when the index has no valid table (nothing written).
     bool SaveIndex(pugi::xml_node parent, const QString& indentation);
-    // The same element written into a run of elements (the document's
-    // "Indexes"); nothing reaches the tree before the run's Flush.
-    bool WriteIndex(XMLFragment& fragment, const QString& indentation);
     bool LoadIndexFromXMLNode(pugi::xml_node element);
-    // What the reader of one "Indexes" container finds once for the many
-    // indexes it reads: the parent the last parent text named, the parent
-    // object of the last parent ID and the column data types accepted so
-    // far. Reading indexes adds, removes and renames no table or view and
-    // changes no type, so the answers hold while nothing else runs: the
-    // container's reader makes one for its read, drops it wherever pending
-    // events may run (CatchUp) and at the end. Kept answers are dropped as
-    // well once anything was logged (a message may have let events run) or
-    // when the document or its counts of tables, views or types are not the
-    // ones they were found with.
-    struct ContainerRead {
-        const CDatabaseSchema* document = nullptr;
-        int32_t tableCount = -1;
-        int32_t viewCount = -1;
-        int32_t typeCount = -1;
-        uint64_t logCount = 0;
-        // The last parent attribute's bytes and the ID of the table (or
-        // view) they named; 0: nothing kept.
-        std::string parentBytes;
-        int32_t parentID = 0;
-        // FindParentObject's answer for ownerID (0: nothing kept).
-        int32_t ownerID = 0;
-        CTable* ownerTable = nullptr;
-        CView* ownerView = nullptr;
-        // Column data types whose storage type was accepted, as the columns
-        // hold them.
-        QString acceptedTypes[2];
-        // The blocks the root names read in this container are written into,
-        // one after another (see RootNameText in CIndexElement.cpp). They are
-        // storage, not answers: dropping the answers keeps them.
-        SharedTextBlocks rootTexts;
-        // Drops every kept answer, keeping the root text block.
-        void ForgetAnswers();
-    };
-    // The same element read with the answers kept for its container (null:
-    // none, as the form above).
-    bool LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read);
 
     // ---- Editors ----------------------------------------------------------------------
     bool AddIndex(int32_t& tableID, bool& dialogDirty);
@@ -240,17 +195,14 @@ public:
 
 private:
     // parentRootName: the root name of the index's table or view.
-    bool SaveIndexAttributes(XMLFragment& fragment, const QString& parentRootName);
-    bool SaveAllColumns(XMLFragment& fragment, const QString& indentation);
+    bool SaveIndexAttributes(pugi::xml_node element, const QString& parentRootName);
+    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
     // values: the element's attributes in the reader's order (one walk).
-    bool LoadIndexAttributes(const char* const* values, ContainerRead* read);
-    bool LoadIndexProperties(const pugi::xml_node& element, ContainerRead* read);
-    bool LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead* read);
+    bool LoadIndexAttributes(const char* const* values);
+    bool LoadIndexProperties(const pugi::xml_node& element);
+    bool LoadAllColumns(const pugi::xml_node& columnsElement);
     // table or view: the parent FindParentObject found (both null: none).
-    bool LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view, ContainerRead* read);
-    // The parent of the index as FindParentObject finds it, kept in read for
-    // the next index of the same parent.
-    void FindParentObject(CTable*& table, CView*& view, ContainerRead* read) const;
+    bool LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view);
     // The reader's log entries: reader, the index's full name, close
     // and text; a failure entry ends in ".  Error#" and the error.
     void LogReaderEntry(const QString& reader, const QString& close, const QString& text);
@@ -289,7 +241,6 @@ private:
             : QSharedData(), properties(other.properties), columns(other.columns)
         {
         }
-        TABLEWRIGHT_POOLED_ALLOCATION(IndexRecord)
         ::udtIndexProperties properties;
         QList<::udtIndexColumn> columns;
     };
@@ -316,9 +267,6 @@ private:
     // on the first build: a copy of the index (every snapshot) starts
     // without one, so copies touch half the bytes.
     struct NameMemo : objectnames::FullNameMemo {
-        // Made for every index a document names: from a pool, one after
-        // another, as the indexes are named.
-        TABLEWRIGHT_POOLED_ALLOCATION(NameMemo)
         // The full name the document's name map files this index under,
         // with the map's generation (0: not filed).
         uint64_t lngFiledGeneration = 0;

@@ -208,8 +208,6 @@ private:
     bool SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const;
     bool SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const;
     bool BuildNamingConventionFile(XMLDocument& document) const;
-    struct WrittenFileBytes;
-    static WrittenFileBytes& LastWrittenFileBytes();
 
     bool m_blnDirty = false;
     QString m_strFilename;

@@ -5,7 +5,6 @@
 // document element, its CREATE TABLE and INSERT text, its editor entry
 // points and its reverse engineering from catalog records.
 
-#include "CBlockPool.h"
 #include "CColumn.h"
 #include "CNamingConvention.h"
 #include "IBoxRenderer.h"
@@ -203,8 +202,6 @@ public:
     ~CTable();
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CTable)
 
     // ---- Construction, binding, copy and restore --------------------------
     void Clear();

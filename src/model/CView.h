@@ -17,7 +17,6 @@
 // rules), CViewFromObjects.cpp (aliases, adding, renaming, deleting) and
 // CViewReferences.cpp (the reference parse and the reference tests).
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "PendingCopyLink.h"
 #include "modObjectNames.h"
@@ -109,8 +108,6 @@ public:
     ~CView();
     CView(const CView&) = delete;
     CView& operator=(const CView&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CView)
 
     // ---- State, record, copies (CView.cpp) -----------------------------------
     void Clear();

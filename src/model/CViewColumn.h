@@ -9,7 +9,6 @@
 // the document, by the view's ID, every time. It keeps no changed flag; the
 // view's operations mark the view changed. Names are compared ignoring case.
 
-#include "CBlockPool.h"
 
 #include <QSharedData>
 #include <QSharedDataPointer>
@@ -22,7 +21,6 @@
 
 class CDatabaseSchema;
 class CView;
-class XMLFragment;
 
 struct udtViewColumnProperties {
     QString strColumnName;       // the name after AS in the CREATE VIEW text
@@ -56,9 +54,6 @@ public:
     ~CViewColumn();
     CViewColumn(const CViewColumn&) = delete;
     CViewColumn& operator=(const CViewColumn&) = delete;
-    // Columns and indexes are made and released by the ten thousand (every
-    // copy of a document): their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CViewColumn)
 
     void Clear();
     // Binds to the document and view, then takes the source's record and
@@ -129,12 +124,10 @@ public:
     // Appends a separator line and the "Column" element to the view's
     // "Columns" element (indentation: that element's).
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
-    // The same element written into a run of its view's elements.
-    void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
     // The same with the element's indentation (the "Columns" element's one
     // deeper) and its content's (one deeper again) already built.
-    void WriteColumnIndented(XMLFragment& fragment, const QString& elementIndentation,
-                             const QString& contentIndentation) const;
+    bool SaveColumnIndented(pugi::xml_node parent, const QString& elementIndentation,
+                            const QString& contentIndentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against
     // the view's columns, the references are those of the select text whose
@@ -175,7 +168,6 @@ private:
         ::udtViewColumnProperties properties;
         SubColumnList subColumns;
 
-        TABLEWRIGHT_POOLED_ALLOCATION(Data)
     };
     const Data& Shared() const { return *m_data.constData(); }
     // Every write of the record or the sub-columns takes them through here.
