@@ -1,3 +1,5 @@
+// A column of a table: its record, validation and repair, element and SQL text.
+
 #include "CColumn.h"
 
 #include "CDatabaseSchema.h"
@@ -15,10 +17,6 @@
 #include <array>
 #include <new>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -160,13 +158,9 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
 
 // A text of ASCII letters, digits and "_" alone, as QString: what
 // NodeText(...).trimmed() gives for an element holding it (there is nothing
-// to trim, and ASCII widens as it is), with its SameTextKey. Both are made
-// one after the other in a block of the context's: the name, a NUL, then
-// the key, a NUL; the names of a column list share a few such blocks. Each
-// text holds its block, and a change to either gives that one a block of
-// its own. False, name and key untouched, for any other text, the empty
-// one included.
-bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnReadContext& context)
+// to trim, and ASCII widens as it is), with its SameTextKey. False, name and
+// key untouched, for any other text, the empty one included.
+bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
 {
     // The bytes of a plain name: ASCII letters, digits and "_".
     static constexpr auto plain = [] {
@@ -183,73 +177,8 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     }
     if (raw[length] != '\0' || length == 0 || length > size_t(0x3FFFFFFF))
         return false;
-    const auto size = qsizetype(length);
-    // The name's characters, its NUL, the key's characters with its two
-    // characters of length, and the key's NUL. A list's names share blocks
-    // of a few kilobytes; a long name takes a block of its own, whose own
-    // NUL ends the key.
-    const qsizetype needed = 2 * size + 4;
-    QString ownBlock;
-    const bool shared = needed <= SharedTextBlocks::LongestPart;
-    char16_t* out = nullptr;
-    if (shared) {
-        out = context.names.Take(needed);
-    } else {
-        ownBlock = QString(needed - 1, Qt::Uninitialized);
-        out = reinterpret_cast<char16_t*>(ownBlock.data());
-    }
-    char16_t* keyOut = out + size + 1;
-    // SameTextKey of ASCII: A to Z lower-cased, the rest as it is. The
-    // key's hash for the table's name counts is made as the key is written.
-    uint64_t hash = ColumnNameCounts::HashStart;
-    qsizetype done = 0;
-#if defined(__SSE2__)
-    // Eight characters at a time: the bytes widened, and 32 added where
-    // they lie within A to Z (every byte is below 128).
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i beforeA = _mm_set1_epi16('A' - 1);
-    const __m128i afterZ = _mm_set1_epi16('Z' + 1);
-    const __m128i caseBit = _mm_set1_epi16(32);
-    const auto widenEight = [&](qsizetype from) {
-        const __m128i chars = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + from)), zero);
-        const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
-        const __m128i keyChars = _mm_add_epi16(chars, _mm_and_si128(capital, caseBit));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + from), chars);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + from), keyChars);
-        hash = ColumnNameCounts::MixHash(hash, uint64_t(_mm_cvtsi128_si64(keyChars)),
-                                         uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(keyChars, keyChars))));
-    };
-    for (; done + 8 <= size; done += 8)
-        widenEight(done);
-    // The last few of a name of eight or more: the last eight again (the
-    // characters written twice are written alike, and the key's hash takes
-    // the last eight as its last part).
-    if (done < size && size >= 8) {
-        widenEight(size - 8);
-        done = size;
-    }
-#endif
-    for (qsizetype i = done; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(raw[i]);
-        out[i] = char16_t(c);
-        keyOut[i] = char16_t(c + (unsigned(c - 'A') < 26u ? 32 : 0));
-    }
-    // A key written without the wide steps is hashed as written.
-    if (done == 0)
-        hash = ColumnNameCounts::HashCharacters(hash, keyOut, size);
-    context.plainNameHash = ColumnNameCounts::EndHash(hash, size + 2);
-    out[size] = u'\0';
-    keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
-    keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
-    keyOut[size + 2] = u'\0';
-    if (shared) {
-        // Two more holders of the list's block, from the context's stock.
-        context.nameReferences.ShareInto(key, context.names.Block(), keyOut, size + 2);
-        context.nameReferences.ShareInto(name, context.names.Block(), out, size);
-        return true;
-    }
-    key = TextOverBlock(ownBlock, keyOut, size + 2);
-    name = TextOverBlock(ownBlock, out, size);
+    name = QString::fromLatin1(raw, qsizetype(length));
+    key = SameTextKey(name);
     return true;
 }
 
@@ -271,46 +200,6 @@ bool ReadWrittenFlag(const char* raw, bool& value)
 }
 
 } // namespace
-
-// ---- Shared references of read texts --------------------------------------------
-
-TextReferenceStock::TextReferenceStock(TextReferenceStock&& other) noexcept
-    : m_block(std::exchange(other.m_block, nullptr)), m_spare(std::exchange(other.m_spare, 0))
-{
-}
-
-QString TextReferenceStock::ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size)
-{
-    QTypedArrayData<char16_t>* data = BlockOf(block);
-    if (!data)
-        return QString(reinterpret_cast<const QChar*>(begin), size);
-    if (data != m_block) {
-        Release();
-        m_block = data;
-    }
-    if (m_spare == 0) {
-        // The block is alive (the caller holds it), so references may be
-        // added without ordering.
-        data->ref_.fetchAndAddRelaxed(Batch);
-        m_spare = Batch;
-    }
-    --m_spare;
-    return QString(QString::DataPointer(data, const_cast<char16_t*>(begin), size));
-}
-
-void TextReferenceStock::Release()
-{
-    QTypedArrayData<char16_t>* data = std::exchange(m_block, nullptr);
-    const int spare = std::exchange(m_spare, 0);
-    if (!data || spare == 0)
-        return;
-    // All but one go back at once; the stock still holds the last one, so
-    // the block stays alive. The last goes through the block's own release,
-    // which frees a block no text holds any more.
-    if (spare > 1)
-        data->ref_.fetchAndSubOrdered(spare - 1);
-    QString::DataPointer last(data, nullptr, 0);
-}
 
 // ---- Construction and binding -----------------------------------------------
 
@@ -353,15 +242,8 @@ void CColumn::Clear()
     ReplaceRecord(::udtColumnProperties());
 }
 
-void CColumn::NoteRecordWritten()
-{
-    if (m_tblHolder)
-        m_tblHolder->NoteColumnRecordWritten();
-}
-
 void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 {
-    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = record;
     else
@@ -370,7 +252,6 @@ void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 
 void CColumn::ReplaceRecord(::udtColumnProperties&& record)
 {
-    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = std::move(record);
     else
@@ -411,7 +292,6 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
         // The source's record is taken over, shared until either writes.
         if (m_tblHolder && source.Record().strColumnName != Record().strColumnName)
             m_tblHolder->NoteColumnRenamed(Record().strColumnName, source.Record().strColumnName);
-        NoteRecordWritten();
         m_record = source.m_record;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::Copy"));
@@ -873,7 +753,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
             switch (ColumnElementChildOf(child)) {
             case ColumnElementChild::Name: {
                 const char* raw = context ? NodeSingleText(child, childType) : nullptr;
-                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey, *context)) {
+                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey)) {
                     plainNameKey = QString();
                     record.strColumnName = NodeText(child).trimmed();
                 }
@@ -886,7 +766,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 if (context)
                     context->readDataType = known;
                 if (known)
-                    known->references.CopyHeldInto(record.strDataType, known->name);
+                    record.strDataType = known->name;
                 else
                     record.strDataType = NodeText(child).trimmed();
                 break;
@@ -928,7 +808,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                     // text is built only when they differ from the last.
                     const char* lengthBytes = context ? LengthAttributeValue(child) : nullptr;
                     if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
-                        context->lengthReferences.CopyHeldInto(record.lngLength, context->lastLength);
+                        record.lngLength = context->lastLength;
                     } else {
                         const QString length =
                             GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
@@ -966,14 +846,10 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         nameState = NameState::Cleared;
         if (inPlace) {
             if (KeepsReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey))) {
-                // What the table's PrepareColumnsForEdit keeps, copied here
-                // from the context's stocks of references.
-                context->nameReferences.CopyInto(record.strColumnNameBeforeEdit, record.strColumnName);
+                // What the table's PrepareColumnsForEdit keeps.
+                record.strColumnNameBeforeEdit = record.strColumnName;
                 record.blnPrimaryKeyBeforeEdit = record.blnPrimaryKey;
-                if (context->readDataType)
-                    context->readDataType->references.CopyInto(record.strDataTypeBeforeEdit, record.strDataType);
-                else
-                    record.strDataTypeBeforeEdit = record.strDataType;
+                record.strDataTypeBeforeEdit = record.strDataType;
                 context->table->setBlnDirty(true);
                 context->lastReadClean = true;
             } else {
@@ -1010,20 +886,16 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
 bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
-    bool filed = false;
     try {
         if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
             return false;
         if (!KeepsReadRecord(record, context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
             return false;
-        filed = true;
         StoreProperties(std::move(record));
         context.table->setBlnDirty(true);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
-        if (filed)
-            context.table->UnfileNextColumnName();
         return false;
     }
 }
@@ -1031,7 +903,6 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
 bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
-    bool filed = false;
     try {
         if (!context.table || !m_dbsParent)
             return false;
@@ -1043,35 +914,24 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
             || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
-        // A plain name's key comes with its hash.
-        const bool plain = !plainNameKey.isEmpty();
-        QString nameKey = plain ? std::move(plainNameKey) : SameTextKey(name);
-        const uint32_t nameHash = plain ? context.plainNameHash : ColumnNameCounts::HashOf(nameKey);
-        // One look-up tests the name and files it (the key itself, with the
-        // reference it holds) for the column the table appends next; the
-        // filing is taken back when the record fails later.
-        if (!context.table->FileNextColumnName(std::move(nameKey), nameHash))
+        // No column of the table has the name yet.
+        if (context.table->IsColumnInTable(name) != 0)
             return false;
-        filed = true;
         if (!dataTypeKnown) {
             QString dataType = record.strDataType;
-            if (!m_dbsParent->IsValidDatatype(dataType)) {
-                context.table->UnfileNextColumnName();
+            if (!m_dbsParent->IsValidDatatype(dataType))
                 return false;
-            }
             if (rawDataType) {
-                context.validDataTypes.push_back({QByteArray(rawDataType), dataType, TextReferenceStock()});
+                context.validDataTypes.push_back({QByteArray(rawDataType), dataType});
                 context.readDataType = &context.validDataTypes.back();
-                context.readDataType->references.CopyHeldInto(record.strDataType, context.readDataType->name);
+                record.strDataType = context.readDataType->name;
             } else {
                 record.strDataType = dataType;
             }
         }
         return true;
     } catch (...) {
-        ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
-        if (filed)
-            context.table->UnfileNextColumnName();
+        ReportFailure(QStringLiteral("CColumn::KeepsReadRecord"));
         return false;
     }
 }

@@ -621,7 +621,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
             if (view) {
                 position = view->IsColumnInView(name);
             } else {
-                position = table->IsColumnInTableNear(name, guess);
+                position = table->IsColumnInTable(name);
                 IndexReadColumnGuess = position;
                 IndexReadGuessTable = table;
             }

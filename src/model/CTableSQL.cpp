@@ -37,7 +37,7 @@ QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
     try {
         // SQL Server refuses a table without columns, and one refused
         // statement would undo a whole generation into a database.
-        if (ColumnListSize() == 0) {
+        if (m_columnList.empty()) {
             WriteLog(QStringLiteral("CTable::GenerateSQL( ") + strTableName() + QStringLiteral(" ).") + CRLF
                          + QStringLiteral("Error.  A Table must have at least one Column."),
                      true);

@@ -19,7 +19,6 @@
 
 #include "CBlockPool.h"
 #include "CNamingConvention.h"
-#include "PendingCopyLink.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
 #include "CViewColumn.h"
@@ -121,9 +120,8 @@ public:
     void CopyView(const CView& source, CDatabaseSchema* document);
     void CopyFromObjects(const CView& source);
     // Refills the column objects the view holds in place and makes or drops
-    // only the rest, so a column whose method is running stays alive. A view
-    // holding no column objects makes none: its list waits on the source's
-    // (PendingCopyLink.h) until either side needs its own.
+    // only the rest, so a column whose method is running stays alive. The
+    // columns share the source's records until either side writes one.
     void CopyColumns(const CView& source);
     // Puts the view back from a snapshot copy, keeping its display buffer
     // when the box would be drawn alike.
@@ -131,17 +129,6 @@ public:
     bool CompareViewAppearanceProperties(const CView& other) const;
     // True when CopyColumns(snapshot) would leave every column as it is.
     bool HasSameColumnsAs(const CView& snapshot) const;
-    // A column of the list is about to change (CViewColumn::NoteWritten):
-    // the copies waiting on this view take their lists first.
-    void NoteColumnWritten()
-    {
-        if (m_columnsCopyLink.HasWaitingCopies())
-            GiveWaitingCopiesTheirColumns();
-        m_lngColumnsStamp = 0;
-    }
-    // True while the column list is still its source's: no column object of
-    // this view has been made.
-    bool blnColumnsPending() const { return m_columnsCopyLink.IsWaiting(); }
 
     ::udtViewProperties udtViewProperties() const { return m_properties; }
     // Cleans the record (the caller's record receives the cleaned one),
@@ -160,20 +147,14 @@ public:
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
     int32_t lngViewID() const { return m_lngViewID; }
 
-    int32_t lngColumnCount() const { return int32_t(ColumnListSize()); }
+    int32_t lngColumnCount() const { return int32_t(m_columns.size()); }
     // The column at a 1-based position; null and a logged failure outside.
     CViewColumn* clsColumn(int32_t index) const
     {
         if (index >= 1 && index <= lngColumnCount())
-            return Columns()[size_t(index - 1)].get();
+            return m_columns[size_t(index - 1)].get();
         return ColumnOutsideList(index);
     }
-    // Asks memory for what a walk reading the columns after the one at a
-    // 1-based position will touch, one step further along each column's chain
-    // (column, its block's sub-column list, the first reference's name) for
-    // each place nearer. Reads only what an earlier call asked for; changes
-    // nothing (the walks after a load call it once per column).
-    void PrefetchColumnsAfter(int32_t position) const;
     int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
     // A copy of the from-object at a 1-based position; an empty record outside.
     ::udtFromObject udtFromObject(int32_t index) const;
@@ -493,58 +474,11 @@ private:
     std::unique_ptr<IBoxSurface> m_dragImage;
     ::udtViewProperties m_properties;
     std::vector<::udtFromObject> m_fromObjects;
-    // The columns. A copy's list waits on its source's (PendingCopyLink.h)
-    // until either side needs its own, and holds no column object
-    // meanwhile: nothing reads or changes the list but through Columns()
-    // (made first when waiting) and WritableColumns() (made first, and the
-    // waiting copies given theirs), and every column tells the view before
-    // its record, sub-columns or binding change, which gives the waiting
-    // copies their lists too. ColumnListSize() reads the count without
-    // making anything.
-    mutable std::vector<std::unique_ptr<CViewColumn>> m_columns;
-    mutable PendingCopyLink<CView> m_columnsCopyLink;
-    const std::vector<std::unique_ptr<CViewColumn>>& Columns() const
-    {
-        if (m_columnsCopyLink.IsWaiting())
-            MakeOwnColumns();
-        return m_columns;
-    }
-    std::vector<std::unique_ptr<CViewColumn>>& WritableColumns()
-    {
-        if (m_columnsCopyLink.IsWaiting())
-            MakeOwnColumns();
-        if (m_columnsCopyLink.HasWaitingCopies())
-            GiveWaitingCopiesTheirColumns();
-        return m_columns;
-    }
-    size_t ColumnListSize() const { return ListOwner()->m_columns.size(); }
-    // The view whose list this view's list is: its source while it waits.
-    const CView* ListOwner() const
-    {
-        const CView* source = m_columnsCopyLink.Source();
-        return source ? source : this;
-    }
-    // Makes this view's own columns from its source's list, sharing their
-    // blocks, bound to this view's document and ID, and stops waiting; the
-    // stamp taken with the copy stays. A failure leaves the list empty
-    // (reported) under stamp 0.
-    void MakeOwnColumns() const;
-    // Every copy waiting on this view makes its own columns now, from the
-    // list as it still stands.
-    void GiveWaitingCopiesTheirColumns() const;
-    // Columns stamp: every change of the list, of a listed column (record,
-    // sub-columns, binding) or of the view's own document or ID sets it to
-    // 0, and the next read takes a fresh number from a program-wide counter,
-    // noting whether every column is bound to this view's document and ID.
-    // CopyColumns leaves the copy with its source's stamp, so equal stamps
-    // mean every position holds the same column record.
-    mutable uint64_t m_lngColumnsStamp = 0;
-    mutable bool m_blnColumnsBound = false;
-    uint64_t ColumnsStamp() const;
-    // The view's own change of its list or binding (a change of the list
-    // takes it through WritableColumns() first).
-    void MarkColumnsChanged() { m_lngColumnsStamp = 0; }
-    // Puts a column at the end of the list as its holder.
+    // The columns, in order. A copy of the view makes its own column objects
+    // at once, sharing the source's records until either side writes one.
+    std::vector<std::unique_ptr<CViewColumn>> m_columns;
+    const std::vector<std::unique_ptr<CViewColumn>>& Columns() const { return m_columns; }
+    // Puts a column at the end of the list.
     void AppendColumn(std::unique_ptr<CViewColumn> column);
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;

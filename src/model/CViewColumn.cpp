@@ -38,15 +38,8 @@ CViewColumn::CViewColumn(const CViewColumn& source, CDatabaseSchema* document, i
 
 CViewColumn::~CViewColumn() = default;
 
-void CViewColumn::NoteWritten()
-{
-    if (m_holder)
-        m_holder->NoteColumnWritten();
-}
-
 void CViewColumn::Clear()
 {
-    NoteWritten();
     m_dbsParent = nullptr;
     m_lngViewID = 0;
     Data& data = Own();
@@ -59,7 +52,6 @@ void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int
 {
     try {
         SetView(document, viewID);
-        NoteWritten();
         m_data = source.m_data;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::Copy"));
@@ -93,7 +85,6 @@ bool CViewColumn::IsSameAs(const CViewColumn& source, const CDatabaseSchema* doc
 
 void CViewColumn::SetView(CDatabaseSchema* document, int32_t viewID)
 {
-    NoteWritten();
     m_dbsParent = document;
     m_lngViewID = viewID;
 }

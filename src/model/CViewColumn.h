@@ -70,10 +70,6 @@ public:
     // case counting.
     bool HasSameNameAs(const CViewColumn& other) const;
     void SetView(CDatabaseSchema* document, int32_t viewID);
-    // The view whose list holds the column (set as it enters the list, null
-    // outside one): every change of the record, the sub-columns or the
-    // binding is reported to it first (CView::NoteColumnWritten).
-    void SetHolder(CView* view) { m_holder = view; }
     int32_t lngViewID() const { return m_lngViewID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
 
@@ -179,16 +175,9 @@ private:
     };
     const Data& Shared() const { return *m_data.constData(); }
     // Every write of the record or the sub-columns takes them through here.
-    Data& Own()
-    {
-        NoteWritten();
-        return *m_data.data();
-    }
-    // Tells the holding view its columns changed.
-    void NoteWritten();
+    Data& Own() { return *m_data.data(); }
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
-    CView* m_holder = nullptr;                // not owned
     QSharedDataPointer<Data> m_data;
 };

@@ -98,10 +98,10 @@ void CView::StartLoadingColumnNames()
     // Room for the columns listed and as many again as a view may hold, at
     // most half full.
     size_t size = 64;
-    while (size < 2 * (ColumnListSize() + size_t(MaximumColumns)))
+    while (size < 2 * (m_columns.size() + size_t(MaximumColumns)))
         size *= 2;
     m_loadingColumnNames->slots.assign(size, 0);
-    for (size_t i = 0; i < ColumnListSize(); ++i)
+    for (size_t i = 0; i < m_columns.size(); ++i)
         FileLoadingColumnName(int32_t(i + 1));
 }
 
@@ -279,8 +279,7 @@ bool CView::MoveColumn(int32_t from, int32_t to)
             order.push_back(column.get());
         if (from < 1 || from > lngColumnCount() || to < 1 || to > lngColumnCount())
             return false;
-        auto& columns = WritableColumns();
-        MarkColumnsChanged();
+        auto& columns = m_columns;
         const int32_t step = from > to ? -1 : 1;
         for (int32_t i = from; i != to; i += step)
             std::swap(columns[size_t(i - 1)], columns[size_t(i + step - 1)]);
@@ -288,9 +287,8 @@ bool CView::MoveColumn(int32_t from, int32_t to)
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::MoveColumn"));
-        MarkColumnsChanged();
         try {
-            auto& columns = WritableColumns();
+            auto& columns = m_columns;
             if (order.size() == columns.size()) {
                 for (size_t i = 0; i < order.size(); ++i) {
                     for (size_t j = i; j < columns.size(); ++j) {
@@ -336,8 +334,7 @@ bool CView::DeleteColumn(const QString& columnName, bool confirm)
         const int32_t current = IsColumnInView(columnName);
         if (current == 0)
             return false;
-        auto& columns = WritableColumns();
-        MarkColumnsChanged();
+        auto& columns = m_columns;
         columns.erase(columns.begin() + (current - 1));
         ResetAllColumnNames();
         MarkChanged();
@@ -396,28 +393,4 @@ void CView::ResetAllFromObjectReferenceCounts()
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ResetAllFromObjectReferenceCounts"));
     }
-}
-
-void CView::PrefetchColumnsAfter(int32_t position) const
-{
-#if defined(__GNUC__)
-    if (position < 0)
-        return;
-    const auto& columns = Columns();
-    const int32_t count = int32_t(columns.size());
-    if (position + 3 <= count)
-        __builtin_prefetch(columns[size_t(position + 2)].get());
-    if (position + 2 <= count) {
-        const char* list = reinterpret_cast<const char*>(&columns[size_t(position + 1)]->SubColumns());
-        __builtin_prefetch(list);
-        __builtin_prefetch(list + 64);
-    }
-    if (position + 1 <= count) {
-        const CViewColumn::SubColumnList& subColumns = columns[size_t(position)]->SubColumns();
-        if (!subColumns.isEmpty())
-            __builtin_prefetch(subColumns.front().strSourceColumnName.constData());
-    }
-#else
-    (void)position;
-#endif
 }
