@@ -250,16 +250,6 @@ public:
     bool DeleteColumn(const QString& columnName, bool confirm);
     bool DeleteFromObjectColumn(int32_t objectID, const QString& columnName);
     bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
-    // IsDuplicateColumnName(name, 0) for a name of ASCII characters whose
-    // hash (viewdetail::EndColumnNameHash over its letters folded to lower
-    // case) the caller made as it read the name. The name is not noted as
-    // asked: the reader hands the hash on to the filing itself.
-    bool IsDuplicateReadColumnName(const QString& name, uint32_t hash) const;
-    // A text of Latin-1 bytes for a column being read by LoadAllColumns:
-    // its characters are written into a block shared by the texts of that
-    // read, one after another, each followed by a NUL (so every text stays
-    // NUL-ended); outside such a read, a text of its own.
-    QString ReadColumnText(const char* bytes, qsizetype length) const;
     QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     int32_t IsColumnInView(const QString& columnName) const;
     void ResetAllFromObjectReferenceCounts();
@@ -484,42 +474,14 @@ private:
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingViewName = false;
     bool m_blnLoading = false;
-    // While LoadAllColumns reads the column list: every listed column's
-    // 1-based position, filed by a hash of its trimmed name's SameTextKey
-    // (open addressing; a slot holds the hash in its high 32 bits and the
-    // position in its low ones, 0 is free), so the duplicate test of each
-    // column read is one look-up that builds no text, rather than a walk
-    // over the columns read before it. A position found counts only when its
-    // column's name is the same text as the one asked about. Empty outside
-    // that read; the list only grows there (each column read is filed once
-    // it is in the list).
-    struct LoadingColumnNames {
-        std::vector<uint64_t> slots;
-        size_t count = 0;
-        // The last name asked about and its hash.
-        QString lastAsked;
-        uint32_t lastAskedHash = 0;
-    };
-    // Mutable: a test for a name notes the name and its hash.
-    mutable std::optional<LoadingColumnNames> m_loadingColumnNames;
-    // While LoadAllColumns runs: the blocks ReadColumnText writes into (this
-    // view holds the present one until the read ends; each text holds its
-    // own).
-    mutable SharedTextBlocks m_readTexts;
-    bool m_blnReadingColumnTexts = false;
+    // While LoadAllColumns reads the column list: the SameTextKey of every
+    // listed column's name, so the duplicate test of each column read is one
+    // look-up. Empty outside that read.
+    std::optional<QSet<QString>> m_loadingColumnNames;
     // clsColumn for a position outside the list: null, the failure logged.
     CViewColumn* ColumnOutsideList(int32_t index) const;
     // Starts the names above with the columns listed so far.
     void StartLoadingColumnNames();
-    // Files the listed column at a 1-based position under its name; hash,
-    // when given, is the loading hash of its trimmed name.
-    void FileLoadingColumnName(int32_t position, std::optional<uint32_t> hash = std::nullopt);
-    // IsDuplicateColumnName(name, 0) while the names above are kept; the
-    // second form for a name whose hash is known.
-    bool IsLoadingColumnNameTaken(const QString& name) const;
-    bool IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const;
-    // The look-up itself (the forms above also note the name asked).
-    bool FindLoadingColumnName(const QString& name, uint32_t hash) const;
     // Remembered own full name: the name with everything it was built from,
     // built again only when one of them differs (objectnames::FullNameMemo).
     mutable objectnames::FullNameMemo m_ownNameMemo;
