@@ -222,16 +222,6 @@ bool CView::CompareAppearance(const CView& other, bool compareColumnNames) const
 
 bool CView::HasSameNameAs(const CView& other) const
 {
-    // Names built from the same parts through conventions holding the same
-    // items are the same; only otherwise are both built and compared.
-    const CNamingConvention* mine = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-    const CNamingConvention* theirs = other.m_dbsParent ? other.m_dbsParent->clsNamingConvention() : nullptr;
-    const ::udtViewProperties& a = m_properties;
-    const ::udtViewProperties& b = other.m_properties;
-    if (mine && theirs && mine->lngItemsStamp() == theirs->lngItemsStamp() && a.blnManualEdit == b.blnManualEdit
-        && a.blnUseCustomName == b.blnUseCustomName && a.strRootName == b.strRootName
-        && a.udtCustomNamingItem == b.udtCustomNamingItem)
-        return true;
     return IsSameText(strViewName(), other.strViewName(), 0);
 }
 
