@@ -555,7 +555,7 @@ QString CTable::PrimaryKeyNameOf(const QString& tableName) const
     try {
         return PrimaryKeyNameOf(tableName, HasPrimaryKeyColumns());
     } catch (...) {
-        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        ReportFailure(QStringLiteral("CTable::PrimaryKeyNameOf"));
         return QString();
     }
 }
@@ -570,7 +570,7 @@ QString CTable::PrimaryKeyNameOf(const QString& tableName, bool hasPrimaryKeyCol
             name += QStringLiteral("_PK");
         return name;
     } catch (...) {
-        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        ReportFailure(QStringLiteral("CTable::PrimaryKeyNameOf"));
         return QString();
     }
 }

@@ -89,7 +89,7 @@ QString CTable::CreateTableText(int32_t& nameWidth, int32_t& dataTypeWidth) cons
         if (!m_properties.strCreateTextImageOn.isEmpty())
             sql += QStringLiteral(" TEXTIMAGE_ON [") + m_properties.strCreateTextImageOn + QStringLiteral("]");
     } catch (...) {
-        ReportFailure(QStringLiteral("CTable::GenerateSQL"));
+        ReportFailure(QStringLiteral("CTable::CreateTableText"));
     }
     return sql;
 }

@@ -215,7 +215,7 @@ bool CView::CompareAppearance(const CView& other, bool compareColumnNames) const
         }
         return true;
     } catch (...) {
-        ReportFailure(QStringLiteral("CView::CompareViewAppearanceProperties"));
+        ReportFailure(QStringLiteral("CView::CompareAppearance"));
         return false;
     }
 }

@@ -422,8 +422,7 @@ QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
 
 QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& view) const
 {
-    // RepairInvalidViewColumnName with its view given; the failures are
-    // reported under the same names.
+    // RepairInvalidViewColumnName with its view given.
     try {
         bool valid = false;
         try {
@@ -431,7 +430,7 @@ QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& vi
                     && !objectnames::BeginsWithDigit(name) && objectnames::IsCleanName(name)
                     && !view.IsDuplicateColumnName(name, 0);
         } catch (...) {
-            ReportFailure(QStringLiteral("CViewColumn::IsValidColumnName"));
+            ReportFailure(QStringLiteral("CViewColumn::RepairLoadedColumnName"));
             valid = false;
         }
         if (valid)
@@ -440,7 +439,7 @@ QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& vi
         repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
         return view.RepairDuplicateColumnName(repaired, 0);
     } catch (...) {
-        ReportFailure(QStringLiteral("CViewColumn::RepairInvalidViewColumnName"));
+        ReportFailure(QStringLiteral("CViewColumn::RepairLoadedColumnName"));
         return name;
     }
 }
