@@ -1,6 +1,12 @@
 #pragma once
 // One column of one table: its properties record, validated and repaired on
 // every write, its element in the document file and its SQL text.
+//
+// The record is implicitly shared with the column's copies: it is read
+// through Record() and written only through WritableRecord() or
+// ReplaceRecord(), which leave a shared record to its other holders. A name
+// change goes through StoreProperties or StoreColumnName, which tell the
+// table holding the column.
 
 #include "CBlockPool.h"
 #include "enuSize.h"

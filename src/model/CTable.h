@@ -4,6 +4,14 @@
 // convention, the column operations carried through the document, its
 // document element, its CREATE TABLE and INSERT text, its editor entry
 // points and its reverse engineering from catalog records.
+//
+// Rules the class keeps by itself: every column of the list is bound to the
+// table (its holder) and counted under its name's SameTextKey; a column
+// enters and leaves the list only through the table's own operations, and a
+// column's setters tell its table when its name changes, so callers never
+// keep the counts. A copy of a table holds column objects of its own that
+// share the source's records until either side writes one. Names (table,
+// primary key) are built from the record each time they are asked for.
 
 #include "CBlockPool.h"
 #include "CColumn.h"

@@ -16,6 +16,11 @@
 // CViewNames.cpp, CViewColumns.cpp (the column list and the column name
 // rules), CViewFromObjects.cpp (aliases, adding, renaming, deleting) and
 // CViewReferences.cpp (the reference parse and the reference tests).
+//
+// A copy of a view holds column objects of its own that share the source's
+// records and sub-columns until either side writes; CopyColumns refills the
+// objects in place. Column-name tests walk the list, except while
+// LoadAllColumns reads it (a set of the name keys read so far).
 
 #include "CBlockPool.h"
 #include "CNamingConvention.h"
