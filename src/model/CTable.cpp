@@ -110,12 +110,7 @@ void CTable::Clear()
 void CTable::ClearAllColumns()
 {
     try {
-        for (auto& column : m_columnList) {
-            if (column) {
-                column->m_tblHolder = nullptr;
-                column->Clear();
-            }
-        }
+        // A column going away leaves its shared record to its other holders.
         m_columnList.clear();
         m_columnNameCounts.clear();
     } catch (...) {
