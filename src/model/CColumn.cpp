@@ -103,13 +103,9 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
 
 // A text of ASCII letters, digits and "_" alone, as QString: what
 // NodeText(...).trimmed() gives for an element holding it (there is nothing
-// to trim, and ASCII widens as it is), with its SameTextKey. Both are made
-// one after the other in a block of the context's: the name, a NUL, then
-// the key, a NUL; the names of a column list share a few such blocks. Each
-// text holds its block, and a change to either gives that one a block of
-// its own. False, name and key untouched, for any other text, the empty
-// one included.
-bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnReadContext& context)
+// to trim, and ASCII widens as it is), with its SameTextKey. False, name and
+// key untouched, for any other text, the empty one included.
+bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
 {
     // The bytes of a plain name: ASCII letters, digits and "_".
     static constexpr auto plain = [] {
@@ -126,88 +122,12 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     }
     if (raw[length] != '\0' || length == 0 || length > size_t(0x3FFFFFFF))
         return false;
-    const auto size = qsizetype(length);
-    // The name's characters, its NUL, the key's characters with its two
-    // characters of length, and the key's NUL. A list's names share blocks
-    // of a few kilobytes; a long name takes a block of its own, whose own
-    // NUL ends the key.
-    const qsizetype needed = 2 * size + 4;
-    QString ownBlock;
-    const bool shared = needed <= SharedTextBlocks::LongestPart;
-    char16_t* out = nullptr;
-    if (shared) {
-        out = context.names.Take(needed);
-    } else {
-        ownBlock = QString(needed - 1, Qt::Uninitialized);
-        out = reinterpret_cast<char16_t*>(ownBlock.data());
-    }
-    char16_t* keyOut = out + size + 1;
-    // SameTextKey of ASCII: A to Z lower-cased, the rest as it is. The
-    // key's hash for the table's name counts is made as the key is written.
-    uint64_t hash = ColumnNameCounts::HashStart;
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(raw[i]);
-        out[i] = char16_t(c);
-        keyOut[i] = char16_t(c + (unsigned(c - 'A') < 26u ? 32 : 0));
-    }
-    hash = ColumnNameCounts::HashCharacters(hash, keyOut, size);
-    context.plainNameHash = ColumnNameCounts::EndHash(hash, size + 2);
-    out[size] = u'\0';
-    keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
-    keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
-    keyOut[size + 2] = u'\0';
-    if (shared) {
-        // Two more holders of the list's block, from the context's stock.
-        context.nameReferences.ShareInto(key, context.names.Block(), keyOut, size + 2);
-        context.nameReferences.ShareInto(name, context.names.Block(), out, size);
-        return true;
-    }
-    key = TextOverBlock(ownBlock, keyOut, size + 2);
-    name = TextOverBlock(ownBlock, out, size);
+    name = QString::fromLatin1(raw, qsizetype(length));
+    key = SameTextKey(name);
     return true;
 }
 
 } // namespace
-
-// ---- Shared references of read texts --------------------------------------------
-
-TextReferenceStock::TextReferenceStock(TextReferenceStock&& other) noexcept
-    : m_block(std::exchange(other.m_block, nullptr)), m_spare(std::exchange(other.m_spare, 0))
-{
-}
-
-QString TextReferenceStock::ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size)
-{
-    QTypedArrayData<char16_t>* data = BlockOf(block);
-    if (!data)
-        return QString(reinterpret_cast<const QChar*>(begin), size);
-    if (data != m_block) {
-        Release();
-        m_block = data;
-    }
-    if (m_spare == 0) {
-        // The block is alive (the caller holds it), so references may be
-        // added without ordering.
-        data->ref_.fetchAndAddRelaxed(Batch);
-        m_spare = Batch;
-    }
-    --m_spare;
-    return QString(QString::DataPointer(data, const_cast<char16_t*>(begin), size));
-}
-
-void TextReferenceStock::Release()
-{
-    QTypedArrayData<char16_t>* data = std::exchange(m_block, nullptr);
-    const int spare = std::exchange(m_spare, 0);
-    if (!data || spare == 0)
-        return;
-    // All but one go back at once; the stock still holds the last one, so
-    // the block stays alive. The last goes through the block's own release,
-    // which frees a block no text holds any more.
-    if (spare > 1)
-        data->ref_.fetchAndSubOrdered(spare - 1);
-    QString::DataPointer last(data, nullptr, 0);
-}
 
 // ---- Construction and binding -----------------------------------------------
 
@@ -250,15 +170,8 @@ void CColumn::Clear()
     ReplaceRecord(::udtColumnProperties());
 }
 
-void CColumn::NoteRecordWritten()
-{
-    if (m_tblHolder)
-        m_tblHolder->NoteColumnRecordWritten();
-}
-
 void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 {
-    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = record;
     else
@@ -267,7 +180,6 @@ void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 
 void CColumn::ReplaceRecord(::udtColumnProperties&& record)
 {
-    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = std::move(record);
     else
@@ -308,7 +220,6 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
         // The source's record is taken over, shared until either writes.
         if (m_tblHolder && source.Record().strColumnName != Record().strColumnName)
             m_tblHolder->NoteColumnRenamed(Record().strColumnName, source.Record().strColumnName);
-        NoteRecordWritten();
         m_record = source.m_record;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::Copy"));
@@ -795,7 +706,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
             switch (ColumnElementChildOf(child)) {
             case ColumnElementChild::Name: {
                 const char* raw = context ? NodeSingleText(child) : nullptr;
-                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey, *context)) {
+                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey)) {
                     plainNameKey = QString();
                     record.strColumnName = NodeText(child).trimmed();
                 }
@@ -808,7 +719,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 if (context)
                     context->readDataType = known;
                 if (known)
-                    known->references.CopyHeldInto(record.strDataType, known->name);
+                    record.strDataType = known->name;
                 else
                     record.strDataType = NodeText(child).trimmed();
                 break;
@@ -835,7 +746,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                     // text is built only when they differ from the last.
                     const char* lengthBytes = context ? AttributeValue(child, QStringLiteral("lngLength")) : nullptr;
                     if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
-                        context->lengthReferences.CopyHeldInto(record.lngLength, context->lastLength);
+                        record.lngLength = context->lastLength;
                     } else {
                         const QString length =
                             GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
@@ -873,14 +784,10 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         nameState = NameState::Cleared;
         if (inPlace) {
             if (KeepsReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey))) {
-                // What the table's PrepareColumnsForEdit keeps, copied here
-                // from the context's stocks of references.
-                context->nameReferences.CopyInto(record.strColumnNameBeforeEdit, record.strColumnName);
+                // What the table's PrepareColumnsForEdit keeps.
+                record.strColumnNameBeforeEdit = record.strColumnName;
                 record.blnPrimaryKeyBeforeEdit = record.blnPrimaryKey;
-                if (context->readDataType)
-                    context->readDataType->references.CopyInto(record.strDataTypeBeforeEdit, record.strDataType);
-                else
-                    record.strDataTypeBeforeEdit = record.strDataType;
+                record.strDataTypeBeforeEdit = record.strDataType;
                 context->table->setBlnDirty(true);
                 context->lastReadClean = true;
             } else {
@@ -917,20 +824,16 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
 bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
-    bool filed = false;
     try {
         if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
             return false;
         if (!KeepsReadRecord(record, context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
             return false;
-        filed = true;
         StoreProperties(std::move(record));
         context.table->setBlnDirty(true);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
-        if (filed)
-            context.table->UnfileNextColumnName();
         return false;
     }
 }
@@ -938,7 +841,6 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
 bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
-    bool filed = false;
     try {
         if (!context.table || !m_dbsParent)
             return false;
@@ -950,26 +852,17 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
             || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
-        // A plain name's key comes with its hash.
-        const bool plain = !plainNameKey.isEmpty();
-        QString nameKey = plain ? std::move(plainNameKey) : SameTextKey(name);
-        const uint32_t nameHash = plain ? context.plainNameHash : ColumnNameCounts::HashOf(nameKey);
-        // One look-up tests the name and files it (the key itself, with the
-        // reference it holds) for the column the table appends next; the
-        // filing is taken back when the record fails later.
-        if (!context.table->FileNextColumnName(std::move(nameKey), nameHash))
+        // No column of the table has the name yet.
+        if (context.table->IsColumnInTable(name) != 0)
             return false;
-        filed = true;
         if (!dataTypeKnown) {
             QString dataType = record.strDataType;
-            if (!m_dbsParent->IsValidDatatype(dataType)) {
-                context.table->UnfileNextColumnName();
+            if (!m_dbsParent->IsValidDatatype(dataType))
                 return false;
-            }
             if (rawDataType) {
-                context.validDataTypes.push_back({QByteArray(rawDataType), dataType, TextReferenceStock()});
+                context.validDataTypes.push_back({QByteArray(rawDataType), dataType});
                 context.readDataType = &context.validDataTypes.back();
-                context.readDataType->references.CopyHeldInto(record.strDataType, context.readDataType->name);
+                record.strDataType = context.readDataType->name;
             } else {
                 record.strDataType = dataType;
             }
@@ -977,8 +870,6 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::KeepsReadRecord"));
-        if (filed)
-            context.table->UnfileNextColumnName();
         return false;
     }
 }

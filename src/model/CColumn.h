@@ -1,6 +1,12 @@
 #pragma once
 // One column of one table: its properties record, validated and repaired on
 // every write, its element in the document file and its SQL text.
+//
+// The record is implicitly shared with the column's copies: it is read
+// through Record() and written only through WritableRecord() or
+// ReplaceRecord(), which leave a shared record to its other holders. A name
+// change goes through StoreProperties or StoreColumnName, which tell the
+// table holding the column.
 
 #include "enuSize.h"
 #include "modUtilities.h"
@@ -11,7 +17,6 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
-#include <new>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -21,83 +26,12 @@ class CDatabaseSchema;
 class CTable;
 class CType;
 
-// References to the characters of one text block, taken from the block's
-// count a batch at a time and handed out one by one: a reader that makes
-// many texts over one block (the names of a column list, a data type every
-// column shares) pays one atomic step per batch instead of one per text.
-// The stock holds one block at a time; what it has not handed out goes back
-// to the block's count when it moves to another block or goes away. Every
-// text it hands out holds a reference of its own, exactly as a copy would.
-class TextReferenceStock {
-public:
-    TextReferenceStock() = default;
-    TextReferenceStock(const TextReferenceStock&) = delete;
-    TextReferenceStock& operator=(const TextReferenceStock&) = delete;
-    TextReferenceStock(TextReferenceStock&& other) noexcept;
-    TextReferenceStock& operator=(TextReferenceStock&&) = delete;
-    ~TextReferenceStock() { Release(); }
-
-    // Makes target a text of size characters from begin, which lie within
-    // the block of the text block (a text holding its block; a null block
-    // gives a plain copy of the range). The stock moves to that block when it
-    // held another. A target holding no block (a null text) is written in
-    // place.
-    void ShareInto(QString& target, const QString& block, const char16_t* begin, qsizetype size)
-    {
-        QTypedArrayData<char16_t>* data = BlockOf(block);
-        if (!data || data != m_block || m_spare == 0 || BlockOf(target)) {
-            target = ShareAfterRestocking(block, begin, size);
-            return;
-        }
-        --m_spare;
-        // The target holds no reference, so there is nothing to release.
-        new (&target.data_ptr()) QString::DataPointer(data, const_cast<char16_t*>(begin), size);
-    }
-    // Makes target a copy of text: a reference from the stock when text's
-    // characters lie in the block held, otherwise an ordinary copy.
-    void CopyInto(QString& target, const QString& text)
-    {
-        QTypedArrayData<char16_t>* data = BlockOf(text);
-        if (!data || data != m_block) {
-            target = text;
-            return;
-        }
-        ShareInto(target, text, CharactersOf(text), text.size());
-    }
-    // The same, the stock moving to text's block first (for a text copied
-    // over and over, such as a data type every column shares).
-    void CopyHeldInto(QString& target, const QString& text)
-    {
-        if (!BlockOf(text)) {
-            target = text;
-            return;
-        }
-        ShareInto(target, text, CharactersOf(text), text.size());
-    }
-    // Gives every reference not handed out back to the block's count.
-    void Release();
-
-private:
-    // The block a text's characters lie in; null for a null text or raw
-    // characters. Only read: asking for the pointer detaches nothing.
-    static QTypedArrayData<char16_t>* BlockOf(const QString& text)
-    {
-        return const_cast<QString&>(text).data_ptr().d_ptr();
-    }
-    static const char16_t* CharactersOf(const QString& text) { return const_cast<QString&>(text).data_ptr().data(); }
-    QString ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size);
-
-    static constexpr int Batch = 128;
-    QTypedArrayData<char16_t>* m_block = nullptr;
-    int m_spare = 0;
-};
-
 // What a table's reader knows while it reads its columns: itself (the table
 // tblParentTable() finds), the data types found valid so far by their text
 // as read, each with the name CDatabaseSchema::IsValidDatatype gives it (the
 // convention does not change while the columns are read), and whether the
-// last column was read clean (the table has then filed the SameTextKey of
-// its name for that column).
+// last column was read clean (a usable name no earlier column of the table
+// has: the table appends it as it is).
 struct ColumnReadContext {
     CTable* table = nullptr;
     // A data type's text as read and its valid name, with the references
@@ -105,31 +39,19 @@ struct ColumnReadContext {
     struct KnownDataType {
         QByteArray raw;
         QString name;
-        TextReferenceStock references;
     };
     std::vector<KnownDataType> validDataTypes;
     // The entry of validDataTypes the column being read took its data type
     // from; null when it took none.
     KnownDataType* readDataType = nullptr;
     bool lastReadClean = false;
-    // ColumnNameCounts::HashOf the key of the last plain name read, made
-    // with it.
-    uint32_t plainNameHash = 0;
     // The bytes of the last length attribute read and the length they gave.
     bool hasLastLength = false;
     std::string lastLengthBytes;
     QString lastLength;
-    TextReferenceStock lengthReferences;
     // The last few default texts read, each with the bytes of the element
     // that held it alone: columns with the same bytes share the text.
     std::vector<std::pair<std::string, QString>> recentDefaults;
-    // The blocks plain names and their keys are written into, one after
-    // another (the context holds the present one, every text over a block
-    // holds it too). The texts over them take their references from
-    // nameReferences, declared after the blocks so that it gives its
-    // references back first.
-    SharedTextBlocks names;
-    TextReferenceStock nameReferences;
 };
 
 struct udtColumnProperties {
@@ -231,10 +153,8 @@ private:
                          bool dataTypeKnown, QString&& plainNameKey);
     // The checks of StoreReadRecord on the record itself, for a record read
     // straight into the column's own (a column made ForReading): true when
-    // it may stay as it is, with its data type made the valid name. True
-    // also files the name's key (context.lastNameKey) in the table for the
-    // column the table appends next (CTable::FileNextColumnName); the
-    // caller appends the column through CTable::AppendFiledColumn.
+    // it may stay as it is (its name is in no column of the table), with its
+    // data type made the valid name.
     bool KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                          bool dataTypeKnown, QString&& plainNameKey);
     // The edit snapshot of PrepareColumnForEdit, without the reference count.
@@ -292,12 +212,9 @@ private:
     const ::udtColumnProperties& Record() const { return m_record->values; }
     ::udtColumnProperties& WritableRecord()
     {
-        NoteRecordWritten();
         m_record.detach();
         return m_record->values;
     }
-    // Tells the table holding the column that a record of its list changes.
-    void NoteRecordWritten();
     void ReplaceRecord(const ::udtColumnProperties& record);
     void ReplaceRecord(::udtColumnProperties&& record);
     bool SharesRecordWith(const CColumn& other) const { return m_record == other.m_record; }

@@ -212,12 +212,6 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngTableID, position)
             && m_dbsParent->Tables().Item(position) == this)
             context.table = this;
-        // Room for the names of as many columns as a table may hold, taken
-        // without walking the columns first.
-        if (m_columnNameCounts.isEmpty()) {
-            m_columnNameCounts.reserve(MaximumColumns);
-            WritableColumns().reserve(size_t(MaximumColumns));
-        }
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
@@ -249,10 +243,9 @@ void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& contex
         // Made with its table and an empty record, which the element is read into.
         std::unique_ptr<CColumn> column(new CColumn(m_dbsParent, m_lngTableID, CColumn::ForReading{}));
         column->LoadColumnFromXMLNode(element, &context);
-        // A column read clean has a usable name no earlier column has,
-        // filed already for it.
+        // A column read clean has a usable name no earlier column has.
         if (context.lastReadClean) {
-            AppendFiledColumn(std::move(column));
+            AppendColumn(std::move(column));
             return;
         }
         // A column whose reading failed keeps its attribute name, repaired as

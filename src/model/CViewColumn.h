@@ -65,10 +65,6 @@ public:
     // case counting.
     bool HasSameNameAs(const CViewColumn& other) const;
     void SetView(CDatabaseSchema* document, int32_t viewID);
-    // The view whose list holds the column (set as it enters the list, null
-    // outside one): every change of the record, the sub-columns or the
-    // binding is reported to it first (CView::NoteColumnWritten).
-    void SetHolder(CView* view) { m_holder = view; }
     int32_t lngViewID() const { return m_lngViewID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
 
@@ -138,27 +134,22 @@ public:
     // document and ID (what ParentViewOrFailure would give): the view is
     // not looked up again.
     bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view);
-    // The same; nameHash receives the loading hash of the name the column
-    // was left with when the read made it as it read the name (the view
-    // then files the name without hashing it again), and is left empty
-    // otherwise.
-    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, std::optional<uint32_t>& nameHash);
 
 private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
     // nameSource: a text read ahead whose characters from nameFrom on are
-    // the column's name when the name attribute holds exactly those (the
-    // name then shares them), or null; nameBytes: the bytes those
-    // characters were read from (ASCII, NUL-ended).
+    // the column's name when the name attribute holds exactly those, or
+    // null; nameBytes: the bytes those characters were read from (ASCII,
+    // NUL-ended). nameTakenFromText receives whether the name was taken
+    // from them.
     bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
-                              const char* nameBytes);
+                              const char* nameBytes, bool& nameTakenFromText);
     // RepairInvalidViewColumnName in the given view.
     QString RepairLoadedColumnName(const QString& name, const CView& view) const;
-    // Every read: view null looks the view up as ParentViewOrFailure does;
-    // nameHash as above, or null.
-    bool LoadColumnElement(pugi::xml_node element, const CView* view, std::optional<uint32_t>* nameHash);
+    // Every read: view null looks the view up as ParentViewOrFailure does.
+    bool LoadColumnElement(pugi::xml_node element, const CView* view);
 
     // The record and the sub-columns, one block shared with the column's
     // copies until one of them changes it (Own() takes a block of its own
@@ -171,16 +162,9 @@ private:
     };
     const Data& Shared() const { return *m_data.constData(); }
     // Every write of the record or the sub-columns takes them through here.
-    Data& Own()
-    {
-        NoteWritten();
-        return *m_data.data();
-    }
-    // Tells the holding view its columns changed.
-    void NoteWritten();
+    Data& Own() { return *m_data.data(); }
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
-    CView* m_holder = nullptr;                // not owned
     QSharedDataPointer<Data> m_data;
 };

@@ -427,13 +427,8 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         if (m_properties.blnManualEdit)
             return true;
         // The filed names are kept for this read only, whichever way it ends.
-        const auto namesForThisRead = qScopeGuard([&] {
-            m_loadingColumnNames.reset();
-            m_blnReadingColumnTexts = false;
-            m_readTexts.Clear();
-        });
+        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
         StartLoadingColumnNames();
-        m_blnReadingColumnTexts = true;
         // Each column would find its view through the document by its ID;
         // the view is found once for the whole read (nothing read here adds
         // or removes views). Not found, each column asks as before.
@@ -475,12 +470,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        std::optional<uint32_t> nameHash;
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self, nameHash)
+        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
                                : column->LoadColumnFromXMLNode(element);
+        const QString name = column->strColumnName();
         AppendColumn(std::move(column));
         if (m_loadingColumnNames)
-            FileLoadingColumnName(lngColumnCount(), nameHash);
+            m_loadingColumnNames->insert(SameTextKey(name));
         return read;
     } catch (...) {
         // The filed names may have fallen behind the list: the walk over
@@ -493,17 +488,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    return LoadColumnElement(element, nullptr, nullptr);
+    return LoadColumnElement(element, nullptr);
 }
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
 {
-    return LoadColumnElement(element, &view, nullptr);
-}
-
-bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, std::optional<uint32_t>& nameHash)
-{
-    return LoadColumnElement(element, &view, &nameHash);
+    return LoadColumnElement(element, &view);
 }
 
 namespace {
@@ -547,15 +537,13 @@ struct ViewColumnTextAhead {
     pugi::xml_node element;   // the strComputedValue element, or none
     QString text;             // its text as NodeText reads it, or null
     qsizetype dot = -1;       // the dot's position in text
-    uint32_t nameHash = 0;    // the column-name hash of the text after the dot
     const char* nameBytes = nullptr;   // the element's bytes after the dot
 };
 
 // The first element of the Column element is its strComputedValue, whose
 // one text is "alias.Name" (ASCII letters, digits and underscores): ahead
-// receives it (its text made by the view when one is given); for any other
-// column it is left empty.
-void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, ViewColumnTextAhead& ahead)
+// receives it; for any other column it is left empty.
+void ReadViewColumnTextAhead(const pugi::xml_node& column, ViewColumnTextAhead& ahead)
 {
     pugi::xml_node child = column.first_child();
     while (child && IsSkippedNode(child))
@@ -566,7 +554,7 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, Vi
     if (!bytes)
         return;
     // One pass checks the bytes: the alias up to the dot, then the part
-    // after it, hashed as the view files its column names.
+    // after it.
     qsizetype length = 0;
     unsigned char kind = 0;
     while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
@@ -574,39 +562,21 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, Vi
     if (kind != 2 || length == 0)
         return;
     const qsizetype found = length++;
-    uint32_t hash = viewdetail::ColumnNameHashStart;
-    for (;; ++length) {
-        const auto c = static_cast<unsigned char>(bytes[length]);
-        kind = ViewTextByteKinds[c];
-        if (kind != 1)
-            break;
-        hash = viewdetail::MixColumnNameHash(hash, c - unsigned('A') < 26u ? c + 32u : c);
-    }
+    while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
+        ++length;
     // Only the ending NUL may end the name, and the name is not empty.
     if (kind != 0 || bytes[length] != 0 || length == found + 1)
         return;
-    ahead.text = view ? view->ReadColumnText(bytes, length) : QString::fromLatin1(bytes, length);
+    ahead.text = QString::fromLatin1(bytes, length);
     ahead.dot = found;
-    ahead.nameHash = viewdetail::EndColumnNameHash(hash, length - found - 1);
     ahead.nameBytes = bytes + found + 1;
     ahead.element = child;
 }
 
-// The characters of text from a position to its end, as a text that holds
-// text's own block instead of a copy of them. The block stays while either
-// text holds it, and a change to either makes that one a block of its own,
-// as with any shared text; the characters end where text's do.
-QString SharedViewTextTail(const QString& text, qsizetype from)
-{
-    return TextOverBlock(text, reinterpret_cast<const char16_t*>(text.constData()) + from, text.size() - from);
-}
-
 } // namespace
 
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent, std::optional<uint32_t>* nameHash)
+bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 {
-    if (nameHash)
-        nameHash->reset();
     try {
         // A column being read is held by nobody else: its own block, taken
         // once.
@@ -615,28 +585,26 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
         // read first, it lends the name its characters (one text for both).
         ViewColumnTextAhead readAhead;
         try {
-            ReadViewColumnTextAhead(element, parent, readAhead);
+            ReadViewColumnTextAhead(element, readAhead);
         } catch (...) {
             readAhead = ViewColumnTextAhead();
         }
         const pugi::xml_node& textElement = readAhead.element;
         const QString& textAhead = readAhead.text;
         const qsizetype aheadDot = readAhead.dot;
-        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, readAhead.nameBytes);
-        // A name that holds the characters after the select text's dot is
-        // ASCII letters, digits and "_" within the name's limit (hashed as
-        // they were read): valid unless it begins with a digit or is taken.
+        bool nameTakenFromText = false;
+        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, readAhead.nameBytes, nameTakenFromText);
+        // A name taken from the characters after the select text's dot is
+        // ASCII letters, digits and "_" within the name's limit: valid
+        // unless it begins with a digit or is taken.
         const QString& readName = data.properties.strColumnName;
-        const bool nameIsTail = !textAhead.isNull() && readName.size() == textAhead.size() - (aheadDot + 1)
-                                && readName.constData() == textAhead.constData() + (aheadDot + 1);
+        const bool nameIsTail = nameTakenFromText;
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
         if (!(parent && nameIsTail && !objectnames::BeginsWithDigit(readName)
-              && !parent->IsDuplicateReadColumnName(readName, readAhead.nameHash)))
+              && !parent->IsDuplicateColumnName(readName, 0)))
             data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
                                                 : RepairInvalidViewColumnName(data.properties.strColumnName);
-        else if (nameHash)
-            *nameHash = readAhead.nameHash;   // the name stays as hashed: nothing below changes it
         const CView& view = parent ? *parent : ParentViewOrFailure();
         // One strComputedValue element (ahead: the one read ahead, spelled
         // as the writer spells it).
@@ -736,7 +704,7 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
 }
 
 bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
-                                       const char* nameBytes)
+                                       const char* nameBytes, bool& nameTakenFromText)
 {
     try {
         Data& data = Own();
@@ -749,9 +717,10 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
         // may be is read as it stands: the same characters of the text read
         // ahead are taken instead.
         if (!nameSource.isNull() && values[0] && nameSource.size() - nameFrom <= objectnames::MaximumNameLength
-            && std::strcmp(values[0], nameBytes) == 0)
-            data.properties.strColumnName = SharedViewTextTail(nameSource, nameFrom);
-        else
+            && std::strcmp(values[0], nameBytes) == 0) {
+            data.properties.strColumnName = nameSource.mid(nameFrom);
+            nameTakenFromText = true;
+        } else
             data.properties.strColumnName = AttributeText(values[0], QString(), true);
         data.properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
         data.properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
