@@ -97,6 +97,7 @@
 class CCheckConstraint;
 class CComment;
 class CDatabaseSchemaNameLookup;
+struct CDatabaseSchemaLookups;
 class CDatabaseSchemaPermissions;
 class CForeignKey;
 class CFunction;
@@ -224,6 +225,15 @@ public:
     void ClearSchemaObjects();
     void ClearTables();
     void ClearIndexes();
+
+    // ---- Change counter ----
+    // A number that moves at every change of the document's objects: the
+    // setters of the kinds raise it (an object reaches its document through
+    // its parent pointer), and so do the document's own add, delete, rename
+    // and restore operations. A look-up the document builds from its objects
+    // notes the number it was built at and is built again once it has moved.
+    uint64_t ChangeCounter() const { return m_lngChangeCounter; }
+    void RaiseChangeCounter() const { ++m_lngChangeCounter; }
 
     // Adds one to the object ID counter and returns the new value (0 and a
     // log entry when the counter is at its maximum).
@@ -736,12 +746,8 @@ public:
     int32_t GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
                                              int32_t foreignKeyID) const;
     // ---- Keys of each table (CDatabaseSchemaKeyTables.cpp) ----
-    // A key reports that its parent or child table may have changed (any
-    // key may report; only those of the collection count).
-    void NoteForeignKeyTablesChange(const CForeignKey* key) const;
     // The keys whose parent or child table is the table, in collection
-    // order, from a map kept in step with the collection and the tables the
-    // keys report.
+    // order.
     std::vector<CForeignKey*> ForeignKeysOfTable(int32_t tableID) const;
     bool DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
                           bool updatePrefix);
@@ -807,11 +813,7 @@ public:
     // Non-clustered unique constraints of a table (part of the table's count).
     int32_t GetNonClusteredUniqueConstraintCount(int32_t tableID) const;
     // ---- Constraints of each table (CDatabaseSchemaUniqueConstraints.cpp) ----
-    // A constraint reports that its table changed (any constraint may report;
-    // only those of the collection count).
-    void NoteUniqueConstraintTableChange(const CUniqueConstraint* constraint) const;
-    // The constraints on the table, in collection order, from a map kept in
-    // step with the collection and the tables the constraints report.
+    // The constraints on the table, in collection order.
     std::vector<CUniqueConstraint*> UniqueConstraintsOfTable(int32_t tableID) const;
     bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
     bool MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID, bool includeUniqueConstraints);
@@ -2358,6 +2360,14 @@ private:
     // Files an index at the end of its table's list under a new ordinal.
     void FileIndexTable(CIndex* index) const;
 
+    // The look-ups built from the objects (CDatabaseSchemaLookups.h), made
+    // on first use, and the change counter they are built against.
+    CDatabaseSchemaLookups& Lookups() const;
+    const std::vector<CForeignKey*>& ForeignKeyTableList(int32_t tableID) const;
+    const std::vector<CUniqueConstraint*>& UniqueConstraintTableList(int32_t tableID) const;
+    mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
+    mutable uint64_t m_lngChangeCounter = 1;
+
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
     // The document's convention, made when a cleared document has none.
     CNamingConvention& NamingConventionForLoading();
@@ -2527,49 +2537,7 @@ private:
     // Functions
     CSchemaObjectList<CFunction> m_clsFunctions;
 
-    // The keys of each table (a key under its parent and its child table)
-    // with their ordinals (rising in collection order), the tables and
-    // ordinal each key is filed under, and the keys that reported a change
-    // since (CDatabaseSchemaKeyTables.cpp). Declared before the collection:
-    // keys still report while the collection releases them.
-    struct ForeignKeyPlace {
-        int32_t lngParentTableID = 0;
-        int32_t lngChildTableID = 0;
-        uint64_t lngOrdinal = 0;
-    };
-    mutable TableLists<CForeignKey> m_foreignKeysOfTable;
-    mutable QHash<const CForeignKey*, ForeignKeyPlace> m_placeOfForeignKey;
-    mutable QSet<const CForeignKey*> m_foreignKeysToRefile;
-    mutable bool m_blnForeignKeyTablesStale = true;
-    mutable uint64_t m_lngLastForeignKeyOrdinal = 0;
-    void RefreshForeignKeyTables() const;
-    void MarkForeignKeyTablesStale() const;
-    void FileForeignKey(CForeignKey* key, uint64_t ordinal) const;
-    void DropForeignKeyTables(const CForeignKey* key) const;
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
-    // The constraint IDs the keys of the collection hold (0 for a key not
-    // resolved to one, -1 for a key to the primary key), gathered under one
-    // ForeignKeyConstraintStamp() and the key count; gathered again when
-    // either differs.
-    struct KeyConstraintIDs {
-        uint64_t lngStamp = 0;
-        int32_t lngKeyCount = -1;
-        QSet<int32_t> ids;
-    };
-    mutable KeyConstraintIDs m_keyConstraintIDs;
-    const QSet<int32_t>& ConstraintIDsOfKeys() const;
-    // The constraints of each table with their ordinals (rising in
-    // collection order) and the table and ordinal each constraint is filed
-    // under. Declared before the collection: constraints still report while
-    // the collection releases them.
-    mutable TableLists<CUniqueConstraint> m_uniqueConstraintsOfTable;
-    mutable QHash<const CUniqueConstraint*, TablePlace> m_placeOfUniqueConstraint;
-    mutable bool m_blnUniqueConstraintTablesStale = true;
-    mutable uint64_t m_lngLastUniqueConstraintOrdinal = 0;
-    void RefreshUniqueConstraintTables() const;
-    void MarkUniqueConstraintTablesStale() const;
-    void FileUniqueConstraint(CUniqueConstraint* constraint, uint64_t ordinal) const;
-    void DropUniqueConstraintTable(const CUniqueConstraint* constraint) const;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
 

@@ -1033,12 +1033,8 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
             && (bound->document != this || bound->tableID != parentID
                 || bound->constraintCount != lngUniqueConstraintCount() || bound->logCount != WriteLogCount())) {
             *bound = IndexConstraintBound();
-            if (!m_blnUniqueConstraintTablesStale) {
-                const auto found = m_uniqueConstraintsOfTable.constFind(parentID);
-                const qsizetype constraints =
-                    found == m_uniqueConstraintsOfTable.constEnd() ? 0 : qsizetype(found.value().size());
-                *bound = IndexConstraintBound{this, parentID, lngUniqueConstraintCount(), WriteLogCount(), constraints};
-            }
+            const qsizetype constraints = qsizetype(UniqueConstraintTableList(parentID).size());
+            *bound = IndexConstraintBound{this, parentID, lngUniqueConstraintCount(), WriteLogCount(), constraints};
         }
         const bool withinBound = bound && bound->document == this
                                  && filedCount + 1 + bound->constraints <= MaximumNonClusteredIndexCount;

@@ -46,37 +46,14 @@ bool CDatabaseSchema::IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) 
 
 int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
 {
-    CForeignKey* appended = key.get();
-    NoteForeignKeyConstraintChange();
-    const int32_t position = m_clsForeignKeys.Append(std::move(key));
-    if (!m_blnForeignKeyTablesStale && appended && !m_placeOfForeignKey.contains(appended))
-        FileForeignKey(appended, ++m_lngLastForeignKeyOrdinal);
-    return position;
-}
-
-const QSet<int32_t>& CDatabaseSchema::ConstraintIDsOfKeys() const
-{
-    KeyConstraintIDs& gathered = m_keyConstraintIDs;
-    const uint64_t stamp = ForeignKeyConstraintStamp();
-    if (gathered.lngStamp != stamp || gathered.lngKeyCount != m_clsForeignKeys.Count()) {
-        gathered.ids.clear();
-        for (const CForeignKey* key : m_clsForeignKeys)
-            gathered.ids.insert(key->lngConstraintID());
-        gathered.lngStamp = stamp;
-        gathered.lngKeyCount = m_clsForeignKeys.Count();
-    }
-    return gathered.ids;
+    RaiseChangeCounter();
+    return m_clsForeignKeys.Append(std::move(key));
 }
 
 std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
 {
-    NoteForeignKeyConstraintChange();
-    std::unique_ptr<CForeignKey> removed = m_clsForeignKeys.RemoveAt(index);
-    if (removed) {
-        DropForeignKeyTables(removed.get());
-        m_foreignKeysToRefile.remove(removed.get());
-    }
-    return removed;
+    RaiseChangeCounter();
+    return m_clsForeignKeys.RemoveAt(index);
 }
 
 int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
@@ -93,12 +70,7 @@ int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, 
         const CForeignKey* asked =
             m_clsForeignKeys.IsValidID(foreignKeyID, position) ? m_clsForeignKeys.Item(position) : nullptr;
         if (!asked || asked->lngChildTableID() == childTableID || asked->lngParentTableID() == childTableID) {
-            RefreshForeignKeyTables();
-            const auto filed = m_foreignKeysOfTable.constFind(childTableID);
-            if (filed == m_foreignKeysOfTable.constEnd())
-                return 0;
-            for (const auto& entry : filed.value()) {
-                const CForeignKey* key = entry.second;
+            for (const CForeignKey* key : ForeignKeyTableList(childTableID)) {
                 if (key->lngChildTableID() == childTableID && key->lngParentTableID() == parentTableID)
                     ++count;
                 if (key->lngForeignKeyID() == foreignKeyID)
@@ -473,11 +445,8 @@ void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* const
         }
         SyncronizeObjectName(enuSchemaObjectUniqueConstraint, id, constraint->strUniqueConstraintName(), QString(),
                              constraint->blnBeingEdited());
-        // Only keys holding the constraint's ID, or none (0), take the new
-        // root name: without such keys no key is looked at.
-        const QSet<int32_t>& held = ConstraintIDsOfKeys();
-        if (!held.contains(id) && !held.contains(0))
-            return;
+        // Keys holding the constraint's ID, or none (0) under the old root
+        // name, take the new root name.
         const QString newRootName = constraint->udtUniqueConstraintProperties().strRootName;
         for (CForeignKey* key : m_clsForeignKeys) {
             const int32_t keyConstraintID = key->lngConstraintID();
@@ -526,7 +495,7 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
 
 void CDatabaseSchema::ClearForeignKeys()
 {
-    MarkForeignKeyTablesStale();
+    RaiseChangeCounter();
     m_clsForeignKeys.Clear();
     m_strNewForeignKeyName.clear();
     m_lngNewForeignKeyID = 0;
@@ -538,12 +507,9 @@ void CDatabaseSchema::ClearForeignKeys()
 void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
 {
     try {
-        // Keys are refilled in place or released: the map is built again.
-        MarkForeignKeyTablesStale();
+        RaiseChangeCounter();
         RefillSchemaObjects(m_clsForeignKeys, snapshot.m_clsForeignKeys, this);
-        MarkForeignKeyTablesStale();
     } catch (...) {
-        MarkForeignKeyTablesStale();
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
     }
 }

@@ -285,17 +285,8 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         if (users) {
             VisitFiledUsers(&users->constraints, tableID, m_clsUniqueConstraints, countConstraint);
         } else {
-            // The document's own filing of the constraints by table, read in
-            // place; when it could not be built, the collection answers.
-            RefreshUniqueConstraintTables();
-            if (m_blnUniqueConstraintTablesStale) {
-                for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-                    countConstraint(constraint);
-            } else if (const auto constraints = m_uniqueConstraintsOfTable.constFind(tableID);
-                       constraints != m_uniqueConstraintsOfTable.constEnd()) {
-                for (const auto& entry : constraints.value())
-                    countConstraint(entry.second);
-            }
+            for (const CUniqueConstraint* constraint : UniqueConstraintTableList(tableID))
+                countConstraint(constraint);
         }
         // The table's filed indexes are read in place, their columns too; a
         // column's kept position is the first guess (any guess gives the

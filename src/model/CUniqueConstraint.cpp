@@ -208,7 +208,7 @@ void CUniqueConstraint::SetParentTableID(int32_t tableID)
         return;
     m_lngParentTableID = tableID;
     if (m_dbsParent)
-        m_dbsParent->NoteUniqueConstraintTableChange(this);
+        m_dbsParent->RaiseChangeCounter();
 }
 
 bool CUniqueConstraint::HasValidParentTable() const
