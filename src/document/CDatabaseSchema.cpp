@@ -106,7 +106,7 @@ void CDatabaseSchema::ClearIndexes()
     try {
         RaiseChangeCounter();
         m_clsIndexes.Clear();
-        MarkIndexNamesStale();
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearIndexes"));
     }

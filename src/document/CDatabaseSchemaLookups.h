@@ -1,19 +1,28 @@
 #pragma once
 // The document's look-ups built from its objects, private to the document:
-// the foreign keys and the unique constraints of each table.
+// the foreign keys, unique constraints and indexes of each table and the
+// indexes by full name.
 //
 // Each look-up notes the document's change counter when it is built and is
 // built again from the collections the first time it is read after the
 // counter has moved. Nothing keeps it in step in between: the counter moves
 // inside the setters of the kinds and the document's own add, delete,
 // rename and restore operations, so no caller has anything to note.
+//
+// The index look-ups take one step more: a change of one index, or an
+// append, while they are up to date lists that index to be taken again at
+// the next read (CDatabaseSchema::RaiseChangeCounter(const CIndex*)), so that
+// naming indexes one after another does not build them again each time.
 
 #include <QHash>
+#include <QMultiHash>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
 
 class CForeignKey;
+class CIndex;
 class CUniqueConstraint;
 
 // The objects of each table ID, each list in collection order.
@@ -36,4 +45,22 @@ struct CDatabaseSchemaLookups {
     // A key under its parent table and, when that is another, its child table.
     ObjectsByTable<CForeignKey> foreignKeys;
     ObjectsByTable<CUniqueConstraint> uniqueConstraints;
+
+    // The indexes by the SameTextKey of their full names and by table, with
+    // the key and the table each index is listed under. lngBuiltAt (in
+    // byTable) and lngConventionStamp are those of the last build; changed
+    // holds the indexes to take again, in the order they changed.
+    struct IndexLookups {
+        ObjectsByTable<CIndex> byTable;
+        uint64_t lngConventionStamp = 0;
+        QMultiHash<QString, CIndex*> byName;
+        // blnAppended: appended since, not listed under a key or a table yet.
+        struct Listed {
+            QString strKey;
+            int32_t lngTableID = 0;
+            bool blnAppended = false;
+        };
+        QHash<const CIndex*, Listed> listed;
+        std::vector<const CIndex*> changed;
+    } indexes;
 };

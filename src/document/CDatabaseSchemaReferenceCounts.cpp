@@ -291,15 +291,10 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // The table's filed indexes are read in place, their columns too; a
         // column's kept position is the first guess (any guess gives the
         // same answer: a wrong one is passed over).
-        RefreshIndexTables();
-        const auto filed = m_indexesOfTable.constFind(tableID);
-        if (filed != m_indexesOfTable.constEnd()) {
-            for (const auto& entry : filed.value()) {
-                for (const ::udtIndexColumn& column : entry.second->IndexColumns())
-                    noteNear(column.strColumnName,
-                             column.lngColumnIndex >= 1 ? column.lngColumnIndex : lastFound + 1);
-                add();
-            }
+        for (const CIndex* filed : IndexTableList(tableID)) {
+            for (const ::udtIndexColumn& column : filed->IndexColumns())
+                noteNear(column.strColumnName, column.lngColumnIndex >= 1 ? column.lngColumnIndex : lastFound + 1);
+            add();
         }
         const auto countView = [&](const CView* view) {
             for (const udtFromObject& source : view->FromObjects()) {

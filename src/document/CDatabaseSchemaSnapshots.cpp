@@ -342,7 +342,7 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
                 return NewSchemaObjectCopy(source, this);
             });
         if (anyChanged)
-            MarkIndexNamesStale();
+            RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));
     }

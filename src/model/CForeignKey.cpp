@@ -325,10 +325,10 @@ QString CForeignKey::strForeignKeyName() const
     try {
         udtNamingConventionItem item = m_udtProperties.udtNamingItem;
         QString fullName;
-        if (!objectnames::BuildRememberedFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
-                                                  kForeignKeyConstraint, m_udtProperties.strRootName,
-                                                  m_udtProperties.blnUseCustomName, item,
-                                                  m_udtProperties.lngReferenceCount, m_ownNameMemo, fullName))
+        if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                        kForeignKeyConstraint, m_udtProperties.strRootName,
+                                        m_udtProperties.blnUseCustomName, item, m_udtProperties.lngReferenceCount,
+                                        fullName))
             RaiseObjectNotSet();
         return fullName;
     } catch (...) {

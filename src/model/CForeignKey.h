@@ -232,7 +232,4 @@ private:
     bool m_blnUpdatingName = false;
     mutable QString m_strLastParentTableRootName;
     mutable QString m_strLastConstraintRootName;
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

@@ -444,7 +444,7 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read)
 {
-    const auto noted = qScopeGuard([this] { NoteChange(); });
+    const auto noted = qScopeGuard([this] { RaiseChangeCounter(); });
     try {
         const char* values[IndexAttributeCount];
         ReadSpelledAttributes<IndexAttributeSpelling>(element, IndexAttributeNames(), IndexAttributeWrittenNext,

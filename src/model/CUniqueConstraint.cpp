@@ -250,9 +250,9 @@ QString CUniqueConstraint::strUniqueConstraintName() const
     try {
         udtNamingConventionItem item = m_udtProperties.udtNamingItem;
         QString fullName;
-        if (!objectnames::BuildRememberedFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
-                                                  kUniqueConstraint, m_udtProperties.strRootName,
-                                                  m_udtProperties.blnUseCustomName, item, 1, m_ownNameMemo, fullName))
+        if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                        kUniqueConstraint, m_udtProperties.strRootName,
+                                        m_udtProperties.blnUseCustomName, item, 1, fullName))
             RaiseObjectNotSet();
         return fullName;
     } catch (...) {
