@@ -1173,9 +1173,6 @@ public:
     // ignored; null, and outside loading a logged "Type Name Not Found",
     // when there is none.
     CType* GetTypeFromName(const QString& name) const;
-    // A type reports that its name may have changed (the setter and the
-    // class copy call it); the types by name are then gathered again.
-    void NoteTypeNameChange() const { m_blnTypeNamesStale = true; }
     void ClearTypes();
     void CopyTypes(const CDatabaseSchema& source);
     void RestoreTypes(const CDatabaseSchema& snapshot);
@@ -2384,8 +2381,6 @@ private:
     mutable CObjectNameMap m_tableRootNames;
     mutable bool m_blnTableFullNamesStale = true;
     mutable bool m_blnTableRootNamesStale = true;
-    // Taken afresh (unique across documents) at every change of either map.
-    mutable uint64_t m_lngTableNamesStamp = 0;
     // Views by full name and by root name for GetViewFromName, kept alike.
     mutable CObjectNameMap m_viewFullNames;
     mutable CObjectNameMap m_viewRootNames;
@@ -2475,12 +2470,8 @@ private:
     bool m_blnDeletingObjects = false;
 
     // ---- User-defined types by name (CDatabaseSchemaTypes.cpp) ----
-    // The types' names by SameTextKey, gathered from the types when stale:
-    // the collection's appends, removals, clearing, copies and restores and
-    // the types' own reports mark it so.
+    // The types by the SameTextKey of their names (CDatabaseSchemaLookups.h).
     const CObjectNameMap& TypeNames() const;
-    mutable CObjectNameMap m_typeNames;
-    mutable bool m_blnTypeNamesStale = true;
 public:
     // ---- Layout commands, the rubber band, drags and connector handling
     //      (CDatabaseSchemaConnectorCommands.cpp, CDatabaseSchemaRubberBand.cpp,

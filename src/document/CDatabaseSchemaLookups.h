@@ -1,7 +1,7 @@
 #pragma once
 // The document's look-ups built from its objects, private to the document:
-// the foreign keys, unique constraints and indexes of each table and the
-// indexes by full name.
+// the foreign keys, unique constraints and indexes of each table, the
+// indexes by full name and the user-defined types by name.
 //
 // Each look-up notes the document's change counter when it is built and is
 // built again from the collections the first time it is read after the
@@ -13,6 +13,8 @@
 // append, while they are up to date lists that index to be taken again at
 // the next read (CDatabaseSchema::RaiseChangeCounter(const CIndex*)), so that
 // naming indexes one after another does not build them again each time.
+
+#include "CObjectNameMap.h"
 
 #include <QHash>
 #include <QMultiHash>
@@ -45,6 +47,9 @@ struct CDatabaseSchemaLookups {
     // A key under its parent table and, when that is another, its child table.
     ObjectsByTable<CForeignKey> foreignKeys;
     ObjectsByTable<CUniqueConstraint> uniqueConstraints;
+
+    uint64_t lngTypeNamesBuiltAt = 0;
+    CObjectNameMap typeNames;
 
     // The indexes by the SameTextKey of their full names and by table, with
     // the key and the table each index is listed under. lngBuiltAt (in

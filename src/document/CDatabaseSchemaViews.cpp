@@ -50,6 +50,7 @@ bool CDatabaseSchema::IsValidViewID(int32_t viewID) const
 
 int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
 {
+    RaiseChangeCounter();
     // The names are read when next asked for: the caller may not have
     // named the view yet.
     MarkViewNamesStale();
@@ -62,6 +63,7 @@ int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
 
 std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
 {
+    RaiseChangeCounter();
     MarkViewNamesStale();
     std::unique_ptr<CView> view = m_clsViews.RemoveAt(index);
     if (view)
