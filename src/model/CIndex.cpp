@@ -20,14 +20,6 @@ using objectnames::NamePattern;
 
 namespace {
 
-// The item given to a build from an index's parts without a custom name:
-// such a build neither reads nor writes its item.
-::udtNamingConventionItem& UnusedNamingItem()
-{
-    thread_local ::udtNamingConventionItem item;
-    return item;
-}
-
 // item == other, without reading the characters of texts both hold.
 bool IsSameNamingItem(const ::udtNamingConventionItem& item, const ::udtNamingConventionItem& other)
 {
@@ -168,8 +160,11 @@ QString CIndex::strIndexName()
 {
     try {
         const ::udtIndexProperties& properties = Shared().properties;
-        if (!properties.blnUseCustomName)
-            return BuildIndexName(properties.strRootName, properties.enuIndexType, false, UnusedNamingItem());
+        if (!properties.blnUseCustomName) {
+            // A build without a custom name neither reads nor writes its item.
+            ::udtNamingConventionItem unused;
+            return BuildIndexName(properties.strRootName, properties.enuIndexType, false, unused);
+        }
         ::udtNamingConventionItem item = properties.udtNamingConventionItem;
         QString name = BuildIndexName(properties.strRootName, properties.enuIndexType, true, item);
         KeepNamingItem(item);
@@ -243,8 +238,10 @@ QString CIndex::BuildIndexRootName(QString* fullName)
                 root += column.strColumnName;
             }
         }
-        if (!properties.blnUseCustomName)
-            return LimitIndexRootNameLength(root, properties.enuIndexType, false, UnusedNamingItem(), fullName);
+        if (!properties.blnUseCustomName) {
+            ::udtNamingConventionItem unused;
+            return LimitIndexRootNameLength(root, properties.enuIndexType, false, unused, fullName);
+        }
         ::udtNamingConventionItem item = properties.udtNamingConventionItem;
         root = LimitIndexRootNameLength(root, properties.enuIndexType, true, item);
         KeepNamingItem(item);
@@ -388,9 +385,9 @@ void CIndex::UpdateIndexName(bool force)
             QString fullName;
             const QString newRoot = BuildIndexRootName(&fullName);
             const QString* built = fullName.isNull() ? nullptr : &fullName;
+            ::udtNamingConventionItem unused;
             if (force || !objectnames::EqualTexts(newRoot, Shared().properties.strRootName))
-                storeRoot(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false,
-                                                     UnusedNamingItem(), built));
+                storeRoot(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false, unused, built));
             // Kept as that root with nothing reported meanwhile, the index's
             // name is the one built for it (its type and naming switch are as
             // they were: the repairs change the root alone).
