@@ -814,7 +814,7 @@ public:
     void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
     // Non-clustered unique constraints of a table (part of the table's count).
     int32_t GetNonClusteredUniqueConstraintCount(int32_t tableID) const;
-    // ---- Constraints of each table (CDatabaseSchemaUniqueConstraints.cpp) ----
+    // ---- Constraints of each table (CDatabaseSchemaKeyTables.cpp) ----
     // The constraints on the table, in collection order.
     std::vector<CUniqueConstraint*> UniqueConstraintsOfTable(int32_t tableID) const;
     bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
@@ -2354,8 +2354,6 @@ private:
     // The look-ups built from the objects (CDatabaseSchemaLookups.h), made
     // on first use, and the change counter they are built against.
     CDatabaseSchemaLookups& Lookups() const;
-    const std::vector<CForeignKey*>& ForeignKeyTableList(int32_t tableID) const;
-    const std::vector<CUniqueConstraint*>& UniqueConstraintTableList(int32_t tableID) const;
     mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
     mutable uint64_t m_lngChangeCounter = 1;
 

@@ -585,7 +585,7 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
             && (bound->document != this || bound->tableID != parentID
                 || bound->constraintCount != lngUniqueConstraintCount() || bound->logCount != WriteLogCount())) {
             *bound = IndexConstraintBound();
-            const qsizetype constraints = qsizetype(UniqueConstraintTableList(parentID).size());
+            const qsizetype constraints = qsizetype(UniqueConstraintsOfTable(parentID).size());
             *bound = IndexConstraintBound{this, parentID, lngUniqueConstraintCount(), WriteLogCount(), constraints};
         }
         const bool withinBound = bound && bound->document == this

@@ -1,6 +1,5 @@
-// The document's look-ups built from its objects: the foreign keys and the
-// unique constraints of each table, built again whenever the change counter
-// has moved since they were built.
+// The foreign keys and the unique constraints of one table, read from the
+// collections, and the document's look-ups made on first use.
 
 #include "CDatabaseSchema.h"
 
@@ -16,45 +15,27 @@ CDatabaseSchemaLookups& CDatabaseSchema::Lookups() const
     return *m_lookups;
 }
 
-const std::vector<CForeignKey*>& CDatabaseSchema::ForeignKeyTableList(int32_t tableID) const
-{
-    ObjectsByTable<CForeignKey>& keys = Lookups().foreignKeys;
-    if (keys.lngBuiltAt != m_lngChangeCounter) {
-        keys.lists.clear();
-        for (CForeignKey* key : m_clsForeignKeys) {
-            keys.lists[key->lngParentTableID()].push_back(key);
-            // A key on its own table is listed once.
-            if (key->lngChildTableID() != key->lngParentTableID())
-                keys.lists[key->lngChildTableID()].push_back(key);
-        }
-        keys.lngBuiltAt = m_lngChangeCounter;
-    }
-    return keys.Of(tableID);
-}
-
 std::vector<CForeignKey*> CDatabaseSchema::ForeignKeysOfTable(int32_t tableID) const
 {
-    return ForeignKeyTableList(tableID);
-}
-
-const std::vector<CUniqueConstraint*>& CDatabaseSchema::UniqueConstraintTableList(int32_t tableID) const
-{
-    ObjectsByTable<CUniqueConstraint>& constraints = Lookups().uniqueConstraints;
-    if (constraints.lngBuiltAt != m_lngChangeCounter) {
-        constraints.lists.clear();
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints)
-            constraints.lists[constraint->lngParentTableID()].push_back(constraint);
-        constraints.lngBuiltAt = m_lngChangeCounter;
+    std::vector<CForeignKey*> keys;
+    for (CForeignKey* key : m_clsForeignKeys) {
+        if (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)
+            keys.push_back(key);
     }
-    return constraints.Of(tableID);
+    return keys;
 }
 
 std::vector<CUniqueConstraint*> CDatabaseSchema::UniqueConstraintsOfTable(int32_t tableID) const
 {
+    std::vector<CUniqueConstraint*> constraints;
     try {
-        return UniqueConstraintTableList(tableID);
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->lngParentTableID() == tableID)
+                constraints.push_back(constraint);
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UniqueConstraintsOfTable"));
-        return {};
+        constraints.clear();
     }
+    return constraints;
 }

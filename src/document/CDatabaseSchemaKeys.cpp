@@ -62,15 +62,14 @@ int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, 
     int32_t count = 0;
     try {
         // The keys between the two tables, in collection order up to the
-        // asked key. They are all filed under the child table, in collection
-        // order, so that list is walked instead of every key; when the asked
-        // key is one of the document's keys filed elsewhere, the walk over
-        // every key stops at it as before.
+        // asked key: they are all keys of the child table, so those are
+        // walked; when the asked key is one of the document's keys on other
+        // tables, the walk over every key stops at it.
         int32_t position = 0;
         const CForeignKey* asked =
             m_clsForeignKeys.IsValidID(foreignKeyID, position) ? m_clsForeignKeys.Item(position) : nullptr;
         if (!asked || asked->lngChildTableID() == childTableID || asked->lngParentTableID() == childTableID) {
-            for (const CForeignKey* key : ForeignKeyTableList(childTableID)) {
+            for (const CForeignKey* key : ForeignKeysOfTable(childTableID)) {
                 if (key->lngChildTableID() == childTableID && key->lngParentTableID() == parentTableID)
                     ++count;
                 if (key->lngForeignKeyID() == foreignKeyID)

@@ -1,7 +1,7 @@
 #pragma once
 // The document's look-ups built from its objects, private to the document:
-// the foreign keys, unique constraints and indexes of each table, the
-// indexes by full name and the user-defined types by name.
+// the indexes of each table and by full name, and the user-defined types by
+// name.
 //
 // Each look-up notes the document's change counter when it is built and is
 // built again from the collections the first time it is read after the
@@ -23,9 +23,7 @@
 #include <cstdint>
 #include <vector>
 
-class CForeignKey;
 class CIndex;
-class CUniqueConstraint;
 
 // The objects of each table ID, each list in collection order.
 template <typename T>
@@ -44,10 +42,6 @@ struct ObjectsByTable {
 };
 
 struct CDatabaseSchemaLookups {
-    // A key under its parent table and, when that is another, its child table.
-    ObjectsByTable<CForeignKey> foreignKeys;
-    ObjectsByTable<CUniqueConstraint> uniqueConstraints;
-
     uint64_t lngTypeNamesBuiltAt = 0;
     CObjectNameMap typeNames;
 

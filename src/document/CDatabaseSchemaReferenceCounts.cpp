@@ -285,7 +285,7 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         if (users) {
             VisitFiledUsers(&users->constraints, tableID, m_clsUniqueConstraints, countConstraint);
         } else {
-            for (const CUniqueConstraint* constraint : UniqueConstraintTableList(tableID))
+            for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID))
                 countConstraint(constraint);
         }
         // The table's filed indexes are read in place, their columns too; a

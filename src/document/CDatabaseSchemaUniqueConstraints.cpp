@@ -129,7 +129,7 @@ int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) c
 {
     try {
         int32_t count = 0;
-        for (const CUniqueConstraint* constraint : UniqueConstraintTableList(tableID))
+        for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID))
             if (constraint->enuIndexType() == 1)
                 ++count;
         return count;

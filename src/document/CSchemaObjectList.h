@@ -196,12 +196,14 @@ public:
 
     // Appends, in order, one new object per object of the source, each made by
     // copy(source object) (the kind's class copy into a new object).
+    // The hash is built at the first look-up after.
     template <typename MakeCopy>
     void AppendCopiesOf(const CSchemaObjectList& source, MakeCopy&& copy)
     {
-        Reserve(Count() + source.Count());
+        m_blnStale = true;
+        m_objects.reserve(m_objects.size() + source.m_objects.size());
         for (const auto& object : source.m_objects)
-            Append(copy(*object));
+            m_objects.push_back(copy(*object));
     }
 
     // Makes this collection hold as many objects as the source. Surplus
@@ -217,30 +219,40 @@ public:
     }
 
     // The same, calling afterEach(position) once each position holds its object.
-    // While it runs, look-ups walk the objects; the hash is built again after.
+    // While it runs, look-ups walk the objects; the hash stays when every
+    // position kept its object and its ID, and is built again otherwise.
     template <typename Refill, typename MakeCopy, typename AfterEach>
     void RefillFrom(const CSchemaObjectList& source, Refill&& refill, MakeCopy&& copy, AfterEach&& afterEach)
     {
         struct RefillScope {
             const CSchemaObjectList& list;
+            bool sameIDs = true;
             explicit RefillScope(const CSchemaObjectList& owner) : list(owner) { list.m_blnRefilling = true; }
             ~RefillScope()
             {
                 list.m_blnRefilling = false;
-                list.m_blnStale = true;
+                if (!sameIDs)
+                    list.m_blnStale = true;
             }
         } scope(*this);
         const size_t wanted = source.m_objects.size();
         while (m_objects.size() > wanted) {
+            scope.sameIDs = false;
             m_objects.back()->Clear();
             m_objects.pop_back();
         }
         const size_t kept = m_objects.size();
         for (size_t i = 0; i < wanted; ++i) {
-            if (i < kept)
+            if (i < kept) {
+                // A refill that fails leaves the hash to be built again.
+                const int32_t id = SchemaObjectKind<T>::ID(*m_objects[i]);
+                const bool sameSoFar = std::exchange(scope.sameIDs, false);
                 refill(*m_objects[i], *source.m_objects[i]);
-            else
+                scope.sameIDs = sameSoFar && SchemaObjectKind<T>::ID(*m_objects[i]) == id;
+            } else {
+                scope.sameIDs = false;
                 m_objects.push_back(copy(*source.m_objects[i]));
+            }
             afterEach(int32_t(i + 1));
         }
     }
