@@ -70,7 +70,6 @@
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
-#include "CObjectNameMap.h"
 #include "CSchemaObjectList.h"
 #include "CUniqueConstraint.h"
 #include "CVersion.h"
@@ -98,6 +97,7 @@ class CCheckConstraint;
 class CComment;
 class CDatabaseSchemaNameLookup;
 struct CDatabaseSchemaLookups;
+class CObjectNameMap;
 class CDatabaseSchemaPermissions;
 class CForeignKey;
 class CFunction;
@@ -2373,17 +2373,6 @@ private:
     std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
 
     CSchemaObjectList<CTable> m_clsTables;
-    // Tables by full name and by root name for GetTableFromName, kept in step
-    // with the names tables report; rebuilt from the tables when stale.
-    mutable CObjectNameMap m_tableFullNames;
-    mutable CObjectNameMap m_tableRootNames;
-    mutable bool m_blnTableFullNamesStale = true;
-    mutable bool m_blnTableRootNamesStale = true;
-    // Views by full name and by root name for GetViewFromName, kept alike.
-    mutable CObjectNameMap m_viewFullNames;
-    mutable CObjectNameMap m_viewRootNames;
-    mutable bool m_blnViewFullNamesStale = true;
-    mutable bool m_blnViewRootNamesStale = true;
     QString m_strNewTableName;
     int32_t m_lngNewTableID = 0;
     std::vector<int32_t> m_lngSelectedTableIDs;

@@ -1,7 +1,7 @@
 #pragma once
 // The document's look-ups built from its objects, private to the document:
-// the indexes of each table and by full name, and the user-defined types by
-// name.
+// the tables and views by name, the indexes of each table and by full name,
+// and the user-defined types by name.
 //
 // Each look-up notes the document's change counter when it is built and is
 // built again from the collections the first time it is read after the
@@ -42,6 +42,19 @@ struct ObjectsByTable {
 };
 
 struct CDatabaseSchemaLookups {
+    // Tables (and views) by full name and by root name for GetTableFromName
+    // and GetViewFromName: kept in step with the names the objects report to
+    // the document (AddToNameLookup) and built from the collection when
+    // marked stale (an add, a removal, a clear, a copy, a restore).
+    struct NamesOfKind {
+        CObjectNameMap fullNames;
+        CObjectNameMap rootNames;
+        bool blnFullNamesStale = true;
+        bool blnRootNamesStale = true;
+    };
+    NamesOfKind tableNames;
+    NamesOfKind viewNames;
+
     uint64_t lngTypeNamesBuiltAt = 0;
     CObjectNameMap typeNames;
 

@@ -7,6 +7,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "modElementValues.h"
@@ -106,8 +107,8 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
 
 const CObjectNameMap& CDatabaseSchema::TableNames(bool fullNames) const
 {
-    CObjectNameMap& names = fullNames ? m_tableFullNames : m_tableRootNames;
-    bool& stale = fullNames ? m_blnTableFullNamesStale : m_blnTableRootNamesStale;
+    CObjectNameMap& names = fullNames ? Lookups().tableNames.fullNames : Lookups().tableNames.rootNames;
+    bool& stale = fullNames ? Lookups().tableNames.blnFullNamesStale : Lookups().tableNames.blnRootNamesStale;
     if (stale) {
         names.Clear();
         for (const CTable* table : m_clsTables)
@@ -119,16 +120,16 @@ const CObjectNameMap& CDatabaseSchema::TableNames(bool fullNames) const
 
 void CDatabaseSchema::UpdateTableNames(const CTable& table) const
 {
-    if (!m_blnTableFullNamesStale)
-        m_tableFullNames.Set(table.lngTableID(), table.strTableName());
-    if (!m_blnTableRootNamesStale)
-        m_tableRootNames.Set(table.lngTableID(), table.strRootName());
+    if (!Lookups().tableNames.blnFullNamesStale)
+        Lookups().tableNames.fullNames.Set(table.lngTableID(), table.strTableName());
+    if (!Lookups().tableNames.blnRootNamesStale)
+        Lookups().tableNames.rootNames.Set(table.lngTableID(), table.strRootName());
 }
 
 void CDatabaseSchema::MarkTableNamesStale() const
 {
-    m_blnTableFullNamesStale = true;
-    m_blnTableRootNamesStale = true;
+    Lookups().tableNames.blnFullNamesStale = true;
+    Lookups().tableNames.blnRootNamesStale = true;
 }
 
 bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const
@@ -168,8 +169,8 @@ std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t index)
     RaiseChangeCounter();
     std::unique_ptr<CTable> table = m_clsTables.RemoveAt(index);
     if (table) {
-        m_tableFullNames.Remove(table->lngTableID());
-        m_tableRootNames.Remove(table->lngTableID());
+        Lookups().tableNames.fullNames.Remove(table->lngTableID());
+        Lookups().tableNames.rootNames.Remove(table->lngTableID());
     }
     return table;
 }
