@@ -1,3 +1,5 @@
+// The foreign key itself: construction and copies, its tables and columns, its name and the editor.
+
 #include "CForeignKey.h"
 #include "CForeignKeyInternal.h"
 

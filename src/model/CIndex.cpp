@@ -1,3 +1,5 @@
+// The index itself: construction and copies, its name and type, its parent table or view and its columns.
+
 #include "CIndex.h"
 #include "CIndexInternal.h"
 

@@ -1,3 +1,5 @@
+// The naming convention itself: construction, the built-in items, item look-ups, copies and the editors.
+
 #include "CNamingConvention.h"
 #include "CNamingConventionInternal.h"
 

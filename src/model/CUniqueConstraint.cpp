@@ -1,3 +1,5 @@
+// The unique constraint itself: construction and copies, its table, its name and the editor.
+
 #include "CUniqueConstraint.h"
 #include "CUniqueConstraintInternal.h"
 
