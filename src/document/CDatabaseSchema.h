@@ -238,6 +238,9 @@ public:
     // were up to date, take that index again at their next read instead of
     // being built again (CDatabaseSchemaIndexes.cpp).
     void RaiseChangeCounter(const CIndex* changed) const;
+    // The same for a key whose tables may have changed: the keys of each
+    // table follow it (CDatabaseSchemaKeyTables.cpp).
+    void RaiseChangeCounter(const CForeignKey* changed) const;
 
     // Adds one to the object ID counter and returns the new value (0 and a
     // log entry when the counter is at its maximum).
@@ -2354,6 +2357,8 @@ private:
     // The look-ups built from the objects (CDatabaseSchemaLookups.h), made
     // on first use, and the change counter they are built against.
     CDatabaseSchemaLookups& Lookups() const;
+    // The keys of each table listed again from the collection at their next read.
+    void RelistForeignKeys() const;
     mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
     mutable uint64_t m_lngChangeCounter = 1;
 

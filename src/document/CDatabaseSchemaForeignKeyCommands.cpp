@@ -124,6 +124,7 @@ bool CDatabaseSchema::MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toI
             return false;
         // The keys of each table follow the collection order.
         RaiseChangeCounter();
+        RelistForeignKeys();
         const CForeignKey* moved = m_clsForeignKeys.Item(toIndex);
         const int32_t childTableID = moved->lngChildTableID();
         const int32_t parentTableID = moved->lngParentTableID();

@@ -1,5 +1,6 @@
-// The foreign keys and the unique constraints of one table, read from the
-// collections, and the document's look-ups made on first use.
+// The foreign keys of each table (a list kept in step with the keys), the
+// unique constraints of one table read from their collection, and the
+// document's look-ups made on first use.
 
 #include "CDatabaseSchema.h"
 
@@ -8,6 +9,8 @@
 #include "CUniqueConstraint.h"
 #include "modWriteLogUtilities.h"
 
+#include <algorithm>
+
 CDatabaseSchemaLookups& CDatabaseSchema::Lookups() const
 {
     if (!m_lookups)
@@ -15,14 +18,94 @@ CDatabaseSchemaLookups& CDatabaseSchema::Lookups() const
     return *m_lookups;
 }
 
+namespace {
+
+// Lists a key at the end of its tables' lists (once for a key on its own table).
+void ListForeignKey(CDatabaseSchemaLookups::KeyLookups& keys, CForeignKey* key)
+{
+    const int32_t parentID = key->lngParentTableID();
+    const int32_t childID = key->lngChildTableID();
+    keys.lists[parentID].push_back(key);
+    if (childID != parentID)
+        keys.lists[childID].push_back(key);
+    keys.listed.insert(key, {parentID, childID});
+}
+
+// Takes a listed key out of its tables' lists.
+void UnlistForeignKey(CDatabaseSchemaLookups::KeyLookups& keys, const CForeignKey* key)
+{
+    const auto found = keys.listed.find(key);
+    if (found == keys.listed.end())
+        return;
+    for (const int32_t tableID : {found.value().first, found.value().second}) {
+        const auto list = keys.lists.find(tableID);
+        if (list == keys.lists.end())
+            continue;
+        list.value().erase(std::remove(list.value().begin(), list.value().end(), key), list.value().end());
+        if (list.value().empty())
+            keys.lists.erase(list);
+    }
+    keys.listed.erase(found);
+}
+
+} // namespace
+
+void CDatabaseSchema::RelistForeignKeys() const
+{
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    keys.blnBuilt = false;
+    keys.lists.clear();
+    keys.listed.clear();
+}
+
+void CDatabaseSchema::RaiseChangeCounter(const CForeignKey* changed) const
+{
+    ++m_lngChangeCounter;
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    const auto found = keys.listed.constFind(changed);
+    // Only keys of the collection are listed: the pointer is live.
+    if (!keys.blnBuilt || found == keys.listed.constEnd()
+        || (found.value().first == changed->lngParentTableID() && found.value().second == changed->lngChildTableID()))
+        return;
+    // At the end of its new tables' lists only as the collection's last key.
+    if (m_clsForeignKeys.Item(m_clsForeignKeys.Count()) != changed) {
+        RelistForeignKeys();
+        return;
+    }
+    UnlistForeignKey(keys, changed);
+    ListForeignKey(keys, const_cast<CForeignKey*>(changed));
+}
+
+int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
+{
+    RaiseChangeCounter();
+    CForeignKey* appended = key.get();
+    const int32_t position = m_clsForeignKeys.Append(std::move(key));
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    if (keys.blnBuilt && appended)
+        ListForeignKey(keys, appended);
+    return position;
+}
+
+std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
+{
+    RaiseChangeCounter();
+    std::unique_ptr<CForeignKey> removed = m_clsForeignKeys.RemoveAt(index);
+    if (removed)
+        UnlistForeignKey(Lookups().foreignKeys, removed.get());
+    return removed;
+}
+
 std::vector<CForeignKey*> CDatabaseSchema::ForeignKeysOfTable(int32_t tableID) const
 {
-    std::vector<CForeignKey*> keys;
-    for (CForeignKey* key : m_clsForeignKeys) {
-        if (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)
-            keys.push_back(key);
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    if (!keys.blnBuilt) {
+        RelistForeignKeys();
+        for (CForeignKey* key : m_clsForeignKeys)
+            ListForeignKey(keys, key);
+        keys.blnBuilt = true;
     }
-    return keys;
+    return keys.lists.value(tableID);
 }
 
 std::vector<CUniqueConstraint*> CDatabaseSchema::UniqueConstraintsOfTable(int32_t tableID) const

@@ -20,6 +20,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using textconstants::CRLF;
@@ -42,18 +44,6 @@ int32_t CDatabaseSchema::GetForeignKeyIndexFromID(int32_t foreignKeyID) const
 bool CDatabaseSchema::IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) const
 {
     return m_clsForeignKeys.IsValidID(foreignKeyID, index);
-}
-
-int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
-{
-    RaiseChangeCounter();
-    return m_clsForeignKeys.Append(std::move(key));
-}
-
-std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
-{
-    RaiseChangeCounter();
-    return m_clsForeignKeys.RemoveAt(index);
 }
 
 int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
@@ -487,6 +477,7 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
     try {
         ClearForeignKeys();
         AppendSchemaObjectCopies(m_clsForeignKeys, source.m_clsForeignKeys, this);
+        RelistForeignKeys();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyForeignKeys"));
     }
@@ -495,6 +486,7 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
 void CDatabaseSchema::ClearForeignKeys()
 {
     RaiseChangeCounter();
+    RelistForeignKeys();
     m_clsForeignKeys.Clear();
     m_strNewForeignKeyName.clear();
     m_lngNewForeignKeyID = 0;
@@ -507,6 +499,9 @@ void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
 {
     try {
         RaiseChangeCounter();
+        // Keys are refilled in place or released: they are listed again.
+        RelistForeignKeys();
+        const auto relist = qScopeGuard([this] { RelistForeignKeys(); });
         RefillSchemaObjects(m_clsForeignKeys, snapshot.m_clsForeignKeys, this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));

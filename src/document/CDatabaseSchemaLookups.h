@@ -1,7 +1,7 @@
 #pragma once
 // The document's look-ups built from its objects, private to the document:
-// the tables and views by name, the indexes of each table and by full name,
-// and the user-defined types by name.
+// the tables and views by name, the foreign keys of each table, the indexes
+// of each table and by full name, and the user-defined types by name.
 //
 // Each look-up notes the document's change counter when it is built and is
 // built again from the collections the first time it is read after the
@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+class CForeignKey;
 class CIndex;
 
 // The objects of each table ID, each list in collection order.
@@ -54,6 +55,20 @@ struct CDatabaseSchemaLookups {
     };
     NamesOfKind tableNames;
     NamesOfKind viewNames;
+
+    // The foreign keys of each table (a key under its parent table and, when
+    // that is another, under its child table) in collection order, with the
+    // tables each key is listed under. Its own rule: it follows only the
+    // keys, so it is kept in step by the document's add and remove of keys
+    // and by each key's change of its tables (SetTableIDs raises the counter
+    // through RaiseChangeCounter(const CForeignKey*)), and built again from
+    // the collection after a clear, a copy, a refill, a move or a key that
+    // moved while it is not the collection's last (blnBuilt false).
+    struct KeyLookups {
+        bool blnBuilt = false;
+        QHash<int32_t, std::vector<CForeignKey*>> lists;
+        QHash<const CForeignKey*, std::pair<int32_t, int32_t>> listed;
+    } foreignKeys;
 
     uint64_t lngTypeNamesBuiltAt = 0;
     CObjectNameMap typeNames;

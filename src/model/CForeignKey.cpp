@@ -145,7 +145,7 @@ void CForeignKey::SetTableIDs(int32_t parentTableID, int32_t childTableID)
     m_lngParentTableID = parentTableID;
     m_lngChildTableID = childTableID;
     if (m_dbsParent)
-        m_dbsParent->RaiseChangeCounter();
+        m_dbsParent->RaiseChangeCounter(this);
 }
 
 void CForeignKey::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool useCustomNameDefault)
@@ -153,6 +153,8 @@ void CForeignKey::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool 
     try {
         m_dbsParent = document;
         m_lngForeignKeyID = id;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         if (!m_clsForeignKeyDrawing)
             m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
         m_clsForeignKeyDrawing->Initialize(document, id);
@@ -173,6 +175,8 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
     try {
         const ::udtForeignKeyProperties old = m_udtProperties;
         m_udtProperties = ScrubProperties(properties);
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         const bool nameAffected =
             objectnames::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
                                      m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,

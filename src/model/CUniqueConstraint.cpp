@@ -92,6 +92,8 @@ void CUniqueConstraint::SetDatabaseSchema(CDatabaseSchema* document, int32_t id,
     try {
         m_dbsParent = document;
         m_lngUniqueConstraintID = id;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         if (useCustomNameDefault && document)
             m_udtProperties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
@@ -115,6 +117,8 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
         // Store the type the switch left (a code other than 0 means non-clustered).
         scrubbed.enuIndexType = m_udtProperties.enuIndexType;
         m_udtProperties = scrubbed;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         const bool nameChanged =
             objectnames::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
                                      m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,
