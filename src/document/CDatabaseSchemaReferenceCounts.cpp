@@ -280,27 +280,14 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         if (users) {
             VisitFiledUsers(&users->constraints, tableID, m_clsUniqueConstraints, countConstraint);
         } else {
-            // The document's own filing of the constraints by table, read in
-            // place; when it could not be built, the collection answers.
-            RefreshUniqueConstraintTables();
-            if (m_blnUniqueConstraintTablesStale) {
-                for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-                    countConstraint(constraint);
-            } else if (const auto constraints = m_uniqueConstraintsOfTable.constFind(tableID);
-                       constraints != m_uniqueConstraintsOfTable.constEnd()) {
-                for (const auto& entry : constraints.value())
-                    countConstraint(entry.second);
-            }
+            for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID))
+                countConstraint(constraint);
         }
         // The table's filed indexes are read in place, their columns too.
-        RefreshIndexTables();
-        const auto filed = m_indexesOfTable.constFind(tableID);
-        if (filed != m_indexesOfTable.constEnd()) {
-            for (const auto& entry : filed.value()) {
-                for (const ::udtIndexColumn& column : entry.second->IndexColumns())
-                    note(column.strColumnName);
-                add();
-            }
+        for (const CIndex* filed : IndexTableList(tableID)) {
+            for (const ::udtIndexColumn& column : filed->IndexColumns())
+                note(column.strColumnName);
+            add();
         }
         const auto countView = [&](const CView* view) {
             for (const udtFromObject& source : view->FromObjects()) {

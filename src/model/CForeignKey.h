@@ -229,15 +229,4 @@ private:
     bool m_blnUpdatingName = false;
     mutable QString m_strLastParentTableRootName;
     mutable QString m_strLastConstraintRootName;
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };
-
-// A number that moves whenever any key is made, has its constraint ID
-// written or joins a document's list, so what was gathered from the keys'
-// constraint IDs under one value still holds while it stands (the
-// document's keys by constraint). Code that writes m_lngConstraintID calls
-// NoteForeignKeyConstraintChange().
-uint64_t ForeignKeyConstraintStamp();
-void NoteForeignKeyConstraintChange();

@@ -115,7 +115,6 @@ bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element
             CTable* parent = tblParent();
             if (parent && parent->HasPrimaryKeyColumns()) {
                 m_lngConstraintID = -1;
-                NoteForeignKeyConstraintChange();
             } else {
                 errorText = QStringLiteral(" - Parent Table has no Primary Key columns") + CRLF;
             }
@@ -130,7 +129,6 @@ bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element
             }
             if (found > 0) {
                 m_lngConstraintID = found;
-                NoteForeignKeyConstraintChange();
             } else {
                 errorText = QStringLiteral(" - Invalid Unique Constraint reference: ") + constraint + CRLF;
             }

@@ -55,8 +55,8 @@ public:
     CIndex(const CIndex& source, CDatabaseSchema* document);
     // What the document's reader makes for each "Index" element: an index as
     // CIndex() and SetDatabaseSchema(document, indexID, true) make it, in one
-    // step. It is in none of the document's maps, so the change report
-    // SetDatabaseSchema makes would note nothing and is not made.
+    // step. It is not in the document's collection yet (appending it moves
+    // the change counter), so the counter is not raised here.
     struct ForReading {};
     CIndex(CDatabaseSchema* document, int32_t indexID, ForReading);
     ~CIndex();
@@ -78,20 +78,6 @@ public:
     QString strIndexName();
     // SameTextKey(fullName).
     QString FullNameKey(const QString& fullName) const;
-    // The document's name map notes here the full name it files this index
-    // under (generation 0 drops the note; the map compares names by their
-    // SameTextKey); IsFiledUnder answers true only for the same generation
-    // and the same text.
-    void NoteNameFiling(uint64_t generation, const QString& name) const;
-    bool IsFiledUnder(uint64_t generation, const QString& name) const;
-    // The name noted for that generation (a null text: filed, not yet
-    // named); nullptr when the index is not filed in that generation.
-    const QString* FiledNameKey(uint64_t generation) const;
-    // The document's table map notes here the table and ordinal it files
-    // this index under (generation 0 drops the note); FiledTablePlace
-    // answers them only for the same generation.
-    void NoteTableFiling(uint64_t generation, int32_t tableID, uint64_t ordinal) const;
-    bool FiledTablePlace(uint64_t generation, int32_t& tableID, uint64_t& ordinal) const;
     QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                            ::udtNamingConventionItem& item);
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
@@ -121,23 +107,8 @@ public:
     QString LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
                                      bool useCustomName, ::udtNamingConventionItem& item,
                                      QString* fullName = nullptr);
-    // The parent one lookup found for an ID of a document, with the
-    // parent's full name once read: a caller that names many indexes in a
-    // row, while no table or view is added, removed, renumbered or renamed,
-    // hands it from one index to the next (an empty one is filled by the
-    // first lookup; one for another ID or document is looked up again and
-    // replaced). The name is kept only when reading it wrote nothing to the
-    // log.
-    struct FoundParent {
-        const CDatabaseSchema* document = nullptr;
-        int32_t lngParentID = 0;
-        CTable* table = nullptr;
-        CView* view = nullptr;
-        bool blnNameKnown = false;
-        QString strParentName;
-    };
-    QString BuildIndexRootName(QString* fullName = nullptr, FoundParent* found = nullptr);
-    void UpdateIndexName(bool force, FoundParent* found = nullptr);
+    QString BuildIndexRootName(QString* fullName = nullptr);
+    void UpdateIndexName(bool force);
     bool SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName);
     static QString GetIndexTypeString(int32_t indexType);
 
@@ -215,11 +186,9 @@ private:
     QString ConventionPrefix(int32_t indexType, bool useCustomName,
                              const ::udtNamingConventionItem& item) const;
     CNamingConvention* NamingConvention() const;
-    // Tells the document that a part of the full name (root, type, custom
-    // flag or item), the ID or the table may have changed: the document
-    // keeps its indexes' full names and its indexes by table, and looks at
-    // this one again.
-    void NoteChange() const;
+    // Moves the document's change counter for a change of this index (a part
+    // of the full name, the ID, the table or the columns).
+    void RaiseChangeCounter() const;
     // The storage type behind a column's data type (a user-defined type's
     // storage type, else the name itself).
     QString ColumnStorageType(const QString& dataType) const;
@@ -260,24 +229,4 @@ private:
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingIndexName = false;
-
-    // The last full name built, with what it was built from
-    // (objectnames::FullNameMemo): the repairs and the duplicate checks
-    // build the same name several times in a row. Kept out of line and made
-    // on the first build: a copy of the index (every snapshot) starts
-    // without one, so copies touch half the bytes.
-    struct NameMemo : objectnames::FullNameMemo {
-        // The full name the document's name map files this index under,
-        // with the map's generation (0: not filed).
-        uint64_t lngFiledGeneration = 0;
-        QString strFiledName;
-        // The table and ordinal the document's table map files this index
-        // under, with that map's generation (0: not filed).
-        uint64_t lngTableGeneration = 0;
-        uint64_t lngTableOrdinal = 0;
-        int32_t lngFiledTableID = 0;
-    };
-    mutable std::unique_ptr<NameMemo> m_ownNameMemo;
-    // The memo, made on first use.
-    NameMemo& OwnNameMemo() const;
 };

@@ -171,7 +171,7 @@ const QString* IndexColumnAttributeNames()
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
 {
-    const auto noted = qScopeGuard([this] { NoteChange(); });
+    const auto noted = qScopeGuard([this] { RaiseChangeCounter(); });
     try {
         const char* values[IndexAttributeCount];
         AttributeValues(element, IndexAttributeNames(), values, IndexAttributeCount);

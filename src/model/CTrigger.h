@@ -209,7 +209,4 @@ private:
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingTriggerName = false;
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

@@ -167,7 +167,4 @@ private:
     bool m_blnDirty = true;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingName = false;
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

@@ -292,7 +292,7 @@ TEST_F(IndexTest, DuplicateTestFollowsManyIndexesJoiningLeavingAndRenamed)
         }
         for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i) {
             CIndex* index = dbs->clsIndex(i);
-            ASSERT_EQ(dbs->IsDuplicateIndexName(index->strIndexName(), index->lngIndexID(), index),
+            ASSERT_EQ(dbs->IsDuplicateIndexName(index->strIndexName(), index->lngIndexID()),
                       keys.count(keys[i - 1]) > 1)
                 << step << " " << index->strIndexName().toStdString();
         }
