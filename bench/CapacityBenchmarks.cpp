@@ -3,27 +3,23 @@
 // unique constraint; and 300 tables of 50 indexes each), built in code, and
 // the same at 30 tables to see that the time per object stays flat.
 //
-// Each benchmark runs at 30 and at 300 tables; the summary printed at the end
-// gives the ratios the code is held to:
-//   - time per object at 300 tables against that at 30 (linear: within 1.5);
-//   - reading the elements of the 300-table document against a bare pugixml
-//     parse of the same bytes (within 5);
-//   - a snapshot restore against the snapshot copy (within 2);
-//   - adding 50 indexes to each of 300 tables (within 1 second).
-//
 // The whole document at its limits (the key document's tables with 50
 // indexes each, a view over every table, a trigger on every table and two
 // comments per table) is saved to its file's bytes and loaded from its file
 // by the document's own file driver (with every step after reading), and
-// copied and restored as a snapshot:
-//   - loading within 5 times a bare pugixml parse of the same bytes;
-//   - saving within 3 times a bare pugixml serialisation of the same
-//     document;
-//   - a snapshot restore within 2 times the copy, and copy plus restore
-//     within a third of the bare parse.
+// copied and restored as a snapshot.
+//
+// Each benchmark runs at 30 and at 300 tables; the table printed at the end
+// gives the budgets the code is held to and the figures measured:
+//   - opening the whole document (its load with every step after reading)
+//     and saving it: under 1 s each;
+//   - one snapshot copy and one restore of the whole document: under 50 ms
+//     each;
+//   - every benchmark's time per object at 300 tables at most 1.5 times
+//     that at 30 (linear growth).
 //
 // Every benchmark runs its step once before it measures (see Rounds), and
-// runs five times; the ratios take each benchmark's median run. At 30 tables
+// runs five times; the table takes each benchmark's median run. At 30 tables
 // a benchmark runs ten times the rounds it runs at 300.
 //
 // Like the tests, the program runs headless with its program folder in a
@@ -116,13 +112,6 @@ WholeFixture& Whole(int32_t tables)
     }
     return fixture;
 }
-
-// Collects pugixml's output as it comes.
-class StringWriter : public pugi::xml_writer {
-public:
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-    std::string text;
-};
 
 // Every element of the document in its containers, as the file holds them.
 QByteArray SaveElements(CDatabaseSchema& document)
@@ -316,17 +305,6 @@ void ReadAllElements(benchmark::State& state)
     Record(state, KeyDocumentObjects(Tables(state)));
 }
 
-void ParseOnly(benchmark::State& state)
-{
-    const QByteArray bytes = SaveElements(*KeyDocument(Tables(state)));
-    Rounds(state).Run([&](Rounds& rounds) {
-        pugi::xml_document xml;
-        benchmark::DoNotOptimize(xml.load_buffer(bytes.constData(), size_t(bytes.size()),
-                                                 pugi::parse_default | pugi::parse_ws_pcdata_single));
-    });
-    Record(state, KeyDocumentObjects(Tables(state)));
-}
-
 void SaveIndexElements(benchmark::State& state)
 {
     auto document = IndexDocument(Tables(state));
@@ -486,17 +464,6 @@ void LoadDocument(benchmark::State& state)
     Record(state, WholeDocumentObjects(Tables(state)));
 }
 
-void ParseDocument(benchmark::State& state)
-{
-    const QByteArray& bytes = Whole(Tables(state)).bytes;
-    Rounds(state).Run([&](Rounds& rounds) {
-        pugi::xml_document xml;
-        benchmark::DoNotOptimize(xml.load_buffer(bytes.constData(), size_t(bytes.size()),
-                                                 pugi::parse_default | pugi::parse_ws_pcdata_single));
-    });
-    Record(state, WholeDocumentObjects(Tables(state)));
-}
-
 void SaveDocument(benchmark::State& state)
 {
     CDatabaseSchema& document = *Whole(Tables(state)).document;
@@ -505,24 +472,6 @@ void SaveDocument(benchmark::State& state)
         rounds.PauseTiming();
         ForgetInterface();
         rounds.ResumeTiming();
-    });
-    Record(state, WholeDocumentObjects(Tables(state)));
-}
-
-// The same document as a pugixml tree (every white-space text kept), written
-// out to bytes.
-void SerialiseDocument(benchmark::State& state)
-{
-    XMLDocument xml;
-    xml.LoadBytes(Whole(Tables(state)).bytes);
-    // The writer keeps its room from round to round, as the save keeps its
-    // blocks: the rounds measure the serialisation, not the growing of a
-    // text of many megabytes page by page.
-    StringWriter writer;
-    Rounds(state).Run([&](Rounds& rounds) {
-        writer.text.clear();
-        xml.doc().save(writer, "\t", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-        benchmark::DoNotOptimize(writer.text);
     });
     Record(state, WholeDocumentObjects(Tables(state)));
 }
@@ -559,7 +508,8 @@ void RestoreDocument(benchmark::State& state)
 
 // Each benchmark runs five times and is reported by its median run: one
 // run of a few rounds is easily thrown by the machine (a millisecond's pause
-// in a round of a tenth of one), and the ratios compare two such runs.
+// in a round of a tenth of one), and the per-object growth compares two
+// such runs.
 constexpr int Repetitions = 5;
 // At 30 tables a round does a tenth of the work of one at 300, so it runs
 // ten times as many rounds: both sizes are measured over about as long, and
@@ -579,7 +529,6 @@ CAPACITY_BENCHMARK(AddForeignKeysAndConstraints, 10);
 CAPACITY_BENCHMARK(AddIndexes, 1);
 CAPACITY_BENCHMARK(SaveAllElements, 3);
 CAPACITY_BENCHMARK(ReadAllElements, 3);
-CAPACITY_BENCHMARK(ParseOnly, 10);
 CAPACITY_BENCHMARK(SaveIndexElements, 3);
 CAPACITY_BENCHMARK(ReadIndexElements, 1);
 CAPACITY_BENCHMARK(GenerateAllSQL, 3);
@@ -589,9 +538,7 @@ CAPACITY_BENCHMARK(SnapshotRestore, 30);
 CAPACITY_BENCHMARK(RenameTable, 40);
 CAPACITY_BENCHMARK(RepairTakenTableNames, 10);
 CAPACITY_BENCHMARK(LoadDocument, 3);
-CAPACITY_BENCHMARK(ParseDocument, 10);
 CAPACITY_BENCHMARK(SaveDocument, 3);
-CAPACITY_BENCHMARK(SerialiseDocument, 10);
 CAPACITY_BENCHMARK(CopyDocument, 10);
 CAPACITY_BENCHMARK(RestoreDocument, 10);
 
@@ -630,52 +577,39 @@ void PrintSummary()
         const auto found = results.find(name);
         return found == results.end() ? nullptr : &found->second;
     };
-    std::printf("\n%-40s %14s %8s %s\n", "target", "measured", "limit", "");
-    auto line = [](const std::string& what, double value, double limit, const char* unit) {
-        std::printf("%-40s %12.2f%-2s %8.2f %s\n", what.c_str(), value, unit, limit,
-                    value <= limit ? "ok" : "ABOVE");
+    std::printf("\n%-44s %12s %10s %s\n", "budget", "measured", "budget", "");
+    // Times stay under their budget; a growth may reach its limit.
+    auto line = [](const std::string& what, double value, double limit, const char* unit, bool reachable) {
+        const bool met = reachable ? value <= limit : value < limit;
+        std::printf("%-44s %10.2f%-2s %8.2f%-2s %s\n", what.c_str(), value, unit, limit, unit, met ? "met" : "MISSED");
     };
+    struct Budget {
+        const char* benchmark;
+        const char* what;
+        double milliseconds;
+    };
+    const Budget budgets[] = {
+        {"LoadDocument/300", "open the whole document", 1000.0},
+        {"SaveDocument/300", "save the whole document", 1000.0},
+        {"CopyDocument/300", "snapshot copy of the whole document", 50.0},
+        {"RestoreDocument/300", "restore of the whole document", 50.0},
+    };
+    for (const Budget& budget : budgets) {
+        if (const Measured* measured = find(budget.benchmark))
+            line(budget.what, measured->seconds * 1000.0, budget.milliseconds, "ms", false);
+    }
     for (const auto& [name, measured] : results) {
         const auto slash = name.find('/');
         if (slash == std::string::npos || name.substr(slash + 1) != "30")
             continue;
         const std::string stem = name.substr(0, slash);
         const Measured* large = find(stem + "/300");
-        if (!large || stem == "ParseOnly" || stem == "ParseDocument" || stem == "SerialiseDocument")
+        if (!large)
             continue;
         const double small = measured.seconds / measured.objects;
         const double big = large->seconds / large->objects;
-        line(stem + " per object 300/30", small > 0 ? big / small : 0.0, 1.5, "x");
+        line(stem + " per object 300/30", small > 0 ? big / small : 0.0, 1.5, "x", true);
     }
-    for (const char* tables : {"30", "300"}) {
-        const std::string suffix = std::string("/") + tables;
-        const Measured* read = find("ReadAllElements" + suffix);
-        const Measured* parse = find("ParseOnly" + suffix);
-        if (read && parse && parse->seconds > 0)
-            line(std::string("read / parse at ") + tables, read->seconds / parse->seconds, 5.0, "x");
-        const Measured* copy = find("SnapshotCopy" + suffix);
-        const Measured* restore = find("SnapshotRestore" + suffix);
-        if (copy && restore && copy->seconds > 0)
-            line(std::string("restore / copy at ") + tables, restore->seconds / copy->seconds, 2.0, "x");
-        const Measured* load = find("LoadDocument" + suffix);
-        const Measured* documentParse = find("ParseDocument" + suffix);
-        if (load && documentParse && documentParse->seconds > 0)
-            line(std::string("document load / parse at ") + tables, load->seconds / documentParse->seconds, 5.0, "x");
-        const Measured* save = find("SaveDocument" + suffix);
-        const Measured* serialise = find("SerialiseDocument" + suffix);
-        if (save && serialise && serialise->seconds > 0)
-            line(std::string("document save / serialise at ") + tables, save->seconds / serialise->seconds, 3.0, "x");
-        const Measured* documentCopy = find("CopyDocument" + suffix);
-        const Measured* documentRestore = find("RestoreDocument" + suffix);
-        if (documentCopy && documentRestore && documentCopy->seconds > 0)
-            line(std::string("document restore / copy at ") + tables,
-                 documentRestore->seconds / documentCopy->seconds, 2.0, "x");
-        if (documentCopy && documentRestore && documentParse && documentParse->seconds > 0)
-            line(std::string("document copy+restore / parse at ") + tables,
-                 (documentCopy->seconds + documentRestore->seconds) / documentParse->seconds, 1.0 / 3.0, "x");
-    }
-    if (const Measured* indexes = find("AddIndexes/300"))
-        line("50 indexes on 300 tables", indexes->seconds, 1.0, "s");
 }
 
 } // namespace

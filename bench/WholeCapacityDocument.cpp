@@ -238,21 +238,22 @@ double WholeDocumentObjects(int32_t tables)
 }
 
 // The document file's bytes, written through the document's section writers
-// in the file's order (the file driver adds the check of the built document
-// and the file write), and the file read by the document's own file driver
+// in the file's order and checked as the file driver checks the built
+// document (the driver adds the file write), and the file read by the document's own file driver
 // with every step after reading (reference counts, names, connector ends,
 // view checks).
 QByteArray SaveDocumentFile(CDatabaseSchema& document)
 {
     XMLDocument xml;
     document.InitializeXMLDocumentForSchema(xml);
-    xml.KeepWrittenRunsWithoutNodes();
     pugi::xml_node root = xml.doc().document_element();
     document.SaveDatabaseSchemaProperties(root, QString());
     document.SaveDatabaseSchemaNamingConvention(root, QString());
     document.SaveDatabaseSchemaObjects(root, QString());
     document.SaveDatabaseSchemaPermissions(root, QString());
-    return xml.ToBytes();
+    QByteArray bytes;
+    IsValidXMLDocument(QStringLiteral("SaveDocumentFile"), xml, bytes);
+    return bytes;
 }
 
 } // namespace capacitydocument

@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CForeignKey.h"
@@ -78,6 +79,7 @@ void CDatabaseSchema::Clear(bool applyDefaults)
 void CDatabaseSchema::ClearSchemaObjects()
 {
     try {
+        RaiseChangeCounter();
         // Kinds that refer to others go first.
         SchemaObjectKinds::ForEachReversed([this](auto kind) { kind.Clear(*this); });
         m_lngNewSchemaObjectIndex = 0;
@@ -89,6 +91,7 @@ void CDatabaseSchema::ClearSchemaObjects()
 void CDatabaseSchema::ClearTables()
 {
     try {
+        RaiseChangeCounter();
         m_clsTables.Clear();
         m_lngSelectedTableIDs.clear();
         m_lngSelectedTableIDBackup.clear();
@@ -101,8 +104,9 @@ void CDatabaseSchema::ClearTables()
 void CDatabaseSchema::ClearIndexes()
 {
     try {
+        RaiseChangeCounter();
         m_clsIndexes.Clear();
-        MarkIndexNamesStale();
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearIndexes"));
     }

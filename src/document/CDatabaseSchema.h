@@ -70,7 +70,6 @@
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
-#include "CObjectNameMap.h"
 #include "CSchemaObjectList.h"
 #include "CUniqueConstraint.h"
 #include "CVersion.h"
@@ -97,6 +96,8 @@
 class CCheckConstraint;
 class CComment;
 class CDatabaseSchemaNameLookup;
+struct CDatabaseSchemaLookups;
+class CObjectNameMap;
 class CDatabaseSchemaPermissions;
 class CForeignKey;
 class CFunction;
@@ -224,6 +225,22 @@ public:
     void ClearSchemaObjects();
     void ClearTables();
     void ClearIndexes();
+
+    // ---- Change counter ----
+    // A number that moves at every change of the document's objects: the
+    // setters of the kinds raise it (an object reaches its document through
+    // its parent pointer), and so do the document's own add, delete, rename
+    // and restore operations. A look-up the document builds from its objects
+    // notes the number it was built at and is built again once it has moved.
+    uint64_t ChangeCounter() const { return m_lngChangeCounter; }
+    void RaiseChangeCounter() const { ++m_lngChangeCounter; }
+    // The same for a change of one index: the index look-ups, when they
+    // were up to date, take that index again at their next read instead of
+    // being built again (CDatabaseSchemaIndexes.cpp).
+    void RaiseChangeCounter(const CIndex* changed) const;
+    // The same for a key whose tables may have changed: the keys of each
+    // table follow it (CDatabaseSchemaKeyTables.cpp).
+    void RaiseChangeCounter(const CForeignKey* changed) const;
 
     // Adds one to the object ID counter and returns the new value (0 and a
     // log entry when the counter is at its maximum).
@@ -493,11 +510,9 @@ public:
     CIndex* clsIndex(int32_t index) const;
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
-    // asking: the index with that ID, when it asks about its own full name.
-    bool IsDuplicateIndexName(const QString& indexName, int32_t indexID, const CIndex* asking = nullptr) const;
-    // An index reports that its full name or its table may have changed
-    // (any index may report; only those of the collection count).
-    void NoteIndexChange(const CIndex* index) const;
+    // True when an index other than the one with indexID has a full name
+    // alike to indexName (letter case ignored as IsSameText mode 1 does).
+    bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
     // Appends an index the caller made; returns its 1-based position.
     int32_t AppendIndex(std::unique_ptr<CIndex> index);
     // Removes and returns the index at a position (later indexes move up).
@@ -736,12 +751,8 @@ public:
     int32_t GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
                                              int32_t foreignKeyID) const;
     // ---- Keys of each table (CDatabaseSchemaKeyTables.cpp) ----
-    // A key reports that its parent or child table may have changed (any
-    // key may report; only those of the collection count).
-    void NoteForeignKeyTablesChange(const CForeignKey* key) const;
     // The keys whose parent or child table is the table, in collection
-    // order, from a map kept in step with the collection and the tables the
-    // keys report.
+    // order.
     std::vector<CForeignKey*> ForeignKeysOfTable(int32_t tableID) const;
     bool DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
                           bool updatePrefix);
@@ -806,12 +817,8 @@ public:
     void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
     // Non-clustered unique constraints of a table (part of the table's count).
     int32_t GetNonClusteredUniqueConstraintCount(int32_t tableID) const;
-    // ---- Constraints of each table (CDatabaseSchemaUniqueConstraints.cpp) ----
-    // A constraint reports that its table changed (any constraint may report;
-    // only those of the collection count).
-    void NoteUniqueConstraintTableChange(const CUniqueConstraint* constraint) const;
-    // The constraints on the table, in collection order, from a map kept in
-    // step with the collection and the tables the constraints report.
+    // ---- Constraints of each table (CDatabaseSchemaKeyTables.cpp) ----
+    // The constraints on the table, in collection order.
     std::vector<CUniqueConstraint*> UniqueConstraintsOfTable(int32_t tableID) const;
     bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
     bool MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID, bool includeUniqueConstraints);
@@ -1169,9 +1176,6 @@ public:
     // ignored; null, and outside loading a logged "Type Name Not Found",
     // when there is none.
     CType* GetTypeFromName(const QString& name) const;
-    // A type reports that its name may have changed (the setter and the
-    // class copy call it); the types by name are then gathered again.
-    void NoteTypeNameChange() const { m_blnTypeNamesStale = true; }
     void ClearTypes();
     void CopyTypes(const CDatabaseSchema& source);
     void RestoreTypes(const CDatabaseSchema& snapshot);
@@ -2342,23 +2346,23 @@ private:
     const CObjectNameMap& ViewNames(bool fullNames) const;
     void UpdateViewNames(const CView& view) const;
     void MarkViewNamesStale() const;
-    // The index name map brought up to date: rebuilt from the indexes when
-    // stale or when the naming convention's items changed, else the indexes
-    // that reported a change are named again.
-    void RefreshIndexNames() const;
-    void MarkIndexNamesStale() const;
-    void DropIndexName(const CIndex* index) const;
-    // The indexes of a table in collection order, from a map kept in step
-    // with the collection and the tables the indexes report.
+    // The indexes of a table in collection order.
     std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
-    void RefreshIndexTables() const;
+    // The index look-ups brought up to date, and one table's list read in place.
+    void RefreshIndexLookups() const;
+    const std::vector<CIndex*>& IndexTableList(int32_t tableID) const;
     // The table's primary key and non-clustered unique constraints, or
     // nothing for a view, as GetNonClusteredIndexCount counts them beside
     // the indexes (position and isTable as it sets them).
     int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
-    void DropIndexTable(const CIndex* index) const;
-    // Files an index at the end of its table's list under a new ordinal.
-    void FileIndexTable(CIndex* index) const;
+
+    // The look-ups built from the objects (CDatabaseSchemaLookups.h), made
+    // on first use, and the change counter they are built against.
+    CDatabaseSchemaLookups& Lookups() const;
+    // The keys of each table listed again from the collection at their next read.
+    void RelistForeignKeys() const;
+    mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
+    mutable uint64_t m_lngChangeCounter = 1;
 
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
     // The document's convention, made when a cleared document has none.
@@ -2376,19 +2380,6 @@ private:
     std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
 
     CSchemaObjectList<CTable> m_clsTables;
-    // Tables by full name and by root name for GetTableFromName, kept in step
-    // with the names tables report; rebuilt from the tables when stale.
-    mutable CObjectNameMap m_tableFullNames;
-    mutable CObjectNameMap m_tableRootNames;
-    mutable bool m_blnTableFullNamesStale = true;
-    mutable bool m_blnTableRootNamesStale = true;
-    // Taken afresh (unique across documents) at every change of either map.
-    mutable uint64_t m_lngTableNamesStamp = 0;
-    // Views by full name and by root name for GetViewFromName, kept alike.
-    mutable CObjectNameMap m_viewFullNames;
-    mutable CObjectNameMap m_viewRootNames;
-    mutable bool m_blnViewFullNamesStale = true;
-    mutable bool m_blnViewRootNamesStale = true;
     QString m_strNewTableName;
     int32_t m_lngNewTableID = 0;
     std::vector<int32_t> m_lngSelectedTableIDs;
@@ -2407,115 +2398,6 @@ private:
     udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
 
     CSchemaObjectList<CIndex> m_clsIndexes;
-    // A full name as the index name map files it: two names are the same
-    // key when their SameTextKeys are the same. The hash is that of the
-    // SameTextKey's characters, taken from the name's own characters when
-    // they are ASCII alone (no key text is built); two ASCII names are
-    // compared in place, any other pair through their SameTextKeys.
-    struct IndexNameKey {
-        explicit IndexNameKey(const QString& name);
-        bool operator==(const IndexNameKey& other) const { return lngHash == other.lngHash && IsKeyOf(other.strName); }
-        // True when name has this key (the hash is not compared).
-        bool IsKeyOf(const QString& name) const;
-        QString strName;
-        uint64_t lngHash = 0;
-        bool blnAscii = true;
-    };
-    // One place of the index name map: an index and the hash of the name it
-    // is filed under (no index: a free place).
-    struct IndexNamePlace {
-        uint64_t lngHash = 0;
-        CIndex* index = nullptr;
-    };
-    // The full names of the collection's indexes for the duplicate test
-    // (each index keeps the name it is filed under with the map's
-    // generation, CIndex::FiledNameKey; a null text until it is named) and
-    // the indexes that reported a change since (in report order, repeats
-    // allowed; RemoveIndexAt takes a removed index's reports out). The map
-    // is open addressing: a power of two of places, at most half of them
-    // taken, each index in the first free place from its hash on, a place
-    // given up by moving later ones back (no markers); indexes sharing a
-    // key each take a place. A probe reads an index's filed name only when
-    // the hashes are the same.
-    // The places' memory: a large block a map gives up is kept for the next
-    // map of that size (up to a few blocks for the whole program), so a
-    // document read after another fills memory already touched.
-    static void* TakeIndexNamePlaces(size_t bytes);
-    static void GiveBackIndexNamePlaces(void* block, size_t bytes) noexcept;
-    template <typename T>
-    struct IndexNamePlaceAllocator {
-        using value_type = T;
-        IndexNamePlaceAllocator() = default;
-        template <typename U>
-        IndexNamePlaceAllocator(const IndexNamePlaceAllocator<U>&) noexcept
-        {
-        }
-        T* allocate(size_t count) { return static_cast<T*>(TakeIndexNamePlaces(count * sizeof(T))); }
-        void deallocate(T* block, size_t count) noexcept { GiveBackIndexNamePlaces(block, count * sizeof(T)); }
-        template <typename U>
-        bool operator==(const IndexNamePlaceAllocator<U>&) const noexcept
-        {
-            return true;
-        }
-    };
-    mutable std::vector<IndexNamePlace, IndexNamePlaceAllocator<IndexNamePlace>> m_indexNamePlaces;
-    mutable size_t m_lngIndexNamePlacesTaken = 0;
-    // How many filed indexes hold key, counting up to limit.
-    int32_t CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const;
-    // Files index under the hash (the places grow as needed) and takes it
-    // out again.
-    void PlaceIndexName(uint64_t hash, CIndex* index) const;
-    void RemoveIndexNamePlace(uint64_t hash, const CIndex* index) const;
-    mutable std::vector<const CIndex*> m_indexesToRename;
-    mutable bool m_blnIndexNamesStale = true;
-    mutable uint64_t m_lngIndexNamesConventionStamp = 0;
-    // The generation of the name map (new from a process-wide counter at
-    // each full build; the indexes note it with their filed key) and how
-    // many of its keys hold more than one index.
-    mutable uint64_t m_lngIndexNamesGeneration = 0;
-    mutable qsizetype m_lngSharedIndexNameKeys = 0;
-    // The indexes of each table, each with its ordinal (rising in collection
-    // order; each index keeps its table and ordinal), and the indexes that
-    // reported a change since (as m_indexesToRename).
-    struct TablePlace {
-        int32_t lngTableID = 0;
-        uint64_t lngOrdinal = 0;
-    };
-    // Objects filed by table: per table ID, (ordinal, object) in the order
-    // of their ordinals, and the table and ordinal an object is filed under.
-    // FileInTableList puts an object in its place; DropFromTableList takes
-    // one out of its table's list, and an emptied list goes.
-    template <typename T>
-    using TableLists = QHash<int32_t, std::vector<std::pair<uint64_t, T*>>>;
-    template <typename T>
-    static void FileInTableList(TableLists<T>& lists, int32_t tableID, uint64_t ordinal, T* object)
-    {
-        auto& entries = lists[tableID];
-        const auto at = std::lower_bound(entries.begin(), entries.end(), ordinal,
-                                         [](const auto& entry, uint64_t value) { return entry.first < value; });
-        entries.insert(at, {ordinal, object});
-    }
-    template <typename T>
-    static void DropFromTableList(TableLists<T>& lists, int32_t tableID, const T* object)
-    {
-        const auto list = lists.find(tableID);
-        if (list == lists.end())
-            return;
-        auto& entries = list.value();
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [object](const auto& entry) { return entry.second == object; }),
-                      entries.end());
-        if (entries.empty())
-            lists.erase(list);
-    }
-    mutable TableLists<CIndex> m_indexesOfTable;
-    mutable std::vector<const CIndex*> m_indexesToRefile;
-    mutable bool m_blnIndexTablesStale = true;
-    // The generation of the table map (new from a process-wide counter at
-    // each full build, 0 while stale; each index notes it with its table
-    // and ordinal, CIndex::FiledTablePlace).
-    mutable uint64_t m_lngIndexTablesGeneration = 0;
-    mutable uint64_t m_lngLastIndexOrdinal = 0;
     QString m_strNewIndexName;
     int32_t m_lngNewIndexID = 0;
 
@@ -2529,49 +2411,7 @@ private:
     // Functions
     CSchemaObjectList<CFunction> m_clsFunctions;
 
-    // The keys of each table (a key under its parent and its child table)
-    // with their ordinals (rising in collection order), the tables and
-    // ordinal each key is filed under, and the keys that reported a change
-    // since (CDatabaseSchemaKeyTables.cpp). Declared before the collection:
-    // keys still report while the collection releases them.
-    struct ForeignKeyPlace {
-        int32_t lngParentTableID = 0;
-        int32_t lngChildTableID = 0;
-        uint64_t lngOrdinal = 0;
-    };
-    mutable TableLists<CForeignKey> m_foreignKeysOfTable;
-    mutable QHash<const CForeignKey*, ForeignKeyPlace> m_placeOfForeignKey;
-    mutable QSet<const CForeignKey*> m_foreignKeysToRefile;
-    mutable bool m_blnForeignKeyTablesStale = true;
-    mutable uint64_t m_lngLastForeignKeyOrdinal = 0;
-    void RefreshForeignKeyTables() const;
-    void MarkForeignKeyTablesStale() const;
-    void FileForeignKey(CForeignKey* key, uint64_t ordinal) const;
-    void DropForeignKeyTables(const CForeignKey* key) const;
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
-    // The constraint IDs the keys of the collection hold (0 for a key not
-    // resolved to one, -1 for a key to the primary key), gathered under one
-    // ForeignKeyConstraintStamp() and the key count; gathered again when
-    // either differs.
-    struct KeyConstraintIDs {
-        uint64_t lngStamp = 0;
-        int32_t lngKeyCount = -1;
-        QSet<int32_t> ids;
-    };
-    mutable KeyConstraintIDs m_keyConstraintIDs;
-    const QSet<int32_t>& ConstraintIDsOfKeys() const;
-    // The constraints of each table with their ordinals (rising in
-    // collection order) and the table and ordinal each constraint is filed
-    // under. Declared before the collection: constraints still report while
-    // the collection releases them.
-    mutable TableLists<CUniqueConstraint> m_uniqueConstraintsOfTable;
-    mutable QHash<const CUniqueConstraint*, TablePlace> m_placeOfUniqueConstraint;
-    mutable bool m_blnUniqueConstraintTablesStale = true;
-    mutable uint64_t m_lngLastUniqueConstraintOrdinal = 0;
-    void RefreshUniqueConstraintTables() const;
-    void MarkUniqueConstraintTablesStale() const;
-    void FileUniqueConstraint(CUniqueConstraint* constraint, uint64_t ordinal) const;
-    void DropUniqueConstraintTable(const CUniqueConstraint* constraint) const;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
 
@@ -2626,12 +2466,8 @@ private:
     bool m_blnDeletingObjects = false;
 
     // ---- User-defined types by name (CDatabaseSchemaTypes.cpp) ----
-    // The types' names by SameTextKey, gathered from the types when stale:
-    // the collection's appends, removals, clearing, copies and restores and
-    // the types' own reports mark it so.
+    // The types by the SameTextKey of their names (CDatabaseSchemaLookups.h).
     const CObjectNameMap& TypeNames() const;
-    mutable CObjectNameMap m_typeNames;
-    mutable bool m_blnTypeNamesStale = true;
 public:
     // ---- Layout commands, the rubber band, drags and connector handling
     //      (CDatabaseSchemaConnectorCommands.cpp, CDatabaseSchemaRubberBand.cpp,

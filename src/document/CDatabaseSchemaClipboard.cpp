@@ -115,10 +115,10 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, c
                         continue;
                     // The properties and the naming convention of a whole
                     // document's text are passed over.
-                    const NodeNameUpperKey name(child);
-                    if (name == "DATABASESCHEMAPROPERTIES" || name == "NAMINGCONVENTION")
+                    const QString name = NodeNameUpper(child);
+                    if (name == QLatin1String("DATABASESCHEMAPROPERTIES") || name == QLatin1String("NAMINGCONVENTION"))
                         continue;
-                    if (name == "DATABASESCHEMAOBJECTS") {
+                    if (name == QLatin1String("DATABASESCHEMAOBJECTS")) {
                         LoadPastedDatabaseSchemaObjects(child);
                         break;
                     }
@@ -145,10 +145,10 @@ void CDatabaseSchema::LoadPastedDatabaseSchemaObjects(const pugi::xml_node& elem
             SetProgress(progress);
             if (IsSkippedNode(child))
                 continue;
-            const NodeNameUpperKey name(child);
+            const QString name = NodeNameUpper(child);
             const PastedContainer* found = nullptr;
             for (const PastedContainer& container : kPastedContainers) {
-                if (name == container.upperName) {
+                if (name == QLatin1String(container.upperName)) {
                     found = &container;
                     break;
                 }

@@ -41,11 +41,13 @@ bool CDatabaseSchema::IsValidTriggerID(int32_t triggerID) const
 
 int32_t CDatabaseSchema::AppendTrigger(std::unique_ptr<CTrigger> trigger)
 {
+    RaiseChangeCounter();
     return m_clsTriggers.Append(std::move(trigger));
 }
 
 std::unique_ptr<CTrigger> CDatabaseSchema::RemoveTriggerAt(int32_t index)
 {
+    RaiseChangeCounter();
     return m_clsTriggers.RemoveAt(index);
 }
 
@@ -239,11 +241,13 @@ bool CDatabaseSchema::IsValidStoredProcedureID(int32_t storedProcedureID) const
 
 int32_t CDatabaseSchema::AppendStoredProcedure(std::unique_ptr<CStoredProcedure> storedProcedure)
 {
+    RaiseChangeCounter();
     return m_clsStoredProcedures.Append(std::move(storedProcedure));
 }
 
 std::unique_ptr<CStoredProcedure> CDatabaseSchema::RemoveStoredProcedureAt(int32_t index)
 {
+    RaiseChangeCounter();
     return m_clsStoredProcedures.RemoveAt(index);
 }
 
@@ -310,11 +314,13 @@ bool CDatabaseSchema::IsValidFunctionID(int32_t functionID) const
 
 int32_t CDatabaseSchema::AppendFunction(std::unique_ptr<CFunction> function)
 {
+    RaiseChangeCounter();
     return m_clsFunctions.Append(std::move(function));
 }
 
 std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
 {
+    RaiseChangeCounter();
     return m_clsFunctions.RemoveAt(index);
 }
 

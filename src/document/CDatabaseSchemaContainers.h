@@ -13,12 +13,12 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <iterator>
 #include <pugixml.hpp>
 
 // Reads a container's children in order. A container without child nodes
 // shows nothing. Otherwise the status shows startStatus, then the status
-// text with each child's percentage (of the children ListedChildren
-// counts); every element named itemName (exact
+// text with each child's percentage (of all its child nodes); every element named itemName (exact
 // case) goes to readItem(element), which answers False to stop the read (the
 // rest of the container is not looked at); any other node but white space
 // and comments is logged under heading ("CDatabaseSchema::LoadAllX( ).") and
@@ -33,31 +33,21 @@ void ReadObjectContainer(const pugi::xml_node& container, const QString& statusT
                          const QString& itemName, const QString& heading, ReadItem&& readItem,
                          AfterItems&& afterItems = AfterItems())
 {
-    // A white-space text left out of the tree is a child passed over.
-    const ListedChildren listed(container);
-    const int32_t total = listed.Count();
+    const auto total = static_cast<int32_t>(std::distance(container.begin(), container.end()));
     if (total == 0)
         return;
     SetStatus(startStatus);
     PercentageStatus status(statusText, total);
     int32_t k = 0;
-    size_t place = 0;
-    bool stopped = false;
-    for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling(), ++place) {
-        for (int32_t leftOut = listed.LeftOutBefore(place); leftOut > 0; --leftOut)
-            status.Show(++k);
+    for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
         status.Show(++k);
         if (child.type() == pugi::node_element && IsNodeNameExactly(child, itemName)) {
-            if (!readItem(child)) {
-                stopped = true;
+            if (!readItem(child))
                 break;
-            }
         } else if (!IsSkippedNode(child)) {
             ReportUnknownNode(heading, child);
         }
     }
-    for (int32_t leftOut = stopped ? 0 : listed.LeftOutAtEnd(); leftOut > 0; --leftOut)
-        status.Show(++k);
     afterItems();
     SetStatus(statusText + QStringLiteral(" 100%"));
 }

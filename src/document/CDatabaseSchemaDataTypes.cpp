@@ -6,6 +6,7 @@
 
 #include "CColumn.h"
 #include "CNamingConvention.h"
+#include "CObjectNameMap.h"
 #include "CTable.h"
 #include "CType.h"
 #include "IDataTypeListTarget.h"

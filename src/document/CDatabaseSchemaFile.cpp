@@ -21,6 +21,7 @@
 #include "modXMLUtilities.h"
 
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <functional>
 
@@ -76,9 +77,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
     try {
         m_blnLoadingSchema = true;
         XMLDocument document;
-        // The readers pass over white-space texts: the layout between the
-        // nodes is left out of the tree (and counted where it was).
-        if (!document.LoadLeavingOutLayout(path)) {
+        if (!document.Load(path)) {
             ReportParseError(procedure, document.parseError());
         } else {
             setStrPathAndFileName(path);
@@ -161,14 +160,9 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
 {
     try {
         const QString stem = QStringLiteral("Now Loading: ") + GetFileName(strPathAndFileName(), false);
-        // A white-space text left out of the tree is a child passed over.
-        const ListedChildren listed(element);
-        const int32_t total = listed.Count();
+        const auto total = static_cast<int32_t>(std::distance(element.begin(), element.end()));
         int32_t i = 0;
-        size_t place = 0;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++i, ++place) {
-            for (int32_t leftOut = listed.LeftOutBefore(place); leftOut > 0; --leftOut, ++i)
-                SetProgress(ObjectsReadProgress(i, total));
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++i) {
             SetProgress(ObjectsReadProgress(i, total));
             if (IsSkippedNode(child))
                 continue;
@@ -208,8 +202,6 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
             }
             LetPendingEventsRun();
         }
-        for (int32_t leftOut = listed.LeftOutAtEnd(); leftOut > 0; --leftOut, ++i)
-            SetProgress(ObjectsReadProgress(i, total));
         if (validate)
             ValidateAllViewForeignKeyFollows();
     } catch (...) {
@@ -289,10 +281,6 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile(bool unattended)
             m_udtDatabaseSchemaProperties.dtmLastModified = CurrentDocumentTime();
             XMLDocument document;
             InitializeXMLDocumentForSchema(document);
-            // This save alone builds and serialises the tree: the element
-            // runs are kept as their bytes, neither parsed into nodes nor
-            // serialised again.
-            document.KeepWrittenRunsWithoutNodes();
             pugi::xml_node root = document.doc().document_element();
             // Each part is written only when every part before it was.
             const std::array<std::function<bool()>, 4> sections = {

@@ -123,7 +123,8 @@ bool CDatabaseSchema::MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toI
         if (!m_clsForeignKeys.Move(fromIndex, toIndex))
             return false;
         // The keys of each table follow the collection order.
-        MarkForeignKeyTablesStale();
+        RaiseChangeCounter();
+        RelistForeignKeys();
         const CForeignKey* moved = m_clsForeignKeys.Item(toIndex);
         const int32_t childTableID = moved->lngChildTableID();
         const int32_t parentTableID = moved->lngParentTableID();

@@ -8,6 +8,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
@@ -25,10 +26,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -52,563 +50,145 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
     return m_clsIndexes.IsValidID(indexID, position);
 }
 
-namespace {
-
-// One word of four units mixed into an index name key's hash.
-uint64_t MixIndexNameWord(uint64_t hash, uint64_t word)
-{
-    hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-    return hash ^ (hash >> 32);
-}
-
-// The hash of an index name key: the UTF-16 units of the name's
-// SameTextKey, four to a word.
-uint64_t HashIndexNameUnits(const char16_t* units, qsizetype count)
-{
-    const auto mix = MixIndexNameWord;
-    uint64_t hash = 0xCBF29CE484222325ull ^ uint64_t(count);
-    qsizetype i = 0;
-    for (; i + 4 <= count; i += 4) {
-        uint64_t word = 0;
-        std::memcpy(&word, units + i, sizeof(word));
-        hash = mix(hash, word);
-    }
-    if (i < count) {
-        uint64_t word = 0;
-        std::memcpy(&word, units + i, size_t(count - i) * sizeof(char16_t));
-        hash = mix(hash, word);
-    }
-    return hash;
-}
-
-// HashIndexNameUnits of an ASCII name's SameTextKey (A to Z lower-cased,
-// then the length in two units), taken from the name's own characters as
-// they are folded, without writing the key; false when the name holds a
-// character beyond ASCII.
-bool HashAsciiNameKey(const char16_t* name, qsizetype size, uint64_t& hash)
-{
-    const auto mix = MixIndexNameWord;
-    uint64_t value = 0xCBF29CE484222325ull ^ uint64_t(size + 2);
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        uint64_t word = 0;
-        std::memcpy(&word, name + i, sizeof(word));
-        if (word & 0xFF80FF80FF80FF80ull)
-            return false;
-        // Per unit (below 0x80, so no carry leaves it): bit 7 of unit +
-        // 0x3F is set from 'A' on, of unit + 0x25 from past 'Z' on.
-        const uint64_t fromA = word + 0x003F003F003F003Full;
-        const uint64_t pastZ = word + 0x0025002500250025ull;
-        word |= ((fromA & ~pastZ) & 0x0080008000800080ull) >> 2;
-        value = mix(value, word);
-    }
-    // The key's last two to five units: the name's last ones and its length,
-    // zeros after them within the word.
-    char16_t tail[8] = {};
-    qsizetype count = 0;
-    for (; i < size; ++i) {
-        char16_t unit = name[i];
-        if (unit >= 0x80)
-            return false;
-        if (unit >= u'A' && unit <= u'Z')
-            unit = char16_t(unit + 32);
-        tail[count++] = unit;
-    }
-    tail[count++] = char16_t(uint32_t(size) & 0xFFFFu);
-    tail[count++] = char16_t(uint32_t(size) >> 16);
-    uint64_t word = 0;
-    std::memcpy(&word, tail, sizeof(word));
-    value = mix(value, word);
-    if (count > 4) {
-        std::memcpy(&word, tail + 4, sizeof(word));
-        value = mix(value, word);
-    }
-    hash = value;
-    return true;
-}
-
-// A text that is no null text: the name map files a name that could not be
-// built under it (a null text means filed, not yet named).
-const QString& EmptyIndexName()
-{
-    static const QString empty = QStringLiteral("");
-    return empty;
-}
-
-} // namespace
-
-CDatabaseSchema::IndexNameKey::IndexNameKey(const QString& name)
-    : strName(name)
-{
-    // An ASCII name's key is hashed as its characters are folded; any
-    // other name's key is built.
-    blnAscii = HashAsciiNameKey(reinterpret_cast<const char16_t*>(name.constData()), name.size(), lngHash);
-    if (!blnAscii) {
-        const QString built = SameTextKey(name);
-        lngHash = HashIndexNameUnits(reinterpret_cast<const char16_t*>(built.constData()), built.size());
-    }
-}
-
-bool CDatabaseSchema::IndexNameKey::IsKeyOf(const QString& name) const
-{
-    // Keys end in the text's length: texts of other lengths differ.
-    const qsizetype size = strName.size();
-    if (name.size() != size)
-        return false;
-    if (strName.constData() == name.constData())
-        return true;
-    // Two ASCII names compare in place; a character beyond ASCII takes the
-    // built keys.
-    if (blnAscii) {
-        const int32_t compared = CompareAsciiIgnoringCase(strName, name);
-        if (compared >= 0)
-            return compared == 1;
-    }
-    return SameTextKey(strName) == SameTextKey(name);
-}
-
-namespace {
-
-// Blocks of index name places a map gave up, each kept for the next map of
-// its size: the map of a large document takes half a megabyte, and fresh
-// memory costs a fault per page. A few blocks are kept for the life of the
-// program (documents living as long may give theirs back at its end, so the
-// keeper is never destroyed).
-constexpr size_t KeptIndexNamePlacesMinimum = size_t(64) << 10;
-constexpr size_t KeptIndexNamePlacesBlocks = 4;
-struct KeptIndexNamePlaces {
-    std::mutex mutex;
-    void* blocks[KeptIndexNamePlacesBlocks] = {};
-    size_t sizes[KeptIndexNamePlacesBlocks] = {};
-};
-KeptIndexNamePlaces& IndexNamePlacesKeeper()
-{
-    static KeptIndexNamePlaces* const keeper = new KeptIndexNamePlaces();
-    return *keeper;
-}
-
-} // namespace
-
-void* CDatabaseSchema::TakeIndexNamePlaces(size_t bytes)
-{
-    if (bytes >= KeptIndexNamePlacesMinimum) {
-        KeptIndexNamePlaces& kept = IndexNamePlacesKeeper();
-        const std::lock_guard<std::mutex> lock(kept.mutex);
-        for (size_t i = 0; i < KeptIndexNamePlacesBlocks; ++i) {
-            if (kept.blocks[i] && kept.sizes[i] == bytes) {
-                void* block = kept.blocks[i];
-                kept.blocks[i] = nullptr;
-                kept.sizes[i] = 0;
-                return block;
-            }
-        }
-    }
-    return ::operator new(bytes);
-}
-
-void CDatabaseSchema::GiveBackIndexNamePlaces(void* block, size_t bytes) noexcept
-{
-    if (block && bytes >= KeptIndexNamePlacesMinimum) {
-        try {
-            KeptIndexNamePlaces& kept = IndexNamePlacesKeeper();
-            const std::lock_guard<std::mutex> lock(kept.mutex);
-            for (size_t i = 0; i < KeptIndexNamePlacesBlocks; ++i) {
-                if (!kept.blocks[i]) {
-                    kept.blocks[i] = block;
-                    kept.sizes[i] = bytes;
-                    return;
-                }
-            }
-        } catch (...) {
-            // Not kept: given back below.
-        }
-    }
-    ::operator delete(block, bytes);
-}
-
-int32_t CDatabaseSchema::CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const
-{
-    int32_t count = 0;
-    if (m_indexNamePlaces.empty())
-        return count;
-    const size_t mask = m_indexNamePlaces.size() - 1;
-    for (size_t at = size_t(key.lngHash) & mask;; at = (at + 1) & mask) {
-        const IndexNamePlace& place = m_indexNamePlaces[at];
-        if (!place.index)
-            return count;
-        if (place.lngHash != key.lngHash)
-            continue;
-        const QString* filed = place.index->FiledNameKey(m_lngIndexNamesGeneration);
-        if (filed && key.IsKeyOf(*filed) && ++count >= limit)
-            return count;
-    }
-}
-
-void CDatabaseSchema::PlaceIndexName(uint64_t hash, CIndex* index) const
-{
-    if ((m_lngIndexNamePlacesTaken + 1) * 2 > m_indexNamePlaces.size()) {
-        // Twice the places, each index placed again by its hash.
-        decltype(m_indexNamePlaces) previous;
-        previous.swap(m_indexNamePlaces);
-        m_indexNamePlaces.assign(std::max<size_t>(previous.size() * 2, 64), IndexNamePlace());
-        m_lngIndexNamePlacesTaken = 0;
-        for (const IndexNamePlace& place : previous) {
-            if (place.index)
-                PlaceIndexName(place.lngHash, place.index);
-        }
-    }
-    const size_t mask = m_indexNamePlaces.size() - 1;
-    size_t at = size_t(hash) & mask;
-    while (m_indexNamePlaces[at].index)
-        at = (at + 1) & mask;
-    m_indexNamePlaces[at] = IndexNamePlace{hash, index};
-    ++m_lngIndexNamePlacesTaken;
-}
-
-void CDatabaseSchema::RemoveIndexNamePlace(uint64_t hash, const CIndex* index) const
-{
-    if (m_indexNamePlaces.empty())
-        return;
-    const size_t mask = m_indexNamePlaces.size() - 1;
-    size_t at = size_t(hash) & mask;
-    while (m_indexNamePlaces[at].index != index) {
-        if (!m_indexNamePlaces[at].index)
-            return;
-        at = (at + 1) & mask;
-    }
-    // Later places of the run move back into the gap when their own first
-    // place does not lie between the gap and them.
-    size_t gap = at;
-    for (size_t next = (gap + 1) & mask; m_indexNamePlaces[next].index; next = (next + 1) & mask) {
-        const size_t home = size_t(m_indexNamePlaces[next].lngHash) & mask;
-        const bool stays = gap <= next ? (gap < home && home <= next) : (gap < home || home <= next);
-        if (stays)
-            continue;
-        m_indexNamePlaces[gap] = m_indexNamePlaces[next];
-        gap = next;
-    }
-    m_indexNamePlaces[gap] = IndexNamePlace();
-    --m_lngIndexNamePlacesTaken;
-}
-
-bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID, const CIndex* asking) const
+bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
 {
     try {
-        RefreshIndexNames();
-        // An index asking with the name it is filed under is alone under its
-        // key while no key holds two indexes.
-        if (m_lngSharedIndexNameKeys == 0 && asking && asking->lngIndexID() == indexID
-            && asking->IsFiledUnder(m_lngIndexNamesGeneration, indexName))
-            return false;
-        if (m_indexNamePlaces.empty())
-            return false;
-        const IndexNameKey key(indexName);
-        const size_t mask = m_indexNamePlaces.size() - 1;
-        for (size_t at = size_t(key.lngHash) & mask;; at = (at + 1) & mask) {
-            const IndexNamePlace& place = m_indexNamePlaces[at];
-            if (!place.index)
-                return false;
-            if (place.lngHash != key.lngHash || place.index->lngIndexID() == indexID)
-                continue;
-            const QString* filed = place.index->FiledNameKey(m_lngIndexNamesGeneration);
-            if (filed && key.IsKeyOf(*filed))
-                return true;
-        }
+        RefreshIndexLookups();
+        const auto [first, last] = Lookups().indexes.byName.equal_range(SameTextKey(indexName));
+        return std::any_of(first, last, [indexID](const CIndex* index) { return index->lngIndexID() != indexID; });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));
         return false;
     }
 }
 
-namespace {
-
-// Notes a reported index once in a row: one operation reports the same index
-// several times.
-void NoteReportedIndex(std::vector<const CIndex*>& reported, const CIndex* index)
+void CDatabaseSchema::RaiseChangeCounter(const CIndex* changed) const
 {
-    if (reported.empty() || reported.back() != index)
-        reported.push_back(index);
-}
-
-} // namespace
-
-namespace {
-
-// The index LoadIndex is reading, before it joins the collection: it is in
-// neither map, so its reports change nothing and are not looked up.
-thread_local const CIndex* IndexBeingRead = nullptr;
-
-} // namespace
-
-void CDatabaseSchema::NoteIndexChange(const CIndex* index) const
-{
-    if (index == IndexBeingRead)
+    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
+    const bool current = indexes.byTable.lngBuiltAt == m_lngChangeCounter;
+    ++m_lngChangeCounter;
+    if (!current)
         return;
-    if (!m_blnIndexNamesStale && index->FiledNameKey(m_lngIndexNamesGeneration))
-        NoteReportedIndex(m_indexesToRename, index);
-    int32_t tableID = 0;
-    uint64_t ordinal = 0;
-    if (!m_blnIndexTablesStale && index->FiledTablePlace(m_lngIndexTablesGeneration, tableID, ordinal))
-        NoteReportedIndex(m_indexesToRefile, index);
-}
-
-void CDatabaseSchema::MarkIndexNamesStale() const
-{
-    m_blnIndexNamesStale = true;
-    m_lngIndexNamesGeneration = 0;
-    m_lngSharedIndexNameKeys = 0;
-    m_indexNamePlaces.clear();
-    m_lngIndexNamePlacesTaken = 0;
-    m_indexesToRename.clear();
-    m_blnIndexTablesStale = true;
-    m_lngIndexTablesGeneration = 0;
-    m_indexesOfTable.clear();
-    m_indexesToRefile.clear();
+    // While the look-ups are up to date every index of the collection is
+    // listed: an index that is not (one being read, before it is appended)
+    // changes nothing they hold.
+    if (indexes.listed.contains(changed))
+        indexes.changed.push_back(changed);
+    indexes.byTable.lngBuiltAt = m_lngChangeCounter;
 }
 
 std::vector<CIndex*> CDatabaseSchema::IndexesOfTable(int32_t tableID) const
 {
-    RefreshIndexTables();
-    std::vector<CIndex*> indexes;
-    const auto found = m_indexesOfTable.constFind(tableID);
-    if (found != m_indexesOfTable.constEnd()) {
-        indexes.reserve(found.value().size());
-        for (const auto& entry : found.value())
-            indexes.push_back(entry.second);
-    }
-    return indexes;
+    return IndexTableList(tableID);
 }
 
-void CDatabaseSchema::DropIndexTable(const CIndex* index) const
+const std::vector<CIndex*>& CDatabaseSchema::IndexTableList(int32_t tableID) const
 {
-    int32_t tableID = 0;
-    uint64_t ordinal = 0;
-    if (!index->FiledTablePlace(m_lngIndexTablesGeneration, tableID, ordinal))
-        return;
-    DropFromTableList(m_indexesOfTable, tableID, index);
-    index->NoteTableFiling(0, 0, 0);
+    RefreshIndexLookups();
+    return Lookups().indexes.byTable.Of(tableID);
 }
 
-namespace {
-
-// Each full build of an index table map takes a generation of its own.
-uint64_t NextIndexTablesGeneration()
+void CDatabaseSchema::RefreshIndexLookups() const
 {
-    static std::atomic<uint64_t> lastGeneration{0};
-    return ++lastGeneration;
-}
-
-// The index FileIndexTable filed last, with the document, the table map's
-// generation and how many indexes its table's list held after it: LoadIndex
-// reads the count right after the append that filed it, while nothing can
-// have changed the list since.
-struct LastIndexFiling {
-    const CDatabaseSchema* document = nullptr;
-    const CIndex* index = nullptr;
-    uint64_t generation = 0;
-    qsizetype filed = 0;
-};
-thread_local LastIndexFiling LastFiledIndex;
-
-} // namespace
-
-void CDatabaseSchema::FileIndexTable(CIndex* index) const
-{
-    // The index keeps its table and ordinal: only an index that holds them
-    // enters the map (DropIndexTable finds it there).
-    const int32_t tableID = index->lngParentTableID();
-    const uint64_t ordinal = ++m_lngLastIndexOrdinal;
-    index->NoteTableFiling(m_lngIndexTablesGeneration, tableID, ordinal);
-    int32_t filedID = 0;
-    uint64_t filedOrdinal = 0;
-    LastFiledIndex = LastIndexFiling();
-    if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, filedOrdinal)) {
-        auto& filed = m_indexesOfTable[tableID];
-        filed.emplace_back(ordinal, index);
-        LastFiledIndex = LastIndexFiling{this, index, m_lngIndexTablesGeneration, qsizetype(filed.size())};
-    }
-}
-
-void CDatabaseSchema::RefreshIndexTables() const
-{
-    if (m_blnIndexTablesStale) {
-        m_blnIndexTablesStale = false;
-        m_lngIndexTablesGeneration = NextIndexTablesGeneration();
-        m_indexesToRefile.clear();
-        m_indexesOfTable.clear();
-        for (CIndex* index : m_clsIndexes)
-            FileIndexTable(index);
-        return;
-    }
-    // RemoveIndexAt takes a removed index's reports out, so every reported
-    // index is alive; it is looked at only while it holds this generation's
-    // filing. Filing changes no report.
-    for (size_t i = 0; i < m_indexesToRefile.size(); ++i) {
-        const CIndex* reported = m_indexesToRefile[i];
-        int32_t filedID = 0;
-        uint64_t ordinal = 0;
-        if (!reported->FiledTablePlace(m_lngIndexTablesGeneration, filedID, ordinal))
-            continue;
-        CIndex* index = const_cast<CIndex*>(reported);
-        const int32_t tableID = index->lngParentTableID();
-        if (filedID == tableID)
-            continue;
-        DropIndexTable(index);
-        index->NoteTableFiling(m_lngIndexTablesGeneration, tableID, ordinal);
-        if (index->FiledTablePlace(m_lngIndexTablesGeneration, filedID, ordinal))
-            FileInTableList(m_indexesOfTable, tableID, ordinal, index);
-    }
-    m_indexesToRefile.clear();
-}
-
-void CDatabaseSchema::DropIndexName(const CIndex* index) const
-{
-    const QString* filedKey = index->FiledNameKey(m_lngIndexNamesGeneration);
-    if (!filedKey)
-        return;
-    if (!filedKey->isNull()) {
-        const IndexNameKey key(*filedKey);
-        const size_t taken = m_lngIndexNamePlacesTaken;
-        RemoveIndexNamePlace(key.lngHash, index);
-        // A key left with one index held two before.
-        if (m_lngIndexNamePlacesTaken != taken && CountIndexNameHolders(key, 2) == 1)
-            --m_lngSharedIndexNameKeys;
-    }
-    index->NoteNameFiling(0, QString());
-}
-
-namespace {
-
-// Each full build of an index name map takes a generation of its own.
-uint64_t NextIndexNamesGeneration()
-{
-    static std::atomic<uint64_t> lastGeneration{0};
-    return ++lastGeneration;
-}
-
-} // namespace
-
-void CDatabaseSchema::RefreshIndexNames() const
-{
+    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
     const uint64_t stamp = m_clsNamingConvention ? m_clsNamingConvention->lngItemsStamp() : 0;
-    if (stamp != m_lngIndexNamesConventionStamp) {
-        MarkIndexNamesStale();
-        m_lngIndexNamesConventionStamp = stamp;
-    }
-    // The index keeps the name it is filed under: only an index that holds
-    // it enters the map (DropIndexName finds it there). The key is that
-    // name's.
-    auto fileUnder = [this](CIndex* index, const QString& name, const IndexNameKey& key) {
-        index->NoteNameFiling(m_lngIndexNamesGeneration, name);
-        if (!index->FiledNameKey(m_lngIndexNamesGeneration))
-            return;
-        // A key that held one index holds two now.
-        const int32_t holders = CountIndexNameHolders(key, 2);
-        PlaceIndexName(key.lngHash, index);
-        if (holders == 1)
-            ++m_lngSharedIndexNameKeys;
+    const auto list = [&indexes](CIndex* index, bool atEnd) {
+        const QString key = SameTextKey(index->strIndexName());
+        const int32_t tableID = index->lngParentTableID();
+        indexes.byName.insert(key, index);
+        if (atEnd)
+            indexes.byTable.lists[tableID].push_back(index);
+        indexes.listed.insert(index, CDatabaseSchemaLookups::IndexLookups::Listed{key, tableID});
     };
-    auto file = [&fileUnder](CIndex* index, const QString& fullName) {
-        const QString& name = fullName.isNull() ? EmptyIndexName() : fullName;
-        fileUnder(index, name, IndexNameKey(name));
-    };
-    auto name = [&file](CIndex* index) { file(index, index->strIndexName()); };
-    if (m_blnIndexNamesStale) {
-        m_blnIndexNamesStale = false;
-        m_lngIndexNamesGeneration = NextIndexNamesGeneration();
-        m_lngSharedIndexNameKeys = 0;
-        m_indexesToRename.clear();
-        m_indexNamePlaces.clear();
-        m_lngIndexNamePlacesTaken = 0;
-        size_t places = 64;
-        while (places < size_t(m_clsIndexes.Count()) * 2)
-            places *= 2;
-        m_indexNamePlaces.assign(places, IndexNamePlace());
-        // Each index is filed one index after it is named: the places are
-        // read at random, and naming the next index hides the wait for the
-        // place its key asks for (fetched meanwhile). Filing an index reads
-        // only indexes filed before it, in the collection's order as ever.
-        const size_t mask = m_indexNamePlaces.size() - 1;
-        CIndex* named = nullptr;
-        std::optional<IndexNameKey> namedKey;
-        for (CIndex* index : m_clsIndexes) {
-            if (index->FiledNameKey(m_lngIndexNamesGeneration))
+    // Takes every listed index again: false when one moved to another table
+    // while it is not the last of the collection (its place in its new
+    // table's list is not known without a build).
+    const auto takeChanged = [&]() {
+        const CIndex* last = m_clsIndexes.Item(m_clsIndexes.Count());
+        for (size_t i = 0; i < indexes.changed.size(); ++i) {
+            const CIndex* changed = indexes.changed[i];
+            const auto found = indexes.listed.find(changed);
+            // Only indexes of the collection are listed: the pointer is live.
+            CIndex* index = const_cast<CIndex*>(changed);
+            if (found == indexes.listed.end())
                 continue;
-            const QString fullName = index->strIndexName();
-            IndexNameKey key(fullName.isNull() ? EmptyIndexName() : fullName);
-#if defined(__GNUC__) || defined(__clang__)
-            __builtin_prefetch(&m_indexNamePlaces[size_t(key.lngHash) & mask]);
-#endif
-            if (named)
-                fileUnder(named, namedKey->strName, *namedKey);
-            named = index;
-            namedKey.emplace(std::move(key));
+            if (found.value().blnAppended) {
+                indexes.listed.erase(found);
+                list(index, true);
+                continue;
+            }
+            const int32_t tableID = index->lngParentTableID();
+            const bool moved = tableID != found.value().lngTableID;
+            if (moved && index != last)
+                return false;
+            indexes.byName.remove(found.value().strKey, index);
+            if (moved) {
+                auto& previous = indexes.byTable.lists[found.value().lngTableID];
+                previous.erase(std::remove(previous.begin(), previous.end(), index), previous.end());
+                if (previous.empty())
+                    indexes.byTable.lists.remove(found.value().lngTableID);
+            }
+            indexes.listed.erase(found);
+            list(index, moved);
         }
-        if (named)
-            fileUnder(named, namedKey->strName, *namedKey);
-        // Naming an index reports no change of it.
-        m_indexesToRename.clear();
-        return;
+        return true;
+    };
+    if (indexes.byTable.lngBuiltAt == m_lngChangeCounter && indexes.lngConventionStamp == stamp) {
+        // Naming an index below moves no counter: the list is read to its end.
+        const bool taken = takeChanged();
+        indexes.changed.clear();
+        if (taken)
+            return;
     }
-    // RemoveIndexAt takes a removed index's reports out, so every reported
-    // index is alive; it is looked at only while it holds this generation's
-    // filing. Reports made while naming are taken in the same walk.
-    for (size_t i = 0; i < m_indexesToRename.size(); ++i) {
-        const CIndex* reported = m_indexesToRename[i];
-        const QString* filed = reported->FiledNameKey(m_lngIndexNamesGeneration);
-        if (!filed)
-            continue;
-        CIndex* index = const_cast<CIndex*>(reported);
-        // Most reports leave the name as it was: the index stays filed.
-        const QString filedKey = *filed;
-        if (filedKey.isNull()) {
-            DropIndexName(index);
-            name(index);
-            continue;
-        }
-        const QString fullName = index->strIndexName();
-        if (objectnames::EqualTexts(fullName, filedKey))
-            continue;
-        const IndexNameKey key(fullName.isNull() ? EmptyIndexName() : fullName);
-        if (key == IndexNameKey(filedKey))
-            continue;
-        // Renamed: filed under its new key.
-        DropIndexName(index);
-        file(index, fullName);
-    }
-    m_indexesToRename.clear();
+    indexes.changed.clear();
+    indexes.byName.clear();
+    indexes.byTable.lists.clear();
+    indexes.listed.clear();
+    for (CIndex* index : m_clsIndexes)
+        list(index, true);
+    indexes.byTable.lngBuiltAt = m_lngChangeCounter;
+    indexes.lngConventionStamp = stamp;
 }
 
 int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
 {
-    CIndex* appended = index.get();
+    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
+    const bool current = indexes.byTable.lngBuiltAt == m_lngChangeCounter;
+    ++m_lngChangeCounter;
+    const CIndex* appended = index.get();
     const int32_t position = m_clsIndexes.Append(std::move(index));
-    if (!m_blnIndexNamesStale && appended && !appended->FiledNameKey(m_lngIndexNamesGeneration)) {
-        appended->NoteNameFiling(m_lngIndexNamesGeneration, QString());
-        NoteReportedIndex(m_indexesToRename, appended);
+    if (current && appended) {
+        CDatabaseSchemaLookups::IndexLookups::Listed pending;
+        pending.blnAppended = true;
+        indexes.listed.insert(appended, pending);
+        indexes.changed.push_back(appended);
+        indexes.byTable.lngBuiltAt = m_lngChangeCounter;
     }
-    int32_t filedID = 0;
-    uint64_t ordinal = 0;
-    if (!m_blnIndexTablesStale && appended
-        && !appended->FiledTablePlace(m_lngIndexTablesGeneration, filedID, ordinal))
-        FileIndexTable(appended);
     return position;
 }
 
 std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
 {
+    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
+    const bool current = indexes.byTable.lngBuiltAt == m_lngChangeCounter;
+    ++m_lngChangeCounter;
     std::unique_ptr<CIndex> removed = m_clsIndexes.RemoveAt(index);
-    if (removed) {
-        // Its reports go: the name and table walks read the filing from each
-        // reported index.
-        if (!m_indexesToRename.empty())
-            m_indexesToRename.erase(std::remove(m_indexesToRename.begin(), m_indexesToRename.end(), removed.get()),
-                                    m_indexesToRename.end());
-        if (!m_indexesToRefile.empty())
-            m_indexesToRefile.erase(std::remove(m_indexesToRefile.begin(), m_indexesToRefile.end(), removed.get()),
-                                    m_indexesToRefile.end());
-        DropIndexName(removed.get());
-        DropIndexTable(removed.get());
+    if (removed && current) {
+        // Taken out of the look-ups at once: they stay up to date.
+        const CIndex* gone = removed.get();
+        indexes.changed.erase(std::remove(indexes.changed.begin(), indexes.changed.end(), gone),
+                              indexes.changed.end());
+        const auto found = indexes.listed.find(gone);
+        if (found != indexes.listed.end() && !found.value().blnAppended) {
+            indexes.byName.remove(found.value().strKey, const_cast<CIndex*>(gone));
+            auto& list = indexes.byTable.lists[found.value().lngTableID];
+            list.erase(std::remove(list.begin(), list.end(), gone), list.end());
+            if (list.empty())
+                indexes.byTable.lists.remove(found.value().lngTableID);
+        }
+        if (found != indexes.listed.end())
+            indexes.listed.erase(found);
+        indexes.byTable.lngBuiltAt = m_lngChangeCounter;
     }
     return removed;
 }
@@ -835,15 +415,9 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32
     position = 0;
     try {
         count = NonClusteredCountBesideIndexes(parentObjectID, position, isTable);
-        // The table's indexes are counted where they are filed, not copied
-        // out.
-        RefreshIndexTables();
-        const auto found = m_indexesOfTable.constFind(parentObjectID);
-        if (found != m_indexesOfTable.constEnd()) {
-            for (const auto& entry : found.value()) {
-                if (entry.second->enuIndexType() == 1)
-                    ++count;
-            }
+        for (const CIndex* index : IndexTableList(parentObjectID)) {
+            if (index->enuIndexType() == 1)
+                ++count;
         }
         return count;
     } catch (...) {
@@ -864,17 +438,13 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectI
             // A load asks this for every index it reads: while the table's
             // indexes could not take the count above the limit even if all
             // of them were non-clustered, their types are not read.
-            RefreshIndexTables();
-            const auto found = m_indexesOfTable.constFind(parentObjectID);
-            if (found != m_indexesOfTable.constEnd()) {
-                const auto& entries = found.value();
-                if (count + qsizetype(entries.size()) <= MaximumNonClusteredIndexCount) {
-                    count += int32_t(entries.size());
-                } else {
-                    for (const auto& entry : entries) {
-                        if (entry.second->enuIndexType() == 1)
-                            ++count;
-                    }
+            const std::vector<CIndex*>& entries = IndexTableList(parentObjectID);
+            if (count + qsizetype(entries.size()) <= MaximumNonClusteredIndexCount) {
+                count += int32_t(entries.size());
+            } else {
+                for (const CIndex* index : entries) {
+                    if (index->enuIndexType() == 1)
+                        ++count;
                 }
             }
         } catch (...) {
@@ -925,43 +495,8 @@ bool CDatabaseSchema::SubstituteTableColumnInAllIndexes(int32_t tableIndex, int3
     }
 }
 
-namespace {
-
-// The answers kept while LoadAllIndexes reads its container (see
-// CIndex::ContainerRead); null outside a container's read.
-thread_local CIndex::ContainerRead* IndexContainerRead = nullptr;
-
-// The number of unique constraints of any type on one table, as LoadIndex
-// last counted them in this container's read: a bound on the table's
-// non-clustered ones, whatever reading a clustered index demotes. Reading
-// indexes adds, removes and moves no constraint, so the bound holds while
-// nothing else runs: it is kept with the document's count of constraints
-// and of log lines, and dropped wherever pending events may run.
-struct IndexConstraintBound {
-    const CDatabaseSchema* document = nullptr;
-    int32_t tableID = 0;
-    int32_t constraintCount = -1;
-    uint64_t logCount = 0;
-    qsizetype constraints = 0;
-};
-
-// The bound of the container being read; null outside a container's read.
-thread_local IndexConstraintBound* IndexReadConstraintBound = nullptr;
-
-} // namespace
-
 void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QString& statusText)
 {
-    CIndex::ContainerRead read;
-    CIndex::ContainerRead* const outerRead = IndexContainerRead;
-    IndexContainerRead = &read;
-    IndexConstraintBound bound;
-    IndexConstraintBound* const outerBound = IndexReadConstraintBound;
-    IndexReadConstraintBound = &bound;
-    const auto restoreRead = qScopeGuard([outerRead, outerBound] {
-        IndexContainerRead = outerRead;
-        IndexReadConstraintBound = outerBound;
-    });
     try {
         // The collection and the filing of indexes by table make room at
         // once for every element of the container (the Index elements the
@@ -973,19 +508,11 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
             if (child.type() == pugi::node_element)
                 ++elements;
         }
-        if (elements > 0) {
+        if (elements > 0)
             m_clsIndexes.Reserve(lngIndexCount() + elements);
-            RefreshIndexTables();
-        }
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
                                 LoadIndex(element);
-                                // Answers found before pending events run are
-                                // not used after them.
-                                if (lngIndexCount() % 25 == 0) {
-                                    read.ForgetAnswers();
-                                    bound = IndexConstraintBound();
-                                }
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });
@@ -998,13 +525,8 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 {
     try {
         auto index = std::make_unique<CIndex>(this, lngNewSchemaObjectIndex(), CIndex::ForReading{});
-        {
-            const CIndex* const outer = IndexBeingRead;
-            IndexBeingRead = index.get();
-            const auto restore = qScopeGuard([outer] { IndexBeingRead = outer; });
-            if (!index->LoadIndexFromXMLNode(element, IndexContainerRead))
-                return;
-        }
+        if (!index->LoadIndexFromXMLNode(element))
+            return;
         CIndex* loaded = index.get();
         const int32_t position = AppendIndex(std::move(index));
         // The count is taken only when the parent's indexes, a primary key
@@ -1013,37 +535,8 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
         // report); the message's text (the index's full name) is built only
         // for an index over the limit.
         const int32_t parentID = loaded->lngParentTableID();
-        // The append filed the index under its table, and the table map has
-        // no report to take since (so the refresh changes nothing): the
-        // filing's count is the list's.
-        qsizetype filedCount = 0;
-        if (!m_blnIndexTablesStale && m_indexesToRefile.empty() && LastFiledIndex.index == loaded
-            && LastFiledIndex.document == this && LastFiledIndex.generation == m_lngIndexTablesGeneration) {
-            filedCount = LastFiledIndex.filed;
-        } else {
-            RefreshIndexTables();
-            const auto filed = m_indexesOfTable.constFind(parentID);
-            filedCount = filed == m_indexesOfTable.constEnd() ? 0 : qsizetype(filed.value().size());
-        }
-        // Within a container's read the table's constraints of any type are
-        // counted once (a bound that leaves most indexes without the count
-        // by type), from the filing by table while it is in step.
-        IndexConstraintBound* const bound = IndexReadConstraintBound;
-        if (bound
-            && (bound->document != this || bound->tableID != parentID
-                || bound->constraintCount != lngUniqueConstraintCount() || bound->logCount != WriteLogCount())) {
-            *bound = IndexConstraintBound();
-            if (!m_blnUniqueConstraintTablesStale) {
-                const auto found = m_uniqueConstraintsOfTable.constFind(parentID);
-                const qsizetype constraints =
-                    found == m_uniqueConstraintsOfTable.constEnd() ? 0 : qsizetype(found.value().size());
-                *bound = IndexConstraintBound{this, parentID, lngUniqueConstraintCount(), WriteLogCount(), constraints};
-            }
-        }
-        const bool withinBound = bound && bound->document == this
-                                 && filedCount + 1 + bound->constraints <= MaximumNonClusteredIndexCount;
-        if (!withinBound
-            && filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
+        const qsizetype filedCount = qsizetype(IndexTableList(parentID).size());
+        if (filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
                                                     QStringLiteral("Index will be dropped: ")
@@ -1060,18 +553,11 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 bool CDatabaseSchema::SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
-        // The indexes are many small elements: written as runs of text, put
-        // under the container as each run fills and at the end.
-        std::optional<XMLFragment> run;
-        return WriteObjectContainer(
-            parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"), statusText, m_clsIndexes,
-            [&](CIndex& index, pugi::xml_node container, const QString& indent) {
-                if (!run)
-                    run.emplace(container);
-                const bool written = index.WriteIndex(*run, indent);
-                return run->FlushWhenFull() && written;
-            },
-            true, [&] { return !run || run->Flush(); });
+        return WriteObjectContainer(parent, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"),
+                                    statusText, m_clsIndexes,
+                                    [](CIndex& index, pugi::xml_node container, const QString& indent) {
+                                        return index.SaveIndex(container, indent);
+                                    });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllIndexes"));
         return false;

@@ -1,92 +1,124 @@
-// The foreign keys of each table: a map from a table to the keys whose
-// parent or child it is, in collection order, so that what a change of one
-// table sets going (its connector end points, its column reference counts)
-// visits that table's keys and not every key of the document.
-//
-// The map is rebuilt from the collection when stale (after a clear, a copy,
-// a restore or a move of keys); in between, appended and removed keys are
-// filed and dropped as they come, and a key that reports new tables is filed
-// again when the map is next read.
+// The foreign keys of each table (a list kept in step with the keys), the
+// unique constraints of one table read from their collection, and the
+// document's look-ups made on first use.
 
 #include "CDatabaseSchema.h"
 
+#include "CDatabaseSchemaLookups.h"
 #include "CForeignKey.h"
+#include "CUniqueConstraint.h"
+#include "modWriteLogUtilities.h"
 
 #include <algorithm>
-#include <utility>
 
-void CDatabaseSchema::NoteForeignKeyTablesChange(const CForeignKey* key) const
+CDatabaseSchemaLookups& CDatabaseSchema::Lookups() const
 {
-    if (!m_blnForeignKeyTablesStale && m_placeOfForeignKey.contains(key))
-        m_foreignKeysToRefile.insert(key);
+    if (!m_lookups)
+        m_lookups = std::make_unique<CDatabaseSchemaLookups>();
+    return *m_lookups;
+}
+
+namespace {
+
+// Lists a key at the end of its tables' lists (once for a key on its own table).
+void ListForeignKey(CDatabaseSchemaLookups::KeyLookups& keys, CForeignKey* key)
+{
+    const int32_t parentID = key->lngParentTableID();
+    const int32_t childID = key->lngChildTableID();
+    keys.lists[parentID].push_back(key);
+    if (childID != parentID)
+        keys.lists[childID].push_back(key);
+    keys.listed.insert(key, {parentID, childID});
+}
+
+// Takes a listed key out of its tables' lists.
+void UnlistForeignKey(CDatabaseSchemaLookups::KeyLookups& keys, const CForeignKey* key)
+{
+    const auto found = keys.listed.find(key);
+    if (found == keys.listed.end())
+        return;
+    for (const int32_t tableID : {found.value().first, found.value().second}) {
+        const auto list = keys.lists.find(tableID);
+        if (list == keys.lists.end())
+            continue;
+        list.value().erase(std::remove(list.value().begin(), list.value().end(), key), list.value().end());
+        if (list.value().empty())
+            keys.lists.erase(list);
+    }
+    keys.listed.erase(found);
+}
+
+} // namespace
+
+void CDatabaseSchema::RelistForeignKeys() const
+{
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    keys.blnBuilt = false;
+    keys.lists.clear();
+    keys.listed.clear();
+}
+
+void CDatabaseSchema::RaiseChangeCounter(const CForeignKey* changed) const
+{
+    ++m_lngChangeCounter;
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    const auto found = keys.listed.constFind(changed);
+    // Only keys of the collection are listed: the pointer is live.
+    if (!keys.blnBuilt || found == keys.listed.constEnd()
+        || (found.value().first == changed->lngParentTableID() && found.value().second == changed->lngChildTableID()))
+        return;
+    // At the end of its new tables' lists only as the collection's last key.
+    if (m_clsForeignKeys.Item(m_clsForeignKeys.Count()) != changed) {
+        RelistForeignKeys();
+        return;
+    }
+    UnlistForeignKey(keys, changed);
+    ListForeignKey(keys, const_cast<CForeignKey*>(changed));
+}
+
+int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
+{
+    RaiseChangeCounter();
+    CForeignKey* appended = key.get();
+    const int32_t position = m_clsForeignKeys.Append(std::move(key));
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    if (keys.blnBuilt && appended)
+        ListForeignKey(keys, appended);
+    return position;
+}
+
+std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
+{
+    RaiseChangeCounter();
+    std::unique_ptr<CForeignKey> removed = m_clsForeignKeys.RemoveAt(index);
+    if (removed)
+        UnlistForeignKey(Lookups().foreignKeys, removed.get());
+    return removed;
 }
 
 std::vector<CForeignKey*> CDatabaseSchema::ForeignKeysOfTable(int32_t tableID) const
 {
-    RefreshForeignKeyTables();
-    std::vector<CForeignKey*> keys;
-    const auto found = m_foreignKeysOfTable.constFind(tableID);
-    if (found != m_foreignKeysOfTable.constEnd()) {
-        keys.reserve(found.value().size());
-        for (const auto& entry : found.value())
-            keys.push_back(entry.second);
-    }
-    return keys;
-}
-
-void CDatabaseSchema::MarkForeignKeyTablesStale() const
-{
-    m_blnForeignKeyTablesStale = true;
-    m_foreignKeysOfTable.clear();
-    m_placeOfForeignKey.clear();
-    m_foreignKeysToRefile.clear();
-}
-
-void CDatabaseSchema::FileForeignKey(CForeignKey* key, uint64_t ordinal) const
-{
-    const ForeignKeyPlace place{key->lngParentTableID(), key->lngChildTableID(), ordinal};
-    FileInTableList(m_foreignKeysOfTable, place.lngParentTableID, ordinal, key);
-    // A key on its own table is filed once.
-    if (place.lngChildTableID != place.lngParentTableID)
-        FileInTableList(m_foreignKeysOfTable, place.lngChildTableID, ordinal, key);
-    m_placeOfForeignKey.insert(key, place);
-}
-
-void CDatabaseSchema::DropForeignKeyTables(const CForeignKey* key) const
-{
-    const auto found = m_placeOfForeignKey.constFind(key);
-    if (found == m_placeOfForeignKey.constEnd())
-        return;
-    for (const int32_t tableID : {found.value().lngParentTableID, found.value().lngChildTableID})
-        DropFromTableList(m_foreignKeysOfTable, tableID, key);
-    m_placeOfForeignKey.erase(found);
-}
-
-void CDatabaseSchema::RefreshForeignKeyTables() const
-{
-    if (m_blnForeignKeyTablesStale) {
-        m_blnForeignKeyTablesStale = false;
-        m_foreignKeysToRefile.clear();
-        m_foreignKeysOfTable.clear();
-        m_placeOfForeignKey.clear();
+    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    if (!keys.blnBuilt) {
+        RelistForeignKeys();
         for (CForeignKey* key : m_clsForeignKeys)
-            FileForeignKey(key, ++m_lngLastForeignKeyOrdinal);
-        return;
+            ListForeignKey(keys, key);
+        keys.blnBuilt = true;
     }
-    if (m_foreignKeysToRefile.isEmpty())
-        return;
-    const QSet<const CForeignKey*> moved = std::exchange(m_foreignKeysToRefile, {});
-    for (const CForeignKey* reported : moved) {
-        const auto found = m_placeOfForeignKey.constFind(reported);
-        if (found == m_placeOfForeignKey.constEnd())
-            continue;
-        // Only keys of the collection are in the map: the pointer is live.
-        CForeignKey* key = const_cast<CForeignKey*>(reported);
-        if (found.value().lngParentTableID == key->lngParentTableID()
-            && found.value().lngChildTableID == key->lngChildTableID())
-            continue;
-        const uint64_t ordinal = found.value().lngOrdinal;
-        DropForeignKeyTables(key);
-        FileForeignKey(key, ordinal);
+    return keys.lists.value(tableID);
+}
+
+std::vector<CUniqueConstraint*> CDatabaseSchema::UniqueConstraintsOfTable(int32_t tableID) const
+{
+    std::vector<CUniqueConstraint*> constraints;
+    try {
+        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->lngParentTableID() == tableID)
+                constraints.push_back(constraint);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::UniqueConstraintsOfTable"));
+        constraints.clear();
     }
+    return constraints;
 }

@@ -20,6 +20,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using textconstants::CRLF;
@@ -44,61 +46,20 @@ bool CDatabaseSchema::IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) 
     return m_clsForeignKeys.IsValidID(foreignKeyID, index);
 }
 
-int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
-{
-    CForeignKey* appended = key.get();
-    NoteForeignKeyConstraintChange();
-    const int32_t position = m_clsForeignKeys.Append(std::move(key));
-    if (!m_blnForeignKeyTablesStale && appended && !m_placeOfForeignKey.contains(appended))
-        FileForeignKey(appended, ++m_lngLastForeignKeyOrdinal);
-    return position;
-}
-
-const QSet<int32_t>& CDatabaseSchema::ConstraintIDsOfKeys() const
-{
-    KeyConstraintIDs& gathered = m_keyConstraintIDs;
-    const uint64_t stamp = ForeignKeyConstraintStamp();
-    if (gathered.lngStamp != stamp || gathered.lngKeyCount != m_clsForeignKeys.Count()) {
-        gathered.ids.clear();
-        for (const CForeignKey* key : m_clsForeignKeys)
-            gathered.ids.insert(key->lngConstraintID());
-        gathered.lngStamp = stamp;
-        gathered.lngKeyCount = m_clsForeignKeys.Count();
-    }
-    return gathered.ids;
-}
-
-std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
-{
-    NoteForeignKeyConstraintChange();
-    std::unique_ptr<CForeignKey> removed = m_clsForeignKeys.RemoveAt(index);
-    if (removed) {
-        DropForeignKeyTables(removed.get());
-        m_foreignKeysToRefile.remove(removed.get());
-    }
-    return removed;
-}
-
 int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
                                                           int32_t foreignKeyID) const
 {
     int32_t count = 0;
     try {
         // The keys between the two tables, in collection order up to the
-        // asked key. They are all filed under the child table, in collection
-        // order, so that list is walked instead of every key; when the asked
-        // key is one of the document's keys filed elsewhere, the walk over
-        // every key stops at it as before.
+        // asked key: they are all keys of the child table, so those are
+        // walked; when the asked key is one of the document's keys on other
+        // tables, the walk over every key stops at it.
         int32_t position = 0;
         const CForeignKey* asked =
             m_clsForeignKeys.IsValidID(foreignKeyID, position) ? m_clsForeignKeys.Item(position) : nullptr;
         if (!asked || asked->lngChildTableID() == childTableID || asked->lngParentTableID() == childTableID) {
-            RefreshForeignKeyTables();
-            const auto filed = m_foreignKeysOfTable.constFind(childTableID);
-            if (filed == m_foreignKeysOfTable.constEnd())
-                return 0;
-            for (const auto& entry : filed.value()) {
-                const CForeignKey* key = entry.second;
+            for (const CForeignKey* key : ForeignKeysOfTable(childTableID)) {
                 if (key->lngChildTableID() == childTableID && key->lngParentTableID() == parentTableID)
                     ++count;
                 if (key->lngForeignKeyID() == foreignKeyID)
@@ -473,11 +434,8 @@ void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* const
         }
         SyncronizeObjectName(enuSchemaObjectUniqueConstraint, id, constraint->strUniqueConstraintName(), QString(),
                              constraint->blnBeingEdited());
-        // Only keys holding the constraint's ID, or none (0), take the new
-        // root name: without such keys no key is looked at.
-        const QSet<int32_t>& held = ConstraintIDsOfKeys();
-        if (!held.contains(id) && !held.contains(0))
-            return;
+        // Keys holding the constraint's ID, or none (0) under the old root
+        // name, take the new root name.
         const QString newRootName = constraint->udtUniqueConstraintProperties().strRootName;
         for (CForeignKey* key : m_clsForeignKeys) {
             const int32_t keyConstraintID = key->lngConstraintID();
@@ -519,6 +477,7 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
     try {
         ClearForeignKeys();
         AppendSchemaObjectCopies(m_clsForeignKeys, source.m_clsForeignKeys, this);
+        RelistForeignKeys();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyForeignKeys"));
     }
@@ -526,7 +485,8 @@ void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
 
 void CDatabaseSchema::ClearForeignKeys()
 {
-    MarkForeignKeyTablesStale();
+    RaiseChangeCounter();
+    RelistForeignKeys();
     m_clsForeignKeys.Clear();
     m_strNewForeignKeyName.clear();
     m_lngNewForeignKeyID = 0;
@@ -538,12 +498,12 @@ void CDatabaseSchema::ClearForeignKeys()
 void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
 {
     try {
-        // Keys are refilled in place or released: the map is built again.
-        MarkForeignKeyTablesStale();
+        RaiseChangeCounter();
+        // Keys are refilled in place or released: they are listed again.
+        RelistForeignKeys();
+        const auto relist = qScopeGuard([this] { RelistForeignKeys(); });
         RefillSchemaObjects(m_clsForeignKeys, snapshot.m_clsForeignKeys, this);
-        MarkForeignKeyTablesStale();
     } catch (...) {
-        MarkForeignKeyTablesStale();
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
     }
 }

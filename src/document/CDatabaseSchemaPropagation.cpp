@@ -125,11 +125,10 @@ void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStat
 namespace {
 
 // One pass of the regeneration: every object of a collection in order, the
-// running count and the status moved on for each, pending events every 25
-// (eventsRan is called after each time they may have run).
-template <typename T, typename Rename, typename EventsRan>
-void RenameEveryTelling(const CSchemaObjectList<T>& objects, int32_t& done, int32_t total, bool showStatus,
-                        const QString& statusText, const QString& procedure, Rename rename, EventsRan eventsRan)
+// running count and the status moved on for each, pending events every 25.
+template <typename T, typename Rename>
+void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t total, bool showStatus,
+                 const QString& statusText, const QString& procedure, Rename rename)
 {
     try {
         for (T* object : objects) {
@@ -138,21 +137,12 @@ void RenameEveryTelling(const CSchemaObjectList<T>& objects, int32_t& done, int3
                 SetStatusWithPercentage(statusText, done, total);
             rename(*object);
             // CatchUp acts on every 25th count alone.
-            if (done % 25 == 0) {
+            if (done % 25 == 0)
                 CatchUp(done, 25);
-                eventsRan();
-            }
         }
     } catch (...) {
         ReportFailure(procedure);
     }
-}
-
-template <typename T, typename Rename>
-void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t total, bool showStatus,
-                 const QString& statusText, const QString& procedure, Rename rename)
-{
-    RenameEveryTelling(objects, done, total, showStatus, statusText, procedure, rename, [] {});
 }
 
 } // namespace
@@ -197,20 +187,8 @@ void CDatabaseSchema::UpdateAllRuleNames(int32_t& done, int32_t total, bool show
 void CDatabaseSchema::UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
                                           const QString& statusText, bool force)
 {
-    // Indexes come grouped by their parent: the parent found for one is
-    // handed to the next. Naming an index adds, removes or renumbers no
-    // table or view; pending events might, and so might whatever runs when
-    // something is reported, so after either the parent is looked up again.
-    CIndex::FoundParent found;
-    RenameEveryTelling(
-        m_clsIndexes, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"),
-        [force, &found](CIndex& index) {
-            const uint64_t logCount = WriteLogCount();
-            index.UpdateIndexName(force, &found);
-            if (WriteLogCount() != logCount)
-                found = CIndex::FoundParent();
-        },
-        [&found] { found = CIndex::FoundParent(); });
+    RenameEvery(m_clsIndexes, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"),
+                [force](CIndex& index) { index.UpdateIndexName(force); });
 }
 
 void CDatabaseSchema::UpdateAllCheckConstraintNames(int32_t& done, int32_t total, bool showStatus,

@@ -245,21 +245,16 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // counted there last, and the next object takes the next number.
         std::vector<uint32_t> countedBy(counts.size(), 0);
         uint32_t object = 1;
-        // Objects mostly name a table's columns in the table's order: each
-        // name is first looked for one past the column found last.
-        int32_t lastFound = 0;
-        const auto noteNear = [&](const QString& name, int32_t guess) {
-            const int32_t position = table.IsColumnInTableNear(name, guess);
+        const auto note = [&](const QString& name) {
+            const int32_t position = table.IsColumnInTable(name);
             if (position <= 0)
                 return;
-            lastFound = position;
             uint32_t& counter = countedBy[size_t(position)];
             if (counter != object) {
                 counter = object;
                 ++counts[size_t(position)];
             }
         };
-        const auto note = [&noteNear, &lastFound](const QString& name) { noteNear(name, lastFound + 1); };
         const auto add = [&object] { ++object; };
         for (const CForeignKey* key : ForeignKeysOfTable(tableID)) {
             const bool parent = key->lngParentTableID() == tableID;
@@ -285,37 +280,20 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         if (users) {
             VisitFiledUsers(&users->constraints, tableID, m_clsUniqueConstraints, countConstraint);
         } else {
-            // The document's own filing of the constraints by table, read in
-            // place; when it could not be built, the collection answers.
-            RefreshUniqueConstraintTables();
-            if (m_blnUniqueConstraintTablesStale) {
-                for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
-                    countConstraint(constraint);
-            } else if (const auto constraints = m_uniqueConstraintsOfTable.constFind(tableID);
-                       constraints != m_uniqueConstraintsOfTable.constEnd()) {
-                for (const auto& entry : constraints.value())
-                    countConstraint(entry.second);
-            }
+            for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID))
+                countConstraint(constraint);
         }
-        // The table's filed indexes are read in place, their columns too; a
-        // column's kept position is the first guess (any guess gives the
-        // same answer: a wrong one is passed over).
-        RefreshIndexTables();
-        const auto filed = m_indexesOfTable.constFind(tableID);
-        if (filed != m_indexesOfTable.constEnd()) {
-            for (const auto& entry : filed.value()) {
-                for (const ::udtIndexColumn& column : entry.second->IndexColumns())
-                    noteNear(column.strColumnName,
-                             column.lngColumnIndex >= 1 ? column.lngColumnIndex : lastFound + 1);
-                add();
-            }
+        // The table's filed indexes are read in place, their columns too.
+        for (const CIndex* filed : IndexTableList(tableID)) {
+            for (const ::udtIndexColumn& column : filed->IndexColumns())
+                note(column.strColumnName);
+            add();
         }
         const auto countView = [&](const CView* view) {
             for (const udtFromObject& source : view->FromObjects()) {
                 if (source.lngObjectID != tableID)
                     continue;
                 for (int32_t c = 1; c <= view->lngColumnCount(); ++c) {
-                    view->PrefetchColumnsAfter(c);
                     const CViewColumn* column = view->clsColumn(c);
                     for (const udtSubColumn& sub : column->SubColumns()) {
                         if (IsSharedOrSameText(sub.strAlias, source.strAlias))

@@ -2,9 +2,11 @@
 // restore of this document from such a copy (undo, redo and rollbacks).
 
 #include "CDatabaseSchema.h"
+
 #include "IMainWindowServices.h"
 
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
@@ -13,6 +15,8 @@
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
+
+#include <QScopeGuard>
 
 #include <functional>
 #include <type_traits>
@@ -208,6 +212,9 @@ void CDatabaseSchema::RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool rest
 
 void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bool showProgress)
 {
+    RaiseChangeCounter();
+    // Whatever the refills change, the look-ups are built again after them.
+    const auto restored = qScopeGuard([this] { RaiseChangeCounter(); });
     try {
         // Boxes are kept only while they would be drawn alike: the same
         // naming convention file (letter case counts) and the same
@@ -335,7 +342,7 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
                 return NewSchemaObjectCopy(source, this);
             });
         if (anyChanged)
-            MarkIndexNamesStale();
+            RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));
     }

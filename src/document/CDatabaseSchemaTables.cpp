@@ -7,6 +7,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "modElementValues.h"
@@ -14,29 +15,9 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
-#include <QVarLengthArray>
-
-#include <atomic>
 
 namespace {
 using textconstants::CRLF;
-
-// A new stamp for the table name maps of a document: no two changes of any
-// document's maps share one.
-uint64_t NewTableNamesStamp()
-{
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
-// The IDs a table name map gave for the last name asked of it, with the
-// stamp the map had: a load asks for one table's name many times in a row.
-struct TableNameLookup {
-    uint64_t lngStamp = 0;
-    QString strName;
-    CObjectNameMap::IDList ids;
-};
-thread_local TableNameLookup LastTableNameLookup[2];   // root names, full names
 
 } // namespace
 
@@ -99,17 +80,7 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
     CTable* found = nullptr;
     int32_t foundPosition = 0;
     // A short list of its own: the map may change while the tables are checked.
-    // The map's answer depends on the map and the text alone: the last one
-    // is taken again for the same text while the map has the stamp it had.
-    const CObjectNameMap& names = TableNames(compareFullNames);
-    TableNameLookup& last = LastTableNameLookup[compareFullNames ? 1 : 0];
-    if (last.lngStamp != m_lngTableNamesStamp || m_lngTableNamesStamp == 0 || last.strName != name) {
-        last.lngStamp = 0;
-        last.ids = names.IDsCarrying(name);
-        last.strName = name;
-        last.lngStamp = m_lngTableNamesStamp;
-    }
-    const CObjectNameMap::IDList ids = last.ids;
+    const CObjectNameMap::IDList ids = TableNames(compareFullNames).IDsCarrying(name);
     for (const int32_t id : ids) {
         const int32_t position = id == excludeTableID ? 0 : m_clsTables.IndexFromID(id);
         if (position <= 0 || (found && position > foundPosition))
@@ -136,32 +107,29 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
 
 const CObjectNameMap& CDatabaseSchema::TableNames(bool fullNames) const
 {
-    CObjectNameMap& names = fullNames ? m_tableFullNames : m_tableRootNames;
-    bool& stale = fullNames ? m_blnTableFullNamesStale : m_blnTableRootNamesStale;
+    CObjectNameMap& names = fullNames ? Lookups().tableNames.fullNames : Lookups().tableNames.rootNames;
+    bool& stale = fullNames ? Lookups().tableNames.blnFullNamesStale : Lookups().tableNames.blnRootNamesStale;
     if (stale) {
         names.Clear();
         for (const CTable* table : m_clsTables)
             names.Set(table->lngTableID(), fullNames ? table->strTableName() : table->strRootName());
         stale = false;
-        m_lngTableNamesStamp = NewTableNamesStamp();
     }
     return names;
 }
 
 void CDatabaseSchema::UpdateTableNames(const CTable& table) const
 {
-    m_lngTableNamesStamp = NewTableNamesStamp();
-    if (!m_blnTableFullNamesStale)
-        m_tableFullNames.Set(table.lngTableID(), table.strTableName());
-    if (!m_blnTableRootNamesStale)
-        m_tableRootNames.Set(table.lngTableID(), table.strRootName());
+    if (!Lookups().tableNames.blnFullNamesStale)
+        Lookups().tableNames.fullNames.Set(table.lngTableID(), table.strTableName());
+    if (!Lookups().tableNames.blnRootNamesStale)
+        Lookups().tableNames.rootNames.Set(table.lngTableID(), table.strRootName());
 }
 
 void CDatabaseSchema::MarkTableNamesStale() const
 {
-    m_blnTableFullNamesStale = true;
-    m_blnTableRootNamesStale = true;
-    m_lngTableNamesStamp = NewTableNamesStamp();
+    Lookups().tableNames.blnFullNamesStale = true;
+    Lookups().tableNames.blnRootNamesStale = true;
 }
 
 bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const
@@ -192,16 +160,17 @@ int32_t CDatabaseSchema::AppendTable(std::unique_ptr<CTable> table)
     // The names are read when next asked for: the caller may not have
     // named the table yet.
     MarkTableNamesStale();
+    RaiseChangeCounter();
     return m_clsTables.Append(std::move(table));
 }
 
 std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t index)
 {
+    RaiseChangeCounter();
     std::unique_ptr<CTable> table = m_clsTables.RemoveAt(index);
     if (table) {
-        m_tableFullNames.Remove(table->lngTableID());
-        m_tableRootNames.Remove(table->lngTableID());
-        m_lngTableNamesStamp = NewTableNamesStamp();
+        Lookups().tableNames.fullNames.Remove(table->lngTableID());
+        Lookups().tableNames.rootNames.Remove(table->lngTableID());
     }
     return table;
 }

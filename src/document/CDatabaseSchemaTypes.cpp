@@ -1,5 +1,6 @@
 // The document's user-defined types: their collection with lookups by ID and
-// by name (through a map of their names kept in step), clearing, snapshot copies and in-place restores, the changed flag
+// by name (through a look-up of their names built again once the change
+// counter has moved), clearing, snapshot copies and in-place restores, the changed flag
 // and their container in the document file, and their commands (add, edit,
 // manage, and the deletion with the columns that use a type) over the
 // collection pattern of CDatabaseSchemaCodeObjectsInternal.h. Types are not
@@ -12,6 +13,7 @@
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CType.h"
@@ -44,25 +46,26 @@ bool CDatabaseSchema::IsValidTypeID(int32_t typeID) const
 
 int32_t CDatabaseSchema::AppendType(std::unique_ptr<CType> object)
 {
-    m_blnTypeNamesStale = true;
+    RaiseChangeCounter();
     return m_clsTypes.Append(std::move(object));
 }
 
 std::unique_ptr<CType> CDatabaseSchema::RemoveTypeAt(int32_t index)
 {
-    m_blnTypeNamesStale = true;
+    RaiseChangeCounter();
     return m_clsTypes.RemoveAt(index);
 }
 
 const CObjectNameMap& CDatabaseSchema::TypeNames() const
 {
-    if (m_blnTypeNamesStale) {
-        m_typeNames.Clear();
+    CDatabaseSchemaLookups& lookups = Lookups();
+    if (lookups.lngTypeNamesBuiltAt != m_lngChangeCounter) {
+        lookups.typeNames.Clear();
         for (const CType* type : m_clsTypes)
-            m_typeNames.Set(type->lngTypeID(), type->strTypeName());
-        m_blnTypeNamesStale = false;
+            lookups.typeNames.Set(type->lngTypeID(), type->strTypeName());
+        lookups.lngTypeNamesBuiltAt = m_lngChangeCounter;
     }
-    return m_typeNames;
+    return lookups.typeNames;
 }
 
 CType* CDatabaseSchema::GetTypeFromName(const QString& name) const
@@ -98,7 +101,7 @@ void CDatabaseSchema::ClearTypes()
 {
     try {
         m_clsTypes.Clear();
-        m_blnTypeNamesStale = true;
+        RaiseChangeCounter();
         m_udtNewType = udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTypes"));
@@ -110,7 +113,7 @@ void CDatabaseSchema::CopyTypes(const CDatabaseSchema& source)
     try {
         ClearTypes();
         AppendSchemaObjectCopies(m_clsTypes, source.m_clsTypes, this);
-        m_blnTypeNamesStale = true;
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyTypes"));
     }
@@ -119,8 +122,9 @@ void CDatabaseSchema::CopyTypes(const CDatabaseSchema& source)
 void CDatabaseSchema::RestoreTypes(const CDatabaseSchema& snapshot)
 {
     try {
+        RaiseChangeCounter();
         RefillSchemaObjects(m_clsTypes, snapshot.m_clsTypes, this);
-        m_blnTypeNamesStale = true;
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTypes"));
     }

@@ -63,125 +63,14 @@ bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t uniqueConstraintID, int3
 
 int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint)
 {
-    CUniqueConstraint* appended = constraint.get();
-    int32_t position = 0;
-    try {
-        position = m_clsUniqueConstraints.Append(std::move(constraint));
-        if (!m_blnUniqueConstraintTablesStale && appended && !m_placeOfUniqueConstraint.contains(appended))
-            FileUniqueConstraint(appended, ++m_lngLastUniqueConstraintOrdinal);
-    } catch (...) {
-        // Whatever the append did, the map is built again when next read;
-        // the failure goes on to the caller as it did before.
-        MarkUniqueConstraintTablesStale();
-        throw;
-    }
-    return position;
+    RaiseChangeCounter();
+    return m_clsUniqueConstraints.Append(std::move(constraint));
 }
 
 std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t index)
 {
-    std::unique_ptr<CUniqueConstraint> removed = m_clsUniqueConstraints.RemoveAt(index);
-    if (removed)
-        DropUniqueConstraintTable(removed.get());
-    return removed;
-}
-
-// ---- Constraints of each table -----------------------------------------------------------
-
-void CDatabaseSchema::NoteUniqueConstraintTableChange(const CUniqueConstraint* constraint) const
-{
-    try {
-        if (m_blnUniqueConstraintTablesStale)
-            return;
-        const auto found = m_placeOfUniqueConstraint.constFind(constraint);
-        if (found == m_placeOfUniqueConstraint.constEnd() || found.value().lngTableID == constraint->lngParentTableID())
-            return;
-        const uint64_t ordinal = found.value().lngOrdinal;
-        DropUniqueConstraintTable(constraint);
-        // Only constraints of the collection are in the map: the pointer is live.
-        FileUniqueConstraint(const_cast<CUniqueConstraint*>(constraint), ordinal);
-    } catch (...) {
-        MarkUniqueConstraintTablesStale();
-        ReportFailure(QStringLiteral("CDatabaseSchema::NoteUniqueConstraintTableChange"));
-    }
-}
-
-std::vector<CUniqueConstraint*> CDatabaseSchema::UniqueConstraintsOfTable(int32_t tableID) const
-{
-    std::vector<CUniqueConstraint*> constraints;
-    try {
-        RefreshUniqueConstraintTables();
-        if (m_blnUniqueConstraintTablesStale) {
-            // The map could not be built: the collection answers.
-            for (CUniqueConstraint* constraint : m_clsUniqueConstraints)
-                if (constraint->lngParentTableID() == tableID)
-                    constraints.push_back(constraint);
-            return constraints;
-        }
-        const auto found = m_uniqueConstraintsOfTable.constFind(tableID);
-        if (found != m_uniqueConstraintsOfTable.constEnd()) {
-            constraints.reserve(found.value().size());
-            for (const auto& entry : found.value())
-                constraints.push_back(entry.second);
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::UniqueConstraintsOfTable"));
-        constraints.clear();
-    }
-    return constraints;
-}
-
-void CDatabaseSchema::MarkUniqueConstraintTablesStale() const
-{
-    m_blnUniqueConstraintTablesStale = true;
-    m_uniqueConstraintsOfTable.clear();
-    m_placeOfUniqueConstraint.clear();
-}
-
-void CDatabaseSchema::FileUniqueConstraint(CUniqueConstraint* constraint, uint64_t ordinal) const
-{
-    try {
-        const int32_t tableID = constraint->lngParentTableID();
-        FileInTableList(m_uniqueConstraintsOfTable, tableID, ordinal, constraint);
-        m_placeOfUniqueConstraint.insert(constraint, TablePlace{tableID, ordinal});
-    } catch (...) {
-        MarkUniqueConstraintTablesStale();
-        ReportFailure(QStringLiteral("CDatabaseSchema::FileUniqueConstraint"));
-    }
-}
-
-void CDatabaseSchema::DropUniqueConstraintTable(const CUniqueConstraint* constraint) const
-{
-    try {
-        const auto found = m_placeOfUniqueConstraint.constFind(constraint);
-        if (found == m_placeOfUniqueConstraint.constEnd())
-            return;
-        DropFromTableList(m_uniqueConstraintsOfTable, found.value().lngTableID, constraint);
-        m_placeOfUniqueConstraint.erase(found);
-    } catch (...) {
-        MarkUniqueConstraintTablesStale();
-        ReportFailure(QStringLiteral("CDatabaseSchema::DropUniqueConstraintTable"));
-    }
-}
-
-void CDatabaseSchema::RefreshUniqueConstraintTables() const
-{
-    if (!m_blnUniqueConstraintTablesStale)
-        return;
-    try {
-        m_blnUniqueConstraintTablesStale = false;
-        m_uniqueConstraintsOfTable.clear();
-        m_placeOfUniqueConstraint.clear();
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            FileUniqueConstraint(constraint, ++m_lngLastUniqueConstraintOrdinal);
-            // A failed filing left the map stale.
-            if (m_blnUniqueConstraintTablesStale)
-                return;
-        }
-    } catch (...) {
-        MarkUniqueConstraintTablesStale();
-        ReportFailure(QStringLiteral("CDatabaseSchema::RefreshUniqueConstraintTables"));
-    }
+    RaiseChangeCounter();
+    return m_clsUniqueConstraints.RemoveAt(index);
 }
 
 CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
@@ -239,22 +128,9 @@ void CDatabaseSchema::GetNewUniqueConstraintInformation(QString& name, int32_t& 
 int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) const
 {
     try {
-        // The table's constraints where they are filed; the type is read from
-        // each constraint as it stands.
-        RefreshUniqueConstraintTables();
         int32_t count = 0;
-        if (m_blnUniqueConstraintTablesStale) {
-            // The map could not be built: the collection answers.
-            for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID))
-                if (constraint->enuIndexType() == 1)
-                    ++count;
-            return count;
-        }
-        const auto found = m_uniqueConstraintsOfTable.constFind(tableID);
-        if (found == m_uniqueConstraintsOfTable.constEnd())
-            return 0;
-        for (const auto& entry : found.value())
-            if (entry.second->enuIndexType() == 1)
+        for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID))
+            if (constraint->enuIndexType() == 1)
                 ++count;
         return count;
     } catch (...) {
@@ -406,12 +282,13 @@ bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueCon
                                                                bool includeUnresolved) const
 {
     try {
-        // A key holding the ID answers at once; only keys resolved to no
-        // constraint (0) are looked at for the root name.
-        const QSet<int32_t>& held = ConstraintIDsOfKeys();
-        if (held.contains(uniqueConstraintID))
-            return true;
-        if (!includeUnresolved || !held.contains(0))
+        // A key holding the ID answers; with includeUnresolved, so does a
+        // key resolved to no constraint (0) under the constraint's root name.
+        for (const CForeignKey* key : m_clsForeignKeys) {
+            if (key->lngConstraintID() == uniqueConstraintID)
+                return true;
+        }
+        if (!includeUnresolved)
             return false;
         int32_t index = 0;
         if (!IsValidUniqueConstraintID(uniqueConstraintID, index))
@@ -565,7 +442,7 @@ void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& source)
 
 void CDatabaseSchema::ClearUniqueConstraints()
 {
-    MarkUniqueConstraintTablesStale();
+    RaiseChangeCounter();
     m_clsUniqueConstraints.Clear();
     m_strNewUniqueConstraintName.clear();
     m_lngNewUniqueConstraintID = 0;
@@ -574,12 +451,9 @@ void CDatabaseSchema::ClearUniqueConstraints()
 void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& snapshot)
 {
     try {
-        // Constraints are refilled in place or released: the map is built again.
-        MarkUniqueConstraintTablesStale();
+        RaiseChangeCounter();
         RefillSchemaObjects(m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, this);
-        MarkUniqueConstraintTablesStale();
     } catch (...) {
-        MarkUniqueConstraintTablesStale();
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
     }
 }

@@ -52,19 +52,11 @@ const udtFromObject& FromObjectAt(const CView& view, int32_t position)
     return position < 1 || size_t(position) > sources.size() ? none : sources[size_t(position - 1)];
 }
 
-// Where the last source column a view's sub-column named was found in its
-// table: a view's columns mostly follow their table's, so the next one is
-// first looked for right after it. Only a guess: IsColumnInTableNear takes
-// it only when the column there has the name.
-int32_t ValidatedColumnPositionGuess = 0;
-
 // True when the table holds a column of the name, as
 // IsColumnInTable(name) != 0 answers.
 bool TableHoldsColumn(const CTable& table, const QString& name)
 {
-    const int32_t position = table.IsColumnInTableNear(name, ValidatedColumnPositionGuess + 1);
-    ValidatedColumnPositionGuess = position;
-    return position != 0;
+    return table.IsColumnInTable(name) != 0;
 }
 
 } // namespace
@@ -276,7 +268,6 @@ bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
         });
         bool valid = true;
         for (int32_t i = 1; i <= count; ++i) {
-            view.PrefetchColumnsAfter(i);
             if (!ValidateViewColumn(view, i, errors))
                 valid = false;
         }

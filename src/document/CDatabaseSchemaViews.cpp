@@ -8,6 +8,7 @@
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CIndex.h"
 #include "CTrigger.h"
 #include "CView.h"
@@ -50,6 +51,7 @@ bool CDatabaseSchema::IsValidViewID(int32_t viewID) const
 
 int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
 {
+    RaiseChangeCounter();
     // The names are read when next asked for: the caller may not have
     // named the view yet.
     MarkViewNamesStale();
@@ -62,6 +64,7 @@ int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
 
 std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
 {
+    RaiseChangeCounter();
     MarkViewNamesStale();
     std::unique_ptr<CView> view = m_clsViews.RemoveAt(index);
     if (view)
@@ -112,8 +115,8 @@ CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNam
 
 const CObjectNameMap& CDatabaseSchema::ViewNames(bool fullNames) const
 {
-    CObjectNameMap& names = fullNames ? m_viewFullNames : m_viewRootNames;
-    bool& stale = fullNames ? m_blnViewFullNamesStale : m_blnViewRootNamesStale;
+    CObjectNameMap& names = fullNames ? Lookups().viewNames.fullNames : Lookups().viewNames.rootNames;
+    bool& stale = fullNames ? Lookups().viewNames.blnFullNamesStale : Lookups().viewNames.blnRootNamesStale;
     if (stale) {
         names.Clear();
         for (const CView* view : m_clsViews)
@@ -125,16 +128,16 @@ const CObjectNameMap& CDatabaseSchema::ViewNames(bool fullNames) const
 
 void CDatabaseSchema::UpdateViewNames(const CView& view) const
 {
-    if (!m_blnViewFullNamesStale)
-        m_viewFullNames.Set(view.lngViewID(), view.strViewName());
-    if (!m_blnViewRootNamesStale)
-        m_viewRootNames.Set(view.lngViewID(), view.udtViewProperties().strRootName);
+    if (!Lookups().viewNames.blnFullNamesStale)
+        Lookups().viewNames.fullNames.Set(view.lngViewID(), view.strViewName());
+    if (!Lookups().viewNames.blnRootNamesStale)
+        Lookups().viewNames.rootNames.Set(view.lngViewID(), view.udtViewProperties().strRootName);
 }
 
 void CDatabaseSchema::MarkViewNamesStale() const
 {
-    m_blnViewFullNamesStale = true;
-    m_blnViewRootNamesStale = true;
+    Lookups().viewNames.blnFullNamesStale = true;
+    Lookups().viewNames.blnRootNamesStale = true;
 }
 
 bool CDatabaseSchema::IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName)

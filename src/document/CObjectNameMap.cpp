@@ -1,3 +1,6 @@
+// CObjectNameMap: object IDs by name, letter case ignored, with the runs of
+// numbered names known taken.
+
 #include "CObjectNameMap.h"
 
 #include "modUtilities.h"
@@ -35,19 +38,6 @@ void CObjectNameMap::Remove(int32_t id)
     m_keysOfID.erase(found);
 }
 
-namespace {
-
-// The key of a name asked about, built into a kept buffer: the lookups run
-// for every object a load reads.
-const QString& LookupKey(const QString& name)
-{
-    thread_local QString key;
-    SameTextKeyInto(name, key);
-    return key;
-}
-
-} // namespace
-
 CObjectNameMap::IDList CObjectNameMap::IDsCarrying(const QString& name) const
 {
     IDList ids;
@@ -58,7 +48,7 @@ CObjectNameMap::IDList CObjectNameMap::IDsCarrying(const QString& name) const
         }
         return ids;
     }
-    const auto found = m_idsOfKey.constFind(LookupKey(name));
+    const auto found = m_idsOfKey.constFind(SameTextKey(name));
     if (found != m_idsOfKey.constEnd())
         ids.append(found.value().data(), qsizetype(found.value().size()));
     return ids;
@@ -68,7 +58,7 @@ bool CObjectNameMap::IsCarriedByAnotherID(const QString& name, int32_t id) const
 {
     if (name.isEmpty())
         return m_idsWithEmptyName.size() > (m_idsWithEmptyName.contains(id) ? 1 : 0);
-    const auto found = m_idsOfKey.constFind(LookupKey(name));
+    const auto found = m_idsOfKey.constFind(SameTextKey(name));
     if (found == m_idsOfKey.constEnd())
         return false;
     // An ID stands at most twice in a list: at most three looks decide.

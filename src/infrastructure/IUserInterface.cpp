@@ -1,10 +1,9 @@
+// The user interface seam: the installed interface, the headless one tests use, and the status bar helpers.
 #include "IUserInterface.h"
 
 #include "App.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -104,90 +103,12 @@ QString SetStatus(const QString& text, bool setProgress, int32_t progress)
 
 namespace {
 
-// The same characters at the same place: one text held twice (a copy keeps
-// its characters alive and unchanged), so the two are equal without reading
-// them.
-bool HoldSameCharacters(const QString& a, const QString& b)
-{
-    return a.constData() == b.constData() && a.size() == b.size();
-}
-
-// SetStatus for a caller that does not want the text replaced: a loop over
-// many objects shows one text many times in a row, and the text kept is
-// left as it is when it already is that text (the interface still hears
-// every call).
-void ShowStatus(const QString& text)
-{
-    if (!HoldSameCharacters(g_lastStatus, text))
-        g_lastStatus = text;
-    UserInterface().SetStatus(text, false, 0);
-}
-
-// The calls of SetStatusWithPercentage on this thread that are showing
-// their text now. Such a call holds the text made last by reference while
-// the interface shows it, so a text asked for meanwhile (an interface may
-// let other work run) is made on its own, never over that one.
-thread_local int t_showingStatus = 0;
-
-// The text, a blank, the percentage as QString::number writes it and "%",
-// made in one piece. Kept apart from the calls that find their text made
-// already (most of them), which then need no room for it.
-[[gnu::noinline]] QString MakePercentageText(const QString& text, double percent)
-{
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, qint64(percent));
-    const auto count = qsizetype(written.ptr - digits);
-    QString made(text.size() + count + 2, Qt::Uninitialized);
-    QChar* out = std::copy_n(text.constData(), text.size(), made.data());
-    *out++ = QLatin1Char(' ');
-    for (qsizetype i = 0; i < count; ++i)
-        *out++ = QLatin1Char(digits[i]);
-    *out = QLatin1Char('%');
-    return made;
-}
-
-// The text and percentage asked for last on this thread, and the text made
-// of them; one thread-local object, reached once per call.
-struct PercentageMemo {
-    QString text;
-    double percent = -1.0;
-    QString result;
-};
-thread_local PercentageMemo t_percentageMemo;
-
 // "##0%" of done / total (total above 0) as a single-precision ratio:
 // halves round away from zero.
 double PercentOf(int32_t done, int32_t total)
 {
     const float ratio = float(done) / float(total);
-    const double scaled = double(ratio) * 100.0;
-    // The scaled ratio holds at most 31 significant bits, none below 2^-48:
-    // adding one half is exact, and cutting off the fraction then rounds a
-    // value of 0 or more as std::round does.
-    return scaled >= 0.0 && scaled < 1.0e15 ? double(int64_t(scaled + 0.5)) : std::round(scaled);
-}
-
-// The text FormatStatusWithPercentage gives: the text made last on this
-// thread, or, while a call shows that one, fresh.
-const QString& StatusWithPercentage(const QString& text, int32_t done, int32_t total, QString& fresh)
-{
-    if (total <= 0)
-        return text;
-    const double percent = PercentOf(done, total);
-    if (t_showingStatus > 0) {
-        fresh = MakePercentageText(text, percent);
-        return fresh;
-    }
-    // A loop over many objects asks for the same text and percentage many
-    // times in a row: the last text made is handed out again (shared, not
-    // copied). The callers mostly pass the same text object each time.
-    PercentageMemo& memo = t_percentageMemo;
-    if (percent == memo.percent && (HoldSameCharacters(text, memo.text) || text == memo.text))
-        return memo.result;
-    memo.result = MakePercentageText(text, percent);
-    memo.text = text;
-    memo.percent = percent;
-    return memo.result;
+    return std::round(double(ratio) * 100.0);
 }
 
 } // namespace
@@ -199,37 +120,19 @@ void SetProgress(int32_t value, bool showFull)
 
 QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    QString fresh;
-    return StatusWithPercentage(text, done, total, fresh);
+    if (total <= 0)
+        return text;
+    return text + QLatin1Char(' ') + QString::number(qint64(PercentOf(done, total))) + QLatin1Char('%');
 }
 
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 {
-    // The text is shown as it is held (no copy of it is counted): while it
-    // is shown, no text is made over it on this thread.
-    QString fresh;
-    const QString& status = StatusWithPercentage(text, done, total, fresh);
-    struct Showing {
-        Showing() { ++t_showingStatus; }
-        ~Showing() { --t_showingStatus; }
-        Showing(const Showing&) = delete;
-        Showing& operator=(const Showing&) = delete;
-    } const showing;
-    ShowStatus(status);
+    const QString status = FormatStatusWithPercentage(text, done, total);
+    g_lastStatus = status;
+    UserInterface().SetStatus(status, false, 0);
 }
 
 void PercentageStatus::Show(int32_t done)
 {
-    if (m_total <= 0) {
-        SetStatusWithPercentage(m_text, done, m_total);
-        return;
-    }
-    // The text kept is this object's own: what other calls make meanwhile
-    // (an interface may let other work run) never changes it.
-    const double percent = PercentOf(done, m_total);
-    if (percent != m_percent) {
-        m_shown = MakePercentageText(m_text, percent);
-        m_percent = percent;
-    }
-    ShowStatus(m_shown);
+    SetStatusWithPercentage(m_text, done, m_total);
 }

@@ -122,10 +122,8 @@ void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total);
 QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total);
 
 // SetStatusWithPercentage for a loop that shows one text and total with a
-// count going up: Show(done) shows exactly what
-// SetStatusWithPercentage(text, done, total) shows, and the interface hears
-// the same calls. The text made for a percentage is kept and shown again
-// while the percentage stays. The text must outlive the object.
+// count going up: Show(done) is SetStatusWithPercentage(text, done, total).
+// The text must outlive the object.
 class PercentageStatus {
 public:
     PercentageStatus(const QString& text, int32_t total) : m_text(text), m_total(total) {}
@@ -136,8 +134,6 @@ public:
 private:
     const QString& m_text;
     const int32_t m_total;
-    double m_percent = -1.0;   // the percentage m_shown shows (none: below 0)
-    QString m_shown;
 };
 
 // Shorthand for UserInterface().MessageBox; an empty title gives App::Title().

@@ -241,11 +241,6 @@ void SameTextKeyInto(const QString& text, QString& key)
 
 namespace {
 
-// True when the pattern is a negated class of ASCII characters and ranges
-// alone ("[^a-zA-Z_0-9]") and every character of the text is ASCII and in
-// the class: the pattern then matches nothing in the text. Anything else
-// (another pattern form, a character outside the class, a non-ASCII
-// character) answers false, and the engine decides.
 // The members of a negated class of ASCII characters and ranges, or
 // nothing for another pattern form.
 std::optional<std::array<bool, 128>> NegatedClassMembers(const QString& pattern)
@@ -272,33 +267,17 @@ std::optional<std::array<bool, 128>> NegatedClassMembers(const QString& pattern)
     return member;
 }
 
+// True when the pattern is a negated class of ASCII characters and ranges
+// alone ("[^a-zA-Z_0-9]") and every character of the text is ASCII and in
+// the class: the pattern then matches nothing in the text. Anything else
+// (another pattern form, a character outside the class, a non-ASCII
+// character) answers false, and the engine decides.
 bool IsUntouchedByNegatedClass(const QString& text, const QString& pattern)
 {
-    // The few patterns in use are taken apart once each.
-    struct KnownClass {
-        QString strPattern;
-        std::optional<std::array<bool, 128>> members;
-    };
-    constexpr size_t KnownClasses = 8;
-    thread_local std::array<KnownClass, KnownClasses> known;
-    thread_local size_t next = 0;
-    const KnownClass* found = nullptr;
-    for (const KnownClass& entry : known) {
-        if (!entry.strPattern.isNull() && entry.strPattern == pattern) {
-            found = &entry;
-            break;
-        }
-    }
-    if (!found) {
-        KnownClass& entry = known[next];
-        next = (next + 1) % KnownClasses;
-        entry.members = NegatedClassMembers(pattern);
-        entry.strPattern = pattern.isNull() ? QStringLiteral("") : pattern;
-        found = &entry;
-    }
-    if (!found->members)
+    const std::optional<std::array<bool, 128>> members = NegatedClassMembers(pattern);
+    if (!members)
         return false;
-    const std::array<bool, 128>& member = *found->members;
+    const std::array<bool, 128>& member = *members;
     for (const QChar c : text) {
         if (c.unicode() >= 0x80 || !member[c.unicode()])
             return false;
@@ -455,22 +434,10 @@ void CRegExp::Configure(const QString& patternText, bool globalMatch, bool caseI
         options |= QRegularExpression::CaseInsensitiveOption;
     if (multiLine)
         options |= QRegularExpression::MultilineOption;
-    // Names pass through the same few patterns all the time: keep the
-    // compiled expressions (they are shared, not copied).
-    thread_local QHash<QString, QRegularExpression> compiled;
-    const QString key = QString::number(static_cast<int>(options)) + QLatin1Char(':') + pattern;
-    auto found = compiled.constFind(key);
-    if (found != compiled.constEnd()) {
-        expression = found.value();
-        return;
-    }
     QString adapted = AdaptPatternToEngine(pattern, multiLine);
     if (ignoreCase)
         adapted = MaskNonAsciiFolds(adapted);
     expression = QRegularExpression(adapted, options);
-    if (compiled.size() >= 256)
-        compiled.clear();
-    compiled.insert(key, expression);
 }
 
 QString CRegExp::Subject(const QString& text) const

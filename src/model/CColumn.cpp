@@ -1,3 +1,4 @@
+// A table column: its record, names, SQL text and its "Column" element.
 #include "CColumn.h"
 
 #include "CDatabaseSchema.h"
@@ -17,10 +18,6 @@
 #include <array>
 #include <new>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -54,16 +51,6 @@ ColumnReadContext::KnownDataType* KnownDataType(ColumnReadContext& context, cons
     return nullptr;
 }
 
-// AttributeValue(sizeElement, "lngLength"): a first attribute of that very
-// name is the first one of the name in any letter case.
-const char* LengthAttributeValue(const pugi::xml_node& sizeElement)
-{
-    const pugi::xml_attribute first = sizeElement.first_attribute();
-    if (first && IsSpelledAs(first.name(), "lngLength"))
-        return first.value();
-    return AttributeValue(sizeElement, QStringLiteral("lngLength"));
-}
-
 // NodeText(element).trimmed() for a default element: the text read for
 // the same bytes of an element holding them alone, when one of the last few
 // defaults had them, else the text read now (and kept for the next).
@@ -89,55 +76,9 @@ QString SharedDefaultText(ColumnReadContext& context, const pugi::xml_node& elem
 // The children of a column element.
 enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
 
-// The child a name spelled as the writer spells it stands for; Other for
-// any other name. The character after the three-letter prefix picks the
-// spelling the name can be, which is then compared whole.
-ColumnElementChild WrittenColumnElementChild(const char* name)
-{
-    if (name[0] == '\0' || name[1] == '\0' || name[2] == '\0')
-        return ColumnElementChild::Other;
-    switch (name[3]) {
-    case 'C':
-        if (IsSpelledAs(name, "strColumnName"))
-            return ColumnElementChild::Name;
-        if (IsSpelledAs(name, "strComputedValue"))
-            return ColumnElementChild::ComputedValue;
-        break;
-    case 'D':
-        if (IsSpelledAs(name, "strDataType"))
-            return ColumnElementChild::DataType;
-        if (IsSpelledAs(name, "strDefault"))
-            return ColumnElementChild::Default;
-        break;
-    case 'S':
-        if (IsSpelledAs(name, "strSize"))
-            return ColumnElementChild::Size;
-        break;
-    case 'P':
-        if (IsSpelledAs(name, "blnPrimaryKey"))
-            return ColumnElementChild::PrimaryKey;
-        break;
-    case 'N':
-        if (IsSpelledAs(name, "blnNullable"))
-            return ColumnElementChild::Nullable;
-        break;
-    case 'n':
-        if (IsSpelledAs(name, "Identity"))
-            return ColumnElementChild::Identity;
-        break;
-    default:
-        break;
-    }
-    return ColumnElementChild::Other;
-}
-
-// Which child a node is: the names as the writer spells them are told from
-// the bytes as they stand, any other spelling through the upper-cased name.
+// Which child a node is, by its upper-cased name.
 ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
 {
-    const ColumnElementChild written = WrittenColumnElementChild(child.name());
-    if (written != ColumnElementChild::Other)
-        return written;
     struct Spelling {
         const char* upper;
         ColumnElementChild kind;
@@ -152,9 +93,9 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
         {"STRCOMPUTEDVALUE", ColumnElementChild::ComputedValue},
         {"IDENTITY", ColumnElementChild::Identity},
     };
-    const NodeNameUpperKey upper(child);
+    const QString upper = NodeNameUpper(child);
     for (const Spelling& spelling : spellings) {
-        if (upper == spelling.upper)
+        if (upper == QLatin1String(spelling.upper))
             return spelling.kind;
     }
     return ColumnElementChild::Other;
@@ -162,13 +103,9 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
 
 // A text of ASCII letters, digits and "_" alone, as QString: what
 // NodeText(...).trimmed() gives for an element holding it (there is nothing
-// to trim, and ASCII widens as it is), with its SameTextKey. Both are made
-// one after the other in a block of the context's: the name, a NUL, then
-// the key, a NUL; the names of a column list share a few such blocks. Each
-// text holds its block, and a change to either gives that one a block of
-// its own. False, name and key untouched, for any other text, the empty
-// one included.
-bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnReadContext& context)
+// to trim, and ASCII widens as it is), with its SameTextKey. False, name and
+// key untouched, for any other text, the empty one included.
+bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
 {
     // The bytes of a plain name: ASCII letters, digits and "_".
     static constexpr auto plain = [] {
@@ -185,134 +122,12 @@ bool ReadPlainColumnName(const char* raw, QString& name, QString& key, ColumnRea
     }
     if (raw[length] != '\0' || length == 0 || length > size_t(0x3FFFFFFF))
         return false;
-    const auto size = qsizetype(length);
-    // The name's characters, its NUL, the key's characters with its two
-    // characters of length, and the key's NUL. A list's names share blocks
-    // of a few kilobytes; a long name takes a block of its own, whose own
-    // NUL ends the key.
-    const qsizetype needed = 2 * size + 4;
-    QString ownBlock;
-    const bool shared = needed <= SharedTextBlocks::LongestPart;
-    char16_t* out = nullptr;
-    if (shared) {
-        out = context.names.Take(needed);
-    } else {
-        ownBlock = QString(needed - 1, Qt::Uninitialized);
-        out = reinterpret_cast<char16_t*>(ownBlock.data());
-    }
-    char16_t* keyOut = out + size + 1;
-    // SameTextKey of ASCII: A to Z lower-cased, the rest as it is. The
-    // key's hash for the table's name counts is made as the key is written.
-    uint64_t hash = ColumnNameCounts::HashStart;
-    qsizetype done = 0;
-#if defined(__SSE2__)
-    // Eight characters at a time: the bytes widened, and 32 added where
-    // they lie within A to Z (every byte is below 128).
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i beforeA = _mm_set1_epi16('A' - 1);
-    const __m128i afterZ = _mm_set1_epi16('Z' + 1);
-    const __m128i caseBit = _mm_set1_epi16(32);
-    const auto widenEight = [&](qsizetype from) {
-        const __m128i chars = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + from)), zero);
-        const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
-        const __m128i keyChars = _mm_add_epi16(chars, _mm_and_si128(capital, caseBit));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + from), chars);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(keyOut + from), keyChars);
-        hash = ColumnNameCounts::MixHash(hash, uint64_t(_mm_cvtsi128_si64(keyChars)),
-                                         uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(keyChars, keyChars))));
-    };
-    for (; done + 8 <= size; done += 8)
-        widenEight(done);
-    // The last few of a name of eight or more: the last eight again (the
-    // characters written twice are written alike, and the key's hash takes
-    // the last eight as its last part).
-    if (done < size && size >= 8) {
-        widenEight(size - 8);
-        done = size;
-    }
-#endif
-    for (qsizetype i = done; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(raw[i]);
-        out[i] = char16_t(c);
-        keyOut[i] = char16_t(c + (unsigned(c - 'A') < 26u ? 32 : 0));
-    }
-    // A key written without the wide steps is hashed as written.
-    if (done == 0)
-        hash = ColumnNameCounts::HashCharacters(hash, keyOut, size);
-    context.plainNameHash = ColumnNameCounts::EndHash(hash, size + 2);
-    out[size] = u'\0';
-    keyOut[size] = char16_t(uint32_t(size) & 0xFFFFu);
-    keyOut[size + 1] = char16_t(uint32_t(size) >> 16);
-    keyOut[size + 2] = u'\0';
-    if (shared) {
-        // Two more holders of the list's block, from the context's stock.
-        context.nameReferences.ShareInto(key, context.names.Block(), keyOut, size + 2);
-        context.nameReferences.ShareInto(name, context.names.Block(), out, size);
-        return true;
-    }
-    key = TextOverBlock(ownBlock, keyOut, size + 2);
-    name = TextOverBlock(ownBlock, out, size);
+    name = QString::fromLatin1(raw, qsizetype(length));
+    key = SameTextKey(name);
     return true;
 }
 
-// A flag element's text as the writers write it, read from its bytes:
-// ReadElementFlag's answer for those texts. False for any other text.
-bool ReadWrittenFlag(const char* raw, bool& value)
-{
-    if (!raw)
-        return false;
-    if (IsSpelledAs(raw, "True") || IsSpelledAs(raw, "TRUE")) {
-        value = true;
-        return true;
-    }
-    if (IsSpelledAs(raw, "False") || IsSpelledAs(raw, "FALSE")) {
-        value = false;
-        return true;
-    }
-    return false;
-}
-
 } // namespace
-
-// ---- Shared references of read texts --------------------------------------------
-
-TextReferenceStock::TextReferenceStock(TextReferenceStock&& other) noexcept
-    : m_block(std::exchange(other.m_block, nullptr)), m_spare(std::exchange(other.m_spare, 0))
-{
-}
-
-QString TextReferenceStock::ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size)
-{
-    QTypedArrayData<char16_t>* data = BlockOf(block);
-    if (!data)
-        return QString(reinterpret_cast<const QChar*>(begin), size);
-    if (data != m_block) {
-        Release();
-        m_block = data;
-    }
-    if (m_spare == 0) {
-        // The block is alive (the caller holds it), so references may be
-        // added without ordering.
-        data->ref_.fetchAndAddRelaxed(Batch);
-        m_spare = Batch;
-    }
-    --m_spare;
-    return QString(QString::DataPointer(data, const_cast<char16_t*>(begin), size));
-}
-
-void TextReferenceStock::Release()
-{
-    QTypedArrayData<char16_t>* data = std::exchange(m_block, nullptr);
-    const int spare = std::exchange(m_spare, 0);
-    if (!data || spare == 0)
-        return;
-    // All but one go back at once; the stock still holds the last one, so
-    // the block stays alive. The last goes through the block's own release,
-    // which frees a block no text holds any more.
-    if (spare > 1)
-        data->ref_.fetchAndSubOrdered(spare - 1);
-    QString::DataPointer last(data, nullptr, 0);
-}
 
 // ---- Construction and binding -----------------------------------------------
 
@@ -355,15 +170,8 @@ void CColumn::Clear()
     ReplaceRecord(::udtColumnProperties());
 }
 
-void CColumn::NoteRecordWritten()
-{
-    if (m_tblHolder)
-        m_tblHolder->NoteColumnRecordWritten();
-}
-
 void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 {
-    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = record;
     else
@@ -372,7 +180,6 @@ void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 
 void CColumn::ReplaceRecord(::udtColumnProperties&& record)
 {
-    NoteRecordWritten();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = std::move(record);
     else
@@ -413,7 +220,6 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
         // The source's record is taken over, shared until either writes.
         if (m_tblHolder && source.Record().strColumnName != Record().strColumnName)
             m_tblHolder->NoteColumnRenamed(Record().strColumnName, source.Record().strColumnName);
-        NoteRecordWritten();
         m_record = source.m_record;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::Copy"));
@@ -894,29 +700,26 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         // with its SameTextKey (made with it); empty otherwise.
         QString plainNameKey;
         // Each child's type is asked once; a missing node ends the list.
-        for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
-            const pugi::xml_node_type childType = child.type();
-            if (childType == pugi::node_null)
-                break;
-            if (IsSkippedNodeType(childType))
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
                 continue;
             switch (ColumnElementChildOf(child)) {
             case ColumnElementChild::Name: {
-                const char* raw = context ? NodeSingleText(child, childType) : nullptr;
-                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey, *context)) {
+                const char* raw = context ? NodeSingleText(child) : nullptr;
+                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey)) {
                     plainNameKey = QString();
                     record.strColumnName = NodeText(child).trimmed();
                 }
                 break;
             }
             case ColumnElementChild::DataType: {
-                rawDataType = context ? NodeSingleText(child, childType) : nullptr;
+                rawDataType = context ? NodeSingleText(child) : nullptr;
                 ColumnReadContext::KnownDataType* known = rawDataType ? KnownDataType(*context, rawDataType) : nullptr;
                 dataTypeKnown = known != nullptr;
                 if (context)
                     context->readDataType = known;
                 if (known)
-                    known->references.CopyHeldInto(record.strDataType, known->name);
+                    record.strDataType = known->name;
                 else
                     record.strDataType = NodeText(child).trimmed();
                 break;
@@ -928,37 +731,22 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 record.strComputedValue = NodeText(child).trimmed();
                 break;
             case ColumnElementChild::PrimaryKey:
-                if (!ReadWrittenFlag(NodeSingleText(child, childType), record.blnPrimaryKey))
-                    record.blnPrimaryKey = ReadElementFlag(NodeText(child));
+                record.blnPrimaryKey = ReadElementFlag(NodeText(child));
                 break;
             case ColumnElementChild::Nullable:
-                if (!ReadWrittenFlag(NodeSingleText(child, childType), record.blnNullable))
-                    record.blnNullable = ReadElementFlag(NodeText(child));
+                record.blnNullable = ReadElementFlag(NodeText(child));
                 break;
             case ColumnElementChild::Size: {
-                // An ASCII text alone is compared as it stands.
-                const char* raw = NodeSingleText(child, childType);
-                bool useLength = false;
-                bool usePrecision = false;
-                if (raw && IsSpelledAs(raw, "NotApplicable")) {
-                    // The writer's own text for no size.
-                } else if (raw && IsSpelledAs(raw, "UseLength")) {
-                    useLength = true;
-                } else if (raw && !HasNonAscii(raw)) {
-                    useLength = IsAsciiSameText(raw, "UseLength");
-                    usePrecision = !useLength && IsAsciiSameText(raw, "UsePrecision");
-                } else {
-                    const QString text = NodeText(child);
-                    useLength = IsSameText(text, QStringLiteral("UseLength"), 1);
-                    usePrecision = !useLength && IsSameText(text, QStringLiteral("UsePrecision"), 1);
-                }
+                const QString text = NodeText(child);
+                const bool useLength = IsSameText(text, QStringLiteral("UseLength"), 1);
+                const bool usePrecision = !useLength && IsSameText(text, QStringLiteral("UsePrecision"), 1);
                 if (useLength) {
                     record.enuSize = UseLength;
                     // The same attribute bytes give the same length: the
                     // text is built only when they differ from the last.
-                    const char* lengthBytes = context ? LengthAttributeValue(child) : nullptr;
+                    const char* lengthBytes = context ? AttributeValue(child, QStringLiteral("lngLength")) : nullptr;
                     if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
-                        context->lengthReferences.CopyHeldInto(record.lngLength, context->lastLength);
+                        record.lngLength = context->lastLength;
                     } else {
                         const QString length =
                             GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
@@ -996,14 +784,10 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
         nameState = NameState::Cleared;
         if (inPlace) {
             if (KeepsReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey))) {
-                // What the table's PrepareColumnsForEdit keeps, copied here
-                // from the context's stocks of references.
-                context->nameReferences.CopyInto(record.strColumnNameBeforeEdit, record.strColumnName);
+                // What the table's PrepareColumnsForEdit keeps.
+                record.strColumnNameBeforeEdit = record.strColumnName;
                 record.blnPrimaryKeyBeforeEdit = record.blnPrimaryKey;
-                if (context->readDataType)
-                    context->readDataType->references.CopyInto(record.strDataTypeBeforeEdit, record.strDataType);
-                else
-                    record.strDataTypeBeforeEdit = record.strDataType;
+                record.strDataTypeBeforeEdit = record.strDataType;
                 context->table->setBlnDirty(true);
                 context->lastReadClean = true;
             } else {
@@ -1040,20 +824,16 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
 bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
-    bool filed = false;
     try {
         if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
             return false;
         if (!KeepsReadRecord(record, context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
             return false;
-        filed = true;
         StoreProperties(std::move(record));
         context.table->setBlnDirty(true);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
-        if (filed)
-            context.table->UnfileNextColumnName();
         return false;
     }
 }
@@ -1061,7 +841,6 @@ bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& 
 bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                               bool dataTypeKnown, QString&& plainNameKey)
 {
-    bool filed = false;
     try {
         if (!context.table || !m_dbsParent)
             return false;
@@ -1073,35 +852,24 @@ bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& 
         if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
             || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
             return false;
-        // A plain name's key comes with its hash.
-        const bool plain = !plainNameKey.isEmpty();
-        QString nameKey = plain ? std::move(plainNameKey) : SameTextKey(name);
-        const uint32_t nameHash = plain ? context.plainNameHash : ColumnNameCounts::HashOf(nameKey);
-        // One look-up tests the name and files it (the key itself, with the
-        // reference it holds) for the column the table appends next; the
-        // filing is taken back when the record fails later.
-        if (!context.table->FileNextColumnName(std::move(nameKey), nameHash))
+        // No column of the table has the name yet.
+        if (context.table->IsColumnInTable(name) != 0)
             return false;
-        filed = true;
         if (!dataTypeKnown) {
             QString dataType = record.strDataType;
-            if (!m_dbsParent->IsValidDatatype(dataType)) {
-                context.table->UnfileNextColumnName();
+            if (!m_dbsParent->IsValidDatatype(dataType))
                 return false;
-            }
             if (rawDataType) {
-                context.validDataTypes.push_back({QByteArray(rawDataType), dataType, TextReferenceStock()});
+                context.validDataTypes.push_back({QByteArray(rawDataType), dataType});
                 context.readDataType = &context.validDataTypes.back();
-                context.readDataType->references.CopyHeldInto(record.strDataType, context.readDataType->name);
+                record.strDataType = context.readDataType->name;
             } else {
                 record.strDataType = dataType;
             }
         }
         return true;
     } catch (...) {
-        ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
-        if (filed)
-            context.table->UnfileNextColumnName();
+        ReportFailure(QStringLiteral("CColumn::KeepsReadRecord"));
         return false;
     }
 }
@@ -1130,77 +898,72 @@ void CColumn::RepairNameKeptAfterFailedRead()
 bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        XMLFragment fragment(parent);
-        WriteColumn(fragment, indentation);
-        return fragment.Flush();
+        const QString i3 = DeeperIndentation(indentation);
+        return SaveColumnIndented(parent, i3, DeeperIndentation(i3));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::SaveColumn"));
         return false;
     }
 }
 
-void CColumn::WriteColumn(XMLFragment& fragment, const QString& indentation) const
+bool CColumn::SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const
 {
-    const QString i3 = DeeperIndentation(indentation);
-    WriteColumnIndented(fragment, i3, DeeperIndentation(i3));
-}
+    try {
+        AppendLine(parent, i3);
+        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
+        if (!column)
+            return false;
+        const ::udtColumnProperties& record = Record();
+        const QString name = record.strColumnName.trimmed();
+        SetAttribute(column, "strColumnName", name);
+        AppendLine(column, i4);
 
-void CColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const
-{
-    fragment.AppendLine(i3);
-    fragment.StartNode("Column", i3);
-    const ::udtColumnProperties& record = Record();
-    // The texts are written trimmed, read in place.
-    const QStringView name = QStringView(record.strColumnName).trimmed();
-    fragment.SetAttribute("strColumnName", name);
-    fragment.AppendLineEnd();
-    fragment.AppendLine(i4);
-
-    auto child = [&](const char* elementName, QStringView value) { fragment.AppendNode(elementName, value, i4, false); };
-    child("strColumnName", name);
-    fragment.AppendLine(i4);
-    child("strDataType", QStringView(record.strDataType).trimmed());
-    fragment.AppendLine(i4);
-    if (record.blnPrimaryKey) {
-        child("blnPrimaryKey", QStringLiteral("True"));
-        fragment.AppendLine(i4);
+        auto child = [&](const char* elementName, const QString& value) {
+            return AppendNode(column, elementName, value, i4, false);
+        };
+        child("strColumnName", name);
+        AppendLine(column, i4);
+        child("strDataType", record.strDataType.trimmed());
+        AppendLine(column, i4);
+        if (record.blnPrimaryKey) {
+            child("blnPrimaryKey", QStringLiteral("True"));
+            AppendLine(column, i4);
+        }
+        if (record.enuSize == UseLength) {
+            pugi::xml_node size = child("strSize", QStringLiteral("UseLength"));
+            SetAttribute(size, "lngLength", record.lngLength);
+        } else if (record.enuSize == UsePrecision) {
+            pugi::xml_node size = child("strSize", QStringLiteral("UsePrecision"));
+            SetNumberAttribute(size, "lngPrecision", record.lngPrecision);
+            SetNumberAttribute(size, "lngScale", record.lngScale);
+        } else {
+            child("strSize", QStringLiteral("NotApplicable"));
+        }
+        AppendLine(column, i4);
+        if (record.blnNullable) {
+            child("blnNullable", QStringLiteral("True"));
+            AppendLine(column, i4);
+        }
+        if (record.blnIdentity) {
+            pugi::xml_node identity = child("Identity", QString());
+            SetNumberAttribute(identity, "lngSeed", record.lngSeed);
+            SetNumberAttribute(identity, "lngIncrement", record.lngIncrement);
+            AppendLine(column, i4);
+        }
+        const QString defaultValue = record.strDefault.trimmed();
+        if (!defaultValue.isEmpty()) {
+            child("strDefault", defaultValue);
+            AppendLine(column, i4);
+        }
+        const QString computedValue = record.strComputedValue.trimmed();
+        if (!computedValue.isEmpty()) {
+            child("strComputedValue", computedValue);
+            AppendLine(column, i4);
+        }
+        AppendText(column, i3);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::SaveColumnIndented"));
+        return false;
     }
-    if (record.enuSize == UseLength) {
-        fragment.StartNode("strSize", i4);
-        fragment.SetAttribute("lngLength", record.lngLength);
-        fragment.AppendText(QStringLiteral("UseLength"));
-        fragment.EndNode();
-    } else if (record.enuSize == UsePrecision) {
-        fragment.StartNode("strSize", i4);
-        fragment.SetNumberAttribute("lngPrecision", record.lngPrecision);
-        fragment.SetNumberAttribute("lngScale", record.lngScale);
-        fragment.AppendText(QStringLiteral("UsePrecision"));
-        fragment.EndNode();
-    } else {
-        child("strSize", QStringLiteral("NotApplicable"));
-    }
-    fragment.AppendLine(i4);
-    if (record.blnNullable) {
-        child("blnNullable", QStringLiteral("True"));
-        fragment.AppendLine(i4);
-    }
-    if (record.blnIdentity) {
-        fragment.StartNode("Identity", i4);
-        fragment.SetNumberAttribute("lngSeed", record.lngSeed);
-        fragment.SetNumberAttribute("lngIncrement", record.lngIncrement);
-        fragment.EndNode();
-        fragment.AppendLine(i4);
-    }
-    const QStringView defaultValue = QStringView(record.strDefault).trimmed();
-    if (!defaultValue.isEmpty()) {
-        child("strDefault", defaultValue);
-        fragment.AppendLine(i4);
-    }
-    const QStringView computedValue = QStringView(record.strComputedValue).trimmed();
-    if (!computedValue.isEmpty()) {
-        child("strComputedValue", computedValue);
-        fragment.AppendLine(i4);
-    }
-    fragment.AppendText(i3);
-    fragment.EndNode();
 }

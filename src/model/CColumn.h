@@ -1,8 +1,13 @@
 #pragma once
 // One column of one table: its properties record, validated and repaired on
 // every write, its element in the document file and its SQL text.
+//
+// The record is implicitly shared with the column's copies: it is read
+// through Record() and written only through WritableRecord() or
+// ReplaceRecord(), which leave a shared record to its other holders. A name
+// change goes through StoreProperties or StoreColumnName, which tell the
+// table holding the column.
 
-#include "CBlockPool.h"
 #include "enuSize.h"
 #include "modUtilities.h"
 
@@ -12,7 +17,6 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
-#include <new>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -21,85 +25,13 @@
 class CDatabaseSchema;
 class CTable;
 class CType;
-class XMLFragment;
-
-// References to the characters of one text block, taken from the block's
-// count a batch at a time and handed out one by one: a reader that makes
-// many texts over one block (the names of a column list, a data type every
-// column shares) pays one atomic step per batch instead of one per text.
-// The stock holds one block at a time; what it has not handed out goes back
-// to the block's count when it moves to another block or goes away. Every
-// text it hands out holds a reference of its own, exactly as a copy would.
-class TextReferenceStock {
-public:
-    TextReferenceStock() = default;
-    TextReferenceStock(const TextReferenceStock&) = delete;
-    TextReferenceStock& operator=(const TextReferenceStock&) = delete;
-    TextReferenceStock(TextReferenceStock&& other) noexcept;
-    TextReferenceStock& operator=(TextReferenceStock&&) = delete;
-    ~TextReferenceStock() { Release(); }
-
-    // Makes target a text of size characters from begin, which lie within
-    // the block of the text block (a text holding its block; a null block
-    // gives a plain copy of the range). The stock moves to that block when it
-    // held another. A target holding no block (a null text) is written in
-    // place.
-    void ShareInto(QString& target, const QString& block, const char16_t* begin, qsizetype size)
-    {
-        QTypedArrayData<char16_t>* data = BlockOf(block);
-        if (!data || data != m_block || m_spare == 0 || BlockOf(target)) {
-            target = ShareAfterRestocking(block, begin, size);
-            return;
-        }
-        --m_spare;
-        // The target holds no reference, so there is nothing to release.
-        new (&target.data_ptr()) QString::DataPointer(data, const_cast<char16_t*>(begin), size);
-    }
-    // Makes target a copy of text: a reference from the stock when text's
-    // characters lie in the block held, otherwise an ordinary copy.
-    void CopyInto(QString& target, const QString& text)
-    {
-        QTypedArrayData<char16_t>* data = BlockOf(text);
-        if (!data || data != m_block) {
-            target = text;
-            return;
-        }
-        ShareInto(target, text, CharactersOf(text), text.size());
-    }
-    // The same, the stock moving to text's block first (for a text copied
-    // over and over, such as a data type every column shares).
-    void CopyHeldInto(QString& target, const QString& text)
-    {
-        if (!BlockOf(text)) {
-            target = text;
-            return;
-        }
-        ShareInto(target, text, CharactersOf(text), text.size());
-    }
-    // Gives every reference not handed out back to the block's count.
-    void Release();
-
-private:
-    // The block a text's characters lie in; null for a null text or raw
-    // characters. Only read: asking for the pointer detaches nothing.
-    static QTypedArrayData<char16_t>* BlockOf(const QString& text)
-    {
-        return const_cast<QString&>(text).data_ptr().d_ptr();
-    }
-    static const char16_t* CharactersOf(const QString& text) { return const_cast<QString&>(text).data_ptr().data(); }
-    QString ShareAfterRestocking(const QString& block, const char16_t* begin, qsizetype size);
-
-    static constexpr int Batch = 128;
-    QTypedArrayData<char16_t>* m_block = nullptr;
-    int m_spare = 0;
-};
 
 // What a table's reader knows while it reads its columns: itself (the table
 // tblParentTable() finds), the data types found valid so far by their text
 // as read, each with the name CDatabaseSchema::IsValidDatatype gives it (the
 // convention does not change while the columns are read), and whether the
-// last column was read clean (the table has then filed the SameTextKey of
-// its name for that column).
+// last column was read clean (a usable name no earlier column of the table
+// has: the table appends it as it is).
 struct ColumnReadContext {
     CTable* table = nullptr;
     // A data type's text as read and its valid name, with the references
@@ -107,31 +39,19 @@ struct ColumnReadContext {
     struct KnownDataType {
         QByteArray raw;
         QString name;
-        TextReferenceStock references;
     };
     std::vector<KnownDataType> validDataTypes;
     // The entry of validDataTypes the column being read took its data type
     // from; null when it took none.
     KnownDataType* readDataType = nullptr;
     bool lastReadClean = false;
-    // ColumnNameCounts::HashOf the key of the last plain name read, made
-    // with it.
-    uint32_t plainNameHash = 0;
     // The bytes of the last length attribute read and the length they gave.
     bool hasLastLength = false;
     std::string lastLengthBytes;
     QString lastLength;
-    TextReferenceStock lengthReferences;
     // The last few default texts read, each with the bytes of the element
     // that held it alone: columns with the same bytes share the text.
     std::vector<std::pair<std::string, QString>> recentDefaults;
-    // The blocks plain names and their keys are written into, one after
-    // another (the context holds the present one, every text over a block
-    // holds it too). The texts over them take their references from
-    // nameReferences, declared after the blocks so that it gives its
-    // references back first.
-    SharedTextBlocks names;
-    TextReferenceStock nameReferences;
 };
 
 struct udtColumnProperties {
@@ -163,9 +83,6 @@ public:
     ~CColumn();
     CColumn(const CColumn&) = delete;
     CColumn& operator=(const CColumn&) = delete;
-    // Columns and indexes are made and released by the ten thousand (every
-    // copy of a document): their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CColumn)
 
     void Clear();
     // Binds to the source's record, whole and unvalidated, under this document and table ID.
@@ -200,8 +117,6 @@ public:
     // Document element (the "Column" element of a table).
     bool LoadColumnFromXMLNode(pugi::xml_node element);
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
-    // The same element written into a run of its table's elements.
-    void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
 
     // SQL text.
     QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;
@@ -238,10 +153,8 @@ private:
                          bool dataTypeKnown, QString&& plainNameKey);
     // The checks of StoreReadRecord on the record itself, for a record read
     // straight into the column's own (a column made ForReading): true when
-    // it may stay as it is, with its data type made the valid name. True
-    // also files the name's key (context.lastNameKey) in the table for the
-    // column the table appends next (CTable::FileNextColumnName); the
-    // caller appends the column through CTable::AppendFiledColumn.
+    // it may stay as it is (its name is in no column of the table), with its
+    // data type made the valid name.
     bool KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
                          bool dataTypeKnown, QString&& plainNameKey);
     // The edit snapshot of PrepareColumnForEdit, without the reference count.
@@ -251,9 +164,9 @@ private:
         if (Record().lngColumnReferenceCount != count)
             WritableRecord().lngColumnReferenceCount = count;
     }
-    // WriteColumn with the element's indentation (i3) and its children's
+    // SaveColumn with the element's indentation (i3) and its children's
     // (i4) worked out by the caller, once for all columns of a table.
-    void WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const;
+    bool SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const;
     void ValidateColumnProperties(::udtColumnProperties& record);
     QString RepairInvalidColumnName(const QString& name);
     bool IsValidColumnName(const QString& name);
@@ -294,18 +207,14 @@ private:
         ColumnRecord(const ColumnRecord&) = default;
         explicit ColumnRecord(const ::udtColumnProperties& record) : values(record) {}
         explicit ColumnRecord(::udtColumnProperties&& record) : values(std::move(record)) {}
-        TABLEWRIGHT_POOLED_ALLOCATION(ColumnRecord)
         ::udtColumnProperties values;
     };
     const ::udtColumnProperties& Record() const { return m_record->values; }
     ::udtColumnProperties& WritableRecord()
     {
-        NoteRecordWritten();
         m_record.detach();
         return m_record->values;
     }
-    // Tells the table holding the column that a record of its list changes.
-    void NoteRecordWritten();
     void ReplaceRecord(const ::udtColumnProperties& record);
     void ReplaceRecord(::udtColumnProperties&& record);
     bool SharesRecordWith(const CColumn& other) const { return m_record == other.m_record; }

@@ -8,7 +8,6 @@
 // box, the dialog), CCommentGeometry.cpp (bounding rectangle, point and
 // region tests) and CCommentElement.cpp (the "Comment" element).
 
-#include "CBlockPool.h"
 #include "IBoxRenderer.h"
 #include "udtRectangle.h"
 
@@ -42,8 +41,6 @@ public:
     ~CComment();
     CComment(const CComment&) = delete;
     CComment& operator=(const CComment&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CComment)
 
     // ---- State and properties (CComment.cpp) ---------------------------------------
     // Back to an empty, displayed, unselected comment with no document, ID,

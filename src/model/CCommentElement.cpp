@@ -96,12 +96,12 @@ bool CComment::LoadCommentFromXMLNode(pugi::xml_node element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const NodeNameUpperKey name(child);
-            if (name == "STRCOMMENTTITLE")
+            const QString name = NodeNameUpper(child);
+            if (name == QLatin1String("STRCOMMENTTITLE"))
                 setStrCommentTitle(NodeText(child));
-            else if (name == "STRCOMMENTTEXT")
+            else if (name == QLatin1String("STRCOMMENTTEXT"))
                 setClsColumn(RepairSingleLineFeedCharacters(NodeText(child)));
-            else if (name == "DISPLAY")
+            else if (name == QLatin1String("DISPLAY"))
                 LoadDisplayProperties(child);
             else
                 ReportUnknownNode(QStringLiteral("CComment::LoadCommentFromXMLNode"), QString::number(m_lngCommentID),

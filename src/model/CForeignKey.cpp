@@ -1,3 +1,5 @@
+// The foreign key itself: construction and copies, its tables and columns, its name and the editor.
+
 #include "CForeignKey.h"
 #include "CForeignKeyInternal.h"
 
@@ -22,21 +24,6 @@ using objectnames::NamePattern;
 
 const QString CForeignKey::PrimaryKeyConstraint = QStringLiteral("PrimaryKeyConstraint");
 
-namespace {
-// Starts above 0, the value of a summary never gathered.
-std::atomic<uint64_t> g_foreignKeyConstraintStamp{1};
-} // namespace
-
-uint64_t ForeignKeyConstraintStamp()
-{
-    return g_foreignKeyConstraintStamp.load(std::memory_order_relaxed);
-}
-
-void NoteForeignKeyConstraintChange()
-{
-    g_foreignKeyConstraintStamp.fetch_add(1, std::memory_order_relaxed);
-}
-
 // ---- model ---------------------------------------------------------------
 
 CForeignKey::CForeignKey()
@@ -50,7 +37,6 @@ CForeignKey::CForeignKey(const CForeignKey& source, CDatabaseSchema* document)
       m_lngConstraintID(source.m_lngConstraintID), m_udtProperties(source.m_udtProperties),
       m_udtColumns(source.m_udtColumns), m_blnDirty(source.m_blnDirty), m_blnBeingEdited(source.m_blnBeingEdited)
 {
-    NoteForeignKeyConstraintChange();
     try {
         SetTableIDs(source.m_lngParentTableID, source.m_lngChildTableID);
         if (m_udtColumns.empty())
@@ -79,7 +65,6 @@ void CForeignKey::Clear()
     try {
         SetTableIDs(0, 0);
         m_lngConstraintID = 0;
-        NoteForeignKeyConstraintChange();
         m_udtColumns.assign(1, ::udtForeignKeyColumn());
         if (m_clsForeignKeyDrawing) {
             m_clsForeignKeyDrawing->Clear();
@@ -115,7 +100,6 @@ void CForeignKey::CopyForeignKey(const CForeignKey* source, CDatabaseSchema* doc
         SetDatabaseSchema(document, source->m_lngForeignKeyID, true);
         SetTableIDs(source->m_lngParentTableID, source->m_lngChildTableID);
         m_lngConstraintID = source->m_lngConstraintID;
-        NoteForeignKeyConstraintChange();
         // A restore mostly finds what the key holds (often the same texts):
         // only what differs is written.
         if (!(m_udtProperties == source->m_udtProperties))
@@ -161,7 +145,7 @@ void CForeignKey::SetTableIDs(int32_t parentTableID, int32_t childTableID)
     m_lngParentTableID = parentTableID;
     m_lngChildTableID = childTableID;
     if (m_dbsParent)
-        m_dbsParent->NoteForeignKeyTablesChange(this);
+        m_dbsParent->RaiseChangeCounter(this);
 }
 
 void CForeignKey::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool useCustomNameDefault)
@@ -169,6 +153,8 @@ void CForeignKey::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool 
     try {
         m_dbsParent = document;
         m_lngForeignKeyID = id;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         if (!m_clsForeignKeyDrawing)
             m_clsForeignKeyDrawing = std::make_unique<CForeignKeyDrawing>();
         m_clsForeignKeyDrawing->Initialize(document, id);
@@ -189,6 +175,8 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
     try {
         const ::udtForeignKeyProperties old = m_udtProperties;
         m_udtProperties = ScrubProperties(properties);
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         const bool nameAffected =
             objectnames::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
                                      m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,
@@ -343,10 +331,10 @@ QString CForeignKey::strForeignKeyName() const
     try {
         udtNamingConventionItem item = m_udtProperties.udtNamingItem;
         QString fullName;
-        if (!objectnames::BuildRememberedFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
-                                                  kForeignKeyConstraint, m_udtProperties.strRootName,
-                                                  m_udtProperties.blnUseCustomName, item,
-                                                  m_udtProperties.lngReferenceCount, m_ownNameMemo, fullName))
+        if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                        kForeignKeyConstraint, m_udtProperties.strRootName,
+                                        m_udtProperties.blnUseCustomName, item, m_udtProperties.lngReferenceCount,
+                                        fullName))
             RaiseObjectNotSet();
         return fullName;
     } catch (...) {
@@ -619,7 +607,6 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
         ::udtForeignKeyProperties newRecord;
         ForeignKeyColumnList pairs;
         editor->GetFormValues(newChildTableID, newParentTableID, m_lngConstraintID, newRecord, pairs);
-        NoteForeignKeyConstraintChange();
         // The tables of an existing key do not change.
         if (add) {
             SetTableIDs(newParentTableID, newChildTableID);
@@ -635,7 +622,6 @@ bool CForeignKey::RunEditor(bool add, int32_t childTableID, int32_t parentTableI
             // The child table could not take the columns: the key stays as it was.
             SetTableIDs(oldParentTableID, oldChildTableID);
             m_lngConstraintID = oldConstraintID;
-            NoteForeignKeyConstraintChange();
             m_udtProperties = oldRecord;
             m_udtColumns = oldPairs;
             return false;
@@ -692,7 +678,6 @@ bool CForeignKey::AddForeignKeyColumnsSilently()
         int32_t constraintIndex = 0;
         if (parent->HasPrimaryKeyColumns(count)) {
             m_lngConstraintID = -1;
-            NoteForeignKeyConstraintChange();
             // The walk ends at the last key column: the columns a pair adds
             // to the child table (the parent itself, for a key to its own
             // table) are never key columns.
@@ -709,7 +694,6 @@ bool CForeignKey::AddForeignKeyColumnsSilently()
         } else if (m_dbsParent->DoesTableHaveAUniqueColumn(m_lngParentTableID, constraintIndex)) {
             CUniqueConstraint* constraint = m_dbsParent->clsUniqueConstraint(constraintIndex);
             m_lngConstraintID = constraint->lngUniqueConstraintID();
-            NoteForeignKeyConstraintChange();
             for (int32_t i = 1; i <= constraint->lngColumnCount(); ++i) {
                 // The column's place is found by its name: a constraint read
                 // from a file holds no table positions.
@@ -809,7 +793,6 @@ bool CForeignKey::PasteForeignKey(const CForeignKey* source, CDatabaseSchema* do
         SetDatabaseSchema(document, document->lngNewSchemaObjectIndex(), true);
         SetTableIDs(parentTableID, childTableID);
         m_lngConstraintID = constraintID;
-        NoteForeignKeyConstraintChange();
         m_udtProperties = source->m_udtProperties;
         m_udtProperties.lngReferenceCount = document->GetTableForeignKeyReferenceCount(childTableID, parentTableID, 0);
         m_udtColumns = source->m_udtColumns;

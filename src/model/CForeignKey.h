@@ -9,7 +9,6 @@
 // The pair list is 1-based: element 0 exists and is never used; the pair
 // count is the upper bound.
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 #include "udtRectangle.h"
@@ -59,8 +58,6 @@ public:
     ~CForeignKey();
     CForeignKey(const CForeignKey&) = delete;
     CForeignKey& operator=(const CForeignKey&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CForeignKey)
 
     // ---- model ----
     void Clear();
@@ -232,15 +229,4 @@ private:
     bool m_blnUpdatingName = false;
     mutable QString m_strLastParentTableRootName;
     mutable QString m_strLastConstraintRootName;
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };
-
-// A number that moves whenever any key is made, has its constraint ID
-// written or joins a document's list, so what was gathered from the keys'
-// constraint IDs under one value still holds while it stands (the
-// document's keys by constraint). Code that writes m_lngConstraintID calls
-// NoteForeignKeyConstraintChange().
-uint64_t ForeignKeyConstraintStamp();
-void NoteForeignKeyConstraintChange();

@@ -1,3 +1,4 @@
+// A relationship's drawing: its two end points, its line through the diagram, and its "Drawing" element.
 #include "CForeignKeyDrawing.h"
 
 #include "CForeignKey.h"
@@ -464,10 +465,10 @@ bool CForeignKeyDrawing::LoadFromXMLNode(pugi::xml_node displayNode)
         for (pugi::xml_node child = displayNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const NodeNameUpperKey name(child);
-            if (name == "ENDPOINTS")
+            const QString name = NodeNameUpper(child);
+            if (name == QLatin1String("ENDPOINTS"))
                 result = LoadEndPointProperties(child);
-            else if (name == "LINESEGMENTS")
+            else if (name == QLatin1String("LINESEGMENTS"))
                 result = LoadLineSegmentProperties(child);
             else
                 LogUnknownNode(QStringLiteral("LoadFromXMLNode"), child);
@@ -510,9 +511,9 @@ bool CForeignKeyDrawing::LoadEndPointProperties(const pugi::xml_node& endPointsN
         for (pugi::xml_node child = endPointsNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const NodeNameUpperKey name(child);
-            const bool parent = name == "PARENTTABLEENDPOINT";
-            const bool childEnd = name == "CHILDTABLEENDPOINT";
+            const QString name = NodeNameUpper(child);
+            const bool parent = name == QLatin1String("PARENTTABLEENDPOINT");
+            const bool childEnd = name == QLatin1String("CHILDTABLEENDPOINT");
             if (!parent && !childEnd) {
                 LogUnknownNode(QStringLiteral("LoadEndPointProperties"), child);
                 continue;
@@ -545,11 +546,7 @@ bool CForeignKeyDrawing::LoadLineSegmentProperties(const pugi::xml_node& lineSeg
         for (pugi::xml_node child = lineSegmentsNode.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            // The writer's spelling is recognised as it stands.
-            const QString segmentName = QStringLiteral("LineSegment");
-            const bool segment = (child.type() == pugi::node_element && IsNodeNameExactly(child, segmentName))
-                                 || IsNodeNamed(child, segmentName);
-            if (!segment) {
+            if (!IsNodeNamed(child, QStringLiteral("LineSegment"))) {
                 LogUnknownNode(QStringLiteral("LoadLineSegmentProperties"), child);
                 continue;
             }

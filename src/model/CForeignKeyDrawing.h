@@ -5,7 +5,6 @@
 // Segment lists are 1-based: slot 0 exists and never holds a segment, the
 // count is the upper bound. Coordinates are unzoomed diagram units.
 
-#include "CBlockPool.h"
 #include "CForeignKeyEndPoint.h"
 
 #include <QString>
@@ -55,8 +54,6 @@ public:
     ~CForeignKeyDrawing();
     CForeignKeyDrawing(const CForeignKeyDrawing&) = delete;
     CForeignKeyDrawing& operator=(const CForeignKeyDrawing&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CForeignKeyDrawing)
 
     // ---- lifecycle ----
     // Unbinds: no document, ID 0, no drag, no segments, no end points.

@@ -24,12 +24,6 @@ using textconstants::CRLF;
 
 namespace {
 
-// Whether the node is an element of the name, letter case ignored
-// (IsNodeNamed); the writer's own spelling is recognised as it stands.
-bool IsKeyChildNamed(const pugi::xml_node& node, const QString& name)
-{
-    return (node.type() == pugi::node_element && IsNodeNameExactly(node, name)) || IsNodeNamed(node, name);
-}
 
 // The attributes of a "Column" element, found in one walk.
 const QString KeyColumnAttributeNames[] = {QStringLiteral("strChildTableColumnName"),
@@ -121,7 +115,6 @@ bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element
             CTable* parent = tblParent();
             if (parent && parent->HasPrimaryKeyColumns()) {
                 m_lngConstraintID = -1;
-                NoteForeignKeyConstraintChange();
             } else {
                 errorText = QStringLiteral(" - Parent Table has no Primary Key columns") + CRLF;
             }
@@ -136,7 +129,6 @@ bool CForeignKey::LoadTablesAndConstraintReference(const pugi::xml_node& element
             }
             if (found > 0) {
                 m_lngConstraintID = found;
-                NoteForeignKeyConstraintChange();
             } else {
                 errorText = QStringLiteral(" - Invalid Unique Constraint reference: ") + constraint + CRLF;
             }
@@ -203,9 +195,9 @@ bool CForeignKey::LoadKeyChildren(const pugi::xml_node& element, bool pasted)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsKeyChildNamed(child, QStringLiteral("Columns")))
+            if (IsNodeNamed(child, QStringLiteral("Columns")))
                 result = pasted ? LoadAllPastedColumns(child) : LoadAllColumns(child);
-            else if (IsKeyChildNamed(child, QStringLiteral("Display")))
+            else if (IsNodeNamed(child, QStringLiteral("Display")))
                 result = LoadDisplayProperties(child);
             else
                 ReportUnknownNode(procedure, strForeignKeyName(), child);
@@ -243,7 +235,7 @@ bool CForeignKey::LoadAllColumns(const pugi::xml_node& columnsElement)
         for (pugi::xml_node child = columnsElement.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsKeyChildNamed(child, QStringLiteral("Column"))) {
+            if (IsNodeNamed(child, QStringLiteral("Column"))) {
                 const char* values[2] = {};
                 AttributeValues(child, KeyColumnAttributeNames, values, 2);
                 ::udtForeignKeyColumn pair;

@@ -4,7 +4,6 @@
 // side it faces are stored; box, connection point, hit test and pass-through
 // test are derived from them. Coordinates are unzoomed diagram units.
 
-#include "CBlockPool.h"
 #include "udtRectangle.h"
 
 #include <cstdint>
@@ -41,8 +40,6 @@ public:
     ~CForeignKeyEndPoint();
     CForeignKeyEndPoint(const CForeignKeyEndPoint&) = delete;
     CForeignKeyEndPoint& operator=(const CForeignKeyEndPoint&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CForeignKeyEndPoint)
 
     // Resets orientation, kind and drag flag; keeps the anchor.
     void Clear();

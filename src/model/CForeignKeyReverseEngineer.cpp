@@ -144,7 +144,6 @@ bool CForeignKey::ReverseEngineerForeignKeyConstraint(const QString& referencedK
             int32_t count = 0;
             if (parent->HasPrimaryKeyColumns(count)) {
                 m_lngConstraintID = -1;
-                NoteForeignKeyConstraintChange();
                 return true;
             }
             errorText += QStringLiteral(" - Primary Key cannot be found for Table: ") + parent->strTableName();
@@ -160,7 +159,6 @@ bool CForeignKey::ReverseEngineerForeignKeyConstraint(const QString& referencedK
                 continue;
             if (IsSameText(constraint->strUniqueConstraintName(), referencedKeyName, 1)) {
                 m_lngConstraintID = constraint->lngUniqueConstraintID();
-                NoteForeignKeyConstraintChange();
                 return true;
             }
             if (byRoot == 0 && IsSameText(constraint->udtUniqueConstraintProperties().strRootName, cleaned, 1))
@@ -168,7 +166,6 @@ bool CForeignKey::ReverseEngineerForeignKeyConstraint(const QString& referencedK
         }
         if (byRoot > 0) {
             m_lngConstraintID = byRoot;
-            NoteForeignKeyConstraintChange();
             return true;
         }
         errorText += QStringLiteral(" - Reference Unique Constraint not found: ") + referencedKeyName;

@@ -1,3 +1,5 @@
+// The index itself: construction and copies, its name and type, its parent table or view and its columns.
+
 #include "CIndex.h"
 #include "CIndexInternal.h"
 
@@ -19,14 +21,6 @@
 using objectnames::NamePattern;
 
 namespace {
-
-// The item given to a build from an index's parts without a custom name:
-// such a build neither reads nor writes its item.
-::udtNamingConventionItem& UnusedNamingItem()
-{
-    thread_local ::udtNamingConventionItem item;
-    return item;
-}
 
 // item == other, without reading the characters of texts both hold.
 bool IsSameNamingItem(const ::udtNamingConventionItem& item, const ::udtNamingConventionItem& other)
@@ -76,8 +70,8 @@ CIndex::CIndex(const CIndex& source, CDatabaseSchema* document)
     : m_dbsParent(document), m_lngIndexID(source.m_lngIndexID), m_lngParentTableID(source.m_lngParentTableID),
       m_record(source.m_record), m_blnDirty(source.m_blnDirty), m_blnBeingEdited(source.m_blnBeingEdited)
 {
-    // Nothing to report: the copy has no name memo yet, so no map of the
-    // document holds it (NoteIndexChange would pass it by).
+    // Nothing to raise: the copy joins its document's collection through an
+    // append or a refill, which move the change counter.
 }
 
 CIndex::CIndex(CDatabaseSchema* document, int32_t indexID, ForReading)
@@ -125,7 +119,7 @@ void CIndex::SetDatabaseSchema(CDatabaseSchema* document, int32_t indexID, bool 
         if (takeDocumentOption && document)
             Own().properties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
-        NoteChange();
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SetDatabaseSchema"));
     }
@@ -137,10 +131,10 @@ void CIndex::KeepNamingItem(const ::udtNamingConventionItem& item)
         Own().properties.udtNamingConventionItem = item;
 }
 
-void CIndex::NoteChange() const
+void CIndex::RaiseChangeCounter() const
 {
     if (m_dbsParent)
-        m_dbsParent->NoteIndexChange(this);
+        m_dbsParent->RaiseChangeCounter(this);
 }
 
 CNamingConvention* CIndex::NamingConvention() const
@@ -168,8 +162,11 @@ QString CIndex::strIndexName()
 {
     try {
         const ::udtIndexProperties& properties = Shared().properties;
-        if (!properties.blnUseCustomName)
-            return BuildIndexName(properties.strRootName, properties.enuIndexType, false, UnusedNamingItem());
+        if (!properties.blnUseCustomName) {
+            // A build without a custom name neither reads nor writes its item.
+            ::udtNamingConventionItem unused;
+            return BuildIndexName(properties.strRootName, properties.enuIndexType, false, unused);
+        }
         ::udtNamingConventionItem item = properties.udtNamingConventionItem;
         QString name = BuildIndexName(properties.strRootName, properties.enuIndexType, true, item);
         KeepNamingItem(item);
@@ -178,13 +175,6 @@ QString CIndex::strIndexName()
         ReportFailure(QStringLiteral("CIndex::strIndexName::Get"));
         return QString();
     }
-}
-
-CIndex::NameMemo& CIndex::OwnNameMemo() const
-{
-    if (!m_ownNameMemo)
-        m_ownNameMemo = std::make_unique<NameMemo>();
-    return *m_ownNameMemo;
 }
 
 QString CIndex::FullNameKey(const QString& fullName) const
@@ -197,74 +187,15 @@ QString CIndex::FullNameKey(const QString& fullName) const
     }
 }
 
-void CIndex::NoteNameFiling(uint64_t generation, const QString& name) const
-{
-    try {
-        if (!m_ownNameMemo && generation == 0)
-            return;
-        OwnNameMemo();
-        m_ownNameMemo->lngFiledGeneration = generation;
-        if (generation == 0)
-            m_ownNameMemo->strFiledName = QString();
-        else
-            m_ownNameMemo->strFiledName = name;
-    } catch (...) {
-        if (m_ownNameMemo)
-            m_ownNameMemo->lngFiledGeneration = 0;
-        ReportFailure(QStringLiteral("CIndex::NoteNameFiling"));
-    }
-}
-
-bool CIndex::IsFiledUnder(uint64_t generation, const QString& name) const
-{
-    return generation != 0 && m_ownNameMemo && m_ownNameMemo->lngFiledGeneration == generation
-           && objectnames::EqualTexts(m_ownNameMemo->strFiledName, name);
-}
-
-const QString* CIndex::FiledNameKey(uint64_t generation) const
-{
-    if (generation == 0 || !m_ownNameMemo || m_ownNameMemo->lngFiledGeneration != generation)
-        return nullptr;
-    return &m_ownNameMemo->strFiledName;
-}
-
-void CIndex::NoteTableFiling(uint64_t generation, int32_t tableID, uint64_t ordinal) const
-{
-    try {
-        if (!m_ownNameMemo && generation == 0)
-            return;
-        OwnNameMemo();
-        m_ownNameMemo->lngTableGeneration = generation;
-        m_ownNameMemo->lngFiledTableID = tableID;
-        m_ownNameMemo->lngTableOrdinal = ordinal;
-    } catch (...) {
-        if (m_ownNameMemo)
-            m_ownNameMemo->lngTableGeneration = 0;
-        ReportFailure(QStringLiteral("CIndex::NoteTableFiling"));
-    }
-}
-
-bool CIndex::FiledTablePlace(uint64_t generation, int32_t& tableID, uint64_t& ordinal) const
-{
-    if (generation == 0 || !m_ownNameMemo || m_ownNameMemo->lngTableGeneration != generation)
-        return false;
-    tableID = m_ownNameMemo->lngFiledTableID;
-    ordinal = m_ownNameMemo->lngTableOrdinal;
-    return true;
-}
-
 QString CIndex::BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                                ::udtNamingConventionItem& item)
 {
     try {
         const QString kind = GetIndexTypeString(indexType);
         QString fullName;
-        objectnames::BuildRememberedFullName(NamingConvention(), kind, rootName, useCustomName, item, 1,
-                                             OwnNameMemo(), fullName);
+        objectnames::BuildFullName(NamingConvention(), kind, rootName, useCustomName, item, 1, fullName);
         return fullName;
     } catch (...) {
-        if (m_ownNameMemo)
-            m_ownNameMemo->blnBuilt = false;
         ReportFailure(QStringLiteral("CIndex::BuildIndexName"));
         return QString();
     }
@@ -277,48 +208,17 @@ QString CIndex::ConventionPrefix(int32_t indexType, bool useCustomName,
                                     useCustomName, item);
 }
 
-QString CIndex::BuildIndexRootName(QString* fullName, FoundParent* found)
+QString CIndex::BuildIndexRootName(QString* fullName)
 {
     try {
         if (fullName)
             *fullName = QString();
         CTable* table = nullptr;
         CView* view = nullptr;
-        const bool handed =
-            found && m_dbsParent && found->document == m_dbsParent && found->lngParentID == m_lngParentTableID;
-        if (handed) {
-            table = found->table;
-            view = found->view;
-        } else {
-            const uint64_t logCount = WriteLogCount();
-            FindParentObject(table, view);
-            // Only an answer found without a report is handed on.
-            if (found) {
-                *found = FoundParent();
-                if (WriteLogCount() == logCount && m_dbsParent) {
-                    found->document = m_dbsParent;
-                    found->lngParentID = m_lngParentTableID;
-                    found->table = table;
-                    found->view = view;
-                }
-            }
-        }
+        FindParentObject(table, view);
         if (!table && !view)
             return Shared().properties.strRootName;
-        // The parent's name is read once per handed answer: naming an index
-        // renames no table or view.
-        QString ownParentName;
-        const bool nameHanded = handed && found->blnNameKnown;
-        if (!nameHanded) {
-            const uint64_t logCount = WriteLogCount();
-            ownParentName = view ? view->strViewName() : table->strTableName();
-            if (found && found->document == m_dbsParent && found->lngParentID == m_lngParentTableID
-                && m_dbsParent && WriteLogCount() == logCount) {
-                found->strParentName = ownParentName;
-                found->blnNameKnown = true;
-            }
-        }
-        const QString& parentName = nameHanded ? found->strParentName : ownParentName;
+        const QString parentName = view ? view->strViewName() : table->strTableName();
         if (parentName.isEmpty())
             return Shared().properties.strRootName;
         // The root is built in one text of its final length (the columns
@@ -340,8 +240,10 @@ QString CIndex::BuildIndexRootName(QString* fullName, FoundParent* found)
                 root += column.strColumnName;
             }
         }
-        if (!properties.blnUseCustomName)
-            return LimitIndexRootNameLength(root, properties.enuIndexType, false, UnusedNamingItem(), fullName);
+        if (!properties.blnUseCustomName) {
+            ::udtNamingConventionItem unused;
+            return LimitIndexRootNameLength(root, properties.enuIndexType, false, unused, fullName);
+        }
         ::udtNamingConventionItem item = properties.udtNamingConventionItem;
         root = LimitIndexRootNameLength(root, properties.enuIndexType, true, item);
         KeepNamingItem(item);
@@ -396,7 +298,7 @@ bool CIndex::IsValidIndexRootName(const QString& rootName, int32_t indexType, bo
         const auto prefixed = [&] { return !ConventionPrefix(indexType, useCustomName, item).isEmpty(); };
         if (!objectnames::PassesNameRules(rootName, fullName, objectnames::MaximumNameLength, prefixed))
             return false;
-        if (m_dbsParent && m_dbsParent->IsDuplicateIndexName(fullName, m_lngIndexID, this))
+        if (m_dbsParent && m_dbsParent->IsDuplicateIndexName(fullName, m_lngIndexID))
             return false;
         return true;
     } catch (...) {
@@ -449,7 +351,7 @@ QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t in
     }
 }
 
-void CIndex::UpdateIndexName(bool force, FoundParent* found)
+void CIndex::UpdateIndexName(bool force)
 {
     if (m_blnUpdatingIndexName)
         return;
@@ -483,11 +385,11 @@ void CIndex::UpdateIndexName(bool force, FoundParent* found)
             // A build without a custom name leaves the item as it is.
             const uint64_t logCount = WriteLogCount();
             QString fullName;
-            const QString newRoot = BuildIndexRootName(&fullName, found);
+            const QString newRoot = BuildIndexRootName(&fullName);
             const QString* built = fullName.isNull() ? nullptr : &fullName;
+            ::udtNamingConventionItem unused;
             if (force || !objectnames::EqualTexts(newRoot, Shared().properties.strRootName))
-                storeRoot(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false,
-                                                     UnusedNamingItem(), built));
+                storeRoot(RepairInvalidIndexRootName(newRoot, Shared().properties.enuIndexType, false, unused, built));
             // Kept as that root with nothing reported meanwhile, the index's
             // name is the one built for it (its type and naming switch are as
             // they were: the repairs change the root alone).
@@ -496,7 +398,7 @@ void CIndex::UpdateIndexName(bool force, FoundParent* found)
                 ownName = std::move(fullName);
         }
         if (m_record.data() != before.data() && !(Shared().properties == before->properties))
-            NoteChange();
+            RaiseChangeCounter();
         if (m_dbsParent)
             m_dbsParent->SyncronizeObjectName(enuSchemaObjectIndex, m_lngIndexID,
                                               ownName.isNull() ? strIndexName() : ownName, QString(),
@@ -529,7 +431,7 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
         ::udtIndexProperties scrubbed = ScrubProperties(properties);
         if (!(Shared().properties == scrubbed))
             Own().properties = std::move(scrubbed);
-        NoteChange();
+        RaiseChangeCounter();
         const ::udtIndexProperties& stored = Shared().properties;
         const bool rename =
             objectnames::NamePartsDiffer(previous.blnUseCustomName, previous.strRootName,
@@ -546,7 +448,7 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
 
 bool CIndex::SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName)
 {
-    const auto noted = qScopeGuard([this] { NoteChange(); });
+    const auto noted = qScopeGuard([this] { RaiseChangeCounter(); });
     try {
         if (newIndexType == Shared().properties.enuIndexType)
             return true;
@@ -599,7 +501,7 @@ void CIndex::CopyIndex(const CIndex& source, CDatabaseSchema* document)
         m_record = source.m_record;
         m_blnBeingEdited = source.m_blnBeingEdited;
         m_blnDirty = source.m_blnDirty;
-        NoteChange();
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::CopyIndex"));
     }
@@ -711,7 +613,7 @@ bool CIndex::SetParentTable(int32_t tableID)
             && (m_dbsParent->IsValidViewID(tableID, position) || m_dbsParent->GetTableIndexFromID(tableID) > 0)) {
             m_lngParentTableID = tableID;
             Own().columns.clear();
-            NoteChange();
+            RaiseChangeCounter();
             UpdateIndexName(false);
             m_blnDirty = true;
             return true;
@@ -747,7 +649,7 @@ bool CIndex::PasteIndex(const CIndex* source, CDatabaseSchema* targetDocument, i
         m_record = source->m_record;
         m_blnBeingEdited = false;
         m_blnDirty = true;
-        NoteChange();
+        RaiseChangeCounter();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::PasteIndex"));
@@ -774,7 +676,7 @@ bool CIndex::AddIndex(int32_t& tableID, bool& dialogDirty)
             m_lngParentTableID = 0;
         }
         Own().properties.blnUseCustomName = m_dbsParent->blnSchemaUseCustomNames();
-        NoteChange();
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::AddIndex"));
         return false;
@@ -817,7 +719,7 @@ bool CIndex::AddIndexSilently(int32_t tableID)
             IndexRecord& data = Own();
             data.properties.blnUseCustomName = false;
             data.properties.enuIndexType = 1;
-            NoteChange();
+            RaiseChangeCounter();
             CTable* table = tblParentTable();
             const int32_t count = table ? table->lngColumnCount() : 0;
             for (int32_t i = 1; i <= count; ++i) {

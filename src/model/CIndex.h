@@ -6,7 +6,6 @@
 // the document's indexes, follows its table's renames and column changes,
 // writes and reads its "Index" element, and gives its CREATE INDEX text.
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
@@ -24,7 +23,6 @@
 class CDatabaseSchema;
 class CTable;
 class CView;
-class XMLFragment;
 
 struct udtIndexProperties {
     // True: the name is the item's own prefix, the root and the item's own
@@ -57,16 +55,13 @@ public:
     CIndex(const CIndex& source, CDatabaseSchema* document);
     // What the document's reader makes for each "Index" element: an index as
     // CIndex() and SetDatabaseSchema(document, indexID, true) make it, in one
-    // step. It is in none of the document's maps, so the change report
-    // SetDatabaseSchema makes would note nothing and is not made.
+    // step. It is not in the document's collection yet (appending it moves
+    // the change counter), so the counter is not raised here.
     struct ForReading {};
     CIndex(CDatabaseSchema* document, int32_t indexID, ForReading);
     ~CIndex();
     CIndex(const CIndex&) = delete;
     CIndex& operator=(const CIndex&) = delete;
-    // Columns and indexes are made and released by the ten thousand (every
-    // copy of a document): their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CIndex)
 
     void Clear();
     bool blnDirty() const { return m_blnDirty; }
@@ -83,20 +78,6 @@ public:
     QString strIndexName();
     // SameTextKey(fullName).
     QString FullNameKey(const QString& fullName) const;
-    // The document's name map notes here the full name it files this index
-    // under (generation 0 drops the note; the map compares names by their
-    // SameTextKey); IsFiledUnder answers true only for the same generation
-    // and the same text.
-    void NoteNameFiling(uint64_t generation, const QString& name) const;
-    bool IsFiledUnder(uint64_t generation, const QString& name) const;
-    // The name noted for that generation (a null text: filed, not yet
-    // named); nullptr when the index is not filed in that generation.
-    const QString* FiledNameKey(uint64_t generation) const;
-    // The document's table map notes here the table and ordinal it files
-    // this index under (generation 0 drops the note); FiledTablePlace
-    // answers them only for the same generation.
-    void NoteTableFiling(uint64_t generation, int32_t tableID, uint64_t ordinal) const;
-    bool FiledTablePlace(uint64_t generation, int32_t& tableID, uint64_t& ordinal) const;
     QString BuildIndexName(const QString& rootName, int32_t indexType, bool useCustomName,
                            ::udtNamingConventionItem& item);
     void CopyIndex(const CIndex& source, CDatabaseSchema* document);
@@ -126,23 +107,8 @@ public:
     QString LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
                                      bool useCustomName, ::udtNamingConventionItem& item,
                                      QString* fullName = nullptr);
-    // The parent one lookup found for an ID of a document, with the
-    // parent's full name once read: a caller that names many indexes in a
-    // row, while no table or view is added, removed, renumbered or renamed,
-    // hands it from one index to the next (an empty one is filled by the
-    // first lookup; one for another ID or document is looked up again and
-    // replaced). The name is kept only when reading it wrote nothing to the
-    // log.
-    struct FoundParent {
-        const CDatabaseSchema* document = nullptr;
-        int32_t lngParentID = 0;
-        CTable* table = nullptr;
-        CView* view = nullptr;
-        bool blnNameKnown = false;
-        QString strParentName;
-    };
-    QString BuildIndexRootName(QString* fullName = nullptr, FoundParent* found = nullptr);
-    void UpdateIndexName(bool force, FoundParent* found = nullptr);
+    QString BuildIndexRootName(QString* fullName = nullptr);
+    void UpdateIndexName(bool force);
     bool SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName);
     static QString GetIndexTypeString(int32_t indexType);
 
@@ -184,47 +150,7 @@ public:
     // The element writer and reader; false when a step failed (it is logged)
     // or, for the writer, when the index has no valid table (nothing written).
     bool SaveIndex(pugi::xml_node parent, const QString& indentation);
-    // The same element written into a run of elements (the document's
-    // "Indexes"); nothing reaches the tree before the run's Flush.
-    bool WriteIndex(XMLFragment& fragment, const QString& indentation);
     bool LoadIndexFromXMLNode(pugi::xml_node element);
-    // What the reader of one "Indexes" container finds once for the many
-    // indexes it reads: the parent the last parent text named, the parent
-    // object of the last parent ID and the column data types accepted so
-    // far. Reading indexes adds, removes and renames no table or view and
-    // changes no type, so the answers hold while nothing else runs: the
-    // container's reader makes one for its read, drops it wherever pending
-    // events may run (CatchUp) and at the end. Kept answers are dropped as
-    // well once anything was logged (a message may have let events run) or
-    // when the document or its counts of tables, views or types are not the
-    // ones they were found with.
-    struct ContainerRead {
-        const CDatabaseSchema* document = nullptr;
-        int32_t tableCount = -1;
-        int32_t viewCount = -1;
-        int32_t typeCount = -1;
-        uint64_t logCount = 0;
-        // The last parent attribute's bytes and the ID of the table (or
-        // view) they named; 0: nothing kept.
-        std::string parentBytes;
-        int32_t parentID = 0;
-        // FindParentObject's answer for ownerID (0: nothing kept).
-        int32_t ownerID = 0;
-        CTable* ownerTable = nullptr;
-        CView* ownerView = nullptr;
-        // Column data types whose storage type was accepted, as the columns
-        // hold them.
-        QString acceptedTypes[2];
-        // The blocks the root names read in this container are written into,
-        // one after another (see RootNameText in CIndexElement.cpp). They are
-        // storage, not answers: dropping the answers keeps them.
-        SharedTextBlocks rootTexts;
-        // Drops every kept answer, keeping the root text block.
-        void ForgetAnswers();
-    };
-    // The same element read with the answers kept for its container (null:
-    // none, as the form above).
-    bool LoadIndexFromXMLNode(pugi::xml_node element, ContainerRead* read);
 
     // ---- Editors ----------------------------------------------------------------------
     bool AddIndex(int32_t& tableID, bool& dialogDirty);
@@ -240,17 +166,14 @@ public:
 
 private:
     // parentRootName: the root name of the index's table or view.
-    bool SaveIndexAttributes(XMLFragment& fragment, const QString& parentRootName);
-    bool SaveAllColumns(XMLFragment& fragment, const QString& indentation);
+    bool SaveIndexAttributes(pugi::xml_node element, const QString& parentRootName);
+    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
     // values: the element's attributes in the reader's order (one walk).
-    bool LoadIndexAttributes(const char* const* values, ContainerRead* read);
-    bool LoadIndexProperties(const pugi::xml_node& element, ContainerRead* read);
-    bool LoadAllColumns(const pugi::xml_node& columnsElement, ContainerRead* read);
+    bool LoadIndexAttributes(const char* const* values);
+    bool LoadIndexProperties(const pugi::xml_node& element);
+    bool LoadAllColumns(const pugi::xml_node& columnsElement);
     // table or view: the parent FindParentObject found (both null: none).
-    bool LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view, ContainerRead* read);
-    // The parent of the index as FindParentObject finds it, kept in read for
-    // the next index of the same parent.
-    void FindParentObject(CTable*& table, CView*& view, ContainerRead* read) const;
+    bool LoadColumn(const pugi::xml_node& columnElement, CTable* table, CView* view);
     // The reader's log entries: reader, the index's full name, close
     // and text; a failure entry ends in ".  Error#" and the error.
     void LogReaderEntry(const QString& reader, const QString& close, const QString& text);
@@ -263,11 +186,9 @@ private:
     QString ConventionPrefix(int32_t indexType, bool useCustomName,
                              const ::udtNamingConventionItem& item) const;
     CNamingConvention* NamingConvention() const;
-    // Tells the document that a part of the full name (root, type, custom
-    // flag or item), the ID or the table may have changed: the document
-    // keeps its indexes' full names and its indexes by table, and looks at
-    // this one again.
-    void NoteChange() const;
+    // Moves the document's change counter for a change of this index (a part
+    // of the full name, the ID, the table or the columns).
+    void RaiseChangeCounter() const;
     // The storage type behind a column's data type (a user-defined type's
     // storage type, else the name itself).
     QString ColumnStorageType(const QString& dataType) const;
@@ -289,7 +210,6 @@ private:
             : QSharedData(), properties(other.properties), columns(other.columns)
         {
         }
-        TABLEWRIGHT_POOLED_ALLOCATION(IndexRecord)
         ::udtIndexProperties properties;
         QList<::udtIndexColumn> columns;
     };
@@ -309,27 +229,4 @@ private:
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingIndexName = false;
-
-    // The last full name built, with what it was built from
-    // (objectnames::FullNameMemo): the repairs and the duplicate checks
-    // build the same name several times in a row. Kept out of line and made
-    // on the first build: a copy of the index (every snapshot) starts
-    // without one, so copies touch half the bytes.
-    struct NameMemo : objectnames::FullNameMemo {
-        // Made for every index a document names: from a pool, one after
-        // another, as the indexes are named.
-        TABLEWRIGHT_POOLED_ALLOCATION(NameMemo)
-        // The full name the document's name map files this index under,
-        // with the map's generation (0: not filed).
-        uint64_t lngFiledGeneration = 0;
-        QString strFiledName;
-        // The table and ordinal the document's table map files this index
-        // under, with that map's generation (0: not filed).
-        uint64_t lngTableGeneration = 0;
-        uint64_t lngTableOrdinal = 0;
-        int32_t lngFiledTableID = 0;
-    };
-    mutable std::unique_ptr<NameMemo> m_ownNameMemo;
-    // The memo, made on first use.
-    NameMemo& OwnNameMemo() const;
 };

@@ -25,7 +25,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
     try {
         if (m_dbsParent && m_dbsParent->IsValidTableID(parentTableID)) {
             m_lngParentTableID = parentTableID;
-            NoteChange();
+            RaiseChangeCounter();
             properties.blnUseCustomName = true;
             if (ReverseEngineerIndexColumns(columns, errorText)) {
                 // The catalog's name is made safe like any root name: cleaned,
@@ -36,7 +36,7 @@ bool CIndex::ReverseEngineerIndex(int32_t parentTableID, ::udtIndexProperties& p
                                                                 record.udtNamingConventionItem);
                 properties = record;
                 Own().properties = record;
-                NoteChange();
+                RaiseChangeCounter();
                 result = true;
             }
         } else {

@@ -1,3 +1,5 @@
+// The naming convention itself: construction, the built-in items, item look-ups, copies and the editors.
+
 #include "CNamingConvention.h"
 #include "CNamingConventionInternal.h"
 
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 using textconstants::CRLF;
@@ -47,24 +48,6 @@ udtNamingConventionItem MakeItem(const QString& type, const QString& prefix, con
 namespace {
 
 const QString kDefaultName = QStringLiteral("Default Naming Convention");
-
-// The built-in items as SetDefaults adds them to a convention without
-// items: each item's repair depends on its own values alone, so every
-// convention gets the same list. Kept the first time a convention makes it
-// without a report (the item texts are shared, a change of a convention's
-// item detaches its own copy); every later convention copies it.
-struct KeptDefaultItems {
-    std::mutex mutex;
-    bool kept = false;
-    std::vector<udtNamingConventionItem> items;
-};
-KeptDefaultItems& DefaultItemsKeeper()
-{
-    // Conventions living as long as the program may take their defaults
-    // while it ends: the keeper is never destroyed.
-    static KeptDefaultItems* const keeper = new KeptDefaultItems();
-    return *keeper;
-}
 
 } // namespace
 
@@ -127,9 +110,7 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
         m_lngDataTypePositionsStamp = m_lngItemsStamp;
         m_blnDataTypePositionsBuilt = true;
     }
-    thread_local QString key;
-    SameTextKeyInto(type, key);
-    return m_dataTypePositions.value(key, 0);
+    return m_dataTypePositions.value(SameTextKey(type), 0);
 }
 
 void CNamingConvention::Class_Initialize()
@@ -156,20 +137,6 @@ void CNamingConvention::SetDefaults()
     try {
         m_strNamingConventionName = kDefaultName;
         m_strDescription = kDefaultName;
-        // A convention without items takes the kept list (the items, the
-        // changed stamp and the changed flag AddItem leaves).
-        const bool withoutItems = m_items.empty();
-        if (withoutItems) {
-            KeptDefaultItems& keeper = DefaultItemsKeeper();
-            const std::lock_guard<std::mutex> lock(keeper.mutex);
-            if (keeper.kept) {
-                m_items = keeper.items;
-                MarkItemsChanged();
-                m_blnDirty = true;
-                return;
-            }
-        }
-        const uint64_t logged = WriteLogCount();
         struct Reserved {
             const char* prefix;
             const char* suffix;
@@ -183,14 +150,6 @@ void CNamingConvention::SetDefaults()
                     QString::fromLatin1(reserved[i].suffix), 0, QStringLiteral("0"), 0, 0, false, false, 1, 1);
         }
         SetDataTypeDefaults();
-        if (withoutItems && WriteLogCount() == logged) {
-            KeptDefaultItems& keeper = DefaultItemsKeeper();
-            const std::lock_guard<std::mutex> lock(keeper.mutex);
-            if (!keeper.kept) {
-                keeper.items = m_items;
-                keeper.kept = true;
-            }
-        }
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::SetDefaults"));
     }
@@ -488,9 +447,7 @@ bool CNamingConvention::IsReservedItemName(const QString& name, int32_t& index) 
                 byKey.insert(SameTextKey(names.at(i)), i + 1);
             return byKey;
         }();
-        thread_local QString key;
-        SameTextKeyInto(TrimBlanks(name), key);
-        const int32_t position = positions.value(key, 0);
+        const int32_t position = positions.value(SameTextKey(TrimBlanks(name)), 0);
         if (position == 0)
             return false;
         index = position;

@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -208,8 +207,6 @@ private:
     bool SaveNamingConventionProperties(pugi::xml_node parent, const QString& indentation) const;
     bool SaveNamingConventionItems(pugi::xml_node parent, const QString& indentation) const;
     bool BuildNamingConventionFile(XMLDocument& document) const;
-    struct WrittenFileBytes;
-    static WrittenFileBytes& LastWrittenFileBytes();
 
     bool m_blnDirty = false;
     QString m_strFilename;
@@ -230,20 +227,6 @@ private:
     // plural operator and the number operator resolved.
     QString ComposeName(const QString& prefix, const QString& rootName, const QString& suffix,
                         int32_t sequence) const;
-    // The repaired prefix and suffix of the reserved kinds Namize was last
-    // asked for (a kind text exactly as given), each with the items' stamp it
-    // was taken under: an entry answers only while the stamp is the same.
-    struct KindAffixes {
-        bool blnBuilt = false;
-        uint64_t lngStamp = 0;
-        QString strKind;
-        QString strPrefix;
-        QString strSuffix;
-    };
-    const KindAffixes* FindKindAffixes(const QString& kind) const;
-    void RememberKindAffixes(const QString& kind, const QString& prefix, const QString& suffix) const;
-    mutable std::array<KindAffixes, 4> m_kindAffixes;
-    mutable size_t m_nextKindAffixes = 0;
 };
 
 // Writes a new convention with the built-in items as "Default Naming

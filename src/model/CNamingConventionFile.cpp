@@ -102,100 +102,14 @@ const QString* DataTypeAttributeNames()
 }
 
 // ReadStrictInt32 of an item attribute's text, trimmed (the default text
-// when the attribute is missing); raises as it does. A number as the writer
-// writes it (an optional minus and one to nine digits, which trimming leaves
-// as it is) is read from the bytes.
+// when the attribute is missing); raises as it does.
 int32_t ReadItemNumber(const char* value, const QString& defaultText)
 {
-    // A missing attribute reads its default text: a single digit reads as
-    // itself.
-    if (!value && defaultText.size() == 1 && defaultText.at(0) >= QLatin1Char('0')
-        && defaultText.at(0) <= QLatin1Char('9'))
-        return defaultText.at(0).unicode() - u'0';
-    if (value) {
-        const char* digit = value + (*value == '-' ? 1 : 0);
-        const char* first = digit;
-        while (digit - first < 9 && *digit >= '0' && *digit <= '9')
-            ++digit;
-        if (digit != first && *digit == '\0')
-            return ReadInt32AttributeValue(value);
-    }
     return ReadStrictInt32(AttributeText(value, defaultText, false).trimmed());
 }
 
-// Two texts the writer writes alike: the same characters, and both null or
-// neither.
-bool IsSameWrittenText(const QString& left, const QString& right)
-{
-    return left.isNull() == right.isNull() && left == right;
-}
-
-bool AreSameWrittenItems(const std::vector<udtNamingConventionItem>& left,
-                         const std::vector<udtNamingConventionItem>& right)
-{
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                      [](const udtNamingConventionItem& a, const udtNamingConventionItem& b) {
-                          return a == b && IsSameWrittenText(a.strType, b.strType)
-                                 && IsSameWrittenText(a.strPrefix, b.strPrefix)
-                                 && IsSameWrittenText(a.strSuffix, b.strSuffix)
-                                 && IsSameWrittenText(a.lngLength, b.lngLength);
-                      });
-}
-
-// Whether the bytes (ASCII alone) spell the text, letters in either case.
-bool IsAsciiSpellingOf(const char* bytes, size_t length, const QString& text)
-{
-    return size_t(text.size()) == length
-           && QLatin1StringView(bytes, qsizetype(length)).compare(text, Qt::CaseInsensitive) == 0;
-}
-
-// An item element's kind from its name when the name is ASCII alone (upper-
-// casing it then changes a to z alone): 1 a DataType, 2 a reserved kind, 0
-// anything else; -1 for a name beyond ASCII.
-int ItemElementKind(const char* name)
-{
-    const size_t length = std::strlen(name);
-    if (!std::all_of(name, name + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return -1;
-    static const QString dataType = QStringLiteral("DataType");
-    if (IsAsciiSpellingOf(name, length, dataType))
-        return 1;
-    for (const QString& kind : CNamingConvention::ReservedItemNames()) {
-        if (IsAsciiSpellingOf(name, length, kind))
-            return 2;
-    }
-    return 0;
-}
 
 } // namespace
-
-// The bytes of the last convention file built for its bytes, with every value
-// the writer read to build them (the file name, name, description, version
-// text and items; the rest of the file is constant). A convention holding
-// the same values gets the same bytes without building the file again.
-struct CNamingConvention::WrittenFileBytes {
-    bool blnKept = false;
-    QString strFilename;
-    QString strName;
-    QString strDescription;
-    QString strVersion;
-    std::vector<udtNamingConventionItem> items;
-    QByteArray bytes;
-
-    bool Holds(const CNamingConvention& convention, const QString& version) const
-    {
-        return blnKept && IsSameWrittenText(strFilename, convention.m_strFilename)
-               && IsSameWrittenText(strName, convention.m_strNamingConventionName)
-               && IsSameWrittenText(strDescription, convention.m_strDescription)
-               && IsSameWrittenText(strVersion, version) && AreSameWrittenItems(items, convention.m_items);
-    }
-};
-
-CNamingConvention::WrittenFileBytes& CNamingConvention::LastWrittenFileBytes()
-{
-    thread_local WrittenFileBytes kept;
-    return kept;
-}
 
 // ---- Reading ---------------------------------------------------------------
 
@@ -337,29 +251,12 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            // An ASCII name is matched in place; the name itself is made only
-            // for a reserved kind, which is read under it.
-            QString name;
+            const QString name = NodeName(child);
+            const QString upper = name.toUpper();
             bool reserved = false;
-            bool dataType = false;
-            if (const int kind = ItemElementKind(child.name()); kind >= 0) {
-                reserved = kind == 2;
-                dataType = kind == 1;
-                if (reserved)
-                    name = NodeName(child);
-            } else {
-                name = NodeName(child);
-                const QString upper = name.toUpper();
-                // The reserved kinds in capitals, made once rather than per item.
-                static const QStringList reservedUpper = [] {
-                    QStringList names;
-                    for (const QString& kind : ReservedItemNames())
-                        names.append(kind.toUpper());
-                    return names;
-                }();
-                reserved = reservedUpper.contains(upper);
-                dataType = upper == QLatin1String("DATATYPE");
-            }
+            for (const QString& kind : ReservedItemNames())
+                reserved = reserved || kind.toUpper() == upper;
+            const bool dataType = upper == QLatin1String("DATATYPE");
             if (reserved) {
                 const char* values[ReservedItemAttributeCount];
                 AttributeValues(child, ReservedItemAttributeNames(), values, ReservedItemAttributeCount);
@@ -579,34 +476,12 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
 
 bool CNamingConvention::GetNamingConventionFileBytes(QByteArray& bytes) const
 {
-    WrittenFileBytes& kept = LastWrittenFileBytes();
     try {
-        const QString version = m_clsVersion.GetVersionString();
-        if (kept.Holds(*this, version)) {
-            bytes = kept.bytes;
-            return true;
-        }
-        kept.blnKept = false;
-        // Bytes whose building reported something are not kept, so that the
-        // report comes again with the next build.
-        const uint64_t logCount = WriteLogCount();
         XMLDocument document;
         if (!BuildNamingConventionFile(document))
             return false;
-        if (!IsValidXMLDocument(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"), document, bytes))
-            return false;
-        if (WriteLogCount() == logCount) {
-            kept.strFilename = m_strFilename;
-            kept.strName = m_strNamingConventionName;
-            kept.strDescription = m_strDescription;
-            kept.strVersion = version;
-            kept.items = m_items;
-            kept.bytes = bytes;
-            kept.blnKept = true;
-        }
-        return true;
+        return IsValidXMLDocument(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"), document, bytes);
     } catch (...) {
-        kept.blnKept = false;
         ReportFailure(QStringLiteral("CNamingConvention::GetNamingConventionFileBytes"));
         return false;
     }

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
-#include <array>
 #include <memory>
 
 using textconstants::CRLF;
@@ -27,14 +26,18 @@ std::unique_ptr<CRegExp> MakePattern(const QString& pattern)
     return regExp;
 }
 
-// MakePattern of one of the plural patterns below, compiled once.
+// The plural patterns of Pluralize, each MakePattern of its text, compiled
+// when first used.
 const QRegularExpression& PluralPattern(const QString& pattern)
 {
-    thread_local QHash<QString, std::shared_ptr<const CRegExp>> compiled;
-    auto found = compiled.constFind(pattern);
-    if (found == compiled.constEnd())
-        found = compiled.insert(pattern, std::shared_ptr<const CRegExp>(MakePattern(pattern)));
-    return found.value()->expression;
+    static const QHash<QString, std::shared_ptr<const CRegExp>> compiled = [] {
+        QHash<QString, std::shared_ptr<const CRegExp>> patterns;
+        for (const char* text : {"[AEIOUY]%s$", "h%s$", "s%s$", "%s$", "([AEIOU])%s$", "([^AEIOUY])y%s",
+                                 "([AEIOUY])y%s"})
+            patterns.insert(QString::fromLatin1(text), MakePattern(QString::fromLatin1(text)));
+        return patterns;
+    }();
+    return compiled.value(pattern)->expression;
 }
 
 // Replaces the first match of the pattern by the captured group 1 (when
@@ -57,42 +60,6 @@ void ReportUnknownDataType(const char* procedure, const QString& kind)
     WriteLog(QStringLiteral("CNamingConvention::") + QLatin1String(procedure) + QStringLiteral("().  Error.") + CRLF
                  + QStringLiteral("Unknown Data Type: ") + kind,
              true);
-}
-
-// The prefix and suffix the repair gives an object item, for the few items
-// in use: names are built again and again from the same item. Only items of
-// the reserved kinds are remembered, whose repair depends on the kind,
-// prefix and suffix alone and reports nothing.
-struct RepairedAffixes {
-    QString strType;
-    QString strPrefix;
-    QString strSuffix;
-    QString strRepairedPrefix;
-    QString strRepairedSuffix;
-};
-constexpr size_t RememberedAffixes = 8;
-thread_local std::array<RepairedAffixes, RememberedAffixes> t_repairedAffixes;
-thread_local size_t t_nextRepairedAffixes = 0;
-
-const RepairedAffixes* FindRepairedAffixes(const udtNamingConventionItem& item)
-{
-    for (const RepairedAffixes& entry : t_repairedAffixes) {
-        if (!entry.strType.isNull() && entry.strType == item.strType && entry.strPrefix == item.strPrefix
-            && entry.strSuffix == item.strSuffix)
-            return &entry;
-    }
-    return nullptr;
-}
-
-void RememberRepairedAffixes(const udtNamingConventionItem& item, const udtNamingConventionItem& repaired)
-{
-    RepairedAffixes& entry = t_repairedAffixes[t_nextRepairedAffixes];
-    t_nextRepairedAffixes = (t_nextRepairedAffixes + 1) % RememberedAffixes;
-    entry.strType = item.strType.isNull() ? QStringLiteral("") : item.strType;
-    entry.strPrefix = item.strPrefix;
-    entry.strSuffix = item.strSuffix;
-    entry.strRepairedPrefix = repaired.strPrefix;
-    entry.strRepairedSuffix = repaired.strSuffix;
 }
 
 } // namespace
@@ -119,26 +86,12 @@ QString CNamingConvention::ParseNameForPrefix(const QString& name) const
 
 QString CNamingConvention::Namize(const QString& kind, const QString& rootName, int32_t sequence) const
 {
-    try {
-        if (const KindAffixes* known = FindKindAffixes(kind))
-            return ComposeName(known->strPrefix, rootName, known->strSuffix, sequence);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CNamingConvention::Namize"));
-        return rootName;
-    }
     QString result = rootName;
     try {
         int32_t index = 0;
         if (FindDataType(kind, index)) {
             const udtNamingConventionItem& item = m_items[static_cast<size_t>(index - 1)];
             result = CustomNamize(rootName, item, sequence);
-            // A reserved kind's item is repaired silently from its own
-            // fields: its repaired prefix and suffix stand for the kind
-            // until the items change.
-            if (index <= ReservedItemCount) {
-                if (const RepairedAffixes* repaired = FindRepairedAffixes(item))
-                    RememberKindAffixes(kind, repaired->strRepairedPrefix, repaired->strRepairedSuffix);
-            }
         } else {
             ReportUnknownDataType("Namize", kind);
         }
@@ -154,12 +107,8 @@ QString CNamingConvention::CustomNamize(const QString& rootName, const udtNaming
 {
     QString result;
     try {
-        if (const RepairedAffixes* known = FindRepairedAffixes(item))
-            return ComposeName(known->strRepairedPrefix, rootName, known->strRepairedSuffix, sequence);
         udtNamingConventionItem repaired = item;
         EnsureItemIsValid(repaired);
-        if (IsReservedItemName(repaired.strType))
-            RememberRepairedAffixes(item, repaired);
         return ComposeName(repaired.strPrefix, rootName, repaired.strSuffix, sequence);
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::CustomNamize"));
@@ -188,38 +137,12 @@ QString CNamingConvention::ComposeName(const QString& prefix, const QString& roo
     return result;
 }
 
-const CNamingConvention::KindAffixes* CNamingConvention::FindKindAffixes(const QString& kind) const
-{
-    for (const KindAffixes& entry : m_kindAffixes) {
-        if (entry.blnBuilt && entry.lngStamp == m_lngItemsStamp && entry.strKind == kind)
-            return &entry;
-    }
-    return nullptr;
-}
-
-void CNamingConvention::RememberKindAffixes(const QString& kind, const QString& prefix, const QString& suffix) const
-{
-    KindAffixes& entry = m_kindAffixes[m_nextKindAffixes];
-    m_nextKindAffixes = (m_nextKindAffixes + 1) % m_kindAffixes.size();
-    entry.blnBuilt = false;
-    entry.strKind = kind;
-    entry.strPrefix = prefix;
-    entry.strSuffix = suffix;
-    entry.lngStamp = m_lngItemsStamp;
-    entry.blnBuilt = true;
-}
-
 QString CNamingConvention::Pluralize(const QString& name) const
 {
     QString result = name;
     try {
         if (result.size() < 2 || !IsSameText(result.right(2), QStringLiteral("%s"), 1))
             return result;
-        // The plural depends on the name alone: names built again and again
-        // (every table's, on every restore) are looked up.
-        thread_local QHash<QString, QString> plurals;
-        if (const auto known = plurals.constFind(name); known != plurals.constEnd())
-            return known.value();
         if (PluralPattern(QStringLiteral("[AEIOUY]%s$")).match(result).hasMatch()) {
             result = Pluralize_EndsWithVowel(result);
         } else {
@@ -227,9 +150,6 @@ QString CNamingConvention::Pluralize(const QString& name) const
             result = ReplaceFirst(result, QStringLiteral("s%s$"), QStringLiteral("ses"), false);
         }
         result = ReplaceFirst(result, QStringLiteral("%s$"), QStringLiteral("s"), false);
-        if (plurals.size() >= 65536)
-            plurals.clear();
-        plurals.insert(name, result);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::Pluralize"));

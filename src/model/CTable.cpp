@@ -1,3 +1,5 @@
+// A table's state, copy and restore, names, box, and column checks and counts.
+
 #include "CTable.h"
 
 #include "CDatabaseSchema.h"
@@ -8,10 +10,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-#include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
-#include <atomic>
 
 using objectnames::NamePattern;
 
@@ -19,9 +19,6 @@ namespace {
 
 // The naming-convention kind of tables.
 const QString kTableKind = QStringLiteral("Table");
-
-// The counter behind every table's records stamp.
-std::atomic<uint64_t> g_tableRecordsStamps{0};
 
 // Stores the value unless the target holds an equal one already: a restore
 // from a snapshot sharing its texts then writes nothing.
@@ -113,54 +110,12 @@ void CTable::Clear()
 void CTable::ClearAllColumns()
 {
     try {
-        // A list never made needs no clearing; copies waiting on this one
-        // take theirs first.
-        m_columnsCopyLink.StopWaiting(this);
-        if (m_columnsCopyLink.HasWaitingCopies())
-            GiveWaitingCopiesTheirColumns();
-        for (auto& column : m_columnList) {
-            if (column) {
-                column->m_tblHolder = nullptr;
-                column->Clear();
-            }
-        }
+        // A column going away leaves its shared record to its other holders.
         m_columnList.clear();
         m_columnNameCounts.clear();
-        MarkColumnsChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ClearAllColumns"));
     }
-}
-
-void CTable::MakeOwnColumns() const
-{
-    const CTable* source = m_columnsCopyLink.Source();
-    if (!source)
-        return;
-    std::vector<std::unique_ptr<CColumn>> columns;
-    try {
-        columns.reserve(source->m_columnList.size());
-        for (const auto& sourceColumn : source->m_columnList) {
-            std::unique_ptr<CColumn> column(new CColumn(*sourceColumn, m_dbsParent, m_lngTableID));
-            column->m_tblHolder = const_cast<CTable*>(this);
-            columns.push_back(std::move(column));
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CTable::MakeOwnColumns"));
-        columns.clear();
-    }
-    // The columns hold the records the stamps were taken with: neither the
-    // stamps nor the counts move.
-    m_columnsCopyLink.StopWaiting(this);
-    m_columnList = std::move(columns);
-}
-
-void CTable::GiveWaitingCopiesTheirColumns() const
-{
-    // Each copy stops waiting as it makes its list, even after a failure,
-    // so none is left waiting on a table that goes on to change or go.
-    while (const CTable* copy = m_columnsCopyLink.FirstWaitingCopy())
-        copy->MakeOwnColumns();
 }
 
 void CTable::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool applyDocumentOptions)
@@ -189,21 +144,14 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         m_strPrimaryKeyReferencesPrefix = source.m_strPrimaryKeyReferencesPrefix;
         m_properties = source.m_properties;
         ClearAllColumns();
-        // The columns are made when first needed, from the source's list
-        // (or the list that one waits on) as it then still stands. A source
-        // that waited on this table has its own list now: clearing gave it.
-        const CTable* origin = source.m_columnsCopyLink.IsWaiting() ? source.m_columnsCopyLink.Source() : &source;
-        m_columnsCopyLink.WaitOn(this, origin, origin->m_columnsCopyLink);
-        // The same names as the source's: its counts are taken over whole
-        // (shared until either table changes its columns). The same records
-        // too: the records stamp and what it answers for come along.
+        // The columns share the source's records until either side writes one.
+        m_columnList.reserve(source.m_columnList.size());
+        for (const auto& sourceColumn : source.m_columnList) {
+            std::unique_ptr<CColumn> column(new CColumn(*sourceColumn, m_dbsParent, m_lngTableID));
+            column->m_tblHolder = this;
+            m_columnList.push_back(std::move(column));
+        }
         m_columnNameCounts = source.m_columnNameCounts;
-        m_lngColumnsStamp = source.m_lngColumnsStamp;
-        m_lngRecordsStamp = source.RecordsStamp();
-        m_blnRecordsChanged = false;
-        m_primaryKeyColumnsMemo = source.m_primaryKeyColumnsMemo;
-        m_tableNameMemo = source.m_tableNameMemo;
-        m_primaryKeyNameMemo = source.m_primaryKeyNameMemo;
         m_strDuplicateSuffix = source.m_strDuplicateSuffix;
         m_blnDirty = source.m_blnDirty;
         setBlnBeingEdited(source.m_blnBeingEdited);
@@ -246,8 +194,6 @@ void CTable::RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotD
         StoreTableValueIfDifferent(m_properties, snapshot.m_properties);
         StoreTableValueIfDifferent(m_strPrimaryKeyReferencesPrefix, snapshot.m_strPrimaryKeyReferencesPrefix);
         StoreTableValueIfDifferent(m_strDuplicateSuffix, snapshot.m_strDuplicateSuffix);
-        StoreTableValueIfDifferent(m_tableNameMemo, snapshot.m_tableNameMemo);
-        StoreTableValueIfDifferent(m_primaryKeyNameMemo, snapshot.m_primaryKeyNameMemo);
         m_blnDirty = snapshot.m_blnDirty;
         setBlnBeingEdited(snapshot.m_blnBeingEdited);
     } else {
@@ -390,11 +336,9 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         || mine.strCreateTextImageOn != theirs.strCreateTextImageOn
         || mine.udtPrimaryKey.enuIndexType != theirs.udtPrimaryKey.enuIndexType
         || mine.udtPrimaryKey.lngFillFactor != theirs.udtPrimaryKey.lngFillFactor
-        || ColumnListSize() != other.ColumnListSize())
+        || m_columnList.size() != other.m_columnList.size())
         return false;
-    // A table and its copy whose columns both left alone hold the same
-    // records: no column is read.
-    if (!SharesColumnRecordsWith(other)) {
+    {
         const auto& columns = Columns();
         const auto& otherColumns = other.Columns();
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -414,63 +358,12 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         }
     }
     // The names last: they are built through each document's convention,
-    // each table name once. Equal records carry equal key flags; the first
-    // key column ends the search, whose answer is remembered.
-    const bool hasPrimaryKeyColumns = RememberedHasPrimaryKeyColumns();
+    // each table name once. Equal records carry equal key flags.
+    const bool hasPrimaryKeyColumns = HasPrimaryKeyColumns();
     const QString mineName = strTableName();
     const QString theirName = other.strTableName();
     return mineName == theirName
            && PrimaryKeyNameOf(mineName, hasPrimaryKeyColumns) == other.PrimaryKeyNameOf(theirName, hasPrimaryKeyColumns);
-}
-
-uint64_t CTable::RecordsStamp() const
-{
-    if (m_blnRecordsChanged) {
-        m_lngRecordsStamp = g_tableRecordsStamps.fetch_add(1, std::memory_order_relaxed) + 1;
-        m_blnRecordsChanged = false;
-    }
-    return m_lngRecordsStamp;
-}
-
-bool CTable::SharesColumnRecordsWith(const CTable& other) const
-{
-    return ColumnListSize() == other.ColumnListSize() && m_lngColumnsStamp == other.m_lngColumnsStamp
-           && RecordsStamp() == other.RecordsStamp();
-}
-
-bool CTable::PrimaryKeyColumnsMemoHolds() const
-{
-    const PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
-    return memo.blnBuilt && memo.lngRecordsStamp == RecordsStamp() && memo.lngColumnsStamp == m_lngColumnsStamp
-           && memo.lngCount == ColumnListSize();
-}
-
-bool CTable::RememberedHasPrimaryKeyColumns() const
-{
-    PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
-    if (PrimaryKeyColumnsMemoHolds())
-        return memo.blnHasPrimaryKeyColumns;
-    const bool found = HasPrimaryKeyColumns();
-    memo.blnBuilt = true;
-    memo.blnHasPrimaryKeyColumns = found;
-    memo.blnKeyCountKnown = false;
-    memo.lngKeyCount = 0;
-    memo.lngRecordsStamp = RecordsStamp();
-    memo.lngColumnsStamp = m_lngColumnsStamp;
-    memo.lngCount = ColumnListSize();
-    return found;
-}
-
-void CTable::RememberPrimaryKeyColumnCount(int32_t count) const
-{
-    PrimaryKeyColumnsMemo& memo = m_primaryKeyColumnsMemo;
-    memo.blnBuilt = true;
-    memo.blnHasPrimaryKeyColumns = count > 0;
-    memo.blnKeyCountKnown = true;
-    memo.lngKeyCount = count;
-    memo.lngRecordsStamp = RecordsStamp();
-    memo.lngColumnsStamp = m_lngColumnsStamp;
-    memo.lngCount = ColumnListSize();
 }
 
 int32_t CTable::CountPrimaryKeyColumns() const
@@ -480,15 +373,6 @@ int32_t CTable::CountPrimaryKeyColumns() const
         if (column->Record().blnPrimaryKey)
             ++count;
     }
-    return count;
-}
-
-int32_t CTable::RememberedPrimaryKeyColumnCount() const
-{
-    if (m_primaryKeyColumnsMemo.blnKeyCountKnown && PrimaryKeyColumnsMemoHolds())
-        return m_primaryKeyColumnsMemo.lngKeyCount;
-    const int32_t count = CountPrimaryKeyColumns();
-    RememberPrimaryKeyColumnCount(count);
     return count;
 }
 
@@ -639,33 +523,7 @@ QString CTable::FullTableNameOf(const QString& rootName) const
 
 QString CTable::strTableName() const
 {
-    // The table's own name is remembered with what it was built from; names
-    // of other roots (the repairs try many) are built each time.
-    const CNamingConvention* convention = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-    if (!convention)
-        return FullTableNameOf(m_properties.strRootName);
-    const uint64_t stamp = convention->lngItemsStamp();
-    const bool useNamingConvention = m_properties.blnUseNamingConvention;
-    const udtNamingConventionItem& customItem = m_properties.udtCustomNamingConventionItem;
-    TableNameMemo& memo = m_tableNameMemo;
-    if (memo.blnBuilt && memo.lngStamp == stamp && memo.blnUseNamingConvention == useNamingConvention
-        && memo.strRootName == m_properties.strRootName && memo.strReferencesPrefix == m_strPrimaryKeyReferencesPrefix
-        && (useNamingConvention || memo.udtCustomItem == customItem))
-        return memo.strFullName;
-    const QString fullName = FullTableNameOf(m_properties.strRootName);
-    try {
-        memo.blnBuilt = true;
-        memo.lngStamp = stamp;
-        memo.strRootName = m_properties.strRootName;
-        memo.strReferencesPrefix = m_strPrimaryKeyReferencesPrefix;
-        memo.blnUseNamingConvention = useNamingConvention;
-        memo.udtCustomItem = useNamingConvention ? udtNamingConventionItem() : customItem;
-        memo.strFullName = fullName;
-    } catch (...) {
-        memo.blnBuilt = false;
-        ReportFailure(QStringLiteral("CTable::strTableName::Get"));
-    }
-    return fullName;
+    return FullTableNameOf(m_properties.strRootName);
 }
 
 QString CTable::strTableNameWithOwner() const
@@ -678,7 +536,7 @@ QString CTable::strTableNameWithOwner() const
 QString CTable::strTablePrimaryKeyName() const
 {
     try {
-        if (!RememberedHasPrimaryKeyColumns())
+        if (!HasPrimaryKeyColumns())
             return QString();
         return PrimaryKeyNameOf(strTableName(), true);
     } catch (...) {
@@ -692,7 +550,7 @@ QString CTable::PrimaryKeyNameOf(const QString& tableName) const
     try {
         return PrimaryKeyNameOf(tableName, HasPrimaryKeyColumns());
     } catch (...) {
-        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        ReportFailure(QStringLiteral("CTable::PrimaryKeyNameOf"));
         return QString();
     }
 }
@@ -702,21 +560,12 @@ QString CTable::PrimaryKeyNameOf(const QString& tableName, bool hasPrimaryKeyCol
     try {
         if (!hasPrimaryKeyColumns)
             return QString();
-        const CNamingConvention* convention = NamingConvention();
-        const uint64_t stamp = convention->lngItemsStamp();
-        PrimaryKeyNameMemo& memo = m_primaryKeyNameMemo;
-        if (memo.blnBuilt && memo.lngStamp == stamp && memo.strTableName == tableName)
-            return memo.strName;
-        QString name = convention->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
+        QString name = NamingConvention()->Namize(QStringLiteral("PrimaryKeyConstraint"), tableName, 1);
         if (name == tableName)
             name += QStringLiteral("_PK");
-        memo.blnBuilt = true;
-        memo.lngStamp = stamp;
-        memo.strTableName = tableName;
-        memo.strName = name;
         return name;
     } catch (...) {
-        ReportFailure(QStringLiteral("CTable::strTablePrimaryKeyName::Get"));
+        ReportFailure(QStringLiteral("CTable::PrimaryKeyNameOf"));
         return QString();
     }
 }
@@ -997,95 +846,21 @@ void CTable::ResetColumnReferenceCounts()
     ResetColumnReferenceCounts(nullptr);
 }
 
-bool CTable::ReferenceCountsMemoHolds(size_t countSize)
-{
-    const ReferenceCountsMemo& memo = m_referenceCountsMemo;
-    return memo.blnBuilt && memo.document == m_dbsParent && memo.lngTableID == m_lngTableID
-           && memo.lngPlaces == countSize && memo.lngColumnsStamp == m_lngColumnsStamp
-           && memo.lngRecordsStamp == RecordsStamp();
-}
-
 void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
 {
     try {
         // The uses of every column are counted in one pass over what may use
         // the table's columns: by position when every column name is its
         // own (each count of the name index is 1), else by name.
-        if (m_dbsParent && m_columnNameCounts.size() == qsizetype(ColumnListSize())) {
+        if (m_dbsParent && m_columnNameCounts.size() == qsizetype(m_columnList.size())) {
             std::vector<int32_t> counts;
             m_dbsParent->CountColumnReferencesByPosition(*this, users, counts);
-            // Reference counts are no key flags: a key-column memo that
-            // holds before the writes holds after them.
-            const bool keyMemoHeld = PrimaryKeyColumnsMemoHolds();
-            ReferenceCountsMemo& memo = m_referenceCountsMemo;
-            bool allBound = true;
-            // A walk over every column counts the key columns on the way.
-            bool keysCounted = false;
-            int32_t keyCount = 0;
-            // The places used now, in order, for the memo.
-            std::vector<ReferenceCountsMemo::Use> uses;
-            const auto noteUse = [&uses](size_t position, int32_t count) {
-                if (count != 0)
-                    uses.push_back({int32_t(position), count});
-            };
-            const int32_t* now = counts.data();
-            const size_t places = counts.size();
-            if (ReferenceCountsMemoHolds(places)) {
-                // The columns hold the remembered counts and are bound to
-                // this table: only the moved counts are written. The counts
-                // are read sixteen places at a time, and only a block that
-                // holds a use, now or remembered, is gone through place by
-                // place; the remembered uses are read once, in order.
-                std::vector<ReferenceCountsMemo::Use> held;
-                held.swap(memo.uses);
-                memo.blnBuilt = false;
-                auto next = held.cbegin();
-                const auto last = held.cend();
-                for (size_t block = 1; block < places; block += 16) {
-                    const size_t end = std::min(places, block + 16);
-                    int32_t used = 0;
-                    for (size_t i = block; i < end; ++i)
-                        used |= now[i];
-                    if (used == 0 && (next == last || size_t(next->lngPosition) >= end))
-                        continue;
-                    for (size_t i = block; i < end; ++i) {
-                        int32_t before = 0;
-                        if (next != last && size_t(next->lngPosition) == i)
-                            before = (next++)->lngCount;
-                        if (now[i] != before)
-                            Columns()[i - 1]->SetReferenceCount(now[i]);
-                        noteUse(i, now[i]);
-                    }
-                }
-            } else {
-                const auto& columns = Columns();
-                for (size_t i = 0; i < columns.size(); ++i) {
-                    CColumn* column = columns[i].get();
-                    if (column->Record().blnPrimaryKey)
-                        ++keyCount;
-                    if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID) {
-                        column->SetReferenceCount(now[i + 1]);
-                        noteUse(i + 1, now[i + 1]);
-                    } else {
-                        allBound = false;
-                        column->ResetReferenceCount();
-                    }
-                }
-                keysCounted = true;
-            }
-            memo.blnBuilt = false;
-            if (keyMemoHeld)
-                m_primaryKeyColumnsMemo.lngRecordsStamp = RecordsStamp();
-            else if (keysCounted)
-                RememberPrimaryKeyColumnCount(keyCount);
-            if (allBound) {
-                memo.document = m_dbsParent;
-                memo.lngTableID = m_lngTableID;
-                memo.lngRecordsStamp = RecordsStamp();
-                memo.lngColumnsStamp = m_lngColumnsStamp;
-                memo.lngPlaces = places;
-                memo.uses.swap(uses);
-                memo.blnBuilt = true;
+            for (size_t i = 0; i < m_columnList.size(); ++i) {
+                CColumn* column = m_columnList[i].get();
+                if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
+                    column->SetReferenceCount(counts[i + 1]);
+                else
+                    column->ResetReferenceCount();
             }
             return;
         }
@@ -1108,17 +883,9 @@ void CTable::PrepareColumnsForEdit()
     try {
         // PrepareColumnForEdit of every column, the reference counts counted
         // for all columns at once.
-        // The key columns are counted in the same walk. The count is kept
-        // under the records stamp as it stands after the reference counts
-        // are written, which leave every key flag as it is.
-        int32_t keyCount = 0;
-        for (const auto& column : Columns()) {
+        for (const auto& column : Columns())
             column->KeepValuesBeforeEdit();
-            if (column->Record().blnPrimaryKey)
-                ++keyCount;
-        }
         ResetColumnReferenceCounts();
-        RememberPrimaryKeyColumnCount(keyCount);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::PrepareColumnsForEdit"));
     }
@@ -1204,8 +971,7 @@ bool CTable::HasPrimaryKeyColumns(int32_t& count) const
 {
     count = 0;
     try {
-        // Counted once while neither the columns nor their records change.
-        count = RememberedPrimaryKeyColumnCount();
+        count = CountPrimaryKeyColumns();
         return count > 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::HasPrimaryKeyColumns"));
@@ -1216,8 +982,6 @@ bool CTable::HasPrimaryKeyColumns(int32_t& count) const
 bool CTable::HasPrimaryKeyColumns() const
 {
     try {
-        if (PrimaryKeyColumnsMemoHolds())
-            return m_primaryKeyColumnsMemo.blnHasPrimaryKeyColumns;
         for (const auto& column : Columns()) {
             if (column->blnPrimaryKey())
                 return true;

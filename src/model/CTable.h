@@ -4,21 +4,24 @@
 // convention, the column operations carried through the document, its
 // document element, its CREATE TABLE and INSERT text, its editor entry
 // points and its reverse engineering from catalog records.
+//
+// Rules the class keeps by itself: every column of the list is bound to the
+// table (its holder) and counted under its name's SameTextKey; a column
+// enters and leaves the list only through the table's own operations, and a
+// column's setters tell its table when its name changes, so callers never
+// keep the counts. A copy of a table holds column objects of its own that
+// share the source's records until either side writes one. Names (table,
+// primary key) are built from the record each time they are asked for.
 
-#include "CBlockPool.h"
 #include "CColumn.h"
 #include "CNamingConvention.h"
 #include "IBoxRenderer.h"
-#include "PendingCopyLink.h"
 #include "udtRectangle.h"
 
-#include <QExplicitlySharedDataPointer>
-#include <QSharedData>
+#include <QHash>
 #include <QString>
 #include <cstdint>
-#include <cstring>
 #include <memory>
-#include <utility>
 #include <pugixml.hpp>
 #include <span>
 #include <vector>
@@ -82,116 +85,9 @@ struct udtTableProperties {
     bool operator==(const udtTableProperties&) const = default;
 };
 
-// The number of a table's columns of each name, by SameTextKey: a name
-// absent here is in no column, so most look-ups never scan the list. A name
-// one column has also remembers where that column was last found, with the
-// columns stamp it was found under. Open addressing over a list of entries
-// in the order they were filed (a removed entry's place takes the last
-// one); each slot holds an entry's hash and place. Copies share one list
-// until either changes it; look-ups through Find never make a copy.
-class ColumnNameCounts {
-public:
-    struct Entry {
-        QString key;
-        int32_t lngCount = 0;
-        int32_t lngPositionHint = 0;
-        uint64_t lngStamp = 0;   // 0: never taken as it is
-    };
-
-    // A key's hash: its characters but the last two (which hold the
-    // length), eight at a time as two 64-bit words (for the last few of
-    // eight or more, the last eight; for fewer than eight, those followed
-    // by zeros), then the key's size. A reader that makes a key can hash it
-    // as it writes it (HashStart, MixHash, EndHash) and give that hash with
-    // it; the two ways must stay step for step alike.
-    static constexpr uint64_t HashStart = 0x9E3779B97F4A7C15ull;
-    static uint64_t MixHash(uint64_t hash, uint64_t low, uint64_t high)
-    {
-        hash = (hash ^ low) * 0xBF58476D1CE4E5B9ull;
-        hash ^= hash >> 31;
-        hash = (hash ^ high) * 0x94D049BB133111EBull;
-        return hash ^ (hash >> 29);
-    }
-    static uint32_t EndHash(uint64_t hash, qsizetype keySize)
-    {
-        return uint32_t(((hash ^ uint64_t(keySize)) * 0xD6E8FEB86659FD93ull) >> 32);
-    }
-    // The MixHash steps over a key's first count characters, as HashOf
-    // takes them.
-    static uint64_t HashCharacters(uint64_t hash, const char16_t* characters, qsizetype count);
-    static uint32_t HashOf(const QString& key);
-
-    qsizetype size() const { return d ? qsizetype(d->entries.size()) : 0; }
-    bool isEmpty() const { return size() == 0; }
-    void clear() { d.reset(); }
-    // Room for count names without growing.
-    void reserve(qsizetype count);
-    // The entry of the key, null when absent; never copies a shared list.
-    const Entry* Find(const QString& key, uint32_t hash) const
-    {
-        if (!d || d->entries.empty())
-            return nullptr;
-        const uint32_t place = d->slots[SlotOf(key, hash)].place;
-        return place == 0 ? nullptr : &d->entries[place - 1];
-    }
-    // The entry of the key, to be written (a shared list is copied first).
-    Entry* FindWritable(const QString& key, uint32_t hash);
-    // The entry of the key, filed empty (count 0) when absent; second: true
-    // when it was filed now. A key given to keep is moved in when filed.
-    std::pair<Entry*, bool> FindOrFile(const QString& key, uint32_t hash) { return FindOrFileKey(key, hash); }
-    std::pair<Entry*, bool> FindOrFile(QString&& key, uint32_t hash) { return FindOrFileKey(std::move(key), hash); }
-    void Remove(const QString& key, uint32_t hash);
-    // Takes out the entry filed last, when no entry was removed since.
-    void RemoveLastFiled();
-
-private:
-    struct Slot {
-        uint32_t hash = 0;
-        uint32_t place = 0;   // the entry's index + 1; 0: an empty slot
-    };
-    struct Data : QSharedData {
-        std::vector<Entry> entries;
-        std::vector<Slot> slots;   // a power of two, at most three quarters taken
-        // The number of entries the slots take before they grow.
-        size_t room = 0;
-    };
-    QExplicitlySharedDataPointer<Data> d;
-
-    void Detach();
-    void Grow(size_t slotCount);
-    // A list of this one's own with room to file one more key.
-    void MakeRoomForOneMore();
-    void RemoveSlot(size_t hole);
-    template <typename Key>
-    std::pair<Entry*, bool> FindOrFileKey(Key&& key, uint32_t hash)
-    {
-        if (!d || d->ref.loadRelaxed() != 1 || d->entries.size() >= d->room)
-            MakeRoomForOneMore();
-        Slot& slot = d->slots[SlotOf(key, hash)];
-        if (slot.place != 0)
-            return {&d->entries[slot.place - 1], false};
-        Entry& filed = d->entries.emplace_back(std::forward<Key>(key));
-        slot = Slot{hash, uint32_t(d->entries.size())};
-        return {&filed, true};
-    }
-    // The slot of the key, or the empty slot where it would go.
-    size_t SlotOf(const QString& key, uint32_t hash) const
-    {
-        const Slot* slots = d->slots.data();
-        const size_t mask = d->slots.size() - 1;
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
-            if (slots[at].place == 0)
-                return at;
-            if (slots[at].hash == hash) {
-                const QString& held = d->entries[slots[at].place - 1].key;
-                if (held.size() == key.size()
-                    && (held.constData() == key.constData()
-                        || std::memcmp(held.constData(), key.constData(), size_t(key.size()) * sizeof(QChar)) == 0))
-                    return at;
-            }
-        }
-    }
-};
+// The number of a table's columns of each name, by SameTextKey (the name
+// with its letter case folded): a name absent here is in no column.
+using ColumnNameCounts = QHash<QString, int32_t>;
 
 class CTable {
 public:
@@ -203,8 +99,6 @@ public:
     ~CTable();
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CTable)
 
     // ---- Construction, binding, copy and restore --------------------------
     void Clear();
@@ -230,7 +124,7 @@ public:
     int32_t lngTableID() const { return m_lngTableID; }
     // The column at a 1-based position; nullptr (logged) outside 1..count.
     CColumn* clsColumn(int32_t position) const;
-    int32_t lngColumnCount() const { return static_cast<int32_t>(ColumnListSize()); }
+    int32_t lngColumnCount() const { return static_cast<int32_t>(m_columnList.size()); }
 
     ::udtTableProperties udtTableProperties() const;
     // Scrubs and stores a record (handed back scrubbed), renaming the table
@@ -323,12 +217,9 @@ public:
     bool IsTableInRegion(const udtRegion& region, bool displayedOnly);
 
     // ---- Column management --------------------------------------------------
+    // The 1-based position of the first column of that name, letter case
+    // ignored; 0 when none has it.
     int32_t IsColumnInTable(const QString& columnName) const;
-    // IsColumnInTable's answer, the column at the guessed position asked
-    // first: when no two columns share a name, a column there that has the
-    // name is the one. Readers that meet names in the table's order guess
-    // one past the last position found; any guess is safe.
-    int32_t IsColumnInTableNear(const QString& columnName, int32_t guess) const;
     int32_t FindPositionToInsertColumn(const QString& neighbourName, bool insertAfter) const;
     bool AddColumnSilently(::udtColumnProperties& record, const QString& neighbourName,
                            bool insertAfter, bool updateExisting);
@@ -412,48 +303,17 @@ private:
     QString PrimaryKeyNameOf(const QString& tableName) const;
     std::unique_ptr<CTable> MakeBeforeImage() const;
     // Every column enters the list through AppendColumn or InsertColumnAt
-    // and leaves it through TakeColumnAt or ClearAllColumns: the name index
-    // follows the list.
+    // and leaves it through TakeColumnAt or ClearAllColumns: the name
+    // counts follow the list, and a column of the list tells the table when
+    // its name changes (NoteColumnRenamed).
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
     void AppendColumn(std::unique_ptr<CColumn> column);
-    // A reader's column in two steps: FileNextColumnName files a name's
-    // SameTextKey for the column appended next when no column of the list
-    // has the name (one look-up for the test and the filing; false, nothing
-    // filed, when one has it); UnfileNextColumnName takes a filing back
-    // when that column is not appended after all; AppendFiledColumn then
-    // appends the column, at the position filed (a column it cannot append
-    // is dropped with its filing and reported as a failure of LoadColumn).
-    // nameHash is ColumnNameCounts::HashOf(nameKey), made with the key;
-    // the counts keep the key itself when they file it.
-    bool FileNextColumnName(QString&& nameKey, uint32_t nameHash);
-    void UnfileNextColumnName();
-    void AppendFiledColumn(std::unique_ptr<CColumn> column);
     std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
-    // Called by a column of the list whose name changes.
     friend class CColumn;
     void NoteColumnRenamed(const QString& oldName, const QString& newName);
-    // Called by a column of the list before it writes its record, and by
-    // the list whenever a column enters it.
-    void NoteColumnRecordWritten()
-    {
-        if (m_columnsCopyLink.HasWaitingCopies())
-            GiveWaitingCopiesTheirColumns();
-        m_blnRecordsChanged = true;
-    }
-    // A name new to the counts is filed with the position given (0: none)
-    // under the present columns stamp.
-    void CountColumnName(const QString& name, int32_t change, int32_t position = 0);
+    void CountColumnName(const QString& name, int32_t change);
     int32_t CountOfColumnName(const QString& columnName) const;
-    // The number of columns of each name: a remembered position is used as
-    // it is under the table's present columns stamp, under another it is
-    // checked first.
-    mutable ColumnNameCounts m_columnNameCounts;
-    // Stands for the order of the columns and their names: a fresh number
-    // from one counter of the program whenever a column moves, leaves, is
-    // put before another or is renamed (appending at the end moves none); a
-    // copy takes the source's with its counts.
-    uint64_t m_lngColumnsStamp = 0;
-    void MarkColumnsChanged();
+    ColumnNameCounts m_columnNameCounts;
     CNamingConvention* NamingConvention() const;
     // The primary-key name for the table's full name, the table known to
     // have primary-key columns or not.
@@ -468,87 +328,6 @@ private:
                                           TableUniqueConstraints ownConstraints,
                                           TableUniqueConstraints otherConstraints);
 
-    // The last name built through the convention, with what it was built
-    // from: the convention's lngItemsStamp (one stamp stands for one list of
-    // items) and the name's parts. A name is built again only when one of
-    // them differs, so the memo needs no telling when a part changes; a copy
-    // of the table takes it over.
-    struct TableNameMemo {
-        bool blnBuilt = false;
-        uint64_t lngStamp = 0;
-        QString strRootName;
-        QString strReferencesPrefix;
-        bool blnUseNamingConvention = false;
-        udtNamingConventionItem udtCustomItem;
-        QString strFullName;
-
-        bool operator==(const TableNameMemo&) const = default;
-    };
-    struct PrimaryKeyNameMemo {
-        bool blnBuilt = false;
-        uint64_t lngStamp = 0;
-        QString strTableName;
-        QString strName;
-
-        bool operator==(const PrimaryKeyNameMemo&) const = default;
-    };
-    mutable TableNameMemo m_tableNameMemo;
-    mutable PrimaryKeyNameMemo m_primaryKeyNameMemo;
-
-    // Stands for the records of the columns: a fresh number from one counter
-    // of the program, taken when it is read after a column of the list wrote
-    // its record or a column entered the list (m_blnRecordsChanged notes
-    // that). A copy takes the source's with its columns, which share their
-    // records. Two tables with the same records stamp, the same columns
-    // stamp and as many columns hold the same records at every position:
-    // neither table changed a record or its list since one was copied from
-    // the other (taking a column out or moving one moves the columns stamp).
-    mutable uint64_t m_lngRecordsStamp = 0;
-    mutable bool m_blnRecordsChanged = false;
-    uint64_t RecordsStamp() const;
-    bool SharesColumnRecordsWith(const CTable& other) const;
-    // Whether a column is a primary-key column, and how many are when that
-    // was counted, remembered with the stamps and the count of columns it
-    // was found under; a copy takes it over.
-    struct PrimaryKeyColumnsMemo {
-        bool blnBuilt = false;
-        bool blnHasPrimaryKeyColumns = false;
-        bool blnKeyCountKnown = false;   // lngKeyCount was counted over every column
-        int32_t lngKeyCount = 0;
-        uint64_t lngRecordsStamp = 0;
-        uint64_t lngColumnsStamp = 0;
-        size_t lngCount = 0;
-    };
-    mutable PrimaryKeyColumnsMemo m_primaryKeyColumnsMemo;
-    // The reference counts the last count by position left in the columns,
-    // with the document, table ID, records stamp, columns stamp and number
-    // of places (columns + 1) they hold under; kept only when every column
-    // was bound to the table's document and ID. Under the same stamps the
-    // columns still hold them, so a recount writes only the positions whose
-    // count moved. Only the positions whose count is not 0 are kept, in
-    // order: a wide table has few used columns, and a recount of a table
-    // not touched for a while then reads a line of them rather than a count
-    // per column. Nothing copies it: a table whose stamps match holds the
-    // same records, whichever table the memo came from.
-    struct ReferenceCountsMemo {
-        struct Use {
-            int32_t lngPosition = 0;
-            int32_t lngCount = 0;
-        };
-        bool blnBuilt = false;
-        const CDatabaseSchema* document = nullptr;
-        int32_t lngTableID = 0;
-        uint64_t lngRecordsStamp = 0;
-        uint64_t lngColumnsStamp = 0;
-        size_t lngPlaces = 0;
-        std::vector<Use> uses;
-    };
-    ReferenceCountsMemo m_referenceCountsMemo;
-    bool ReferenceCountsMemoHolds(size_t countSize);
-    bool RememberedHasPrimaryKeyColumns() const;
-    bool PrimaryKeyColumnsMemoHolds() const;
-    int32_t RememberedPrimaryKeyColumnCount() const;
-    void RememberPrimaryKeyColumnCount(int32_t count) const;
     int32_t CountPrimaryKeyColumns() const;
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
@@ -559,41 +338,11 @@ private:
     ::udtTableProperties m_properties;
     QString m_strPrimaryKeyReferencesPrefix;
 
-    // The columns. A copy's list waits on its source's (PendingCopyLink.h)
-    // until either side needs its own: nothing reads or changes the list
-    // but through Columns() (made first when waiting) and WritableColumns()
-    // (made first, and the waiting copies given theirs), and every column
-    // tells the table before its record changes, which gives the waiting
-    // copies their lists too. ColumnListSize() reads the count without
-    // making anything.
-    mutable std::vector<std::unique_ptr<CColumn>> m_columnList;
-    mutable PendingCopyLink<CTable> m_columnsCopyLink;
-    const std::vector<std::unique_ptr<CColumn>>& Columns() const
-    {
-        if (m_columnsCopyLink.IsWaiting())
-            MakeOwnColumns();
-        return m_columnList;
-    }
-    std::vector<std::unique_ptr<CColumn>>& WritableColumns()
-    {
-        if (m_columnsCopyLink.IsWaiting())
-            MakeOwnColumns();
-        if (m_columnsCopyLink.HasWaitingCopies())
-            GiveWaitingCopiesTheirColumns();
-        return m_columnList;
-    }
-    size_t ColumnListSize() const
-    {
-        const CTable* source = m_columnsCopyLink.Source();
-        return source ? source->m_columnList.size() : m_columnList.size();
-    }
-    // Makes this table's own columns from its source's list, bound to this
-    // table, and stops waiting; the stamps, counts and memos were taken
-    // with the copy and stay. A failure leaves the list empty (reported).
-    void MakeOwnColumns() const;
-    // Every copy waiting on this table makes its own columns now, from the
-    // list as it still stands.
-    void GiveWaitingCopiesTheirColumns() const;
+    // The columns, in order; each is bound to this table (m_tblHolder). A
+    // copy of the table makes its own column objects at once, sharing the
+    // source's records until either side writes one.
+    std::vector<std::unique_ptr<CColumn>> m_columnList;
+    const std::vector<std::unique_ptr<CColumn>>& Columns() const { return m_columnList; }
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnLoading = false;

@@ -13,18 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
 using textconstants::CRLF;
-
-// True for a name spelled "Column", byte for byte.
-bool IsColumnElementSpelling(const char* name)
-{
-    return name[0] == 'C' && name[1] == 'o' && name[2] == 'l' && name[3] == 'u' && name[4] == 'm' && name[5] == 'n'
-           && name[6] == '\0';
-}
-
-} // namespace
 
 // ---- Writing --------------------------------------------------------------------------------
 
@@ -89,10 +78,10 @@ bool CTable::SaveTableProperties(pugi::xml_node tableElement, const QString& ind
 bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentation)
 {
     try {
-        return WriteListElementRuns(tableElement, "Columns", Columns(), indentation,
-                                    [](CColumn& column, XMLFragment& fragment, const QString& i3, const QString& i4) {
-                                        column.WriteColumnIndented(fragment, i3, i4);
-                                    });
+        return WriteListElement(tableElement, "Columns", Columns(), indentation,
+                                [](const CColumn& column, pugi::xml_node list, const QString& i3, const QString& i4) {
+                                    return column.SaveColumnIndented(list, i3, i4);
+                                });
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::SaveAllColumns"));
         return false;
@@ -156,35 +145,34 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            // The name is upper-cased once, without building a text.
-            const NodeNameUpperKey name(child);
+            const QString name = NodeNameUpper(child);
             const QString text = NodeText(child);
-            if (name == "BLNUSEPRIMARYKEYREFERENCESPREFIX") {
+            if (name == QLatin1String("BLNUSEPRIMARYKEYREFERENCESPREFIX")) {
                 m_properties.blnUsePrimaryKeyReferencesPrefix = ReadElementFlag(text);
-            } else if (name == "STRPRIMARYKEYREFERENCESPREFIX") {
+            } else if (name == QLatin1String("STRPRIMARYKEYREFERENCESPREFIX")) {
                 // The prefix becomes part of the table's name: letters, digits and "_" only.
                 m_strPrimaryKeyReferencesPrefix = CleanString(text, objectnames::NamePattern()).left(64);
-            } else if (name == "BLNUSENAMINGCONVENTION") {
+            } else if (name == QLatin1String("BLNUSENAMINGCONVENTION")) {
                 m_properties.blnUseNamingConvention = ReadElementFlag(text);
-            } else if (name == "STRCUSTOMPREFIX") {
+            } else if (name == QLatin1String("STRCUSTOMPREFIX")) {
                 m_properties.udtCustomNamingConventionItem.strPrefix = text;
-            } else if (name == "STRCUSTOMSUFFIX") {
+            } else if (name == QLatin1String("STRCUSTOMSUFFIX")) {
                 m_properties.udtCustomNamingConventionItem.strSuffix = text;
-            } else if (name == "STRROOTNAME") {
+            } else if (name == QLatin1String("STRROOTNAME")) {
                 m_properties.strRootName = text;
-            } else if (name == "STRPRIMARYKEYTYPE") {
+            } else if (name == QLatin1String("STRPRIMARYKEYTYPE")) {
                 m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeNonClustered;
                 if (IsSameText(text.trimmed(), QStringLiteral("CLUSTERED"), 1))
                     m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeClustered;
-            } else if (name == "LNGFILLFACTOR") {
+            } else if (name == QLatin1String("LNGFILLFACTOR")) {
                 m_properties.udtPrimaryKey.lngFillFactor = ReadStrictInt32(text);
-            } else if (name == "STRCREATEON") {
+            } else if (name == QLatin1String("STRCREATEON")) {
                 m_properties.strCreateOn = text;
-            } else if (name == "STRCREATETEXTIMAGEON") {
+            } else if (name == QLatin1String("STRCREATETEXTIMAGEON")) {
                 m_properties.strCreateTextImageOn = text;
-            } else if (name == "STROWNER") {
+            } else if (name == QLatin1String("STROWNER")) {
                 m_properties.strOwner = text.trimmed();
-            } else if (name == "STRDESCRIPTION") {
+            } else if (name == QLatin1String("STRDESCRIPTION")) {
                 m_properties.strDescription = RepairSingleLineFeedCharacters(text);
             } else {
                 ReportUnknownNode(QStringLiteral("CTable::LoadTableProperties"), strTableName(), child);
@@ -224,21 +212,10 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngTableID, position)
             && m_dbsParent->Tables().Item(position) == this)
             context.table = this;
-        // Room for the names of as many columns as a table may hold, taken
-        // without walking the columns first.
-        if (m_columnNameCounts.isEmpty()) {
-            m_columnNameCounts.reserve(MaximumColumns);
-            WritableColumns().reserve(size_t(MaximumColumns));
-        }
-        // Each child's type is asked once; a missing node ends the list.
-        for (pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
-            const pugi::xml_node_type childType = child.type();
-            if (childType == pugi::node_null)
-                break;
-            if (IsSkippedNodeType(childType))
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            if (IsSkippedNode(child))
                 continue;
-            // The writer's spelling is told from the bytes as they stand.
-            if (IsColumnElementSpelling(child.name()) || NodeNameUpperKey(child) == "COLUMN") {
+            if (NodeNameUpper(child) == QLatin1String("COLUMN")) {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
@@ -266,10 +243,9 @@ void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& contex
         // Made with its table and an empty record, which the element is read into.
         std::unique_ptr<CColumn> column(new CColumn(m_dbsParent, m_lngTableID, CColumn::ForReading{}));
         column->LoadColumnFromXMLNode(element, &context);
-        // A column read clean has a usable name no earlier column has,
-        // filed already for it.
+        // A column read clean has a usable name no earlier column has.
         if (context.lastReadClean) {
-            AppendFiledColumn(std::move(column));
+            AppendColumn(std::move(column));
             return;
         }
         // A column whose reading failed keeps its attribute name, repaired as

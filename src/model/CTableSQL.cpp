@@ -37,7 +37,7 @@ QString CTable::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
     try {
         // SQL Server refuses a table without columns, and one refused
         // statement would undo a whole generation into a database.
-        if (ColumnListSize() == 0) {
+        if (m_columnList.empty()) {
             WriteLog(QStringLiteral("CTable::GenerateSQL( ") + strTableName() + QStringLiteral(" ).") + CRLF
                          + QStringLiteral("Error.  A Table must have at least one Column."),
                      true);
@@ -89,7 +89,7 @@ QString CTable::CreateTableText(int32_t& nameWidth, int32_t& dataTypeWidth) cons
         if (!m_properties.strCreateTextImageOn.isEmpty())
             sql += QStringLiteral(" TEXTIMAGE_ON [") + m_properties.strCreateTextImageOn + QStringLiteral("]");
     } catch (...) {
-        ReportFailure(QStringLiteral("CTable::GenerateSQL"));
+        ReportFailure(QStringLiteral("CTable::CreateTableText"));
     }
     return sql;
 }

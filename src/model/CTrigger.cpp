@@ -48,6 +48,8 @@ void CTrigger::SetDatabaseSchema(CDatabaseSchema* document, int32_t triggerID, b
         Clear();
         m_dbsParent = document;
         m_lngTriggerID = triggerID;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         if (takeDocumentDefault && document)
             m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
@@ -131,6 +133,8 @@ bool CTrigger::WriteProperties(::udtTriggerProperties& properties)
         SetUpdate(properties.blnUpdate, show);
         SetDelete(properties.blnDelete, show);
         const ::udtTriggerProperties record = ScrubProperties(properties);
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         m_properties.blnUseCustomName = record.blnUseCustomName;
         m_properties.strRootName = record.strRootName;
         m_properties.strOwner = record.strOwner;

@@ -19,7 +19,6 @@
 // TRIGGER text and the body taken out of one) and CTriggerEditors.cpp
 // (through the editor, without it, paste and reverse engineering).
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 
@@ -59,8 +58,6 @@ public:
     ~CTrigger();
     CTrigger(const CTrigger&) = delete;
     CTrigger& operator=(const CTrigger&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CTrigger)
 
     // ---- State, record, copy (CTrigger.cpp) ------------------------------------
     // Empties names, body and document; AFTER on INSERT, ordinal 1. The
@@ -212,7 +209,4 @@ private:
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingTriggerName = false;
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

@@ -183,18 +183,18 @@ bool CTrigger::LoadTriggerProperties(const pugi::xml_node& element, ::udtTrigger
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            const NodeNameUpperKey name(child);
-            if (name == "STROWNER")
+            const QString name = NodeNameUpper(child);
+            if (name == QLatin1String("STROWNER"))
                 record.strOwner = TrimBlanks(NodeText(child));
-            else if (name == "STRACTIVATIONTYPE")
+            else if (name == QLatin1String("STRACTIVATIONTYPE"))
                 activation = NodeText(child);
-            else if (name == "BLNINSERT")
+            else if (name == QLatin1String("BLNINSERT"))
                 insert = ReadElementFlag(NodeText(child));
-            else if (name == "BLNUPDATE")
+            else if (name == QLatin1String("BLNUPDATE"))
                 update = ReadElementFlag(NodeText(child));
-            else if (name == "BLNDELETE")
+            else if (name == QLatin1String("BLNDELETE"))
                 remove = ReadElementFlag(NodeText(child));
-            else if (name == "STRTRIGGERSQL")
+            else if (name == QLatin1String("STRTRIGGERSQL"))
                 record.strTriggerSQL = RepairSingleLineFeedCharacters(NodeText(child));
             else
                 ReportUnknownNode(QStringLiteral("CTrigger::LoadTriggerProperties"), strTriggerName(), child);

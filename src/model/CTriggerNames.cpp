@@ -35,9 +35,9 @@ QString CTrigger::strTriggerName() const
     try {
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
         QString fullName;
-        if (!objectnames::BuildRememberedFullName(NamingConvention(), TriggerKind, m_properties.strRootName,
-                                                  m_properties.blnUseCustomName, item, m_properties.lngReferenceCount,
-                                                  m_ownNameMemo, fullName))
+        if (!objectnames::BuildFullName(NamingConvention(), TriggerKind, m_properties.strRootName,
+                                        m_properties.blnUseCustomName, item, m_properties.lngReferenceCount,
+                                        fullName))
             return m_properties.strRootName;
         return fullName;
     } catch (...) {

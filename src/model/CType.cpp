@@ -63,6 +63,8 @@ void CType::SetDatabaseSchema(CDatabaseSchema* document, int32_t typeID)
     m_dbsParent = document;
     m_lngTypeID = typeID;
     m_blnDirty = true;
+    if (document)
+        document->RaiseChangeCounter();
 }
 
 void CType::CopyType(const CType& source, CDatabaseSchema* document)
@@ -74,7 +76,7 @@ void CType::CopyType(const CType& source, CDatabaseSchema* document)
         m_lngTypeID = source.m_lngTypeID;
         m_properties = source.m_properties;
         if (renamed && document)
-            document->NoteTypeNameChange();
+            document->RaiseChangeCounter();
         m_blnBeingEdited = source.m_blnBeingEdited;
         m_blnDirty = source.m_blnDirty;
     } catch (...) {
@@ -94,9 +96,10 @@ void CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
         ValidateRule(record);
         record.strOwner = CleanString(record.strOwner, objectnames::NamePattern());
         m_properties = record;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         if (IsSameText(m_properties.strRootName, old.strRootName, 0) || !m_dbsParent)
             return;
-        m_dbsParent->NoteTypeNameChange();
         // The first naming of a type renames nothing: no column or item took
         // the empty name from it. A rename the columns refused has put the
         // document back; the type keeps its previous name (the refusing step
@@ -104,7 +107,7 @@ void CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
         if (!old.strRootName.isEmpty()
             && !m_dbsParent->ProcessTypeNameChange(old.strRootName, m_properties.strRootName)) {
             m_properties.strRootName = old.strRootName;
-            m_dbsParent->NoteTypeNameChange();
+            m_dbsParent->RaiseChangeCounter();
             return;
         }
         ISchemaExplorer* explorer = nullptr;

@@ -1,3 +1,5 @@
+// The unique constraint itself: construction and copies, its table, its name and the editor.
+
 #include "CUniqueConstraint.h"
 #include "CUniqueConstraintInternal.h"
 
@@ -90,6 +92,8 @@ void CUniqueConstraint::SetDatabaseSchema(CDatabaseSchema* document, int32_t id,
     try {
         m_dbsParent = document;
         m_lngUniqueConstraintID = id;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         if (useCustomNameDefault && document)
             m_udtProperties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
@@ -113,6 +117,8 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
         // Store the type the switch left (a code other than 0 means non-clustered).
         scrubbed.enuIndexType = m_udtProperties.enuIndexType;
         m_udtProperties = scrubbed;
+        if (m_dbsParent)
+            m_dbsParent->RaiseChangeCounter();
         const bool nameChanged =
             objectnames::NamePartsDiffer(old.blnUseCustomName, old.strRootName, old.udtNamingItem,
                                      m_udtProperties.blnUseCustomName, m_udtProperties.strRootName,
@@ -208,7 +214,7 @@ void CUniqueConstraint::SetParentTableID(int32_t tableID)
         return;
     m_lngParentTableID = tableID;
     if (m_dbsParent)
-        m_dbsParent->NoteUniqueConstraintTableChange(this);
+        m_dbsParent->RaiseChangeCounter();
 }
 
 bool CUniqueConstraint::HasValidParentTable() const
@@ -250,9 +256,9 @@ QString CUniqueConstraint::strUniqueConstraintName() const
     try {
         udtNamingConventionItem item = m_udtProperties.udtNamingItem;
         QString fullName;
-        if (!objectnames::BuildRememberedFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
-                                                  kUniqueConstraint, m_udtProperties.strRootName,
-                                                  m_udtProperties.blnUseCustomName, item, 1, m_ownNameMemo, fullName))
+        if (!objectnames::BuildFullName(m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr,
+                                        kUniqueConstraint, m_udtProperties.strRootName,
+                                        m_udtProperties.blnUseCustomName, item, 1, fullName))
             RaiseObjectNotSet();
         return fullName;
     } catch (...) {

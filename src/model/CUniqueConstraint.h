@@ -7,7 +7,6 @@
 // count is the upper bound. The constraint refers to its table by ID and
 // resolves it through its document whenever it needs it.
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
 
@@ -48,8 +47,6 @@ public:
     ~CUniqueConstraint();
     CUniqueConstraint(const CUniqueConstraint&) = delete;
     CUniqueConstraint& operator=(const CUniqueConstraint&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CUniqueConstraint)
 
     // ---- model ----
     void Clear();
@@ -170,7 +167,4 @@ private:
     bool m_blnDirty = true;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingName = false;
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

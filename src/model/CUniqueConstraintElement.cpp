@@ -15,17 +15,6 @@
 using ucdetail::kUniqueConstraint;
 using textconstants::CRLF;
 
-namespace {
-
-// Whether the node is an element of the name, letter case ignored
-// (IsNodeNamed); the writer's own spelling is recognised as it stands.
-bool IsConstraintChildNamed(const pugi::xml_node& node, const QString& name)
-{
-    return (node.type() == pugi::node_element && IsNodeNameExactly(node, name)) || IsNodeNamed(node, name);
-}
-
-} // namespace
-
 bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(pugi::xml_node element)
 {
     try {
@@ -113,7 +102,7 @@ bool CUniqueConstraint::LoadUniqueConstraintProperties(const pugi::xml_node& ele
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsConstraintChildNamed(child, QStringLiteral("Columns"))) {
+            if (IsNodeNamed(child, QStringLiteral("Columns"))) {
                 result = LoadAllColumns(child);
             } else {
                 ReportUnknownNode(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode"), strUniqueConstraintName(), child);
@@ -135,7 +124,7 @@ bool CUniqueConstraint::LoadAllColumns(const pugi::xml_node& columnsElement)
         for (pugi::xml_node child = columnsElement.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (IsConstraintChildNamed(child, QStringLiteral("Column"))) {
+            if (IsNodeNamed(child, QStringLiteral("Column"))) {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CUniqueConstraint::LoadAllColumns( ") + strUniqueConstraintName()

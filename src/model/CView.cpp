@@ -14,16 +14,8 @@
 #include "udtRectangle.h"
 
 #include <QScopeGuard>
-#include <atomic>
 
 using viewdetail::ViewKind;
-
-namespace {
-
-// Hands out the views' columns stamps.
-std::atomic<uint64_t> g_viewColumnsStamps{0};
-
-} // namespace
 
 CView::CView()
 {
@@ -53,7 +45,6 @@ void CView::Clear()
         ClearAllColumns();
         ClearAllFromObjects();
         m_lngViewID = 0;
-        MarkColumnsChanged();
         DeleteDisplayBuffer();
         TerminateDrag();
         m_blnSelected = false;
@@ -69,11 +60,7 @@ void CView::Clear()
 void CView::ClearAllColumns()
 {
     try {
-        // A list never made needs no clearing; copies waiting on this one
-        // take theirs first.
-        m_columnsCopyLink.StopWaiting(this);
-        MarkColumnsChanged();
-        WritableColumns().clear();
+        m_columns.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ClearAllColumns"));
     }
@@ -81,59 +68,7 @@ void CView::ClearAllColumns()
 
 void CView::AppendColumn(std::unique_ptr<CViewColumn> column)
 {
-    auto& columns = WritableColumns();
-    MarkColumnsChanged();
-    column->SetHolder(this);
-    columns.push_back(std::move(column));
-}
-
-void CView::MakeOwnColumns() const
-{
-    const CView* source = m_columnsCopyLink.Source();
-    if (!source)
-        return;
-    std::vector<std::unique_ptr<CViewColumn>> columns;
-    try {
-        columns.reserve(source->m_columns.size());
-        for (const auto& sourceColumn : source->m_columns) {
-            auto column = std::make_unique<CViewColumn>(*sourceColumn, m_dbsParent, m_lngViewID);
-            column->SetHolder(const_cast<CView*>(this));
-            columns.push_back(std::move(column));
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CView::MakeOwnColumns"));
-        columns.clear();
-        m_lngColumnsStamp = 0;
-    }
-    // The columns hold the blocks the stamp was taken with, bound to this
-    // view (the view makes its list before its document or ID changes):
-    // neither the stamp nor the bound flag moves.
-    m_columnsCopyLink.StopWaiting(this);
-    m_columns = std::move(columns);
-}
-
-void CView::GiveWaitingCopiesTheirColumns() const
-{
-    // Each copy stops waiting as it makes its list, even after a failure,
-    // so none is left waiting on a view that goes on to change or go.
-    while (const CView* copy = m_columnsCopyLink.FirstWaitingCopy())
-        copy->MakeOwnColumns();
-}
-
-uint64_t CView::ColumnsStamp() const
-{
-    if (m_lngColumnsStamp == 0) {
-        bool bound = true;
-        for (const auto& column : Columns()) {
-            if (column->dbsParent() != m_dbsParent || column->lngViewID() != m_lngViewID) {
-                bound = false;
-                break;
-            }
-        }
-        m_blnColumnsBound = bound;
-        m_lngColumnsStamp = g_viewColumnsStamps.fetch_add(1, std::memory_order_relaxed) + 1;
-    }
-    return m_lngColumnsStamp;
+    m_columns.push_back(std::move(column));
 }
 
 void CView::ClearAllFromObjects()
@@ -156,12 +91,6 @@ void CView::MarkChanged()
 void CView::SetDatabaseSchema(CDatabaseSchema* document, int32_t viewID, bool setDefaults)
 {
     try {
-        if (document != m_dbsParent || viewID != m_lngViewID) {
-            // A waiting copy's columns are bound to what it was copied under.
-            if (m_columnsCopyLink.IsWaiting())
-                MakeOwnColumns();
-            MarkColumnsChanged();
-        }
         m_dbsParent = document;
         m_lngViewID = viewID;
         if (setDefaults) {
@@ -186,10 +115,6 @@ void CView::CopyView(const CView& source, CDatabaseSchema* document)
 {
     try {
         m_blnBeingEdited = true;
-        // A list still waiting is replaced below: it need not be made under
-        // the binding it leaves.
-        m_columnsCopyLink.StopWaiting(this);
-        MarkColumnsChanged();
         SetDatabaseSchema(document, source.m_lngViewID, true);
         m_properties = source.m_properties;
         CopyFromObjects(source);
@@ -217,49 +142,29 @@ void CView::CopyFromObjects(const CView& source)
 void CView::CopyColumns(const CView& source)
 {
     try {
-        // The list the source's list is (its own, or the one it waits on).
-        const CView* origin = source.ListOwner();
-        if (origin != this && (m_columnsCopyLink.IsWaiting() || ColumnListSize() == 0)) {
-            // No column object to keep: the list waits on the origin's, and
-            // the copies waiting on this view take theirs first (a copy
-            // never waits on a view that waits).
-            m_columnsCopyLink.StopWaiting(this);
-            if (m_columnsCopyLink.HasWaitingCopies())
-                GiveWaitingCopiesTheirColumns();
-            m_columnsCopyLink.WaitOn(this, origin, origin->m_columnsCopyLink);
-        } else if (origin == this) {
-            // The source waits on this very list: its columns are these, and
-            // only their binding can differ.
-            for (const auto& column : Columns()) {
+        if (&source == this) {
+            // The columns are these: only their binding can differ.
+            for (const auto& column : m_columns) {
                 if (column->dbsParent() != m_dbsParent || column->lngViewID() != m_lngViewID)
                     column->SetView(m_dbsParent, m_lngViewID);
             }
-        } else {
-            auto& columns = WritableColumns();
-            MarkColumnsChanged();
-            const auto& from = origin->Columns();
-            const size_t count = from.size();
-            if (columns.size() > count)
-                columns.resize(count);
-            columns.reserve(count);
-            for (size_t i = 0; i < count; ++i) {
-                if (i >= columns.size()) {
-                    // The stamp is taken from the source below.
-                    auto column = std::make_unique<CViewColumn>(*from[i], m_dbsParent, m_lngViewID);
-                    column->SetHolder(this);
-                    columns.push_back(std::move(column));
-                    continue;
-                }
-                // A column the copy would leave as it is is not copied.
-                if (!columns[i]->IsSameAs(*from[i], m_dbsParent, m_lngViewID))
-                    columns[i]->Copy(*from[i], m_dbsParent, m_lngViewID);
-            }
+            return;
         }
-        // Every column now holds its source's record, bound to this view.
-        m_lngColumnsStamp = source.ColumnsStamp();
-        m_blnColumnsBound = true;
+        const auto& from = source.m_columns;
+        const size_t count = from.size();
+        if (m_columns.size() > count)
+            m_columns.resize(count);
+        m_columns.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            if (i >= m_columns.size()) {
+                m_columns.push_back(std::make_unique<CViewColumn>(*from[i], m_dbsParent, m_lngViewID));
+                continue;
+            }
+            // A column the copy would leave as it is is not copied.
+            if (!m_columns[i]->IsSameAs(*from[i], m_dbsParent, m_lngViewID))
+                m_columns[i]->Copy(*from[i], m_dbsParent, m_lngViewID);
+        }
     } catch (...) {
-        MarkColumnsChanged();
         ReportFailure(QStringLiteral("CView::CopyColumns"));
     }
 }
@@ -272,20 +177,8 @@ bool CView::CompareViewAppearanceProperties(const CView& other) const
 bool CView::HasSameColumnsAs(const CView& snapshot) const
 {
     try {
-        if (ColumnListSize() != snapshot.ColumnListSize())
+        if (m_columns.size() != snapshot.m_columns.size())
             return false;
-        // Neither list changed since one was copied from the other.
-        if (m_lngColumnsStamp != 0 && m_lngColumnsStamp == snapshot.m_lngColumnsStamp && m_blnColumnsBound)
-            return true;
-        // One list (a copy waiting on the other, or both on one source):
-        // every column shares its block, so only this view's binding can
-        // differ, and a waiting copy's columns are made bound to it.
-        if (ListOwner() == snapshot.ListOwner()) {
-            if (m_columnsCopyLink.IsWaiting())
-                return true;
-            ColumnsStamp();
-            return m_blnColumnsBound;
-        }
         const auto& mine = Columns();
         const auto& theirs = snapshot.Columns();
         for (size_t i = 0; i < mine.size(); ++i) {
@@ -310,10 +203,9 @@ bool CView::CompareAppearance(const CView& other, bool compareColumnNames) const
             return false;
         if (other.m_properties.blnManualEdit)
             return IsSameText(m_properties.strViewSQL, other.m_properties.strViewSQL, 0);
-        if (ColumnListSize() != other.ColumnListSize())
+        if (m_columns.size() != other.m_columns.size())
             return false;
-        // One list holds the same names.
-        if (!compareColumnNames || ListOwner() == other.ListOwner())
+        if (!compareColumnNames || &other == this)
             return true;
         const auto& mine = Columns();
         const auto& theirs = other.Columns();
@@ -323,23 +215,13 @@ bool CView::CompareAppearance(const CView& other, bool compareColumnNames) const
         }
         return true;
     } catch (...) {
-        ReportFailure(QStringLiteral("CView::CompareViewAppearanceProperties"));
+        ReportFailure(QStringLiteral("CView::CompareAppearance"));
         return false;
     }
 }
 
 bool CView::HasSameNameAs(const CView& other) const
 {
-    // Names built from the same parts through conventions holding the same
-    // items are the same; only otherwise are both built and compared.
-    const CNamingConvention* mine = m_dbsParent ? m_dbsParent->clsNamingConvention() : nullptr;
-    const CNamingConvention* theirs = other.m_dbsParent ? other.m_dbsParent->clsNamingConvention() : nullptr;
-    const ::udtViewProperties& a = m_properties;
-    const ::udtViewProperties& b = other.m_properties;
-    if (mine && theirs && mine->lngItemsStamp() == theirs->lngItemsStamp() && a.blnManualEdit == b.blnManualEdit
-        && a.blnUseCustomName == b.blnUseCustomName && a.strRootName == b.strRootName
-        && a.udtCustomNamingItem == b.udtCustomNamingItem)
-        return true;
     return IsSameText(strViewName(), other.strViewName(), 0);
 }
 

@@ -16,10 +16,13 @@
 // CViewNames.cpp, CViewColumns.cpp (the column list and the column name
 // rules), CViewFromObjects.cpp (aliases, adding, renaming, deleting) and
 // CViewReferences.cpp (the reference parse and the reference tests).
+//
+// A copy of a view holds column objects of its own that share the source's
+// records and sub-columns until either side writes; CopyColumns refills the
+// objects in place. Column-name tests walk the list, except while
+// LoadAllColumns reads it (a set of the name keys read so far).
 
-#include "CBlockPool.h"
 #include "CNamingConvention.h"
-#include "PendingCopyLink.h"
 #include "modObjectNames.h"
 #include "modUtilities.h"
 #include "CViewColumn.h"
@@ -109,8 +112,6 @@ public:
     ~CView();
     CView(const CView&) = delete;
     CView& operator=(const CView&) = delete;
-    // Every snapshot copies each of these: their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CView)
 
     // ---- State, record, copies (CView.cpp) -----------------------------------
     void Clear();
@@ -121,9 +122,8 @@ public:
     void CopyView(const CView& source, CDatabaseSchema* document);
     void CopyFromObjects(const CView& source);
     // Refills the column objects the view holds in place and makes or drops
-    // only the rest, so a column whose method is running stays alive. A view
-    // holding no column objects makes none: its list waits on the source's
-    // (PendingCopyLink.h) until either side needs its own.
+    // only the rest, so a column whose method is running stays alive. The
+    // columns share the source's records until either side writes one.
     void CopyColumns(const CView& source);
     // Puts the view back from a snapshot copy, keeping its display buffer
     // when the box would be drawn alike.
@@ -131,17 +131,6 @@ public:
     bool CompareViewAppearanceProperties(const CView& other) const;
     // True when CopyColumns(snapshot) would leave every column as it is.
     bool HasSameColumnsAs(const CView& snapshot) const;
-    // A column of the list is about to change (CViewColumn::NoteWritten):
-    // the copies waiting on this view take their lists first.
-    void NoteColumnWritten()
-    {
-        if (m_columnsCopyLink.HasWaitingCopies())
-            GiveWaitingCopiesTheirColumns();
-        m_lngColumnsStamp = 0;
-    }
-    // True while the column list is still its source's: no column object of
-    // this view has been made.
-    bool blnColumnsPending() const { return m_columnsCopyLink.IsWaiting(); }
 
     ::udtViewProperties udtViewProperties() const { return m_properties; }
     // Cleans the record (the caller's record receives the cleaned one),
@@ -160,20 +149,14 @@ public:
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
     int32_t lngViewID() const { return m_lngViewID; }
 
-    int32_t lngColumnCount() const { return int32_t(ColumnListSize()); }
+    int32_t lngColumnCount() const { return int32_t(m_columns.size()); }
     // The column at a 1-based position; null and a logged failure outside.
     CViewColumn* clsColumn(int32_t index) const
     {
         if (index >= 1 && index <= lngColumnCount())
-            return Columns()[size_t(index - 1)].get();
+            return m_columns[size_t(index - 1)].get();
         return ColumnOutsideList(index);
     }
-    // Asks memory for what a walk reading the columns after the one at a
-    // 1-based position will touch, one step further along each column's chain
-    // (column, its block's sub-column list, the first reference's name) for
-    // each place nearer. Reads only what an earlier call asked for; changes
-    // nothing (the walks after a load call it once per column).
-    void PrefetchColumnsAfter(int32_t position) const;
     int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
     // A copy of the from-object at a 1-based position; an empty record outside.
     ::udtFromObject udtFromObject(int32_t index) const;
@@ -269,16 +252,6 @@ public:
     bool DeleteColumn(const QString& columnName, bool confirm);
     bool DeleteFromObjectColumn(int32_t objectID, const QString& columnName);
     bool IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
-    // IsDuplicateColumnName(name, 0) for a name of ASCII characters whose
-    // hash (viewdetail::EndColumnNameHash over its letters folded to lower
-    // case) the caller made as it read the name. The name is not noted as
-    // asked: the reader hands the hash on to the filing itself.
-    bool IsDuplicateReadColumnName(const QString& name, uint32_t hash) const;
-    // A text of Latin-1 bytes for a column being read by LoadAllColumns:
-    // its characters are written into a block shared by the texts of that
-    // read, one after another, each followed by a NUL (so every text stays
-    // NUL-ended); outside such a read, a text of its own.
-    QString ReadColumnText(const char* bytes, qsizetype length) const;
     QString RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const;
     int32_t IsColumnInView(const QString& columnName) const;
     void ResetAllFromObjectReferenceCounts();
@@ -495,99 +468,24 @@ private:
     std::unique_ptr<IBoxSurface> m_dragImage;
     ::udtViewProperties m_properties;
     std::vector<::udtFromObject> m_fromObjects;
-    // The columns. A copy's list waits on its source's (PendingCopyLink.h)
-    // until either side needs its own, and holds no column object
-    // meanwhile: nothing reads or changes the list but through Columns()
-    // (made first when waiting) and WritableColumns() (made first, and the
-    // waiting copies given theirs), and every column tells the view before
-    // its record, sub-columns or binding change, which gives the waiting
-    // copies their lists too. ColumnListSize() reads the count without
-    // making anything.
-    mutable std::vector<std::unique_ptr<CViewColumn>> m_columns;
-    mutable PendingCopyLink<CView> m_columnsCopyLink;
-    const std::vector<std::unique_ptr<CViewColumn>>& Columns() const
-    {
-        if (m_columnsCopyLink.IsWaiting())
-            MakeOwnColumns();
-        return m_columns;
-    }
-    std::vector<std::unique_ptr<CViewColumn>>& WritableColumns()
-    {
-        if (m_columnsCopyLink.IsWaiting())
-            MakeOwnColumns();
-        if (m_columnsCopyLink.HasWaitingCopies())
-            GiveWaitingCopiesTheirColumns();
-        return m_columns;
-    }
-    size_t ColumnListSize() const { return ListOwner()->m_columns.size(); }
-    // The view whose list this view's list is: its source while it waits.
-    const CView* ListOwner() const
-    {
-        const CView* source = m_columnsCopyLink.Source();
-        return source ? source : this;
-    }
-    // Makes this view's own columns from its source's list, sharing their
-    // blocks, bound to this view's document and ID, and stops waiting; the
-    // stamp taken with the copy stays. A failure leaves the list empty
-    // (reported) under stamp 0.
-    void MakeOwnColumns() const;
-    // Every copy waiting on this view makes its own columns now, from the
-    // list as it still stands.
-    void GiveWaitingCopiesTheirColumns() const;
-    // Columns stamp: every change of the list, of a listed column (record,
-    // sub-columns, binding) or of the view's own document or ID sets it to
-    // 0, and the next read takes a fresh number from a program-wide counter,
-    // noting whether every column is bound to this view's document and ID.
-    // CopyColumns leaves the copy with its source's stamp, so equal stamps
-    // mean every position holds the same column record.
-    mutable uint64_t m_lngColumnsStamp = 0;
-    mutable bool m_blnColumnsBound = false;
-    uint64_t ColumnsStamp() const;
-    // The view's own change of its list or binding (a change of the list
-    // takes it through WritableColumns() first).
-    void MarkColumnsChanged() { m_lngColumnsStamp = 0; }
-    // Puts a column at the end of the list as its holder.
+    // The columns, in order. A copy of the view makes its own column objects
+    // at once, sharing the source's records until either side writes one.
+    std::vector<std::unique_ptr<CViewColumn>> m_columns;
+    const std::vector<std::unique_ptr<CViewColumn>>& Columns() const { return m_columns; }
+    // Puts a column at the end of the list.
     void AppendColumn(std::unique_ptr<CViewColumn> column);
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingViewName = false;
     bool m_blnLoading = false;
-    // While LoadAllColumns reads the column list: every listed column's
-    // 1-based position, filed by a hash of its trimmed name's SameTextKey
-    // (open addressing; a slot holds the hash in its high 32 bits and the
-    // position in its low ones, 0 is free), so the duplicate test of each
-    // column read is one look-up that builds no text, rather than a walk
-    // over the columns read before it. A position found counts only when its
-    // column's name is the same text as the one asked about. Empty outside
-    // that read; the list only grows there (each column read is filed once
-    // it is in the list).
-    struct LoadingColumnNames {
-        std::vector<uint64_t> slots;
-        size_t count = 0;
-        // The last name asked about and its hash.
-        QString lastAsked;
-        uint32_t lastAskedHash = 0;
-    };
-    // Mutable: a test for a name notes the name and its hash.
-    mutable std::optional<LoadingColumnNames> m_loadingColumnNames;
-    // While LoadAllColumns runs: the blocks ReadColumnText writes into (this
-    // view holds the present one until the read ends; each text holds its
-    // own).
-    mutable SharedTextBlocks m_readTexts;
-    bool m_blnReadingColumnTexts = false;
+    // While LoadAllColumns reads the column list: the SameTextKey of every
+    // listed column's name, so the duplicate test of each column read is one
+    // look-up. Empty outside that read.
+    std::optional<QSet<QString>> m_loadingColumnNames;
     // clsColumn for a position outside the list: null, the failure logged.
     CViewColumn* ColumnOutsideList(int32_t index) const;
     // Starts the names above with the columns listed so far.
     void StartLoadingColumnNames();
-    // Files the listed column at a 1-based position under its name; hash,
-    // when given, is the loading hash of its trimmed name.
-    void FileLoadingColumnName(int32_t position, std::optional<uint32_t> hash = std::nullopt);
-    // IsDuplicateColumnName(name, 0) while the names above are kept; the
-    // second form for a name whose hash is known.
-    bool IsLoadingColumnNameTaken(const QString& name) const;
-    bool IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const;
-    // The look-up itself (the forms above also note the name asked).
-    bool FindLoadingColumnName(const QString& name, uint32_t hash) const;
     // Remembered own full name: the name with everything it was built from,
     // built again only when one of them differs (objectnames::FullNameMemo).
     mutable objectnames::FullNameMemo m_ownNameMemo;

@@ -38,15 +38,8 @@ CViewColumn::CViewColumn(const CViewColumn& source, CDatabaseSchema* document, i
 
 CViewColumn::~CViewColumn() = default;
 
-void CViewColumn::NoteWritten()
-{
-    if (m_holder)
-        m_holder->NoteColumnWritten();
-}
-
 void CViewColumn::Clear()
 {
-    NoteWritten();
     m_dbsParent = nullptr;
     m_lngViewID = 0;
     Data& data = Own();
@@ -59,7 +52,6 @@ void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int
 {
     try {
         SetView(document, viewID);
-        NoteWritten();
         m_data = source.m_data;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::Copy"));
@@ -93,7 +85,6 @@ bool CViewColumn::IsSameAs(const CViewColumn& source, const CDatabaseSchema* doc
 
 void CViewColumn::SetView(CDatabaseSchema* document, int32_t viewID)
 {
-    NoteWritten();
     m_dbsParent = document;
     m_lngViewID = viewID;
 }
@@ -431,8 +422,7 @@ QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
 
 QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& view) const
 {
-    // RepairInvalidViewColumnName with its view given; the failures are
-    // reported under the same names.
+    // RepairInvalidViewColumnName with its view given.
     try {
         bool valid = false;
         try {
@@ -440,7 +430,7 @@ QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& vi
                     && !objectnames::BeginsWithDigit(name) && objectnames::IsCleanName(name)
                     && !view.IsDuplicateColumnName(name, 0);
         } catch (...) {
-            ReportFailure(QStringLiteral("CViewColumn::IsValidColumnName"));
+            ReportFailure(QStringLiteral("CViewColumn::RepairLoadedColumnName"));
             valid = false;
         }
         if (valid)
@@ -449,7 +439,7 @@ QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& vi
         repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
         return view.RepairDuplicateColumnName(repaired, 0);
     } catch (...) {
-        ReportFailure(QStringLiteral("CViewColumn::RepairInvalidViewColumnName"));
+        ReportFailure(QStringLiteral("CViewColumn::RepairLoadedColumnName"));
         return name;
     }
 }

@@ -9,7 +9,6 @@
 // the document, by the view's ID, every time. It keeps no changed flag; the
 // view's operations mark the view changed. Names are compared ignoring case.
 
-#include "CBlockPool.h"
 
 #include <QSharedData>
 #include <QSharedDataPointer>
@@ -22,7 +21,6 @@
 
 class CDatabaseSchema;
 class CView;
-class XMLFragment;
 
 struct udtViewColumnProperties {
     QString strColumnName;       // the name after AS in the CREATE VIEW text
@@ -56,9 +54,6 @@ public:
     ~CViewColumn();
     CViewColumn(const CViewColumn&) = delete;
     CViewColumn& operator=(const CViewColumn&) = delete;
-    // Columns and indexes are made and released by the ten thousand (every
-    // copy of a document): their blocks come from a pool.
-    TABLEWRIGHT_POOLED_ALLOCATION(CViewColumn)
 
     void Clear();
     // Binds to the document and view, then takes the source's record and
@@ -70,10 +65,6 @@ public:
     // case counting.
     bool HasSameNameAs(const CViewColumn& other) const;
     void SetView(CDatabaseSchema* document, int32_t viewID);
-    // The view whose list holds the column (set as it enters the list, null
-    // outside one): every change of the record, the sub-columns or the
-    // binding is reported to it first (CView::NoteColumnWritten).
-    void SetHolder(CView* view) { m_holder = view; }
     int32_t lngViewID() const { return m_lngViewID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
 
@@ -129,12 +120,10 @@ public:
     // Appends a separator line and the "Column" element to the view's
     // "Columns" element (indentation: that element's).
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
-    // The same element written into a run of its view's elements.
-    void WriteColumn(XMLFragment& fragment, const QString& indentation) const;
     // The same with the element's indentation (the "Columns" element's one
     // deeper) and its content's (one deeper again) already built.
-    void WriteColumnIndented(XMLFragment& fragment, const QString& elementIndentation,
-                             const QString& contentIndentation) const;
+    bool SaveColumnIndented(pugi::xml_node parent, const QString& elementIndentation,
+                            const QString& contentIndentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against
     // the view's columns, the references are those of the select text whose
@@ -145,27 +134,22 @@ public:
     // document and ID (what ParentViewOrFailure would give): the view is
     // not looked up again.
     bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view);
-    // The same; nameHash receives the loading hash of the name the column
-    // was left with when the read made it as it read the name (the view
-    // then files the name without hashing it again), and is left empty
-    // otherwise.
-    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, std::optional<uint32_t>& nameHash);
 
 private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
     // nameSource: a text read ahead whose characters from nameFrom on are
-    // the column's name when the name attribute holds exactly those (the
-    // name then shares them), or null; nameBytes: the bytes those
-    // characters were read from (ASCII, NUL-ended).
+    // the column's name when the name attribute holds exactly those, or
+    // null; nameBytes: the bytes those characters were read from (ASCII,
+    // NUL-ended). nameTakenFromText receives whether the name was taken
+    // from them.
     bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
-                              const char* nameBytes);
+                              const char* nameBytes, bool& nameTakenFromText);
     // RepairInvalidViewColumnName in the given view.
     QString RepairLoadedColumnName(const QString& name, const CView& view) const;
-    // Every read: view null looks the view up as ParentViewOrFailure does;
-    // nameHash as above, or null.
-    bool LoadColumnElement(pugi::xml_node element, const CView* view, std::optional<uint32_t>* nameHash);
+    // Every read: view null looks the view up as ParentViewOrFailure does.
+    bool LoadColumnElement(pugi::xml_node element, const CView* view);
 
     // The record and the sub-columns, one block shared with the column's
     // copies until one of them changes it (Own() takes a block of its own
@@ -175,20 +159,12 @@ private:
         ::udtViewColumnProperties properties;
         SubColumnList subColumns;
 
-        TABLEWRIGHT_POOLED_ALLOCATION(Data)
     };
     const Data& Shared() const { return *m_data.constData(); }
     // Every write of the record or the sub-columns takes them through here.
-    Data& Own()
-    {
-        NoteWritten();
-        return *m_data.data();
-    }
-    // Tells the holding view its columns changed.
-    void NoteWritten();
+    Data& Own() { return *m_data.data(); }
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
-    CView* m_holder = nullptr;                // not owned
     QSharedDataPointer<Data> m_data;
 };

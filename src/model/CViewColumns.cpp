@@ -30,7 +30,7 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
 {
     try {
         if (m_loadingColumnNames && indexToSkip == 0)
-            return IsLoadingColumnNameTaken(name);
+            return m_loadingColumnNames->contains(SameTextKey(name));
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
             if (i != indexToSkip && IsSameText(Columns()[size_t(i - 1)]->strColumnName(), name, 1))
                 return true;
@@ -42,141 +42,11 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
     }
 }
 
-namespace {
-
-using viewdetail::ColumnNameHashStart;
-using viewdetail::MixColumnNameHash;
-
-// A hash of SameTextKey(name): names with the same key hash alike. A name of
-// ASCII characters is folded as the key folds it, without building the key.
-uint32_t LoadingColumnNameHash(QStringView name)
-{
-    uint32_t hash = ColumnNameHashStart;
-    const char16_t* characters = name.utf16();
-    const qsizetype size = name.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        uint32_t c = characters[i];
-        if (c >= 0x80) {
-            const QString key = SameTextKey(name.toString());
-            uint32_t full = ColumnNameHashStart;
-            for (const QChar k : key)
-                full = MixColumnNameHash(full, k.unicode());
-            return full;
-        }
-        if (c - u'A' < 26u)
-            c += 32;
-        hash = MixColumnNameHash(hash, c);
-    }
-    // The key ends with the name's length in two characters.
-    return viewdetail::EndColumnNameHash(hash, size);
-}
-
-// The first slot to try for a hash in a table of mask + 1 slots.
-size_t LoadingNameSlot(uint32_t hash, size_t mask)
-{
-    uint32_t spread = hash;
-    spread ^= spread >> 16;
-    spread *= 0x45d9f3bu;
-    spread ^= spread >> 16;
-    return size_t(spread) & mask;
-}
-
-void FileLoadingNameSlot(std::vector<uint64_t>& slots, uint32_t hash, int32_t position)
-{
-    const size_t mask = slots.size() - 1;
-    size_t slot = LoadingNameSlot(hash, mask);
-    while (slots[slot] != 0)
-        slot = (slot + 1) & mask;
-    slots[slot] = (uint64_t(hash) << 32) | uint32_t(position);
-}
-
-} // namespace
-
 void CView::StartLoadingColumnNames()
 {
     m_loadingColumnNames.emplace();
-    // Room for the columns listed and as many again as a view may hold, at
-    // most half full.
-    size_t size = 64;
-    while (size < 2 * (ColumnListSize() + size_t(MaximumColumns)))
-        size *= 2;
-    m_loadingColumnNames->slots.assign(size, 0);
-    for (size_t i = 0; i < ColumnListSize(); ++i)
-        FileLoadingColumnName(int32_t(i + 1));
-}
-
-void CView::FileLoadingColumnName(int32_t position, std::optional<uint32_t> hash)
-{
-    LoadingColumnNames& names = *m_loadingColumnNames;
-    if (2 * (names.count + 1) > names.slots.size()) {
-        // More columns than the room made (a view holds at most
-        // MaximumColumns): the walk over the columns answers instead.
-        m_loadingColumnNames.reset();
-        return;
-    }
-    if (!hash) {
-        const QStringView name = Columns()[size_t(position - 1)]->TrimmedColumnName();
-        // A column mostly keeps the very text its duplicate test asked
-        // about; the asked text is held, so its characters are still those
-        // hashed.
-        const bool asked = !name.isEmpty() && name.size() == names.lastAsked.size()
-                           && static_cast<const void*>(name.data())
-                                  == static_cast<const void*>(names.lastAsked.constData());
-        hash = asked ? names.lastAskedHash : LoadingColumnNameHash(name);
-    }
-    FileLoadingNameSlot(names.slots, *hash, position);
-    ++names.count;
-}
-
-bool CView::IsLoadingColumnNameTaken(const QString& name) const
-{
-    return IsLoadingColumnNameTaken(name, LoadingColumnNameHash(name));
-}
-
-bool CView::IsLoadingColumnNameTaken(const QString& name, uint32_t hash) const
-{
-    LoadingColumnNames& names = *m_loadingColumnNames;
-    names.lastAsked = name;
-    names.lastAskedHash = hash;
-    return FindLoadingColumnName(name, hash);
-}
-
-bool CView::FindLoadingColumnName(const QString& name, uint32_t hash) const
-{
-    const LoadingColumnNames& names = *m_loadingColumnNames;
-    const size_t mask = names.slots.size() - 1;
-    for (size_t slot = LoadingNameSlot(hash, mask);; slot = (slot + 1) & mask) {
-        const uint64_t entry = names.slots[slot];
-        if (entry == 0)
-            return false;
-        if (uint32_t(entry >> 32) != hash)
-            continue;
-        const uint32_t position = uint32_t(entry);
-        const auto& columns = Columns();
-        if (position <= columns.size() && IsSameText(columns[position - 1]->strColumnName(), name, 1))
-            return true;
-    }
-}
-
-bool CView::IsDuplicateReadColumnName(const QString& name, uint32_t hash) const
-{
-    try {
-        if (m_loadingColumnNames)
-            return FindLoadingColumnName(name, hash);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CView::IsDuplicateColumnName"));
-        return true;
-    }
-    return IsDuplicateColumnName(name, 0);
-}
-
-QString CView::ReadColumnText(const char* bytes, qsizetype length) const
-{
-    // Blocks of a few kilobytes serve a list of short texts; a long text
-    // keeps a block of its own.
-    if (!m_blnReadingColumnTexts || length + 1 > SharedTextBlocks::LongestPart)
-        return QString::fromLatin1(bytes, length);
-    return m_readTexts.WriteLatin1(bytes, length);
+    for (const auto& column : m_columns)
+        m_loadingColumnNames->insert(SameTextKey(column->strColumnName()));
 }
 
 QString CView::RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const
@@ -279,8 +149,7 @@ bool CView::MoveColumn(int32_t from, int32_t to)
             order.push_back(column.get());
         if (from < 1 || from > lngColumnCount() || to < 1 || to > lngColumnCount())
             return false;
-        auto& columns = WritableColumns();
-        MarkColumnsChanged();
+        auto& columns = m_columns;
         const int32_t step = from > to ? -1 : 1;
         for (int32_t i = from; i != to; i += step)
             std::swap(columns[size_t(i - 1)], columns[size_t(i + step - 1)]);
@@ -288,9 +157,8 @@ bool CView::MoveColumn(int32_t from, int32_t to)
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::MoveColumn"));
-        MarkColumnsChanged();
         try {
-            auto& columns = WritableColumns();
+            auto& columns = m_columns;
             if (order.size() == columns.size()) {
                 for (size_t i = 0; i < order.size(); ++i) {
                     for (size_t j = i; j < columns.size(); ++j) {
@@ -336,8 +204,7 @@ bool CView::DeleteColumn(const QString& columnName, bool confirm)
         const int32_t current = IsColumnInView(columnName);
         if (current == 0)
             return false;
-        auto& columns = WritableColumns();
-        MarkColumnsChanged();
+        auto& columns = m_columns;
         columns.erase(columns.begin() + (current - 1));
         ResetAllColumnNames();
         MarkChanged();
@@ -396,28 +263,4 @@ void CView::ResetAllFromObjectReferenceCounts()
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ResetAllFromObjectReferenceCounts"));
     }
-}
-
-void CView::PrefetchColumnsAfter(int32_t position) const
-{
-#if defined(__GNUC__)
-    if (position < 0)
-        return;
-    const auto& columns = Columns();
-    const int32_t count = int32_t(columns.size());
-    if (position + 3 <= count)
-        __builtin_prefetch(columns[size_t(position + 2)].get());
-    if (position + 2 <= count) {
-        const char* list = reinterpret_cast<const char*>(&columns[size_t(position + 1)]->SubColumns());
-        __builtin_prefetch(list);
-        __builtin_prefetch(list + 64);
-    }
-    if (position + 1 <= count) {
-        const CViewColumn::SubColumnList& subColumns = columns[size_t(position)]->SubColumns();
-        if (!subColumns.isEmpty())
-            __builtin_prefetch(subColumns.front().strSourceColumnName.constData());
-    }
-#else
-    (void)position;
-#endif
 }

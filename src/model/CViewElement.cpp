@@ -36,48 +36,18 @@ QString TrimmedLines(const pugi::xml_node& node)
     return RepairSingleLineFeedCharacters(TrimBlanks(NodeText(node)));
 }
 
-// An element's name as the walk below hands it over: compared with an
-// upper-case name as NodeNameUpperKey compares it. The key is built at the
-// first such comparison; IsSpelled answers for the writer's own spelling
-// without it.
-class ViewChildName {
-public:
-    explicit ViewChildName(const pugi::xml_node& node) : m_node(node) {}
-    bool operator==(const char* upperName) const
-    {
-        if (!m_key)
-            m_key.emplace(m_node);
-        return *m_key == upperName;
-    }
-    // True when the name is spelled, letter for letter, as given (a name
-    // whose upper-case form is the one compared with).
-    template <size_t N>
-    bool IsSpelled(const char (&spelled)[N]) const
-    {
-        return IsSpelledAs(m_node.name(), spelled);
-    }
-
-private:
-    pugi::xml_node m_node;
-    mutable std::optional<NodeNameUpperKey> m_key;
-};
 
 // Walks the element children of a node in document order, with their names
-// upper-cased (compared in place, without building a text); text and
-// comment nodes are skipped. The visit returns false to end the walk.
+// upper-cased; text and comment nodes are skipped. The visit returns false to end the walk.
 // WalkChildElementsFrom starts at a given child (one whose earlier
 // siblings the walk would skip).
 template <typename Visit>
 void WalkChildElementsFrom(pugi::xml_node first, Visit visit)
 {
-    // Each node's type is asked once: a missing node is of no type.
-    for (pugi::xml_node child = first;; child = child.next_sibling()) {
-        const pugi::xml_node_type type = child.type();
-        if (type == pugi::node_null)
-            return;
-        if (IsSkippedNodeType(type))
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+        if (IsSkippedNode(child))
             continue;
-        if (!visit(ViewChildName(child), child))
+        if (!visit(NodeNameUpper(child), child))
             return;
     }
 }
@@ -223,10 +193,10 @@ bool CView::SaveAllFromObjects(pugi::xml_node viewElement, const QString& indent
 bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentation)
 {
     try {
-        return WriteListElementRuns(viewElement, "Columns", Columns(), indentation,
-                                    [](CViewColumn& column, XMLFragment& fragment, const QString& i3, const QString& i4) {
-                                        column.WriteColumnIndented(fragment, i3, i4);
-                                    });
+        return WriteListElement(viewElement, "Columns", Columns(), indentation,
+                                [](const CViewColumn& column, pugi::xml_node list, const QString& i3, const QString& i4) {
+                                    return column.SaveColumnIndented(list, i3, i4);
+                                });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::SaveAllColumns"));
         return false;
@@ -236,34 +206,34 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
 bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) const
 {
     try {
-        XMLFragment fragment(parent);
-        WriteColumn(fragment, indentation);
-        return fragment.Flush();
+        const QString i3 = DeeperIndentation(indentation);
+        return SaveColumnIndented(parent, i3, DeeperIndentation(i3));
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::SaveColumn"));
         return false;
     }
 }
 
-void CViewColumn::WriteColumn(XMLFragment& fragment, const QString& indentation) const
+bool CViewColumn::SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const
 {
-    const QString i3 = DeeperIndentation(indentation);
-    WriteColumnIndented(fragment, i3, DeeperIndentation(i3));
-}
-
-void CViewColumn::WriteColumnIndented(XMLFragment& fragment, const QString& i3, const QString& i4) const
-{
-    fragment.AppendLine(i3);
-    fragment.StartNode("Column", i3);
-    fragment.SetAttribute("strColumnName", Shared().properties.strColumnName);
-    fragment.SetAttribute("blnUseCustomName", FlagText(Shared().properties.blnUseCustomName));
-    fragment.SetAttribute("blnComputedColumn", FlagText(Shared().properties.blnComputedColumn));
-    fragment.AppendLineEnd();
-    fragment.AppendLine(i3);
-    fragment.AppendNode("strComputedValue", Shared().properties.strComputedValue, i4, false);
-    fragment.AppendLine(i3);
-    fragment.AppendText(i3);
-    fragment.EndNode();
+    try {
+        const udtViewColumnProperties& properties = Shared().properties;
+        AppendLine(parent, i3);
+        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
+        if (!column)
+            return false;
+        SetAttribute(column, "strColumnName", properties.strColumnName);
+        SetAttribute(column, "blnUseCustomName", FlagText(properties.blnUseCustomName));
+        SetAttribute(column, "blnComputedColumn", FlagText(properties.blnComputedColumn));
+        AppendLine(column, i3);
+        AppendNode(column, "strComputedValue", properties.strComputedValue, i4, false);
+        AppendLine(column, i3);
+        AppendText(column, i3);
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CViewColumn::SaveColumnIndented"));
+        return false;
+    }
 }
 
 // ---- Reading ----------------------------------------------------------------------------------
@@ -294,12 +264,12 @@ bool CView::LoadViewFromXMLNode(pugi::xml_node element, int32_t& zOrder)
         bool read = true;
         std::vector<pugi::xml_node> sources;
         std::vector<pugi::xml_node> columns;
-        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
-            if (name == "VIEWPROPERTIES")
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (name == QLatin1String("VIEWPROPERTIES"))
                 read = LoadViewProperties(child, zOrder) && read;
-            else if (name == "FROMOBJECTS")
+            else if (name == QLatin1String("FROMOBJECTS"))
                 sources.push_back(child);
-            else if (name == "COLUMNS")
+            else if (name == QLatin1String("COLUMNS"))
                 columns.push_back(child);
             else
                 ReportUnknownNode(QStringLiteral("CView::LoadViewFromXMLNode"), strViewName(), child);
@@ -320,10 +290,10 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
 {
     bool read = true;
     try {
-        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
-            if (name == "STRROOTNAME") {
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (name == QLatin1String("STRROOTNAME")) {
                 m_properties.strRootName = LimitViewRootNameLength(TrimBlanks(NodeText(child)));
-            } else if (name == "BLNUSECUSTOMNAME") {
+            } else if (name == QLatin1String("BLNUSECUSTOMNAME")) {
                 m_properties.blnUseCustomName = ReadElementFlag(NodeText(child));
                 if (m_properties.blnUseCustomName) {
                     udtNamingConventionItem& item = m_properties.udtCustomNamingItem;
@@ -333,22 +303,22 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
                     if (CNamingConvention* convention = NamingConvention())
                         convention->EnsureItemIsValid(item);
                 }
-            } else if (name == "STRJOINLOCATION") {
+            } else if (name == QLatin1String("STRJOINLOCATION")) {
                 m_properties.enuJoinLocation = IsSameText(NodeText(child), QStringLiteral("FromClause"), 1)
                                                    ? enuJoinLocationFromClause
                                                    : enuJoinLocationWhereClause;
-            } else if (name == "DISPLAY") {
+            } else if (name == QLatin1String("DISPLAY")) {
                 read = LoadDisplayProperties(child, zOrder) && read;
-            } else if (name == "STRDESCRIPTION") {
+            } else if (name == QLatin1String("STRDESCRIPTION")) {
                 // Cut after the line breaks are made CR LF, so the description
                 // stays within its limit.
                 m_properties.strDescription = TrimmedLines(child).left(MaximumDescriptionLength);
-            } else if (name == "STRVIEWSQL") {
+            } else if (name == QLatin1String("STRVIEWSQL")) {
                 m_properties.strViewSQL = TrimmedLines(child);
                 m_properties.blnManualEdit = true;
-            } else if (name == "STRUSERSQL" || name == "STRADDITIONALWHERECLAUSE") {
+            } else if (name == QLatin1String("STRUSERSQL") || name == QLatin1String("STRADDITIONALWHERECLAUSE")) {
                 m_properties.strUserSQL = TrimmedLines(child);
-            } else if (name == "STROWNER") {
+            } else if (name == QLatin1String("STROWNER")) {
                 // Owners keep letters, digits and "_" on every way in.
                 m_properties.strOwner =
                     CleanString(NodeText(child), objectnames::NamePattern()).left(objectnames::MaximumNameLength);
@@ -391,8 +361,8 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
-            if (!(name == "FROMOBJECT")) {
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            if (!(name == QLatin1String("FROMOBJECT"))) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
                 return true;
             }
@@ -457,13 +427,8 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         if (m_properties.blnManualEdit)
             return true;
         // The filed names are kept for this read only, whichever way it ends.
-        const auto namesForThisRead = qScopeGuard([&] {
-            m_loadingColumnNames.reset();
-            m_blnReadingColumnTexts = false;
-            m_readTexts.Clear();
-        });
+        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
         StartLoadingColumnNames();
-        m_blnReadingColumnTexts = true;
         // Each column would find its view through the document by its ID;
         // the view is found once for the whole read (nothing read here adds
         // or removes views). Not found, each column asks as before.
@@ -472,11 +437,11 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         if (m_dbsParent && m_dbsParent->IsValidViewID(m_lngViewID, position)
             && m_dbsParent->clsView(position) == this)
             self = this;
-        WalkChildElements(element, [&](const ViewChildName& name, const pugi::xml_node& child) {
-            const bool spelled = name.IsSpelled("Column");
-            if (!spelled && name == "SUBCOLUMNS")
+        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
+            const bool spelled = name == QLatin1String("COLUMN");
+            if (!spelled && name == QLatin1String("SUBCOLUMNS"))
                 return true;   // an element of older files, rebuilt from the select text
-            if (!spelled && !(name == "COLUMN")) {
+            if (!spelled && !(name == QLatin1String("COLUMN"))) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
@@ -505,12 +470,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        std::optional<uint32_t> nameHash;
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self, nameHash)
+        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
                                : column->LoadColumnFromXMLNode(element);
+        const QString name = column->strColumnName();
         AppendColumn(std::move(column));
         if (m_loadingColumnNames)
-            FileLoadingColumnName(lngColumnCount(), nameHash);
+            m_loadingColumnNames->insert(SameTextKey(name));
         return read;
     } catch (...) {
         // The filed names may have fallen behind the list: the walk over
@@ -523,17 +488,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    return LoadColumnElement(element, nullptr, nullptr);
+    return LoadColumnElement(element, nullptr);
 }
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
 {
-    return LoadColumnElement(element, &view, nullptr);
-}
-
-bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view, std::optional<uint32_t>& nameHash)
-{
-    return LoadColumnElement(element, &view, &nameHash);
+    return LoadColumnElement(element, &view);
 }
 
 namespace {
@@ -577,29 +537,24 @@ struct ViewColumnTextAhead {
     pugi::xml_node element;   // the strComputedValue element, or none
     QString text;             // its text as NodeText reads it, or null
     qsizetype dot = -1;       // the dot's position in text
-    uint32_t nameHash = 0;    // the column-name hash of the text after the dot
     const char* nameBytes = nullptr;   // the element's bytes after the dot
 };
 
 // The first element of the Column element is its strComputedValue, whose
 // one text is "alias.Name" (ASCII letters, digits and underscores): ahead
-// receives it (its text made by the view when one is given); for any other
-// column it is left empty.
-void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, ViewColumnTextAhead& ahead)
+// receives it; for any other column it is left empty.
+void ReadViewColumnTextAhead(const pugi::xml_node& column, ViewColumnTextAhead& ahead)
 {
     pugi::xml_node child = column.first_child();
-    pugi::xml_node_type type = child.type();   // node_null for no child
-    while (IsSkippedNodeType(type)) {
+    while (child && IsSkippedNode(child))
         child = child.next_sibling();
-        type = child.type();
-    }
-    if (type != pugi::node_element || !IsSpelledAs(child.name(), "strComputedValue"))
+    if (child.type() != pugi::node_element || NodeName(child) != QLatin1String("strComputedValue"))
         return;
-    const char* bytes = NodeSingleText(child, type);
+    const char* bytes = NodeSingleText(child);
     if (!bytes)
         return;
     // One pass checks the bytes: the alias up to the dot, then the part
-    // after it, hashed as the view files its column names.
+    // after it.
     qsizetype length = 0;
     unsigned char kind = 0;
     while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
@@ -607,52 +562,21 @@ void ReadViewColumnTextAhead(const pugi::xml_node& column, const CView* view, Vi
     if (kind != 2 || length == 0)
         return;
     const qsizetype found = length++;
-    uint32_t hash = viewdetail::ColumnNameHashStart;
-    for (;; ++length) {
-        const auto c = static_cast<unsigned char>(bytes[length]);
-        kind = ViewTextByteKinds[c];
-        if (kind != 1)
-            break;
-        hash = viewdetail::MixColumnNameHash(hash, c - unsigned('A') < 26u ? c + 32u : c);
-    }
+    while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
+        ++length;
     // Only the ending NUL may end the name, and the name is not empty.
     if (kind != 0 || bytes[length] != 0 || length == found + 1)
         return;
-    ahead.text = view ? view->ReadColumnText(bytes, length) : QString::fromLatin1(bytes, length);
+    ahead.text = QString::fromLatin1(bytes, length);
     ahead.dot = found;
-    ahead.nameHash = viewdetail::EndColumnNameHash(hash, length - found - 1);
     ahead.nameBytes = bytes + found + 1;
     ahead.element = child;
 }
 
-// A flag attribute of a column as the writer writes it ("True", "False")
-// is read from its bytes; any other as ReadAttributeFlag reads it.
-bool ReadViewColumnFlag(const char* value)
-{
-    if (value) {
-        if (IsSpelledAs(value, "False"))
-            return false;
-        if (IsSpelledAs(value, "True"))
-            return true;
-    }
-    return ReadAttributeFlag(value, QStringLiteral("False"), true);
-}
-
-// The characters of text from a position to its end, as a text that holds
-// text's own block instead of a copy of them. The block stays while either
-// text holds it, and a change to either makes that one a block of its own,
-// as with any shared text; the characters end where text's do.
-QString SharedViewTextTail(const QString& text, qsizetype from)
-{
-    return TextOverBlock(text, reinterpret_cast<const char16_t*>(text.constData()) + from, text.size() - from);
-}
-
 } // namespace
 
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent, std::optional<uint32_t>* nameHash)
+bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 {
-    if (nameHash)
-        nameHash->reset();
     try {
         // A column being read is held by nobody else: its own block, taken
         // once.
@@ -661,28 +585,26 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
         // read first, it lends the name its characters (one text for both).
         ViewColumnTextAhead readAhead;
         try {
-            ReadViewColumnTextAhead(element, parent, readAhead);
+            ReadViewColumnTextAhead(element, readAhead);
         } catch (...) {
             readAhead = ViewColumnTextAhead();
         }
         const pugi::xml_node& textElement = readAhead.element;
         const QString& textAhead = readAhead.text;
         const qsizetype aheadDot = readAhead.dot;
-        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, readAhead.nameBytes);
-        // A name that holds the characters after the select text's dot is
-        // ASCII letters, digits and "_" within the name's limit (hashed as
-        // they were read): valid unless it begins with a digit or is taken.
+        bool nameTakenFromText = false;
+        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, readAhead.nameBytes, nameTakenFromText);
+        // A name taken from the characters after the select text's dot is
+        // ASCII letters, digits and "_" within the name's limit: valid
+        // unless it begins with a digit or is taken.
         const QString& readName = data.properties.strColumnName;
-        const bool nameIsTail = !textAhead.isNull() && readName.size() == textAhead.size() - (aheadDot + 1)
-                                && readName.constData() == textAhead.constData() + (aheadDot + 1);
+        const bool nameIsTail = nameTakenFromText;
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
         if (!(parent && nameIsTail && !objectnames::BeginsWithDigit(readName)
-              && !parent->IsDuplicateReadColumnName(readName, readAhead.nameHash)))
+              && !parent->IsDuplicateColumnName(readName, 0)))
             data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
                                                 : RepairInvalidViewColumnName(data.properties.strColumnName);
-        else if (nameHash)
-            *nameHash = readAhead.nameHash;   // the name stays as hashed: nothing below changes it
         const CView& view = parent ? *parent : ParentViewOrFailure();
         // One strComputedValue element (ahead: the one read ahead, spelled
         // as the writer spells it).
@@ -747,8 +669,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
                 data.subColumns.push_back(reference);
             }
         };
-        const auto readChild = [&](const ViewChildName& name, const pugi::xml_node& child) {
-            if (!name.IsSpelled("strComputedValue") && !(name == "STRCOMPUTEDVALUE"))
+        const auto readChild = [&](const QString& name, const pugi::xml_node& child) {
+            if (name != QLatin1String("STRCOMPUTEDVALUE"))
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(), child);
             else
                 readSelectText(child, false);
@@ -782,7 +704,7 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent,
 }
 
 bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
-                                       const char* nameBytes)
+                                       const char* nameBytes, bool& nameTakenFromText)
 {
     try {
         Data& data = Own();
@@ -790,31 +712,18 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
         static const QString names[] = {QStringLiteral("strColumnName"), QStringLiteral("blnUseCustomName"),
                                         QStringLiteral("blnComputedColumn")};
         const char* values[3];
-        // The writer's three attributes, spelled and ordered as it writes
-        // them, are each the first of their name: taken as they stand.
-        pugi::xml_attribute attribute = element.first_attribute();
-        size_t taken = 0;
-        // A missing attribute's name is empty, so it is never the one spelled.
-        const auto take = [&](const auto& spelled) {
-            if (!IsSpelledAs(attribute.name(), spelled))
-                return false;
-            values[taken++] = attribute.value();
-            if (taken < 3)
-                attribute = attribute.next_attribute();
-            return true;
-        };
-        if (!(take("strColumnName") && take("blnUseCustomName") && take("blnComputedColumn")))
-            AttributeValues(element, names, values, 3);
+        AttributeValues(element, names, values, 3);
         // A name of letters, digits and underscores no longer than a name
         // may be is read as it stands: the same characters of the text read
         // ahead are taken instead.
         if (!nameSource.isNull() && values[0] && nameSource.size() - nameFrom <= objectnames::MaximumNameLength
-            && std::strcmp(values[0], nameBytes) == 0)
-            data.properties.strColumnName = SharedViewTextTail(nameSource, nameFrom);
-        else
+            && std::strcmp(values[0], nameBytes) == 0) {
+            data.properties.strColumnName = nameSource.mid(nameFrom);
+            nameTakenFromText = true;
+        } else
             data.properties.strColumnName = AttributeText(values[0], QString(), true);
-        data.properties.blnUseCustomName = ReadViewColumnFlag(values[1]);
-        data.properties.blnComputedColumn = ReadViewColumnFlag(values[2]);
+        data.properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
+        data.properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
         if (data.properties.blnComputedColumn)
             data.properties.blnUseCustomName = true;
         return true;

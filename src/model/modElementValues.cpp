@@ -1,3 +1,4 @@
+// The readers' shared steps: numbers and flags of attributes, and the reports of unknown nodes.
 #include "modElementValues.h"
 
 #include "modUtilities.h"
@@ -13,21 +14,6 @@ int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, c
 
 int32_t ReadInt32AttributeValue(const char* value)
 {
-    if (!value)
-        return 0;
-    const char* digit = value;
-    const bool negative = *digit == '-';
-    if (negative)
-        ++digit;
-    int32_t number = 0;
-    int32_t digits = 0;
-    while (digits < 9 && *digit >= '0' && *digit <= '9') {
-        number = number * 10 + (*digit - '0');
-        ++digit;
-        ++digits;
-    }
-    if (digits > 0 && *digit == '\0')
-        return negative ? -number : number;
     return ReadStrictInt32(AttributeText(value, QStringLiteral("0"), false));
 }
 

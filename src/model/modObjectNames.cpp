@@ -1,3 +1,5 @@
+// The naming rules every kind of object shares: cleaning, full names, repairs.
+
 #include "modObjectNames.h"
 
 #include "modUtilities.h"
@@ -5,10 +7,6 @@
 
 #include <algorithm>
 #include <array>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace objectnames {
 
@@ -43,40 +41,11 @@ bool IsPlainCharacter(char16_t u)
     return u < 128 && PlainNameCharacters[u];
 }
 
-#if defined(__SSE2__)
-// Whether the eight characters at units are all plain: a to z, A to Z, 0 to
-// 9 or "_" (a unit of 0x8000 or more compares as negative and so falls
-// outside every range).
-bool ArePlainCharacters8(const char16_t* units)
-{
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    const auto within = [&v](short low, short high) {
-        return _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(short(low - 1))),
-                             _mm_cmplt_epi16(v, _mm_set1_epi16(short(high + 1))));
-    };
-    const __m128i plain = _mm_or_si128(_mm_or_si128(within(u'a', u'z'), within(u'A', u'Z')),
-                                       _mm_or_si128(within(u'0', u'9'), _mm_cmpeq_epi16(v, _mm_set1_epi16(u'_'))));
-    return _mm_movemask_epi8(plain) == 0xFFFF;
-}
-#endif
-
 // Whether every character of the text is plain.
 bool IsPlainName(const QString& name)
 {
     const char16_t* units = reinterpret_cast<const char16_t*>(name.constData());
-    const qsizetype size = name.size();
-#if defined(__SSE2__)
-    if (size >= 8) {
-        // Eight at a time; the last eight (which may overlap those before)
-        // end the text.
-        for (qsizetype at = 0; at + 8 < size; at += 8) {
-            if (!ArePlainCharacters8(units + at))
-                return false;
-        }
-        return ArePlainCharacters8(units + size - 8);
-    }
-#endif
-    return std::all_of(units, units + size, IsPlainCharacter);
+    return std::all_of(units, units + name.size(), IsPlainCharacter);
 }
 
 } // namespace

@@ -38,18 +38,10 @@ constexpr int32_t NumberedNameCeiling = MaximumNameLength - 1;
 // what it matches).
 const QString& NamePattern();
 
-// True when both texts are the very same characters (one place, one length):
-// such texts are equal without reading them. An answer of false says
-// nothing; EqualTexts then compares.
-inline bool IsSameCharacters(const QString& first, const QString& second)
-{
-    return first.size() == second.size() && first.constData() == second.constData();
-}
-// first == second, without reading the characters of texts that are the
-// very same characters.
+// first == second (texts compared exactly).
 inline bool EqualTexts(const QString& first, const QString& second)
 {
-    return first.size() == second.size() && (first.constData() == second.constData() || first == second);
+    return first == second;
 }
 
 // True when the text begins with a decimal digit 0 to 9.

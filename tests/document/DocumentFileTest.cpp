@@ -461,10 +461,9 @@ TEST_F(DocumentFile, ARichDocumentReadsBackAsItWasWritten)
     EXPECT_TRUE(Statuses().contains(QStringLiteral("Now Loading: Second.xtwr - Views - Validating Views 100%")));
 }
 
-// The save copies the element runs' bytes where their nodes stand: the file
-// is byte for byte pugixml's serialisation of the same sections built
-// without that, with texts that need escaping in the runs (column defaults)
-// and around them (the description).
+// The file is byte for byte pugixml's serialisation of the sections, with
+// texts that need escaping in the columns (defaults) and around them (the
+// description).
 TEST_F(DocumentFile, TheSavedBytesArePugixmlsSerialisationOfTheSections)
 {
     testsupport::ScopedFakeClock clock;
@@ -481,10 +480,8 @@ TEST_F(DocumentFile, TheSavedBytesArePugixmlsSerialisationOfTheSections)
     ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
     const QByteArray saved = ReadFile(dbs->strPathAndFileName());
 
-    const auto build = [this](XMLDocument& xml, bool keepRuns) {
+    const auto build = [this](XMLDocument& xml) {
         dbs->InitializeXMLDocumentForSchema(xml);
-        if (keepRuns)
-            xml.KeepWrittenRuns();
         pugi::xml_node root = xml.doc().document_element();
         ASSERT_TRUE(dbs->SaveDatabaseSchemaProperties(root, QString()));
         ASSERT_TRUE(dbs->SaveDatabaseSchemaNamingConvention(root, QString()));
@@ -492,13 +489,8 @@ TEST_F(DocumentFile, TheSavedBytesArePugixmlsSerialisationOfTheSections)
         ASSERT_TRUE(dbs->SaveDatabaseSchemaPermissions(root, QString()));
     };
     XMLDocument plain;
-    build(plain, false);
+    build(plain);
     EXPECT_EQ(saved, plain.ToBytes());
-    XMLDocument kept;
-    build(kept, true);
-    size_t copied = 0;
-    EXPECT_EQ(kept.ToBytes(copied), saved);
-    EXPECT_GE(copied, 4u);   // each table's and view's columns, the indexes
     // The description and the two defaults.
     EXPECT_EQ(saved.count("N'a&amp;b &lt;c&gt; \"d\" &#01;\t&#31; K\xc3\xb6ln \xe2\x80\x94 ]]&gt; -- &amp;amp;<"), 3);
 }

@@ -148,12 +148,11 @@ TEST_F(ViewDocumentTest, SnapshotsHoldEqualViewsAndRestoresRefillTheSameObjects)
     EXPECT_EQ(view->displayBuffer(), nullptr);
 }
 
-// A snapshot's views wait on the document's column lists: taken and put
-// back with nothing changed in between, it makes no view column object, and
-// the document's views keep their own. A view changed afterwards hands the
-// snapshots (a snapshot of the snapshot too) their columns first, and the
-// restore puts the view back.
-TEST_F(ViewDocumentTest, ASnapshotPutBackUntouchedMakesNoViewColumn)
+// A snapshot put back with nothing changed in between keeps the document's
+// view column objects. A view changed afterwards leaves the snapshots (a
+// snapshot of the snapshot too) as they were taken, bound to their own
+// documents, and the restore puts the view back.
+TEST_F(ViewDocumentTest, ASnapshotKeepsItsViewColumnsWhileTheDocumentChanges)
 {
     CView* view = AddOrdersView(QStringLiteral("Waited"));
     ASSERT_NE(view, nullptr);
@@ -164,28 +163,18 @@ TEST_F(ViewDocumentTest, ASnapshotPutBackUntouchedMakesNoViewColumn)
     std::vector<const CViewColumn*> objects;
     for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
         objects.push_back(view->clsColumn(i));
-    const auto pending = [](const CDatabaseSchema& document) {
-        std::vector<bool> waiting;
-        for (int32_t i = 1; i <= document.lngViewCount(); ++i)
-            waiting.push_back(document.clsView(i)->blnColumnsPending());
-        return waiting;
-    };
 
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
-    EXPECT_EQ(pending(*snapshot), (std::vector<bool>{true, true}));
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
-    EXPECT_EQ(pending(*snapshot), (std::vector<bool>{true, true})) << "the restore copied no column";
     for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
         EXPECT_EQ(view->clsColumn(i), objects[size_t(i - 1)]);
     std::unique_ptr<CDatabaseSchema> second = snapshot->TakeSnapshot();
-    EXPECT_EQ(pending(*second), (std::vector<bool>{true, true}));
 
     ASSERT_TRUE(view->MoveColumn(1, 3));
-    EXPECT_EQ(pending(*snapshot), (std::vector<bool>{false, true})) << "only the changed view's copies";
-    EXPECT_EQ(pending(*second), (std::vector<bool>{false, true}));
     EXPECT_EQ(ViewColumnNames(snapshot->clsView(1)), names);
     EXPECT_EQ(ViewColumnNames(second->clsView(1)), names);
     EXPECT_EQ(snapshot->clsView(1)->clsColumn(1)->dbsParent(), snapshot.get());
+    EXPECT_EQ(second->clsView(1)->clsColumn(1)->dbsParent(), second.get());
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
     EXPECT_EQ(ViewColumnNames(view), names);
     snapshot.reset();

@@ -1,6 +1,6 @@
+// The XML helpers: writers, readers, loading, checking and reporting documents.
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
-#include "modXMLMemory.h"
 #include "modXMLUtilities.h"
 #include "TestSupport.h"
 
@@ -162,27 +162,10 @@ TEST_F(XMLUtilitiesTest, EveryWriterPathGivesTheTextsUtf8)
         EXPECT_EQ(QString::fromUtf8(element.attribute("lngValue").value()), QString::number(value));
     }
     EXPECT_FALSE(element.attribute("lngValue").next_attribute());
-    // Deeper indentations are one TAB more, shared or built.
+    // Deeper indentations are one TAB more.
     EXPECT_EQ(DeeperIndentation(QString()), QStringLiteral("\t"));
     EXPECT_EQ(DeeperIndentation(QString(20, QLatin1Char('\t'))), QString(21, QLatin1Char('\t')));
     EXPECT_EQ(DeeperIndentation(QStringLiteral("  ")), QStringLiteral("  \t"));
-    // Every level deepens from a shared one or a built one alike; a shared
-    // indentation changed by its holder changes no other, and its characters
-    // end as any text's do.
-    QString shared;
-    for (int level = 1; level <= 20; ++level) {
-        const QString built = QString(level - 1, QLatin1Char('\t')) + QString();
-        shared = DeeperIndentation(shared);
-        EXPECT_EQ(shared, QString(level, QLatin1Char('\t')));
-        EXPECT_EQ(DeeperIndentation(built), shared);
-        EXPECT_EQ(shared.constData()[level], QChar(u'\0'));
-    }
-    QString changed = DeeperIndentation(QStringLiteral("\t"));
-    changed += QLatin1Char('x');
-    changed[0] = QLatin1Char('y');
-    EXPECT_EQ(changed, QStringLiteral("y\tx"));
-    EXPECT_EQ(DeeperIndentation(QStringLiteral("\t")), QStringLiteral("\t\t"));
-    EXPECT_EQ(DeeperIndentation(QString()), QStringLiteral("\t"));
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
@@ -438,160 +421,6 @@ TEST_F(XMLUtilitiesTest, FileLoadsAsItsBytesLoad)
     }
 }
 
-// The blocks a document gives back serve the next one: a page for a request
-// of its size, a large block for a request that fills at least half of it;
-// no more than the limit is kept, and releasing gives everything back.
-TEST_F(XMLUtilitiesTest, DocumentMemoryIsKeptForTheNextDocument)
-{
-    xmlmemory::ReleaseKeptBlocks();
-    const auto allocate = pugi::get_memory_allocation_function();
-    const auto deallocate = pugi::get_memory_deallocation_function();
-    const auto filled = [&](size_t size) {
-        auto* block = static_cast<char*>(allocate(size));
-        EXPECT_NE(block, nullptr);
-        std::memset(block, 'x', size);   // the whole request is usable
-        return block;
-    };
-
-    char* page = filled(40000);
-    deallocate(page);
-    EXPECT_GE(xmlmemory::KeptBytes(), size_t(40000));
-    EXPECT_EQ(filled(39000), page);   // same rounded size
-    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
-    deallocate(page);
-
-    char* large = filled(size_t(10) << 20);
-    deallocate(large);
-    char* half = filled(size_t(6) << 20);
-    EXPECT_EQ(half, large);
-    deallocate(half);
-    char* small = filled(size_t(4) << 20);   // would waste more than half
-    EXPECT_NE(small, large);
-    deallocate(small);
-
-    std::vector<char*> many;
-    for (size_t kept = 0; kept <= xmlmemory::KeptBytesLimit; kept += size_t(8) << 20)
-        many.push_back(filled(size_t(8) << 20));
-    for (char* block : many)
-        deallocate(block);
-    EXPECT_LE(xmlmemory::KeptBytes(), xmlmemory::KeptBytesLimit);
-
-    // A document read twice takes its memory from what the first one left.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("kept.xml"));
-    QByteArray bytes = "<a>";
-    for (int i = 0; i < 20000; ++i)
-        bytes += "<b c=\"" + QByteArray::number(i) + "\">text</b>\r\n";
-    bytes += "</a>";
-    ASSERT_TRUE(testsupport::WriteFile(path, bytes));
-    xmlmemory::ReleaseKeptBlocks();
-    {
-        XMLDocument first;
-        ASSERT_TRUE(first.Load(path));
-    }
-    const size_t afterFirst = xmlmemory::KeptBytes();
-    EXPECT_GT(afterFirst, size_t(bytes.size()));
-    {
-        XMLDocument second;
-        ASSERT_TRUE(second.Load(path));
-        EXPECT_LT(xmlmemory::KeptBytes(), afterFirst / 8);
-        EXPECT_EQ(second.ToBytes(), bytes);
-    }
-    EXPECT_EQ(xmlmemory::KeptBytes(), afterFirst);
-    xmlmemory::ReleaseKeptBlocks();
-    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
-}
-
-// Page-sized blocks beyond what the regions may hold come from elsewhere:
-// more of them than the limit at once are whole and apart; given back, no
-// more than the limit is kept, and the same requests again take all of it
-// first; once released, the regions' blocks serve new requests whole.
-TEST_F(XMLUtilitiesTest, PageBlocksBeyondTheLimitStayWholeAndTheKeptServeFirst)
-{
-    xmlmemory::ReleaseKeptBlocks();
-    const auto allocate = pugi::get_memory_allocation_function();
-    const auto deallocate = pugi::get_memory_deallocation_function();
-    const size_t pageSize = size_t(36) << 10;
-    const size_t count = (xmlmemory::KeptBytesLimit + (size_t(8) << 20)) / pageSize;
-    std::vector<char*> blocks(count);
-    const auto fillAll = [&](size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            blocks[i] = static_cast<char*>(allocate(pageSize));
-            ASSERT_NE(blocks[i], nullptr);
-            std::memset(blocks[i], int(i % 251), pageSize);
-        }
-        std::vector<char*> sorted(blocks.begin(), blocks.begin() + qsizetype(n));
-        std::sort(sorted.begin(), sorted.end());
-        for (size_t i = 1; i < n; ++i)
-            ASSERT_LE(sorted[i - 1] + pageSize, sorted[i]) << "blocks overlap";
-        for (size_t i = 0; i < n; ++i) {
-            ASSERT_TRUE(std::all_of(blocks[i], blocks[i] + pageSize, [&](char b) { return b == char(i % 251); }))
-                << "block " << i << " was overwritten";
-        }
-    };
-    const auto giveBackAll = [&](size_t n) {
-        for (size_t i = 0; i < n; ++i)
-            deallocate(blocks[i]);
-    };
-
-    fillAll(count);
-    giveBackAll(count);
-    const size_t kept = xmlmemory::KeptBytes();
-    EXPECT_LE(kept, xmlmemory::KeptBytesLimit);
-    EXPECT_GT(kept, xmlmemory::KeptBytesLimit / 2);
-    fillAll(count);
-    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
-    giveBackAll(count);
-    EXPECT_EQ(xmlmemory::KeptBytes(), kept);
-
-    xmlmemory::ReleaseKeptBlocks();
-    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
-    fillAll(count / 2);
-    giveBackAll(count / 2);
-    xmlmemory::ReleaseKeptBlocks();
-}
-
-// A file of several large pages is read into a region of its own: its
-// bytes up to the last one are parsed (also when the block, the NUL after
-// the bytes included, ends exactly where the region does), and a second
-// read takes the region the first one left.
-TEST_F(XMLUtilitiesTest, LargeFilesLoadWholeFromTheirOwnRegion)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large.xml"));
-    const qsizetype largePage = qsizetype(2) << 20;
-    // With the NUL after it and the block's 16-byte header, the second fills
-    // three large pages exactly, and the third needs a fourth.
-    for (const qsizetype size : {largePage * 2 + 1000, largePage * 3 - 16 - 1, largePage * 3 - 1}) {
-        QByteArray bytes = "<a>";
-        for (int i = 0; bytes.size() < size - 200; ++i)
-            bytes += "<b c=\"" + QByteArray::number(i) + "\">text</b>\r\n";
-        const QByteArray last = "<z q=\"end\"/></a>";
-        bytes += QByteArray(size - bytes.size() - last.size(), ' ') + last;
-        ASSERT_EQ(bytes.size(), size);
-        ASSERT_TRUE(testsupport::WriteFile(path, bytes));
-        xmlmemory::ReleaseKeptBlocks();
-        size_t keptAfterFirst = 0;
-        {
-            XMLDocument first;
-            ASSERT_TRUE(first.Load(path));
-            EXPECT_STREQ(first.doc().child("a").last_child().attribute("q").value(), "end");
-            EXPECT_EQ(first.ToBytes(), bytes);
-        }
-        keptAfterFirst = xmlmemory::KeptBytes();
-        EXPECT_GT(keptAfterFirst, size_t(size));
-        {
-            XMLDocument second;
-            ASSERT_TRUE(second.Load(path));
-            EXPECT_LT(xmlmemory::KeptBytes(), keptAfterFirst - size_t(size));
-            EXPECT_EQ(second.ToBytes(), bytes);
-        }
-        EXPECT_EQ(xmlmemory::KeptBytes(), keptAfterFirst);
-    }
-    xmlmemory::ReleaseKeptBlocks();
-    EXPECT_EQ(xmlmemory::KeptBytes(), size_t(0));
-}
-
 TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
 {
     struct Case { const char* text; bool good; };
@@ -612,37 +441,6 @@ TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
         XMLDocument document;
         EXPECT_EQ(document.LoadBytes(QByteArray(c.text)), c.good) << c.text;
         EXPECT_EQ(document.parseError().errorCode, c.good ? 0 : int32_t(pugi::status_bad_comment)) << c.text;
-    }
-}
-
-// A file is read in parts of 1 MiB and scanned for comments part by part:
-// a comment that the end of a part cuts, at any place, is judged as a whole.
-TEST_F(XMLUtilitiesTest, FindsCommentsHoldingTwoDashesWhereverTheFilesPartsEnd)
-{
-    struct Case { const char* comment; bool good; };
-    const Case cases[] = {
-        {"<!-- a -- b -->", false},
-        {"<!-- ends with a dash --->", false},
-        {"<!--- fine! -x- - -->", true},
-    };
-    constexpr int partBytes = 1 << 20;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("parts.xml"));
-    for (const Case& c : cases) {
-        const auto length = int(std::strlen(c.comment));
-        for (int cut = 0; cut <= length; ++cut) {
-            // The part ends cut bytes into the comment.
-            QByteArray bytes("<r>");
-            bytes += QByteArray(partBytes - cut - bytes.size(), 'x');
-            bytes += c.comment;
-            bytes += "<a>!-</a></r>";
-            ASSERT_TRUE(testsupport::WriteFile(path, bytes));
-            XMLDocument document;
-            EXPECT_EQ(document.Load(path), c.good) << c.comment << " cut at " << cut;
-            EXPECT_EQ(document.parseError().errorCode, c.good ? 0 : int32_t(pugi::status_bad_comment))
-                << c.comment << " cut at " << cut;
-        }
     }
 }
 
@@ -737,7 +535,6 @@ TEST_F(XMLUtilitiesTest, SingleTextIsTheOnlyChildsOwnText)
         ASSERT_NE(text, nullptr);
         EXPECT_STREQ(text, expected[i]);
         EXPECT_EQ(text, node.first_child().value());
-        EXPECT_EQ(NodeSingleText(node, node.type()), text);
         EXPECT_EQ(ToQString(text), NodeText(node));
     }
     EXPECT_EQ(i, std::size(expected));
@@ -776,58 +573,6 @@ TEST_F(XMLUtilitiesTest, ExactNodeNamesAnswerAsTheirTexts)
         }
     }
     EXPECT_EQ(matches, 6);   // every node once by its own name
-}
-
-// The readers' case-blind name test: a node's key equals exactly the
-// upper-cased spelling NodeNameUpper gives, for every ASCII character at
-// every place of names of every length up to the key's own buffer and past
-// it, and for names beyond ASCII.
-TEST_F(XMLUtilitiesTest, UpperKeysAnswerAsTheUpperCasedName)
-{
-    QStringList names;
-    const QString letters = QStringLiteral("aZ_x9Yq-b.Mz");
-    for (int length = 1; length <= 50; ++length) {
-        QString name;
-        while (name.size() < length)
-            name += letters;
-        names << name.left(length);
-    }
-    // Each name character XML allows, at the first, a middle and the last
-    // place of names around eight, sixteen and the buffer's length.
-    const QString nameCharacters =
-        QStringLiteral("-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz\u00e9\u4e2d");
-    for (const int length : {1, 7, 8, 9, 16, 17, 46, 47, 48}) {
-        for (const QChar c : nameCharacters) {
-            for (const int place : {0, length / 2, length - 1}) {
-                QString name = QString(length, QLatin1Char('n'));
-                name[place] = c;
-                if (place == 0 && (c == QLatin1Char('-') || c == QLatin1Char('.') || c.isDigit()))
-                    continue;
-                names << name;
-            }
-        }
-    }
-    QString xml = QStringLiteral("<r>");
-    for (const QString& name : names)
-        xml += QLatin1Char('<') + name + QStringLiteral("/>");
-    xml += QStringLiteral("</r>");
-    XMLDocument document;
-    ASSERT_TRUE(document.LoadXML(xml));
-    // A key is compared with the readers' spellings, ASCII literals: it
-    // equals one exactly when the upper-cased name is that text.
-    for (pugi::xml_node node = document.doc().child("r").first_child(); node; node = node.next_sibling()) {
-        const QString upperName = NodeNameUpper(node);
-        const QByteArray upper = upperName.toLatin1();
-        QByteArray changed = upper;
-        changed[changed.size() - 1] = changed.back() == 'Q' ? 'R' : 'Q';
-        const QByteArray spellings[] = {upper, upper + "A", upper.left(upper.size() - 1), changed,
-                                        NodeName(node).toLower().toLatin1(), NodeName(node).toLatin1()};
-        const NodeNameUpperKey key(node);
-        for (const QByteArray& spelling : spellings)
-            EXPECT_EQ(key == spelling.constData(), upperName == QLatin1String(spelling))
-                << node.name() << " / " << spelling.constData();
-    }
-    EXPECT_TRUE(NodeNameUpperKey(document.doc().child("r").first_child()) == "A");
 }
 
 TEST_F(XMLUtilitiesTest, NodeTextReadsNestedTextInOrderAtAnyDepth)

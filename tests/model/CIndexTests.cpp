@@ -292,7 +292,7 @@ TEST_F(IndexTest, DuplicateTestFollowsManyIndexesJoiningLeavingAndRenamed)
         }
         for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i) {
             CIndex* index = dbs->clsIndex(i);
-            ASSERT_EQ(dbs->IsDuplicateIndexName(index->strIndexName(), index->lngIndexID(), index),
+            ASSERT_EQ(dbs->IsDuplicateIndexName(index->strIndexName(), index->lngIndexID()),
                       keys.count(keys[i - 1]) > 1)
                 << step << " " << index->strIndexName().toStdString();
         }
@@ -1234,7 +1234,7 @@ TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
 
 // The limit counts the table's filed indexes as they stand at each read:
 // after deletions, and after a restore that rebuilt the filing.
-TEST_F(IndexTest, ContainerReadsCountIndexesAsTheTableHoldsThemNow)
+TEST_F(IndexTest, IndexesReadCountIndexesAsTheTableHoldsThemNow)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
     udtTableProperties record = orders->udtTableProperties();
@@ -1277,7 +1277,7 @@ TEST_F(IndexTest, ContainerReadsCountIndexesAsTheTableHoldsThemNow)
 // The container reads its elements named exactly "Index" in order; other
 // elements are reported, comments and processing instructions (also one
 // named Index) pass silently.
-TEST_F(IndexTest, IndexesContainerReadsOnlyIndexElements)
+TEST_F(IndexTest, IndexesContainerTakesOnlyIndexElements)
 {
     AddTable(QStringLiteral("Orders"), OrderColumns);
     const auto element = [](const QString& name, const QString& root) {
@@ -1308,7 +1308,7 @@ TEST_F(IndexTest, IndexesContainerReadsOnlyIndexElements)
 // constraints count towards its own limit, and a clustered index read in
 // the middle demotes its table's clustered constraint, which counts from
 // then on.
-TEST_F(IndexTest, ContainerReadCountsEachTablesConstraintsTowardsItsLimit)
+TEST_F(IndexTest, IndexesReadCountsEachTablesConstraintsTowardsItsLimit)
 {
     CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
     CTable* lines = AddTable(QStringLiteral("Lines"), {{QStringLiteral("LineID"), QStringLiteral("Integer")},
@@ -1997,8 +1997,7 @@ TEST_F(IndexTest, IndexColumnReaderEntriesAndSortOrders)
 }
 
 // The indexes of one table are read in a row naming the same parent: each is
-// given the table that has the name when it is read, and a column spelled as
-// the table spells it is held as the table's own text.
+// given the table that has the name when it is read.
 TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
 {
     auto element = [](const QString& parent, const QString& column) {
@@ -2021,8 +2020,7 @@ TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
     for (int i = 0; i < 2; ++i) {
         CIndex* index = LoadIndexText(ordersIndex);
         ASSERT_EQ(parentOf(index), orders);
-        const QString held = orders->clsColumn(2)->strColumnName();
-        EXPECT_EQ(index->IndexColumns().first().strColumnName.constData(), held.constData());
+        EXPECT_EQ(index->IndexColumns().first().strColumnName, orders->clsColumn(2)->strColumnName());
     }
     // Spelled otherwise or cleaned, the column keeps the file's text.
     for (const QString& spelled : {QStringLiteral("orderdate"), QStringLiteral("Order-Date")}) {
@@ -2110,11 +2108,9 @@ TEST_F(IndexTest, ColumnsOfTablesTakingTurnsAreFoundInTheirOwnTable)
     readAll({{second, c, 2}, {second, a, 3}, {first, b, 2}, {first, c, 3}, {second, b, 1}, {second, c, 2}});
 }
 
-// One container's read takes the parent of a parent text met before, the
-// parent object of an ID met before and a data type accepted before without
-// looking again; what it reads matches a read of each element alone, and
+// What a container's read takes matches a read of each element alone, and
 // between containers the tables and types may change.
-TEST_F(IndexTest, ContainerReadFollowsTheDocumentBetweenReads)
+TEST_F(IndexTest, IndexesReadFollowsTheDocumentBetweenReads)
 {
     LoadSmallKinds(*dbs);   // the type Amount, stored as Money
     CType* amount = dbs->clsType(dbs->lngTypeCount());

@@ -532,10 +532,10 @@ TEST_F(TableTest, ColumnRecordsOfASnapshotStayApartFromEveryWrite)
     EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().enuSize, before[0].enuSize);
 }
 
-// A look-up from a guessed position answers exactly as the full look-up,
-// whatever the guess, as the columns are renamed, moved, deleted, doubled
-// under one name (the first column of the name answers) and copied.
-TEST_F(TableTest, ColumnLookupFromAGuessAnswersAsTheFullLookup)
+// The look-up by name answers the first column of the name, letter case
+// ignored, as the columns are renamed, moved, deleted, doubled under one
+// name and copied.
+TEST_F(TableTest, ColumnLookupFollowsRenamesMovesDeletesAndCopies)
 {
     CTable* table = TableOf(this, AddTable(QStringLiteral("T")), {"a", "b", "c", "d"});
     const auto expectSame = [&](const CTable* t, const QStringList& expected) {
@@ -548,11 +548,8 @@ TEST_F(TableTest, ColumnLookupFromAGuessAnswersAsTheFullLookup)
                 int32_t first = 0;
                 for (int32_t i = 1; i <= expected.size() && first == 0 && !spelled.isEmpty(); ++i)
                     first = expected[i - 1].compare(spelled, Qt::CaseInsensitive) == 0 ? i : 0;
+                SCOPED_TRACE(spelled.toStdString());
                 EXPECT_EQ(full, first);
-                for (int32_t guess = -1; guess <= t->lngColumnCount() + 2; ++guess) {
-                    SCOPED_TRACE(spelled.toStdString() + " from " + std::to_string(guess));
-                    EXPECT_EQ(t->IsColumnInTableNear(spelled, guess), full);
-                }
             }
         }
     };
@@ -567,10 +564,9 @@ TEST_F(TableTest, ColumnLookupFromAGuessAnswersAsTheFullLookup)
     ASSERT_TRUE(table->DeleteColumn(2));
     expectSame(table, {"d", "B2", "c"});
 
-    // Two columns of one name: a guess at the second still gives the first.
+    // Two columns of one name: the first answers.
     table->clsColumn(3)->Copy(*table->clsColumn(1), dbs.get(), table->lngTableID());
     expectSame(table, {"d", "B2", "d"});
-    EXPECT_EQ(table->IsColumnInTableNear(QStringLiteral("D"), 3), 1);
 
     CTable copy;
     copy.CopyTable(*table, dbs.get());

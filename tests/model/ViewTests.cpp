@@ -688,11 +688,10 @@ TEST_F(ViewTest, ColumnComparisonFollowsEveryChangeOfTheListAndItsBinding)
     }
 }
 
-// A copy makes its column objects only when first needed: whatever happens
-// to either side first, each view must end with the columns it would hold
-// had every copy been made whole at once. Each case runs twice, once with
-// the copies left waiting and once with each copy read as soon as it is
-// made, and both runs must give every view the same columns, bindings and
+// Whatever happens to either side first, each view ends with the columns it
+// would hold had every copy been made whole at once. Each case runs twice,
+// once with the copies read as soon as they are made and once without, and
+// both runs must give every view the same columns, bindings and
 // comparisons; the side not changed, and the copy of the copy, keep what
 // the view held when it was copied.
 TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
@@ -776,9 +775,6 @@ TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
         copyOfCopy.CopyView(copy, dbs.get());
         if (readAtOnce)
             copyOfCopy.clsColumn(1);
-        EXPECT_EQ(copy.blnColumnsPending(), !readAtOnce);
-        EXPECT_EQ(copyOfCopy.blnColumnsPending(), !readAtOnce);
-        EXPECT_FALSE(view->blnColumnsPending());
         before = describe(*view, firstID);
         c.apply(c.onCopy ? copy : *view);
         const std::vector<const CView*> views = {view, &copy, &copyOfCopy};
@@ -823,10 +819,10 @@ TEST_F(ViewTest, CopiesKeepTheirColumnsWhicheverSideChangesFirst)
     dbs->ClearViews();
 }
 
-// Copies that are never read go away before or after their source in any
-// order; the views left keep their columns and change alone. A source put
-// back from its own waiting copy copies nothing.
-TEST_F(ViewTest, WaitingCopiesGoAwayInAnyOrderAndTheirSourceIsPutBackFromThemInPlace)
+// Copies go away before or after their source in any order; the views left
+// keep their columns and change alone. A source put back from its own copy
+// keeps its column objects.
+TEST_F(ViewTest, CopiesGoAwayInAnyOrderAndTheirSourceIsPutBackFromThemInPlace)
 {
     CView* view = AddOrdersView(QStringLiteral("Going"));
     ASSERT_NE(view, nullptr);
@@ -843,10 +839,7 @@ TEST_F(ViewTest, WaitingCopiesGoAwayInAnyOrderAndTheirSourceIsPutBackFromThemInP
         ASSERT_EQ(ViewColumnNames(views[0].get()), names);
         views[1]->CopyView(*views[0], dbs.get());
         views[2]->CopyView(*views[1], dbs.get());
-        ASSERT_TRUE(views[2]->blnColumnsPending());
-        // Each view left is counted without being read, so the next one
-        // to go may still be waited on.
-        for (size_t step = 0; step + 1 < order.size(); ++step) {
+            for (size_t step = 0; step + 1 < order.size(); ++step) {
             views[size_t(order[step])].reset();
             for (const auto& left : views) {
                 if (left) {
@@ -862,28 +855,25 @@ TEST_F(ViewTest, WaitingCopiesGoAwayInAnyOrderAndTheirSourceIsPutBackFromThemInP
         EXPECT_EQ(ViewColumnNames(view), names);
     }
 
-    // The source put back from its own waiting copy keeps its columns, and
-    // the copy still waits; the copy keeps them through the source's change.
+    // The source put back from its own copy keeps its columns; the copy
+    // keeps them through the source's change.
     CView copy;
     copy.CopyView(*view, dbs.get());
     const CViewColumn* first = view->clsColumn(1);
     view->RestoreView(copy);
     view->CopyView(copy, dbs.get());
-    EXPECT_TRUE(copy.blnColumnsPending()) << "nothing was copied";
     EXPECT_EQ(view->clsColumn(1), first);
     EXPECT_EQ(ViewColumnNames(view), names);
     ASSERT_TRUE(view->DeleteColumn(QStringLiteral("Code"), false));
-    EXPECT_FALSE(copy.blnColumnsPending());
     EXPECT_EQ(ViewColumnNames(&copy), names);
     EXPECT_TRUE(view->HasSameColumnsAs(*view));
 
-    // Put back from its waiting copy after taking another ID, the source
+    // Put back from its copy after taking another ID, the source
     // binds its columns to it; the copy's are those it was copied under.
     CView later;
     later.CopyView(*view, dbs.get());
     const int32_t id = view->lngViewID();
     view->SetDatabaseSchema(dbs.get(), id + 500, false);
-    EXPECT_TRUE(later.blnColumnsPending());
     EXPECT_FALSE(view->HasSameColumnsAs(later));
     view->RestoreView(later);
     for (int32_t i = 1; i <= view->lngColumnCount(); ++i)

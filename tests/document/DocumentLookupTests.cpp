@@ -1,0 +1,148 @@
+// The document's look-ups built from its objects (indexes by name and by
+// table, keys and constraints by table, types by name) answer from the
+// objects as they are right after a change, a removal and a restore.
+
+#include "document/DocumentTestFixture.h"
+
+#include <functional>
+
+namespace {
+
+struct LookupCase {
+    const char* label;
+    // The look-up's answer, as text.
+    std::function<QString()> answer;
+    // A change made through the objects' setters or the document's own add.
+    std::function<void()> change;
+    QString afterChange;
+    // A removal through the document.
+    std::function<void()> remove;
+    QString afterRemoval;
+};
+
+QString Taken(bool taken)
+{
+    return taken ? QStringLiteral("taken") : QStringLiteral("free");
+}
+
+} // namespace
+
+class DocumentLookupTest : public DocumentTest {
+protected:
+    int32_t NonClusteredIndexes(const CTable* table)
+    {
+        int32_t position = 0;
+        bool isTable = false;
+        return dbs->GetNonClusteredIndexCount(table->lngTableID(), position, isTable);
+    }
+    QString KeysOf(const EveryKind& made) const
+    {
+        return QString::number(dbs->ForeignKeysOfTable(made.orders->lngTableID()).size()) + QLatin1Char('/')
+               + QString::number(dbs->ForeignKeysOfTable(made.customers->lngTableID()).size());
+    }
+    QString ConstraintsOf(const EveryKind& made) const
+    {
+        return QString::number(dbs->UniqueConstraintsOfTable(made.orders->lngTableID()).size()) + QLatin1Char('/')
+               + QString::number(dbs->UniqueConstraintsOfTable(made.customers->lngTableID()).size());
+    }
+    QString TypeNamed(const QString& name) const
+    {
+        const CType* type = dbs->GetTypeFromName(name);
+        return type ? QString::number(type->lngTypeID()) : QStringLiteral("none");
+    }
+};
+
+TEST_F(DocumentLookupTest, LookupsFollowChangesRemovalsAndRestores)
+{
+    const EveryKind made = AddEveryKind();
+    // An index after the first one: a move of the first is no move of the
+    // collection's last index.
+    AddIndex(made.customers, {QStringLiteral("Code")});
+    CTable* const orders = made.orders;
+    CTable* const customers = made.customers;
+    // A restore puts objects back as copies: they are found again by ID.
+    const int32_t indexID = made.index->lngIndexID();
+    const int32_t keyID = made.key->lngForeignKeyID();
+    const int32_t constraintID = made.constraint->lngUniqueConstraintID();
+    const int32_t typeID = made.type->lngTypeID();
+    const auto index = [&] { return dbs->clsIndex(dbs->GetIndexIndexFromID(indexID)); };
+    const auto constraint = [&] { return dbs->clsUniqueConstraint(dbs->GetUniqueConstraintIndexFromID(constraintID)); };
+    const auto type = [&] { return dbs->clsType(dbs->GetTypeIndexFromID(typeID)); };
+    const QString indexName = made.index->strIndexName();
+    const QString typeName = made.type->strTypeName();
+    const QString renamedType = typeName + QStringLiteral("Renamed");
+    QString widerIndexName;
+    // The non-clustered counts beside the two tables' first indexes.
+    const int32_t ordersBase = NonClusteredIndexes(orders) - 1;
+    const int32_t customersBase = NonClusteredIndexes(customers) - 1;
+    const auto indexCounts = [&] {
+        return QString::number(NonClusteredIndexes(orders) - ordersBase) + QLatin1Char('/')
+               + QString::number(NonClusteredIndexes(customers) - customersBase);
+    };
+    int32_t appendedID = 0;
+
+    const LookupCase cases[] = {
+        {"index name after a column is added",
+         [&] {
+             return Taken(dbs->IsDuplicateIndexName(indexName, 0)) + QLatin1Char('/')
+                    + Taken(!widerIndexName.isEmpty() && dbs->IsDuplicateIndexName(widerIndexName, 0));
+         },
+         [&] {
+             index()->AddColumn(orders->lngTableID(), QStringLiteral("OrderID"), 0);
+             widerIndexName = index()->strIndexName();
+         },
+         QStringLiteral("free/taken"), [&] { dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(indexID)); },
+         QStringLiteral("free/free")},
+        {"indexes of a table after an index moves to another",
+         indexCounts, [&] { index()->SetParentTable(customers->lngTableID()); }, QStringLiteral("0/2"),
+         [&] { dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(indexID)); }, QStringLiteral("0/1")},
+        {"indexes of a table after an appended index moves to another",
+         indexCounts,
+         [&] {
+             CIndex* added = AddIndex(orders, {QStringLiteral("OrderID")});
+             appendedID = added->lngIndexID();
+             EXPECT_EQ(indexCounts(), QStringLiteral("2/1"));
+             added->SetParentTable(customers->lngTableID());
+         },
+         QStringLiteral("1/2"), [&] { dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(appendedID)); },
+         QStringLiteral("1/1")},
+        {"keys of each table after a key is added",
+         [&] { return KeysOf(made); },
+         [&] {
+             auto key = std::make_unique<CForeignKey>();
+             CForeignKey* added = key.get();
+             added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+             dbs->AppendForeignKey(std::move(key));
+             added->AddForeignKeySilently(customers->lngTableID(), customers->lngTableID());
+         },
+         QStringLiteral("1/2"), [&] { dbs->RemoveForeignKeyAt(dbs->GetForeignKeyIndexFromID(keyID)); },
+         QStringLiteral("0/1")},
+        {"constraints of each table after the constraint moves",
+         [&] { return ConstraintsOf(made); }, [&] { constraint()->SetParentTable(orders->lngTableID()); },
+         QStringLiteral("1/0"),
+         [&] { dbs->RemoveUniqueConstraintAt(dbs->GetUniqueConstraintIndexFromID(constraintID)); },
+         QStringLiteral("0/0")},
+        {"types by name after a rename",
+         [&] { return TypeNamed(typeName) + QLatin1Char('/') + TypeNamed(renamedType); },
+         [&] {
+             udtTypeProperties record = type()->udtTypeProperties();
+             record.strRootName = renamedType;
+             type()->setUdtTypeProperties(record);
+         },
+         QStringLiteral("none/") + QString::number(typeID),
+         [&] { dbs->RemoveTypeAt(dbs->GetTypeIndexFromID(typeID)); }, QStringLiteral("none/none")},
+    };
+
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString before = c.answer();
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        ASSERT_TRUE(snapshot);
+        c.change();
+        EXPECT_EQ(c.answer(), c.afterChange);
+        c.remove();
+        EXPECT_EQ(c.answer(), c.afterRemoval);
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        EXPECT_EQ(c.answer(), before);
+    }
+}
