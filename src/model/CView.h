@@ -486,7 +486,4 @@ private:
     CViewColumn* ColumnOutsideList(int32_t index) const;
     // Starts the names above with the columns listed so far.
     void StartLoadingColumnNames();
-    // Remembered own full name: the name with everything it was built from,
-    // built again only when one of them differs (objectnames::FullNameMemo).
-    mutable objectnames::FullNameMemo m_ownNameMemo;
 };

@@ -44,8 +44,8 @@ QString CView::strViewName() const
             return m_properties.strRootName;
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
         QString fullName;
-        if (!objectnames::BuildRememberedFullName(NamingConvention(), ViewKind, m_properties.strRootName,
-                                                  m_properties.blnUseCustomName, item, 1, m_ownNameMemo, fullName))
+        if (!objectnames::BuildFullName(NamingConvention(), ViewKind, m_properties.strRootName,
+                                        m_properties.blnUseCustomName, item, 1, fullName))
             return m_properties.strRootName;
         return fullName;
     } catch (...) {

@@ -85,47 +85,6 @@ bool BuildFullName(const CNamingConvention* convention, const QString& kind, con
     return BuildFullName(convention, kind, rootName, useCustomName ? &namingItem : nullptr, ordinal, fullName);
 }
 
-bool BuildRememberedFullName(const CNamingConvention* convention, const QString& kind, const QString& rootName,
-                             bool useCustomName, udtNamingConventionItem& namingItem, int32_t ordinal,
-                             FullNameMemo& memo, QString& fullName)
-{
-    if (!convention)
-        return BuildFullName(convention, kind, rootName, useCustomName, namingItem, ordinal, fullName);
-    try {
-        if (useCustomName)
-            namingItem.strType = kind;
-        const uint64_t stamp = convention->lngItemsStamp();
-        if (memo.blnBuilt && memo.lngStamp == stamp && memo.lngOrdinal == ordinal
-            && memo.blnUseCustomName == useCustomName && EqualTexts(memo.strRootName, rootName)
-            && EqualTexts(memo.strKind, kind)
-            && (!useCustomName || memo.udtItem == namingItem)) {
-            fullName = memo.strFullName;
-            return true;
-        }
-        memo.blnBuilt = false;
-        const uint64_t logCount = WriteLogCount();
-        if (!BuildFullName(convention, kind, rootName, useCustomName ? &namingItem : nullptr, ordinal, fullName))
-            return false;
-        if (WriteLogCount() != logCount)
-            return true;
-        memo.lngStamp = stamp;
-        memo.strKind = kind;
-        memo.strRootName = rootName;
-        memo.blnUseCustomName = useCustomName;
-        // The item is read only with the naming switch on: without it the
-        // memo keeps whatever item it held.
-        if (useCustomName)
-            memo.udtItem = namingItem;
-        memo.lngOrdinal = ordinal;
-        memo.strFullName = fullName;
-        memo.blnBuilt = true;
-        return true;
-    } catch (...) {
-        memo.blnBuilt = false;
-        return false;
-    }
-}
-
 QString PrefixInUse(const CNamingConvention* convention, const QString& kind, bool useCustomName,
                     const udtNamingConventionItem& namingItem)
 {

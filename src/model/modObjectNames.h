@@ -66,29 +66,6 @@ bool BuildFullName(const CNamingConvention* convention, const QString& kind, con
 // builds the name.
 bool BuildFullName(const CNamingConvention* convention, const QString& kind, const QString& rootName,
                    bool useCustomName, udtNamingConventionItem& namingItem, int32_t ordinal, QString& fullName);
-// An object's own full name remembered with everything it was built from:
-// the convention's lngItemsStamp (one stamp stands for one list of items),
-// the kind, the root, the naming switch, the custom item (with the kind as its
-// type; kept and compared only with the switch on) and the ordinal. Nothing
-// needs to tell it of a change; a copy of the
-// object may take it over.
-struct FullNameMemo {
-    bool blnBuilt = false;
-    uint64_t lngStamp = 0;
-    QString strKind;
-    QString strRootName;
-    bool blnUseCustomName = false;
-    udtNamingConventionItem udtItem;
-    int32_t lngOrdinal = 0;
-    QString strFullName;
-};
-// BuildFullName for an object's own name: answers from the memo when every
-// part is the same, else builds the name and keeps it in the memo, unless
-// building it wrote to the log (an unknown kind is then reported each time,
-// as before).
-bool BuildRememberedFullName(const CNamingConvention* convention, const QString& kind, const QString& rootName,
-                             bool useCustomName, udtNamingConventionItem& namingItem, int32_t ordinal,
-                             FullNameMemo& memo, QString& fullName);
 // The prefix a full name starts with: the item's with a custom name, else
 // the convention's for the kind (empty without a convention).
 QString PrefixInUse(const CNamingConvention* convention, const QString& kind, bool useCustomName,

@@ -1,7 +1,7 @@
-// Views, triggers, foreign keys and unique constraints remember their own
-// full names: every change of a part the name is built from (root, naming
-// switch, custom item, ordinal, the convention's item) and every restore must
-// give the name a fresh build gives, in the object and in the name index.
+// The full names of views, triggers, foreign keys and unique constraints:
+// every change of a part the name is built from (root, naming switch, custom
+// item, ordinal, the convention's item) and every restore gives the name a
+// fresh build gives, in the object and in the name index.
 
 #include "DocumentTestFixture.h"
 
@@ -44,7 +44,7 @@ struct RememberedNameObject {
 
 } // namespace
 
-class RememberedObjectNameTest : public DocumentTest {
+class ObjectFullNameTest : public DocumentTest {
 protected:
     std::vector<RememberedNameObject> NamedObjects(const EveryKind& made)
     {
@@ -129,7 +129,7 @@ protected:
     }
 };
 
-TEST_F(RememberedObjectNameTest, EveryChangedPartGivesTheFreshNameInTheObjectAndTheIndex)
+TEST_F(ObjectFullNameTest, EveryChangedPartGivesTheFreshNameInTheObjectAndTheIndex)
 {
     const EveryKind made = AddEveryKind();
     for (const RememberedNameObject& object : NamedObjects(made)) {
@@ -180,7 +180,7 @@ TEST_F(RememberedObjectNameTest, EveryChangedPartGivesTheFreshNameInTheObjectAnd
     }
 }
 
-TEST_F(RememberedObjectNameTest, RestoreAndDeleteKeepTheNamesAndTheIndexInStep)
+TEST_F(ObjectFullNameTest, RestoreAndDeleteKeepTheNamesAndTheIndexInStep)
 {
     const EveryKind made = AddEveryKind();
     const std::vector<RememberedNameObject> objects = NamedObjects(made);
@@ -216,79 +216,3 @@ TEST_F(RememberedObjectNameTest, RestoreAndDeleteKeepTheNamesAndTheIndexInStep)
     EXPECT_TRUE(dbs->IsDuplicateObjectName(viewName, 999999));
 }
 
-TEST_F(RememberedObjectNameTest, ANameWhoseBuildWritesToTheLogIsBuiltAndLoggedEveryTime)
-{
-    const CNamingConvention& convention = *dbs->clsNamingConvention();
-    objectnames::FullNameMemo memo;
-    udtNamingConventionItem item;
-    StartErrorCaching();
-    for (int round = 1; round <= 3; ++round) {
-        QString fullName;
-        const uint64_t before = WriteLogCount();
-        EXPECT_TRUE(objectnames::BuildRememberedFullName(&convention, QStringLiteral("NoSuchKind"),
-                                                         QStringLiteral("Orders"), false, item, 1, memo, fullName));
-        EXPECT_EQ(fullName, QStringLiteral("Orders"));
-        EXPECT_EQ(WriteLogCount(), before + 1) << "round " << round;
-        EXPECT_EQ(CachedErrorCount(), round);
-    }
-    EXPECT_TRUE(CachedErrorText().contains(QStringLiteral("Unknown Data Type: NoSuchKind")));
-    StopErrorCaching(false);
-    ResetWriteLogState();
-
-    // A known kind: the same answer, with or without the memory.
-    QString first;
-    QString second;
-    QString plain;
-    ASSERT_TRUE(objectnames::BuildRememberedFullName(&convention, QStringLiteral("View"), QStringLiteral("Orders"),
-                                                     false, item, 1, memo, first));
-    const uint64_t before = WriteLogCount();
-    ASSERT_TRUE(objectnames::BuildRememberedFullName(&convention, QStringLiteral("View"), QStringLiteral("Orders"),
-                                                     false, item, 1, memo, second));
-    ASSERT_TRUE(objectnames::BuildFullName(&convention, QStringLiteral("View"), QStringLiteral("Orders"), nullptr, 1,
-                                           plain));
-    EXPECT_EQ(first, plain);
-    EXPECT_EQ(second, plain);
-    EXPECT_EQ(WriteLogCount(), before);
-    // Without a convention there is no name, remembered or not.
-    QString none;
-    EXPECT_FALSE(objectnames::BuildRememberedFullName(nullptr, QStringLiteral("View"), QStringLiteral("Orders"), false,
-                                                      item, 1, memo, none));
-}
-
-// The memo keeps the custom item only while the naming switch is on: every
-// step of switching off and on again, with the same or another item, the
-// same root or another, must give what a fresh build gives.
-TEST_F(RememberedObjectNameTest, SwitchingCustomNamingOffAndOnGivesTheFreshName)
-{
-    const CNamingConvention& convention = *dbs->clsNamingConvention();
-    struct Step {
-        bool useCustomName;
-        const char* prefix;
-        const char* suffix;
-        const char* root;
-    };
-    const Step steps[] = {
-        {true, "a_", "", "Orders"},   {false, "a_", "", "Orders"}, {true, "a_", "", "Orders"},
-        {true, "b_", "_#", "Orders"}, {false, "c_", "", "Orders"}, {true, "b_", "_#", "Orders"},
-        {true, "a_", "", "Orders"},   {false, "a_", "", "Lines"},  {true, "a_", "", "Lines"},
-        {true, "", "%s", "Box"},      {false, "", "%s", "Box"},    {true, "", "%s", "Box"},
-    };
-    for (const QString& kind : {QStringLiteral("View"), QStringLiteral("NonClusteredIndex")}) {
-        objectnames::FullNameMemo memo;
-        for (size_t i = 0; i < std::size(steps); ++i) {
-            const Step& s = steps[i];
-            udtNamingConventionItem item;
-            item.strPrefix = QString::fromUtf8(s.prefix);
-            item.strSuffix = QString::fromUtf8(s.suffix);
-            udtNamingConventionItem freshItem = item;
-            QString remembered;
-            QString fresh;
-            ASSERT_TRUE(objectnames::BuildRememberedFullName(&convention, kind, QString::fromUtf8(s.root),
-                                                             s.useCustomName, item, 12, memo, remembered));
-            ASSERT_TRUE(objectnames::BuildFullName(&convention, kind, QString::fromUtf8(s.root), s.useCustomName,
-                                                   freshItem, 12, fresh));
-            EXPECT_EQ(remembered, fresh) << kind.toStdString() << " step " << i;
-            EXPECT_EQ(item, freshItem) << kind.toStdString() << " step " << i;
-        }
-    }
-}
