@@ -31,6 +31,8 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QPalette>
+#include <QColor>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -501,6 +503,11 @@ void frmAddEditTable::WireControls()
     connect(ui.btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumnUp(); });
     connect(ui.btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumnDown(); });
     connect(ui.btnMoveColumnToBottom, &QPushButton::clicked, this, [this] { MoveColumnToBottom(); });
+    // The references prefix is shown, never typed: light grey, grey text.
+    QPalette shown = ui.txtPrimaryKeyReferencesPrefix->palette();
+    shown.setColor(QPalette::Base, QColor(224, 224, 224));
+    shown.setColor(QPalette::Text, shown.color(QPalette::Disabled, QPalette::Text));
+    ui.txtPrimaryKeyReferencesPrefix->setPalette(shown);
     ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
     ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
     ui.lblColumnTip->setTextFormat(Qt::RichText);
@@ -1706,8 +1713,13 @@ void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
             list->scrollToItem(selected);
         }
         if (fitColumns) {
-            list->resizeColumnToContents(0);
-            list->resizeColumnToContents(1);
+            for (int column = 0; column < 2; ++column) {
+                list->resizeColumnToContents(column);
+                // Never narrower than the header text.
+                const int header = list->header()->sectionSizeHint(column);
+                if (list->columnWidth(column) < header)
+                    list->setColumnWidth(column, header);
+            }
             const int room = list->viewport()->width() - list->columnWidth(1);
             if (room < list->columnWidth(0))
                 list->setColumnWidth(0, std::max(40, room - 4));

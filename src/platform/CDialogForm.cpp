@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // "an Index", "an Object", but "a Unique Constraint".
@@ -81,8 +83,17 @@ void CDialogForm::ShowDialogModal()
             centre = owner->window()->frameGeometry().center();
         else if (const QScreen* screen = QApplication::primaryScreen())
             centre = screen->availableGeometry().center();
-        if (!centre.isNull())
-            move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+        if (!centre.isNull()) {
+            QPoint topLeft = centre - QPoint(frame.width() / 2, frame.height() / 2);
+            // Kept on the screen, title bar first.
+            const QScreen* screen = owner != nullptr ? owner->screen() : QApplication::primaryScreen();
+            if (screen != nullptr) {
+                const QRect room = screen->availableGeometry();
+                topLeft.setX(std::max(room.left(), std::min(topLeft.x(), room.right() - frame.width() + 1)));
+                topLeft.setY(std::max(room.top(), std::min(topLeft.y(), room.bottom() - frame.height() + 1)));
+            }
+            move(topLeft);
+        }
         // A busy owner is disabled, and a dialog owned by it would be too.
         setEnabled(true);
         exec();
