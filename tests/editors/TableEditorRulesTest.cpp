@@ -1,6 +1,7 @@
 // The table editor's rules without a window: quick column entry, the OK
 // lines, name and caption, fill factor, primary-key ticks, first columns.
 
+#include "modTableEditorKeys.h"
 #include "modTableEditorRules.h"
 
 #include "CIndex.h"
@@ -397,6 +398,104 @@ TEST_F(TableEditorRulesTest, FirstColumnsOfANewTable)
     EXPECT_EQ(columns[0].strDataType, QStringLiteral("Integer"));
     EXPECT_FALSE(columns[1].blnPrimaryKey);
     EXPECT_FALSE(columns[1].blnNullable);
+}
+
+} // namespace
+
+// ---- keyboard map ----------------------------------------------------------------------
+
+namespace {
+
+using tableeditor::ConstraintKind;
+using tableeditor::FocusedControl;
+using tableeditor::KeyCommand;
+namespace tk = tableeditor::keys;
+
+TEST(TableEditorKeyMap, OneTableOfKeys)
+{
+    constexpr int16_t none = 0, shift = 1, ctrl = 2, ctrlShift = 3, alt = 4, ctrlAlt = 6;
+    const auto list = FocusedControl::ColumnList;
+    const auto other = FocusedControl::Other;
+    const auto description = FocusedControl::Description;
+    const auto fk = ConstraintKind::ForeignKey;
+    const auto check = ConstraintKind::Check;
+    const auto unique = ConstraintKind::Unique;
+    struct Case {
+        const char* what;
+        int32_t tab;
+        ConstraintKind kind;
+        int16_t key;
+        int16_t shift;
+        FocusedControl focus;
+        bool labelEdit;
+        KeyCommand command;
+        bool swallowed;
+    };
+    const Case cases[] = {
+        // Basic tab: form stage from any control.
+        {"Ctrl+I in a text box", 0, fk, tk::I, ctrl, other, false, KeyCommand::InsertColumnAfter, true},
+        {"Ctrl+Shift+I", 0, fk, tk::I, ctrlShift, other, false, KeyCommand::InsertColumnBefore, true},
+        {"Insert", 0, fk, tk::Insert, none, other, false, KeyCommand::InsertColumnAfter, true},
+        {"Shift+Insert", 0, fk, tk::Insert, shift, other, false, KeyCommand::InsertColumnBefore, true},
+        {"Ctrl+Alt+Insert is any other", 0, fk, tk::Insert, ctrlAlt, other, false, KeyCommand::InsertColumnAfter, true},
+        {"Ctrl+A", 0, fk, tk::A, ctrl, other, false, KeyCommand::AddColumnAtEnd, true},
+        {"Ctrl+Shift+A", 0, fk, tk::A, ctrlShift, other, false, KeyCommand::AddColumnAtTop, true},
+        // List stage: only with the list focused.
+        {"Delete in a text box", 0, fk, tk::Delete, none, other, false, KeyCommand::None, false},
+        {"Ctrl+E in a text box", 0, fk, tk::E, ctrl, other, false, KeyCommand::None, false},
+        {"Delete in the list", 0, fk, tk::Delete, shift, list, false, KeyCommand::DeleteColumn, true},
+        {"Ctrl+D in the list", 0, fk, tk::D, ctrl, list, false, KeyCommand::DeleteColumn, true},
+        {"Ctrl+E in the list", 0, fk, tk::E, ctrl, list, false, KeyCommand::EditColumn, true},
+        {"Space in the list", 0, fk, tk::Space, none, list, false, KeyCommand::TogglePrimaryKey, true},
+        {"Enter in the list", 0, fk, tk::Enter, none, list, false, KeyCommand::StartLabelEdit, true},
+        {"Ctrl+Home in the list", 0, fk, tk::Home, ctrl, list, false, KeyCommand::MoveColumnToTop, true},
+        {"Ctrl+End in the list", 0, fk, tk::End, ctrl, list, false, KeyCommand::MoveColumnToBottom, true},
+        {"Ctrl+Home elsewhere", 0, fk, tk::Home, ctrl, other, false, KeyCommand::None, false},
+        // While a name is edited in place the editor takes the keys.
+        {"Escape in the name edit", 0, fk, tk::Escape, none, list, true, KeyCommand::EndLabelEdit, false},
+        {"Enter in the name edit", 0, fk, tk::Enter, none, list, true, KeyCommand::None, false},
+        {"Ctrl+A in the name edit", 0, fk, tk::A, ctrl, list, true, KeyCommand::None, false},
+        {"Insert in the name edit", 0, fk, tk::Insert, none, list, true, KeyCommand::None, false},
+        // Every tab.
+        {"Escape", 1, fk, tk::Escape, none, other, false, KeyCommand::Cancel, true},
+        {"Enter", 1, fk, tk::Enter, none, other, false, KeyCommand::OK, true},
+        {"Enter in the description", 1, fk, tk::Enter, none, description, false, KeyCommand::None, false},
+        {"Alt+Enter", 1, fk, tk::Enter, alt, other, false, KeyCommand::ToggleMaximized, true},
+        {"Alt+Escape", 1, fk, tk::Escape, alt, other, false, KeyCommand::None, false},
+        {"Ctrl+A on Advanced", 1, fk, tk::A, ctrl, other, false, KeyCommand::None, false},
+        // Constraints: the moves are kept from the list.
+        {"foreign key Ctrl+Up", 2, fk, tk::Up, ctrl, other, false, KeyCommand::MoveConstraintUp, true},
+        {"check Ctrl+End", 2, check, tk::End, ctrl, other, false, KeyCommand::MoveConstraintToBottom, true},
+        {"foreign key Ctrl+Shift+A", 2, fk, tk::A, ctrlShift, other, false, KeyCommand::AddConstraintAtTop, true},
+        {"check Shift+Insert", 2, check, tk::Insert, shift, other, false, KeyCommand::InsertConstraintBefore, true},
+        {"foreign key Delete", 2, fk, tk::Delete, ctrl, other, false, KeyCommand::DeleteConstraint, true},
+        {"unique Ctrl+A", 2, unique, tk::A, ctrl, other, false, KeyCommand::AddConstraintAtEnd, true},
+        {"unique Ctrl+Shift+A", 2, unique, tk::A, ctrlShift, other, false, KeyCommand::None, false},
+        {"unique Insert", 2, unique, tk::Insert, none, other, false, KeyCommand::None, false},
+        {"unique Ctrl+Up", 2, unique, tk::Up, ctrl, other, false, KeyCommand::None, false},
+        {"unique Ctrl+E", 2, unique, tk::E, ctrl, other, false, KeyCommand::EditConstraint, true},
+        // Indexes.
+        {"index Ctrl+A", 3, fk, tk::A, ctrl, other, false, KeyCommand::AddIndex, true},
+        {"index Delete", 3, fk, tk::Delete, none, other, false, KeyCommand::DeleteIndex, true},
+        {"index Ctrl+Shift+A", 3, fk, tk::A, ctrlShift, other, false, KeyCommand::None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tableeditor::KeyContext context;
+        context.tab = c.tab;
+        context.kind = c.kind;
+        context.focus = c.focus;
+        context.labelEdit = c.labelEdit;
+        const tableeditor::KeyAction action = tableeditor::MapTableEditorKey(c.key, c.shift, context);
+        EXPECT_EQ(action.command, c.command);
+        EXPECT_EQ(action.swallowed, c.swallowed);
+    }
+    // Characters no control receives; Tab still moves the focus.
+    EXPECT_TRUE(tableeditor::IsSwallowedCharacter(13, false));
+    EXPECT_TRUE(tableeditor::IsSwallowedCharacter(27, false));
+    EXPECT_TRUE(tableeditor::IsSwallowedCharacter(1, false));
+    EXPECT_FALSE(tableeditor::IsSwallowedCharacter(9, false));
+    EXPECT_FALSE(tableeditor::IsSwallowedCharacter(1, true));
 }
 
 } // namespace
