@@ -903,9 +903,10 @@ void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
 void frmAddEditTable::LoadColumnList(bool sizeColumns)
 {
     QTreeWidget* list = m_ui->lvwColumns;
+    // The freeze also keeps the list's signals back, so the ticks the fill
+    // makes never reach the key toggle.
     CWidgetUpdateFreeze freeze(list);
     m_blnFilling = true;
-    const QSignalBlocker blocker(list);
     try {
         freeze.BeginUpdate();
         list->clear();

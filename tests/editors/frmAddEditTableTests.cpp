@@ -382,6 +382,29 @@ TEST_F(TableDialogTest, MovesAndDeleteKeepTheSelectionAsTabled)
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("CustomerID"));
 }
 
+TEST_F(TableDialogTest, ClickingACheckBoxRunsTheKeyRulesAndTheRefillUndoesARefusedTick)
+{
+    Open(customers);
+    ui().Clear();
+    QTreeWidgetItem* notes = Columns()->topLevelItem(2);
+    const QRect row = Columns()->visualItemRect(notes);
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 10, row.center().y()));
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Primary Key Error"));
+    EXPECT_EQ(Columns()->topLevelItem(2)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(customers->clsColumn(3)->blnPrimaryKey());
+    // The list's own signals work after every refill: a click selects and
+    // the buttons follow.
+    const QRect first = Columns()->visualItemRect(Columns()->topLevelItem(0));
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    EXPECT_FALSE(Control<QPushButton>("btnMoveColumnUp")->isEnabled());
+    const QRect last = Columns()->visualItemRect(Columns()->topLevelItem(2));
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, last.center());
+    EXPECT_TRUE(Control<QPushButton>("btnMoveColumnUp")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("btnMoveColumnDown")->isEnabled());
+}
+
 // ---- constraints -----------------------------------------------------------------
 
 TEST_F(TableDialogTest, ForeignKeyMovesWorkOnTheDocumentsCreationOrder)
