@@ -5,13 +5,14 @@
 
 #include "CTableDialogs.h"
 #include "frmAddEditTable.h"
-#include "model/KeyTestFixture.h"
+#include "model/CheckConstraintTestFixture.h"
 #include "modXMLUtilities.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,11 +26,11 @@ using textconstants::CRLF;
 // Code) and Invoices (InvoiceID key, OrderID). Foreign keys in creation
 // order: Orders -> Customers, Invoices -> Orders, Orders -> Invoices, so
 // the two keys of Orders stand apart with another table's key between them.
-class TableDialogTest : public KeyTest {
+class TableDialogTest : public CheckConstraintTest {
 protected:
     void SetUp() override
     {
-        KeyTest::SetUp();
+        CheckConstraintTest::SetUp();
         invoices = AddTable(QStringLiteral("Invoices"));
         Append(invoices, Column(QStringLiteral("InvoiceID"), QStringLiteral("Integer"), true));
         Append(invoices, Column(QStringLiteral("OrderID"), QStringLiteral("Integer")));
@@ -43,7 +44,7 @@ protected:
     {
         dialog.reset();
         InstallTableDialogs(nullptr);
-        KeyTest::TearDown();
+        CheckConstraintTest::TearDown();
     }
 
     static void Settle()
@@ -456,6 +457,37 @@ TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select a Foreign Key to delete."));
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Delete Foreign Key Error"));
+}
+
+TEST_F(TableDialogTest, CheckConstraintsStandInCreationOrderAndTheMovedOneStaysSelected)
+{
+    // Orders' check constraints with one of Customers' between them.
+    CCheckConstraint* one = SilentCheckConstraint(orders);
+    CCheckConstraint* other = SilentCheckConstraint(customers);
+    CCheckConstraint* two = SilentCheckConstraint(orders);
+    const int32_t a = one->lngCheckConstraintID();
+    const int32_t b = other->lngCheckConstraintID();
+    const int32_t c = two->lngCheckConstraintID();
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    Control<QRadioButton>("optConstraintType_1")->setChecked(true);
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{a, c}));
+    QListWidget* list = Control<QListWidget>("lstCheckConstraints");
+    list->setCurrentRow(1);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Home, Qt::ControlModifier, QString()));
+    std::vector<int32_t> order;
+    for (int32_t i = 1; i <= dbs->lngCheckConstraintCount(); ++i)
+        order.push_back(dbs->clsCheckConstraint(i)->lngCheckConstraintID());
+    EXPECT_EQ(order, (std::vector<int32_t>{c, a, b}));
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{c, a}));
+    ASSERT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), c);
+    // The unique kind has no order: Insert and the moves are greyed.
+    Control<QRadioButton>("optConstraintType_3")->setChecked(true);
+    EXPECT_FALSE(Control<QPushButton>("btnInsertConstraint")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("btnMoveConstraintUp")->isEnabled());
+    EXPECT_EQ(Control<QPushButton>("btnAddConstraint")->toolTip(), QStringLiteral("Add ( Ctrl+A )"));
+    EXPECT_EQ(Control<QListWidget>("lstCheckConstraints")->count(), 0);
 }
 
 // ---- OK and rollback ---------------------------------------------------------------
