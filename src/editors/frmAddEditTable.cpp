@@ -161,8 +161,7 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddEditTable"));
-    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMaximizeButtonHint);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
     WireControls();
     Form_Load();
