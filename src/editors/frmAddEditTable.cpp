@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -150,6 +151,31 @@ int16_t TableEditorKeyCode(int qtKey)
             return static_cast<int16_t>(qtKey);
         return 0;
     }
+}
+
+// The shift state a key event leaves: a Shift, Ctrl or Alt key pressed
+// counts as held and released as let go, whatever the platform reports in
+// the event's own modifiers.
+int16_t KeyShiftState(const QKeyEvent& event, bool press)
+{
+    int16_t state = ShiftState(event.modifiers());
+    int16_t bit = 0;
+    switch (event.key()) {
+    case Qt::Key_Shift:
+        bit = vbShiftMask;
+        break;
+    case Qt::Key_Control:
+        bit = vbCtrlMask;
+        break;
+    case Qt::Key_Alt:
+        bit = vbAltMask;
+        break;
+    default:
+        break;
+    }
+    if (bit != 0)
+        state = press ? static_cast<int16_t>(state | bit) : static_cast<int16_t>(state & ~bit);
+    return state;
 }
 
 } // namespace
@@ -525,7 +551,9 @@ void frmAddEditTable::WireControls()
             if (EditorAvailable(ConstraintKind()))
                 QTimer::singleShot(0, this, [this] { EditConstraint(); });
         });
+        // The list's tooltip is the full name under the pointer.
         list->setMouseTracking(true);
+        list->viewport()->installEventFilter(this);
     }
     const auto constraintShiftAlone = [this] { return m_intLastShift != 1; };
     connect(ui.btnAddConstraint, &QPushButton::clicked, this,
@@ -554,7 +582,7 @@ void frmAddEditTable::WireControls()
     m_keys = new CKeyPreview(
         this,
         [this](QKeyEvent* event) {
-            m_intLastShift = ShiftState(event->modifiers());
+            m_intLastShift = KeyShiftState(*event, true);
             return HandleKey(event->key(), event->modifiers(), event->text());
         },
         [this](const QKeyEvent* event) {
@@ -563,13 +591,19 @@ void frmAddEditTable::WireControls()
             return action.swallowed;
         },
         [this](QKeyEvent* event) {
-            m_intLastShift = ShiftState(event->modifiers());
+            m_intLastShift = KeyShiftState(*event, false);
             return false;
         });
 }
 
 bool frmAddEditTable::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
+            if (watched == list->viewport())
+                SetListBoxItemToolTip(list, static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
+        }
+    }
     // The suffix box: letters, "_", "%" and the editing keys.
     if (watched == m_ui->txtSuffix && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

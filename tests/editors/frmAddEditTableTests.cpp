@@ -406,6 +406,99 @@ TEST_F(TableDialogTest, ClickingACheckBoxRunsTheKeyRulesAndTheRefillUndoesARefus
     EXPECT_FALSE(Control<QPushButton>("btnMoveColumnDown")->isEnabled());
 }
 
+TEST_F(TableDialogTest, HoldingShiftWhileClickingAddPutsTheColumnFirstAndTheReleaseEndsIt)
+{
+    Open(customers);
+    // Keys reach the key preview at the focused control of the active window.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QLineEdit* root = Control<QLineEdit>("txtTableRootName");
+    root->setFocus();
+    Settle();
+    QTest::keyPress(root, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->intLastShift(), 1);
+    Control<QPushButton>("btnAddColumn")->click();
+    Settle();
+    EXPECT_EQ(customers->clsColumn(1)->strColumnName(), QStringLiteral("NewColumn"));
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("intFirst"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_EQ(dialog->intLastShift(), 0);
+    Control<QPushButton>("btnAddColumn")->click();
+    Settle();
+    EXPECT_EQ(customers->clsColumn(customers->lngColumnCount())->strColumnName(), QStringLiteral("NewColumn"));
+}
+
+TEST_F(TableDialogTest, ANonClusteredPrimaryKeyIsAskedForAndNoKeepsTheType)
+{
+    dbs->setBlnSchemaDisplayApplicationWarnings(true);
+    Open(customers);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(1);
+    auto* clustered = Control<QRadioButton>("optPrimaryKeyType_0");
+    auto* nonClustered = Control<QRadioButton>("optPrimaryKeyType_1");
+    ASSERT_TRUE(clustered->isChecked());
+    ui().Clear();
+    ui().queuedAnswers.push_back(vbNo);
+    nonClustered->click();
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Confirm Non-clustered Primary Key"));
+    EXPECT_EQ(ui().messageBoxes[0].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+    EXPECT_TRUE(clustered->isChecked());
+    EXPECT_EQ(customers->udtTableProperties().udtPrimaryKey.enuIndexType, 0);
+    EXPECT_FALSE(dialog->blnDirty());
+    EXPECT_FALSE(dialog->GetFormEvent());
+    ui().Clear();
+    ui().queuedAnswers.push_back(vbYes);
+    nonClustered->click();
+    EXPECT_TRUE(nonClustered->isChecked());
+    EXPECT_EQ(customers->udtTableProperties().udtPrimaryKey.enuIndexType, 1);
+    EXPECT_TRUE(dialog->blnDirty());
+    EXPECT_FALSE(dialog->GetFormEvent());
+}
+
+TEST_F(TableDialogTest, AddTableCancelledAfterChangesLeavesTheDocumentAsItWas)
+{
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
+    const QByteArray before = ObjectBytes();
+    const int32_t tables = dbs->lngTableCount();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "OK" : "Cancel");
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                auto* form = qobject_cast<frmAddEditTable*>(QApplication::activeModalWidget());
+                ASSERT_NE(form, nullptr);
+                EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Add Table ")));
+                form->findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(QStringLiteral("Payments"));
+                form->UpdateTableRootName();
+                form->AddColumnSilently(true);
+                bool cancel = false;
+                QString text = QStringLiteral("intPaymentID");
+                form->ProcessColumnLabelEdit(cancel, text);
+                if (confirm) {
+                    form->btnOK_Click();
+                } else {
+                    ui().queuedAnswers.push_back(vbYes);
+                    form->btnCancel_Click();
+                }
+            });
+        });
+        EXPECT_EQ(dbs->AddTable(false), confirm);
+        if (!confirm) {
+            EXPECT_EQ(dbs->lngTableCount(), tables);
+            EXPECT_EQ(ObjectBytes(), before);
+        } else {
+            ASSERT_EQ(dbs->lngTableCount(), tables + 1);
+            const CTable* added = dbs->clsTable(dbs->lngTableCount());
+            EXPECT_EQ(added->udtTableProperties().strRootName, QStringLiteral("Payments"));
+            EXPECT_EQ(added->clsColumn(1)->strColumnName(), QStringLiteral("intPaymentID"));
+        }
+    }
+}
+
 // ---- constraints -----------------------------------------------------------------
 
 TEST_F(TableDialogTest, ForeignKeyMovesWorkOnTheDocumentsCreationOrder)
