@@ -964,7 +964,7 @@ void frmAddEditTable::LoadColumnList(bool sizeColumns)
             list->resizeColumnToContents(0);
             const int typeWidth = std::max(list->header()->sectionSizeHint(1), list->fontMetrics().horizontalAdvance(QStringLiteral("VarChar")) + 16);
             const int room = list->viewport()->width() - typeWidth;
-            if (list->columnWidth(0) > room)
+            if (list->isVisible() && list->columnWidth(0) > room)
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
     } catch (...) {
@@ -1749,13 +1749,18 @@ void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
         if (fitColumns) {
             for (int column = 0; column < 2; ++column) {
                 list->resizeColumnToContents(column);
-                // Never narrower than the header text.
-                const int header = list->header()->sectionSizeHint(column);
+                // Never narrower than the header text (measured, since a list
+                // on a page not yet shown reports no header size).
+                const QString title = list->headerItem()->text(column);
+                const int header = std::max(list->header()->sectionSizeHint(column),
+                                            list->header()->fontMetrics().horizontalAdvance(title) + 16);
                 if (list->columnWidth(column) < header)
                     list->setColumnWidth(column, header);
             }
+            // The type column kept in view; a list not laid out yet (its page
+            // never shown) has no width to keep it in.
             const int room = list->viewport()->width() - list->columnWidth(1);
-            if (room < list->columnWidth(0))
+            if (list->isVisible() && room < list->columnWidth(0))
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
         ConfigureIndexFunctionality();
