@@ -17,6 +17,7 @@
 #include "CGenerateDatabaseSchemaSQL.h"
 #include "CInstanceServer.h"
 #include "CKeyDialogs.h"
+#include "CTableDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     InstallDesktopLauncher(&desktopLauncher);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -134,6 +137,7 @@ int main(int argc, char** argv)
     InstallMainWindowServices(nullptr);
     InstallMainWindowSettings(nullptr);
     InstallPrinterMetrics(nullptr);
+    InstallTableDialogs(nullptr);
     InstallKeyDialogs(nullptr);
     InstallCommonDialogs(nullptr);
     InstallDiagramDialogs(nullptr);

@@ -14,9 +14,5 @@ frmKeyColumnResolution::Variant frmAddPrimaryKeyColumnToForeignKeys::FormVariant
     variant.message = QStringLiteral(
         "A new Primary Key column affects the following Foreign Key Constraints.  You must add a matching "
         "column, select a substitute column, or delete the constraint.");
-    variant.messageWidth = 5175;
-    variant.messageHeight = 735;
-    variant.okLeft = 1035;
-    variant.cancelLeft = 3255;
     return variant;
 }

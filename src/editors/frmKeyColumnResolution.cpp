@@ -1,4 +1,5 @@
 #include "frmKeyColumnResolution.h"
+#include "ui_frmKeyColumnResolution.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
@@ -6,7 +7,6 @@
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
-#include "modGraphicsValues.h"
 #include "modIconRegistry.h"
 #include "modKeyUtilities.h"
 #include "modUtilities.h"
@@ -15,93 +15,44 @@
 #include <QApplication>
 #include <algorithm>
 #include <QBrush>
-#include <QCloseEvent>
 #include <QColor>
-#include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
 
-using textconstants::CRLF;
 constexpr int HandledRole = Qt::UserRole + 1;
-
-QFont DialogFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    return font;
-}
-
-QRect TwipsRectangle(int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    return QRect(TwipsToPixels(left, TwipsPerPixelX()), TwipsToPixels(top, TwipsPerPixelY()),
-                 TwipsToPixels(width, TwipsPerPixelX()), TwipsToPixels(height, TwipsPerPixelY()));
-}
 
 } // namespace
 
 frmKeyColumnResolution::frmKeyColumnResolution(const Variant& variant, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_variant(variant)
+    : CDialogForm(variant.formName, parent), m_ui(std::make_unique<Ui::frmKeyColumnResolution>()), m_variant(variant)
 {
+    m_ui->setupUi(this);
+    setObjectName(m_variant.formName);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(m_variant.caption);
-    setModal(true);
-    setFixedSize(TwipsToPixels(5715, TwipsPerPixelX()), TwipsToPixels(4605, TwipsPerPixelY()));
+    // Escape is Cancel and Enter the default button (OK).
+    SetDialogKeys(true);
 
-    lblMessage = new QLabel(m_variant.message, this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage->setFont(DialogFont());
-    lblMessage->setGeometry(TwipsRectangle(210, 240, m_variant.messageWidth, m_variant.messageHeight));
-
-    lvwForeignKeys = new QTreeWidget(this);
-    lvwForeignKeys->setObjectName(QStringLiteral("lvwForeignKeys"));
-    lvwForeignKeys->setGeometry(TwipsRectangle(206, 1320, 3975, 2415));
+    lblMessage = m_ui->lblMessage;
+    lvwForeignKeys = m_ui->lvwForeignKeys;
+    btnAdd = m_ui->btnAdd;
+    btnSubstitute = m_ui->btnSubstitute;
+    btnDelete = m_ui->btnDelete;
+    btnOK = m_ui->btnOK;
+    btnCancel = m_ui->btnCancel;
+    lblMessage->setText(m_variant.message);
     lvwForeignKeys->installEventFilter(this);
-
-    const auto makeButton = [this](const QString& name, const QString& text, const QRect& geometry) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(name);
-        button->setFont(DialogFont());
-        button->setGeometry(geometry);
-        button->setAutoDefault(false);
-        return button;
-    };
-    btnAdd = makeButton(QStringLiteral("btnAdd"), QStringLiteral("&Add"), TwipsRectangle(4383, 1680, 1125, 400));
-    btnAdd->setToolTip(QStringLiteral("Add  ( Ctrl+A )"));
-    btnSubstitute = makeButton(QStringLiteral("btnSubstitute"), QStringLiteral("&Substitute"),
-                               TwipsRectangle(4383, 2327, 1125, 400));
-    btnSubstitute->setToolTip(QStringLiteral("Edit ( Ctrl+S )"));
-    btnDelete = makeButton(QStringLiteral("btnDelete"), QStringLiteral("&Delete"), TwipsRectangle(4383, 3000, 1125, 400));
-    btnDelete->setToolTip(QStringLiteral("Delete ( Ctrl+D )"));
-    btnOK = makeButton(QStringLiteral("btnOK"), QStringLiteral("&OK"), TwipsRectangle(m_variant.okLeft, 3990, 1425, 405));
-    btnOK->setDefault(true);
-    btnCancel = makeButton(QStringLiteral("btnCancel"), QStringLiteral("&Cancel"),
-                           TwipsRectangle(m_variant.cancelLeft, 3990, 1425, 405));
-    btnAdd->setEnabled(false);
-    btnSubstitute->setEnabled(false);
-    btnDelete->setEnabled(false);
-
-    setTabOrder(lblMessage, lvwForeignKeys);
-    setTabOrder(lvwForeignKeys, btnAdd);
-    setTabOrder(btnAdd, btnSubstitute);
-    setTabOrder(btnSubstitute, btnDelete);
-    setTabOrder(btnDelete, btnOK);
-    setTabOrder(btnOK, btnCancel);
 
     connect(btnAdd, &QPushButton::clicked, this, [this] { AddForeignKeyColumn(); });
     connect(btnSubstitute, &QPushButton::clicked, this, [this] { SubstituteForeignKey(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteForeignKey(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    WireOKCancel(btnOK, btnCancel);
     connect(lvwForeignKeys, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureForeignKeyFunctionality(); });
 
     Form_Load();
@@ -117,36 +68,32 @@ frmKeyColumnResolution::~frmKeyColumnResolution()
         m_dbsSourceDatabaseSchema = nullptr;
 }
 
-void frmKeyColumnResolution::LogFailure(const QString& procedure)
-{
-    ReportFailure(m_variant.formName + QStringLiteral("::") + procedure);
-}
-
 void frmKeyColumnResolution::Form_Load()
 {
     if (m_variant.kind == Kind::PrimaryKey) {
         Clear();
     } else {
-        m_blnLoaded = false;
+        setControlsLoaded(false);
         m_lngID = 0;
         m_dbsSourceDatabaseSchema = nullptr;
-        m_lngResult = 2;
+        SetResult(2);
     }
 }
 
 void frmKeyColumnResolution::Clear()
 {
     m_blnValidInputs = false;
-    m_blnLoaded = false;
+    setControlsLoaded(false);
     m_dbsSourceDatabaseSchema = nullptr;
     m_lngID = 0;
-    m_lngResult = 2;
+    SetResult(2);
 }
 
 // ---- inputs and result ------------------------------------------------------
 
 void frmKeyColumnResolution::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition)
 {
+    NoteFormValuesGiven();
     try {
         if (m_variant.kind == Kind::UniqueConstraint) {
             m_dbsSourceDatabaseSchema = dbsSourceDatabaseSchema;
@@ -183,24 +130,7 @@ void frmKeyColumnResolution::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSch
 
 void frmKeyColumnResolution::ShowModal()
 {
-    try {
-        exec();
-    } catch (...) {
-        LogFailure(QStringLiteral("Show"));
-    }
-}
-
-int32_t frmKeyColumnResolution::GetResult() const { return m_lngResult; }
-
-void frmKeyColumnResolution::SetResult(int32_t result) { m_lngResult = result; }
-
-bool frmKeyColumnResolution::blnDirty() const { return m_blnDirty; }
-
-void frmKeyColumnResolution::setBlnDirty(bool value) { m_blnDirty = value; }
-
-void frmKeyColumnResolution::HideForm()
-{
-    QDialog::done(QDialog::Rejected);
+    ShowDialogModal();
 }
 
 CTable* frmKeyColumnResolution::tblTable()
@@ -241,20 +171,6 @@ CUniqueConstraint* frmKeyColumnResolution::clsUniqueConstraint()
 
 // ---- activation and the list -------------------------------------------------
 
-void frmKeyColumnResolution::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Activation runs once the window is up, inside its own event loop.
-    if (!m_blnActivationQueued) {
-        m_blnActivationQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_blnActivationQueued = false;
-            if (isVisible())
-                Form_Activate();
-        });
-    }
-}
-
 void frmKeyColumnResolution::Form_Activate()
 {
     if (m_variant.kind == Kind::PrimaryKey) {
@@ -263,7 +179,7 @@ void frmKeyColumnResolution::Form_Activate()
             HideForm();
             return;
         }
-        if (m_blnLoaded)
+        if (blnControlsLoaded())
             return;
         bool frozen = false;
         try {
@@ -277,7 +193,7 @@ void frmKeyColumnResolution::Form_Activate()
             frozen = false;
             lvwForeignKeys->repaint();
             setBlnDirty(false);
-            m_blnLoaded = true;
+            setControlsLoaded(true);
         } catch (...) {
             LogFailure(QStringLiteral("Form_Activate"));
             if (frozen) {
@@ -288,7 +204,7 @@ void frmKeyColumnResolution::Form_Activate()
         return;
     }
 
-    if (m_blnLoaded)
+    if (blnControlsLoaded())
         return;
     try {
         UserInterface().SetMousePointer(vbHourglass);
@@ -297,7 +213,7 @@ void frmKeyColumnResolution::Form_Activate()
         InitializeListView();
         LoadAffectedForeignKeys();
         setBlnDirty(false);
-        m_blnLoaded = true;
+        setControlsLoaded(true);
         UserInterface().SetMousePointer(vbDefault);
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
@@ -320,7 +236,7 @@ void frmKeyColumnResolution::InitializeListView()
         lvwForeignKeys->setIconSize(QSize(16, 16));
         lvwForeignKeys->header()->setStretchLastSection(false);
         if (m_variant.kind == Kind::UniqueConstraint)
-            lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->width() - TwipsToPixels(90, TwipsPerPixelX()));
+            lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->viewport()->width());
     } catch (...) {
         LogFailure(QStringLiteral("InitializeListView"));
     }
@@ -647,37 +563,15 @@ void frmKeyColumnResolution::btnOK_Click()
     }
 }
 
-void frmKeyColumnResolution::btnCancel_Click()
+QString frmKeyColumnResolution::CancelPrompt() const
 {
-    try {
-        if (blnDirty()) {
-            const QString prompt = m_variant.kind == Kind::PrimaryKey
-                                       ? QStringLiteral("Are you sure you want to cancel?")
-                                       : QStringLiteral("Cancel ") + m_variant.caption + QStringLiteral("?");
-            const QString title =
-                m_variant.kind == Kind::PrimaryKey ? QStringLiteral("Cancel") : QStringLiteral("Cancel?");
-            if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, title) != vbYes)
-                return;
-        }
-        SetResult(2);
-        HideForm();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
+    return m_variant.kind == Kind::PrimaryKey ? QStringLiteral("Are you sure you want to cancel?")
+                                              : CDialogForm::CancelPrompt();
 }
 
-void frmKeyColumnResolution::reject()
+QString frmKeyColumnResolution::CancelTitle() const
 {
-    // Esc is the Cancel button.
-    btnCancel_Click();
-}
-
-void frmKeyColumnResolution::closeEvent(QCloseEvent* event)
-{
-    // The close box asks as Cancel does. The dialog itself only ever hides,
-    // which sends no close event, so every close event is the user's.
-    event->ignore();
-    btnCancel_Click();
+    return m_variant.kind == Kind::PrimaryKey ? QStringLiteral("Cancel") : CDialogForm::CancelTitle();
 }
 
 // ---- keyboard ---------------------------------------------------------------
@@ -689,7 +583,7 @@ bool frmKeyColumnResolution::eventFilter(QObject* watched, QEvent* event)
         if (lvwForeignKeys_KeyDown(keyEvent->key(), keyEvent->modifiers()))
             return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return CDialogForm::eventFilter(watched, event);
 }
 
 bool frmKeyColumnResolution::lvwForeignKeys_KeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -9,13 +9,15 @@
 // gains a column).
 //
 // The owner's calling order: construct (load), SetFormValues, ShowModal,
-// GetResult, destroy (unload). The dialog only ever hides itself.
+// GetResult, destroy (unload). The dialog only ever hides itself. The
+// layout is frmKeyColumnResolution.ui; the variants set caption and message.
 
+#include "CDialogForm.h"
 #include "IKeyDialogs.h"
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class CDatabaseSchema;
 class CTable;
@@ -25,7 +27,11 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class frmKeyColumnResolution : public QDialog, public IKeyColumnResolutionDialog {
+namespace Ui {
+class frmKeyColumnResolution;
+}
+
+class frmKeyColumnResolution : public CDialogForm, public IKeyColumnResolutionDialog {
     Q_OBJECT
 public:
     enum class Kind {
@@ -39,10 +45,6 @@ public:
         QString formName;       // for log entries
         QString caption;
         QString message;
-        int32_t messageWidth = 0;    // twips
-        int32_t messageHeight = 0;   // twips
-        int32_t okLeft = 0;          // twips
-        int32_t cancelLeft = 0;      // twips
     };
 
     static constexpr int32_t HandledTextColor = 0x7A7A7A;   // RGB(122, 122, 122)
@@ -57,10 +59,8 @@ public:
     // Shows the dialog modally.
     void ShowModal() override;
     // 1 OK, 2 Cancel.
-    int32_t GetResult() const override;
-
-    bool blnDirty() const override;
-    void setBlnDirty(bool value);
+    int32_t GetResult() const override { return CDialogForm::GetResult(); }
+    bool blnDirty() const override { return CDialogForm::blnDirty(); }
 
     // The document's table with the stored ID (primary-key form); on failure
     // the result becomes 2 and the dialog hides.
@@ -77,8 +77,7 @@ public:
     void SubstituteForeignKey();
     void DeleteForeignKey();
     void ForeignKeyHandled(QTreeWidgetItem* item);
-    bool ValidData();
-    void SetResult(int32_t result);
+    bool ValidData() override;
     // Unique-constraint form: adds a child column matching the new key
     // column to the key's child table (its name, then name_1, name_2, ...).
     bool AddMatchingColumnToChildTable(int32_t foreignKeyIndex, QString& childColumnName);
@@ -95,37 +94,31 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    void btnOK_Click() override;
+
 protected:
     frmKeyColumnResolution(const Variant& variant, QWidget* parent);
 
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void Form_Activate() override;
+    QString CancelPrompt() const override;
+    QString CancelTitle() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
-    void Form_Activate();
-    void btnOK_Click();
-    void btnCancel_Click();
     // True when the key was one of the list's action keys.
     bool lvwForeignKeys_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void HideForm();
     QTreeWidgetItem* SelectedRow() const;
     // The selected, unhandled row's key and its collection index; null after
     // the step-5 checks (message shown for no selection).
     CForeignKey* KeyOfSelectedRow(const QString& errorTitle, QTreeWidgetItem*& row, int32_t& keyIndex);
     void HighlightNextInListView(int32_t index);
     void FillList();
-    void LogFailure(const QString& procedure);
 
+    std::unique_ptr<Ui::frmKeyColumnResolution> m_ui;
     Variant m_variant;
     CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
     int32_t m_lngID = 0;              // table ID or unique constraint ID
     int32_t m_lngColumnIndex = 0;     // position of the new key column in its table
-    int32_t m_lngResult = 2;
-    bool m_blnDirty = false;
-    bool m_blnLoaded = false;
     bool m_blnValidInputs = false;
-    bool m_blnActivationQueued = false;
 };

@@ -14,9 +14,5 @@ frmKeyColumnResolution::Variant frmProcessAddedUniqueConstraintColumnReferences:
     variant.message = QStringLiteral(
         "A new Unique column affects the following Foreign Keys.  You must add a matching column, select a "
         "substitute column, or delete the constraint.");
-    variant.messageWidth = 5160;
-    variant.messageHeight = 855;
-    variant.okLeft = 1038;
-    variant.cancelLeft = 3251;
     return variant;
 }

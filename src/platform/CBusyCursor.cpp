@@ -3,6 +3,7 @@
 #include "CBusyCursor.h"
 
 #include "IUserInterface.h"
+#include "modDialogControls.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -42,6 +43,8 @@ void CBusyCursor::Clear(bool restore)
             SetScreenMousePointer(m_savedPointer);
             if (m_form) {
                 m_form->setEnabled(m_savedEnabled);
+                if (m_savedEnabled)
+                    RestoreBusyFocus(m_form);
                 if (m_savedHasCursor)
                     m_form->setCursor(m_savedCursor);
                 else
@@ -109,6 +112,8 @@ void CBusyCursor::MakeBusy()
         if (ActsOnPointer(m_enuBusyCursor))
             SetScreenMousePointer(vbHourglass);
         if (ActsOnForm(m_enuBusyCursor) && m_form) {
+            if (m_form->isEnabled())
+                RememberBusyFocus(m_form);
             m_form->setEnabled(false);
             m_form->setCursor(Qt::WaitCursor);
         }
@@ -128,6 +133,7 @@ void CBusyCursor::MakeNotBusy()
             if (ActsOnForm(m_enuBusyCursor) && m_form) {
                 m_form->setEnabled(true);
                 m_form->unsetCursor();
+                RestoreBusyFocus(m_form);
             }
         }
         if (m_busyCount < 0)

@@ -2,6 +2,8 @@
 
 #include "modUtilitiesForms.h"
 
+#include "modDialogControls.h"
+
 #include "CBusyCursor.h"
 #include "IDesktopLauncher.h"
 #include "modGraphicsValues.h"
@@ -115,11 +117,15 @@ bool SetBusyCursor(QWidget* form, bool busy)
         RequireObject(form);
         wasEnabled = form->isEnabled();
         if (busy) {
+            // Disabling a window clears its focus widget: keep it to give back.
+            if (wasEnabled)
+                RememberBusyFocus(form);
             form->setCursor(Qt::WaitCursor);
             form->setEnabled(false);
         } else {
             form->unsetCursor();
             form->setEnabled(true);
+            RestoreBusyFocus(form);
         }
         return wasEnabled;
     } catch (...) {

@@ -188,7 +188,7 @@ void ctlSQLTextBox::f_clsFindReplace_FindNext(const QString& strFindWhat, bool b
 {
     Q_UNUSED(blnSearchDown);
     try {
-        const CSQLTextBoxBusyState busy(this, m_rtbSQL);
+        const CSQLTextBoxBusyState busy(this);
         int32_t position = SelStart() + SelLength();
         if (FindNext(strFindWhat, m_rtbSQL->toPlainText(), position, blnMatchCase, blnWholeWord, true, true))
             SelectHit(position, static_cast<int32_t>(strFindWhat.size()));
@@ -204,7 +204,7 @@ void ctlSQLTextBox::f_clsFindReplace_Replace(const QString& strFindWhat, const Q
 {
     Q_UNUSED(blnSearchDown);
     try {
-        const CSQLTextBoxBusyState busy(this, m_rtbSQL);
+        const CSQLTextBoxBusyState busy(this);
         const int32_t findLength = static_cast<int32_t>(strFindWhat.size());
         int32_t position = SelStart();
         if (!FindNext(strFindWhat, m_rtbSQL->toPlainText(), position, blnMatchCase, blnWholeWord, true, true)) {
@@ -234,7 +234,7 @@ void ctlSQLTextBox::f_clsFindReplace_ReplaceAll(const QString& strFindWhat, cons
 {
     Q_UNUSED(blnSearchDown);
     try {
-        const CSQLTextBoxBusyState busy(this, m_rtbSQL);
+        const CSQLTextBoxBusyState busy(this);
         const int32_t selStart = SelStart();
         QString text = m_rtbSQL->toPlainText();
         int32_t hitCount = 0;

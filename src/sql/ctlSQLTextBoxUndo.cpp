@@ -106,7 +106,7 @@ void ctlSQLTextBox::RestorePoint(const udtUndoPoint& point)
 int32_t ctlSQLTextBox::Undo()
 {
     try {
-        const CSQLTextBoxBusyState busy(this, m_rtbSQL);
+        const CSQLTextBoxBusyState busy(this);
         udtUndoPoint point;
         if (!PopUndo(point)) {
             UserInterface().Beep();
@@ -124,7 +124,7 @@ int32_t ctlSQLTextBox::Undo()
 int32_t ctlSQLTextBox::Redo()
 {
     try {
-        const CSQLTextBoxBusyState busy(this, m_rtbSQL);
+        const CSQLTextBoxBusyState busy(this);
         udtUndoPoint point;
         if (!PopRedo(point)) {
             UserInterface().Beep();

@@ -35,7 +35,7 @@ bool Installed(Interface& (*installed)(), Default& (*headless)())
     return &installed() != static_cast<Interface*>(&headless());
 }
 
-enum class Area { None, Never, Document, Printing, Manage, Goto, Object, Table, View, CodeObject, ForeignKey,
+enum class Area { None, Never, Document, Printing, Manage, Goto, Object, Table, Index, View, CodeObject, ForeignKey,
                   UniqueConstraint, GenerateSQL, ApplicationSettings, NamingConventions, About, ReleaseNotes,
                   ReverseEngineer };
 
@@ -57,7 +57,7 @@ Area ItemArea(const QString& name)
         {QStringLiteral("mnuInsertFunction"), Area::CodeObject},
         {QStringLiteral("mnuInsertStoredProcedure"), Area::CodeObject},
         {QStringLiteral("mnuInsertTrigger"), Area::CodeObject},
-        {QStringLiteral("mnuInsertIndex"), Area::Table},
+        {QStringLiteral("mnuInsertIndex"), Area::Index},
         {QStringLiteral("mnuInsertTable"), Area::Table},
         {QStringLiteral("mnuInsertView"), Area::View},
         {QStringLiteral("mnuSchemaTargetDatabase"), Area::Document},
@@ -99,7 +99,9 @@ bool AreaAvailable(Area area)
     case Area::Object:
         return Installed(&ObjectDialogs, &DefaultObjectDialogs);
     case Area::Table:
-        return Installed(&TableDialogs, &DefaultTableDialogs);
+        return Installed(&TableDialogs, &DefaultTableDialogs) && TableDialogs().NewAddEditTable() != nullptr;
+    case Area::Index:
+        return Installed(&TableDialogs, &DefaultTableDialogs) && TableDialogs().NewAddEditIndex() != nullptr;
     case Area::View:
         return Installed(&ViewDialogs, &DefaultViewDialogs);
     case Area::CodeObject:

@@ -2,6 +2,7 @@
 // document window, the menu and toolbar states, the status bar, the recent
 // files, document files through LoadFile, the toolbars and the menu images.
 
+#include "CTableDialogs.h"
 #include "FrameTestFixture.h"
 
 #include "App.h"
@@ -312,6 +313,16 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     InstallObjectDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
     EXPECT_FALSE(On(*frame, "mnuInsertComment"));
+    // The table editor is built, the index editor not yet.
+    CTableDialogs tables;
+    InstallTableDialogs(&tables);
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_TRUE(On(*frame, "mnuInsertTable"));
+    EXPECT_FALSE(On(*frame, "mnuInsertIndex"));
+    EXPECT_EQ(frame->DialogNote(QStringLiteral("mnuInsertIndex")), QStringLiteral("Not available yet: Index"));
+    InstallTableDialogs(nullptr);
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_FALSE(On(*frame, "mnuInsertTable"));
 }
 
 TEST_F(FrameTest, FormatStatesFollowTheirFlags)

@@ -1,0 +1,90 @@
+#pragma once
+// The keyboard map of the table editor as one dispatch table: the tab shown,
+// the constraint kind chosen, the key, its shift state (1 Shift, 2 Ctrl,
+// 4 Alt, compared whole), the control that has the focus and whether a
+// column name is being edited in place give the command to run and whether
+// the key is kept from the focused control.
+
+#include <cstdint>
+
+namespace tableeditor {
+
+enum class KeyCommand {
+    None,
+    InsertColumnBefore,
+    InsertColumnAfter,
+    AddColumnAtTop,
+    AddColumnAtEnd,
+    EditColumn,
+    DeleteColumn,
+    TogglePrimaryKey,
+    StartLabelEdit,
+    MoveColumnToTop,
+    MoveColumnUp,
+    MoveColumnDown,
+    MoveColumnToBottom,
+    InsertConstraintBefore,
+    InsertConstraintAfter,
+    AddConstraintAtTop,
+    AddConstraintAtEnd,
+    EditConstraint,
+    DeleteConstraint,
+    MoveConstraintToTop,
+    MoveConstraintUp,
+    MoveConstraintDown,
+    MoveConstraintToBottom,
+    AddIndex,
+    EditIndex,
+    DeleteIndex,
+    ToggleMaximized,
+    EndLabelEdit,   // Escape while a name is edited: the edit takes the key
+    Cancel,
+    OK,
+};
+
+// The kinds of optConstraintType, by the option's index.
+enum class ConstraintKind : int32_t { Check = 1, ForeignKey = 2, Unique = 3 };
+
+enum class FocusedControl { Other, ColumnList, Description };
+
+// Key codes of the map.
+namespace keys {
+constexpr int16_t Enter = 13;
+constexpr int16_t Escape = 27;
+constexpr int16_t Space = 32;
+constexpr int16_t End = 35;
+constexpr int16_t Home = 36;
+constexpr int16_t Up = 38;
+constexpr int16_t Down = 40;
+constexpr int16_t Insert = 45;
+constexpr int16_t Delete = 46;
+constexpr int16_t A = 65;
+constexpr int16_t D = 68;
+constexpr int16_t E = 69;
+constexpr int16_t I = 73;
+} // namespace keys
+
+struct KeyContext {
+    int32_t tab = 0;                                     // 0 Basic ... 3 Indexes
+    ConstraintKind kind = ConstraintKind::ForeignKey;
+    FocusedControl focus = FocusedControl::Other;        // the in-place editor counts as the column list
+    bool labelEdit = false;                              // blnLabelEdit
+    bool columnsEnabled = true;                          // lvwColumns is enabled
+};
+
+struct KeyAction {
+    KeyCommand command = KeyCommand::None;
+    bool swallowed = false;
+    bool focusColumns = false;   // the column list takes the focus first
+};
+
+// The one command a key press runs. The list-stage rows of the column list
+// (Ctrl+E, Ctrl+D, Delete, Space, Enter) apply only while it has the focus.
+KeyAction MapTableEditorKey(int16_t keyCode, int16_t shift, const KeyContext& context);
+
+// Form-level KeyPress: the characters no control of the dialog receives
+// (Escape, Enter, Ctrl+A). Tab still moves the focus. While a name is edited
+// in place its editor takes every character.
+bool IsSwallowedCharacter(int16_t character, bool labelEdit);
+
+} // namespace tableeditor

@@ -1,0 +1,135 @@
+#pragma once
+// The base of every dialog of the program: the dialog protocol that the
+// openers rely on, written once.
+//
+// - Result (2 until OK succeeds) and the changed flag blnDirty.
+// - The loaded flag (blnControlsLoaded) and the busy flag (SetFormEvent /
+//   GetFormEvent) that keep handlers from acting while the controls load or
+//   while another command runs; ResetGuardFlags clears both.
+// - The first activation: Form_Activate runs once, queued after the first
+//   show that follows NoteFormValuesGiven (so it runs inside the modal loop,
+//   where a dialog may end itself by hiding), and later only when the dialog
+//   is active again after another dialog of the program closed (never after
+//   a message box or another application, never while it runs).
+// - Ending the modal loop by hiding (HideForm); the object lives on until
+//   the opener has read its answers.
+// - Owner: the active modal dialog when there is one (or the main window
+//   when the form asks for it), else the main window; centred on it, and
+//   enabled explicitly when shown, because a busy owner is disabled.
+// - OK and Cancel: WireOKCancel connects the buttons; OK runs ValidData
+//   (result 1 and hide when it passes); Cancel, the close box and Alt+F4
+//   take the Cancel path, which asks "Cancel " + caption + "?" when the
+//   dialog changed something. Which keys reach OK and Cancel is the form's
+//   choice (SetDialogKeys): without it Enter and Escape do nothing here.
+// - The "You must select a ..." refusal box and the question icon.
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+class QAbstractButton;
+
+class CDialogForm : public QDialog {
+    Q_OBJECT
+public:
+    // formName names the form in log entries ("frmAddEditTable").
+    explicit CDialogForm(const QString& formName, QWidget* parent = nullptr);
+    ~CDialogForm() override;
+
+    const QString& FormName() const { return m_formName; }
+
+    // ---- the protocol ----
+    int32_t GetResult() const { return m_lngResult; }
+    void SetResult(int32_t result) { m_lngResult = result; }
+    bool blnDirty() const { return m_blnDirty; }
+    void setBlnDirty(bool value) { m_blnDirty = value; }
+
+    // Shows the dialog modally: owner, centring, enabled, then the modal loop
+    // until the dialog hides itself. A failure is logged.
+    void ShowDialogModal();
+    // Ends the modal loop by hiding; nothing is destroyed.
+    void HideForm();
+    // The inputs were given: the next show queues the first activation.
+    void NoteFormValuesGiven();
+
+    // ---- guard flags ----
+    bool blnControlsLoaded() const { return m_blnControlsLoaded; }
+    void setControlsLoaded(bool value) { m_blnControlsLoaded = value; }
+    // Wanted True: takes the busy flag and answers True, or answers False
+    // (with a beep when asked) while it is taken. Wanted False: gives it back.
+    bool SetFormEvent(bool wanted, bool beepOnRefusal);
+    bool GetFormEvent() const { return m_blnFormEvent; }
+    // The loaded and busy flags back to False.
+    void ResetGuardFlags();
+
+    // ---- OK and Cancel ----
+    // OK runs btnOK_Click, Cancel btnCancel_Click (either may be null).
+    void WireOKCancel(QAbstractButton* ok, QAbstractButton* cancel);
+    // Escape takes the Cancel path and Enter presses the default button,
+    // as a standard dialog does. Off by default: the form maps its keys.
+    void SetDialogKeys(bool on) { m_dialogKeys = on; }
+    // The owner is the main window even while another dialog is modal.
+    void SetOwnedByMainWindow(bool on) { m_ownedByMainWindow = on; }
+
+    // The Cancel path: asks when the dialog changed something (answered No:
+    // the dialog stays), then result 2 and hide.
+    virtual void btnCancel_Click();
+    // OK: when ValidData passes, result 1 and hide.
+    virtual void btnOK_Click();
+    virtual bool ValidData() { return true; }
+    // The question Cancel asks on a changed dialog; True to go on. Yes/No,
+    // question icon, No the default; pending events run after the answer.
+    bool ConfirmCancel();
+
+    // ---- shared boxes and pictures ----
+    // "You must select a(n) <kind> to <verb>." titled "<Verb> <kind> Error"
+    // (exclamation, OK); the form is repainted. verb is "Edit" or "Delete"...
+    void RefuseWithoutSelection(const QString& kind, const QString& verb);
+    static QString SelectionRefusalText(const QString& kind, const QString& verb);
+    // The standard question picture, 32 x 32.
+    static QPixmap QuestionIconPixmap();
+
+    // The window a dialog of the program is owned by: the active modal
+    // dialog (unless mainWindowOnly), else the main window; null when none.
+    static QWidget* DialogOwner(bool mainWindowOnly);
+
+protected:
+    // Runs on the first activation and on reactivation after another
+    // dialog of the program closed.
+    virtual void Form_Activate() {}
+    // The question of the Cancel path and its title.
+    virtual QString CancelPrompt() const;
+    virtual QString CancelTitle() const;
+
+    // Logs a failure of the procedure as formName::procedure.
+    void LogFailure(const QString& procedure) const;
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void reject() override;
+
+private:
+    void QueueActivation();
+    void RunActivation();
+
+    QString m_formName;
+    int32_t m_lngResult = 2;
+    bool m_blnDirty = false;
+    bool m_blnControlsLoaded = false;
+    bool m_blnFormEvent = false;
+    bool m_dialogKeys = false;
+    bool m_ownedByMainWindow = false;
+    bool m_activationPending = true;
+    bool m_activationQueued = false;
+    bool m_firstActivationDone = false;
+    bool m_inActivation = false;
+    // What took the activation from the dialog last: a dialog of the
+    // program (not a message box) whose closing reactivates this one.
+    QPointer<QWidget> m_deactivatedBy;
+    bool m_deactivatedByDialog = false;
+};

@@ -1,0 +1,266 @@
+// Typing limit, key filter, focus tracking and the busy state's focus.
+
+#include "modDialogControls.h"
+
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+// ---- typing limit ---------------------------------------------------------------
+
+CTypingLimit* CTypingLimit::Apply(QLineEdit* box, int limit)
+{
+    return box != nullptr ? new CTypingLimit(box, limit) : nullptr;
+}
+
+CTypingLimit::CTypingLimit(QLineEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit)
+{
+    if (box == nullptr)
+        return;
+    m_current = box->text();
+    m_previous = m_current;
+    QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_previous = m_current;
+        m_current = text;
+    });
+    // Only the user's edits: a text the program sets is never cut.
+    QObject::connect(box, &QLineEdit::textEdited, this, [this](const QString& text) { Edited(text); });
+}
+
+void CTypingLimit::Edited(const QString& text)
+{
+    try {
+        if (m_box.isNull())
+            return;
+        int cursor = m_box->cursorPosition();
+        bool refused = false;
+        // Whichever of textChanged and textEdited comes first, the text
+        // before the edit is the last one that differs from it.
+        const QString& before = m_current == text ? m_previous : m_current;
+        const QString bounded = Bounded(before, text, m_limit, cursor, refused);
+        if (bounded == text)
+            return;
+        m_box->setText(bounded);
+        m_box->setCursorPosition(cursor);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTypingLimit::Edited"));
+    }
+}
+
+QString CTypingLimit::Bounded(const QString& before, const QString& after, int limit, int& cursor, bool& refused)
+{
+    refused = false;
+    if (after.size() <= limit || after.size() <= before.size())
+        return after;
+    // The inserted part: what lies between the parts both texts share at
+    // their start and at their end.
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    const qsizetype inserted = after.size() - head - tail;
+    const qsizetype kept = after.size() - inserted;
+    const qsizetype room = std::max<qsizetype>(0, limit - kept);
+    if (room == 0 && after.size() - inserted >= before.size()) {
+        // Nothing of the insertion fits and nothing was replaced.
+        refused = true;
+        cursor = static_cast<int>(head);
+        return before;
+    }
+    const QString result = after.left(head) + after.mid(head, std::min(room, inserted)) + after.right(tail);
+    cursor = static_cast<int>(head + std::min(room, inserted));
+    return result;
+}
+
+// ---- key filter -----------------------------------------------------------------
+
+namespace {
+
+class CDialogKeyFilter : public QObject {
+public:
+    CDialogKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys)
+        : QObject(box), m_letters(letters), m_digits(digits), m_editingKeys(editingKeys)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        try {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return false;
+            default:
+                break;
+            }
+            const QString text = key->text();
+            if (text.size() != 1)
+                return false;
+            const int16_t code = static_cast<int16_t>(text.at(0).unicode());
+            return IsValidKey(code, m_letters, m_digits, m_editingKeys) == 0;
+        } catch (...) {
+            ReportFailure(QStringLiteral("modDialogControls::KeyFilter"));
+            return false;
+        }
+    }
+
+private:
+    bool m_letters;
+    bool m_digits;
+    bool m_editingKeys;
+};
+
+int g_focusQuietCount = 0;
+
+} // namespace
+
+void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys)
+{
+    if (box != nullptr)
+        box->installEventFilter(new CDialogKeyFilter(box, letters, digits, editingKeys));
+}
+
+// ---- focus ------------------------------------------------------------------------
+
+FocusHandlersQuiet::FocusHandlersQuiet() { ++g_focusQuietCount; }
+FocusHandlersQuiet::~FocusHandlersQuiet() { --g_focusQuietCount; }
+bool FocusHandlersQuiet::Active() { return g_focusQuietCount > 0; }
+
+CFocusTracker::CFocusTracker(QWidget* dialog) : QObject(dialog), m_dialog(dialog)
+{
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* previous, QWidget* now) { FocusChanged(previous, now); });
+}
+
+CFocusTracker::~CFocusTracker() = default;
+
+void CFocusTracker::OnGotFocus(QWidget* control, Handler handler)
+{
+    if (control != nullptr)
+        m_got.insert(control, std::move(handler));
+}
+
+void CFocusTracker::OnLostFocus(QWidget* control, Handler handler)
+{
+    if (control != nullptr)
+        m_lost.insert(control, std::move(handler));
+}
+
+void CFocusTracker::SelectAllOnFocus(QLineEdit* box)
+{
+    if (box != nullptr)
+        m_selectAll.insert(box, box);
+}
+
+QWidget* CFocusTracker::Resolve(QWidget* widget) const
+{
+    if (widget == nullptr || m_dialog.isNull() || widget->window() != m_dialog)
+        return nullptr;
+    return widget;
+}
+
+void CFocusTracker::FocusChanged(QWidget* /*previous*/, QWidget* now)
+{
+    try {
+        QWidget* target = Resolve(now);
+        // Another window took the activation (or the window lost its focus
+        // widget): no event; the same control taking it back is none either.
+        if (target == nullptr || target == m_last)
+            return;
+        QPointer<QWidget> left = m_last;
+        m_last = target;
+        if (FocusHandlersQuiet::Active())
+            return;
+        QPointer<QWidget> entered = target;
+        if (left) {
+            const auto lost = m_lost.constFind(left.data());
+            if (lost != m_lost.constEnd() && lost.value())
+                lost.value()();
+        }
+        if (entered.isNull())
+            return;
+        const auto got = m_got.constFind(entered.data());
+        if (got != m_got.constEnd() && got.value())
+            got.value()();
+        const auto box = m_selectAll.constFind(entered.data());
+        if (box != m_selectAll.constEnd() && box.value()) {
+            // After the click that brought the focus has placed the cursor.
+            QPointer<QLineEdit> edit = box.value();
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit && edit->hasFocus())
+                    edit->selectAll();
+            });
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CFocusTracker::FocusChanged"));
+    }
+}
+
+// ---- the busy state's focus -------------------------------------------------------------
+
+namespace {
+
+class CBusyFocusMemo : public QObject {
+public:
+    explicit CBusyFocusMemo(QWidget* form) : QObject(form) { setObjectName(QStringLiteral("twBusyFocusMemo")); }
+    QPointer<QWidget> focus;
+};
+
+CBusyFocusMemo* BusyFocusMemoOf(QWidget* form, bool make)
+{
+    auto* memo = form->findChild<CBusyFocusMemo*>(QStringLiteral("twBusyFocusMemo"), Qt::FindDirectChildrenOnly);
+    if (memo == nullptr && make)
+        memo = new CBusyFocusMemo(form);
+    return memo;
+}
+
+} // namespace
+
+void RememberBusyFocus(QWidget* form)
+{
+    try {
+        if (form == nullptr)
+            return;
+        QWidget* window = form->window();
+        QWidget* focus = window->focusWidget();
+        if (focus == nullptr)
+            return;
+        BusyFocusMemoOf(form, true)->focus = focus;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modDialogControls::RememberBusyFocus"));
+    }
+}
+
+void RestoreBusyFocus(QWidget* form)
+{
+    try {
+        if (form == nullptr)
+            return;
+        CBusyFocusMemo* memo = BusyFocusMemoOf(form, false);
+        if (memo == nullptr)
+            return;
+        QPointer<QWidget> focus = memo->focus;
+        memo->focus = nullptr;
+        QWidget* window = form->window();
+        if (focus.isNull() || window->focusWidget() != nullptr || !focus->isVisible() || !focus->isEnabled())
+            return;
+        FocusHandlersQuiet quiet;
+        focus->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modDialogControls::RestoreBusyFocus"));
+    }
+}

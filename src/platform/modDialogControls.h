@@ -1,0 +1,96 @@
+#pragma once
+// Small pieces every dialog's text boxes share.
+//
+// - CTypingLimit bounds what the user types or pastes into a line edit (a
+//   paste is cut to fit) but never cuts a text the dialog itself sets, so a
+//   stored value longer than the limit is shown whole. (QLineEdit's own
+//   maximum length cuts texts set by code.)
+// - InstallKeyFilter judges typed characters through IsValidKey (a refused
+//   one beeps and is dropped); pasted text passes, for the object's setter
+//   cleans it.
+// - CFocusTracker gives a dialog the forms' GotFocus and LostFocus: the
+//   focus moving from one control of the dialog to another (Tab, Backtab,
+//   mouse, access key, a command's setFocus). A message box, popup or
+//   sub-dialog taking the activation, and the focus coming back from one,
+//   is neither. SelectAllOnFocus selects a box's whole text on GotFocus,
+//   once the click that brought the focus has settled.
+// - FocusHandlersQuiet: while one lives, focus changes run no GotFocus or
+//   LostFocus handler (the busy state uses it to give the focus back).
+// - RememberBusyFocus / RestoreBusyFocus: disabling a window clears its
+//   focus widget; the busy state keeps it and gives it back on enabling.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+
+class CTypingLimit : public QObject {
+public:
+    // Bounds the box's user edits to limit characters.
+    static CTypingLimit* Apply(QLineEdit* box, int limit);
+    CTypingLimit(QLineEdit* box, int limit);
+
+    void SetLimit(int limit) { m_limit = limit; }
+    int Limit() const { return m_limit; }
+
+    // The user's edit of before into after, bounded: after itself when it
+    // fits (or grows nothing), else with its inserted part cut to the room
+    // left; before again, with refused set, when nothing of it fits.
+    static QString Bounded(const QString& before, const QString& after, int limit, int& cursor, bool& refused);
+
+private:
+    void Edited(const QString& text);
+
+    QPointer<QLineEdit> m_box;
+    int m_limit = 0;
+    // The box's text before its last change and after it, the program's
+    // changes included.
+    QString m_previous;
+    QString m_current;
+};
+
+// Judges every typed character of the box through IsValidKey with the
+// three flags; Tab, Backtab, Enter and keys without text pass.
+void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys);
+
+class FocusHandlersQuiet {
+public:
+    FocusHandlersQuiet();
+    ~FocusHandlersQuiet();
+    FocusHandlersQuiet(const FocusHandlersQuiet&) = delete;
+    FocusHandlersQuiet& operator=(const FocusHandlersQuiet&) = delete;
+    static bool Active();
+};
+
+class CFocusTracker : public QObject {
+public:
+    using Handler = std::function<void()>;
+    explicit CFocusTracker(QWidget* dialog);
+    ~CFocusTracker() override;
+
+    void OnGotFocus(QWidget* control, Handler handler);
+    void OnLostFocus(QWidget* control, Handler handler);
+    // The box selects its whole text on GotFocus (after its own handler).
+    void SelectAllOnFocus(QLineEdit* box);
+    // The control of the dialog that had the focus last.
+    QWidget* LastFocus() const { return m_last; }
+
+private:
+    void FocusChanged(QWidget* previous, QWidget* now);
+    QWidget* Resolve(QWidget* widget) const;
+
+    QPointer<QWidget> m_dialog;
+    QPointer<QWidget> m_last;
+    QHash<QObject*, Handler> m_got;
+    QHash<QObject*, Handler> m_lost;
+    QHash<QObject*, QPointer<QLineEdit>> m_selectAll;
+};
+
+void RememberBusyFocus(QWidget* form);
+// Gives the focus back to the remembered control when the form lost it,
+// without running focus handlers.
+void RestoreBusyFocus(QWidget* form);

@@ -1,0 +1,662 @@
+// The table dialog driven headless on a real document: lifecycle, the name
+// boxes, quick entry in place, the in-place edit's Escape, keys, foreign-key
+// order on an interleaved fixture, and Cancel restoring the document through
+// the real EditTable.
+
+#include "CTableDialogs.h"
+#include "frmAddEditTable.h"
+#include "model/CheckConstraintTestFixture.h"
+#include "modXMLUtilities.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using textconstants::CRLF;
+
+// Customers (CustomerID key, Code, Notes), Orders (OrderID key, CustomerID,
+// Code) and Invoices (InvoiceID key, OrderID). Foreign keys in creation
+// order: Orders -> Customers, Invoices -> Orders, Orders -> Invoices, so
+// the two keys of Orders stand apart with another table's key between them.
+class TableDialogTest : public CheckConstraintTest {
+protected:
+    void SetUp() override
+    {
+        CheckConstraintTest::SetUp();
+        invoices = AddTable(QStringLiteral("Invoices"));
+        Append(invoices, Column(QStringLiteral("InvoiceID"), QStringLiteral("Integer"), true));
+        Append(invoices, Column(QStringLiteral("OrderID"), QStringLiteral("Integer")));
+        first = SilentKey(orders, customers);
+        between = SilentKey(invoices, orders);
+        second = SilentKey(orders, invoices);
+        dbs->setBlnSchemaDisplayApplicationWarnings(false);
+        ui().Clear();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        InstallTableDialogs(nullptr);
+        CheckConstraintTest::TearDown();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    }
+    frmAddEditTable& Open(CTable* table, bool add = false)
+    {
+        dialog = std::make_unique<frmAddEditTable>();
+        dialog->SetFormValues(add, dbs.get(), table->lngTableID());
+        dialog->show();
+        Settle();
+        return *dialog;
+    }
+    template <typename Widget>
+    Widget* Control(const char* name) const
+    {
+        return dialog->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QTreeWidget* Columns() const { return Control<QTreeWidget>("lvwColumns"); }
+    QStringList Rows() const
+    {
+        QStringList rows;
+        for (int i = 0; i < Columns()->topLevelItemCount(); ++i)
+            rows.append(Columns()->topLevelItem(i)->text(0));
+        return rows;
+    }
+    void SelectRow(int position)
+    {
+        QTreeWidgetItem* item = Columns()->topLevelItem(position - 1);
+        Columns()->clearSelection();
+        Columns()->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    QLineEdit* OpenEditor()
+    {
+        Columns()->setFocus();
+        dialog->StartLabelEdit();
+        Settle();
+        return Columns()->viewport()->findChild<QLineEdit*>();
+    }
+    QByteArray ObjectBytes() const
+    {
+        XMLDocument xml;
+        CDatabaseSchema::InitializeXMLDocumentForSchema(xml);
+        EXPECT_TRUE(dbs->SaveDatabaseSchemaObjects(xml.doc().document_element(), QString()));
+        return xml.ToBytes();
+    }
+    std::vector<int32_t> ForeignKeyOrder() const
+    {
+        std::vector<int32_t> ids;
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i)
+            ids.push_back(dbs->clsForeignKey(i)->lngForeignKeyID());
+        return ids;
+    }
+    std::vector<int32_t> ListedIDs(const char* list) const
+    {
+        std::vector<int32_t> ids;
+        QListWidget* widget = Control<QListWidget>(list);
+        for (int i = 0; i < widget->count(); ++i)
+            ids.push_back(widget->item(i)->data(Qt::UserRole).toInt());
+        return ids;
+    }
+
+    CTable* invoices = nullptr;
+    CForeignKey* first = nullptr;
+    CForeignKey* between = nullptr;
+    CForeignKey* second = nullptr;
+    std::unique_ptr<frmAddEditTable> dialog;
+};
+
+// ---- lifecycle -------------------------------------------------------------------
+
+TEST_F(TableDialogTest, InvalidInputsEndTheModalShowAtOnceAsCancel)
+{
+    const QString opening = QStringLiteral("frmAddEditTable::SetFormValues().  Error: ");
+    struct Case {
+        const char* what;
+        bool document;
+        int32_t tableID;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no document", false, 1, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
+        {"unknown table", true, 9999, opening + QStringLiteral("Table ID Not Found: 9999")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Clear();
+        frmAddEditTable form;
+        form.SetFormValues(false, c.document ? dbs.get() : nullptr, c.tableID);
+        ASSERT_FALSE(ui().messageBoxes.empty());
+        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
+        form.ShowModal();   // returns: the activation hides the dialog
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.GetResult(), 2);
+        EXPECT_FALSE(form.blnDirty());
+    }
+}
+
+TEST_F(TableDialogTest, FirstActivationLoadsEveryTabCleanWithTheFocusInTheRoot)
+{
+    Open(customers);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Table Customers"));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Code(10)"), QStringLiteral("Notes")}));
+    EXPECT_EQ(Columns()->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(Control<QLineEdit>("txtTableRootName")->text(), QStringLiteral("Customers"));
+    EXPECT_FALSE(dialog->blnDirty());
+    EXPECT_TRUE(dialog->blnControlsLoaded());
+    // Only the shown page is enabled; switching tabs moves it.
+    auto* tabs = Control<QTabWidget>("tabEditMode");
+    EXPECT_TRUE(Control<QWidget>("fraTableEdit_0")->isEnabled());
+    EXPECT_FALSE(Control<QWidget>("fraTableEdit_3")->isEnabled());
+    tabs->setCurrentIndex(3);
+    EXPECT_FALSE(Control<QWidget>("fraTableEdit_0")->isEnabled());
+    EXPECT_TRUE(Control<QWidget>("fraTableEdit_3")->isEnabled());
+    // The column and index editors exist here (the shared fakes); without
+    // them their buttons are greyed.
+    // (A button is enabled only while its page is shown.)
+    EXPECT_TRUE(Control<QPushButton>("btnAddIndex")->isEnabled());
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(Control<QPushButton>("btnEditColumn")->isEnabled());
+    InstallTableDialogs(nullptr);
+    Open(customers);
+    EXPECT_FALSE(Control<QPushButton>("btnEditColumn")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("btnDeleteColumn")->isEnabled());
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(3);
+    EXPECT_FALSE(Control<QPushButton>("btnAddIndex")->isEnabled());
+}
+
+TEST_F(TableDialogTest, CancelAsksOnlyAfterAChangeAndNoKeepsEverything)
+{
+    struct Case {
+        const char* what;
+        bool change;
+        int answer;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"unchanged", false, 0, true},
+        {"changed, No", true, vbNo, false},
+        {"changed, Yes", true, vbYes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(customers);
+        ui().Clear();
+        if (c.change) {
+            Control<QLineEdit>("txtTableRootName")->setText(QStringLiteral("Clients"));
+            dialog->UpdateTableRootName();
+            ASSERT_EQ(customers->udtTableProperties().strRootName, QStringLiteral("Clients"));
+            EXPECT_TRUE(dialog->blnDirty());
+            ui().queuedAnswers.push_back(c.answer);
+        }
+        dialog->btnCancel_Click();
+        EXPECT_EQ(!dialog->isVisible(), c.closed);
+        EXPECT_EQ(dialog->GetResult(), 2);
+        if (c.change) {
+            ASSERT_EQ(ui().messageBoxes.size(), 1u);
+            EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Cancel Edit Table Clients?"));
+            EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Cancel?"));
+            // The dialog changes the live table; only the opener undoes it.
+            EXPECT_EQ(customers->udtTableProperties().strRootName, QStringLiteral("Clients"));
+        } else {
+            EXPECT_TRUE(ui().messageBoxes.empty());
+        }
+        dialog.reset();
+        if (c.change) {
+            udtTableProperties record = customers->udtTableProperties();
+            record.strRootName = QStringLiteral("Customers");
+            customers->setUdtTableProperties(record);
+        }
+    }
+}
+
+// ---- name ------------------------------------------------------------------------
+
+TEST_F(TableDialogTest, TheCaptionFollowsTheRootAndOwnerButTheTableOnlyTheWrite)
+{
+    Open(customers);
+    QLineEdit* root = Control<QLineEdit>("txtTableRootName");
+    root->selectAll();
+    QTest::keyClicks(root, QStringLiteral("Order"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Table Order"));
+    EXPECT_EQ(customers->udtTableProperties().strRootName, QStringLiteral("Customers"));
+    Control<QLineEdit>("txtOwner")->setText(QStringLiteral("  sales "));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Table sales.Order"));
+    Control<QLineEdit>("txtOwner")->setText(QStringLiteral("dbo"));
+    // A prefix typed does not move the caption.
+    const QString caption = dialog->windowTitle();
+    Control<QLineEdit>("txtPrefix")->setText(QStringLiteral("tbl"));
+    EXPECT_EQ(dialog->windowTitle(), caption);
+    Control<QLineEdit>("txtPrefix")->setText(QString());
+    // Writing trims and renames; no write when nothing changed.
+    root->setText(QStringLiteral(" Order "));
+    dialog->UpdateTableRootName();
+    EXPECT_EQ(root->text(), QStringLiteral("Order"));
+    EXPECT_EQ(customers->udtTableProperties().strRootName, QStringLiteral("Order"));
+    dialog->setBlnDirty(false);
+    dialog->UpdateTableRootName();
+    EXPECT_FALSE(dialog->blnDirty());
+    // A case-only change is a change.
+    root->setText(QStringLiteral("order"));
+    dialog->UpdateTableRootName();
+    EXPECT_EQ(customers->udtTableProperties().strRootName, QStringLiteral("order"));
+    EXPECT_TRUE(dialog->blnDirty());
+}
+
+TEST_F(TableDialogTest, TheNameBoxesFilterTypedCharacters)
+{
+    Open(customers);
+    struct Case {
+        const char* box;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"txtPrefix", QStringLiteral("t1b-l"), QStringLiteral("tbl")},
+        {"txtSuffix", QStringLiteral("_%s9"), QStringLiteral("_%s")},
+        {"txtTableRootName", QStringLiteral("Or der.9"), QStringLiteral("Order9")},
+        {"txtOwner", QStringLiteral("db-o1"), QStringLiteral("dbo1")},
+        {"txtFillFactor", QStringLiteral("8x0"), QStringLiteral("80")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* box = Control<QLineEdit>(c.box);
+        // Only the page shown takes input.
+        Control<QTabWidget>("tabEditMode")->setCurrentWidget(box->parentWidget()->parentWidget());
+        box->setReadOnly(false);
+        box->clear();
+        box->selectAll();   // the fill factor shows "0" again
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text(), c.kept);
+    }
+    // The fill factor is held within 0 to 100 as it is typed.
+    QLineEdit* fill = Control<QLineEdit>("txtFillFactor");
+    fill->setText(QStringLiteral("150"));
+    EXPECT_EQ(fill->text(), QStringLiteral("100"));
+    EXPECT_EQ(customers->udtTableProperties().udtPrimaryKey.lngFillFactor, 100);
+    fill->setText(QString());
+    EXPECT_EQ(fill->text(), QStringLiteral("0"));
+}
+
+// ---- columns ---------------------------------------------------------------------
+
+TEST_F(TableDialogTest, QuickEntryInPlaceStoresTheTypedColumn)
+{
+    Open(customers);
+    SelectRow(2);
+    QLineEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(dialog->blnLabelEdit());
+    editor->setText(QStringLiteral("strCode(20)"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(dialog->blnLabelEdit());
+    const udtColumnProperties code = customers->clsColumn(2)->udtColumnProperties();
+    EXPECT_EQ(code.strColumnName, QStringLiteral("strCode"));
+    EXPECT_EQ(code.strDataType, QStringLiteral("VarChar"));
+    EXPECT_EQ(code.lngLength, QStringLiteral("20"));
+    EXPECT_EQ(Rows()[1], QStringLiteral("strCode(20)"));
+    EXPECT_TRUE(dialog->blnDirty());
+    EXPECT_TRUE(dialog->isVisible());
+    // A name another column holds is refused with its box.
+    SelectRow(2);
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("notes"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_EQ(ui().messageBoxes.back().prompt, QStringLiteral("Column name already exists in the Table."));
+    EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("strCode"));
+}
+
+TEST_F(TableDialogTest, EscapeDuringAnInPlaceEditEndsOnlyTheEdit)
+{
+    Open(customers);
+    SelectRow(2);
+    QLineEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Other"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->blnLabelEdit());
+    EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("Code"));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    // The next Escape is the dialog's Cancel.
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(TableDialogTest, AddAndInsertKeysPlaceANewColumnAndOpenItsName)
+{
+    Open(customers);
+    Control<QLineEdit>("txtTableRootName")->setFocus();
+    // Ctrl+A from the root box adds at the end and opens the name edit.
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
+    Settle();
+    EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("NewColumn"));
+    EXPECT_TRUE(dialog->blnLabelEdit());
+    EXPECT_TRUE(dialog->blnDirty());
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("intAmount"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("intAmount"));
+    EXPECT_EQ(customers->clsColumn(4)->strDataType(), QStringLiteral("Integer"));
+    // Shift+Insert inserts before the selected column.
+    SelectRow(2);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Insert, Qt::ShiftModifier, QString()));
+    Settle();
+    EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("NewColumn"));
+}
+
+TEST_F(TableDialogTest, MovesAndDeleteKeepTheSelectionAsTabled)
+{
+    Open(customers);
+    SelectRow(3);
+    dialog->MoveColumnUp();
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Notes"), QStringLiteral("Code(10)")}));
+    EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("Notes"));
+    dialog->MoveColumnToTop();
+    EXPECT_EQ(Rows()[0], QStringLiteral("Notes"));
+    EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("Notes"));
+    EXPECT_FALSE(Control<QPushButton>("btnMoveColumnUp")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("btnMoveColumnDown")->isEnabled());
+    dialog->setBlnDirty(false);
+    SelectRow(1);
+    dialog->DeleteColumn();
+    EXPECT_TRUE(dialog->blnDirty());
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Code(10)")}));
+    EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("CustomerID"));
+}
+
+TEST_F(TableDialogTest, ClickingACheckBoxRunsTheKeyRulesAndTheRefillUndoesARefusedTick)
+{
+    Open(customers);
+    ui().Clear();
+    QTreeWidgetItem* notes = Columns()->topLevelItem(2);
+    const QRect row = Columns()->visualItemRect(notes);
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 10, row.center().y()));
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Primary Key Error"));
+    EXPECT_EQ(Columns()->topLevelItem(2)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(customers->clsColumn(3)->blnPrimaryKey());
+    // The list's own signals work after every refill: a click selects and
+    // the buttons follow.
+    const QRect first = Columns()->visualItemRect(Columns()->topLevelItem(0));
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    EXPECT_FALSE(Control<QPushButton>("btnMoveColumnUp")->isEnabled());
+    const QRect last = Columns()->visualItemRect(Columns()->topLevelItem(2));
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, last.center());
+    EXPECT_TRUE(Control<QPushButton>("btnMoveColumnUp")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("btnMoveColumnDown")->isEnabled());
+}
+
+TEST_F(TableDialogTest, HoldingShiftWhileClickingAddPutsTheColumnFirstAndTheReleaseEndsIt)
+{
+    Open(customers);
+    // Keys reach the key preview at the focused control of the active window.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QLineEdit* root = Control<QLineEdit>("txtTableRootName");
+    root->setFocus();
+    Settle();
+    QTest::keyPress(root, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->intLastShift(), 1);
+    Control<QPushButton>("btnAddColumn")->click();
+    Settle();
+    EXPECT_EQ(customers->clsColumn(1)->strColumnName(), QStringLiteral("NewColumn"));
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("intFirst"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_EQ(dialog->intLastShift(), 0);
+    Control<QPushButton>("btnAddColumn")->click();
+    Settle();
+    EXPECT_EQ(customers->clsColumn(customers->lngColumnCount())->strColumnName(), QStringLiteral("NewColumn"));
+}
+
+TEST_F(TableDialogTest, ANonClusteredPrimaryKeyIsAskedForAndNoKeepsTheType)
+{
+    dbs->setBlnSchemaDisplayApplicationWarnings(true);
+    Open(customers);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(1);
+    auto* clustered = Control<QRadioButton>("optPrimaryKeyType_0");
+    auto* nonClustered = Control<QRadioButton>("optPrimaryKeyType_1");
+    ASSERT_TRUE(clustered->isChecked());
+    ui().Clear();
+    ui().queuedAnswers.push_back(vbNo);
+    nonClustered->click();
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Confirm Non-clustered Primary Key"));
+    EXPECT_EQ(ui().messageBoxes[0].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+    EXPECT_TRUE(clustered->isChecked());
+    EXPECT_EQ(customers->udtTableProperties().udtPrimaryKey.enuIndexType, 0);
+    EXPECT_FALSE(dialog->blnDirty());
+    EXPECT_FALSE(dialog->GetFormEvent());
+    ui().Clear();
+    ui().queuedAnswers.push_back(vbYes);
+    nonClustered->click();
+    EXPECT_TRUE(nonClustered->isChecked());
+    EXPECT_EQ(customers->udtTableProperties().udtPrimaryKey.enuIndexType, 1);
+    EXPECT_TRUE(dialog->blnDirty());
+    EXPECT_FALSE(dialog->GetFormEvent());
+}
+
+TEST_F(TableDialogTest, AddTableCancelledAfterChangesLeavesTheDocumentAsItWas)
+{
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
+    const QByteArray before = ObjectBytes();
+    const int32_t tables = dbs->lngTableCount();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "OK" : "Cancel");
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                auto* form = qobject_cast<frmAddEditTable*>(QApplication::activeModalWidget());
+                ASSERT_NE(form, nullptr);
+                EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Add Table ")));
+                form->findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(QStringLiteral("Payments"));
+                form->UpdateTableRootName();
+                form->AddColumnSilently(true);
+                bool cancel = false;
+                QString text = QStringLiteral("intPaymentID");
+                form->ProcessColumnLabelEdit(cancel, text);
+                if (confirm) {
+                    form->btnOK_Click();
+                } else {
+                    ui().queuedAnswers.push_back(vbYes);
+                    form->btnCancel_Click();
+                }
+            });
+        });
+        EXPECT_EQ(dbs->AddTable(false), confirm);
+        if (!confirm) {
+            EXPECT_EQ(dbs->lngTableCount(), tables);
+            EXPECT_EQ(ObjectBytes(), before);
+        } else {
+            ASSERT_EQ(dbs->lngTableCount(), tables + 1);
+            const CTable* added = dbs->clsTable(dbs->lngTableCount());
+            EXPECT_EQ(added->udtTableProperties().strRootName, QStringLiteral("Payments"));
+            EXPECT_EQ(added->clsColumn(1)->strColumnName(), QStringLiteral("intPaymentID"));
+        }
+    }
+}
+
+// ---- constraints -----------------------------------------------------------------
+
+TEST_F(TableDialogTest, ForeignKeyMovesWorkOnTheDocumentsCreationOrder)
+{
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    const int32_t a = first->lngForeignKeyID();
+    const int32_t b = between->lngForeignKeyID();
+    const int32_t c = second->lngForeignKeyID();
+    ASSERT_EQ(ListedIDs("lstForeignKeys"), (std::vector<int32_t>{a, c}));
+    QListWidget* list = Control<QListWidget>("lstForeignKeys");
+    list->setCurrentRow(1);
+    // Ctrl+Up moves the key and is kept from the list.
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Up, Qt::ControlModifier, QString()));
+    EXPECT_EQ(ForeignKeyOrder(), (std::vector<int32_t>{c, a, b}));
+    EXPECT_EQ(ListedIDs("lstForeignKeys"), (std::vector<int32_t>{c, a}));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(dialog->blnDirty());
+    list->setCurrentRow(0);
+    // To the bottom of this table's keys: the place of its last key.
+    dialog->MoveConstraint(tableeditor::KeyCommand::MoveConstraintToBottom);
+    EXPECT_EQ(ForeignKeyOrder(), (std::vector<int32_t>{a, c, b}));
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
+TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
+{
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    QListWidget* list = Control<QListWidget>("lstForeignKeys");
+    list->setCurrentRow(0);
+    dialog->setBlnDirty(false);
+    ui().queuedAnswers.push_back(vbYes);
+    dialog->DeleteConstraint();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(0)->text(), second->strForeignKeyName());
+    EXPECT_TRUE(dialog->blnDirty());
+    // Answered No: nothing changes.
+    dialog->setBlnDirty(false);
+    ui().queuedAnswers.push_back(vbNo);
+    dialog->DeleteConstraint();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_FALSE(dialog->blnDirty());
+    // No selection: the refusal box.
+    ui().Clear();
+    list->clear();
+    dialog->DeleteConstraint();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select a Foreign Key to delete."));
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Delete Foreign Key Error"));
+}
+
+TEST_F(TableDialogTest, CheckConstraintsStandInCreationOrderAndTheMovedOneStaysSelected)
+{
+    // Orders' check constraints with one of Customers' between them.
+    CCheckConstraint* one = SilentCheckConstraint(orders);
+    CCheckConstraint* other = SilentCheckConstraint(customers);
+    CCheckConstraint* two = SilentCheckConstraint(orders);
+    const int32_t a = one->lngCheckConstraintID();
+    const int32_t b = other->lngCheckConstraintID();
+    const int32_t c = two->lngCheckConstraintID();
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    Control<QRadioButton>("optConstraintType_1")->setChecked(true);
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{a, c}));
+    QListWidget* list = Control<QListWidget>("lstCheckConstraints");
+    list->setCurrentRow(1);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Home, Qt::ControlModifier, QString()));
+    std::vector<int32_t> order;
+    for (int32_t i = 1; i <= dbs->lngCheckConstraintCount(); ++i)
+        order.push_back(dbs->clsCheckConstraint(i)->lngCheckConstraintID());
+    EXPECT_EQ(order, (std::vector<int32_t>{c, a, b}));
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{c, a}));
+    ASSERT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), c);
+    // The unique kind has no order: Insert and the moves are greyed.
+    Control<QRadioButton>("optConstraintType_3")->setChecked(true);
+    EXPECT_FALSE(Control<QPushButton>("btnInsertConstraint")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("btnMoveConstraintUp")->isEnabled());
+    EXPECT_EQ(Control<QPushButton>("btnAddConstraint")->toolTip(), QStringLiteral("Add ( Ctrl+A )"));
+    EXPECT_EQ(Control<QListWidget>("lstCheckConstraints")->count(), 0);
+}
+
+// ---- OK and rollback ---------------------------------------------------------------
+
+TEST_F(TableDialogTest, OKWithErrorsStaysOpenAndListsThemInOneBox)
+{
+    Open(customers);
+    // A new column whose name edit is abandoned has no data type.
+    Control<QLineEdit>("txtTableRootName")->setFocus();
+    dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    Settle();
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
+    ui().Clear();
+    dialog->btnOK_Click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetResult(), 2);
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    const RecordedMessageBox& box = ui().messageBoxes.back();
+    EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF +
+                                      QStringLiteral(" - Invalid Data Type for column: NewColumn") + CRLF));
+    EXPECT_EQ(box.title, dialog->windowTitle() + QStringLiteral(" Error"));
+    EXPECT_EQ(box.buttons, vbOKOnly | vbExclamation);
+}
+
+TEST_F(TableDialogTest, CancelAfterAChangeRestoresTheDocumentThroughEditTable)
+{
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
+    const QByteArray before = ObjectBytes();
+    // Inside the modal loop, once the activation has loaded the controls:
+    // rename a column in place, then Cancel and confirm.
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<frmAddEditTable*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            auto* list = form->findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
+            list->setCurrentItem(list->topLevelItem(1));
+            bool cancel = false;
+            QString text = QStringLiteral("strKey(30)");
+            form->ProcessColumnLabelEdit(cancel, text);
+            asked = form->blnDirty();
+            ui().queuedAnswers.push_back(vbYes);
+            form->btnCancel_Click();
+        });
+    });
+    QString name;
+    EXPECT_FALSE(dbs->EditTable(customers->lngTableID(), name));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ObjectBytes(), before);
+}
+
+TEST_F(TableDialogTest, OKKeepsTheEditThroughEditTable)
+{
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<frmAddEditTable*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            auto* list = form->findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
+            list->setCurrentItem(list->topLevelItem(2));
+            bool cancel = false;
+            QString text = QStringLiteral("txtNotes");
+            form->ProcessColumnLabelEdit(cancel, text);
+            form->btnOK_Click();
+        });
+    });
+    QString name;
+    EXPECT_TRUE(dbs->EditTable(customers->lngTableID(), name));
+    EXPECT_EQ(customers->clsColumn(3)->strColumnName(), QStringLiteral("txtNotes"));
+    // The unknown prefix kept the column's own type.
+    EXPECT_EQ(customers->clsColumn(3)->strDataType(), QStringLiteral("Text"));
+}
+
+} // namespace
