@@ -1,5 +1,6 @@
 #include "CTableDialogs.h"
 
+#include "frmAddEditColumn.h"
 #include "frmAddEditTable.h"
 
 std::unique_ptr<IAddEditTableDialog> CTableDialogs::NewAddEditTable()
@@ -9,7 +10,7 @@ std::unique_ptr<IAddEditTableDialog> CTableDialogs::NewAddEditTable()
 
 std::unique_ptr<IAddEditColumnDialog> CTableDialogs::NewAddEditColumn()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditColumn>();
 }
 
 std::unique_ptr<IAddEditIndexDialog> CTableDialogs::NewAddEditIndex()
