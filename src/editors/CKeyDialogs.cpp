@@ -2,6 +2,7 @@
 
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
+#include "frmSelectColumnFamily.h"
 
 std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
 {
@@ -25,7 +26,7 @@ std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessAddedUniqueCo
 
 std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> CKeyDialogs::NewSelectSubstituteColumnByDataType()
 {
-    return nullptr;
+    return std::make_unique<frmSelectSubstituteColumnByDataType>();
 }
 
 // "Data Type Changed" is built with the column editor's dialogs; until then
