@@ -2,6 +2,7 @@
 
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
+#include "frmProcessForeignKeyColumnDataTypeChange.h"
 #include "frmSelectColumnFamily.h"
 
 std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
@@ -29,9 +30,7 @@ std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> CKeyDialogs::NewSelectS
     return std::make_unique<frmSelectSubstituteColumnByDataType>();
 }
 
-// "Data Type Changed" is built with the column editor's dialogs; until then
-// the change ends as cancelled.
 std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessForeignKeyColumnDataTypeChange()
 {
-    return nullptr;
+    return std::make_unique<frmProcessForeignKeyColumnDataTypeChange>();
 }
