@@ -259,7 +259,8 @@ void frmKeyColumnResolution::InitializeListView()
         if (m_variant.kind == Kind::UniqueConstraint)
             lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->viewport()->width());
         else if (m_variant.kind == Kind::DataTypeChange)
-            lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->width() - TwipsToPixels(90, TwipsPerPixelX()));
+            lvwForeignKeys->setColumnWidth(0, std::min(lvwForeignKeys->width() - TwipsToPixels(90, TwipsPerPixelX()),
+                                                       lvwForeignKeys->viewport()->width()));
     } catch (...) {
         LogFailure(QStringLiteral("InitializeListView"));
     }

@@ -2,9 +2,12 @@
 // its parent side and on its child side, and a two-pair key.
 
 #include "frmProcessForeignKeyColumnDataTypeChange.h"
+#include "CKeyDialogs.h"
+#include "document/DocumentDigest.h"
 #include "model/KeyTestFixture.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -201,6 +204,49 @@ TEST_F(DataTypeChangedTest, SubstituteDeleteAndOk)
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Cancel Data Type Changed?"));
     EXPECT_EQ(dialog->GetResult(), 2);
+}
+
+// Through the real propagation: the column editor (scripted) gives the
+// parent column a new type, "Data Type Changed" opens modally, Add, then
+// Cancel answered Yes: the document is as before the edit, type included.
+TEST_F(DataTypeChangedTest, CancelAfterAddPutsTheDocumentBack)
+{
+    CKeyDialogs realKeyDialogs;
+    InstallKeyDialogs(&realKeyDialogs);
+    const QString before = documenttest::Digest(*dbs);
+    const int32_t columns = orders->lngColumnCount();
+    editors.onColumn = [](udtColumnProperties& record) {
+        record.strDataType = QStringLiteral("BigInt");
+        return 1;
+    };
+    bool sawDialog = false;
+    // Acts on the dialog once it is the modal window (or gives up).
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<frmKeyColumnResolution*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->blnControlsLoaded()) {
+            if (++tries > 200) {
+                poll.stop();
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->hide();
+            }
+            return;
+        }
+        poll.stop();
+        sawDialog = true;
+        dialog->btnAdd->click();
+        EXPECT_TRUE(frmKeyColumnResolution::IsRowHandled(dialog->lvwForeignKeys->topLevelItem(0)));
+        ui().queuedAnswers = {vbYes};
+        dialog->btnCancel->click();
+    });
+    poll.start(10);
+    EXPECT_FALSE(customers->EditColumn(1));
+    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(customers->clsColumn(1)->strDataType(), QStringLiteral("Integer"));
+    EXPECT_EQ(orders->lngColumnCount(), columns);
+    EXPECT_EQ(documenttest::Digest(*dbs), before);
+    InstallKeyDialogs(&dialogs);
 }
 
 } // namespace
