@@ -84,6 +84,7 @@ CColumnPicker::CColumnPicker(Member member, QWidget* parent) : CDialogForm(Picke
     }
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    SetOwnedByMainWindow(true);
     SetDialogKeys(true);
     WireOKCancel(btnOK, btnCancel);
     connect(lstAvailableColumns, &QListWidget::itemDoubleClicked, this, [this] { btnOK_Click(); });
