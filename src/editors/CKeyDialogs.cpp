@@ -2,6 +2,8 @@
 
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
+#include "frmProcessForeignKeyColumnDataTypeChange.h"
+#include "frmSelectColumnFamily.h"
 
 std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
 {
@@ -25,12 +27,10 @@ std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessAddedUniqueCo
 
 std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> CKeyDialogs::NewSelectSubstituteColumnByDataType()
 {
-    return nullptr;
+    return std::make_unique<frmSelectSubstituteColumnByDataType>();
 }
 
-// "Data Type Changed" is built with the column editor's dialogs; until then
-// the change ends as cancelled.
 std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessForeignKeyColumnDataTypeChange()
 {
-    return nullptr;
+    return std::make_unique<frmProcessForeignKeyColumnDataTypeChange>();
 }

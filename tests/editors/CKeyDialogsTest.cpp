@@ -1,10 +1,11 @@
-// The key dialogs the editors layer builds: the two key-column resolution
-// forms; the dialogs not built yet come back null.
+// The key dialogs the editors layer builds: the key-column resolution forms
+// and the by-data-type picker; the key editors, not built yet, come back null.
 
 #include "CKeyDialogs.h"
 #include "TestSupport.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
+#include "frmSelectColumnFamily.h"
 
 class KeyDialogsFactory : public UiTest {};
 
@@ -19,5 +20,6 @@ TEST_F(KeyDialogsFactory, BuildsTheResolutionFormsAndNothingElse)
     EXPECT_FALSE(primaryKey->blnDirty());
     EXPECT_EQ(dialogs.NewAddEditForeignKey(), nullptr);
     EXPECT_EQ(dialogs.NewAddEditUniqueConstraint(), nullptr);
-    EXPECT_EQ(dialogs.NewSelectSubstituteColumnByDataType(), nullptr);
+    std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> picker = dialogs.NewSelectSubstituteColumnByDataType();
+    EXPECT_NE(dynamic_cast<frmSelectSubstituteColumnByDataType*>(picker.get()), nullptr);
 }
