@@ -5,7 +5,12 @@
 //     loaded) and closed with Cancel, nothing changed.
 //   EditTableQuickRename: the same dialog, one column renamed by quick
 //     entry and OK, recorded as one undoable step.
-// Target for both: 100 ms.
+//   EditColumnOpen: in that dialog, the column editor opened on one of the
+//     table's columns and closed with Cancel (the table editor around it
+//     opened and cancelled too).
+//   EditColumnNullable: the column editor's nullability switched and OK, then
+//     the table editor's OK, recorded as one undoable step.
+// Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
 #include "CConnectorDrawer.h"
@@ -13,11 +18,14 @@
 #include "CTable.h"
 #include "CTableDialogs.h"
 #include "DiagramCapacityDocument.h"
+#include "frmAddEditColumn.h"
 #include "frmAddEditTable.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -26,6 +34,18 @@
 #include <memory>
 
 namespace {
+
+// Runs act on the column editor once it shows its values (it loads them in
+// its first activation).
+void ActWhenColumnEditorLoaded(const std::function<void(frmAddEditColumn&)>& act)
+{
+    auto* form = qobject_cast<frmAddEditColumn*>(QApplication::activeModalWidget());
+    auto* name = form ? form->findChild<QLineEdit*>(QStringLiteral("txtColumnName")) : nullptr;
+    if (name && !name->text().isEmpty())
+        act(*form);
+    else
+        QTimer::singleShot(0, [act] { ActWhenColumnEditorLoaded(act); });
+}
 
 struct EditorBenchFixture {
     CBoxRenderer renderer;
@@ -63,6 +83,22 @@ struct EditorBenchFixture {
         InstallTableDialogs(nullptr);
         InstallConnectorDrawer(nullptr);
         InstallBoxRenderer(nullptr);
+    }
+    // Edit Table as a window command, Edit column on its second column there;
+    // act runs on the loaded column editor, then the table editor ends with
+    // OK or Cancel.
+    bool EditColumn(const std::function<void(frmAddEditColumn&)>& act, bool tableOK)
+    {
+        return EditTable([act, tableOK](frmAddEditTable& table) {
+            auto* list = table.findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
+            list->setCurrentItem(list->topLevelItem(1));
+            QTimer::singleShot(0, [act] { ActWhenColumnEditorLoaded(act); });
+            table.EditColumn();
+            if (tableOK)
+                table.btnOK_Click();
+            else
+                table.btnCancel_Click();
+        });
     }
     // Edit Table as a window command; act runs on the loaded dialog.
     bool EditTable(const std::function<void(frmAddEditTable&)>& act)
@@ -122,10 +158,40 @@ void EditTableQuickRename(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+void EditColumnOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            fixture.EditColumn([](frmAddEditColumn& form) { form.btnCancel_Click(); }, false));
+    fixture.window->ClearUndo();
+}
+
+void EditColumnNullable(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.EditColumn(
+            [](frmAddEditColumn& form) {
+                auto* nullable = form.findChild<QCheckBox*>(QStringLiteral("chkNullable"));
+                nullable->setChecked(!nullable->isChecked());
+                form.btnOK_Click();
+            },
+            true);
+        if (!changed) {
+            state.SkipWithError("the column change did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
 } // namespace
 
 BENCHMARK(EditTableOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableQuickRename)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditColumnNullable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
