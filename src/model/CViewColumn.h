@@ -139,13 +139,8 @@ private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
-    // nameSource: a text read ahead whose characters from nameFrom on are
-    // the column's name when the name attribute holds exactly those, or
-    // null; nameBytes: the bytes those characters were read from (ASCII,
-    // NUL-ended). nameTakenFromText receives whether the name was taken
-    // from them.
-    bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
-                              const char* nameBytes, bool& nameTakenFromText);
+    // The name and the two flags of the element's attributes.
+    bool LoadColumnAttributes(const pugi::xml_node& element);
     // RepairInvalidViewColumnName in the given view.
     QString RepairLoadedColumnName(const QString& name, const CView& view) const;
     // Every read: view null looks the view up as ParentViewOrFailure does.
