@@ -21,19 +21,6 @@ namespace {
 
 using textconstants::CRLF;
 
-// text.toUpper(); a text of ASCII characters alone is upper-cased in place.
-QString UpperCased(QString text)
-{
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return text.toUpper();
-        if (u >= u'a' && u <= u'z')
-            c = QChar(char16_t(u - 32));
-    }
-    return text;
-}
-
 // The children of a column element.
 enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
 
@@ -177,17 +164,7 @@ QString CColumn::strColumnName() const
 
 bool CColumn::IsNamed(const QString& name) const
 {
-    // IsSameText mode 1 without its call: the letters are compared as they
-    // are, the case of A to Z folded only where two differ, so a name of
-    // another column is told apart at its first different letter. A text
-    // beyond ASCII takes the full comparison.
-    const QString& held = Record().strColumnName;
-    if (held.size() != name.size())
-        return false;
-    if (held.constData() == name.constData())
-        return true;
-    const int32_t compared = CompareAsciiIgnoringCase(held, name);
-    return compared < 0 ? IsSameText(held, name, 1) : compared == 1;
+    return IsSameText(Record().strColumnName, name, 1);
 }
 
 QString CColumn::strDataType() const
@@ -358,7 +335,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString storageType = UpperCased(m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType));
+        const QString storageType = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
         bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
                        || storageType == QStringLiteral("TINYINT") || storageType == QStringLiteral("SMALLINT")
                        || storageType == QStringLiteral("BIGINT") || storageType == QStringLiteral("DECIMAL")

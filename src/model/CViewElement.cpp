@@ -426,17 +426,6 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        // The filed names are kept for this read only, whichever way it ends.
-        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
-        StartLoadingColumnNames();
-        // Each column would find its view through the document by its ID;
-        // the view is found once for the whole read (nothing read here adds
-        // or removes views). Not found, each column asks as before.
-        const CView* self = nullptr;
-        int32_t position = 0;
-        if (m_dbsParent && m_dbsParent->IsValidViewID(m_lngViewID, position)
-            && m_dbsParent->clsView(position) == this)
-            self = this;
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             const bool spelled = name == QLatin1String("COLUMN");
             if (!spelled && name == QLatin1String("SUBCOLUMNS"))
@@ -455,7 +444,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                     return false;
                 }
             }
-            read = LoadViewColumn(child, self) && read;
+            read = LoadViewColumn(child) && read;
             return true;
         });
         return read;
@@ -465,38 +454,21 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     }
 }
 
-bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
+bool CView::LoadViewColumn(const pugi::xml_node& element)
 {
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
-                               : column->LoadColumnFromXMLNode(element);
-        const QString name = column->strColumnName();
+        const bool read = column->LoadColumnFromXMLNode(element);
         AppendColumn(std::move(column));
-        if (m_loadingColumnNames)
-            m_loadingColumnNames->insert(SameTextKey(name));
         return read;
     } catch (...) {
-        // The filed names may have fallen behind the list: the walk over
-        // the columns answers again.
-        m_loadingColumnNames.reset();
         ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
 }
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
-{
-    return LoadColumnElement(element, nullptr);
-}
-
-bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
-{
-    return LoadColumnElement(element, &view);
-}
-
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
 {
     try {
         // A column being read is held by nobody else: its own block, taken
@@ -505,9 +477,8 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
         const bool read = LoadColumnAttributes(element);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
-                                               : RepairInvalidViewColumnName(data.properties.strColumnName);
-        const CView& view = parent ? *parent : ParentViewOrFailure();
+        data.properties.strColumnName = RepairInvalidViewColumnName(data.properties.strColumnName);
+        const CView& view = ParentViewOrFailure();
         // One strComputedValue element: only references to a from-object
         // of the view count.
         const auto readSelectText = [&](const pugi::xml_node& child) {
