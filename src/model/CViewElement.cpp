@@ -17,8 +17,6 @@
 
 #include <QScopeGuard>
 
-#include <array>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
