@@ -25,7 +25,6 @@
 #include "modXMLUtilities.h"
 
 #include <QString>
-#include <cstring>
 
 namespace {
 
@@ -71,7 +70,7 @@ const PastedContainer kPastedContainers[] = {
 // are passed over and any other node is logged under heading; "<stem> 100%"
 // last, also after a stop.
 template <typename ReadItem>
-void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, const char* itemName,
+void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, const QString& itemName,
                          const QString& heading, ReadItem&& readItem)
 {
     SetStatus(stem + QStringLiteral(" 0%"));
@@ -81,7 +80,7 @@ void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, c
     int32_t position = 0;
     for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
         SetStatusWithPercentage(stem, ++position, total);
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), itemName) == 0) {
+        if (child.type() == pugi::node_element && IsNodeNameExactly(child, itemName)) {
             if (!readItem(child))
                 break;
         } else if (!IsSkippedNode(child)) {
@@ -175,7 +174,7 @@ bool CDatabaseSchema::CanIAddAnotherType(QString& message) const
 void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
 {
     try {
-        ReadPastedContainer(container, QStringLiteral("Now Loading: Types"), "Type",
+        ReadPastedContainer(container, QStringLiteral("Now Loading: Types"), QStringLiteral("Type"),
                             QStringLiteral("CDatabaseSchema::LoadAllPastedTypes( )."),
                             [&](const pugi::xml_node& item) {
                                 QString message;
@@ -213,7 +212,7 @@ void CDatabaseSchema::LoadPastedType(const pugi::xml_node& element)
 void CDatabaseSchema::LoadAllPastedForeignKeys(const pugi::xml_node& container)
 {
     try {
-        ReadPastedContainer(container, QStringLiteral("Now Loading: Foreign Keys"), "ForeignKey",
+        ReadPastedContainer(container, QStringLiteral("Now Loading: Foreign Keys"), QStringLiteral("ForeignKey"),
                             QStringLiteral("CDatabaseSchema::LoadAllPastedForeignKeys( )."),
                             [&](const pugi::xml_node& item) {
                                 LoadPastedForeignKey(item);

@@ -157,61 +157,6 @@ bool RangeCheck(int32_t& value, int32_t minimum, int32_t maximum,
 bool RangeCheck(int16_t& value, int32_t minimum, int32_t maximum,
                 bool clampToMinimum, bool clampToMaximum, bool beep);
 
-// A text over characters of block's own (from begin, size of them): one
-// more holder of the block instead of a copy. The block lives while any
-// text over it does, and a change to such a text gives it a block of its
-// own, as with any shared text; no code may assume a text's characters
-// start at its block's start or that its room ends at its size.
-QString TextOverBlock(const QString& block, const char16_t* begin, qsizetype size);
-
-// Room for many short texts read one after another (the names of a list),
-// in shared blocks of characters: Take(count) gives room for count
-// characters after those taken before, in the present block or, when that
-// has no room left, in a new one; Part makes a text over characters of the
-// present block (TextOverBlock). A new block is held by its owner alone, so
-// its characters are written without a copy. A text longer than an eighth
-// of a block is the caller's to make on its own.
-class SharedTextBlocks {
-public:
-    static constexpr qsizetype BlockCharacters = 2040;
-    static constexpr qsizetype LongestPart = BlockCharacters / 8;
-
-    SharedTextBlocks() = default;
-    // One owner writes into a block: a move leaves the source without one.
-    SharedTextBlocks(const SharedTextBlocks&) = delete;
-    SharedTextBlocks& operator=(const SharedTextBlocks&) = delete;
-    SharedTextBlocks(SharedTextBlocks&& other) noexcept
-        : m_block(std::move(other.m_block)), m_characters(std::exchange(other.m_characters, nullptr)),
-          m_used(std::exchange(other.m_used, 0))
-    {
-    }
-    SharedTextBlocks& operator=(SharedTextBlocks&& other) noexcept
-    {
-        if (this == &other)
-            return *this;
-        m_block = std::move(other.m_block);
-        other.m_block = QString();
-        m_characters = std::exchange(other.m_characters, nullptr);
-        m_used = std::exchange(other.m_used, 0);
-        return *this;
-    }
-
-    char16_t* Take(qsizetype count);
-    QString Part(const char16_t* begin, qsizetype size) const { return TextOverBlock(m_block, begin, size); }
-    // A text of Latin-1 bytes (length + 1 at most LongestPart), written with
-    // its NUL into the room taken for it.
-    QString WriteLatin1(const char* bytes, qsizetype length);
-    // The present block, for a caller that hands out its own references.
-    const QString& Block() const { return m_block; }
-    // Lets the present block go (the texts over it keep it).
-    void Clear();
-
-private:
-    QString m_block;
-    char16_t* m_characters = nullptr;
-    qsizetype m_used = 0;
-};
-
 // ---- File and path helpers ----------------------------------------------
 
 // The text up to and including its last separator; empty when none.

@@ -300,16 +300,6 @@ QString NodeNameUpper(const pugi::xml_node& node)
     return NodeName(node).toUpper();
 }
 
-const char* NodeSingleText(const pugi::xml_node& node)
-{
-    if (node.type() != pugi::node_element)
-        return nullptr;
-    const pugi::xml_node only = node.first_child();
-    if ((only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata) && !only.next_sibling())
-        return only.value();
-    return nullptr;
-}
-
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)
 {
     return node.type() == pugi::node_element && NodeName(node).compare(name, Qt::CaseInsensitive) == 0;

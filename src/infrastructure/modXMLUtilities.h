@@ -70,9 +70,6 @@ bool IsNodeNamed(const pugi::xml_node& node, const QString& name);
 bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name);
 // The node's name upper-cased, exactly NodeName(node).toUpper().
 QString NodeNameUpper(const pugi::xml_node& node);
-// The text of an element whose only child is one text node (then
-// NodeText(node) is ToQString of it); null for any other node.
-const char* NodeSingleText(const pugi::xml_node& node);
 // True for the nodes readers skip without a word: text, comments,
 // processing instructions, declarations.
 bool IsSkippedNode(const pugi::xml_node& node);

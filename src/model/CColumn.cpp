@@ -15,63 +15,11 @@
 #include "modXMLUtilities.h"
 
 #include <QRegularExpression>
-#include <array>
-#include <new>
 #include <utility>
 
 namespace {
 
 using textconstants::CRLF;
-
-// text.toUpper(); a text of ASCII characters alone is upper-cased in place.
-QString UpperCased(QString text)
-{
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return text.toUpper();
-        if (u >= u'a' && u <= u'z')
-            c = QChar(char16_t(u - 32));
-    }
-    return text;
-}
-
-// What the context found for a data type's text as read; null when it has
-// not met the text yet. Each known text is compared inline up to its NUL,
-// ending at the first byte that differs.
-ColumnReadContext::KnownDataType* KnownDataType(ColumnReadContext& context, const char* raw)
-{
-    for (ColumnReadContext::KnownDataType& known : context.validDataTypes) {
-        const char* text = known.raw.constData();
-        for (size_t i = 0; text[i] == raw[i]; ++i) {
-            if (text[i] == '\0')
-                return &known;
-        }
-    }
-    return nullptr;
-}
-
-// NodeText(element).trimmed() for a default element: the text read for
-// the same bytes of an element holding them alone, when one of the last few
-// defaults had them, else the text read now (and kept for the next).
-QString SharedDefaultText(ColumnReadContext& context, const pugi::xml_node& element)
-{
-    constexpr size_t keptDefaults = 4;
-    const char* raw = NodeSingleText(element);
-    if (raw) {
-        for (const auto& [bytes, text] : context.recentDefaults) {
-            if (bytes == raw)
-                return text;
-        }
-    }
-    QString text = NodeText(element).trimmed();
-    if (raw) {
-        if (context.recentDefaults.size() >= keptDefaults)
-            context.recentDefaults.erase(context.recentDefaults.begin());
-        context.recentDefaults.emplace_back(raw, text);
-    }
-    return text;
-}
 
 // The children of a column element.
 enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
@@ -101,32 +49,6 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
     return ColumnElementChild::Other;
 }
 
-// A text of ASCII letters, digits and "_" alone, as QString: what
-// NodeText(...).trimmed() gives for an element holding it (there is nothing
-// to trim, and ASCII widens as it is), with its SameTextKey. False, name and
-// key untouched, for any other text, the empty one included.
-bool ReadPlainColumnName(const char* raw, QString& name, QString& key)
-{
-    // The bytes of a plain name: ASCII letters, digits and "_".
-    static constexpr auto plain = [] {
-        std::array<bool, 256> table{};
-        for (int c = 'a'; c <= 'z'; ++c)
-            table[size_t(c)] = table[size_t(c - 32)] = true;
-        for (int c = '0'; c <= '9'; ++c)
-            table[size_t(c)] = true;
-        table[size_t('_')] = true;
-        return table;
-    }();
-    size_t length = 0;
-    for (; plain[static_cast<unsigned char>(raw[length])]; ++length) {
-    }
-    if (raw[length] != '\0' || length == 0 || length > size_t(0x3FFFFFFF))
-        return false;
-    name = QString::fromLatin1(raw, qsizetype(length));
-    key = SameTextKey(name);
-    return true;
-}
-
 } // namespace
 
 // ---- Construction and binding -----------------------------------------------
@@ -142,18 +64,8 @@ CColumn::CColumn(const CColumn& source, CDatabaseSchema* document, int32_t table
 {
 }
 
-// The new record's count is set to its one holder before anything else can
-// see it, so no atomic step is taken for it.
 CColumn::CColumn(CDatabaseSchema* document, int32_t tableID, ForReading)
-    : m_lngTableID(tableID),
-      m_dbsParent(document),
-      m_record(
-          [] {
-              auto* record = new ColumnRecord;
-              record->ref.storeRelaxed(1);
-              return record;
-          }(),
-          QAdoptSharedDataTag{})
+    : m_lngTableID(tableID), m_dbsParent(document), m_record(new ColumnRecord)
 {
 }
 
@@ -252,17 +164,7 @@ QString CColumn::strColumnName() const
 
 bool CColumn::IsNamed(const QString& name) const
 {
-    // IsSameText mode 1 without its call: the letters are compared as they
-    // are, the case of A to Z folded only where two differ, so a name of
-    // another column is told apart at its first different letter. A text
-    // beyond ASCII takes the full comparison.
-    const QString& held = Record().strColumnName;
-    if (held.size() != name.size())
-        return false;
-    if (held.constData() == name.constData())
-        return true;
-    const int32_t compared = CompareAsciiIgnoringCase(held, name);
-    return compared < 0 ? IsSameText(held, name, 1) : compared == 1;
+    return IsSameText(Record().strColumnName, name, 1);
 }
 
 QString CColumn::strDataType() const
@@ -433,7 +335,7 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString storageType = UpperCased(m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType));
+        const QString storageType = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
         bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
                        || storageType == QStringLiteral("TINYINT") || storageType == QStringLiteral("SMALLINT")
                        || storageType == QStringLiteral("BIGINT") || storageType == QStringLiteral("DECIMAL")
@@ -655,77 +557,25 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
 
 bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    return LoadColumnFromXMLNode(element, nullptr);
-}
-
-bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* context)
-{
-    CTable* parent = context ? context->table : nullptr;
-    if (context)
-        context->lastReadClean = false;
-    // The column holds the attribute's name while the element is read; a
-    // column of no list, read for a known table, takes it only when a
-    // message needs it.
-    enum class NameState { NotRead, Held, Cleared };
-    NameState nameState = NameState::NotRead;
-    // A column made ForReading (cleared, unnamed, in no list, its record its
-    // own) is read straight into its record; the attribute's name is then
-    // held aside while the element is read.
-    const bool inPlace = parent && m_dbsParent && !m_tblHolder && m_record->ref.loadRelaxed() == 1
-                         && Record().strColumnName.isEmpty() && !Record().blnPrimaryKey;
-    QString heldName;
-    const auto holdAttributeName = [&] {
-        if (nameState != NameState::NotRead)
-            return;
-        if (inPlace)
-            heldName = GetAttribute(element, QStringLiteral("strColumnName"), QString(), true);
-        else
-            StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
-        nameState = NameState::Held;
-    };
+    // The column holds the attribute's name while the element is read, for
+    // the messages and for a read that fails.
+    bool nameRead = false;
     try {
-        if (!parent || m_tblHolder)
-            holdAttributeName();
-        // A record of its own only for a column not read in place.
-        std::unique_ptr<::udtColumnProperties> readRecord;
-        if (!inPlace)
-            readRecord = std::make_unique<::udtColumnProperties>();
-        ::udtColumnProperties& record = inPlace ? m_record->values : *readRecord;
-        // The data type's text as read, and whether the context knows it.
-        const char* rawDataType = nullptr;
-        bool dataTypeKnown = false;
-        if (context)
-            context->readDataType = nullptr;
-        // The name read is of letters, digits and "_" alone when it comes
-        // with its SameTextKey (made with it); empty otherwise.
-        QString plainNameKey;
-        // Each child's type is asked once; a missing node ends the list.
+        StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
+        nameRead = true;
+        ::udtColumnProperties record;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
             switch (ColumnElementChildOf(child)) {
-            case ColumnElementChild::Name: {
-                const char* raw = context ? NodeSingleText(child) : nullptr;
-                if (!raw || !ReadPlainColumnName(raw, record.strColumnName, plainNameKey)) {
-                    plainNameKey = QString();
-                    record.strColumnName = NodeText(child).trimmed();
-                }
+            case ColumnElementChild::Name:
+                record.strColumnName = NodeText(child).trimmed();
                 break;
-            }
-            case ColumnElementChild::DataType: {
-                rawDataType = context ? NodeSingleText(child) : nullptr;
-                ColumnReadContext::KnownDataType* known = rawDataType ? KnownDataType(*context, rawDataType) : nullptr;
-                dataTypeKnown = known != nullptr;
-                if (context)
-                    context->readDataType = known;
-                if (known)
-                    record.strDataType = known->name;
-                else
-                    record.strDataType = NodeText(child).trimmed();
+            case ColumnElementChild::DataType:
+                record.strDataType = NodeText(child).trimmed();
                 break;
-            }
             case ColumnElementChild::Default:
-                record.strDefault = context ? SharedDefaultText(*context, child) : NodeText(child).trimmed();
+                record.strDefault = NodeText(child).trimmed();
                 break;
             case ColumnElementChild::ComputedValue:
                 record.strComputedValue = NodeText(child).trimmed();
@@ -738,29 +588,15 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 break;
             case ColumnElementChild::Size: {
                 const QString text = NodeText(child);
-                const bool useLength = IsSameText(text, QStringLiteral("UseLength"), 1);
-                const bool usePrecision = !useLength && IsSameText(text, QStringLiteral("UsePrecision"), 1);
-                if (useLength) {
+                if (IsSameText(text, QStringLiteral("UseLength"), 1)) {
                     record.enuSize = UseLength;
-                    // The same attribute bytes give the same length: the
-                    // text is built only when they differ from the last.
-                    const char* lengthBytes = context ? AttributeValue(child, QStringLiteral("lngLength")) : nullptr;
-                    if (lengthBytes && context->hasLastLength && context->lastLengthBytes == lengthBytes) {
-                        record.lngLength = context->lastLength;
-                    } else {
-                        const QString length =
-                            GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
-                        if (length == QStringLiteral("MAX"))
-                            record.lngLength = length;
-                        else
-                            record.lngLength = QString::number(ReadStrictInt32(length));
-                        if (lengthBytes) {
-                            context->lastLengthBytes = lengthBytes;
-                            context->lastLength = record.lngLength;
-                            context->hasLastLength = true;
-                        }
-                    }
-                } else if (usePrecision) {
+                    const QString length =
+                        GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
+                    if (length == QStringLiteral("MAX"))
+                        record.lngLength = length;
+                    else
+                        record.lngLength = QString::number(ReadStrictInt32(length));
+                } else if (IsSameText(text, QStringLiteral("UsePrecision"), 1)) {
                     record.enuSize = UsePrecision;
                     record.lngPrecision = ReadInt32Attribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"));
                     record.lngScale = ReadInt32Attribute(child, QStringLiteral("lngScale"), QStringLiteral("0"));
@@ -775,101 +611,23 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* c
                 record.lngIncrement = ReadInt32Attribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"));
                 break;
             case ColumnElementChild::Other:
-                holdAttributeName();
-                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"),
-                                  inPlace ? heldName : Record().strColumnName, child);
+                ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), Record().strColumnName, child);
                 break;
             }
         }
-        nameState = NameState::Cleared;
-        if (inPlace) {
-            if (KeepsReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey))) {
-                // What the table's PrepareColumnsForEdit keeps.
-                record.strColumnNameBeforeEdit = record.strColumnName;
-                record.blnPrimaryKeyBeforeEdit = record.blnPrimaryKey;
-                record.strDataTypeBeforeEdit = record.strDataType;
-                context->table->setBlnDirty(true);
-                context->lastReadClean = true;
-            } else {
-                // The validating write from the cleared record, as for any column.
-                ::udtColumnProperties values = std::move(m_record->values);
-                m_record->values = ::udtColumnProperties();
-                setUdtColumnProperties(values);
-            }
-            return true;
-        }
+        // The validating write from a cleared name, as for any edit.
         StoreColumnName(QString());
-        if (parent && StoreReadRecord(record, *context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
-            context->lastReadClean = true;
-        else
-            setUdtColumnProperties(record);
+        setUdtColumnProperties(record);
         return true;
     } catch (...) {
         try {
-            // Of what was read in place, the column keeps the held name alone.
-            if (inPlace && nameState != NameState::Cleared)
-                m_record->values = ::udtColumnProperties();
-            holdAttributeName();
-            if (inPlace && nameState == NameState::Held)
-                StoreColumnName(heldName);
+            if (!nameRead)
+                StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
         } catch (...) {
         }
         ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + Record().strColumnName
                           + QStringLiteral(").  "));
         RepairNameKeptAfterFailedRead();
-        return false;
-    }
-}
-
-bool CColumn::StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
-                              bool dataTypeKnown, QString&& plainNameKey)
-{
-    try {
-        if (!context.table || !m_dbsParent || m_tblHolder || !Record().strColumnName.isEmpty() || Record().blnPrimaryKey)
-            return false;
-        if (!KeepsReadRecord(record, context, rawDataType, dataTypeKnown, std::move(plainNameKey)))
-            return false;
-        StoreProperties(std::move(record));
-        context.table->setBlnDirty(true);
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CColumn::StoreReadRecord"));
-        return false;
-    }
-}
-
-bool CColumn::KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
-                              bool dataTypeKnown, QString&& plainNameKey)
-{
-    try {
-        if (!context.table || !m_dbsParent)
-            return false;
-        if (record.blnPrimaryKey || record.blnIdentity || record.lngSeed != 0 || record.lngIncrement != 0
-            || !record.strComputedValue.isEmpty() || record.lngPrecision < record.lngScale)
-            return false;
-        // The name passes every test of the validating write unchanged.
-        const QString& name = record.strColumnName;
-        if (name.isEmpty() || name.size() > objectnames::MaximumNameLength || objectnames::BeginsWithDigit(name)
-            || (plainNameKey.isEmpty() && !objectnames::IsCleanName(name)))
-            return false;
-        // No column of the table has the name yet.
-        if (context.table->IsColumnInTable(name) != 0)
-            return false;
-        if (!dataTypeKnown) {
-            QString dataType = record.strDataType;
-            if (!m_dbsParent->IsValidDatatype(dataType))
-                return false;
-            if (rawDataType) {
-                context.validDataTypes.push_back({QByteArray(rawDataType), dataType});
-                context.readDataType = &context.validDataTypes.back();
-                record.strDataType = context.readDataType->name;
-            } else {
-                record.strDataType = dataType;
-            }
-        }
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CColumn::KeepsReadRecord"));
         return false;
     }
 }

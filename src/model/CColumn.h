@@ -26,34 +26,6 @@ class CDatabaseSchema;
 class CTable;
 class CType;
 
-// What a table's reader knows while it reads its columns: itself (the table
-// tblParentTable() finds), the data types found valid so far by their text
-// as read, each with the name CDatabaseSchema::IsValidDatatype gives it (the
-// convention does not change while the columns are read), and whether the
-// last column was read clean (a usable name no earlier column of the table
-// has: the table appends it as it is).
-struct ColumnReadContext {
-    CTable* table = nullptr;
-    // A data type's text as read and its valid name, with the references
-    // the columns of that type take their copies of the name from.
-    struct KnownDataType {
-        QByteArray raw;
-        QString name;
-    };
-    std::vector<KnownDataType> validDataTypes;
-    // The entry of validDataTypes the column being read took its data type
-    // from; null when it took none.
-    KnownDataType* readDataType = nullptr;
-    bool lastReadClean = false;
-    // The bytes of the last length attribute read and the length they gave.
-    bool hasLastLength = false;
-    std::string lastLengthBytes;
-    QString lastLength;
-    // The last few default texts read, each with the bytes of the element
-    // that held it alone: columns with the same bytes share the text.
-    std::vector<std::pair<std::string, QString>> recentDefaults;
-};
-
 struct udtColumnProperties {
     QString strColumnName;
     QString strDataType;
@@ -135,28 +107,6 @@ public:
 
 private:
     QString UserDefinedTypeSQL(const CType& type) const;
-    // The reader with the column's table when the caller knows it: the table
-    // tblParentTable() finds. The name the element's attribute gives is then
-    // taken only when a message needs it, and a record read clean is stored
-    // without the validating write's look-ups.
-    bool LoadColumnFromXMLNode(pugi::xml_node element, ColumnReadContext* context);
-    // Stores a record just read into a new column of the table (no name yet,
-    // in no table's list) when the validating write would store it as it
-    // is: a clean name the table does not hold, a known data type, no
-    // primary key, identity or computed value, scale within precision.
-    // False, nothing stored, when the record needs the validating write.
-    // rawDataType: the data type's text as read when the element holds it
-    // alone (null otherwise); dataTypeKnown: the record holds the name the
-    // context found for it; plainNameKey: the name's SameTextKey when the
-    // name is known to be of ASCII letters, digits and "_" alone, else empty.
-    bool StoreReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
-                         bool dataTypeKnown, QString&& plainNameKey);
-    // The checks of StoreReadRecord on the record itself, for a record read
-    // straight into the column's own (a column made ForReading): true when
-    // it may stay as it is (its name is in no column of the table), with its
-    // data type made the valid name.
-    bool KeepsReadRecord(::udtColumnProperties& record, ColumnReadContext& context, const char* rawDataType,
-                         bool dataTypeKnown, QString&& plainNameKey);
     // The edit snapshot of PrepareColumnForEdit, without the reference count.
     void KeepValuesBeforeEdit();
     void SetReferenceCount(int32_t count)
@@ -191,9 +141,8 @@ private:
     // and Copy give, built in one step (a table's copy makes one per column).
     CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID);
     // A column of the given table with a cleared record and no name, in no
-    // table's list yet: what a table's reader makes for each column element,
-    // read straight into its own record (what CColumn(), SetTable and the
-    // reader's clearing of the held name give, built in one step).
+    // table's list yet: what a table's reader makes for each column element
+    // (what CColumn(), SetTable and clearing the name give).
     struct ForReading {};
     CColumn(CDatabaseSchema* document, int32_t tableID, ForReading);
 

@@ -281,7 +281,7 @@ private:
     bool LoadTableProperties(const pugi::xml_node& element);
     bool LoadDisplayProperties(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& element);
-    void LoadColumn(const pugi::xml_node& element, ColumnReadContext& context);
+    void LoadColumn(const pugi::xml_node& element);
     void ValidatePrimaryKeyColumnsAfterLoad();
     bool SaveTableProperties(pugi::xml_node tableElement, const QString& indentation);
     bool SaveAllColumns(pugi::xml_node tableElement, const QString& indentation);

@@ -205,13 +205,6 @@ bool CTable::LoadDisplayProperties(const pugi::xml_node& element)
 bool CTable::LoadAllColumns(const pugi::xml_node& element)
 {
     try {
-        // The table the columns find through the document: when it is this
-        // one, they are read knowing it.
-        int32_t position = 0;
-        ColumnReadContext context;
-        if (m_dbsParent && m_dbsParent->IsValidTableID(m_lngTableID, position)
-            && m_dbsParent->Tables().Item(position) == this)
-            context.table = this;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
@@ -224,7 +217,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
                              true);
                     break;
                 }
-                LoadColumn(child, context);
+                LoadColumn(child);
             } else {
                 ReportUnknownNode(QStringLiteral("CTable::LoadAllColumns"), strTableName(), child);
             }
@@ -237,20 +230,15 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
     }
 }
 
-void CTable::LoadColumn(const pugi::xml_node& element, ColumnReadContext& context)
+void CTable::LoadColumn(const pugi::xml_node& element)
 {
     try {
         // Made with its table and an empty record, which the element is read into.
         std::unique_ptr<CColumn> column(new CColumn(m_dbsParent, m_lngTableID, CColumn::ForReading{}));
-        column->LoadColumnFromXMLNode(element, &context);
-        // A column read clean has a usable name no earlier column has.
-        if (context.lastReadClean) {
-            AppendColumn(std::move(column));
-            return;
-        }
-        // A column whose reading failed keeps its attribute name, repaired as
-        // far as it can be: it must still be a usable name that no earlier
-        // column has.
+        column->LoadColumnFromXMLNode(element);
+        // The column is kept under a usable name that no earlier column has
+        // (a column whose reading failed keeps its attribute name, repaired
+        // as far as it can be).
         const QString name = column->strColumnName();
         const bool usable = !name.isEmpty() && !objectnames::BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;

@@ -338,11 +338,8 @@ CViewColumn* CView::ColumnOutsideList(int32_t index) const
 int32_t CView::GetFromObjectIndexByAlias(const QString& alias) const
 {
     try {
-        // A reference read from a file holds its source's own alias text:
-        // found the same without comparing characters.
         for (size_t i = 0; i < m_fromObjects.size(); ++i) {
-            const QString& held = m_fromObjects[i].strAlias;
-            if ((held.size() == alias.size() && held.constData() == alias.constData()) || IsSameText(held, alias, 1))
+            if (IsSameText(m_fromObjects[i].strAlias, alias, 1))
                 return int32_t(i + 1);
         }
         return 0;

@@ -19,8 +19,7 @@
 //
 // A copy of a view holds column objects of its own that share the source's
 // records and sub-columns until either side writes; CopyColumns refills the
-// objects in place. Column-name tests walk the list, except while
-// LoadAllColumns reads it (a set of the name keys read so far).
+// objects in place. Column-name tests walk the list.
 
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
@@ -458,8 +457,7 @@ private:
     bool LoadAllFromObjects(const pugi::xml_node& element);
     bool LoadFromObject(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& element);
-    // self: this view when its document finds it by its ID, else null.
-    bool LoadViewColumn(const pugi::xml_node& element, const CView* self);
+    bool LoadViewColumn(const pugi::xml_node& element);
 
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngViewID = 0;
@@ -478,12 +476,6 @@ private:
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingViewName = false;
     bool m_blnLoading = false;
-    // While LoadAllColumns reads the column list: the SameTextKey of every
-    // listed column's name, so the duplicate test of each column read is one
-    // look-up. Empty outside that read.
-    std::optional<QSet<QString>> m_loadingColumnNames;
     // clsColumn for a position outside the list: null, the failure logged.
     CViewColumn* ColumnOutsideList(int32_t index) const;
-    // Starts the names above with the columns listed so far.
-    void StartLoadingColumnNames();
 };

@@ -420,26 +420,3 @@ QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
     }
 }
 
-QString CViewColumn::RepairLoadedColumnName(const QString& name, const CView& view) const
-{
-    // RepairInvalidViewColumnName with its view given.
-    try {
-        bool valid = false;
-        try {
-            valid = !name.isEmpty() && name.size() <= objectnames::MaximumNameLength
-                    && !objectnames::BeginsWithDigit(name) && objectnames::IsCleanName(name)
-                    && !view.IsDuplicateColumnName(name, 0);
-        } catch (...) {
-            ReportFailure(QStringLiteral("CViewColumn::RepairLoadedColumnName"));
-            valid = false;
-        }
-        if (valid)
-            return name;
-        QString repaired = CleanString(name, objectnames::NamePattern());
-        repaired = TrimLeadingNumbers(repaired).left(objectnames::MaximumNameLength);
-        return view.RepairDuplicateColumnName(repaired, 0);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CViewColumn::RepairLoadedColumnName"));
-        return name;
-    }
-}

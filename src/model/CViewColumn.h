@@ -130,26 +130,13 @@ public:
     // alias names a from-object of the view, and the computed flag is made
     // to agree with them. False when a step failed; what was read stays.
     bool LoadColumnFromXMLNode(pugi::xml_node element);
-    // The same read for a view that found itself through the column's
-    // document and ID (what ParentViewOrFailure would give): the view is
-    // not looked up again.
-    bool LoadColumnFromXMLNode(pugi::xml_node element, const CView& view);
 
 private:
     // The parent view, or a raised failure when the document has none.
     CView& ParentViewOrFailure() const;
 
-    // nameSource: a text read ahead whose characters from nameFrom on are
-    // the column's name when the name attribute holds exactly those, or
-    // null; nameBytes: the bytes those characters were read from (ASCII,
-    // NUL-ended). nameTakenFromText receives whether the name was taken
-    // from them.
-    bool LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
-                              const char* nameBytes, bool& nameTakenFromText);
-    // RepairInvalidViewColumnName in the given view.
-    QString RepairLoadedColumnName(const QString& name, const CView& view) const;
-    // Every read: view null looks the view up as ParentViewOrFailure does.
-    bool LoadColumnElement(pugi::xml_node element, const CView* view);
+    // The name and the two flags of the element's attributes.
+    bool LoadColumnAttributes(const pugi::xml_node& element);
 
     // The record and the sub-columns, one block shared with the column's
     // copies until one of them changes it (Own() takes a block of its own

@@ -29,8 +29,6 @@ bool CView::CanIAddAnotherColumn(QString& message) const
 bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const
 {
     try {
-        if (m_loadingColumnNames && indexToSkip == 0)
-            return m_loadingColumnNames->contains(SameTextKey(name));
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
             if (i != indexToSkip && IsSameText(Columns()[size_t(i - 1)]->strColumnName(), name, 1))
                 return true;
@@ -40,13 +38,6 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
         ReportFailure(QStringLiteral("CView::IsDuplicateColumnName"));
         return true;
     }
-}
-
-void CView::StartLoadingColumnNames()
-{
-    m_loadingColumnNames.emplace();
-    for (const auto& column : m_columns)
-        m_loadingColumnNames->insert(SameTextKey(column->strColumnName()));
 }
 
 QString CView::RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const

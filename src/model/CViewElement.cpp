@@ -17,8 +17,6 @@
 
 #include <QScopeGuard>
 
-#include <array>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -426,17 +424,6 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        // The filed names are kept for this read only, whichever way it ends.
-        const auto namesForThisRead = qScopeGuard([&] { m_loadingColumnNames.reset(); });
-        StartLoadingColumnNames();
-        // Each column would find its view through the document by its ID;
-        // the view is found once for the whole read (nothing read here adds
-        // or removes views). Not found, each column asks as before.
-        const CView* self = nullptr;
-        int32_t position = 0;
-        if (m_dbsParent && m_dbsParent->IsValidViewID(m_lngViewID, position)
-            && m_dbsParent->clsView(position) == this)
-            self = this;
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             const bool spelled = name == QLatin1String("COLUMN");
             if (!spelled && name == QLatin1String("SUBCOLUMNS"))
@@ -455,7 +442,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                     return false;
                 }
             }
-            read = LoadViewColumn(child, self) && read;
+            read = LoadViewColumn(child) && read;
             return true;
         });
         return read;
@@ -465,22 +452,15 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     }
 }
 
-bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
+bool CView::LoadViewColumn(const pugi::xml_node& element)
 {
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = self ? column->LoadColumnFromXMLNode(element, *self)
-                               : column->LoadColumnFromXMLNode(element);
-        const QString name = column->strColumnName();
+        const bool read = column->LoadColumnFromXMLNode(element);
         AppendColumn(std::move(column));
-        if (m_loadingColumnNames)
-            m_loadingColumnNames->insert(SameTextKey(name));
         return read;
     } catch (...) {
-        // The filed names may have fallen behind the list: the walk over
-        // the columns answers again.
-        m_loadingColumnNames.reset();
         ReportFailureLine(QStringLiteral("CView::LoadViewColumn(") + strViewName() + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
     }
@@ -488,202 +468,37 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, const CView* self)
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
 {
-    return LoadColumnElement(element, nullptr);
-}
-
-bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const CView& view)
-{
-    return LoadColumnElement(element, &view);
-}
-
-namespace {
-
-// IsSameText mode 1 of a held alias and an alias of ASCII characters:
-// 2 the same characters, 1 the same ignoring letter case, 0 not, -1
-// undecided here (the held alias goes beyond ASCII).
-int CompareHeldAlias(const QString& held, QStringView alias)
-{
-    const qsizetype size = held.size();
-    if (size != alias.size())
-        return 0;
-    const QChar* mine = held.constData();
-    const QChar* theirs = alias.data();
-    qsizetype i = 0;
-    while (i < size && mine[i] == theirs[i])
-        ++i;
-    if (i == size)
-        return 2;
-    return CompareAsciiIgnoringCase(held, alias);
-}
-
-// The bytes of a plain qualified name: 1 for ASCII letters, digits and
-// "_", 2 for the dot, 0 for every other byte and the ending NUL.
-constexpr std::array<unsigned char, 256> ViewTextByteKinds = [] {
-    std::array<unsigned char, 256> kinds{};
-    for (int c = 'a'; c <= 'z'; ++c)
-        kinds[size_t(c)] = 1;
-    for (int c = 'A'; c <= 'Z'; ++c)
-        kinds[size_t(c)] = 1;
-    for (int c = '0'; c <= '9'; ++c)
-        kinds[size_t(c)] = 1;
-    kinds[size_t('_')] = 1;
-    kinds[size_t('.')] = 2;
-    return kinds;
-}();
-
-// The select text of a picked column as the writer writes it, read before
-// the column's attributes.
-struct ViewColumnTextAhead {
-    pugi::xml_node element;   // the strComputedValue element, or none
-    QString text;             // its text as NodeText reads it, or null
-    qsizetype dot = -1;       // the dot's position in text
-    const char* nameBytes = nullptr;   // the element's bytes after the dot
-};
-
-// The first element of the Column element is its strComputedValue, whose
-// one text is "alias.Name" (ASCII letters, digits and underscores): ahead
-// receives it; for any other column it is left empty.
-void ReadViewColumnTextAhead(const pugi::xml_node& column, ViewColumnTextAhead& ahead)
-{
-    pugi::xml_node child = column.first_child();
-    while (child && IsSkippedNode(child))
-        child = child.next_sibling();
-    if (child.type() != pugi::node_element || NodeName(child) != QLatin1String("strComputedValue"))
-        return;
-    const char* bytes = NodeSingleText(child);
-    if (!bytes)
-        return;
-    // One pass checks the bytes: the alias up to the dot, then the part
-    // after it.
-    qsizetype length = 0;
-    unsigned char kind = 0;
-    while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
-        ++length;
-    if (kind != 2 || length == 0)
-        return;
-    const qsizetype found = length++;
-    while ((kind = ViewTextByteKinds[static_cast<unsigned char>(bytes[length])]) == 1)
-        ++length;
-    // Only the ending NUL may end the name, and the name is not empty.
-    if (kind != 0 || bytes[length] != 0 || length == found + 1)
-        return;
-    ahead.text = QString::fromLatin1(bytes, length);
-    ahead.dot = found;
-    ahead.nameBytes = bytes + found + 1;
-    ahead.element = child;
-}
-
-} // namespace
-
-bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
-{
     try {
         // A column being read is held by nobody else: its own block, taken
         // once.
         Data& data = Own();
-        // A picked column's select text ends with the column's own name:
-        // read first, it lends the name its characters (one text for both).
-        ViewColumnTextAhead readAhead;
-        try {
-            ReadViewColumnTextAhead(element, readAhead);
-        } catch (...) {
-            readAhead = ViewColumnTextAhead();
-        }
-        const pugi::xml_node& textElement = readAhead.element;
-        const QString& textAhead = readAhead.text;
-        const qsizetype aheadDot = readAhead.dot;
-        bool nameTakenFromText = false;
-        bool read = LoadColumnAttributes(element, textAhead, aheadDot + 1, readAhead.nameBytes, nameTakenFromText);
-        // A name taken from the characters after the select text's dot is
-        // ASCII letters, digits and "_" within the name's limit: valid
-        // unless it begins with a digit or is taken.
-        const QString& readName = data.properties.strColumnName;
-        const bool nameIsTail = nameTakenFromText;
+        const bool read = LoadColumnAttributes(element);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        if (!(parent && nameIsTail && !objectnames::BeginsWithDigit(readName)
-              && !parent->IsDuplicateColumnName(readName, 0)))
-            data.properties.strColumnName = parent ? RepairLoadedColumnName(data.properties.strColumnName, *parent)
-                                                : RepairInvalidViewColumnName(data.properties.strColumnName);
-        const CView& view = parent ? *parent : ParentViewOrFailure();
-        // One strComputedValue element (ahead: the one read ahead, spelled
-        // as the writer spells it).
-        const auto readSelectText = [&](const pugi::xml_node& child, bool ahead) {
-            if (ahead)
-                data.properties.strComputedValue = std::move(readAhead.text);
-            else
-                data.properties.strComputedValue = NodeText(child);
-            const QString& text = data.properties.strComputedValue;
-            // A plain "alias.column" is its own single reference: its alias
-            // is looked up among the sources here, without the parse, when
-            // the sources' aliases are ASCII. (A text read ahead is one.)
-            qsizetype dot = aheadDot;
-            if (ahead || viewdetail::IsPlainQualifiedName(text, dot)) {
-                const QStringView alias = QStringView(text).left(dot);
-                const std::vector<::udtFromObject>& sources = view.FromObjects();
-                int found = 0;
-                size_t source = 0;
-                for (; source < sources.size(); ++source) {
-                    found = CompareHeldAlias(sources[source].strAlias, alias);
-                    if (found != 0)
-                        break;
-                }
-                if (found >= 0) {
-                    // (Clearing an empty list still reshapes it: asked only
-                    // for a list that holds something.)
-                    if (!data.subColumns.isEmpty())
-                        data.subColumns.clear();
-                    // A number such as 1.5 is no reference.
-                    if (found >= 1 && !(alias[0] >= u'0' && alias[0] <= u'9')) {
-                        // The one reference stands inside the column's block.
-                        const QString& held = sources[source].strAlias;
-                        const QStringView column = QStringView(text).mid(dot + 1);
-                        const QString& ownName = data.properties.strColumnName;
-                        const bool sameCharacters = column.size() == ownName.size() && column.data() == ownName.constData();
-                        // Both texts made in place (copies of held texts).
-                        data.subColumns.emplace_back(::udtSubColumn{
-                            found == 2 ? held : alias.toString(),
-                            sameCharacters || column == ownName ? ownName : column.toString()});
-                    }
-                    return;
-                }
-            }
-            // Only references to a from-object of the view count.
+        data.properties.strColumnName = RepairInvalidViewColumnName(data.properties.strColumnName);
+        const CView& view = ParentViewOrFailure();
+        // One strComputedValue element: only references to a from-object
+        // of the view count.
+        const auto readSelectText = [&](const pugi::xml_node& child) {
+            data.properties.strComputedValue = NodeText(child);
             std::vector<::udtSubColumn> references;
             QStringList unrecognised;
             view.ParseComputedColumnTextForSubColumns(data.properties.strComputedValue, references, unrecognised, true,
                                                       false);
-            if (!data.subColumns.isEmpty())
-                data.subColumns.clear();
+            data.subColumns.clear();
             for (::udtSubColumn& reference : references) {
-                const int32_t source = view.GetFromObjectIndexByAlias(reference.strAlias);
-                if (source <= 0)
-                    continue;
-                // Texts equal to ones the view already holds (the source's
-                // alias, the column's own name) are shared, not kept again.
-                const QString& alias = view.FromObjects()[size_t(source - 1)].strAlias;
-                if (reference.strAlias == alias)
-                    reference.strAlias = alias;
-                if (reference.strSourceColumnName == data.properties.strColumnName)
-                    reference.strSourceColumnName = data.properties.strColumnName;
-                data.subColumns.push_back(reference);
+                if (view.GetFromObjectIndexByAlias(reference.strAlias) > 0)
+                    data.subColumns.push_back(reference);
             }
         };
         const auto readChild = [&](const QString& name, const pugi::xml_node& child) {
             if (name != QLatin1String("STRCOMPUTEDVALUE"))
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(), child);
             else
-                readSelectText(child, false);
+                readSelectText(child);
             return true;
         };
-        // Only skipped nodes stand before the element read ahead: it is read
-        // first, and the walk goes on after it.
-        if (textElement) {
-            readSelectText(textElement, true);
-            WalkChildElementsFrom(textElement.next_sibling(), readChild);
-        } else {
-            WalkChildElementsFrom(element.first_child(), readChild);
-        }
+        WalkChildElementsFrom(element.first_child(), readChild);
         // The computed flag agrees with the references: a text that is one
         // reference and nothing else is a picked column; a text with none or
         // several is computed and named by the user.
@@ -703,8 +518,7 @@ bool CViewColumn::LoadColumnElement(pugi::xml_node element, const CView* parent)
     }
 }
 
-bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QString& nameSource, qsizetype nameFrom,
-                                       const char* nameBytes, bool& nameTakenFromText)
+bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
 {
     try {
         Data& data = Own();
@@ -713,15 +527,7 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element, const QStr
                                         QStringLiteral("blnComputedColumn")};
         const char* values[3];
         AttributeValues(element, names, values, 3);
-        // A name of letters, digits and underscores no longer than a name
-        // may be is read as it stands: the same characters of the text read
-        // ahead are taken instead.
-        if (!nameSource.isNull() && values[0] && nameSource.size() - nameFrom <= objectnames::MaximumNameLength
-            && std::strcmp(values[0], nameBytes) == 0) {
-            data.properties.strColumnName = nameSource.mid(nameFrom);
-            nameTakenFromText = true;
-        } else
-            data.properties.strColumnName = AttributeText(values[0], QString(), true);
+        data.properties.strColumnName = AttributeText(values[0], QString(), true);
         data.properties.blnUseCustomName = ReadAttributeFlag(values[1], QStringLiteral("False"), true);
         data.properties.blnComputedColumn = ReadAttributeFlag(values[2], QStringLiteral("False"), true);
         if (data.properties.blnComputedColumn)

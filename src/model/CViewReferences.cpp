@@ -30,31 +30,15 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
                                         true, false);
             return prepared;
         }();
-        // A view column's usual text, "alias.column" in ASCII word
-        // characters, is its own single match: it is taken as it stands,
-        // without running the expression.
-        std::vector<CRegExpMatch> matches;
-        qsizetype plainDot = -1;
-        const bool plain = viewdetail::IsPlainQualifiedName(text, plainDot);
-        if (plain) {
-            CRegExpMatch whole;
-            whole.length = int32_t(text.size());
-            whole.value = text;
-            matches.push_back(std::move(whole));
-        } else {
-            matches = expression->Execute(text);
-        }
+        const std::vector<CRegExpMatch> matches = expression->Execute(text);
         for (const CRegExpMatch& match : matches) {
             const qsizetype dot = match.value.indexOf(QLatin1Char('.'));
             const QString alias = match.value.left(dot);
             const QString column = match.value.mid(dot + 1);
             // A number such as 1.5 is no reference, nor is a match inside a
-            // string literal or a comment (a plain text holds no quote and
-            // no comment mark).
-            if (objectnames::BeginsWithDigit(alias)
-                || (!plain
-                    && (IsIndexInsideSQLStringLiteral(text, match.position + 1)
-                        || IsIndexInsideSQLComment(text, match.position + 1))))
+            // string literal or a comment.
+            if (objectnames::BeginsWithDigit(alias) || IsIndexInsideSQLStringLiteral(text, match.position + 1)
+                || IsIndexInsideSQLComment(text, match.position + 1))
                 continue;
             bool recognised = true;
             if (validate) {

@@ -434,39 +434,3 @@ TEST_F(TextHelpers, FlagTextWritesTheLetterCaseItIsAskedFor)
 }
 
 } // namespace
-
-// Texts written into shared blocks keep their characters whatever happens
-// to the writer afterwards: blocks filled up, the writer cleared or moved.
-TEST(SharedTextBlocksTest, TextsKeepTheirCharactersAcrossBlocksClearsAndMoves)
-{
-    std::vector<QString> texts;
-    std::vector<QString> expected;
-    {
-        SharedTextBlocks blocks;
-        // Enough texts of 1 to 60 characters to fill several blocks.
-        for (int i = 0; i < 400; ++i) {
-            const std::string bytes = std::string(size_t(1 + i % 60), char('a' + i % 26)) + std::to_string(i);
-            texts.push_back(blocks.WriteLatin1(bytes.data(), qsizetype(bytes.size())));
-            expected.push_back(QString::fromLatin1(bytes.data(), qsizetype(bytes.size())));
-            // Each text ends in a NUL of its own block.
-            ASSERT_EQ(texts.back().constData()[texts.back().size()], QChar(u'\0'));
-        }
-        SharedTextBlocks moved = std::move(blocks);
-        // The moved-from writer has no block: it starts a new one rather
-        // than writing over the characters the moved one hands out next.
-        texts.push_back(blocks.WriteLatin1("after", 5));
-        expected.push_back(QStringLiteral("after"));
-        texts.push_back(moved.WriteLatin1("moved", 5));
-        expected.push_back(QStringLiteral("moved"));
-        moved.Clear();
-        texts.push_back(moved.WriteLatin1("cleared", 7));
-        expected.push_back(QStringLiteral("cleared"));
-    }
-    ASSERT_EQ(texts.size(), expected.size());
-    for (size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(texts[i], expected[i]) << i;
-    // A change to one text leaves the others of its block as they were.
-    texts[0].append(QStringLiteral("!"));
-    EXPECT_EQ(texts[1], expected[1]);
-    EXPECT_EQ(texts[0], expected[0] + QStringLiteral("!"));
-}

@@ -511,46 +511,6 @@ TEST_F(XMLUtilitiesTest, NodeHelpers)
     EXPECT_EQ(NodeText(declared.doc().child("a")), QStringLiteral("\u00e9\u4e2d"));
 }
 
-// An element's single text is its one child's text, whatever the child's
-// kind or place; any other element, and any node that is no element,
-// gives none. The answer is the child's own value, not a copy.
-TEST_F(XMLUtilitiesTest, SingleTextIsTheOnlyChildsOwnText)
-{
-    XMLDocument document;
-    ASSERT_TRUE(document.LoadXML(QStringLiteral(
-        "<r><a>x</a><a><![CDATA[<c>]]></a><a> \t </a><a>x<b/></a><a><b/>x</a><a>x<!--c--></a><a><!--c-->x</a>"
-        "<a>x<![CDATA[y]]></a><a><b>x</b></a><a><!--c--></a><a/><a><?p q?></a></r>")));
-    const char* expected[] = {"x", "<c>", " \t ", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr};
-    pugi::xml_node root = document.doc().child("r");
-    size_t i = 0;
-    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling(), ++i) {
-        ASSERT_LT(i, std::size(expected));
-        SCOPED_TRACE(i);
-        const char* text = NodeSingleText(node);
-        if (!expected[i]) {
-            EXPECT_EQ(text, nullptr);
-            continue;
-        }
-        ASSERT_NE(text, nullptr);
-        EXPECT_STREQ(text, expected[i]);
-        EXPECT_EQ(text, node.first_child().value());
-        EXPECT_EQ(ToQString(text), NodeText(node));
-    }
-    EXPECT_EQ(i, std::size(expected));
-    // Nodes that are no element, and no node.
-    EXPECT_EQ(NodeSingleText(root.first_child().first_child()), nullptr);
-    EXPECT_EQ(NodeSingleText(pugi::xml_node()), nullptr);
-    EXPECT_EQ(NodeSingleText(document.doc()), nullptr);
-    // A text child made without a value: its value, the empty text.
-    pugi::xml_node built = root.append_child("built");
-    pugi::xml_node empty = built.append_child(pugi::node_pcdata);
-    ASSERT_NE(NodeSingleText(built), nullptr);
-    EXPECT_EQ(NodeSingleText(built), empty.value());
-    built.append_child(pugi::node_pcdata).set_value("z");
-    EXPECT_EQ(NodeSingleText(built), nullptr);
-}
-
 // The containers' item test: the node's name equals the text exactly, as
 // NodeName(node) == text answers, for ASCII names and names beyond it.
 TEST_F(XMLUtilitiesTest, ExactNodeNamesAnswerAsTheirTexts)
