@@ -1,5 +1,6 @@
 #include "CKeyDialogs.h"
 
+#include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
 
@@ -10,7 +11,7 @@ std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
 
 std::unique_ptr<IAddEditUniqueConstraintDialog> CKeyDialogs::NewAddEditUniqueConstraint()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditUniqueConstraint>();
 }
 
 std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewAddPrimaryKeyColumnToForeignKeys()

@@ -1,14 +1,16 @@
 // The key dialogs the editors layer builds: the two key-column resolution
-// forms; the dialogs not built yet come back null.
+// forms and the unique-constraint editor; the dialogs not built yet come
+// back null.
 
 #include "CKeyDialogs.h"
 #include "TestSupport.h"
+#include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
 
 class KeyDialogsFactory : public UiTest {};
 
-TEST_F(KeyDialogsFactory, BuildsTheResolutionFormsAndNothingElse)
+TEST_F(KeyDialogsFactory, BuildsTheResolutionFormsAndTheEditors)
 {
     CKeyDialogs dialogs;
     std::unique_ptr<IKeyColumnResolutionDialog> primaryKey = dialogs.NewAddPrimaryKeyColumnToForeignKeys();
@@ -18,6 +20,7 @@ TEST_F(KeyDialogsFactory, BuildsTheResolutionFormsAndNothingElse)
     EXPECT_EQ(primaryKey->GetResult(), 2);
     EXPECT_FALSE(primaryKey->blnDirty());
     EXPECT_EQ(dialogs.NewAddEditForeignKey(), nullptr);
-    EXPECT_EQ(dialogs.NewAddEditUniqueConstraint(), nullptr);
+    std::unique_ptr<IAddEditUniqueConstraintDialog> constraint = dialogs.NewAddEditUniqueConstraint();
+    EXPECT_NE(dynamic_cast<frmAddEditUniqueConstraint*>(constraint.get()), nullptr);
     EXPECT_EQ(dialogs.NewSelectSubstituteColumnByDataType(), nullptr);
 }
