@@ -1,12 +1,13 @@
 #include "CKeyDialogs.h"
 
+#include "frmAddEditForeignKey.h"
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
 
 std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditForeignKey>();
 }
 
 std::unique_ptr<IAddEditUniqueConstraintDialog> CKeyDialogs::NewAddEditUniqueConstraint()

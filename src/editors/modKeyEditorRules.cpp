@@ -1,5 +1,8 @@
 #include "modKeyEditorRules.h"
 
+#include "CColumn.h"
+#include "CTable.h"
+#include "CUniqueConstraint.h"
 #include "modUtilities.h"
 
 #include <algorithm>
@@ -74,6 +77,126 @@ QString UniqueConstraintProblems(const UniqueConstraintFacts& facts, const QStri
         AppendProblem(problems, QStringLiteral(" - You must select at least one column to be unique"));
     if (facts.tableChosen && facts.clustered && facts.tableHasOtherClustered)
         AppendProblem(problems, QStringLiteral(" - The Table already has a Clustered Index"));
+    return problems;
+}
+
+// ---- foreign keys ----------------------------------------------------------------
+
+QString ForeignKeyCaption(bool add, const QString& name)
+{
+    return (add ? QStringLiteral("Add Foreign Key ") : QStringLiteral("Edit Foreign Key ")) + name;
+}
+
+int ForeignKeyRootLimit(const QString& prefix, const QString& suffix, int32_t ordinal)
+{
+    const int digits = static_cast<int>(QString::number(ordinal).size());
+    return std::max<int>(0, 127 - static_cast<int>(prefix.size()) - static_cast<int>(suffix.size()) - digits);
+}
+
+QString DefaultForeignKeyRoot(const QString& childName, const QString& parentName)
+{
+    return (childName.isEmpty() ? QStringLiteral("<child>") : childName) + QLatin1Char('_') +
+           (parentName.isEmpty() ? QStringLiteral("<parent>") : parentName);
+}
+
+int32_t NewForeignKeyOrdinal(int32_t earlierKeys)
+{
+    return std::max<int32_t>(1, earlierKeys + 1);
+}
+
+QString ComposeForeignKeyName(const CNamingConvention& convention, const QString& root, bool custom,
+                              const QString& prefix, const QString& suffix, int32_t ordinal)
+{
+    if (custom)
+        return convention.CustomNamize(root, CustomNamingItem(QStringLiteral("ForeignKeyConstraint"), prefix, suffix),
+                                       ordinal);
+    return convention.Namize(QStringLiteral("ForeignKeyConstraint"), root, ordinal);
+}
+
+std::vector<udtForeignKeyColumn> PrimaryKeyPairs(const CTable& parent)
+{
+    std::vector<udtForeignKeyColumn> pairs;
+    for (int32_t position = 1; position <= parent.lngColumnCount(); ++position) {
+        const CColumn* column = parent.clsColumn(position);
+        if (column == nullptr || !column->blnPrimaryKey())
+            continue;
+        udtForeignKeyColumn pair;
+        pair.strChildTableColumnName = column->strColumnName();
+        pair.strParentTableColumnName = pair.strChildTableColumnName;
+        pair.strParentTableColumnDataType = column->strDataType();
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+std::vector<udtForeignKeyColumn> UniqueConstraintPairs(const CUniqueConstraint& constraint)
+{
+    std::vector<udtForeignKeyColumn> pairs;
+    for (int32_t i = 1; i <= constraint.lngColumnCount(); ++i) {
+        const udtUniqueConstraintColumn column = constraint.udtUniqueConstraintColumn(i);
+        udtForeignKeyColumn pair;
+        pair.strChildTableColumnName = column.strColumnName;
+        pair.strParentTableColumnName = column.strColumnName;
+        pair.strParentTableColumnDataType = column.strDataType;
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+bool ForeignKeyNameProblems(bool custom, const QString& root, const QString& prefix, const QString& composedName,
+                            const NameChecks& checks, QString& problems)
+{
+    bool valid = true;
+    if (root.isEmpty()) {
+        AppendProblem(problems, QStringLiteral(" - Foreign Key Root Name cannot be blank"));
+        valid = false;
+    }
+    if (prefix.isEmpty() && !root.isEmpty() && root.at(0) >= QLatin1Char('0') && root.at(0) <= QLatin1Char('9')) {
+        AppendProblem(problems, QStringLiteral(" - Foreign Key Root Name cannot begin with a number"));
+        valid = false;
+    }
+    if (custom) {
+        if (checks.isDuplicate && checks.isDuplicate(composedName)) {
+            AppendProblem(problems, QStringLiteral(" - Foreign Key Name must be unique"));
+            valid = false;
+        }
+        if (checks.validateItem && !checks.validateItem(problems))
+            valid = false;
+    }
+    return valid;
+}
+
+QString ForeignKeyProblems(const ForeignKeyFacts& facts, const QString& nameProblems)
+{
+    QString problems;
+    if (!facts.childChosen)
+        AppendProblem(problems, QStringLiteral(" - Child Table cannot be blank"));
+    if (!facts.parentChosen)
+        AppendProblem(problems, QStringLiteral(" - Parent Table cannot be blank"));
+    problems += nameProblems;
+    if (facts.pairs.empty())
+        AppendProblem(problems, QStringLiteral(" - Column Names cannot be blank"));
+    for (const udtForeignKeyColumn& pair : facts.pairs) {
+        if (pair.strChildTableColumnName.isEmpty())
+            AppendProblem(problems, QStringLiteral(" - Column Names cannot be blank"));
+    }
+    for (const udtForeignKeyColumn& pair : facts.pairs) {
+        if (pair.strParentTableColumnDataType.isEmpty())
+            AppendProblem(problems, QStringLiteral(" - Invalid Data Type for column: ") + pair.strChildTableColumnName);
+    }
+    // An existing child column must have the parent column's type: SQL
+    // Server refuses the key otherwise, and the document reader drops it.
+    if (facts.childChosen && facts.childColumnType) {
+        for (const udtForeignKeyColumn& pair : facts.pairs) {
+            if (pair.strParentTableColumnDataType.isEmpty() || pair.strChildTableColumnName.isEmpty())
+                continue;
+            const std::optional<QString> childType = facts.childColumnType(pair.strChildTableColumnName);
+            if (childType && !IsSameText(*childType, pair.strParentTableColumnDataType, 1))
+                AppendProblem(problems, QStringLiteral(" - The Child Table's data type '") + *childType +
+                                            QStringLiteral("' does not match the Parent data type: ") +
+                                            pair.strParentTableColumnDataType);
+        }
+    }
     return problems;
 }
 

@@ -4,12 +4,18 @@
 // lines of OK. The dialogs call them with what their boxes and the live
 // objects hold; the tests call them directly.
 
+#include "CForeignKey.h"
 #include "CNamingConvention.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
+
+class CTable;
+class CUniqueConstraint;
 
 namespace keyeditor {
 
@@ -57,6 +63,52 @@ struct UniqueConstraintFacts {
 // The problem lines of the unique constraint's OK in their order: the table,
 // the name lines given, the columns, the clustered conflict.
 QString UniqueConstraintProblems(const UniqueConstraintFacts& facts, const QString& nameProblems);
+
+// ---- foreign keys ----------------------------------------------------------------
+
+// "Add Foreign Key <name>" / "Edit Foreign Key <name>".
+QString ForeignKeyCaption(bool add, const QString& name);
+// What the key's root box takes: 127 less the prefix, the suffix and the
+// decimal digits of the ordinal (never below 0).
+int ForeignKeyRootLimit(const QString& prefix, const QString& suffix, int32_t ordinal);
+// The root built from the two tables' names, child first; "<child>" and
+// "<parent>" stand for a table not chosen (empty text).
+QString DefaultForeignKeyRoot(const QString& childName, const QString& parentName);
+// The ordinal of a new key: the keys made before it between the same two
+// tables, plus 1, never below 1.
+int32_t NewForeignKeyOrdinal(int32_t earlierKeys);
+// The name the key's boxes compose with the ordinal: the custom item built
+// from the two boxes, or the convention's "ForeignKeyConstraint" item; the
+// root as it stands.
+QString ComposeForeignKeyName(const CNamingConvention& convention, const QString& root, bool custom,
+                              const QString& prefix, const QString& suffix, int32_t ordinal);
+
+// The pairs a referenced key proposes, in its column order, each with the
+// parent column's name on both sides and the parent column's data type.
+std::vector<udtForeignKeyColumn> PrimaryKeyPairs(const CTable& parent);
+std::vector<udtForeignKeyColumn> UniqueConstraintPairs(const CUniqueConstraint& constraint);
+
+// The name lines of the key's OK (root blank, a digit first without a
+// prefix; with a custom name also the duplicate and the convention's check
+// of the item), appended to problems. False when it found any.
+bool ForeignKeyNameProblems(bool custom, const QString& root, const QString& prefix, const QString& composedName,
+                            const NameChecks& checks, QString& problems);
+
+// What the key's OK checks besides its name. childColumnType answers the
+// data type of the child table's column of a name (ignoring case), or
+// nothing when the table has no such column or no child table is chosen.
+struct ForeignKeyFacts {
+    bool childChosen = false;
+    bool parentChosen = false;
+    std::vector<udtForeignKeyColumn> pairs;
+    std::function<std::optional<QString>(const QString& columnName)> childColumnType;
+};
+
+// The problem lines of the key's OK in their order: the tables, the name
+// lines given, blank child columns, pairs without a parent data type, and
+// child columns the child table holds with another data type than the
+// parent's.
+QString ForeignKeyProblems(const ForeignKeyFacts& facts, const QString& nameProblems);
 
 // Appends one problem line and its line break.
 void AppendProblem(QString& problems, const QString& line);

@@ -1,9 +1,10 @@
 // The key dialogs the editors layer builds: the two key-column resolution
-// forms and the unique-constraint editor; the dialogs not built yet come
+// forms and the unique-constraint and foreign-key editors; the dialogs not built yet come
 // back null.
 
 #include "CKeyDialogs.h"
 #include "TestSupport.h"
+#include "frmAddEditForeignKey.h"
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
@@ -19,7 +20,8 @@ TEST_F(KeyDialogsFactory, BuildsTheResolutionFormsAndTheEditors)
     EXPECT_NE(dynamic_cast<frmProcessAddedUniqueConstraintColumnReferences*>(unique.get()), nullptr);
     EXPECT_EQ(primaryKey->GetResult(), 2);
     EXPECT_FALSE(primaryKey->blnDirty());
-    EXPECT_EQ(dialogs.NewAddEditForeignKey(), nullptr);
+    std::unique_ptr<IAddEditForeignKeyDialog> key = dialogs.NewAddEditForeignKey();
+    EXPECT_NE(dynamic_cast<frmAddEditForeignKey*>(key.get()), nullptr);
     std::unique_ptr<IAddEditUniqueConstraintDialog> constraint = dialogs.NewAddEditUniqueConstraint();
     EXPECT_NE(dynamic_cast<frmAddEditUniqueConstraint*>(constraint.get()), nullptr);
     EXPECT_EQ(dialogs.NewSelectSubstituteColumnByDataType(), nullptr);
