@@ -315,6 +315,10 @@ std::map<QString, std::function<void(QPainter&)>> Pictures()
     m["VerticalSize"] = [](QPainter& p) { Arrow(p, {8, 8}, {8, 1.5}, Ink, 1.2); Arrow(p, {8, 8}, {8, 14.5}, Ink, 1.2); };
     m["HorizontalSize"] = [](QPainter& p) { Arrow(p, {8, 8}, {1.5, 8}, Ink, 1.2); Arrow(p, {8, 8}, {14.5, 8}, Ink, 1.2); };
     m["Checkmark"] = [](QPainter& p) { p.setPen(QPen(Green, 2.2, Qt::SolidLine, Qt::RoundCap)); p.drawLine(QPointF(3, 8), QPointF(6.5, 12)); p.drawLine(QPointF(6.5, 12), QPointF(13, 3.5)); };
+    m["ValidateSyntax"] = [](QPainter& p) {
+        Page(p, QRectF(1.5, 1.5, 9, 13));
+        p.setPen(QPen(Grey, 1)); for (double y : {4.5, 7.5, 10.5}) p.drawLine(QPointF(3.5, y), QPointF(8.5, y));
+        p.setPen(QPen(Green, 2.2, Qt::SolidLine, Qt::RoundCap)); p.drawLine(QPointF(7, 10), QPointF(10, 13.5)); p.drawLine(QPointF(10, 13.5), QPointF(14.5, 6)); };
     const QRectF frame(2.5, 2.5, 11, 11);
     m["Blank"] = [](QPainter&) {};
     m["UnCheckedBold"] = [frame](QPainter& p) { Check(p, frame, true, 0, false); };

@@ -632,6 +632,12 @@ public:
     bool SubstitutePrimaryKeyColumn(int32_t tableIndex, int32_t columnIndex);
     bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
                                   int32_t& substituteColumnIndex);
+    // A column picked from the table or view with the ID (Cancel, or an ID of
+    // neither: False); leaveOut (1-based, element 0 unused) is left out of
+    // the list while the picker's show-referenced box, enabled or not as
+    // asked, is unticked.
+    bool GetColumn(int32_t objectID, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled,
+                   int32_t& columnIndex);
 
     // ---- Column use (CDatabaseSchemaReferenceCounts.cpp) ----------------------
     // How many foreign keys, unique constraints, indexes and view columns use

@@ -400,6 +400,49 @@ bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t colum
     }
 }
 
+// One column of a table (frmSelectTableColumn) or of a view
+// (frmSelectViewColumn) by the object's ID; an ID of neither gives False
+// without a dialog. The picker is unloaded in every case.
+bool CDatabaseSchema::GetColumn(int32_t objectID, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled,
+                                int32_t& columnIndex)
+{
+    try {
+        int32_t index = 0;
+        int32_t picked = 0;
+        int32_t result = 2;
+        if (IsValidTableID(objectID, index)) {
+            if (std::unique_ptr<ISelectTableColumnDialog> dialog =
+                    AvailableDialog(TableDialogs().NewSelectTableColumn(), "frmSelectTableColumn")) {
+                dialog->SetFormValues(clsTable(index), leaveOut, showReferencedEnabled);
+                dialog->ShowModal();
+                UserInterface().ProcessEvents();
+                result = dialog->GetResult();
+                if (result == 1)
+                    picked = dialog->GetFormValues();
+            }
+        } else if (IsValidViewID(objectID, index)) {
+            if (std::unique_ptr<ISelectViewColumnDialog> dialog =
+                    AvailableDialog(TableDialogs().NewSelectViewColumn(), "frmSelectViewColumn")) {
+                dialog->SetFormValues(clsView(index), leaveOut, showReferencedEnabled);
+                dialog->ShowModal();
+                UserInterface().ProcessEvents();
+                result = dialog->GetResult();
+                if (result == 1)
+                    picked = dialog->GetFormValues();
+            }
+        } else {
+            return false;
+        }
+        if (result != 1)
+            return false;
+        columnIndex = picked;
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::GetColumn"));
+        return false;
+    }
+}
+
 // A column left a primary key that foreign keys reference: a picked column
 // joins the key in its place (its update meets the running dispatch's guard)
 // and takes its place in every key that names it as a parent column.

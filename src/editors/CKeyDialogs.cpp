@@ -4,6 +4,8 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
+#include "frmProcessForeignKeyColumnDataTypeChange.h"
+#include "frmSelectColumnFamily.h"
 
 std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
 {
@@ -27,12 +29,10 @@ std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessAddedUniqueCo
 
 std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> CKeyDialogs::NewSelectSubstituteColumnByDataType()
 {
-    return nullptr;
+    return std::make_unique<frmSelectSubstituteColumnByDataType>();
 }
 
-// "Data Type Changed" is built with the column editor's dialogs; until then
-// the change ends as cancelled.
 std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewProcessForeignKeyColumnDataTypeChange()
 {
-    return nullptr;
+    return std::make_unique<frmProcessForeignKeyColumnDataTypeChange>();
 }

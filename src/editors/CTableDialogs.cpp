@@ -1,6 +1,9 @@
 #include "CTableDialogs.h"
 
+#include "frmAddEditColumn.h"
 #include "frmAddEditTable.h"
+#include "frmSelectColumnFamily.h"
+#include "frmSubstituteDeleteCancel.h"
 
 std::unique_ptr<IAddEditTableDialog> CTableDialogs::NewAddEditTable()
 {
@@ -9,7 +12,7 @@ std::unique_ptr<IAddEditTableDialog> CTableDialogs::NewAddEditTable()
 
 std::unique_ptr<IAddEditColumnDialog> CTableDialogs::NewAddEditColumn()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditColumn>();
 }
 
 std::unique_ptr<IAddEditIndexDialog> CTableDialogs::NewAddEditIndex()
@@ -19,10 +22,20 @@ std::unique_ptr<IAddEditIndexDialog> CTableDialogs::NewAddEditIndex()
 
 std::unique_ptr<ISubstituteDeleteCancelDialog> CTableDialogs::NewSubstituteDeleteCancel()
 {
-    return nullptr;
+    return std::make_unique<frmSubstituteDeleteCancel>();
 }
 
 std::unique_ptr<ISelectSubstituteColumnDialog> CTableDialogs::NewSelectSubstituteColumn()
 {
-    return nullptr;
+    return std::make_unique<frmSelectSubstituteColumn>();
+}
+
+std::unique_ptr<ISelectTableColumnDialog> CTableDialogs::NewSelectTableColumn()
+{
+    return std::make_unique<frmSelectTableColumn>();
+}
+
+std::unique_ptr<ISelectViewColumnDialog> CTableDialogs::NewSelectViewColumn()
+{
+    return std::make_unique<frmSelectViewColumn>();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The table dialogs this layer builds, for the application to install
-// (InstallTableDialogs). The dialogs not built yet come back null, so the
-// model ends them as cancelled with the "Not available yet" note.
+// (InstallTableDialogs). The dialogs not built yet (the index editor) come
+// back null, so the model ends them as cancelled with the "Not available
+// yet" note.
 
 #include "ITableDialogs.h"
 
@@ -12,4 +13,6 @@ public:
     std::unique_ptr<IAddEditIndexDialog> NewAddEditIndex() override;
     std::unique_ptr<ISubstituteDeleteCancelDialog> NewSubstituteDeleteCancel() override;
     std::unique_ptr<ISelectSubstituteColumnDialog> NewSelectSubstituteColumn() override;
+    std::unique_ptr<ISelectTableColumnDialog> NewSelectTableColumn() override;
+    std::unique_ptr<ISelectViewColumnDialog> NewSelectViewColumn() override;
 };

@@ -8,7 +8,10 @@
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
 #include "modIconRegistry.h"
+#include "modColumnEditorRules.h"
+#include "modGraphicsValues.h"
 #include "modKeyUtilities.h"
+#include "modUtilitiesForms.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -204,6 +207,24 @@ void frmKeyColumnResolution::Form_Activate()
         return;
     }
 
+    if (m_variant.kind == Kind::DataTypeChange) {
+        if (blnControlsLoaded())
+            return;
+        try {
+            SetBusyCursor(this, true);
+            repaint();
+            SetResult(2);
+            InitializeListView();
+            LoadAffectedForeignKeys();
+            setBlnDirty(false);
+            setControlsLoaded(true);
+        } catch (...) {
+            LogFailure(QStringLiteral("Form_Activate"));
+        }
+        SetBusyCursor(this, false);
+        return;
+    }
+
     if (blnControlsLoaded())
         return;
     try {
@@ -237,6 +258,8 @@ void frmKeyColumnResolution::InitializeListView()
         lvwForeignKeys->header()->setStretchLastSection(false);
         if (m_variant.kind == Kind::UniqueConstraint)
             lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->viewport()->width());
+        else if (m_variant.kind == Kind::DataTypeChange)
+            lvwForeignKeys->setColumnWidth(0, lvwForeignKeys->width() - TwipsToPixels(90, TwipsPerPixelX()));
     } catch (...) {
         LogFailure(QStringLiteral("InitializeListView"));
     }
@@ -246,6 +269,29 @@ void frmKeyColumnResolution::FillList()
 {
     lvwForeignKeys->clear();
     const int32_t count = m_dbsSourceDatabaseSchema->lngForeignKeyCount();
+    if (m_variant.kind == Kind::DataTypeChange) {
+        const CColumn* changed = ChangedColumn();
+        if (changed == nullptr)
+            return;
+        const QString name = changed->strColumnName();
+        for (int32_t i = 1; i <= count; ++i) {
+            const CForeignKey* key = m_dbsSourceDatabaseSchema->clsForeignKey(i);
+            bool childSide = false;
+            int32_t pair = 0;
+            if (key == nullptr || !ChangedPair(key, name, childSide, pair))
+                continue;
+            const udtForeignKeyColumn columns = key->udtForeignKeyColumn(pair);
+            auto* item = new QTreeWidgetItem(lvwForeignKeys);
+            item->setText(0, key->strForeignKeyName());
+            item->setText(1, QString::number(key->lngForeignKeyID()));
+            item->setData(0, HandledRole, false);
+            // The column on the other side of the pair that holds the change.
+            item->setToolTip(0, QStringLiteral("Changed Column: ") + name + QStringLiteral("; ") +
+                                    QStringLiteral("Affected Column: ") +
+                                    (childSide ? columns.strParentTableColumnName : columns.strChildTableColumnName));
+        }
+        return;
+    }
     for (int32_t i = 1; i <= count; ++i) {
         const CForeignKey* key = m_dbsSourceDatabaseSchema->clsForeignKey(i);
         if (key == nullptr)
@@ -376,6 +422,10 @@ void frmKeyColumnResolution::AddForeignKeyColumn()
         CForeignKey* key = KeyOfSelectedRow(QStringLiteral("Add Error"), row, keyIndex);
         if (key == nullptr)
             return;
+        if (m_variant.kind == Kind::DataTypeChange) {
+            AddDataTypeChangeColumn(key, row);
+            return;
+        }
         if (m_variant.kind == Kind::PrimaryKey) {
             CTable* table = tblTable();
             if (table == nullptr)
@@ -445,6 +495,10 @@ void frmKeyColumnResolution::SubstituteForeignKey()
         CForeignKey* key = KeyOfSelectedRow(QStringLiteral("Substitute Error"), row, keyIndex);
         if (key == nullptr)
             return;
+        if (m_variant.kind == Kind::DataTypeChange) {
+            SubstituteDataTypeChange(key, row);
+            return;
+        }
         const int32_t childIndex = m_dbsSourceDatabaseSchema->GetTableIndexFromID(key->lngChildTableID());
         CTable* child = childIndex > 0 ? m_dbsSourceDatabaseSchema->clsTable(childIndex) : nullptr;
         if (child == nullptr)
@@ -529,6 +583,124 @@ void frmKeyColumnResolution::HighlightNextInListView(int32_t index)
     lvwForeignKeys->scrollToItem(item);
 }
 
+// ---- "Data Type Changed": Add and Substitute -----------------------------------------
+
+CColumn* frmKeyColumnResolution::ChangedColumn()
+{
+    CTable* table = tblTable();
+    return table ? table->clsColumn(m_lngColumnIndex) : nullptr;
+}
+
+bool frmKeyColumnResolution::ChangedPair(const CForeignKey* key, const QString& changedName, bool& childSide,
+                                         int32_t& pair) const
+{
+    pair = 0;
+    childSide = key->IsTableColumnReferencedInChild(m_lngID, changedName, pair);
+    if (childSide)
+        return true;
+    pair = 0;
+    return key->IsTableColumnReferencedInParent(m_lngID, changedName, pair);
+}
+
+void frmKeyColumnResolution::AddDataTypeChangeColumn(CForeignKey* key, QTreeWidgetItem* row)
+{
+    try {
+        const CColumn* changed = ChangedColumn();
+        CTable* parent = key->tblParent();
+        CTable* child = key->tblChild();
+        if (changed == nullptr || parent == nullptr || child == nullptr)
+            return;
+        const QString changedName = changed->strColumnName();
+        bool childSide = false;
+        int32_t pairPosition = 0;
+        // Nothing is appended for a key that holds the column on neither side.
+        if (!ChangedPair(key, changedName, childSide, pairPosition))
+            return;
+        const udtForeignKeyColumn pair = key->udtForeignKeyColumn(pairPosition);
+        const int32_t parentPosition = parent->IsColumnInTable(pair.strParentTableColumnName);
+        if (parentPosition < 1)
+            return;
+        const QString newName = columneditor::AddedColumnName(
+            pair.strParentTableColumnName, [child](const QString& name) { return child->IsColumnInTable(name) > 0; });
+        // The new child column takes the parent column's type, size and
+        // nullability only; everything else is that of a new column.
+        udtColumnProperties record =
+            keyutil::ChildColumnFromParent(parent->clsColumn(parentPosition)->udtColumnProperties(), newName);
+        if (!child->AddColumnSilently(record, QString(), true, true))
+            return;
+        const int32_t childID = key->lngChildTableID();
+        bool outcome = false;
+        if (childSide) {
+            for (int32_t i = 1; i <= key->lngColumnCount(); ++i) {
+                if (!IsSameText(key->udtForeignKeyColumn(i).strChildTableColumnName, changedName, 1))
+                    continue;
+                outcome = key->UpdateColumnName(childID, changedName, newName);
+                if (!outcome)
+                    break;
+            }
+        } else {
+            outcome = key->UpdateColumnName(childID, pair.strChildTableColumnName, newName) &&
+                      key->UpdateColumnDataTypeByTableID(m_lngID, changedName, changed->strDataType());
+        }
+        if (outcome) {
+            ForeignKeyHandled(row);
+            return;
+        }
+        // The key could not take the column: nothing refers to it, so it goes.
+        int32_t unused = 0;
+        const int32_t position = child->IsColumnInTable(newName);
+        if (position > 0 && !key->IsTableColumnReferencedInChild(childID, newName, unused))
+            child->DeleteColumn(position);
+    } catch (...) {
+        LogFailure(QStringLiteral("AddForeignKeyColumn"));
+    }
+}
+
+void frmKeyColumnResolution::SubstituteDataTypeChange(CForeignKey* key, QTreeWidgetItem* row)
+{
+    try {
+        const CColumn* changed = ChangedColumn();
+        const int32_t childIndex = m_dbsSourceDatabaseSchema->GetTableIndexFromID(key->lngChildTableID());
+        CTable* child = childIndex > 0 ? m_dbsSourceDatabaseSchema->clsTable(childIndex) : nullptr;
+        if (changed == nullptr || child == nullptr)
+            return;
+        const QString changedName = changed->strColumnName();
+        bool childSide = false;
+        int32_t pairPosition = 0;
+        if (!ChangedPair(key, changedName, childSide, pairPosition))
+            return;
+        const udtForeignKeyColumn pair = key->udtForeignKeyColumn(pairPosition);
+        const int32_t childID = key->lngChildTableID();
+        int32_t picked = 0;
+        if (!childSide) {
+            if (!m_dbsSourceDatabaseSchema->GetSubstituteTableColumnByDataType(changedName, changed->strDataType(),
+                                                                                childIndex, picked))
+                return;
+            const CColumn* substitute = child->clsColumn(picked);
+            if (substitute != nullptr &&
+                key->UpdateColumnName(childID, pair.strChildTableColumnName, substitute->strColumnName()) &&
+                key->UpdateColumnDataTypeByTableID(m_lngID, changedName, changed->strDataType()))
+                ForeignKeyHandled(row);
+            return;
+        }
+        if (!m_dbsSourceDatabaseSchema->GetSubstituteTableColumnByDataType(
+                pair.strParentTableColumnName, pair.strParentTableColumnDataType, childIndex, picked))
+            return;
+        const CColumn* substitute = child->clsColumn(picked);
+        if (substitute == nullptr)
+            return;
+        const QString substituteName = substitute->strColumnName();
+        for (int32_t i = 1; i <= key->lngColumnCount(); ++i) {
+            if (!IsSameText(key->udtForeignKeyColumn(i).strChildTableColumnName, changedName, 1))
+                continue;
+            if (key->UpdateColumnName(childID, changedName, substituteName))
+                ForeignKeyHandled(row);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("SubstituteForeignKey"));
+    }
+}
+
 // ---- OK, Cancel, close box ------------------------------------------------------
 
 bool frmKeyColumnResolution::ValidData()
@@ -604,7 +776,7 @@ bool frmKeyColumnResolution::lvwForeignKeys_KeyDown(int key, Qt::KeyboardModifie
             DeleteForeignKey();
             return true;
         }
-        if (key == Qt::Key_Delete && (m_variant.kind == Kind::UniqueConstraint || !ctrlOnly)) {
+        if (key == Qt::Key_Delete && (m_variant.kind != Kind::PrimaryKey || !ctrlOnly)) {
             DeleteForeignKey();
             return true;
         }

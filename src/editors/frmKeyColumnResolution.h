@@ -1,12 +1,15 @@
 #pragma once
-// The design shared by the two key-column resolution dialogs. When a key that
-// foreign keys reference gains a column, the dialog lists every such foreign
-// key and makes the user add a matching child column, substitute an existing
-// child column or delete the key, row by row, before the change goes on.
-// The two forms differ only in the details their Variant carries:
-// frmAddPrimaryKeyColumnToForeignKeys (a table's primary key gained a column)
-// and frmProcessAddedUniqueConstraintColumnReferences (a unique constraint
-// gains a column).
+// The design shared by the three key-column resolution dialogs. When a key
+// that foreign keys reference gains a column, or a column that foreign keys
+// use changes its data type, the dialog lists every such foreign key and
+// makes the user add a matching child column, substitute an existing child
+// column or delete the key, row by row, before the change goes on. The
+// forms differ only in the details their Variant carries:
+// frmAddPrimaryKeyColumnToForeignKeys (a table's primary key gained a
+// column), frmProcessAddedUniqueConstraintColumnReferences (a unique
+// constraint gains a column) and frmProcessForeignKeyColumnDataTypeChange
+// ("Data Type Changed": a column that keys use on either side has a new
+// data type).
 //
 // The owner's calling order: construct (load), SetFormValues, ShowModal,
 // GetResult, destroy (unload). The dialog only ever hides itself. The
@@ -19,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 
+class CColumn;
 class CDatabaseSchema;
 class CTable;
 class CUniqueConstraint;
@@ -37,6 +41,7 @@ public:
     enum class Kind {
         PrimaryKey,         // frmAddPrimaryKeyColumnToForeignKeys
         UniqueConstraint,   // frmProcessAddedUniqueConstraintColumnReferences
+        DataTypeChange,     // frmProcessForeignKeyColumnDataTypeChange
     };
 
     // What tells the two forms apart.
@@ -55,6 +60,8 @@ public:
     // Primary-key form: the table ID and the new key column's position,
     // validated. Unique-constraint form: the constraint's ID and the new
     // column's position in the constraint's table, stored as given.
+    // Data-type form: the table ID and the changed column's position, stored
+    // as given.
     void SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition) override;
     // Shows the dialog modally.
     void ShowModal() override;
@@ -114,6 +121,13 @@ private:
     CForeignKey* KeyOfSelectedRow(const QString& errorTitle, QTreeWidgetItem*& row, int32_t& keyIndex);
     void HighlightNextInListView(int32_t index);
     void FillList();
+    // Data-type form: the changed column, and the pair of the key that holds
+    // it: the child side when a pair's child column is the changed column,
+    // else the parent side. False when the key holds it on neither side.
+    CColumn* ChangedColumn();
+    bool ChangedPair(const CForeignKey* key, const QString& changedName, bool& childSide, int32_t& pair) const;
+    void AddDataTypeChangeColumn(CForeignKey* key, QTreeWidgetItem* row);
+    void SubstituteDataTypeChange(CForeignKey* key, QTreeWidgetItem* row);
 
     std::unique_ptr<Ui::frmKeyColumnResolution> m_ui;
     Variant m_variant;

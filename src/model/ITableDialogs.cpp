@@ -60,7 +60,47 @@ public:
     void GetFormValues(int32_t&) const override {}
 };
 
+// The leave-out positions as recorded: "2,5" (element 0 left out).
+QString LeaveOutText(const std::vector<int32_t>& leaveOut)
+{
+    QStringList positions;
+    for (size_t i = 1; i < leaveOut.size(); ++i)
+        positions.append(QString::number(leaveOut[i]));
+    return positions.join(QLatin1Char(','));
+}
+
+template <typename Interface, typename Object>
+class HeadlessSelectColumn : public HeadlessDialog<Interface> {
+public:
+    HeadlessSelectColumn(DialogRequestLog& log, const char* formName, const char* objectName)
+        : HeadlessDialog<Interface>(log), m_formName(formName), m_objectName(objectName)
+    {
+    }
+    void SetFormValues(Object* object, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) override
+    {
+        this->Record(QString::fromLatin1(m_formName),
+                     {DialogInput(m_objectName, static_cast<const void*>(object)),
+                      DialogInput("leaveOut", LeaveOutText(leaveOut)),
+                      DialogInput("showReferencedEnabled", showReferencedEnabled)});
+    }
+    int32_t GetFormValues() const override { return 0; }
+
+private:
+    const char* m_formName;
+    const char* m_objectName;
+};
+
 } // namespace
+
+std::unique_ptr<ISelectTableColumnDialog> HeadlessTableDialogs::NewSelectTableColumn()
+{
+    return std::make_unique<HeadlessSelectColumn<ISelectTableColumnDialog, CTable>>(log, "frmSelectTableColumn", "table");
+}
+
+std::unique_ptr<ISelectViewColumnDialog> HeadlessTableDialogs::NewSelectViewColumn()
+{
+    return std::make_unique<HeadlessSelectColumn<ISelectViewColumnDialog, CView>>(log, "frmSelectViewColumn", "view");
+}
 
 std::unique_ptr<IAddEditTableDialog> HeadlessTableDialogs::NewAddEditTable()
 {

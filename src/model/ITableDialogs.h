@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs the table, column and index code opens: the table editor, the
-// column editor, the index editor, and the two dialogs that resolve a column
-// deletion. Each follows the dialog protocol (IDialog.h). The editors layer
+// column editor, the index editor, the two dialogs that resolve a column
+// deletion, and the pickers of a table or view column. Each follows the dialog protocol (IDialog.h). The editors layer
 // implements them and the application installs the factory; until then the
 // headless default answers every dialog with Cancel (result 2, nothing
 // changed; "Substitute, Delete or Cancel?" answers 3) and records it.
@@ -14,9 +14,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CDatabaseSchema;
 class CTable;
+class CView;
 struct udtColumnProperties;
 
 // frmAddEditTable: a live-edit dialog on the table with the ID. Shown
@@ -55,6 +57,23 @@ public:
     virtual void GetFormValues(int32_t& substituteColumnIndex) const = 0;
 };
 
+// frmSelectTableColumn: lists the table's columns, less the positions of
+// leaveOut (1-based, element 0 unused) while "Show Columns Already
+// Referenced" is unticked; showReferencedEnabled enables that box. On OK
+// GetFormValues gives the picked column's position.
+class ISelectTableColumnDialog : public IDialog {
+public:
+    virtual void SetFormValues(CTable* table, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) = 0;
+    virtual int32_t GetFormValues() const = 0;
+};
+
+// frmSelectViewColumn: the same for a view's columns.
+class ISelectViewColumnDialog : public IDialog {
+public:
+    virtual void SetFormValues(CView* view, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) = 0;
+    virtual int32_t GetFormValues() const = 0;
+};
+
 // The factory: each New... loads one dialog, or gives null where that
 // dialog is not built (the caller then ends as cancelled).
 class ITableDialogs {
@@ -65,6 +84,8 @@ public:
     virtual std::unique_ptr<IAddEditIndexDialog> NewAddEditIndex() = 0;
     virtual std::unique_ptr<ISubstituteDeleteCancelDialog> NewSubstituteDeleteCancel() = 0;
     virtual std::unique_ptr<ISelectSubstituteColumnDialog> NewSelectSubstituteColumn() = 0;
+    virtual std::unique_ptr<ISelectTableColumnDialog> NewSelectTableColumn() = 0;
+    virtual std::unique_ptr<ISelectViewColumnDialog> NewSelectViewColumn() = 0;
 };
 
 // The default: every dialog records its request in log and answers Cancel.
@@ -75,6 +96,8 @@ public:
     std::unique_ptr<IAddEditIndexDialog> NewAddEditIndex() override;
     std::unique_ptr<ISubstituteDeleteCancelDialog> NewSubstituteDeleteCancel() override;
     std::unique_ptr<ISelectSubstituteColumnDialog> NewSelectSubstituteColumn() override;
+    std::unique_ptr<ISelectTableColumnDialog> NewSelectTableColumn() override;
+    std::unique_ptr<ISelectViewColumnDialog> NewSelectViewColumn() override;
 
     DialogRequestLog log;
 };

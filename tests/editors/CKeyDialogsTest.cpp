@@ -1,6 +1,5 @@
-// The key dialogs the editors layer builds: the two key-column resolution
-// forms and the unique-constraint and foreign-key editors; the dialogs not built yet come
-// back null.
+// The key dialogs the editors layer builds: the key-column resolution forms,
+// the by-data-type picker and the unique-constraint and foreign-key editors.
 
 #include "CKeyDialogs.h"
 #include "TestSupport.h"
@@ -8,6 +7,7 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
+#include "frmSelectColumnFamily.h"
 
 class KeyDialogsFactory : public UiTest {};
 
@@ -24,5 +24,6 @@ TEST_F(KeyDialogsFactory, BuildsTheResolutionFormsAndTheEditors)
     EXPECT_NE(dynamic_cast<frmAddEditForeignKey*>(key.get()), nullptr);
     std::unique_ptr<IAddEditUniqueConstraintDialog> constraint = dialogs.NewAddEditUniqueConstraint();
     EXPECT_NE(dynamic_cast<frmAddEditUniqueConstraint*>(constraint.get()), nullptr);
-    EXPECT_EQ(dialogs.NewSelectSubstituteColumnByDataType(), nullptr);
+    std::unique_ptr<ISelectSubstituteColumnByDataTypeDialog> picker = dialogs.NewSelectSubstituteColumnByDataType();
+    EXPECT_NE(dynamic_cast<frmSelectSubstituteColumnByDataType*>(picker.get()), nullptr);
 }

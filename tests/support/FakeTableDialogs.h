@@ -8,6 +8,7 @@
 #include "ITableDialogs.h"
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,17 @@ public:
     // The column the substitute picker picks; 0 cancels.
     int32_t substituteColumn = 0;
 
+    // The table and view column pickers: the position picked (0 cancels),
+    // given what the picker was handed.
+    struct PickCall {
+        CTable* table = nullptr;
+        CView* view = nullptr;
+        std::vector<int32_t> leaveOut;
+        bool showReferencedEnabled = false;
+    };
+    std::function<int32_t(const PickCall&)> onPickColumn;
+    std::vector<PickCall> pickCalls;
+
     std::vector<TableCall> tableCalls;
     std::vector<ColumnCall> columnCalls;
     std::vector<IndexCall> indexCalls;
@@ -55,6 +67,15 @@ public:
     std::unique_ptr<ISelectSubstituteColumnDialog> NewSelectSubstituteColumn() override
     {
         return std::make_unique<PickerDialog>(*this);
+    }
+
+    std::unique_ptr<ISelectTableColumnDialog> NewSelectTableColumn() override
+    {
+        return std::make_unique<ColumnPick<ISelectTableColumnDialog, CTable>>(*this);
+    }
+    std::unique_ptr<ISelectViewColumnDialog> NewSelectViewColumn() override
+    {
+        return std::make_unique<ColumnPick<ISelectViewColumnDialog, CView>>(*this);
     }
 
 private:
@@ -137,6 +158,32 @@ private:
             ++m_owner.substituteDeleteCancelCalls;
             m_result = m_owner.substituteDeleteCancelAnswer;
         }
+    };
+
+    template <typename Interface, typename Object>
+    class ColumnPick : public Dialog<Interface> {
+    public:
+        using Dialog<Interface>::Dialog;
+        void SetFormValues(Object* object, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) override
+        {
+            if constexpr (std::is_same_v<Object, CTable>)
+                m_call.table = object;
+            else
+                m_call.view = object;
+            m_call.leaveOut = leaveOut;
+            m_call.showReferencedEnabled = showReferencedEnabled;
+        }
+        void ShowModal() override
+        {
+            this->m_owner.pickCalls.push_back(m_call);
+            m_picked = this->m_owner.onPickColumn ? this->m_owner.onPickColumn(m_call) : 0;
+            this->m_result = m_picked > 0 ? 1 : 2;
+        }
+        int32_t GetFormValues() const override { return m_picked; }
+
+    private:
+        PickCall m_call;
+        int32_t m_picked = 0;
     };
 
     class PickerDialog : public Dialog<ISelectSubstituteColumnDialog> {
