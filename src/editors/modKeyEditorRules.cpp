@@ -200,4 +200,128 @@ QString ForeignKeyProblems(const ForeignKeyFacts& facts, const QString& nameProb
     return problems;
 }
 
+// ---- indexes --------------------------------------------------------------------
+
+QString IndexCaption(bool add, const QString& name)
+{
+    return (add ? QStringLiteral("Add Index: ") : QStringLiteral("Edit Index: ")) + name;
+}
+
+QString IndexKind(int32_t indexType)
+{
+    return indexType == 0 ? QStringLiteral("ClusteredIndex") : QStringLiteral("NonClusteredIndex");
+}
+
+QString ComposeIndexName(const CNamingConvention& convention, const QString& root, bool custom,
+                         const QString& prefix, const QString& suffix, int32_t indexType)
+{
+    const QString trimmed = root.trimmed();
+    if (!custom)
+        return convention.Namize(IndexKind(indexType), trimmed, 1);
+    return convention.CustomNamize(trimmed, CustomNamingItem(IndexKind(indexType), prefix, suffix), 1);
+}
+
+bool IndexNameProblems(bool custom, const QString& cleanedRoot, const QString& composedName,
+                       const NameChecks& checks, QString& problems)
+{
+    if (!custom)
+        return true;
+    bool valid = true;
+    if (cleanedRoot.isEmpty()) {
+        AppendProblem(problems, QStringLiteral(" - Index Root Name cannot be blank"));
+        valid = false;
+    }
+    if (!composedName.isEmpty() && composedName.at(0) >= QLatin1Char('0') && composedName.at(0) <= QLatin1Char('9')) {
+        AppendProblem(problems, QStringLiteral(" - Index Name cannot begin with a number"));
+        valid = false;
+    }
+    if (checks.isDuplicate && checks.isDuplicate(composedName)) {
+        AppendProblem(problems, QStringLiteral(" - Index Name must be unique"));
+        valid = false;
+    }
+    if (checks.validateItem && !checks.validateItem(problems))
+        valid = false;
+    return valid;
+}
+
+QString IndexProblems(const IndexFacts& facts, const QString& nameProblems)
+{
+    QString problems = nameProblems;
+    if (!facts.tableChosen)
+        AppendProblem(problems, QStringLiteral(" - You must select a Table"));
+    if (facts.nonClusteredAboveLimit)
+        AppendProblem(problems, QStringLiteral(" - Maximum Non-Clustered Index limit reached"));
+    if (facts.tableChosen && facts.clustered && facts.tableHasOtherClustered)
+        AppendProblem(problems, QStringLiteral(" - The Table already has a Clustered Index"));
+    if (facts.columnCount < 1)
+        AppendProblem(problems, QStringLiteral(" - You must select at least one column"));
+    return problems;
+}
+
+namespace {
+constexpr int16_t kIndexKeyA = 65;
+constexpr int16_t kIndexKeyD = 68;
+constexpr int16_t kIndexKeyI = 73;
+constexpr int16_t kIndexKeyInsert = 45;
+constexpr int16_t kIndexKeyDelete = 46;
+constexpr int16_t kIndexKeyEnd = 35;
+constexpr int16_t kIndexKeyHome = 36;
+constexpr int16_t kIndexKeyUp = 38;
+constexpr int16_t kIndexKeyDown = 40;
+constexpr int16_t kIndexCtrl = 2;
+constexpr int16_t kIndexCtrlShift = 3;
+} // namespace
+
+IndexCommand IndexListKeyCommand(int16_t keyCode, int16_t shift)
+{
+    switch (keyCode) {
+    case kIndexKeyA:
+        return shift == kIndexCtrl ? IndexCommand::AddEnd : shift == kIndexCtrlShift ? IndexCommand::AddTop : IndexCommand::None;
+    case kIndexKeyI:
+        return shift == kIndexCtrl ? IndexCommand::InsertAfter
+               : shift == kIndexCtrlShift ? IndexCommand::InsertBefore
+                                          : IndexCommand::None;
+    case kIndexKeyInsert:
+        return shift == 1 ? IndexCommand::InsertBefore : IndexCommand::InsertAfter;
+    case kIndexKeyD:
+        return shift == kIndexCtrl ? IndexCommand::Delete : IndexCommand::None;
+    case kIndexKeyDelete:
+        return shift == 0 ? IndexCommand::Delete : IndexCommand::None;
+    case kIndexKeyHome:
+        return shift == kIndexCtrl ? IndexCommand::Top : IndexCommand::None;
+    case kIndexKeyUp:
+        return shift == kIndexCtrl ? IndexCommand::Up : IndexCommand::None;
+    case kIndexKeyDown:
+        return shift == kIndexCtrl ? IndexCommand::Down : IndexCommand::None;
+    case kIndexKeyEnd:
+        return shift == kIndexCtrl ? IndexCommand::Bottom : IndexCommand::None;
+    default:
+        return IndexCommand::None;
+    }
+}
+
+IndexCommand IndexAddClickCommand(int16_t recordedShift)
+{
+    return recordedShift == 1 ? IndexCommand::AddTop : IndexCommand::AddEnd;
+}
+
+IndexCommand IndexInsertClickCommand(int16_t recordedShift)
+{
+    return recordedShift == kIndexCtrlShift ? IndexCommand::InsertBefore : IndexCommand::InsertAfter;
+}
+
+IndexButtons IndexColumnButtons(bool tableChosen, int32_t rows, int32_t selected)
+{
+    IndexButtons buttons;
+    const bool chosen = selected >= 1 && selected <= rows;
+    buttons.add = tableChosen;
+    buttons.insert = tableChosen;
+    buttons.remove = tableChosen && rows > 0 && chosen;
+    buttons.top = tableChosen && rows > 1 && chosen && selected > 1;
+    buttons.up = buttons.top;
+    buttons.down = tableChosen && rows > 1 && chosen && selected < rows;
+    buttons.bottom = buttons.down;
+    return buttons;
+}
+
 } // namespace keyeditor

@@ -110,6 +110,58 @@ struct ForeignKeyFacts {
 // parent's.
 QString ForeignKeyProblems(const ForeignKeyFacts& facts, const QString& nameProblems);
 
+// ---- indexes --------------------------------------------------------------------
+
+// "Add Index: <name>" / "Edit Index: <name>".
+QString IndexCaption(bool add, const QString& name);
+// The naming item kind of an index type: "ClusteredIndex" for 0, else
+// "NonClusteredIndex".
+QString IndexKind(int32_t indexType);
+// The name the index's boxes compose for the type shown (root trimmed).
+QString ComposeIndexName(const CNamingConvention& convention, const QString& root, bool custom,
+                         const QString& prefix, const QString& suffix, int32_t indexType);
+
+// The name lines of the index's OK for an already cleaned root; a built
+// name is never checked. False when it found any.
+bool IndexNameProblems(bool custom, const QString& cleanedRoot, const QString& composedName,
+                       const NameChecks& checks, QString& problems);
+
+struct IndexFacts {
+    bool tableChosen = false;            // a table selected and still in the document
+    bool nonClusteredAboveLimit = false; // asked only for a non-clustered index on a table
+    bool clustered = false;
+    bool tableHasOtherClustered = false; // another clustered structure on its table
+    int32_t columnCount = 0;
+};
+// The problem lines of the index's OK in their order: the name lines given,
+// the table, the non-clustered limit, the clustered conflict, the columns.
+QString IndexProblems(const IndexFacts& facts, const QString& nameProblems);
+
+// The column commands of the index editor.
+enum class IndexCommand { None, AddEnd, AddTop, InsertAfter, InsertBefore, Delete, Top, Up, Down, Bottom };
+
+// The command of a key pressed in the column list (virtual key code, exact
+// shift state 1 Shift, 2 Ctrl, 4 Alt summed); None leaves the key to the list.
+IndexCommand IndexListKeyCommand(int16_t keyCode, int16_t shift);
+// The commands of a click on Add and on Insert under the shift state
+// recorded at the last key press.
+IndexCommand IndexAddClickCommand(int16_t recordedShift);
+IndexCommand IndexInsertClickCommand(int16_t recordedShift);
+
+// Which column buttons are enabled: a table chosen, the number of rows, the
+// selected row's 1-based position (0 for none).
+struct IndexButtons {
+    bool add = false;
+    bool insert = false;
+    bool remove = false;
+    bool top = false;
+    bool up = false;
+    bool down = false;
+    bool bottom = false;
+    bool operator==(const IndexButtons&) const = default;
+};
+IndexButtons IndexColumnButtons(bool tableChosen, int32_t rows, int32_t selected);
+
 // Appends one problem line and its line break.
 void AppendProblem(QString& problems, const QString& line);
 
