@@ -1,5 +1,7 @@
 #include "CKeyDialogs.h"
 
+#include "frmAddEditForeignKey.h"
+#include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
 #include "frmProcessForeignKeyColumnDataTypeChange.h"
@@ -7,12 +9,12 @@
 
 std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditForeignKey>();
 }
 
 std::unique_ptr<IAddEditUniqueConstraintDialog> CKeyDialogs::NewAddEditUniqueConstraint()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditUniqueConstraint>();
 }
 
 std::unique_ptr<IKeyColumnResolutionDialog> CKeyDialogs::NewAddPrimaryKeyColumnToForeignKeys()

@@ -1,6 +1,7 @@
 #include "CTableDialogs.h"
 
 #include "frmAddEditColumn.h"
+#include "frmAddEditIndex.h"
 #include "frmAddEditTable.h"
 #include "frmSelectColumnFamily.h"
 #include "frmSubstituteDeleteCancel.h"
@@ -17,7 +18,7 @@ std::unique_ptr<IAddEditColumnDialog> CTableDialogs::NewAddEditColumn()
 
 std::unique_ptr<IAddEditIndexDialog> CTableDialogs::NewAddEditIndex()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditIndex>();
 }
 
 std::unique_ptr<ISubstituteDeleteCancelDialog> CTableDialogs::NewSubstituteDeleteCancel()

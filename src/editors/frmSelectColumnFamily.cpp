@@ -10,6 +10,7 @@
 #include "CWidgetUpdateFreeze.h"
 #include "IUserInterface.h"
 #include "modColumnEditorRules.h"
+#include "modDialogControls.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"

@@ -24,9 +24,14 @@ CTypingLimit::CTypingLimit(QLineEdit* box, int limit) : QObject(box), m_box(box)
         return;
     m_current = box->text();
     m_previous = m_current;
+    // The box's own text, not the signal's: a refused edit is put back from
+    // inside textEdited, before the box reports the edit's textChanged.
     QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString now = m_box.isNull() ? text : m_box->text();
+        if (now == m_current)
+            return;
         m_previous = m_current;
-        m_current = text;
+        m_current = now;
     });
     // Only the user's edits: a text the program sets is never cut.
     QObject::connect(box, &QLineEdit::textEdited, this, [this](const QString& text) { Edited(text); });
@@ -86,8 +91,8 @@ namespace {
 
 class CDialogKeyFilter : public QObject {
 public:
-    CDialogKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys)
-        : QObject(box), m_letters(letters), m_digits(digits), m_editingKeys(editingKeys)
+    CDialogKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys, const QString& passing)
+        : QObject(box), m_letters(letters), m_digits(digits), m_editingKeys(editingKeys), m_passing(passing)
     {
     }
 
@@ -108,7 +113,7 @@ protected:
                 break;
             }
             const QString text = key->text();
-            if (text.size() != 1)
+            if (text.size() != 1 || m_passing.contains(text.at(0)))
                 return false;
             const int16_t code = static_cast<int16_t>(text.at(0).unicode());
             return IsValidKey(code, m_letters, m_digits, m_editingKeys) == 0;
@@ -122,16 +127,17 @@ private:
     bool m_letters;
     bool m_digits;
     bool m_editingKeys;
+    QString m_passing;
 };
 
 int g_focusQuietCount = 0;
 
 } // namespace
 
-void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys)
+void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys, const QString& passing)
 {
     if (box != nullptr)
-        box->installEventFilter(new CDialogKeyFilter(box, letters, digits, editingKeys));
+        box->installEventFilter(new CDialogKeyFilter(box, letters, digits, editingKeys, passing));
 }
 
 // ---- focus ------------------------------------------------------------------------

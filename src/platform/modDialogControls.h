@@ -54,8 +54,10 @@ private:
 };
 
 // Judges every typed character of the box through IsValidKey with the
-// three flags; Tab, Backtab, Enter and keys without text pass.
-void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys);
+// three flags; Tab, Backtab, Enter, keys without text and the characters of
+// passing ("%" of a suffix box) pass without asking.
+void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys,
+                      const QString& passing = QString());
 
 class FocusHandlersQuiet {
 public:

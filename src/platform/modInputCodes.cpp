@@ -21,6 +21,7 @@ int16_t VirtualKeyCode(int qtKey)
     case Qt::Key_Up: return vbKeyUp;
     case Qt::Key_Right: return vbKeyRight;
     case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
     case Qt::Key_Menu: return vbKeyApps;
     default: return 0;

@@ -22,6 +22,7 @@ enum enuVirtualKey : int16_t {
     vbKeyUp = 38,
     vbKeyRight = 39,
     vbKeyDown = 40,
+    vbKeyInsert = 45,
     vbKeyDelete = 46,
     vbKeyApps = 93,   // the keyboard's context-menu key
 };

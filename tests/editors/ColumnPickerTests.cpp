@@ -353,7 +353,7 @@ TEST_F(ColumnPickerTest, TableDialogsBuildTheColumnDialogs)
     EXPECT_NE(dynamic_cast<frmSelectTableColumn*>(dialogs.NewSelectTableColumn().get()), nullptr);
     EXPECT_NE(dynamic_cast<frmSelectViewColumn*>(dialogs.NewSelectViewColumn().get()), nullptr);
     EXPECT_NE(dialogs.NewAddEditColumn(), nullptr);
-    EXPECT_EQ(dialogs.NewAddEditIndex(), nullptr);
+    EXPECT_NE(dialogs.NewAddEditIndex(), nullptr);
 }
 
 } // namespace

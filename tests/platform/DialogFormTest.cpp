@@ -297,6 +297,16 @@ TEST_F(DialogFormTest, TheTypingLimitBoundsTypingAndPastingButNotTheProgram)
         box.insert(c.insert);             // the user's edit
         EXPECT_EQ(box.text(), c.expected);
     }
+    // Typing on at the limit, key after key, adds nothing.
+    {
+        QLineEdit full;
+        CTypingLimit::Apply(&full, 6);
+        full.setText(QStringLiteral("abcdef"));
+        full.setFocus();
+        full.end(false);
+        QTest::keyClicks(&full, QStringLiteral("ghi"));
+        EXPECT_EQ(full.text(), QStringLiteral("abcdef"));
+    }
     // Deleting from a longer stored text works.
     QLineEdit box;
     CTypingLimit::Apply(&box, 6);

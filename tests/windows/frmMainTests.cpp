@@ -2,6 +2,7 @@
 // document window, the menu and toolbar states, the status bar, the recent
 // files, document files through LoadFile, the toolbars and the menu images.
 
+#include "CKeyDialogs.h"
 #include "CTableDialogs.h"
 #include "FrameTestFixture.h"
 
@@ -313,16 +314,38 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     InstallObjectDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
     EXPECT_FALSE(On(*frame, "mnuInsertComment"));
-    // The table editor is built, the index editor not yet.
+    // The table and index editors come with the table dialogs.
+    EXPECT_FALSE(On(*frame, "mnuInsertIndex"));
+    EXPECT_EQ(frame->DialogNote(QStringLiteral("mnuInsertIndex")), QStringLiteral("Not available yet: Index"));
     CTableDialogs tables;
     InstallTableDialogs(&tables);
     frame->ConfigureStandardMenuOptions();
     EXPECT_TRUE(On(*frame, "mnuInsertTable"));
-    EXPECT_FALSE(On(*frame, "mnuInsertIndex"));
-    EXPECT_EQ(frame->DialogNote(QStringLiteral("mnuInsertIndex")), QStringLiteral("Not available yet: Index"));
+    EXPECT_TRUE(On(*frame, "mnuInsertIndex"));
     InstallTableDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
     EXPECT_FALSE(On(*frame, "mnuInsertTable"));
+    // The key editors come with the key dialogs, menu items and buttons alike.
+    const struct {
+        const char* item;
+        int button;
+        const char* note;
+    } keyItems[] = {{"mnuInsertForeignKey", 17, "Not available yet: Foreign Key"},
+                    {"mnuInsertUniqueConstraint", 20, "Not available yet: Unique Constraint"}};
+    for (const auto& each : keyItems) {
+        EXPECT_FALSE(On(*frame, each.item)) << each.item;
+        EXPECT_FALSE(frame->StandardButton(each.button)->isEnabled()) << each.item;
+        EXPECT_EQ(frame->DialogNote(QString::fromLatin1(each.item)), QString::fromLatin1(each.note));
+    }
+    CKeyDialogs keys;
+    InstallKeyDialogs(&keys);
+    frame->ConfigureStandardMenuOptions();
+    for (const auto& each : keyItems) {
+        EXPECT_TRUE(On(*frame, each.item)) << each.item;
+        EXPECT_TRUE(frame->StandardButton(each.button)->isEnabled()) << each.item;
+    }
+    InstallKeyDialogs(nullptr);
+    frame->ConfigureStandardMenuOptions();
 }
 
 TEST_F(FrameTest, FormatStatesFollowTheirFlags)

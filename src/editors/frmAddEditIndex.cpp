@@ -1,0 +1,799 @@
+#include "frmAddEditIndex.h"
+#include "ui_frmAddEditIndex.h"
+
+#include "CColumn.h"
+#include "CComboBoxObjectListTarget.h"
+#include "CDatabaseSchema.h"
+#include "CIndex.h"
+#include "CKeyPreview.h"
+#include "CListView.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "IUserInterface.h"
+#include "modDialogControls.h"
+#include "modIconRegistry.h"
+#include "modInputCodes.h"
+#include "modListViewUtilities.h"
+#include "modTableEditorRules.h"
+#include "modUtilities.h"
+#include "modUtilitiesForms.h"
+#include "modWriteLogUtilities.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace {
+
+enum IndexNameBox { IndexPrefixBox, IndexRootBox, IndexSuffixBox };
+
+using keyeditor::IndexCommand;
+
+void MakeIndexHintLabel(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
+    label->setPalette(palette);
+    QFont font = label->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+    label->setFont(font);
+}
+
+} // namespace
+
+frmAddEditIndex::frmAddEditIndex(QWidget* parent)
+    : CDialogForm(QStringLiteral("frmAddEditIndex"), parent), m_ui(std::make_unique<Ui::frmAddEditIndex>())
+{
+    m_ui->setupUi(this);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    // Enter presses OK, Escape is Cancel.
+    SetDialogKeys(true);
+
+    Ui::frmAddEditIndex& ui = *m_ui;
+    cmbTables = ui.cmbTables;
+    txtPrefix = ui.txtPrefix;
+    txtIndexRootName = ui.txtIndexRootName;
+    txtSuffix = ui.txtSuffix;
+    chkUseCustomName = ui.chkUseCustomName;
+    lvwColumns = ui.lvwColumns;
+    btnMoveColumnToTop = ui.btnMoveColumnToTop;
+    btnMoveColumnUp = ui.btnMoveColumnUp;
+    btnInsertColumn = ui.btnInsertColumn;
+    btnMoveColumnDown = ui.btnMoveColumnDown;
+    btnMoveColumnToBottom = ui.btnMoveColumnToBottom;
+    btnAdd = ui.btnAdd;
+    btnDelete = ui.btnDelete;
+    optIndexType0 = ui.optIndexType_0;
+    optIndexType1 = ui.optIndexType_1;
+    btnOK = ui.btnOK;
+    btnCancel = ui.btnCancel;
+    MakeIndexHintLabel(ui.lblOrder);
+
+    WireOKCancel(btnOK, btnCancel);
+    connect(cmbTables, &QComboBox::activated, this, [this] { cmbTables_Click(); });
+    connect(lvwColumns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == 0 && item != nullptr)
+            lvwColumns_ItemCheck(lvwColumns->indexOfTopLevelItem(item) + 1, item->checkState(0) == Qt::Checked);
+    });
+    connect(lvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { lvwColumns_DblClick(); });
+    connect(lvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
+    connect(optIndexType0, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optIndexType_Click(0);
+    });
+    connect(optIndexType1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optIndexType_Click(1);
+    });
+    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
+    connect(btnInsertColumn, &QPushButton::clicked, this, [this] { btnInsertColumn_Click(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteColumn(); });
+    connect(btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Top); });
+    connect(btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Up); });
+    connect(btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Down); });
+    connect(btnMoveColumnToBottom, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Bottom); });
+
+    // Every key press the dialog sees records its shift state (modifier
+    // keys' own presses included) and a release clears it; the column
+    // keys act while the list has the focus.
+    m_keys = new CKeyPreview(
+        this,
+        [this](QKeyEvent* event) {
+            // A modifier key's own press counts with its own bit, whether or
+            // not the platform reports it among the modifiers yet.
+            const int key = event->key();
+            m_intShiftState = static_cast<int16_t>(
+                ShiftState(event->modifiers()) | (key == Qt::Key_Shift ? vbShiftMask : 0) |
+                (key == Qt::Key_Control ? vbCtrlMask : 0) | (key == Qt::Key_Alt ? vbAltMask : 0));
+            if (QApplication::focusWidget() != lvwColumns)
+                return false;
+            const IndexCommand command = keyeditor::IndexListKeyCommand(VirtualKeyCode(event->key()), m_intShiftState);
+            if (command == IndexCommand::None)
+                return false;
+            RunCommand(command);
+            return true;
+        },
+        [this](const QKeyEvent* event) {
+            return QApplication::focusWidget() == lvwColumns &&
+                   keyeditor::IndexListKeyCommand(VirtualKeyCode(event->key()), ShiftState(event->modifiers())) !=
+                       IndexCommand::None;
+        },
+        [this](QKeyEvent*) {
+            m_intShiftState = 0;
+            return false;
+        });
+
+    // Name boxes.
+    InstallKeyFilter(txtPrefix, true, false, true);
+    InstallKeyFilter(txtIndexRootName, true, true, true);
+    InstallKeyFilter(txtSuffix, true, false, true, QStringLiteral("%"));
+    CTypingLimit::Apply(txtPrefix, 10);
+    CTypingLimit::Apply(txtSuffix, 10);
+    m_rootLimit = CTypingLimit::Apply(txtIndexRootName, 128);
+    for (QLineEdit* box : {txtPrefix, txtIndexRootName, txtSuffix})
+        connect(box, &QLineEdit::textChanged, this, [this] { NameBoxChanged(); });
+    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
+    m_focus = new CFocusTracker(this);
+    for (QLineEdit* box : {txtPrefix, txtIndexRootName, txtSuffix})
+        m_focus->SelectAllOnFocus(box);
+    m_focus->OnLostFocus(txtPrefix, [this] { UpdateIndexPrefixName(); });
+    m_focus->OnLostFocus(txtIndexRootName, [this] { UpdateIndexRootName(); });
+    m_focus->OnLostFocus(txtSuffix, [this] { UpdateIndexSuffixName(); });
+
+    Clear();
+    InitializeMovementButtons();
+}
+
+frmAddEditIndex::~frmAddEditIndex()
+{
+    Clear();
+}
+
+void frmAddEditIndex::Clear()
+{
+    ResetGuardFlags();
+    m_blnAdd = true;
+    m_dbsSourceDatabaseSchema = nullptr;
+    m_lngIndexID = 0;
+    m_blnValidID = false;
+    m_intShiftState = 0;
+    SetResult(2);
+}
+
+void frmAddEditIndex::InitializeMovementButtons()
+{
+    const struct {
+        QPushButton* button;
+        const char* key;
+    } pictures[] = {{btnMoveColumnToTop, "Top"},
+                    {btnMoveColumnUp, "Up"},
+                    {btnInsertColumn, "Insert"},
+                    {btnMoveColumnDown, "Down"},
+                    {btnMoveColumnToBottom, "Bottom"}};
+    for (const auto& picture : pictures) {
+        picture.button->setIcon(IconRegistryIcon(QString::fromLatin1(picture.key)));
+        picture.button->setText(QString());
+    }
+}
+
+// ---- the protocol ---------------------------------------------------------------------
+
+void frmAddEditIndex::SetFormValues(bool add, CDatabaseSchema* document, int32_t indexID)
+{
+    NoteFormValuesGiven();
+    try {
+        const QString opening = QStringLiteral("frmAddEditIndex::SetFormValues().  Error: ");
+        int32_t position = 0;
+        if (document != nullptr && document->IsValidIndexID(indexID, position)) {
+            m_blnAdd = add;
+            m_dbsSourceDatabaseSchema = document;
+            m_lngIndexID = indexID;
+            m_blnValidID = true;
+            return;
+        }
+        m_blnValidID = false;
+        WriteLog(opening + (document == nullptr ? QStringLiteral("Object variable dbsSourceDatabaseSchema not set")
+                                                : QStringLiteral("Index ID Not Found: ") + QString::number(indexID)),
+                 true);
+    } catch (...) {
+        m_blnValidID = false;
+        LogFailure(QStringLiteral("SetFormValues"));
+    }
+}
+
+void frmAddEditIndex::ShowModal()
+{
+    ShowDialogModal();
+}
+
+CIndex* frmAddEditIndex::clsIndex()
+{
+    try {
+        if (m_dbsSourceDatabaseSchema == nullptr)
+            RaiseObjectNotSet();
+        const int32_t position = m_dbsSourceDatabaseSchema->GetIndexIndexFromID(m_lngIndexID);
+        CIndex* index = position > 0 ? m_dbsSourceDatabaseSchema->clsIndex(position) : nullptr;
+        if (index == nullptr)
+            RaiseObjectNotSet();
+        return index;
+    } catch (...) {
+        LogFailure(QStringLiteral("clsIndex::Get"));
+        SetResult(2);
+        HideForm();
+        return nullptr;
+    }
+}
+
+void frmAddEditIndex::Form_Activate()
+{
+    if (!m_blnValidID) {
+        SetResult(2);
+        HideForm();
+        return;
+    }
+    if (blnControlsLoaded())
+        return;
+    try {
+        SetBusyCursor(this, true);
+        repaint();
+        InitializeListView();
+        LoadTableList();
+        CIndex* index = clsIndex();
+        if (index != nullptr && index->HasValidParentTable()) {
+            cmbTables->setEnabled(false);
+            LoadColumns(false);
+        }
+        ConfigureColumnFunctionality();
+        if ((index = clsIndex()) != nullptr) {
+            const udtIndexProperties record = index->udtIndexProperties();
+            chkUseCustomName->setChecked(record.blnUseCustomName);
+            (record.enuIndexType == 0 ? optIndexType0 : optIndexType1)->setChecked(true);
+        }
+        LoadIndexName();
+        SetResult(2);
+        setControlsLoaded(true);
+        setBlnDirty(false);
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_Activate"));
+    }
+    SetBusyCursor(this, false);
+}
+
+void frmAddEditIndex::InitializeListView()
+{
+    const QSignalBlocker quiet(lvwColumns);
+    lvwColumns->clear();
+    lvwColumns->setColumnCount(1);
+    lvwColumns->setHeaderLabels({QStringLiteral("Order - Column")});
+    lvwColumns->setColumnWidth(0, 260);
+}
+
+void frmAddEditIndex::LoadTableList()
+{
+    CIndex* index = clsIndex();
+    if (index == nullptr)
+        return;
+    const int32_t selectID = index->HasValidParentTable() ? index->lngParentTableID() : 0;
+    {
+        const QSignalBlocker quiet(cmbTables);
+        CComboBoxObjectListTarget target(cmbTables, false);
+        m_dbsSourceDatabaseSchema->LoadComboboxWithTables(&target, selectID, 0, false);
+        if (selectID <= 0)
+            cmbTables->setCurrentIndex(-1);
+    }
+    // The selection made here acts as the user's.
+    if (cmbTables->currentIndex() >= 0)
+        cmbTables_Click();
+}
+
+// ---- table and columns ------------------------------------------------------------------------
+
+void frmAddEditIndex::cmbTables_Click()
+{
+    try {
+        SetBusyCursor(this, true);
+        CIndex* index = clsIndex();
+        if (index != nullptr && cmbTables->currentIndex() >= 0) {
+            const int32_t chosen = cmbTables->currentData().toInt();
+            if (chosen != index->lngParentTableID()) {
+                if (index->SetParentTable(chosen)) {
+                    setBlnDirty(true);
+                    optIndexType0->setEnabled(true);
+                    optIndexType1->setEnabled(true);
+                    LoadColumns(false);
+                } else {
+                    UserInterface().Beep();
+                    optIndexType0->setEnabled(false);
+                    optIndexType1->setEnabled(false);
+                    const QSignalBlocker quiet(cmbTables);
+                    cmbTables->setCurrentIndex(0);
+                }
+            } else if (!blnControlsLoaded()) {
+                LoadColumns(false);
+                optIndexType0->setEnabled(true);
+                optIndexType1->setEnabled(true);
+            }
+        }
+        LoadIndexName();
+        ConfigureColumnFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("cmbTables_Click"));
+    }
+    SetBusyCursor(this, false);
+}
+
+int32_t frmAddEditIndex::SelectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = lvwColumns->selectedItems();
+    return selected.isEmpty() ? 0 : lvwColumns->indexOfTopLevelItem(selected.first()) + 1;
+}
+
+void frmAddEditIndex::SelectRow(int32_t row, int32_t top)
+{
+    const QSignalBlocker quiet(lvwColumns);
+    SelectListViewItem(lvwColumns, row, top, true);
+}
+
+void frmAddEditIndex::LoadColumns(bool keepPosition)
+{
+    try {
+        const int32_t top = keepPosition ? GetListViewTopIndex(lvwColumns) : 0;
+        const int32_t selected = keepPosition ? SelectedRow() : 0;
+        if (cmbTables->currentIndex() < 0) {
+            const QSignalBlocker quiet(lvwColumns);
+            lvwColumns->clear();
+        } else {
+            LoadColumnsList();
+            SelectRow(selected, top);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadColumns"));
+    }
+    ConfigureColumnFunctionality();
+}
+
+void frmAddEditIndex::LoadColumnsList()
+{
+    const QSignalBlocker quiet(lvwColumns);
+    lvwColumns->setUpdatesEnabled(false);
+    try {
+        lvwColumns->clear();
+        if (CIndex* index = clsIndex()) {
+            index->SyncronizeColumnIndexToTable();
+            for (const udtIndexColumn& column : index->IndexColumns()) {
+                auto* item = new QTreeWidgetItem(QStringList{column.strColumnName});
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+                item->setCheckState(0, column.lngSortOrder == 1 ? Qt::Checked : Qt::Unchecked);
+                lvwColumns->addTopLevelItem(item);
+            }
+        }
+        AutoSizeListViewColumns(lvwColumns, true, false);
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadColumnsList"));
+    }
+    lvwColumns->setUpdatesEnabled(true);
+    lvwColumns->repaint();
+}
+
+void frmAddEditIndex::ConfigureColumnFunctionality()
+{
+    const keyeditor::IndexButtons buttons = keyeditor::IndexColumnButtons(
+        cmbTables->currentIndex() >= 0, lvwColumns->topLevelItemCount(), SelectedRow());
+    btnAdd->setEnabled(buttons.add);
+    btnInsertColumn->setEnabled(buttons.insert);
+    btnDelete->setEnabled(buttons.remove);
+    btnMoveColumnToTop->setEnabled(buttons.top);
+    btnMoveColumnUp->setEnabled(buttons.up);
+    btnMoveColumnDown->setEnabled(buttons.down);
+    btnMoveColumnToBottom->setEnabled(buttons.bottom);
+}
+
+void frmAddEditIndex::RunCommand(IndexCommand command)
+{
+    switch (command) {
+    case IndexCommand::AddEnd: AddColumn(true); break;
+    case IndexCommand::AddTop: AddColumn(false); break;
+    case IndexCommand::InsertAfter: InsertColumn(true); break;
+    case IndexCommand::InsertBefore: InsertColumn(false); break;
+    case IndexCommand::Delete: DeleteColumn(); break;
+    case IndexCommand::Top:
+    case IndexCommand::Up:
+    case IndexCommand::Down:
+    case IndexCommand::Bottom: MoveColumn(command); break;
+    case IndexCommand::None: break;
+    }
+}
+
+void frmAddEditIndex::btnAdd_Click()
+{
+    RunCommand(keyeditor::IndexAddClickCommand(m_intShiftState));
+}
+
+void frmAddEditIndex::btnInsertColumn_Click()
+{
+    RunCommand(keyeditor::IndexInsertClickCommand(m_intShiftState));
+}
+
+void frmAddEditIndex::AddColumn(bool atEnd)
+{
+    try {
+        const int32_t rows = lvwColumns->topLevelItemCount();
+        if (rows == 0) {
+            InsertColumn(true);
+            return;
+        }
+        SelectRow(atEnd ? rows : 1, GetListViewTopIndex(lvwColumns));
+        InsertColumn(atEnd);
+        if (QTreeWidgetItem* item = lvwColumns->currentItem())
+            lvwColumns->scrollToItem(item);
+    } catch (...) {
+        LogFailure(QStringLiteral("AddColumn"));
+    }
+}
+
+void frmAddEditIndex::InsertColumn(bool after)
+{
+    CIndex* index = clsIndex();
+    if (index == nullptr)
+        return;
+    if (!index->HasValidParentTable()) {
+        MsgBox(QStringLiteral("You must select a parent Table before you can insert a column."), vbOKOnly | vbInformation,
+               QStringLiteral("Insert Column Error"));
+        repaint();
+        return;
+    }
+    try {
+        SetBusyCursor(this, true);
+        const int32_t rows = lvwColumns->topLevelItemCount();
+        const int32_t target = rows == 0 ? 1 : std::max(1, SelectedRow()) + (after ? 1 : 0);
+        index->SyncronizeColumnIndexToTable();
+        std::vector<int32_t> leaveOut(1, 0);
+        for (const udtIndexColumn& column : index->IndexColumns())
+            leaveOut.push_back(column.lngColumnIndex);
+        const int32_t tableID = index->lngParentTableID();
+        int32_t picked = 0;
+        if (m_dbsSourceDatabaseSchema->GetColumn(tableID, leaveOut, false, picked)) {
+            index = clsIndex();
+            CTable* table = index != nullptr ? index->tblParentTable() : nullptr;
+            const CColumn* column =
+                table != nullptr && picked >= 1 && picked <= table->lngColumnCount() ? table->clsColumn(picked) : nullptr;
+            if (column != nullptr && index->AddColumn(tableID, column->strColumnName(), 0)) {
+                setBlnDirty(true);
+                index->MoveColumn(index->lngColumnCount(), target);
+                LoadColumns(true);
+                SelectRow(target, GetListViewTopIndex(lvwColumns));
+                if (QTreeWidgetItem* item = lvwColumns->currentItem())
+                    lvwColumns->scrollToItem(item);
+                LoadIndexName();
+            }
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("InsertColumn"));
+    }
+    ConfigureColumnFunctionality();
+    SetBusyCursor(this, false);
+}
+
+void frmAddEditIndex::DeleteColumn()
+{
+    try {
+        const int32_t row = SelectedRow();
+        if (row == 0) {
+            MsgBox(QStringLiteral("You must select a column to delete"), vbOKOnly | vbInformation,
+                   QStringLiteral("Delete Index Column Error"));
+            repaint();
+        } else if (CIndex* index = clsIndex()) {
+            if (index->DeleteColumn(index->lngParentTableID(), lvwColumns->topLevelItem(row - 1)->text(0))) {
+                setBlnDirty(true);
+                {
+                    const QSignalBlocker quiet(lvwColumns);
+                    delete lvwColumns->takeTopLevelItem(row - 1);
+                    HighlightNextInListView(lvwColumns, row);
+                }
+                LoadIndexName();
+            }
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("DeleteColumn"));
+    }
+    ConfigureColumnFunctionality();
+}
+
+void frmAddEditIndex::MoveColumn(IndexCommand move)
+{
+    const int32_t row = SelectedRow();
+    CIndex* index = row > 0 ? clsIndex() : nullptr;
+    if (index == nullptr)
+        return;
+    try {
+        SetBusyCursor(this, true);
+        const int32_t rows = lvwColumns->topLevelItemCount();
+        const int32_t target = move == IndexCommand::Top ? 1 : move == IndexCommand::Up ? row - 1
+                               : move == IndexCommand::Down ? row + 1
+                                                            : rows;
+        if (index->MoveColumn(row, target)) {
+            setBlnDirty(true);
+            LoadIndexName();
+            const bool keep = move == IndexCommand::Up || move == IndexCommand::Down;
+            LoadColumns(keep);
+            SelectRow(target, keep ? GetListViewTopIndex(lvwColumns) : (move == IndexCommand::Top ? 1 : target));
+            if (QTreeWidgetItem* item = lvwColumns->currentItem())
+                lvwColumns->scrollToItem(item);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("MoveColumn"));
+    }
+    ConfigureColumnFunctionality();
+    SetBusyCursor(this, false);
+}
+
+void frmAddEditIndex::lvwColumns_ItemCheck(int32_t row, bool checked)
+{
+    try {
+        SetBusyCursor(this, true);
+        CIndex* index = clsIndex();
+        if (index != nullptr && row >= 1 && row <= index->lngColumnCount()) {
+            udtIndexColumn column = index->udtIndexColumn(row);
+            column.lngSortOrder = checked ? 1 : 0;
+            if (index->SetColumnProperties(row, column))
+                setBlnDirty(true);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("lvwColumns_ItemCheck"));
+    }
+    SetBusyCursor(this, false);
+}
+
+void frmAddEditIndex::lvwColumns_DblClick()
+{
+    const int32_t row = SelectedRow();
+    if (row == 0)
+        return;
+    QTreeWidgetItem* item = lvwColumns->topLevelItem(row - 1);
+    const bool checked = item->checkState(0) != Qt::Checked;
+    {
+        const QSignalBlocker quiet(lvwColumns);
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    }
+    lvwColumns_ItemCheck(row, checked);
+}
+
+void frmAddEditIndex::optIndexType_Click(int32_t type)
+{
+    if (!blnControlsLoaded() || GetFormEvent())
+        return;
+    try {
+        SetFormEvent(true, false);
+        SetBusyCursor(this, true);
+        if (CIndex* index = clsIndex()) {
+            if (index->SetIndexType(type, true, true))
+                setBlnDirty(true);
+            if ((index = clsIndex()) != nullptr)
+                (index->enuIndexType() == 0 ? optIndexType0 : optIndexType1)->setChecked(true);
+        }
+        LoadIndexName();
+    } catch (...) {
+        LogFailure(QStringLiteral("optIndexType_Click"));
+    }
+    SetBusyCursor(this, false);
+    SetFormEvent(false, false);
+}
+
+// ---- name ---------------------------------------------------------------------------------------
+
+void frmAddEditIndex::LoadIndexPrefixSuffix()
+{
+    CIndex* index = clsIndex();
+    if (index == nullptr)
+        return;
+    const udtIndexProperties record = index->udtIndexProperties();
+    const QString kind = CIndex::GetIndexTypeString(record.enuIndexType);
+    const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
+    if (record.blnUseCustomName) {
+        txtPrefix->setText(record.udtNamingConventionItem.strPrefix);
+        txtSuffix->setText(record.udtNamingConventionItem.strSuffix);
+    } else {
+        txtPrefix->setText(convention ? convention->GetPrefix(kind) : QString());
+        txtSuffix->setText(convention ? convention->GetSuffix(kind) : QString());
+    }
+}
+
+void frmAddEditIndex::LoadIndexName()
+{
+    try {
+        LoadIndexPrefixSuffix();
+        CIndex* index = clsIndex();
+        if (index == nullptr)
+            return;
+        const udtIndexProperties record = index->udtIndexProperties();
+        m_rootLimit->SetLimit(keyeditor::UniqueConstraintRootLimit(txtPrefix->text(), txtSuffix->text()));
+        txtIndexRootName->setText(record.strRootName);
+        const bool locked = !record.blnUseCustomName;
+        for (QLineEdit* box : {txtIndexRootName, txtPrefix, txtSuffix}) {
+            box->setReadOnly(locked);
+            box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+        }
+        UpdateIndexNameInCaption();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadIndexName"));
+    }
+}
+
+QString frmAddEditIndex::GetNewIndexName()
+{
+    try {
+        const CNamingConvention* convention =
+            m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
+        if (convention == nullptr)
+            return txtIndexRootName->text().trimmed();
+        return keyeditor::ComposeIndexName(*convention, txtIndexRootName->text(), chkUseCustomName->isChecked(),
+                                           txtPrefix->text(), txtSuffix->text(), optIndexType0->isChecked() ? 0 : 1);
+    } catch (...) {
+        LogFailure(QStringLiteral("GetNewIndexName"));
+        return QString();
+    }
+}
+
+void frmAddEditIndex::UpdateIndexNameInCaption()
+{
+    setWindowTitle(keyeditor::IndexCaption(m_blnAdd, GetNewIndexName()));
+}
+
+void frmAddEditIndex::NameBoxChanged()
+{
+    if (!blnControlsLoaded() || GetFormEvent())
+        return;
+    UpdateIndexNameInCaption();
+    setBlnDirty(true);
+}
+
+void frmAddEditIndex::UpdateIndexPrefixName() { ApplyNamePart(IndexPrefixBox); }
+void frmAddEditIndex::UpdateIndexRootName() { ApplyNamePart(IndexRootBox); }
+void frmAddEditIndex::UpdateIndexSuffixName() { ApplyNamePart(IndexSuffixBox); }
+
+void frmAddEditIndex::ApplyNamePart(int which)
+{
+    QLineEdit* box = which == IndexPrefixBox ? txtPrefix : which == IndexRootBox ? txtIndexRootName : txtSuffix;
+    if (!blnControlsLoaded() || GetFormEvent() || (which != IndexRootBox && box->isReadOnly()))
+        return;
+    try {
+        SetFormEvent(true, false);
+        SetBusyCursor(this, true);
+        box->setText(box->text().trimmed());
+        if (CIndex* index = clsIndex()) {
+            udtIndexProperties record = index->udtIndexProperties();
+            QString& field = which == IndexPrefixBox ? record.udtNamingConventionItem.strPrefix
+                             : which == IndexRootBox ? record.strRootName
+                                                     : record.udtNamingConventionItem.strSuffix;
+            if (!IsSameText(box->text(), field, 0)) {
+                field = box->text();
+                index->setUdtIndexProperties(record);
+                setBlnDirty(true);
+                LoadIndexName();
+            }
+        }
+    } catch (...) {
+        LogFailure(which == IndexPrefixBox ? QStringLiteral("UpdateIndexPrefixName")
+                   : which == IndexRootBox ? QStringLiteral("UpdateIndexRootName")
+                                           : QStringLiteral("UpdateIndexSuffixName"));
+    }
+    SetBusyCursor(this, false);
+    SetFormEvent(false, false);
+}
+
+void frmAddEditIndex::chkUseCustomName_Click()
+{
+    if (!blnControlsLoaded() || GetFormEvent())
+        return;
+    try {
+        SetFormEvent(true, false);
+        SetBusyCursor(this, true);
+        if (CIndex* index = clsIndex()) {
+            udtIndexProperties record = index->udtIndexProperties();
+            record.blnUseCustomName = chkUseCustomName->isChecked();
+            index->setUdtIndexProperties(record);
+            setBlnDirty(true);
+            LoadIndexName();
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("chkUseCustomName_Click"));
+    }
+    SetBusyCursor(this, false);
+    SetFormEvent(false, false);
+}
+
+bool frmAddEditIndex::ValidIndexName(QString& problems)
+{
+    try {
+        const QString cleaned = CleanString(txtIndexRootName->text(), QStringLiteral("[^a-zA-Z_0-9]"));
+        if (cleaned != txtIndexRootName->text())
+            txtIndexRootName->setText(cleaned);
+        const bool custom = chkUseCustomName->isChecked();
+        keyeditor::NameChecks checks;
+        checks.isDuplicate = [this](const QString& name) {
+            return m_dbsSourceDatabaseSchema->IsDuplicateIndexName(name, m_lngIndexID);
+        };
+        checks.validateItem = [this](QString& lines) {
+            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
+            return convention == nullptr ||
+                   convention->ValidateDefaultObjectItem(
+                       keyeditor::CustomNamingItem(keyeditor::IndexKind(optIndexType0->isChecked() ? 0 : 1),
+                                                   txtPrefix->text(), txtSuffix->text()),
+                       lines);
+        };
+        return keyeditor::IndexNameProblems(custom, cleaned, custom ? GetNewIndexName() : QString(), checks, problems);
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidIndexName"));
+        return false;
+    }
+}
+
+// ---- OK and Cancel ------------------------------------------------------------------------------
+
+bool frmAddEditIndex::ValidData()
+{
+    try {
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            box->setText(box->text().trimmed());
+        QString nameProblems;
+        ValidIndexName(nameProblems);
+        CIndex* index = clsIndex();
+        if (index == nullptr)
+            return false;
+        keyeditor::IndexFacts facts;
+        facts.tableChosen = cmbTables->currentIndex() >= 0 && index->HasValidParentTable();
+        const int32_t tableID = index->lngParentTableID();
+        if (index->enuIndexType() == 1 && tableID > 0)
+            facts.nonClusteredAboveLimit = m_dbsSourceDatabaseSchema->IsNonClusteredIndexCountAboveMaximum(tableID, true, QString());
+        if ((index = clsIndex()) == nullptr)
+            return false;
+        facts.clustered = index->enuIndexType() == 0;
+        // Another clustered structure of the table: its primary key or a
+        // clustered unique constraint (the indexes are left out, so this one
+        // never counts).
+        if (facts.tableChosen && facts.clustered)
+            facts.tableHasOtherClustered = m_dbsSourceDatabaseSchema->AreReferencesClustered(tableID, true, false, true);
+        facts.columnCount = index->lngColumnCount();
+        const QString problems = keyeditor::IndexProblems(facts, nameProblems);
+        if (problems.isEmpty())
+            return true;
+        MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
+        repaint();
+        return false;
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidData"));
+        return false;
+    }
+}
+
+void frmAddEditIndex::btnOK_Click()
+{
+    try {
+        UpdateIndexPrefixName();
+        UpdateIndexRootName();
+        UpdateIndexSuffixName();
+        if (!GetFormEvent() && ValidData()) {
+            SetResult(1);
+            HideForm();
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("btnOK_Click"));
+    }
+}
+
+void frmAddEditIndex::btnCancel_Click()
+{
+    try {
+        UpdateIndexPrefixName();
+        UpdateIndexRootName();
+        UpdateIndexSuffixName();
+        if (GetFormEvent())
+            return;
+        if (!ConfirmCancel())
+            return;
+        SetResult(2);
+        HideForm();
+    } catch (...) {
+        LogFailure(QStringLiteral("btnCancel_Click"));
+    }
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The Add / Edit Index dialog. It edits the live index of the live document:
+// the table choice, every column command, the sort directions, the index
+// type and each name part are written into the index at once, and the
+// opener's snapshot undoes them when the dialog ends without OK after a
+// change. Its answers are the result (1 OK, 2 Cancel) and blnDirty.
+//
+// The dialog holds no pointer to the index: clsIndex looks it up by ID at
+// every use. Layout: frmAddEditIndex.ui.
+
+#include "CDialogForm.h"
+#include "ITableDialogs.h"
+#include "modKeyEditorRules.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class CDatabaseSchema;
+class CFocusTracker;
+class CIndex;
+class CKeyPreview;
+class CListView;
+class CTypingLimit;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace Ui {
+class frmAddEditIndex;
+}
+
+class frmAddEditIndex : public CDialogForm, public IAddEditIndexDialog {
+    Q_OBJECT
+public:
+    explicit frmAddEditIndex(QWidget* parent = nullptr);
+    ~frmAddEditIndex() override;
+
+    // ---- the protocol ----
+    void SetFormValues(bool add, CDatabaseSchema* document, int32_t indexID) override;
+    void ShowModal() override;
+    bool blnDirty() const override { return CDialogForm::blnDirty(); }
+    int32_t GetResult() const override { return CDialogForm::GetResult(); }
+
+    // The live index, looked up by ID; on failure result 2 and hide.
+    CIndex* clsIndex();
+    int16_t intShiftState() const { return m_intShiftState; }
+
+    // ---- columns, table and type ----
+    void cmbTables_Click();
+    void LoadColumns(bool keepPosition);
+    void ConfigureColumnFunctionality();
+    void RunCommand(keyeditor::IndexCommand command);
+    void AddColumn(bool atEnd);
+    void InsertColumn(bool after);
+    void DeleteColumn();
+    void MoveColumn(keyeditor::IndexCommand move);
+    void lvwColumns_ItemCheck(int32_t row, bool checked);
+    void lvwColumns_DblClick();
+    void optIndexType_Click(int32_t index);
+    void btnAdd_Click();
+    void btnInsertColumn_Click();
+
+    // ---- name ----
+    virtual void LoadIndexName();
+    QString GetNewIndexName();
+    void UpdateIndexPrefixName();
+    void UpdateIndexRootName();
+    void UpdateIndexSuffixName();
+    void chkUseCustomName_Click();
+    bool ValidIndexName(QString& problems);
+
+    bool ValidData() override;
+    void btnOK_Click() override;
+    void btnCancel_Click() override;
+
+    // The controls, for the tests.
+    QComboBox* cmbTables = nullptr;
+    QLineEdit* txtPrefix = nullptr;
+    QLineEdit* txtIndexRootName = nullptr;
+    QLineEdit* txtSuffix = nullptr;
+    QCheckBox* chkUseCustomName = nullptr;
+    CListView* lvwColumns = nullptr;
+    QPushButton* btnMoveColumnToTop = nullptr;
+    QPushButton* btnMoveColumnUp = nullptr;
+    QPushButton* btnInsertColumn = nullptr;
+    QPushButton* btnMoveColumnDown = nullptr;
+    QPushButton* btnMoveColumnToBottom = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QRadioButton* optIndexType0 = nullptr;
+    QRadioButton* optIndexType1 = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void Clear();
+    void InitializeMovementButtons();
+    void InitializeListView();
+    void LoadTableList();
+    void LoadColumnsList();
+    void LoadIndexPrefixSuffix();
+    void UpdateIndexNameInCaption();
+    void ApplyNamePart(int which);
+    void NameBoxChanged();
+    int32_t SelectedRow() const;
+    void SelectRow(int32_t row, int32_t top);
+
+    std::unique_ptr<Ui::frmAddEditIndex> m_ui;
+    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
+    int32_t m_lngIndexID = 0;
+    bool m_blnAdd = true;
+    bool m_blnValidID = false;
+    int16_t m_intShiftState = 0;
+    CFocusTracker* m_focus = nullptr;
+    CKeyPreview* m_keys = nullptr;
+    CTypingLimit* m_rootLimit = nullptr;
+};
