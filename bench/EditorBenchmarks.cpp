@@ -10,15 +10,29 @@
 //     opened and cancelled too).
 //   EditColumnNullable: the column editor's nullability switched and OK, then
 //     the table editor's OK, recorded as one undoable step.
+//   EditUniqueConstraintOpen, EditForeignKeyOpen, EditIndexOpen: each key
+//     editor opened on the middle table (a unique constraint over one of its
+//     columns, its foreign key to a table of 150 columns, an index of 16 of
+//     its columns) and closed with Cancel.
+//   EditUniqueConstraintCustomName, EditForeignKeyDeleteCascade,
+//     EditIndexCustomName: the same editors with one choice switched and OK,
+//     recorded as one undoable step.
 // Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CKeyDialogs.h"
+#include "CUniqueConstraint.h"
 #include "CTable.h"
 #include "CTableDialogs.h"
 #include "DiagramCapacityDocument.h"
 #include "frmAddEditColumn.h"
+#include "frmAddEditForeignKey.h"
+#include "frmAddEditIndex.h"
+#include "frmAddEditUniqueConstraint.h"
 #include "frmAddEditTable.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
@@ -47,18 +61,38 @@ void ActWhenColumnEditorLoaded(const std::function<void(frmAddEditColumn&)>& act
         QTimer::singleShot(0, [act] { ActWhenColumnEditorLoaded(act); });
 }
 
+// Runs act on the modal dialog of type Form once its controls are loaded and
+// its first activation has run.
+template <typename Form>
+void ActWhenLoaded(const std::function<void(Form&)>& act)
+{
+    auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
+    if (form && form->blnControlsLoaded())
+        QTimer::singleShot(0, [act] {
+            if (auto* loaded = qobject_cast<Form*>(QApplication::activeModalWidget()))
+                act(*loaded);
+        });
+    else
+        QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
+}
+
 struct EditorBenchFixture {
     CBoxRenderer renderer;
     CConnectorDrawer drawer;
     CTableDialogs tableDialogs;
+    CKeyDialogs keyDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
+    int32_t uniqueConstraintID = 0;
+    int32_t foreignKeyID = 0;
+    int32_t indexID = 0;
 
     EditorBenchFixture()
     {
         InstallBoxRenderer(&renderer);
         InstallConnectorDrawer(&drawer);
         InstallTableDialogs(&tableDialogs);
+        InstallKeyDialogs(&keyDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -69,7 +103,9 @@ struct EditorBenchFixture {
         document.setLngSchemaUndoRedoLimit(20);
         document.setBlnSchemaDisplayApplicationWarnings(false);
         const std::vector<CTable*> tables = FillDiagramCapacityDocument(document, [] {});
-        tableID = tables.at(tables.size() / 2)->lngTableID();
+        CTable* table = tables.at(tables.size() / 2);
+        tableID = table->lngTableID();
+        AddKeysAndIndex(document, table);
         window->HandleFormResize();
         window->DrawDatabaseSchema(false, false);
         QApplication::processEvents();
@@ -80,6 +116,7 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallKeyDialogs(nullptr);
         InstallTableDialogs(nullptr);
         InstallConnectorDrawer(nullptr);
         InstallBoxRenderer(nullptr);
@@ -99,6 +136,42 @@ struct EditorBenchFixture {
             else
                 table.btnCancel_Click();
         });
+    }
+    // The unique constraint and the index the key editors open; the table's
+    // foreign key comes with the capacity document.
+    void AddKeysAndIndex(CDatabaseSchema& document, CTable* table)
+    {
+        auto constraint = std::make_unique<CUniqueConstraint>();
+        CUniqueConstraint* unique = constraint.get();
+        unique->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+        document.AppendUniqueConstraint(std::move(constraint));
+        unique->SetParentTable(table->lngTableID());
+        unique->AddColumn(table->lngTableID(), table->clsColumn(2)->strColumnName());
+        unique->UpdateUniqueConstraintName(false);
+        uniqueConstraintID = unique->lngUniqueConstraintID();
+        auto made = std::make_unique<CIndex>();
+        CIndex* index = made.get();
+        index->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
+        document.AppendIndex(std::move(made));
+        index->SetParentTable(table->lngTableID());
+        for (int32_t c = 3; c < 3 + 16; ++c)
+            index->AddColumn(table->lngTableID(), table->clsColumn(c)->strColumnName(), 0);
+        indexID = index->lngIndexID();
+        for (const CForeignKey* key : document.ForeignKeys()) {
+            if (key->lngChildTableID() == table->lngTableID())
+                foreignKeyID = key->lngForeignKeyID();
+        }
+    }
+    // A key editor as a window command: edit opens it through the document,
+    // act runs on the loaded dialog.
+    template <typename Form>
+    bool EditKey(const std::function<bool(CDatabaseSchema&)>& edit, const std::function<void(Form&)>& act)
+    {
+        QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand("EditorBenchmarks::EditKey", frame,
+                                  [this, edit] { return edit(*window->dbsDatabaseSchema()); });
     }
     // Edit Table as a window command; act runs on the loaded dialog.
     bool EditTable(const std::function<void(frmAddEditTable&)>& act)
@@ -186,12 +259,86 @@ void EditColumnNullable(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+// Opens a key editor and cancels it, or switches the named check box and
+// ends with OK (one undo step).
+template <typename Form>
+void RunKeyEditor(benchmark::State& state, const std::function<bool(EditorBenchFixture&, CDatabaseSchema&)>& edit,
+                  const char* checkBox)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    const QString boxName = checkBox ? QString::fromLatin1(checkBox) : QString();
+    for (auto _ : state) {
+        const bool changed = fixture.EditKey<Form>([&](CDatabaseSchema& document) { return edit(fixture, document); },
+                                                   [boxName](Form& form) {
+                                                       if (boxName.isEmpty()) {
+                                                           form.btnCancel_Click();
+                                                           return;
+                                                       }
+                                                       auto* box = form.template findChild<QCheckBox*>(boxName);
+                                                       box->setChecked(!box->isChecked());
+                                                       form.btnOK_Click();
+                                                   });
+        if (checkBox && !changed) {
+            state.SkipWithError("the edit did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+bool EditTheUniqueConstraint(EditorBenchFixture& fixture, CDatabaseSchema& document)
+{
+    QString name;
+    return document.EditUniqueConstraint(fixture.uniqueConstraintID, name);
+}
+bool EditTheForeignKey(EditorBenchFixture& fixture, CDatabaseSchema& document)
+{
+    QString name;
+    return document.EditForeignKey(fixture.foreignKeyID, name);
+}
+bool EditTheIndex(EditorBenchFixture& fixture, CDatabaseSchema& document)
+{
+    QString name;
+    return document.EditIndex(fixture.indexID, name);
+}
+
+void EditUniqueConstraintOpen(benchmark::State& state)
+{
+    RunKeyEditor<frmAddEditUniqueConstraint>(state, EditTheUniqueConstraint, nullptr);
+}
+void EditUniqueConstraintCustomName(benchmark::State& state)
+{
+    RunKeyEditor<frmAddEditUniqueConstraint>(state, EditTheUniqueConstraint, "chkUseCustomName");
+}
+void EditForeignKeyOpen(benchmark::State& state)
+{
+    RunKeyEditor<frmAddEditForeignKey>(state, EditTheForeignKey, nullptr);
+}
+void EditForeignKeyDeleteCascade(benchmark::State& state)
+{
+    RunKeyEditor<frmAddEditForeignKey>(state, EditTheForeignKey, "chkDeleteCascade");
+}
+void EditIndexOpen(benchmark::State& state)
+{
+    RunKeyEditor<frmAddEditIndex>(state, EditTheIndex, nullptr);
+}
+void EditIndexCustomName(benchmark::State& state)
+{
+    RunKeyEditor<frmAddEditIndex>(state, EditTheIndex, "chkUseCustomName");
+}
+
 } // namespace
 
 BENCHMARK(EditTableOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableQuickRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditColumnNullable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditUniqueConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditUniqueConstraintCustomName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditForeignKeyOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditForeignKeyDeleteCascade)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditIndexOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditIndexCustomName)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
