@@ -223,7 +223,8 @@ void CDatabaseSchema::GiveBackIndexNamePlaces(void* block, size_t bytes) noexcep
             // Not kept: given back below.
         }
     }
-    ::operator delete(block, bytes);
+    // Unsized: clang does not declare the sized form unless asked to.
+    ::operator delete(block);
 }
 
 int32_t CDatabaseSchema::CountIndexNameHolders(const IndexNameKey& key, int32_t limit) const
