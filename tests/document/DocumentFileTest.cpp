@@ -4,6 +4,7 @@
 // failed save that writes nothing.
 
 #include "App.h"
+#include "CClipboard.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CFunction.h"
 #include "CStoredProcedure.h"
@@ -944,4 +945,64 @@ TEST_F(DocumentFile, AFileReadsTheSameWithoutItsLayoutAsWithEveryText)
     // the comment and the CDATA.
     const Reading edits = read(edited);
     EXPECT_TRUE(edits.saved.contains("<strName>\r\n\t\r\n\tOrder Entry x \t</strName>"));
+}
+
+// Views pasted into an empty document come back from a save and a reopen as
+// they were pasted: the paste checks them as a load does, with the load's
+// messages, so the reopen has nothing left to repair. view-nofk.xml is the
+// clipboard text the paste fuzzing found: a view over A joined to B, with no
+// key between them.
+TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
+{
+    const QString nofk = QString::fromUtf8(
+        ReadFile(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/golden/view-nofk.xml")));
+    ASSERT_FALSE(nofk.isEmpty());
+    // The view without its join, twice under one root name.
+    QString single = nofk;
+    const qsizetype joinStart = single.indexOf(QStringLiteral("<FromObject enuFromObjectType=\"TABLE\" strObjectRootName=\"B\""));
+    ASSERT_GT(joinStart, 0);
+    single.remove(joinStart, single.indexOf(QStringLiteral("/>"), joinStart) + 2 - joinStart);
+    const qsizetype viewStart = single.indexOf(QStringLiteral("<View>"));
+    const qsizetype viewEnd = single.indexOf(QStringLiteral("</View>")) + 7;
+    QString twice = single;
+    twice.insert(viewEnd, single.mid(viewStart, viewEnd - viewStart));
+    struct Case { const char* name; QString text; QString pasteMessage; };
+    const Case cases[] = {
+        {"JoinWithoutKey", nofk,
+         QStringLiteral("The following Views contain invalid JOINs.\r\nThe JOIN reference will be dropped.\r\n - ")},
+        {"SameRootName", twice, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = NewDocument();
+        document->clsNamingConvention()->setStrFilename(kConventionFile);
+        // The look a new document takes from the application's settings.
+        const udtObjectAppearance look{QStringLiteral("Arial"), 8.25f, 0, 16777215, true, false};
+        document->setUdtCommentAppearance(look);
+        document->setUdtSchemaForeignKeyAppearance(look);
+        document->setUdtSchemaTableAppearance(look);
+        document->setUdtSchemaViewAppearance(look);
+        ASSERT_TRUE(CClipboard::SetText(c.text));
+        ui().Clear();
+        ASSERT_TRUE(document->Paste());
+        const QStringList atPaste = ShownMessages();
+        if (!c.pasteMessage.isEmpty())
+            EXPECT_TRUE(atPaste.join(QString()).contains(c.pasteMessage)) << atPaste.join(QStringLiteral("|")).toStdString();
+        const QString pastedPath = Path(QLatin1String(c.name) + QStringLiteral("-pasted.xtwr"));
+        document->setStrPathAndFileName(pastedPath);
+        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+
+        auto reopened = NewDocument();
+        ui().Clear();
+        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(pastedPath));
+        EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QStringLiteral("|")).toStdString();
+        const QString reopenedPath = Path(QLatin1String(c.name) + QStringLiteral("-reopened.xtwr"));
+        reopened->setStrPathAndFileName(reopenedPath);
+        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(pastedPath), ReadFile(reopenedPath));
+        ASSERT_EQ(reopened->lngViewCount(), document->lngViewCount());
+        for (int32_t i = 1; i <= document->lngViewCount(); ++i)
+            EXPECT_EQ(reopened->clsView(i)->strViewName(), document->clsView(i)->strViewName());
+    }
+    CClipboard::Clear();
 }
