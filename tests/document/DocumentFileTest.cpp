@@ -1006,3 +1006,51 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
     }
     CClipboard::Clear();
 }
+
+// Two tables of one name in a file: the second read is renamed and the
+// load's error report names it and its new name; a key that names the
+// table binds to the one that keeps the name, and a save and a reopen give
+// the same file.
+TEST_F(DocumentFile, ATableRenamedOnLoadIsReportedAndKeysKeepTheTableOfTheirName)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Twice.xtwr")));
+    ASSERT_TRUE(SilentKey(orders, customers));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    QByteArray bytes = ReadFile(dbs->strPathAndFileName());
+    // A second Customers table, without columns, after the first.
+    const qsizetype start = bytes.indexOf("<!-- Customers -->");
+    ASSERT_GT(start, 0);
+    const qsizetype end = bytes.indexOf("</Table>", start) + 8;
+    QByteArray copy = bytes.mid(start, end - start);
+    const qsizetype columnsStart = copy.indexOf("<Columns>");
+    const qsizetype columnsEnd = copy.indexOf("</Columns>") + 10;
+    ASSERT_GT(columnsStart, 0);
+    copy.replace(columnsStart, columnsEnd - columnsStart, "<Columns/>");
+    bytes.insert(end, "\r\n\t\t\t" + copy);
+    const QString edited = Path(QStringLiteral("TwiceEdited.xtwr"));
+    ASSERT_TRUE(WriteFile(edited, bytes));
+
+    const QByteArray logBefore = ReadFile(GetLogFilePath());
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(edited));
+    const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
+    EXPECT_TRUE(log.contains(QStringLiteral("CDatabaseSchema::LoadTable().  Error.\r\nAnother Table is named Customers. "
+                                            "This Table has been renamed Customers_1.")))
+        << log.toStdString();
+    ASSERT_EQ(document->lngForeignKeyCount(), 1);
+    const CTable* parent = document->clsTable(document->GetTableIndexFromID(document->clsForeignKey(1)->lngParentTableID()));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->strTableName(), QStringLiteral("Customers"));
+    EXPECT_GT(parent->lngColumnCount(), 0);
+
+    const QString first = Path(QStringLiteral("TwiceFirst.xtwr"));
+    document->setStrPathAndFileName(first);
+    ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+    auto reopened = NewDocument();
+    ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+    const QString second = Path(QStringLiteral("TwiceSecond.xtwr"));
+    reopened->setStrPathAndFileName(second);
+    ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+    EXPECT_EQ(ReadFile(first), ReadFile(second));
+}
