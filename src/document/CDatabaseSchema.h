@@ -804,6 +804,9 @@ public:
     // Drops the joins of every view that no foreign key supports, with one
     // message listing them.
     void ValidateAllViewForeignKeyFollows();
+    // The same check over the views given (the views a paste added), with
+    // the same message.
+    void ValidateViewForeignKeyFollows(const std::vector<CView*>& views);
     void ValidateViewForeignKeyFollows(CView& view, QString& report);
 
     // ---- Unique constraints (CDatabaseSchemaUniqueConstraints.cpp) ---------

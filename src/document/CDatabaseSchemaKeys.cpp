@@ -622,15 +622,29 @@ bool CDatabaseSchema::SaveAllForeignKeys(pugi::xml_node parent, QString indentat
 void CDatabaseSchema::ValidateAllViewForeignKeyFollows()
 {
     try {
-        QString report;
+        std::vector<CView*> views;
         for (CView* view : m_clsViews)
-            ValidateViewForeignKeyFollows(*view, report);
+            views.push_back(view);
+        ValidateViewForeignKeyFollows(views);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateAllViewForeignKeyFollows"));
+    }
+}
+
+void CDatabaseSchema::ValidateViewForeignKeyFollows(const std::vector<CView*>& views)
+{
+    try {
+        QString report;
+        for (CView* view : views) {
+            if (view)
+                ValidateViewForeignKeyFollows(*view, report);
+        }
         if (!report.isEmpty())
             MsgBox(QStringLiteral("The following Views contain invalid JOINs.") + CRLF
                        + QStringLiteral("The JOIN reference will be dropped.") + CRLF + report,
                    vbOKOnly);
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateAllViewForeignKeyFollows"));
+        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewForeignKeyFollows"));
     }
 }
 

@@ -590,10 +590,17 @@ bool CDatabaseSchema::PasteDatabaseSchemaViews(CDatabaseSchema& pasted)
                                                       enuSchemaObjectView);
             }
         }
+        std::vector<CView*> added;
         for (int32_t i = countBefore + 1; i <= lngViewCount(); ++i) {
-            if (CView* view = clsView(i))
+            if (CView* view = clsView(i)) {
                 ValidateView(*view);
+                added.push_back(view);
+            }
         }
+        // As a load checks the joins once every container is read: the
+        // keys are pasted by now, and a join none of them supports goes
+        // with the load's message, so the saved file reopens as pasted.
+        ValidateViewForeignKeyFollows(added);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaViews"));

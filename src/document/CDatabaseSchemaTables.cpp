@@ -220,6 +220,19 @@ void CDatabaseSchema::LoadTable(const pugi::xml_node& element, bool& stop)
         CTable* loaded = table.get();
         AppendTable(std::move(table));
         loaded->LoadTableFromXMLNode(element);
+        // A second table of a name read already takes a free name at once
+        // and the load says so: the keys and views that name the table
+        // then find the first, which keeps its name.
+        if (IsDuplicateTableRootName(loaded->strRootName(), loaded->lngTableID())) {
+            const QString readName = loaded->strTableName();
+            loaded->UpdateTableName(true);
+            if (loaded->strTableName() != readName)
+                WriteLog(QStringLiteral("CDatabaseSchema::LoadTable().  Error.") + CRLF
+                             + QStringLiteral("Another Table is named ") + readName
+                             + QStringLiteral(". This Table has been renamed ") + loaded->strTableName()
+                             + QStringLiteral("."),
+                         true);
+        }
         AddToNameLookup(loaded->lngTableID(), loaded->strTableName(), loaded->strTablePrimaryKeyName());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadTable"));

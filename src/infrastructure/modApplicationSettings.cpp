@@ -268,7 +268,10 @@ bool LoadIniSetting(const QString& section, const QString& key,
                                                       GetINIFilePath());
         const qsizetype end = buffer.indexOf(QChar(0));
         value = end < 0 ? buffer : buffer.left(end);
-        if (count == 0) {
+        // A value the file holds with a NUL first reads as empty, as an
+        // absent or empty one does, and takes the default as they do: a
+        // save writes the value read, and the next load reads that again.
+        if (count == 0 || value.isEmpty()) {
             value = defaultValue ? *defaultValue : QString();
             return SaveIniSetting(section, key, defaultValue);
         }

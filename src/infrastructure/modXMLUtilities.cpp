@@ -39,8 +39,31 @@ bool IsWhiteSpaceOnly(const char* text)
     return true;
 }
 
-// Fills line, position (both counted from 1) and the source line of a byte
-// offset in the text.
+// The source text of a parse error holds at most this many characters of the
+// error's line: up to half of them before the error and the rest from it on,
+// so a document of one long line neither floods the message nor the log.
+constexpr qsizetype kParseErrorExcerpt = 200;
+
+// Cuts a text to at most count UTF-16 units, from its start or from its end,
+// never through a surrogate pair.
+QString CutWithoutSplitting(const QString& text, qsizetype count, bool fromEnd)
+{
+    if (text.size() <= count)
+        return text;
+    if (fromEnd) {
+        qsizetype start = text.size() - count;
+        if (text.at(start).isLowSurrogate())
+            ++start;
+        return text.mid(start);
+    }
+    qsizetype length = count;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+// Fills line, position (both counted from 1) and an excerpt of the source
+// line around a byte offset in the text.
 void LocateOffset(const QByteArray& bytes, qsizetype offset, XMLParseError& error)
 {
     if (offset < 0)
@@ -50,13 +73,21 @@ void LocateOffset(const QByteArray& bytes, qsizetype offset, XMLParseError& erro
     const qsizetype lineStart = offset == 0 ? 0 : bytes.lastIndexOf('\n', offset - 1) + 1;
     error.line = static_cast<int32_t>(bytes.left(lineStart).count('\n') + 1);
     error.linepos = static_cast<int32_t>(QString::fromUtf8(bytes.mid(lineStart, offset - lineStart)).size() + 1);
-    qsizetype lineEnd = bytes.indexOf('\n', lineStart);
+    qsizetype lineEnd = bytes.indexOf('\n', offset);
     if (lineEnd < 0)
         lineEnd = bytes.size();
-    QByteArray source = bytes.mid(lineStart, lineEnd - lineStart);
-    if (source.endsWith('\r'))
-        source.chop(1);
-    error.srcText = QString::fromUtf8(source);
+    if (lineEnd > offset && bytes.at(lineEnd - 1) == '\r')
+        --lineEnd;
+    // A UTF-8 character takes at most four bytes; a few more allow for a
+    // window that starts inside one.
+    constexpr qsizetype window = kParseErrorExcerpt * 4 + 4;
+    const qsizetype beforeStart = qMax(lineStart, offset - window);
+    const QString before =
+        CutWithoutSplitting(QString::fromUtf8(bytes.mid(beforeStart, offset - beforeStart)), kParseErrorExcerpt / 2, true);
+    const qsizetype afterLength = qMin(lineEnd - offset, window);
+    const QString after = CutWithoutSplitting(QString::fromUtf8(bytes.mid(offset, qMax<qsizetype>(afterLength, 0))),
+                                              kParseErrorExcerpt - before.size(), false);
+    error.srcText = before + after;
 }
 
 void SetError(XMLParseError& error, const QByteArray& bytes, int32_t code, const QString& reason, qsizetype offset)

@@ -18,7 +18,7 @@ struct XMLParseError {
     QString url;             // the file the document came from, if any
     int32_t line = 0;
     int32_t linepos = 0;
-    QString srcText;         // the source line of the error
+    QString srcText;         // at most 200 characters of the error's line around it
 };
 
 class XMLDocument {

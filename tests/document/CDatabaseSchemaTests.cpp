@@ -503,7 +503,10 @@ TEST_F(DocumentTest, TablesContainerSkipsUnknownNodesAndStopsAtTheLimit)
     ASSERT_TRUE(xml.LoadXML(QStringLiteral("<Tables>\r\n<!-- c --><table/><Table/><Table/></Tables>")));
     dbs->LoadAllTables(xml.doc().first_child(), QStringLiteral("Now Loading: Tables"));
     EXPECT_EQ(dbs->lngTableCount(), 2);
-    EXPECT_EQ(Prompts(), (QStringList{QStringLiteral("CDatabaseSchema::LoadAllTables( ).\r\nError.  Unknown Node Type: table")}));
+    // The two tables read take the same default name: the second is renamed, and the load says so.
+    EXPECT_EQ(Prompts(), (QStringList{QStringLiteral("CDatabaseSchema::LoadAllTables( ).\r\nError.  Unknown Node Type: table"),
+                                      QStringLiteral("CDatabaseSchema::LoadTable().  Error.\r\nAnother Table is named "
+                                                     "NewTable. This Table has been renamed NewTable_1.")}));
     EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Now Loading: Tables 100%"));
 
     // At 300 tables the rest of the container is refused once.

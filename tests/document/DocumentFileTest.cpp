@@ -4,6 +4,7 @@
 // failed save that writes nothing.
 
 #include "App.h"
+#include "CClipboard.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CFunction.h"
 #include "CStoredProcedure.h"
@@ -944,4 +945,112 @@ TEST_F(DocumentFile, AFileReadsTheSameWithoutItsLayoutAsWithEveryText)
     // the comment and the CDATA.
     const Reading edits = read(edited);
     EXPECT_TRUE(edits.saved.contains("<strName>\r\n\t\r\n\tOrder Entry x \t</strName>"));
+}
+
+// Views pasted into an empty document come back from a save and a reopen as
+// they were pasted: the paste checks them as a load does, with the load's
+// messages, so the reopen has nothing left to repair. view-nofk.xml is the
+// clipboard text the paste fuzzing found: a view over A joined to B, with no
+// key between them.
+TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
+{
+    const QString nofk = QString::fromUtf8(
+        ReadFile(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/golden/view-nofk.xml")));
+    ASSERT_FALSE(nofk.isEmpty());
+    // The view without its join, twice under one root name.
+    QString single = nofk;
+    const qsizetype joinStart = single.indexOf(QStringLiteral("<FromObject enuFromObjectType=\"TABLE\" strObjectRootName=\"B\""));
+    ASSERT_GT(joinStart, 0);
+    single.remove(joinStart, single.indexOf(QStringLiteral("/>"), joinStart) + 2 - joinStart);
+    const qsizetype viewStart = single.indexOf(QStringLiteral("<View>"));
+    const qsizetype viewEnd = single.indexOf(QStringLiteral("</View>")) + 7;
+    QString twice = single;
+    twice.insert(viewEnd, single.mid(viewStart, viewEnd - viewStart));
+    struct Case { const char* name; QString text; QString pasteMessage; };
+    const Case cases[] = {
+        {"JoinWithoutKey", nofk,
+         QStringLiteral("The following Views contain invalid JOINs.\r\nThe JOIN reference will be dropped.\r\n - ")},
+        {"SameRootName", twice, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = NewDocument();
+        document->clsNamingConvention()->setStrFilename(kConventionFile);
+        // The look a new document takes from the application's settings.
+        const udtObjectAppearance look{QStringLiteral("Arial"), 8.25f, 0, 16777215, true, false};
+        document->setUdtCommentAppearance(look);
+        document->setUdtSchemaForeignKeyAppearance(look);
+        document->setUdtSchemaTableAppearance(look);
+        document->setUdtSchemaViewAppearance(look);
+        ASSERT_TRUE(CClipboard::SetText(c.text));
+        ui().Clear();
+        ASSERT_TRUE(document->Paste());
+        const QStringList atPaste = ShownMessages();
+        if (!c.pasteMessage.isEmpty())
+            EXPECT_TRUE(atPaste.join(QString()).contains(c.pasteMessage)) << atPaste.join(QStringLiteral("|")).toStdString();
+        const QString pastedPath = Path(QLatin1String(c.name) + QStringLiteral("-pasted.xtwr"));
+        document->setStrPathAndFileName(pastedPath);
+        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+
+        auto reopened = NewDocument();
+        ui().Clear();
+        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(pastedPath));
+        EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QStringLiteral("|")).toStdString();
+        const QString reopenedPath = Path(QLatin1String(c.name) + QStringLiteral("-reopened.xtwr"));
+        reopened->setStrPathAndFileName(reopenedPath);
+        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(pastedPath), ReadFile(reopenedPath));
+        ASSERT_EQ(reopened->lngViewCount(), document->lngViewCount());
+        for (int32_t i = 1; i <= document->lngViewCount(); ++i)
+            EXPECT_EQ(reopened->clsView(i)->strViewName(), document->clsView(i)->strViewName());
+    }
+    CClipboard::Clear();
+}
+
+// Two tables of one name in a file: the second read is renamed and the
+// load's error report names it and its new name; a key that names the
+// table binds to the one that keeps the name, and a save and a reopen give
+// the same file.
+TEST_F(DocumentFile, ATableRenamedOnLoadIsReportedAndKeysKeepTheTableOfTheirName)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Twice.xtwr")));
+    ASSERT_TRUE(SilentKey(orders, customers));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    QByteArray bytes = ReadFile(dbs->strPathAndFileName());
+    // A second Customers table, without columns, after the first.
+    const qsizetype start = bytes.indexOf("<!-- Customers -->");
+    ASSERT_GT(start, 0);
+    const qsizetype end = bytes.indexOf("</Table>", start) + 8;
+    QByteArray copy = bytes.mid(start, end - start);
+    const qsizetype columnsStart = copy.indexOf("<Columns>");
+    const qsizetype columnsEnd = copy.indexOf("</Columns>") + 10;
+    ASSERT_GT(columnsStart, 0);
+    copy.replace(columnsStart, columnsEnd - columnsStart, "<Columns/>");
+    bytes.insert(end, "\r\n\t\t\t" + copy);
+    const QString edited = Path(QStringLiteral("TwiceEdited.xtwr"));
+    ASSERT_TRUE(WriteFile(edited, bytes));
+
+    const QByteArray logBefore = ReadFile(GetLogFilePath());
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(edited));
+    const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
+    EXPECT_TRUE(log.contains(QStringLiteral("CDatabaseSchema::LoadTable().  Error.\r\nAnother Table is named Customers. "
+                                            "This Table has been renamed Customers_1.")))
+        << log.toStdString();
+    ASSERT_EQ(document->lngForeignKeyCount(), 1);
+    const CTable* parent = document->clsTable(document->GetTableIndexFromID(document->clsForeignKey(1)->lngParentTableID()));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->strTableName(), QStringLiteral("Customers"));
+    EXPECT_GT(parent->lngColumnCount(), 0);
+
+    const QString first = Path(QStringLiteral("TwiceFirst.xtwr"));
+    document->setStrPathAndFileName(first);
+    ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+    auto reopened = NewDocument();
+    ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+    const QString second = Path(QStringLiteral("TwiceSecond.xtwr"));
+    reopened->setStrPathAndFileName(second);
+    ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+    EXPECT_EQ(ReadFile(first), ReadFile(second));
 }

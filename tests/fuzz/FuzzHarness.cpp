@@ -57,20 +57,24 @@ public:
 // offscreen platform and the settings the application starts with. The
 // folder is in memory where the system offers one: every settings write
 // is synced to disk, which would make a run crawl.
+bool g_environmentPrepared = false;
+
 void EnsureEnvironment()
 {
     static const bool ready = [] {
-        const QFileInfo memory(QStringLiteral("/dev/shm"));
-        const QString parent = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
-        static QTemporaryDir root(parent + QStringLiteral("/tablewright-fuzz-XXXXXX"));
-        if (!root.isValid())
-            std::abort();
-        for (const char* folder : {"home", "xdg-data", "xdg-config"})
-            QDir().mkpath(root.filePath(QString::fromLatin1(folder)));
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("TABLEWRIGHT_HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("xdg-config")).toLocal8Bit());
+        if (!g_environmentPrepared) {
+            const QFileInfo memory(QStringLiteral("/dev/shm"));
+            const QString parent = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+            static QTemporaryDir root(parent + QStringLiteral("/tablewright-fuzz-XXXXXX"));
+            if (!root.isValid())
+                std::abort();
+            for (const char* folder : {"home", "xdg-data", "xdg-config"})
+                QDir().mkpath(root.filePath(QString::fromLatin1(folder)));
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("TABLEWRIGHT_HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
+            qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
+            qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("xdg-config")).toLocal8Bit());
+        }
         qputenv("TABLEWRIGHT_EDITOR", "/bin/false");
         static int argc = 1;
         static char name[] = "tablewright-fuzz";
@@ -110,6 +114,11 @@ void ResetPerInput()
 }
 
 } // namespace
+
+void UsePreparedEnvironment()
+{
+    g_environmentPrepared = true;
+}
 
 int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSave& readAndSave)
 {

@@ -21,6 +21,11 @@ class CDatabaseSchema;
 
 namespace fuzz {
 
+// The program folders are taken as the caller set them (the corpus replay
+// of the tests prepares the test environment); call before the first input.
+// Without it the first input makes a fresh temporary folder for them.
+void UsePreparedEnvironment();
+
 // Reads the bytes into fresh state and gives back what that state saves,
 // or nothing when the reader refuses them.
 using ReadAndSave = std::function<std::optional<QByteArray>(const QByteArray& input)>;

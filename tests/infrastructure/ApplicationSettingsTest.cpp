@@ -292,6 +292,34 @@ TEST_F(ApplicationSettingsTest, AValueTheFileCannotHoldIsRefusedAndTheStoredOneS
     EXPECT_TRUE(Prompts().isEmpty());
 }
 
+// A file written by another hand may hold a NUL in a value: what follows it
+// is not read, a value left empty takes the default, and the save then
+// reads back as itself.
+TEST_F(ApplicationSettingsTest, AValueWithANulInTheFileReadsUpToItAndSavesStable)
+{
+    struct Case { QByteArray value; QString font; };
+    const Case cases[] = {
+        {QByteArray("\0", 1), QStringLiteral("MS Sans Serif")},
+        {QByteArray("\0Arial", 6), QStringLiteral("MS Sans Serif")},
+        {QByteArray("Ar\0ial", 6), QStringLiteral("Ar")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        ResetApplicationSettingsState();
+        window.Reset();
+        ASSERT_TRUE(WriteFile(GetINIFilePath(), QByteArray("[Display\nTableFontName=") + c.value + "\n"));
+        Load();
+        EXPECT_EQ(udtGlobalTableAppearance().strFontName, c.font);
+        Save();
+        const QByteArray first = ReadFile(GetINIFilePath());
+        ResetApplicationSettingsState();
+        window.Reset();
+        Load();
+        Save();
+        EXPECT_EQ(ReadFile(GetINIFilePath()), first);
+    }
+}
+
 TEST_F(ApplicationSettingsTest, LoadsEveryStoredValue)
 {
     ASSERT_TRUE(WriteFile(GetINIFilePath(), kNonDefaultFile));

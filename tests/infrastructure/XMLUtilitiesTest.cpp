@@ -338,6 +338,50 @@ TEST_F(XMLUtilitiesTest, LoadReportsWhereTheTextBreaks)
     EXPECT_TRUE(QString::fromLocal8Bit(LogBytes()).contains(expected));
 }
 
+// A document cut inside a long run of one line: the report names line and
+// position and quotes at most 200 characters around the error, whole
+// characters only, whatever the width of the characters around it.
+TEST_F(XMLUtilitiesTest, ParseErrorQuotesOnlyTheTextAroundTheError)
+{
+    struct Case { QString filler; int repeat; };
+    const Case cases[] = {
+        {QStringLiteral("<A>ab</A>"), 20000},
+        {QStringLiteral("<A>\u00e9\u20ac</A>"), 20000},
+        {QStringLiteral("<A>\U0001F600x</A>"), 20000},
+        {QStringLiteral("<A>\U0001F600</A>"), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filler.toStdString());
+        ui().messageBoxes.clear();
+        const QString run = c.filler.repeated(c.repeat);
+        const QString line = QStringLiteral("<Root>") + run + QStringLiteral("</Wrong>") + run + QStringLiteral("</Root>");
+        XMLDocument document;
+        ASSERT_FALSE(document.LoadBytes(QByteArray("<?xml version=\"1.0\"?>\r\n") + line.toUtf8() + "\r\n"));
+        const XMLParseError& error = document.parseError();
+        EXPECT_EQ(error.line, 2);
+        EXPECT_LE(error.srcText.size(), 200);
+        EXPECT_TRUE(error.srcText.contains(QStringLiteral("Wrong")));
+        EXPECT_TRUE(line.contains(error.srcText));
+        const qsizetype at = line.indexOf(QStringLiteral("</Wrong>"));
+        EXPECT_GE(error.linepos, at + 1);
+        EXPECT_LE(error.linepos, at + 9);
+        if (line.size() <= 200)
+            EXPECT_EQ(error.srcText, line);
+        for (qsizetype i = 0; i < error.srcText.size(); ++i) {
+            const QChar ch = error.srcText.at(i);
+            EXPECT_NE(ch, QChar(QChar::ReplacementCharacter));
+            if (ch.isHighSurrogate())
+                EXPECT_TRUE(i + 1 < error.srcText.size() && error.srcText.at(i + 1).isLowSurrogate());
+            if (ch.isLowSurrogate())
+                EXPECT_TRUE(i > 0 && error.srcText.at(i - 1).isHighSurrogate());
+        }
+        ReportParseError(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromFile"), error);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_LT(ui().messageBoxes[0].prompt.size(), 500);
+        EXPECT_LT(LogBytes().size(), 64 * 1024);
+    }
+}
+
 TEST_F(XMLUtilitiesTest, ParseErrorReportLayout)
 {
     XMLParseError error;

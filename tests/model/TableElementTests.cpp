@@ -285,10 +285,13 @@ TEST_F(TableElementTest, ReaderAcceptsAnyLetterCaseAndTheFlagSpellings)
         bool value;
     } flags[] = {{"TRUE", true}, {"true", true}, {"False", false}, {"FALSE", false}, {"0", false}, {"1", true},
                  {"-1", true}};
+    int n = 0;
     for (const auto& f : flags) {
         SCOPED_TRACE(f.text.toStdString());
-        CTable* table = Load(QStringLiteral("<Table><TABLEPROPERTIES><strrootname>Flags</strrootname>"
-                                            "<BLNUSENAMINGCONVENTION>")
+        // Each case its own name: a second table of a name read is renamed.
+        const QString root = QStringLiteral("Flags%1").arg(++n);
+        CTable* table = Load(QStringLiteral("<Table><TABLEPROPERTIES><strrootname>") + root
+                             + QStringLiteral("</strrootname><BLNUSENAMINGCONVENTION>")
                              + f.text + QStringLiteral("</BLNUSENAMINGCONVENTION><blnUsePrimaryKeyReferencesPrefix>")
                              + f.text
                              + QStringLiteral("</blnUsePrimaryKeyReferencesPrefix></TABLEPROPERTIES><columns>"
@@ -298,7 +301,7 @@ TEST_F(TableElementTest, ReaderAcceptsAnyLetterCaseAndTheFlagSpellings)
                              + f.text + QStringLiteral("\"/></Table>"));
         EXPECT_EQ(table->udtTableProperties().blnUseNamingConvention, f.value);
         EXPECT_EQ(table->udtTableProperties().blnUsePrimaryKeyReferencesPrefix, f.value);
-        EXPECT_EQ(table->udtTableProperties().strRootName, QStringLiteral("Flags"));
+        EXPECT_EQ(table->udtTableProperties().strRootName, root);
         ASSERT_EQ(table->lngColumnCount(), 1);
         EXPECT_EQ(table->clsColumn(1)->strDataType(), QStringLiteral("Integer"));
         EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().blnNullable, f.value);
@@ -688,6 +691,7 @@ TEST_F(TableElementTest, FailedColumnReadsKeepOnlyTheAttributeName)
     };
     for (const auto& c : cases) {
         HeadlessUI().Clear();
+        dbs->ClearTables();   // a second table named T would be renamed
         CTable* table = Load(TableXml(QStringLiteral("<strRootName>T</strRootName>"),
                                       QStringLiteral("<Column strColumnName=\"Held\">") + c.inner
                                           + QStringLiteral("</Column>")
@@ -716,6 +720,7 @@ TEST_F(TableElementTest, ChildNamesCloseToTheWrittenOnesAreUnknown)
     for (const char* name : unknown) {
         SCOPED_TRACE(name);
         const QString element = QString::fromLatin1(name);
+        dbs->ClearTables();   // a second table named Near would be renamed
         CTable* table = Load(TableXml(QStringLiteral("<strRootName>Near</strRootName>"),
                                       ColumnXml(QStringLiteral("A"), QStringLiteral("<strDataType>Integer</strDataType><")
                                                                          + element + QStringLiteral(">True</")
@@ -735,6 +740,7 @@ TEST_F(TableElementTest, ChildNamesCloseToTheWrittenOnesAreUnknown)
     for (const char* name : {"Colum", "Columns", "COLUMNS", "Column_", "column2"}) {
         SCOPED_TRACE(name);
         const QString element = QString::fromLatin1(name);
+        dbs->ClearTables();   // a second table named List would be renamed
         CTable* table = Load(TableXml(QStringLiteral("<strRootName>List</strRootName>"),
                                       QStringLiteral("<") + element + QStringLiteral("/>")
                                           + ColumnXml(QStringLiteral("A"), QStringLiteral("<strDataType>Integer</strDataType>"))));
