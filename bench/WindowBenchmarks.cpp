@@ -56,6 +56,9 @@ const char* const WriteDocumentArgument = "--write-whole-capacity-document=";
 bool WriteWholeCapacityDocument(const QString& path)
 {
     std::unique_ptr<CDatabaseSchema> document = capacitydocument::WholeDocument(300, true);
+    // The undo depth a first start gives new documents: the file opened by
+    // hand keeps its steps (this program loads no settings, which leave it 0).
+    document->setLngSchemaUndoRedoLimit(20);
     // The naming convention is saved locally, as a designer's is: the load
     // finds it and asks nothing.
     if (CNamingConvention* convention = document->clsNamingConvention()) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -337,6 +338,36 @@ TEST_F(TableDialogTest, EscapeDuringAnInPlaceEditEndsOnlyTheEdit)
     // The next Escape is the dialog's Cancel.
     EXPECT_TRUE(dialog->HandleKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")));
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(TableDialogTest, DoubleClickingAColumnRowOpensTheColumnEditor)
+{
+    // As a person double-clicks: press, release, double-click, release, on
+    // an unselected row and on the selected one.
+    for (const bool selectedFirst : {false, true}) {
+        editors.columnCalls.clear();
+        Open(customers);
+        if (selectedFirst)
+            SelectRow(2);
+        else
+            Columns()->clearSelection();
+        QWidget* viewport = Columns()->viewport();
+        const QPoint point = Columns()->visualItemRect(Columns()->topLevelItem(1)).center() + QPoint(40, 0);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &doubleClick);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point);
+        Settle();
+        ASSERT_EQ(editors.columnCalls.size(), 1U) << "selected first: " << selectedFirst;
+        EXPECT_EQ(editors.columnCalls.front().position, 2);
+        EXPECT_FALSE(editors.columnCalls.front().add);
+        // No in-place name edit is left open behind the editor.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_EQ(viewport->findChild<QLineEdit*>(), nullptr);
+        EXPECT_FALSE(dialog->blnLabelEdit());
+    }
 }
 
 TEST_F(TableDialogTest, AddAndInsertKeysPlaceANewColumnAndOpenItsName)
