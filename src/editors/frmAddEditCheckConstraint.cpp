@@ -153,10 +153,8 @@ bool frmAddEditCheckConstraint::eventFilter(QObject* watched, QEvent* event)
             const QString text = key->text();
             if (text.size() == 1 && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
                 key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-                !NameBoxTakesCharacter(box, static_cast<int16_t>(text.at(0).unicode()))) {
-                UserInterface().Beep();
-                return true;
-            }
+                !NameBoxTakesCharacter(box, static_cast<int16_t>(text.at(0).unicode())))
+                return true;   // refused with a beep
         }
     }
     return CDialogForm::eventFilter(watched, event);

@@ -23,7 +23,7 @@ int32_t CheckConstraintRootLimit(int32_t prefixLength, int32_t suffixLength, int
 enum class NameBox { Prefix, Root, Suffix };
 // Whether a typed character goes into the box: "#" into prefix and suffix,
 // "%" into the suffix, then IsValidKey (letters and the editing keys; the
-// root digits too).
+// root digits too); a refused character beeps.
 bool NameBoxTakesCharacter(NameBox box, int16_t character);
 
 // The condition the box stores: its text with the spaces at both ends
