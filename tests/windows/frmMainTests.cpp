@@ -2,6 +2,8 @@
 // document window, the menu and toolbar states, the status bar, the recent
 // files, document files through LoadFile, the toolbars and the menu images.
 
+#include "CManageDialogs.h"
+#include "CObjectDialogs.h"
 #include "CTableDialogs.h"
 #include "FrameTestFixture.h"
 
@@ -293,6 +295,31 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     InstallTableDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
     EXPECT_FALSE(On(*frame, "mnuInsertTable"));
+    // The object and manage factories: only the check-constraint dialogs are built.
+    CObjectDialogs objectDialogs;
+    CManageDialogs manageDialogs;
+    InstallObjectDialogs(&objectDialogs);
+    InstallManageDialogs(&manageDialogs);
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
+    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
+    const Case greyed[] = {
+        {"mnuInsertComment", "Not available yet: Comment"},
+        {"mnuInsertRule", "Not available yet: Rule"},
+        {"mnuInsertType", "Not available yet: Type"},
+        {"mnuSchemaManageTables", "Not available yet: Tables"},
+        {"mnuSchemaManageRules", "Not available yet: Rules"},
+        {"mnuEditSearchAndReplace", "Not available yet: Search And Replace"},
+    };
+    for (const Case& each : greyed) {
+        EXPECT_FALSE(On(*frame, each.item)) << each.item;
+        EXPECT_EQ(frame->DialogNote(QString::fromLatin1(each.item)), QString::fromLatin1(each.note));
+    }
+    InstallManageDialogs(nullptr);
+    InstallObjectDialogs(nullptr);
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
+    EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
 }
 
 TEST_F(FrameTest, FormatStatesFollowTheirFlags)
