@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
 
 using namespace checkconstrainteditor;
@@ -73,6 +74,11 @@ frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
         validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
     m_ui->btnValidateSyntax->setIcon(validate);
     HandleGetMinMaxInfoEvent(this, kCheckMinimumHeightTwips, kCheckMinimumWidthTwips);
+    // Wide enough for the condition box's status bar as well.
+    if (QStatusBar* status = m_rtbSQL->sbrStatus()) {
+        const int around = minimumSizeHint().width() - m_rtbSQL->minimumSizeHint().width();
+        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
+    }
     WireControls();
     Clear();
 }

@@ -212,6 +212,8 @@ void frmManageCheckConstraints::LoadObjects()
         list->setAllColumnsShowFocus(true);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setHeaderHidden(false);
+        // The one column fills the list's width when its names are shorter.
+        list->header()->setStretchLastSection(true);
         list->Header()->SetImages({{QStringLiteral("SortAscending"), IconRegistryIcon(QStringLiteral("SortAscending"))},
                                    {QStringLiteral("SortDescending"), IconRegistryIcon(QStringLiteral("SortDescending"))}});
         m_intSortAscendingImage = 1;
