@@ -17,29 +17,44 @@
 //   EditUniqueConstraintCustomName, EditForeignKeyDeleteCascade,
 //     EditIndexCustomName: the same editors with one choice switched and OK,
 //     recorded as one undoable step.
+//   ManageCheckConstraintsOpen: Manage CheckConstraints over the document's
+//     300 check constraints opened (list filled) and closed with OK,
+//     nothing changed.
+//   ManageCheckConstraintsMove: the same dialog, the last constraint moved
+//     to the top in creation order and OK, recorded as one undoable step.
+//   EditCheckConstraintOpen: the check-constraint editor opened on a
+//     constraint of a 150-column table and closed with Cancel.
 // Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
 #include "CConnectorDrawer.h"
+#include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
 #include "CKeyDialogs.h"
-#include "CUniqueConstraint.h"
+#include "CListView.h"
+#include "CManageDialogs.h"
+#include "CObjectDialogs.h"
 #include "CTable.h"
 #include "CTableDialogs.h"
+#include "CUniqueConstraint.h"
 #include "DiagramCapacityDocument.h"
+#include "frmAddEditCheckConstraint.h"
 #include "frmAddEditColumn.h"
 #include "frmAddEditForeignKey.h"
 #include "frmAddEditIndex.h"
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddEditTable.h"
+#include "frmManageCheckConstraints.h"
+#include "modListViewUtilities.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -81,11 +96,14 @@ struct EditorBenchFixture {
     CConnectorDrawer drawer;
     CTableDialogs tableDialogs;
     CKeyDialogs keyDialogs;
+    CObjectDialogs objectDialogs;
+    CManageDialogs manageDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
     int32_t uniqueConstraintID = 0;
     int32_t foreignKeyID = 0;
     int32_t indexID = 0;
+    int32_t checkConstraintID = 0;
 
     EditorBenchFixture()
     {
@@ -93,6 +111,8 @@ struct EditorBenchFixture {
         InstallConnectorDrawer(&drawer);
         InstallTableDialogs(&tableDialogs);
         InstallKeyDialogs(&keyDialogs);
+        InstallObjectDialogs(&objectDialogs);
+        InstallManageDialogs(&manageDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -103,9 +123,20 @@ struct EditorBenchFixture {
         document.setLngSchemaUndoRedoLimit(20);
         document.setBlnSchemaDisplayApplicationWarnings(false);
         const std::vector<CTable*> tables = FillDiagramCapacityDocument(document, [] {});
-        CTable* table = tables.at(tables.size() / 2);
-        tableID = table->lngTableID();
-        AddKeysAndIndex(document, table);
+        CTable* middle = tables.at(tables.size() / 2);
+        tableID = middle->lngTableID();
+        AddKeysAndIndex(document, middle);
+        // One check constraint per table, 300 in all.
+        for (CTable* table : tables) {
+            auto constraint = std::make_unique<CCheckConstraint>();
+            CCheckConstraint* added = constraint.get();
+            added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+            document.AppendCheckConstraint(std::move(constraint));
+            added->AddCheckConstraintSilently(table->lngTableID());
+            document.AddToNameLookup(added->lngCheckConstraintID(), added->strCheckConstraintName(), QString());
+            if (table->lngTableID() == tableID)
+                checkConstraintID = added->lngCheckConstraintID();
+        }
         window->HandleFormResize();
         window->DrawDatabaseSchema(false, false);
         QApplication::processEvents();
@@ -116,6 +147,8 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallManageDialogs(nullptr);
+        InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
         InstallTableDialogs(nullptr);
         InstallConnectorDrawer(nullptr);
@@ -190,6 +223,32 @@ struct EditorBenchFixture {
             return window->dbsDatabaseSchema()->EditTable(tableID, name);
         });
     }
+    // A dialog of the type as a window command; act runs on the loaded dialog.
+    template <typename Form>
+    bool RunDialog(const char* name, const std::function<void(Form&)>& act, const std::function<bool()>& open)
+    {
+        QTimer::singleShot(0, [act] {
+            QTimer::singleShot(0, [act] {
+                if (auto* form = qobject_cast<Form*>(QApplication::activeModalWidget()))
+                    act(*form);
+            });
+        });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand(name, frame, open);
+    }
+    bool ManageCheckConstraints(const std::function<void(frmManageCheckConstraints&)>& act)
+    {
+        return RunDialog<frmManageCheckConstraints>("EditorBenchmarks::ManageCheckConstraints", act,
+                                                    [this] { return window->dbsDatabaseSchema()->ManageCheckConstraints(); });
+    }
+    bool EditCheckConstraint(const std::function<void(frmAddEditCheckConstraint&)>& act)
+    {
+        return RunDialog<frmAddEditCheckConstraint>("EditorBenchmarks::EditCheckConstraint", act, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditCheckConstraint(checkConstraintID, name);
+        });
+    }
 };
 
 std::unique_ptr<EditorBenchFixture> g_editorBenchFixture;
@@ -253,6 +312,32 @@ void EditColumnNullable(benchmark::State& state)
             true);
         if (!changed) {
             state.SkipWithError("the column change did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void ManageCheckConstraintsOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.ManageCheckConstraints([](frmManageCheckConstraints& form) { form.btnOK_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void ManageCheckConstraintsMove(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.ManageCheckConstraints([](frmManageCheckConstraints& form) {
+            form.findChild<QRadioButton*>(QStringLiteral("optSort_1"))->setChecked(true);
+            SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
+            form.MoveCheckConstraint(checkconstrainteditor::ListCommand::MoveToTop);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the move did not end with OK");
             break;
         }
     }
@@ -327,8 +412,19 @@ void EditIndexCustomName(benchmark::State& state)
     RunKeyEditor<frmAddEditIndex>(state, EditTheIndex, "chkUseCustomName");
 }
 
+void EditCheckConstraintOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditCheckConstraint([](frmAddEditCheckConstraint& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
 } // namespace
 
+BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableQuickRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();

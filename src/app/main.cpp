@@ -17,6 +17,8 @@
 #include "CGenerateDatabaseSchemaSQL.h"
 #include "CInstanceServer.h"
 #include "CKeyDialogs.h"
+#include "CManageDialogs.h"
+#include "CObjectDialogs.h"
 #include "CTableDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
@@ -72,6 +74,10 @@ int main(int argc, char** argv)
     InstallKeyDialogs(&keyDialogs);
     CTableDialogs tableDialogs;
     InstallTableDialogs(&tableDialogs);
+    CObjectDialogs objectDialogs;
+    InstallObjectDialogs(&objectDialogs);
+    CManageDialogs manageDialogs;
+    InstallManageDialogs(&manageDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -137,6 +143,8 @@ int main(int argc, char** argv)
     InstallMainWindowServices(nullptr);
     InstallMainWindowSettings(nullptr);
     InstallPrinterMetrics(nullptr);
+    InstallManageDialogs(nullptr);
+    InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);
     InstallKeyDialogs(nullptr);
     InstallCommonDialogs(nullptr);

@@ -307,7 +307,8 @@ void TrimAllFormTextBoxes(QWidget* form)
         RequireObject(form);
         const QList<QWidget*> children = form->findChildren<QWidget*>();
         for (QWidget* child : children) {
-            if (!IsTextField(child))
+            // An editing surface that asks to keep its text (SQL) is passed over.
+            if (!IsTextField(child) || child->property("tw_keepUntrimmed").toBool())
                 continue;
             if (auto* line = qobject_cast<QLineEdit*>(child)) {
                 const QString trimmed = TrimBlanks(line->text());

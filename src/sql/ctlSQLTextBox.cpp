@@ -77,6 +77,8 @@ void ctlSQLTextBox::UserControl_Initialize()
 {
     try {
         m_rtbSQL = new CSQLTextEdit(this);
+        // SQL keeps its white space when a form trims its text boxes.
+        m_rtbSQL->setProperty("tw_keepUntrimmed", true);
         m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
         QTextDocument* document = m_rtbSQL->document();
         // The pass timing wraps the highlighter's own work on every change:

@@ -35,9 +35,29 @@ bool Installed(Interface& (*installed)(), Default& (*headless)())
     return &installed() != static_cast<Interface*>(&headless());
 }
 
-enum class Area { None, Never, Document, Printing, Manage, Goto, Object, Table, Index, View, CodeObject, ForeignKey,
-                  UniqueConstraint, GenerateSQL, ApplicationSettings, NamingConventions, About, ReleaseNotes,
-                  ReverseEngineer };
+enum class Area { None, Never, Document, Printing, Manage, Search, Goto, CheckConstraint, Comment, Rule, Type, Table,
+                  Index, View, CodeObject, ForeignKey, UniqueConstraint, GenerateSQL, ApplicationSettings,
+                  NamingConventions, About, ReleaseNotes, ReverseEngineer };
+
+// The manage kind of each Schema > Manage item.
+const QHash<QString, enuManageDialog>& ManageItemKinds()
+{
+    static const QHash<QString, enuManageDialog> kinds = {
+        {QStringLiteral("mnuSchemaManageTables"), enuManageDialog::Tables},
+        {QStringLiteral("mnuSchemaManageViews"), enuManageDialog::Views},
+        {QStringLiteral("mnuSchemaManageComments"), enuManageDialog::Comments},
+        {QStringLiteral("mnuSchemaManageForeignKeys"), enuManageDialog::ForeignKeys},
+        {QStringLiteral("mnuSchemaManageIndexes"), enuManageDialog::Indexes},
+        {QStringLiteral("mnuSchemaManageUniqueConstraints"), enuManageDialog::UniqueConstraints},
+        {QStringLiteral("mnuSchemaManageCheckConstraints"), enuManageDialog::CheckConstraints},
+        {QStringLiteral("mnuSchemaManageStoredProcedures"), enuManageDialog::StoredProcedures},
+        {QStringLiteral("mnuSchemaManageFunctions"), enuManageDialog::Functions},
+        {QStringLiteral("mnuSchemaManageTriggers"), enuManageDialog::Triggers},
+        {QStringLiteral("mnuSchemaManageRules"), enuManageDialog::Rules},
+        {QStringLiteral("mnuSchemaManageTypes"), enuManageDialog::Types},
+    };
+    return kinds;
+}
 
 Area ItemArea(const QString& name)
 {
@@ -46,12 +66,12 @@ Area ItemArea(const QString& name)
         {QStringLiteral("mnuFilePrint"), Area::Printing},
         {QStringLiteral("mnuFilePrintPreview"), Area::Printing},
         {QStringLiteral("mnuFilePrintSetup"), Area::Printing},
-        {QStringLiteral("mnuEditSearchAndReplace"), Area::Manage},
+        {QStringLiteral("mnuEditSearchAndReplace"), Area::Search},
         {QStringLiteral("mnuEditGoto"), Area::Goto},
-        {QStringLiteral("mnuInsertCheckConstraint"), Area::Object},
-        {QStringLiteral("mnuInsertComment"), Area::Object},
-        {QStringLiteral("mnuInsertRule"), Area::Object},
-        {QStringLiteral("mnuInsertType"), Area::Object},
+        {QStringLiteral("mnuInsertCheckConstraint"), Area::CheckConstraint},
+        {QStringLiteral("mnuInsertComment"), Area::Comment},
+        {QStringLiteral("mnuInsertRule"), Area::Rule},
+        {QStringLiteral("mnuInsertType"), Area::Type},
         {QStringLiteral("mnuInsertForeignKey"), Area::ForeignKey},
         {QStringLiteral("mnuInsertUniqueConstraint"), Area::UniqueConstraint},
         {QStringLiteral("mnuInsertFunction"), Area::CodeObject},
@@ -81,7 +101,7 @@ Area ItemArea(const QString& name)
     return Area::None;
 }
 
-bool AreaAvailable(Area area)
+bool AreaAvailable(Area area, const QString& name)
 {
     switch (area) {
     case Area::None:
@@ -92,12 +112,23 @@ bool AreaAvailable(Area area)
         return Installed(&DocumentDialogs, &DefaultDocumentDialogs);
     case Area::Printing:
         return Installed(&DatabaseSchemaPrintingFactory, &DefaultDatabaseSchemaPrintingFactory);
-    case Area::Manage:
-        return Installed(&ManageDialogs, &DefaultManageDialogs);
+    case Area::Manage: {
+        const auto kind = ManageItemKinds().constFind(name);
+        return Installed(&ManageDialogs, &DefaultManageDialogs) && kind != ManageItemKinds().constEnd() &&
+               ManageDialogs().NewManageDialog(kind.value()) != nullptr;
+    }
+    case Area::Search:
+        return Installed(&ManageDialogs, &DefaultManageDialogs) && ManageDialogs().NewDatabaseSchemaSearch() != nullptr;
     case Area::Goto:
         return Installed(&DiagramDialogs, &DefaultDiagramDialogs) && DiagramDialogs().NewDatabaseSchemaGoto() != nullptr;
-    case Area::Object:
-        return Installed(&ObjectDialogs, &DefaultObjectDialogs);
+    case Area::CheckConstraint:
+        return Installed(&ObjectDialogs, &DefaultObjectDialogs) && ObjectDialogs().NewAddEditCheckConstraint() != nullptr;
+    case Area::Comment:
+        return Installed(&ObjectDialogs, &DefaultObjectDialogs) && ObjectDialogs().NewAddEditComment() != nullptr;
+    case Area::Rule:
+        return Installed(&ObjectDialogs, &DefaultObjectDialogs) && ObjectDialogs().NewAddEditRule() != nullptr;
+    case Area::Type:
+        return Installed(&ObjectDialogs, &DefaultObjectDialogs) && ObjectDialogs().NewAddEditType() != nullptr;
     case Area::Table:
         return Installed(&TableDialogs, &DefaultTableDialogs) && TableDialogs().NewAddEditTable() != nullptr;
     case Area::Index:
@@ -162,7 +193,7 @@ public:
 bool frmMain::IsItemDialogAvailable(const QString& itemName) const
 {
     try {
-        return frmMainDialogAvailability_::AreaAvailable(frmMainDialogAvailability_::ItemArea(itemName));
+        return frmMainDialogAvailability_::AreaAvailable(frmMainDialogAvailability_::ItemArea(itemName), itemName);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::IsItemDialogAvailable"), false);
         return false;

@@ -3,6 +3,8 @@
 // files, document files through LoadFile, the toolbars and the menu images.
 
 #include "CKeyDialogs.h"
+#include "CManageDialogs.h"
+#include "CObjectDialogs.h"
 #include "CTableDialogs.h"
 #include "FrameTestFixture.h"
 
@@ -346,6 +348,31 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     }
     InstallKeyDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
+    // The object and manage factories: only the check-constraint dialogs are built.
+    CObjectDialogs objectDialogs;
+    CManageDialogs manageDialogs;
+    InstallObjectDialogs(&objectDialogs);
+    InstallManageDialogs(&manageDialogs);
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
+    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
+    const Case greyed[] = {
+        {"mnuInsertComment", "Not available yet: Comment"},
+        {"mnuInsertRule", "Not available yet: Rule"},
+        {"mnuInsertType", "Not available yet: Type"},
+        {"mnuSchemaManageTables", "Not available yet: Tables"},
+        {"mnuSchemaManageRules", "Not available yet: Rules"},
+        {"mnuEditSearchAndReplace", "Not available yet: Search And Replace"},
+    };
+    for (const Case& each : greyed) {
+        EXPECT_FALSE(On(*frame, each.item)) << each.item;
+        EXPECT_EQ(frame->DialogNote(QString::fromLatin1(each.item)), QString::fromLatin1(each.note));
+    }
+    InstallManageDialogs(nullptr);
+    InstallObjectDialogs(nullptr);
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
+    EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
 }
 
 TEST_F(FrameTest, FormatStatesFollowTheirFlags)

@@ -1,0 +1,714 @@
+// The check-constraint editor: lifecycle, table, name boxes, condition box,
+// column menu, OK, Cancel and the syntax check.
+
+#include "frmAddEditCheckConstraint.h"
+#include "ui_frmAddEditCheckConstraint.h"
+
+#include "CCheckConstraint.h"
+#include "CColumn.h"
+#include "CComboBoxObjectListTarget.h"
+#include "CDatabaseSchema.h"
+#include "CKeyPreview.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "IUserInterface.h"
+#include "ctlSQLTextBox.h"
+#include "modCheckConstraintEditorRules.h"
+#include "modDialogControls.h"
+#include "modIconRegistry.h"
+#include "modInputCodes.h"
+#include "modSQLUtilities.h"
+#include "modUtilities.h"
+#include "modUtilitiesForms.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyle>
+
+using namespace checkconstrainteditor;
+
+namespace {
+
+constexpr int32_t kCheckMinimumHeightTwips = 6870;
+constexpr int32_t kCheckMinimumWidthTwips = 6000;
+const QString kCheckConstraintKind = QStringLiteral("CheckConstraint");
+
+// The condition box's stored settings in this dialog.
+SQLTextBoxSettings CheckConstraintSQLBoxSettings()
+{
+    return {{QStringLiteral("FontSize"), 9.75}};
+}
+
+enum CheckNamePart { CheckPrefixPart, CheckRootPart, CheckSuffixPart };
+
+} // namespace
+
+frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
+    : CDialogForm(QStringLiteral("frmAddEditCheckConstraint"), parent),
+      m_ui(std::make_unique<Ui::frmAddEditCheckConstraint>())
+{
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("frmAddEditCheckConstraint"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    SetOwnedByMainWindow(true);
+    m_rtbSQL = new ctlSQLTextBox(CheckConstraintSQLBoxSettings(), m_ui->fraCheck);
+    m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
+    m_ui->layCheck->insertWidget(1, m_rtbSQL, 1);
+    setTabOrder(m_ui->chkUseCustomName, m_rtbSQL);
+    setTabOrder(m_rtbSQL, m_ui->btnValidateSyntax);
+    for (QLabel* hint : {m_ui->lblColumnList, m_ui->lblMaximize}) {
+        QFont small = hint->font();
+        small.setPointSizeF(std::max(1.0, small.pointSizeF() - 1.0));
+        hint->setFont(small);
+        hint->setForegroundRole(QPalette::PlaceholderText);
+    }
+    QIcon validate = IconRegistryIcon(QStringLiteral("ValidateSyntax"));
+    if (validate.isNull())
+        validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    m_ui->btnValidateSyntax->setIcon(validate);
+    HandleGetMinMaxInfoEvent(this, kCheckMinimumHeightTwips, kCheckMinimumWidthTwips);
+    // Wide enough for the condition box's status bar as well.
+    if (QStatusBar* status = m_rtbSQL->sbrStatus()) {
+        const int around = minimumSizeHint().width() - m_rtbSQL->minimumSizeHint().width();
+        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
+    }
+    WireControls();
+    Clear();
+}
+
+frmAddEditCheckConstraint::~frmAddEditCheckConstraint()
+{
+    Clear();
+}
+
+void frmAddEditCheckConstraint::Clear()
+{
+    m_dbsSourceDatabaseSchema = nullptr;
+    m_lngCheckConstraintID = 0;
+    m_blnFormValuesSet = false;
+    m_blnWritingName = false;
+    setControlsLoaded(false);
+    SetResult(2);
+}
+
+void frmAddEditCheckConstraint::WireControls()
+{
+    Ui::frmAddEditCheckConstraint& ui = *m_ui;
+    WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetDialogKeys(true);
+    for (QLineEdit* box : {ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { NameBox_Change(); });
+    }
+    CTypingLimit::Apply(ui.txtPrefix, 10);
+    CTypingLimit::Apply(ui.txtSuffix, 10);
+    m_rootLimit = CTypingLimit::Apply(ui.txtCheckConstraintRootName, 128);
+    m_focus = new CFocusTracker(this);
+    for (QLineEdit* box : {ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix})
+        m_focus->SelectAllOnFocus(box);
+    m_focus->OnLostFocus(ui.txtPrefix, [this] { UpdateCheckConstraintPrefixName(); });
+    m_focus->OnLostFocus(ui.txtCheckConstraintRootName, [this] { UpdateCheckConstraintRootName(); });
+    m_focus->OnLostFocus(ui.txtSuffix, [this] { UpdateCheckConstraintSuffixName(); });
+    connect(ui.chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
+    connect(ui.cmbTable, &QComboBox::currentIndexChanged, this, [this] { cmbTable_Click(); });
+    connect(ui.btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
+
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
+            Qt::DirectConnection);
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this,
+            [this](int&, int&) {
+                if (blnControlsLoaded())
+                    SetCheckConstraintSQL();
+            },
+            Qt::DirectConnection);
+    connect(m_rtbSQL, &ctlSQLTextBox::MouseUp, this,
+            [this](int& button, int& shift, int&, int&) { rtbSQL_MouseUp(button, shift); }, Qt::DirectConnection);
+    // Edits made with the mouse (paste, cut, drag) reach the constraint at once.
+    connect(m_rtbSQL, &ctlSQLTextBox::Change, this,
+            [this] {
+                if (blnControlsLoaded())
+                    SetCheckConstraintSQL();
+            },
+            Qt::DirectConnection);
+
+    m_keys = new CKeyPreview(
+        this, [this](QKeyEvent* event) { return Form_KeyDown(event->key(), event->modifiers()); },
+        [](const QKeyEvent* event) {
+            const int16_t shift = ShiftState(event->modifiers());
+            return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
+                   (event->key() == Qt::Key_S && shift == vbCtrlMask);
+        });
+}
+
+bool frmAddEditCheckConstraint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const Ui::frmAddEditCheckConstraint& ui = *m_ui;
+        const NameBox box = watched == ui.txtPrefix   ? NameBox::Prefix
+                            : watched == ui.txtSuffix ? NameBox::Suffix
+                                                      : NameBox::Root;
+        if (watched == ui.txtPrefix || watched == ui.txtSuffix || watched == ui.txtCheckConstraintRootName) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
+                key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+                !NameBoxTakesCharacter(box, static_cast<int16_t>(text.at(0).unicode())))
+                return true;   // refused with a beep
+        }
+    }
+    return CDialogForm::eventFilter(watched, event);
+}
+
+// ---- the protocol ----------------------------------------------------------------
+
+void frmAddEditCheckConstraint::SetFormValues(bool add, CDatabaseSchema* document, int32_t checkConstraintID)
+{
+    NoteFormValuesGiven();
+    try {
+        m_blnFormValuesSet = false;
+        const QString opening = QStringLiteral("frmAddEditCheckConstraint::SetFormValues().  Error: ");
+        if (document == nullptr) {
+            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
+            return;
+        }
+        if (!document->IsValidCheckConstraintID(checkConstraintID)) {
+            WriteLog(opening + QStringLiteral("Check Constraint ID Not Found: ") + QString::number(checkConstraintID),
+                     true);
+            return;
+        }
+        m_blnAdd = add;
+        m_dbsSourceDatabaseSchema = document;
+        m_lngCheckConstraintID = checkConstraintID;
+        m_blnFormValuesSet = true;
+    } catch (...) {
+        m_blnFormValuesSet = false;
+        LogFailure(QStringLiteral("SetFormValues"));
+    }
+}
+
+void frmAddEditCheckConstraint::ShowModal()
+{
+    ShowDialogModal();
+}
+
+bool frmAddEditCheckConstraint::blnDirty() const
+{
+    return m_blnFormDirty || (m_rtbSQL != nullptr && m_rtbSQL->blnDirty());
+}
+
+void frmAddEditCheckConstraint::setDirty(bool value)
+{
+    if (!blnControlsLoaded())
+        return;
+    m_blnFormDirty = value;
+    CDialogForm::setBlnDirty(value);
+}
+
+CCheckConstraint* frmAddEditCheckConstraint::clsCheckConstraint()
+{
+    try {
+        if (m_dbsSourceDatabaseSchema == nullptr)
+            RaiseObjectNotSet();
+        const int32_t index = m_dbsSourceDatabaseSchema->GetCheckConstraintIndexFromID(m_lngCheckConstraintID);
+        CCheckConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsCheckConstraint(index) : nullptr;
+        if (constraint == nullptr)
+            RaiseObjectNotSet();
+        return constraint;
+    } catch (...) {
+        LogFailure(QStringLiteral("clsCheckConstraint::Get"));
+        SetResult(2);
+        HideForm();
+        return nullptr;
+    }
+}
+
+void frmAddEditCheckConstraint::SetBusy(bool busy)
+{
+    SetBusyCursor(this, busy);
+}
+
+void frmAddEditCheckConstraint::Form_Activate()
+{
+    try {
+        if (!m_blnFormValuesSet) {
+            SetResult(2);
+            HideForm();
+            return;
+        }
+        if (blnControlsLoaded())
+            return;
+        repaint();
+        SetResult(2);
+        LoadFormControls();
+        setControlsLoaded(true);
+        setDirty(false);
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_Activate"));
+        SetBusy(false);
+    }
+}
+
+void frmAddEditCheckConstraint::LoadFormControls()
+{
+    try {
+        SetBusy(true);
+        repaint();
+        LoadTableList();
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint != nullptr && constraint->HasValidParentTable())
+            m_ui->cmbTable->setEnabled(false);
+        LoadCheckConstraintProperties();
+        SetBusy(false);
+        if (m_ui->cmbTable->isEnabled())
+            m_ui->cmbTable->setFocus(Qt::OtherFocusReason);
+        else
+            m_rtbSQL->hWnd()->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadFormControls"));
+        SetBusy(false);
+    }
+}
+
+// ---- table ----------------------------------------------------------------------------
+
+void frmAddEditCheckConstraint::LoadTableList()
+{
+    try {
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint == nullptr)
+            return;
+        const int32_t selectID = constraint->HasValidParentTable() ? constraint->lngParentTableID() : 0;
+        {
+            const QSignalBlocker quiet(m_ui->cmbTable);
+            CComboBoxObjectListTarget target(m_ui->cmbTable, true);
+            m_dbsSourceDatabaseSchema->LoadComboboxWithTables(&target, selectID, 0, false);
+            if (selectID == 0)
+                m_ui->cmbTable->setCurrentIndex(-1);
+        }
+        if (m_ui->cmbTable->currentIndex() >= 0)
+            cmbTable_Click();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadTableList"));
+    }
+}
+
+void frmAddEditCheckConstraint::cmbTable_Click()
+{
+    try {
+        SetBusy(true);
+        const auto idle = qScopeGuard([this] { SetBusy(false); });
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint == nullptr || m_ui->cmbTable->currentIndex() < 0)
+            return;
+        const int32_t tableID = m_ui->cmbTable->currentData().toInt();
+        if (tableID != constraint->lngParentTableID()) {
+            if (constraint->SetParentTable(tableID)) {
+                setDirty(true);
+            } else {
+                UserInterface().Beep();
+                m_ui->cmbTable->setCurrentIndex(0);
+                return;
+            }
+        }
+        if (!m_ui->chkUseCustomName->isChecked())
+            LoadCheckConstraintName();
+    } catch (...) {
+        LogFailure(QStringLiteral("cmbTable_Click"));
+        SetBusy(false);
+    }
+}
+
+// ---- name -----------------------------------------------------------------------------
+
+void frmAddEditCheckConstraint::LoadCheckConstraintProperties()
+{
+    try {
+        LoadCheckConstraintName();
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint == nullptr)
+            return;
+        m_rtbSQL->setMaxLength(64000);
+        m_rtbSQL->setText(constraint->udtCheckConstraintProperties().strCheckConstraintSQL);
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadCheckConstraintProperties"));
+    }
+}
+
+void frmAddEditCheckConstraint::LoadCheckConstraintName()
+{
+    try {
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint == nullptr)
+            return;
+        Ui::frmAddEditCheckConstraint& ui = *m_ui;
+        const bool filling = m_blnFilling;
+        m_blnFilling = true;
+        const auto done = qScopeGuard([this, filling] { m_blnFilling = filling; });
+        const udtCheckConstraintProperties record = constraint->udtCheckConstraintProperties();
+        {
+            const QSignalBlocker quiet(ui.chkUseCustomName);
+            ui.chkUseCustomName->setChecked(record.blnUseCustomName);
+        }
+        const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
+        if (record.blnUseCustomName) {
+            ui.txtPrefix->setText(record.udtNamingItem.strPrefix);
+            ui.txtSuffix->setText(record.udtNamingItem.strSuffix);
+        } else {
+            ui.txtPrefix->setText(convention ? convention->GetPrefix(kCheckConstraintKind) : QString());
+            ui.txtSuffix->setText(convention ? convention->GetSuffix(kCheckConstraintKind) : QString());
+        }
+        for (QLineEdit* box : {ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}) {
+            box->setReadOnly(!record.blnUseCustomName);
+            box->setFocusPolicy(record.blnUseCustomName ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+        m_rootLimit->SetLimit(CheckConstraintRootLimit(
+            static_cast<int32_t>(ui.txtPrefix->text().size()), static_cast<int32_t>(ui.txtSuffix->text().size()),
+            m_dbsSourceDatabaseSchema->GetCheckConstraintReferenceCount(constraint->lngParentTableID())));
+        ui.txtCheckConstraintRootName->setText(record.strRootName);
+        UpdateCheckConstraintNameInCaption();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadCheckConstraintName"));
+    }
+}
+
+QString frmAddEditCheckConstraint::GetNewCheckConstraintName()
+{
+    try {
+        CCheckConstraint* constraint = clsCheckConstraint();
+        const CNamingConvention* convention =
+            m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
+        if (constraint == nullptr || convention == nullptr)
+            return QString();
+        const Ui::frmAddEditCheckConstraint& ui = *m_ui;
+        if (ui.chkUseCustomName->isChecked()) {
+            udtNamingConventionItem item;
+            item.strType = kCheckConstraintKind;
+            item.strPrefix = ui.txtPrefix->text();
+            item.strSuffix = ui.txtSuffix->text();
+            return convention->CustomNamize(ui.txtCheckConstraintRootName->text(), item,
+                                            constraint->lngReferenceCount());
+        }
+        return convention->Namize(kCheckConstraintKind, ui.txtCheckConstraintRootName->text(),
+                                  constraint->lngReferenceCount());
+    } catch (...) {
+        LogFailure(QStringLiteral("GetNewCheckConstraintName"));
+        return QString();
+    }
+}
+
+void frmAddEditCheckConstraint::UpdateCheckConstraintNameInCaption()
+{
+    try {
+        setWindowTitle(CheckConstraintCaption(m_blnAdd, GetNewCheckConstraintName()));
+    } catch (...) {
+        LogFailure(QStringLiteral("UpdateCheckConstraintNameInCaption"));
+    }
+}
+
+void frmAddEditCheckConstraint::NameBox_Change()
+{
+    if (!blnControlsLoaded() || m_blnWritingName || m_blnFilling)
+        return;
+    UpdateCheckConstraintNameInCaption();
+    setDirty(true);
+}
+
+void frmAddEditCheckConstraint::UpdateCheckConstraintPrefixName() { UpdateNamePart(CheckPrefixPart); }
+void frmAddEditCheckConstraint::UpdateCheckConstraintRootName() { UpdateNamePart(CheckRootPart); }
+void frmAddEditCheckConstraint::UpdateCheckConstraintSuffixName() { UpdateNamePart(CheckSuffixPart); }
+
+void frmAddEditCheckConstraint::UpdateNamePart(int which)
+{
+    QLineEdit* box = which == CheckPrefixPart ? m_ui->txtPrefix
+                     : which == CheckRootPart ? m_ui->txtCheckConstraintRootName
+                                              : m_ui->txtSuffix;
+    if ((which != CheckRootPart && box->isReadOnly()) || !blnControlsLoaded() || m_blnWritingName)
+        return;
+    try {
+        m_blnWritingName = true;
+        SetBusy(true);
+        const QString trimmed = box->text().trimmed();
+        if (trimmed != box->text())
+            box->setText(trimmed);
+        if (CCheckConstraint* constraint = clsCheckConstraint()) {
+            udtCheckConstraintProperties record = constraint->udtCheckConstraintProperties();
+            QString& field = which == CheckPrefixPart ? record.udtNamingItem.strPrefix
+                             : which == CheckRootPart ? record.strRootName
+                                                      : record.udtNamingItem.strSuffix;
+            if (!IsSameText(box->text(), field, 0)) {
+                field = box->text();
+                constraint->setUdtCheckConstraintProperties(record);
+                setDirty(true);
+                LoadCheckConstraintName();
+            }
+        }
+    } catch (...) {
+        LogFailure(which == CheckPrefixPart ? QStringLiteral("UpdateCheckConstraintPrefixName")
+                   : which == CheckRootPart ? QStringLiteral("UpdateCheckConstraintRootName")
+                                            : QStringLiteral("UpdateCheckConstraintSuffixName"));
+    }
+    SetBusy(false);
+    m_blnWritingName = false;
+}
+
+void frmAddEditCheckConstraint::chkUseCustomName_Click()
+{
+    if (!blnControlsLoaded() || m_blnWritingName)
+        return;
+    try {
+        m_blnWritingName = true;
+        SetBusy(true);
+        if (CCheckConstraint* constraint = clsCheckConstraint()) {
+            udtCheckConstraintProperties record = constraint->udtCheckConstraintProperties();
+            record.blnUseCustomName = m_ui->chkUseCustomName->isChecked();
+            constraint->setUdtCheckConstraintProperties(record);
+            setDirty(true);
+            LoadCheckConstraintName();
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("chkUseCustomName_Click"));
+    }
+    m_blnWritingName = false;
+    SetBusy(false);
+}
+
+// ---- condition ------------------------------------------------------------------------
+
+void frmAddEditCheckConstraint::SetCheckConstraintSQL()
+{
+    try {
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint == nullptr)
+            return;
+        const QString text = ConditionToStore(m_rtbSQL->Text());
+        udtCheckConstraintProperties record = constraint->udtCheckConstraintProperties();
+        if (IsSameText(text, record.strCheckConstraintSQL, 0))
+            return;
+        record.strCheckConstraintSQL = text;
+        constraint->setUdtCheckConstraintProperties(record);
+        setDirty(true);
+    } catch (...) {
+        LogFailure(QStringLiteral("SetCheckConstraintSQL"));
+    }
+}
+
+void frmAddEditCheckConstraint::rtbSQL_KeyDown(int& keyCode, int& shift)
+{
+    if (keyCode != Qt::Key_Tab && keyCode != Qt::Key_Backtab)
+        return;
+    Ui::frmAddEditCheckConstraint& ui = *m_ui;
+    if (shift == vbCtrlMask) {
+        keyCode = 0;
+        SetObjectFocus(ui.btnValidateSyntax, ui.btnOK);
+    } else if (shift == (vbCtrlMask | vbShiftMask)) {
+        keyCode = 0;
+        if (ui.txtSuffix->focusPolicy() & Qt::TabFocus)
+            SetObjectFocus(ui.txtSuffix);
+        else
+            SetObjectFocus(ui.cmbTable, ui.btnCancel);
+    }
+}
+
+void frmAddEditCheckConstraint::rtbSQL_MouseUp(int& button, int& shift)
+{
+    if (button == 2 && shift == vbCtrlMask) {
+        ShowSelectedTableColumnList();
+        button = 0;
+    }
+}
+
+void frmAddEditCheckConstraint::ShowSelectedTableColumnList()
+{
+    try {
+        if (m_ui->cmbTable->currentIndex() < 0 || m_dbsSourceDatabaseSchema == nullptr)
+            return;
+        const int32_t tableID = m_ui->cmbTable->currentData().toInt();
+        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(tableID);
+        CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
+        const QString column = ShowTableColumnMenu(table);
+        if (column.isEmpty())
+            return;
+        // A reserved word goes in bracketed, every other name bare.
+        m_rtbSQL->setSelText(SQLIdentifier(column));
+        SetCheckConstraintSQL();
+    } catch (...) {
+        LogFailure(QStringLiteral("ShowSelectedTableColumnList"));
+    }
+}
+
+QString frmAddEditCheckConstraint::ShowTableColumnMenu(CTable* table)
+{
+    if (table == nullptr)
+        return QString();
+    try {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("mnuTableColumns"));
+        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
+            if (const CColumn* column = table->clsColumn(position))
+                menu.addAction(column->strColumnName())->setData(position);
+        }
+        if (menu.isEmpty())
+            return QString();
+        QPlainTextEdit* surface = m_rtbSQL->hWnd();
+        const QPoint at = surface->viewport()->mapToGlobal(surface->cursorRect().topLeft());
+        const QAction* chosen = menu.exec(at);
+        const int32_t position = chosen != nullptr ? chosen->data().toInt() : 0;
+        if (position <= 0 || position > table->lngColumnCount())
+            return QString();
+        const CColumn* column = table->clsColumn(position);
+        return column != nullptr ? column->strColumnName() : QString();
+    } catch (...) {
+        LogFailure(QStringLiteral("ShowTableColumnMenu"));
+        return QString();
+    }
+}
+
+// ---- validation and the syntax check ---------------------------------------------------
+
+bool frmAddEditCheckConstraint::ValidName(QString& problems)
+{
+    if (!m_ui->chkUseCustomName->isChecked())
+        return true;
+    const QString name = GetNewCheckConstraintName();
+    bool valid = CustomNameLines(m_ui->txtCheckConstraintRootName->text(), name,
+                                 m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngCheckConstraintID),
+                                 problems);
+    udtNamingConventionItem item;
+    item.strType = kCheckConstraintKind;
+    item.strPrefix = m_ui->txtPrefix->text();
+    item.strSuffix = m_ui->txtSuffix->text();
+    if (const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention()) {
+        if (!convention->ValidateDefaultObjectItem(item, problems))
+            valid = false;
+    }
+    return valid;
+}
+
+bool frmAddEditCheckConstraint::ValidData()
+{
+    try {
+        TrimAllFormTextBoxes(this);
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint == nullptr)
+            return false;
+        QString problems;
+        bool valid = TableLine(m_ui->cmbTable->currentIndex() >= 0 && constraint->HasValidParentTable(), problems);
+        if (!ValidName(problems))
+            valid = false;
+        if ((constraint = clsCheckConstraint()) == nullptr)
+            return false;
+        if (!ConditionLine(constraint->udtCheckConstraintProperties().strCheckConstraintSQL, problems))
+            valid = false;
+        if (valid)
+            return true;
+        MsgBox(CheckConstraintErrorText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
+        repaint();
+        return false;
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidData"));
+        return false;
+    }
+}
+
+bool frmAddEditCheckConstraint::CanIValidateSyntax()
+{
+    try {
+        CCheckConstraint* constraint = clsCheckConstraint();
+        if (constraint == nullptr)
+            return false;
+        const QString problems =
+            SyntaxCheckProblems(constraint->HasValidParentTable(), constraint->strCheckConstraintName(), m_rtbSQL->Text());
+        if (problems.isEmpty())
+            return true;
+        MsgBox(SyntaxCheckBoxText(problems), vbOKOnly | vbExclamation, QStringLiteral("Validate SQL Syntax Error"));
+        return false;
+    } catch (...) {
+        LogFailure(QStringLiteral("CanIValidateSyntax"));
+        return false;
+    }
+}
+
+void frmAddEditCheckConstraint::ValidateSQLSyntax()
+{
+    try {
+        m_rtbSQL->CloseDialog();
+        if (blnControlsLoaded())
+            SetCheckConstraintSQL();
+        SetBusy(true);
+        const auto idle = qScopeGuard([this] { SetBusy(false); });
+        if (!CanIValidateSyntax())
+            return;
+        if (CCheckConstraint* constraint = clsCheckConstraint())
+            m_dbsSourceDatabaseSchema->ValidateSyntax(constraint->GenerateSQL());
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidateSQLSyntax"));
+        SetBusy(false);
+    }
+}
+
+// ---- ending and keys ---------------------------------------------------------------------
+
+void frmAddEditCheckConstraint::btnOK_Click()
+{
+    try {
+        m_rtbSQL->CloseDialog();
+        if (blnControlsLoaded())
+            SetCheckConstraintSQL();
+        UpdateCheckConstraintPrefixName();
+        UpdateCheckConstraintRootName();
+        UpdateCheckConstraintSuffixName();
+        if (!m_blnWritingName && ValidData()) {
+            SetResult(1);
+            HideForm();
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("btnOK_Click"));
+    }
+}
+
+void frmAddEditCheckConstraint::btnCancel_Click()
+{
+    try {
+        m_rtbSQL->CloseDialog();
+        UpdateCheckConstraintPrefixName();
+        UpdateCheckConstraintRootName();
+        UpdateCheckConstraintSuffixName();
+        if (m_blnWritingName)
+            return;
+        CDialogForm::setBlnDirty(blnDirty());
+        if (!ConfirmCancel())
+            return;
+        SetResult(2);
+        HideForm();
+    } catch (...) {
+        LogFailure(QStringLiteral("btnCancel_Click"));
+    }
+}
+
+bool frmAddEditCheckConstraint::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    try {
+        const int16_t shift = ShiftState(modifiers);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
+            if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+                showNormal();
+            else
+                showMaximized();
+            return true;
+        }
+        if (key == Qt::Key_S && shift == vbCtrlMask) {
+            ValidateSQLSyntax();
+            return true;
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_KeyDown"));
+    }
+    return false;
+}

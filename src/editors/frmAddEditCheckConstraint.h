@@ -1,0 +1,104 @@
+#pragma once
+// The Add / Edit Check Constraint dialog: a live editor of one check
+// constraint. Every change goes into the constraint at once (the table on a
+// choice, a name part when its box is left, the custom switch on a click,
+// the condition as it is edited); the opener puts the constraint back after
+// Cancel. It holds no pointer to the constraint: clsCheckConstraint looks it
+// up by ID at every use.
+//
+// Layout: frmAddEditCheckConstraint.ui (table row, name frame, the condition
+// frame holding the SQL editor control, OK and Cancel centred). Resizable,
+// with a maximize box; the condition box takes the room.
+
+#include "CDialogForm.h"
+#include "IObjectDialogs.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class CCheckConstraint;
+class CDatabaseSchema;
+class CFocusTracker;
+class CKeyPreview;
+class CTable;
+class CTypingLimit;
+class ctlSQLTextBox;
+
+namespace Ui {
+class frmAddEditCheckConstraint;
+}
+
+class frmAddEditCheckConstraint : public CDialogForm, public IAddEditCheckConstraintDialog {
+    Q_OBJECT
+public:
+    explicit frmAddEditCheckConstraint(QWidget* parent = nullptr);
+    ~frmAddEditCheckConstraint() override;
+
+    // ---- the protocol ----
+    void SetFormValues(bool add, CDatabaseSchema* document, int32_t checkConstraintID) override;
+    void ShowModal() override;
+    // The condition box's own changed flag or the dialog's.
+    bool blnDirty() const override;
+    // Stored only once the controls are loaded.
+    void setDirty(bool value);
+    int32_t GetResult() const override { return CDialogForm::GetResult(); }
+
+    CCheckConstraint* clsCheckConstraint();
+    Ui::frmAddEditCheckConstraint* ui() const { return m_ui.get(); }
+    ctlSQLTextBox* rtbSQL() const { return m_rtbSQL; }
+
+    bool ValidData() override;
+    bool ValidName(QString& problems);
+    bool CanIValidateSyntax();
+    void ValidateSQLSyntax();
+    QString GetNewCheckConstraintName();
+    void UpdateCheckConstraintNameInCaption();
+    void LoadTableList();
+    void LoadCheckConstraintProperties();
+    void LoadCheckConstraintName();
+    void SetCheckConstraintSQL();
+    void ShowSelectedTableColumnList();
+    // The column chosen from the menu, or empty text.
+    QString ShowTableColumnMenu(CTable* table);
+
+    void UpdateCheckConstraintPrefixName();
+    void UpdateCheckConstraintRootName();
+    void UpdateCheckConstraintSuffixName();
+    void chkUseCustomName_Click();
+    void cmbTable_Click();
+
+    void btnOK_Click() override;
+    void btnCancel_Click() override;
+
+    // The window keys: True when consumed (Alt+Enter, Ctrl+S).
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Clear();
+    void WireControls();
+    void LoadFormControls();
+    void UpdateNamePart(int which);
+    void NameBox_Change();
+    void rtbSQL_KeyDown(int& keyCode, int& shift);
+    void rtbSQL_MouseUp(int& button, int& shift);
+    void SetBusy(bool busy);
+
+    std::unique_ptr<Ui::frmAddEditCheckConstraint> m_ui;
+    ctlSQLTextBox* m_rtbSQL = nullptr;
+    CKeyPreview* m_keys = nullptr;
+    CFocusTracker* m_focus = nullptr;
+    CTypingLimit* m_rootLimit = nullptr;
+    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
+    int32_t m_lngCheckConstraintID = 0;
+    bool m_blnAdd = false;
+    bool m_blnFormValuesSet = false;
+    bool m_blnWritingName = false;
+    bool m_blnFormDirty = false;
+    bool m_blnFilling = false;
+};

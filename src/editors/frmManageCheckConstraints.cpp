@@ -1,0 +1,529 @@
+// The check-constraint list: filling, sort modes, enabling, the commands,
+// keys and the ending.
+
+#include "frmManageCheckConstraints.h"
+#include "ui_frmManageCheckConstraints.h"
+
+#include "CCheckConstraint.h"
+#include "CDatabaseSchema.h"
+#include "CKeyPreview.h"
+#include "CListView.h"
+#include "IUserInterface.h"
+#include "modIconRegistry.h"
+#include "modInputCodes.h"
+#include "modListViewUtilities.h"
+#include "modUtilitiesForms.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
+
+using namespace checkconstrainteditor;
+
+namespace {
+
+constexpr int kCheckConstraintIDRole = Qt::UserRole;
+
+// The modifiers of a key press, the modifier key itself included.
+int16_t CheckListPressShift(const QKeyEvent& event)
+{
+    int16_t state = ShiftState(event.modifiers());
+    if (event.key() == Qt::Key_Shift)
+        state |= vbShiftMask;
+    else if (event.key() == Qt::Key_Control)
+        state |= vbCtrlMask;
+    else if (event.key() == Qt::Key_Alt)
+        state |= vbAltMask;
+    return state;
+}
+
+} // namespace
+
+frmManageCheckConstraints::frmManageCheckConstraints(QWidget* parent)
+    : CDialogForm(QStringLiteral("frmManageCheckConstraints"), parent),
+      m_ui(std::make_unique<Ui::frmManageCheckConstraints>())
+{
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("frmManageCheckConstraints"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Form_Load.
+    Clear();
+    const struct {
+        QPushButton* button;
+        const char* key;
+    } pictures[] = {{m_ui->btnMoveToTop, "Top"},
+                    {m_ui->btnMoveUp, "Up"},
+                    {m_ui->btnInsert, "Insert"},
+                    {m_ui->btnMoveDown, "Down"},
+                    {m_ui->btnMoveToBottom, "Bottom"}};
+    for (const auto& picture : pictures) {
+        picture.button->setIcon(IconRegistryIcon(QString::fromLatin1(picture.key)));
+        picture.button->setText(QString());
+    }
+    WireControls();
+}
+
+frmManageCheckConstraints::~frmManageCheckConstraints()
+{
+    Clear();
+}
+
+void frmManageCheckConstraints::Clear()
+{
+    setControlsLoaded(false);
+    SetResult(2);
+    m_dbsSchema = nullptr;
+    m_intSortAscendingImage = 0;
+    m_intSortDescendingImage = 0;
+}
+
+CListView* frmManageCheckConstraints::List() const
+{
+    return m_ui->lvwCheckConstraints;
+}
+
+bool frmManageCheckConstraints::Alphabetical() const
+{
+    return m_ui->optSort_0->isChecked();
+}
+
+void frmManageCheckConstraints::WireControls()
+{
+    Ui::frmManageCheckConstraints& ui = *m_ui;
+    WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetDialogKeys(true);
+    connect(ui.optSort_0, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optSort_Click(0);
+    });
+    connect(ui.optSort_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optSort_Click(1);
+    });
+    CListView* list = ui.lvwCheckConstraints;
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { lvwCheckConstraints_ColumnClick(column); });
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureCheckConstraintFunctionality(); });
+    connect(list, &QTreeWidget::itemClicked, this, [this] { ConfigureCheckConstraintFunctionality(); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { EditCheckConstraint(); });
+    connect(ui.btnEdit, &QPushButton::clicked, this, [this] { EditCheckConstraint(); });
+    connect(ui.btnDelete, &QPushButton::clicked, this, [this] { DeleteCheckConstraint(); });
+    connect(ui.btnAdd, &QPushButton::clicked, this, [this] { AddCheckConstraint(m_intShift != vbShiftMask); });
+    connect(ui.btnInsert, &QPushButton::clicked, this, [this] { InsertCheckConstraint(m_intShift != vbShiftMask); });
+    connect(ui.btnMoveToTop, &QPushButton::clicked, this, [this] { MoveCheckConstraint(ListCommand::MoveToTop); });
+    connect(ui.btnMoveUp, &QPushButton::clicked, this, [this] { MoveCheckConstraint(ListCommand::MoveUp); });
+    connect(ui.btnMoveDown, &QPushButton::clicked, this, [this] { MoveCheckConstraint(ListCommand::MoveDown); });
+    connect(ui.btnMoveToBottom, &QPushButton::clicked, this,
+            [this] { MoveCheckConstraint(ListCommand::MoveToBottom); });
+
+    m_keys = new CKeyPreview(
+        this,
+        [this](QKeyEvent* event) {
+            m_intShift = CheckListPressShift(*event);
+            const QWidget* focus = QApplication::focusWidget();
+            const bool atList = focus != nullptr && (focus == List() || List()->isAncestorOf(focus));
+            const int16_t shift = ShiftState(event->modifiers());
+            if (HandleKeyDown(event->key(), shift, false))
+                return true;
+            return atList && HandleKeyDown(event->key(), shift, true);
+        },
+        [this](const QKeyEvent* event) {
+            const int16_t shift = ShiftState(event->modifiers());
+            const ListEnabling enabled = CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
+            return MapCheckConstraintListKey(event->key(), shift, false, enabled, Alphabetical()).consumed;
+        },
+        [this](QKeyEvent*) {
+            m_intShift = 0;
+            return false;
+        });
+}
+
+// ---- the protocol ----------------------------------------------------------------------
+
+void frmManageCheckConstraints::SetFormValues(CDatabaseSchema* document)
+{
+    NoteFormValuesGiven();
+    m_dbsSchema = document;
+}
+
+void frmManageCheckConstraints::ShowModal()
+{
+    ShowDialogModal();
+}
+
+bool frmManageCheckConstraints::event(QEvent* event)
+{
+    const bool handled = CDialogForm::event(event);
+    // Every activation gives the list the focus.
+    if (event->type() == QEvent::WindowActivate && blnControlsLoaded())
+        FocusList();
+    return handled;
+}
+
+void frmManageCheckConstraints::Form_Activate()
+{
+    try {
+        if (m_dbsSchema == nullptr) {
+            WriteLog(QStringLiteral("frmManageCheckConstraints::Form_Activate().  Error: Database Schema not set."), true);
+            SetResult(2);
+            HideForm();
+            return;
+        }
+        if (!blnControlsLoaded()) {
+            SetBusy(true);
+            repaint();
+            LoadObjects();
+            LoadCheckConstraints(false);
+            SetResult(2);
+            setBlnDirty(false);
+            setControlsLoaded(true);
+            SetBusy(false);
+        }
+        FocusList();
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_Activate"));
+        SetBusy(false);
+    }
+}
+
+void frmManageCheckConstraints::SetBusy(bool busy)
+{
+    SetBusyCursor(this, busy);
+}
+
+void frmManageCheckConstraints::FocusList()
+{
+    List()->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- filling ----------------------------------------------------------------------------
+
+void frmManageCheckConstraints::LoadObjects()
+{
+    try {
+        CListView* list = List();
+        list->setRootIsDecorated(false);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setAllColumnsShowFocus(true);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setHeaderHidden(false);
+        // The one column fills the list's width when its names are shorter.
+        list->header()->setStretchLastSection(true);
+        list->Header()->SetImages({{QStringLiteral("SortAscending"), IconRegistryIcon(QStringLiteral("SortAscending"))},
+                                   {QStringLiteral("SortDescending"), IconRegistryIcon(QStringLiteral("SortDescending"))}});
+        m_intSortAscendingImage = 1;
+        m_intSortDescendingImage = 2;
+        list->clear();
+        list->setColumnCount(1);
+        list->setHeaderLabels({QStringLiteral("CheckConstraints")});
+        if (Alphabetical()) {
+            list->SetSorted(true);
+            list->SetSortOrder(1);
+            SortListViewByColumnHeader(list, 0, m_intSortAscendingImage, m_intSortDescendingImage);
+        } else {
+            list->SetSorted(false);
+            ShowListViewHeaderIcon(list, 0, 0, false);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadObjects"));
+    }
+}
+
+void frmManageCheckConstraints::LoadCheckConstraintList()
+{
+    CListView* list = List();
+    BeginUpdate(list);
+    const auto thaw = qScopeGuard([list] {
+        EndUpdate(list);
+        list->viewport()->update();
+    });
+    try {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (int32_t position = 1; position <= m_dbsSchema->lngCheckConstraintCount(); ++position) {
+            const CCheckConstraint* constraint = m_dbsSchema->clsCheckConstraint(position);
+            if (constraint == nullptr)
+                continue;
+            QTreeWidgetItem* row = list->AddItem({constraint->strCheckConstraintName()});
+            row->setData(0, kCheckConstraintIDRole, constraint->lngCheckConstraintID());
+        }
+        AutoSizeListViewColumns(list, true, false);
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadCheckConstraintList"));
+    }
+}
+
+void frmManageCheckConstraints::LoadCheckConstraints(bool keepSelection)
+{
+    try {
+        CListView* list = List();
+        int32_t position = 0;
+        int32_t top = 0;
+        if (keepSelection && SelectedPosition() > 0) {
+            position = SelectedPosition();
+            top = GetListViewTopIndex(list);
+        }
+        const bool sorted = list->Sorted();
+        list->SetSorted(false);
+        LoadCheckConstraintList();
+        list->SetSorted(sorted);
+        SelectListViewItem(list, position, top, true);
+        ConfigureCheckConstraintFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadCheckConstraints"));
+    }
+}
+
+int32_t frmManageCheckConstraints::SelectedPosition() const
+{
+    const QList<QTreeWidgetItem*> selected = List()->selectedItems();
+    return selected.isEmpty() ? 0 : List()->indexOfTopLevelItem(selected.first()) + 1;
+}
+
+int32_t frmManageCheckConstraints::SelectedID() const
+{
+    const QList<QTreeWidgetItem*> selected = List()->selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->data(0, kCheckConstraintIDRole).toInt();
+}
+
+void frmManageCheckConstraints::ConfigureCheckConstraintFunctionality()
+{
+    try {
+        Ui::frmManageCheckConstraints& ui = *m_ui;
+        const ListEnabling enabled = CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
+        ui.btnEdit->setEnabled(enabled.edit);
+        ui.btnDelete->setEnabled(enabled.remove);
+        ui.btnInsert->setEnabled(enabled.insert);
+        ui.btnMoveToTop->setEnabled(enabled.moveToTop);
+        ui.btnMoveUp->setEnabled(enabled.moveUp);
+        ui.btnMoveDown->setEnabled(enabled.moveDown);
+        ui.btnMoveToBottom->setEnabled(enabled.moveToBottom);
+    } catch (...) {
+        LogFailure(QStringLiteral("ConfigureCheckConstraintFunctionality"));
+    }
+}
+
+void frmManageCheckConstraints::optSort_Click(int index)
+{
+    try {
+        CListView* list = List();
+        if (index == 0) {
+            list->SetSorted(true);
+            list->SetSortOrder(1);
+            SortListViewByColumnHeader(list, 0, m_intSortAscendingImage, m_intSortDescendingImage);
+        } else {
+            list->SetSorted(false);
+            ShowListViewHeaderIcon(list, 0, 0, false);
+        }
+        if (m_dbsSchema != nullptr && blnControlsLoaded())
+            LoadCheckConstraints(false);
+    } catch (...) {
+        LogFailure(QStringLiteral("optSort_Click"));
+    }
+}
+
+void frmManageCheckConstraints::lvwCheckConstraints_ColumnClick(int column)
+{
+    if (!Alphabetical())
+        return;
+    SortListViewByColumnHeader(List(), column, m_intSortAscendingImage, m_intSortDescendingImage);
+}
+
+// ---- commands ---------------------------------------------------------------------------
+
+void frmManageCheckConstraints::EditCheckConstraint()
+{
+    try {
+        if (SelectedPosition() == 0) {
+            RefuseWithoutSelection(QStringLiteral("CheckConstraint"), QStringLiteral("Edit"));
+            FocusList();
+            return;
+        }
+        SetBusy(true);
+        QString name;
+        if (m_dbsSchema->EditCheckConstraint(SelectedID(), name)) {
+            setBlnDirty(true);
+            LoadCheckConstraints(true);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("EditCheckConstraint"));
+    }
+    SetBusy(false);
+    FocusList();
+}
+
+void frmManageCheckConstraints::DeleteCheckConstraint()
+{
+    try {
+        if (SelectedPosition() == 0) {
+            RefuseWithoutSelection(QStringLiteral("CheckConstraint"), QStringLiteral("Delete"));
+            FocusList();
+            return;
+        }
+        SetBusy(true);
+        const int32_t position = SelectedPosition();
+        if (m_dbsSchema->DeleteCheckConstraint(SelectedID(), true, true)) {
+            setBlnDirty(true);
+            LoadCheckConstraints(true);
+            HighlightNextInListView(List(), position);
+            ConfigureCheckConstraintFunctionality();
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("DeleteCheckConstraint"));
+    }
+    SetBusy(false);
+    FocusList();
+}
+
+void frmManageCheckConstraints::MoveCheckConstraint(ListCommand move)
+{
+    try {
+        const int32_t position = SelectedPosition();
+        if (position > 0) {
+            SetBusy(true);
+            const auto idle = qScopeGuard([this] { SetBusy(false); });
+            const int32_t top = move == ListCommand::MoveToTop ? 0 : GetListViewTopIndex(List());
+            const int32_t count = List()->ItemCount();
+            const int32_t target = MoveTarget(move, position, count);
+            if (m_dbsSchema->MoveCheckConstraintCreationOrder(position, target)) {
+                setBlnDirty(true);
+                const bool whole = move == ListCommand::MoveToTop || move == ListCommand::MoveToBottom;
+                LoadCheckConstraints(!whole);
+                if (move != ListCommand::MoveToTop)
+                    SelectListViewItem(List(), target, top, true);
+            }
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("MoveCheckConstraint"));
+        SetBusy(false);
+    }
+    ConfigureCheckConstraintFunctionality();
+    FocusList();
+}
+
+bool frmManageCheckConstraints::InsertCheckConstraint(bool after)
+{
+    bool added = false;
+    try {
+        SetBusy(true);
+        const int32_t id = SelectedID();
+        const int32_t top = GetListViewTopIndex(List());
+        if (m_dbsSchema->InsertCheckConstraintByCreationOrder(id, after, 0)) {
+            setBlnDirty(true);
+            added = true;
+            QString name;
+            int32_t newID = 0;
+            m_dbsSchema->GetNewCheckConstraintInformation(name, newID);
+            LoadCheckConstraints(true);
+            for (int32_t row = 1; row <= List()->ItemCount(); ++row) {
+                if (List()->Item(row)->data(0, kCheckConstraintIDRole).toInt() == newID) {
+                    SelectListViewItem(List(), row, top, true);
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("InsertCheckConstraint"));
+    }
+    ConfigureCheckConstraintFunctionality();
+    SetBusy(false);
+    FocusList();
+    return added;
+}
+
+void frmManageCheckConstraints::AddCheckConstraint(bool addToEnd)
+{
+    try {
+        CListView* list = List();
+        if (list->ItemCount() == 0) {
+            InsertCheckConstraint(true);
+            return;
+        }
+        SetBusy(true);
+        int32_t position = 0;
+        int32_t top = 0;
+        if (SelectedPosition() > 0) {
+            position = SelectedPosition();
+            top = GetListViewTopIndex(list);
+        }
+        SelectListViewItem(list, addToEnd ? list->ItemCount() : 1, GetListViewTopIndex(list), true);
+        SetBusy(false);
+        if (!InsertCheckConstraint(addToEnd)) {
+            SelectListViewItem(list, position, top, true);
+            ConfigureCheckConstraintFunctionality();
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("AddCheckConstraint"));
+        SetBusy(false);
+    }
+}
+
+void frmManageCheckConstraints::RunCommand(ListCommand command)
+{
+    switch (command) {
+    case ListCommand::InsertBefore:
+        InsertCheckConstraint(false);
+        break;
+    case ListCommand::InsertAfter:
+        InsertCheckConstraint(true);
+        break;
+    case ListCommand::AddToTop:
+        AddCheckConstraint(false);
+        break;
+    case ListCommand::AddToEnd:
+        AddCheckConstraint(true);
+        break;
+    case ListCommand::Edit:
+        EditCheckConstraint();
+        break;
+    case ListCommand::Delete:
+        DeleteCheckConstraint();
+        break;
+    case ListCommand::MoveToTop:
+    case ListCommand::MoveUp:
+    case ListCommand::MoveDown:
+    case ListCommand::MoveToBottom:
+        MoveCheckConstraint(command);
+        break;
+    case ListCommand::None:
+        break;
+    }
+}
+
+bool frmManageCheckConstraints::HandleKeyDown(int key, int16_t shift, bool listKeys)
+{
+    try {
+        const ListEnabling enabled = CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
+        const ListKeyAction action = MapCheckConstraintListKey(key, shift, listKeys, enabled, Alphabetical());
+        RunCommand(action.command);
+        return action.consumed;
+    } catch (...) {
+        LogFailure(listKeys ? QStringLiteral("HandleMovementKeyDown") : QStringLiteral("HandleActionKeyDown"));
+        return false;
+    }
+}
+
+// ---- ending -------------------------------------------------------------------------------
+
+void frmManageCheckConstraints::btnOK_Click()
+{
+    SetResult(blnDirty() ? 1 : 2);
+    HideForm();
+}
+
+void frmManageCheckConstraints::btnCancel_Click()
+{
+    try {
+        if (!ConfirmCancel())
+            return;
+        SetResult(2);
+        HideForm();
+    } catch (...) {
+        LogFailure(QStringLiteral("btnCancel_Click"));
+    }
+}

@@ -1,0 +1,18 @@
+#include "CManageDialogs.h"
+
+#include "frmManageCheckConstraints.h"
+
+std::unique_ptr<IManageDialog> CManageDialogs::NewManageDialog(enuManageDialog kind)
+{
+    switch (kind) {
+    case enuManageDialog::CheckConstraints:
+        return std::make_unique<frmManageCheckConstraints>();
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<IDatabaseSchemaSearchDialog> CManageDialogs::NewDatabaseSchemaSearch()
+{
+    return nullptr;
+}
