@@ -461,6 +461,10 @@ private:
     // self: this view when its document finds it by its ID, else null.
     bool LoadViewColumn(const pugi::xml_node& element, const CView* self);
 
+    // Every setter raises the document's change counter (a change of a
+    // view), and so does every change of the column list or of a column.
+    void RaiseChangeCounter() const;
+
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngViewID = 0;
     bool m_blnSelected = false;
