@@ -241,6 +241,12 @@ public:
     // The same for a key whose tables may have changed: the keys of each
     // table follow it (CDatabaseSchemaKeyTables.cpp).
     void RaiseChangeCounter(const CForeignKey* changed) const;
+    // The same for a change of one object of another kind (its
+    // enuSchemaObjectType code: a table or one of its columns, a view or one
+    // of its columns, a comment, a check constraint, a rule, a stored
+    // procedure, a function): the index look-ups and the type names, built
+    // only from indexes and types, stay up to date when they were.
+    void RaiseChangeCounter(int32_t kind) const;
 
     // Adds one to the object ID counter and returns the new value (0 and a
     // log entry when the counter is at its maximum).

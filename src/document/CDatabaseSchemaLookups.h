@@ -12,7 +12,12 @@
 // The index look-ups take one step more: a change of one index, or an
 // append, while they are up to date lists that index to be taken again at
 // the next read (CDatabaseSchema::RaiseChangeCounter(const CIndex*)), so that
-// naming indexes one after another does not build them again each time.
+// naming indexes one after another does not build them again each time. A
+// change of an object of another kind (CDatabaseSchema::RaiseChangeCounter
+// with its kind code: a table, a column, a view, ...) leaves the index
+// look-ups and the type names up to date when they were, since neither holds
+// anything of such objects: a load appending columns, or a table rename,
+// builds them no more often than before.
 
 #include "CObjectNameMap.h"
 

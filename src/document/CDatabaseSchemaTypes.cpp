@@ -56,6 +56,22 @@ std::unique_ptr<CType> CDatabaseSchema::RemoveTypeAt(int32_t index)
     return m_clsTypes.RemoveAt(index);
 }
 
+void CDatabaseSchema::RaiseChangeCounter(int32_t kind) const
+{
+    if (!m_lookups) {
+        ++m_lngChangeCounter;
+        return;
+    }
+    CDatabaseSchemaLookups& lookups = *m_lookups;
+    const bool indexesCurrent = lookups.indexes.byTable.lngBuiltAt == m_lngChangeCounter;
+    const bool typesCurrent = lookups.lngTypeNamesBuiltAt == m_lngChangeCounter;
+    ++m_lngChangeCounter;
+    if (indexesCurrent && kind != enuSchemaObjectIndex)
+        lookups.indexes.byTable.lngBuiltAt = m_lngChangeCounter;
+    if (typesCurrent && kind != enuSchemaObjectType)
+        lookups.lngTypeNamesBuiltAt = m_lngChangeCounter;
+}
+
 const CObjectNameMap& CDatabaseSchema::TypeNames() const
 {
     CDatabaseSchemaLookups& lookups = Lookups();

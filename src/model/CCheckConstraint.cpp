@@ -25,9 +25,16 @@ CCheckConstraint::~CCheckConstraint()
     Clear();
 }
 
+void CCheckConstraint::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectCheckConstraint);
+}
+
 void CCheckConstraint::Clear()
 {
     try {
+        RaiseChangeCounter();
         m_dbsParent = nullptr;
         m_lngCheckConstraintID = 0;
         m_properties.blnUseCustomName = blnGlobalUseCustomNames();
@@ -44,6 +51,7 @@ void CCheckConstraint::CopyCheckConstraint(const CCheckConstraint& source, CData
 {
     try {
         m_dbsParent = document;
+        RaiseChangeCounter();
         m_lngCheckConstraintID = source.m_lngCheckConstraintID;
         m_lngParentTableID = source.m_lngParentTableID;
         m_properties = source.m_properties;
@@ -59,6 +67,7 @@ void CCheckConstraint::SetDatabaseSchema(CDatabaseSchema* document, int32_t chec
 {
     try {
         m_dbsParent = document;
+        RaiseChangeCounter();
         m_lngCheckConstraintID = checkConstraintID;
         if (takeDocumentDefault && document)
             m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
@@ -95,6 +104,7 @@ CCheckConstraint::ScrubProperties(const ::udtCheckConstraintProperties& properti
 void CCheckConstraint::setUdtCheckConstraintProperties(::udtCheckConstraintProperties& properties)
 {
     try {
+        RaiseChangeCounter();
         const ::udtCheckConstraintProperties old = m_properties;
         const ::udtCheckConstraintProperties record = ScrubProperties(properties);
         properties = record;
@@ -149,6 +159,7 @@ bool CCheckConstraint::HasValidParentTable() const
 bool CCheckConstraint::SetParentTable(int32_t tableID)
 {
     try {
+        RaiseChangeCounter();
         if (tableID == m_lngParentTableID)
             return true;
         if (!m_dbsParent || !m_dbsParent->IsValidTableID(tableID))
@@ -167,6 +178,7 @@ bool CCheckConstraint::SetParentTable(int32_t tableID)
 void CCheckConstraint::setLngReferenceCount(int32_t& value)
 {
     try {
+        RaiseChangeCounter();
         if (value < 1)
             value = 1;
         if (value == m_properties.lngReferenceCount)

@@ -153,6 +153,8 @@ private:
     // Runs the editor on this constraint; true on OK.
     bool RunCheckConstraintEditor(bool add);
 
+    // Every setter raises the document's change counter.
+    void RaiseChangeCounter() const;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngCheckConstraintID = 0;
     int32_t m_lngParentTableID = 0;

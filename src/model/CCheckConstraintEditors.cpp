@@ -26,6 +26,7 @@ using textconstants::TAB;
 
 bool CCheckConstraint::RunCheckConstraintEditor(bool add)
 {
+    RaiseChangeCounter();
     if (RunLiveEditor(AvailableDialog(ObjectDialogs().NewAddEditCheckConstraint(), "frmAddEditCheckConstraint"), add, m_dbsParent, m_lngCheckConstraintID) != 1)
         return false;
     m_blnDirty = true;
@@ -96,6 +97,7 @@ bool CCheckConstraint::IsComparableWithZero(const CColumn& column)
 
 bool CCheckConstraint::AddCheckConstraintSilently(int32_t tableID)
 {
+    RaiseChangeCounter();
     m_blnBeingEdited = true;
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
@@ -132,6 +134,7 @@ bool CCheckConstraint::AddCheckConstraintSilently(int32_t tableID)
 
 bool CCheckConstraint::ReverseEngineerCheckConstraint(int32_t tableID, ::udtCheckConstraintProperties& record)
 {
+    RaiseChangeCounter();
     bool done = false;
     {
         m_blnBeingEdited = true;

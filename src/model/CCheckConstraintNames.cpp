@@ -146,6 +146,7 @@ void CCheckConstraint::ReportName() const
 
 void CCheckConstraint::UpdateCheckConstraintName(bool force)
 {
+    RaiseChangeCounter();
     if (m_blnUpdatingName)
         return;
     m_blnUpdatingName = true;

@@ -75,6 +75,7 @@ CColumn::~CColumn() = default;
 
 void CColumn::Clear()
 {
+    RaiseChangeCounter();
     m_dbsParent = nullptr;
     m_lngTableID = 0;
     if (m_tblHolder && !Record().strColumnName.isEmpty())
@@ -82,8 +83,15 @@ void CColumn::Clear()
     ReplaceRecord(::udtColumnProperties());
 }
 
+void CColumn::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectTable);
+}
+
 void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 {
+    RaiseChangeCounter();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = record;
     else
@@ -92,6 +100,7 @@ void CColumn::ReplaceRecord(const ::udtColumnProperties& record)
 
 void CColumn::ReplaceRecord(::udtColumnProperties&& record)
 {
+    RaiseChangeCounter();
     if (m_record->ref.loadRelaxed() == 1)
         m_record->values = std::move(record);
     else
@@ -123,6 +132,7 @@ void CColumn::SetTable(CDatabaseSchema* document, int32_t tableID)
 {
     m_dbsParent = document;
     m_lngTableID = tableID;
+    RaiseChangeCounter();
 }
 
 void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tableID)
@@ -133,6 +143,7 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
         if (m_tblHolder && source.Record().strColumnName != Record().strColumnName)
             m_tblHolder->NoteColumnRenamed(Record().strColumnName, source.Record().strColumnName);
         m_record = source.m_record;
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::Copy"));
     }

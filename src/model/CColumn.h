@@ -161,9 +161,13 @@ private:
     const ::udtColumnProperties& Record() const { return m_record->values; }
     ::udtColumnProperties& WritableRecord()
     {
+        RaiseChangeCounter();
         m_record.detach();
         return m_record->values;
     }
+    // Every write of the record and of the column's table raises the
+    // document's change counter (a change of a table).
+    void RaiseChangeCounter() const;
     void ReplaceRecord(const ::udtColumnProperties& record);
     void ReplaceRecord(::udtColumnProperties&& record);
     bool SharesRecordWith(const CColumn& other) const { return m_record == other.m_record; }

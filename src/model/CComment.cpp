@@ -24,9 +24,16 @@ CComment::~CComment()
     Clear();
 }
 
+void CComment::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectComment);
+}
+
 void CComment::Clear()
 {
     try {
+        RaiseChangeCounter();
         m_lngCommentID = 0;
         m_properties = ::udtCommentProperties();
         DeleteDisplayBuffer();
@@ -42,6 +49,7 @@ void CComment::Clear()
 
 void CComment::CopyComment(const CComment& source, CDatabaseSchema* document)
 {
+    RaiseChangeCounter();
     m_blnBeingEdited = true;
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
@@ -60,6 +68,7 @@ void CComment::CopyComment(const CComment& source, CDatabaseSchema* document)
 void CComment::SetDatabaseSchema(CDatabaseSchema* document, int32_t commentID)
 {
     m_dbsParent = document;
+    RaiseChangeCounter();
     m_lngCommentID = commentID;
 }
 
@@ -79,6 +88,7 @@ void CComment::ReportName() const
 void CComment::setStrCommentTitle(const QString& value)
 {
     try {
+        RaiseChangeCounter();
         const QString title = value.left(MaximumTitleLength);
         if (IsSameText(title, m_properties.strCommentTitle, 0))
             return;
@@ -93,6 +103,7 @@ void CComment::setStrCommentTitle(const QString& value)
 void CComment::setClsColumn(const QString& value)
 {
     try {
+        RaiseChangeCounter();
         const QString text = value.left(MaximumTextLength);
         if (IsSameText(text, m_properties.strCommentText, 0))
             return;
@@ -108,6 +119,7 @@ void CComment::setClsColumn(const QString& value)
 
 void CComment::setBlnDisplay(bool value)
 {
+    RaiseChangeCounter();
     if (value == m_properties.blnDisplay)
         return;
     m_properties.blnDisplay = value;
@@ -117,6 +129,7 @@ void CComment::setBlnDisplay(bool value)
 void CComment::setLngTop(int32_t value)
 {
     try {
+        RaiseChangeCounter();
         value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngHeight() : -1, m_properties.lngHeight);
         m_properties.lngTop = value;
         setBlnDirty(true);
@@ -128,6 +141,7 @@ void CComment::setLngTop(int32_t value)
 void CComment::setLngLeft(int32_t value)
 {
     try {
+        RaiseChangeCounter();
         value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngWidth() : -1, m_properties.lngWidth);
         m_properties.lngLeft = value;
         setBlnDirty(true);
@@ -229,6 +243,7 @@ bool CComment::DrawComment(bool force)
 
 bool CComment::RunCommentDialog(bool add)
 {
+    RaiseChangeCounter();
     std::unique_ptr<IAddEditCommentDialog> dialog = AvailableDialog(ObjectDialogs().NewAddEditComment(), "frmAddEditComment");
     if (!dialog) {
         UserInterface().ProcessEvents();

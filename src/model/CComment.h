@@ -160,6 +160,8 @@ private:
     void ReportName() const;
     bool RunCommentDialog(bool add);
 
+    // Every setter raises the document's change counter.
+    void RaiseChangeCounter() const;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngCommentID = 0;
     bool m_blnSelected = false;

@@ -11,6 +11,7 @@
 
 void CComment::SetCommentSize(int32_t height, int32_t width)
 {
+    RaiseChangeCounter();
     m_properties.lngHeight = std::max(height, 0);
     m_properties.lngWidth = std::max(width, 0);
 }

@@ -56,8 +56,15 @@ CodeObjectParts CFunction::Parts()
                            m_blnUpdatingName};
 }
 
+void CFunction::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectFunction);
+}
+
 void CFunction::Clear()
 {
+    RaiseChangeCounter();
     m_dbsParent = nullptr;
     m_lngFunctionID = 0;
     m_properties = ::udtFunctionProperties();
@@ -67,6 +74,7 @@ void CFunction::Clear()
 void CFunction::SetDatabaseSchema(CDatabaseSchema* document, int32_t functionID)
 {
     m_dbsParent = document;
+    RaiseChangeCounter();
     m_lngFunctionID = functionID;
     m_blnDirty = true;
 }
@@ -87,6 +95,7 @@ void CFunction::CopyFunction(const CFunction& source, CDatabaseSchema* document)
 {
     try {
         m_dbsParent = document;
+        RaiseChangeCounter();
         m_lngFunctionID = source.m_lngFunctionID;
         m_properties = source.m_properties;
         m_blnBeingEdited = source.m_blnBeingEdited;
@@ -98,6 +107,7 @@ void CFunction::CopyFunction(const CFunction& source, CDatabaseSchema* document)
 
 void CFunction::setUdtFunctionProperties(const ::udtFunctionProperties& properties)
 {
+    RaiseChangeCounter();
     codeobjecttext::WriteRecord(
         Parts(), udtCodeObjectText{properties.strRootName, properties.strOwner, properties.strFunctionSQL});
 }
@@ -106,6 +116,7 @@ void CFunction::setUdtFunctionProperties(const ::udtFunctionProperties& properti
 
 void CFunction::UpdateFunctionName()
 {
+    RaiseChangeCounter();
     codeobjecttext::UpdateName(Parts());
 }
 

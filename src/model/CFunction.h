@@ -89,6 +89,8 @@ private:
     codeobjecttext::CodeObjectParts Parts();
     bool RunEditor(bool add, const QString& member);
 
+    // Every setter raises the document's change counter.
+    void RaiseChangeCounter() const;
     CDatabaseSchema* m_dbsParent = nullptr;
     int32_t m_lngFunctionID = 0;
     ::udtFunctionProperties m_properties;

@@ -31,6 +31,7 @@ QString CFunction::ExampleFunctionSQL()
 
 bool CFunction::RunEditor(bool add, const QString& member)
 {
+    RaiseChangeCounter();
     const std::optional<QString> text = codeobjecttext::RunTextEditor(
         Kind(), member, [] { return AvailableDialog(CodeObjectDialogs().NewAddEditFunction(), "frmAddEditFunction"); },
         [&](IAddEditFunctionDialog& dialog) { dialog.SetFormValues(add, m_dbsParent, m_lngFunctionID); });
@@ -66,6 +67,7 @@ bool CFunction::EditFunction()
 
 bool CFunction::ReverseEngineerFunction(const QString& createSQL)
 {
+    RaiseChangeCounter();
     m_blnBeingEdited = true;
     const auto release = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {

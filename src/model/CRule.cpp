@@ -35,8 +35,15 @@ CRule::~CRule()
     Clear();
 }
 
+void CRule::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectRule);
+}
+
 void CRule::Clear()
 {
+    RaiseChangeCounter();
     m_dbsParent = nullptr;
     m_lngRuleID = 0;
     m_strRuleName.clear();
@@ -49,6 +56,7 @@ void CRule::Clear()
 void CRule::SetDatabaseSchema(CDatabaseSchema* document, int32_t ruleID)
 {
     m_dbsParent = document;
+    RaiseChangeCounter();
     m_lngRuleID = ruleID;
     m_blnDirty = true;
 }
@@ -57,6 +65,7 @@ void CRule::CopyRule(const CRule& source, CDatabaseSchema* document)
 {
     try {
         m_dbsParent = document;
+        RaiseChangeCounter();
         m_lngRuleID = source.m_lngRuleID;
         m_strRuleName = source.m_strRuleName;
         m_strRuleOwner = source.m_strRuleOwner;
@@ -73,6 +82,7 @@ void CRule::CopyRule(const CRule& source, CDatabaseSchema* document)
 void CRule::setStrRuleName(const QString& value)
 {
     try {
+        RaiseChangeCounter();
         const QString previous = m_strRuleName;
         m_strRuleName = RepairInvalidRuleName(value);
         if (!IsSameText(m_strRuleName, previous, 0) && m_dbsParent)
@@ -86,6 +96,7 @@ void CRule::setStrRuleName(const QString& value)
 void CRule::setStrRuleOwner(const QString& value)
 {
     try {
+        RaiseChangeCounter();
         m_strRuleOwner = CleanString(value, objectnames::NamePattern());
     } catch (...) {
         ReportFailure(QStringLiteral("CRule::strRuleOwner::Let"));
@@ -145,6 +156,7 @@ QString CRule::RepairDuplicateRuleName(const QString& name)
 
 bool CRule::RunRuleEditor(bool add)
 {
+    RaiseChangeCounter();
     if (RunLiveEditor(AvailableDialog(ObjectDialogs().NewAddEditRule(), "frmAddEditRule"), add, m_dbsParent, m_lngRuleID) != 1)
         return false;
     m_blnDirty = true;
@@ -208,6 +220,7 @@ QString CRule::ExtractRuleAsTextFromCreateText(const QString& createSQL)
 
 bool CRule::ReverseEngineerRule(const QString& name, const QString& owner, const QString& createSQL)
 {
+    RaiseChangeCounter();
     m_blnBeingEdited = true;
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {

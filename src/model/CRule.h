@@ -90,6 +90,8 @@ private:
     bool RunRuleEditor(bool add);
     bool IsNameTaken(const QString& name) const;
 
+    // Every setter raises the document's change counter.
+    void RaiseChangeCounter() const;
     CDatabaseSchema* m_dbsParent = nullptr;
     int32_t m_lngRuleID = 0;
     QString m_strRuleName;

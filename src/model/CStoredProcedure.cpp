@@ -55,8 +55,15 @@ CodeObjectParts CStoredProcedure::Parts()
                            m_blnUpdatingName};
 }
 
+void CStoredProcedure::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectStoredProcedure);
+}
+
 void CStoredProcedure::Clear()
 {
+    RaiseChangeCounter();
     m_dbsParent = nullptr;
     m_lngStoredProcedureID = 0;
     m_properties = ::udtStoredProcedureProperties();
@@ -66,6 +73,7 @@ void CStoredProcedure::Clear()
 void CStoredProcedure::SetDatabaseSchema(CDatabaseSchema* document, int32_t storedProcedureID)
 {
     m_dbsParent = document;
+    RaiseChangeCounter();
     m_lngStoredProcedureID = storedProcedureID;
     m_blnDirty = true;
 }
@@ -86,6 +94,7 @@ void CStoredProcedure::CopyStoredProcedure(const CStoredProcedure& source, CData
 {
     try {
         m_dbsParent = document;
+        RaiseChangeCounter();
         m_lngStoredProcedureID = source.m_lngStoredProcedureID;
         m_properties = source.m_properties;
         m_blnBeingEdited = source.m_blnBeingEdited;
@@ -97,6 +106,7 @@ void CStoredProcedure::CopyStoredProcedure(const CStoredProcedure& source, CData
 
 void CStoredProcedure::setUdtStoredProcedureProperties(const ::udtStoredProcedureProperties& properties)
 {
+    RaiseChangeCounter();
     codeobjecttext::WriteRecord(
         Parts(), udtCodeObjectText{properties.strRootName, properties.strOwner, properties.strStoredProcedureSQL});
 }
@@ -105,6 +115,7 @@ void CStoredProcedure::setUdtStoredProcedureProperties(const ::udtStoredProcedur
 
 void CStoredProcedure::UpdateStoredProcedureName()
 {
+    RaiseChangeCounter();
     codeobjecttext::UpdateName(Parts());
 }
 

@@ -85,6 +85,8 @@ private:
     codeobjecttext::CodeObjectParts Parts();
     bool RunEditor(bool add, int32_t tableID, const QString& member);
 
+    // Every setter raises the document's change counter.
+    void RaiseChangeCounter() const;
     CDatabaseSchema* m_dbsParent = nullptr;
     int32_t m_lngStoredProcedureID = 0;
     ::udtStoredProcedureProperties m_properties;

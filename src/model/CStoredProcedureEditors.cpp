@@ -12,6 +12,7 @@
 
 bool CStoredProcedure::RunEditor(bool add, int32_t tableID, const QString& member)
 {
+    RaiseChangeCounter();
     const std::optional<QString> text = codeobjecttext::RunTextEditor(
         Kind(), member, [] { return AvailableDialog(CodeObjectDialogs().NewAddEditStoredProcedure(), "frmAddEditStoredProcedure"); },
         [&](IAddEditStoredProcedureDialog& dialog) {
@@ -49,6 +50,7 @@ bool CStoredProcedure::EditStoredProcedure()
 
 bool CStoredProcedure::ReverseEngineerStoredProcedure(const QString& createSQL)
 {
+    RaiseChangeCounter();
     m_blnBeingEdited = true;
     const auto release = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {

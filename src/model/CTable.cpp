@@ -83,6 +83,12 @@ CTable::~CTable()
     Clear();
 }
 
+void CTable::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectTable);
+}
+
 void CTable::Clear()
 {
     try {
@@ -98,6 +104,7 @@ void CTable::Clear()
         setBlnBeingEdited(false);
         m_blnUpdatingTableName = false;
         m_blnLoading = false;
+        RaiseChangeCounter();
         m_dbsParent = nullptr;
         m_blnDirty = false;
         DeleteDisplayBuffer();
@@ -110,6 +117,7 @@ void CTable::Clear()
 void CTable::ClearAllColumns()
 {
     try {
+        RaiseChangeCounter();
         // A column going away leaves its shared record to its other holders.
         m_columnList.clear();
         m_columnNameCounts.clear();
@@ -123,6 +131,7 @@ void CTable::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool apply
     try {
         m_dbsParent = document;
         m_lngTableID = id;
+        RaiseChangeCounter();
         if (applyDocumentOptions && document) {
             m_properties.blnUseNamingConvention = !document->blnSchemaUseCustomNames();
             m_properties.blnUsePrimaryKeyReferencesPrefix = document->blnSchemaUsePrimaryKeyPrefix();
@@ -188,6 +197,7 @@ void CTable::RestoreTable(const CTable& snapshot, CDatabaseSchema* snapshotDocum
 void CTable::RestoreTableWith(const CTable& snapshot, CDatabaseSchema* snapshotDocument,
                               TableUniqueConstraints ownConstraints, TableUniqueConstraints snapshotConstraints)
 {
+    RaiseChangeCounter();
     if (CompareTableAppearanceProperties(snapshot, snapshotDocument, ownConstraints, snapshotConstraints)) {
         // Mostly the snapshot holds what the table holds (often the same
         // texts): only what differs is written.
@@ -398,6 +408,7 @@ CColumn* CTable::clsColumn(int32_t position) const
 void CTable::setUdtTableProperties(::udtTableProperties& record)
 {
     try {
+        RaiseChangeCounter();
         const ::udtTableProperties oldRecord = m_properties;
         const QString oldRootName = strRootName();
         const QString oldTableName = strTableName();
@@ -445,6 +456,7 @@ void CTable::PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
                                                     udtNamingConventionItem& customItem)
 {
     try {
+        RaiseChangeCounter();
         // The item is the table's also when the document has no convention.
         customItem.strType = kTableKind;
         objectnames::ScrubNamingItem(NamingConvention(), kTableKind,
@@ -459,6 +471,7 @@ void CTable::ProcessTableNameChange(const QString& oldTableName, const QString& 
                                     bool oldUsePrimaryKeyReferencesPrefix, const QString& oldOwner)
 {
     try {
+        RaiseChangeCounter();
         const bool relevant = !IsSameText(m_properties.strOwner, oldOwner, 0)
                               || !IsSameText(strTableName(), oldTableName, 0)
                               || m_properties.blnUsePrimaryKeyReferencesPrefix != oldUsePrimaryKeyReferencesPrefix;
@@ -573,6 +586,7 @@ QString CTable::PrimaryKeyNameOf(const QString& tableName, bool hasPrimaryKeyCol
 void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
 {
     try {
+        RaiseChangeCounter();
         // Only letters, digits and "_" may become part of the table's name.
         prefix = CleanString(prefix, NamePattern()).left(64);
         if (prefix == m_strPrimaryKeyReferencesPrefix)
@@ -592,6 +606,7 @@ void CTable::setStrPrimaryKeyReferencesPrefix(QString& prefix)
 
 void CTable::UpdateTableName(bool force)
 {
+    RaiseChangeCounter();
     if (m_blnUpdatingTableName)
         return;
     m_blnUpdatingTableName = true;
@@ -618,6 +633,7 @@ void CTable::UpdateTableName(bool force)
 void CTable::setLngTop(int32_t value)
 {
     try {
+        RaiseChangeCounter();
         if (!m_dbsParent)
             RaiseObjectNotSet();
         const int32_t limit = m_dbsParent->lngHeight() - m_properties.lngHeight;
@@ -636,6 +652,7 @@ void CTable::setLngTop(int32_t value)
 void CTable::setLngLeft(int32_t value)
 {
     try {
+        RaiseChangeCounter();
         if (!m_dbsParent)
             RaiseObjectNotSet();
         const int32_t limit = m_dbsParent->lngWidth() - m_properties.lngWidth;
@@ -712,6 +729,7 @@ bool CTable::DrawTable(bool force)
 
 void CTable::SetTableSize(int32_t height, int32_t width)
 {
+    RaiseChangeCounter();
     m_properties.lngHeight = std::max(height, 0);
     m_properties.lngWidth = std::max(width, 0);
 }
@@ -894,6 +912,7 @@ void CTable::PrepareColumnsForEdit()
 bool CTable::SetPrimaryKeyIndexType(int32_t indexType, bool ask, bool snapshot)
 {
     try {
+        RaiseChangeCounter();
         if (indexType == m_properties.udtPrimaryKey.enuIndexType)
             return true;
         if (!m_dbsParent)

@@ -330,6 +330,10 @@ private:
 
     int32_t CountPrimaryKeyColumns() const;
 
+    // Every setter raises the document's change counter (a change of a
+    // table), and so does every change of the column list or of a column.
+    void RaiseChangeCounter() const;
+
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngTableID = 0;
     bool m_blnSelected = false;

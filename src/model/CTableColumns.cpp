@@ -59,6 +59,7 @@ std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
 
 void CTable::CountColumnName(const QString& name, int32_t change)
 {
+    RaiseChangeCounter();
     const QString key = SameTextKey(name);
     const int32_t count = m_columnNameCounts.value(key, 0) + change;
     if (count > 0)

@@ -28,6 +28,12 @@ CView::~CView()
     Clear();
 }
 
+void CView::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectView);
+}
+
 void CView::Clear()
 {
     try {
@@ -50,6 +56,7 @@ void CView::Clear()
         m_blnSelected = false;
         m_blnBeingEdited = false;
         m_blnUpdatingViewName = false;
+        RaiseChangeCounter();
         m_dbsParent = nullptr;
         setBlnDirty(false);
     } catch (...) {
@@ -60,6 +67,7 @@ void CView::Clear()
 void CView::ClearAllColumns()
 {
     try {
+        RaiseChangeCounter();
         m_columns.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ClearAllColumns"));
@@ -68,11 +76,13 @@ void CView::ClearAllColumns()
 
 void CView::AppendColumn(std::unique_ptr<CViewColumn> column)
 {
+    RaiseChangeCounter();
     m_columns.push_back(std::move(column));
 }
 
 void CView::ClearAllFromObjects()
 {
+    RaiseChangeCounter();
     m_fromObjects.clear();
 }
 
@@ -93,6 +103,7 @@ void CView::SetDatabaseSchema(CDatabaseSchema* document, int32_t viewID, bool se
     try {
         m_dbsParent = document;
         m_lngViewID = viewID;
+        RaiseChangeCounter();
         if (setDefaults) {
             if (document)
                 m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
@@ -132,6 +143,7 @@ void CView::CopyView(const CView& source, CDatabaseSchema* document)
 void CView::CopyFromObjects(const CView& source)
 {
     try {
+        RaiseChangeCounter();
         if (m_fromObjects != source.m_fromObjects)
             m_fromObjects = source.m_fromObjects;
     } catch (...) {
@@ -142,6 +154,7 @@ void CView::CopyFromObjects(const CView& source)
 void CView::CopyColumns(const CView& source)
 {
     try {
+        RaiseChangeCounter();
         if (&source == this) {
             // The columns are these: only their binding can differ.
             for (const auto& column : m_columns) {
@@ -228,6 +241,7 @@ bool CView::HasSameNameAs(const CView& other) const
 void CView::RestoreView(const CView& snapshot)
 {
     try {
+        RaiseChangeCounter();
         // Columns a copy would leave as they are carry the same names: one
         // walk over the columns answers both questions then.
         const bool sameColumns = HasSameColumnsAs(snapshot);
@@ -281,6 +295,7 @@ void CView::RestoreView(const CView& snapshot)
 void CView::setUdtViewProperties(::udtViewProperties& properties)
 {
     try {
+        RaiseChangeCounter();
         const QString oldViewName = strViewName();
         const ::udtViewProperties old = m_properties;
         properties = ScrubViewProperties(properties);
@@ -354,6 +369,7 @@ int32_t CView::GetFromObjectIndexByAlias(const QString& alias) const
 void CView::setLngTop(int32_t value)
 {
     try {
+        RaiseChangeCounter();
         value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngHeight() : -1, m_properties.lngHeight);
         m_properties.lngTop = value;
         setBlnDirty(true);
@@ -365,6 +381,7 @@ void CView::setLngTop(int32_t value)
 void CView::setLngLeft(int32_t value)
 {
     try {
+        RaiseChangeCounter();
         value = HoldBoxEdgeOnCanvas(value, m_dbsParent ? m_dbsParent->lngWidth() : -1, m_properties.lngWidth);
         m_properties.lngLeft = value;
         setBlnDirty(true);

@@ -459,6 +459,10 @@ private:
     bool LoadAllColumns(const pugi::xml_node& element);
     bool LoadViewColumn(const pugi::xml_node& element);
 
+    // Every setter raises the document's change counter (a change of a
+    // view), and so does every change of the column list or of a column.
+    void RaiseChangeCounter() const;
+
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned
     int32_t m_lngViewID = 0;
     bool m_blnSelected = false;

@@ -38,8 +38,21 @@ CViewColumn::CViewColumn(const CViewColumn& source, CDatabaseSchema* document, i
 
 CViewColumn::~CViewColumn() = default;
 
+void CViewColumn::RaiseChangeCounter() const
+{
+    if (m_dbsParent)
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectView);
+}
+
+CViewColumn::Data& CViewColumn::Own()
+{
+    RaiseChangeCounter();
+    return *m_data.data();
+}
+
 void CViewColumn::Clear()
 {
+    RaiseChangeCounter();
     m_dbsParent = nullptr;
     m_lngViewID = 0;
     Data& data = Own();
@@ -53,6 +66,7 @@ void CViewColumn::Copy(const CViewColumn& source, CDatabaseSchema* document, int
     try {
         SetView(document, viewID);
         m_data = source.m_data;
+        RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::Copy"));
     }
@@ -87,6 +101,7 @@ void CViewColumn::SetView(CDatabaseSchema* document, int32_t viewID)
 {
     m_dbsParent = document;
     m_lngViewID = viewID;
+    RaiseChangeCounter();
 }
 
 QString CViewColumn::strColumnName() const

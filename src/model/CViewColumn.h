@@ -148,8 +148,10 @@ private:
 
     };
     const Data& Shared() const { return *m_data.constData(); }
-    // Every write of the record or the sub-columns takes them through here.
-    Data& Own() { return *m_data.data(); }
+    // Every write of the record or the sub-columns takes them through here,
+    // and raises the document's change counter (a change of a view).
+    Data& Own();
+    void RaiseChangeCounter() const;
 
     int32_t m_lngViewID = 0;
     CDatabaseSchema* m_dbsParent = nullptr;   // not owned

@@ -73,6 +73,7 @@ int32_t CView::IsColumnInView(const QString& columnName) const
 bool CView::AddColumnSilently(udtViewColumnProperties& record, const std::vector<udtSubColumn>& subColumns)
 {
     try {
+        RaiseChangeCounter();
         QString message;
         if (!CanIAddAnotherColumn(message)) {
             // Logged and shown alike, as the from-object limit is.
@@ -106,6 +107,7 @@ bool CView::AddColumnSilently(udtViewColumnProperties& record, const std::vector
 
 void CView::ResetAllColumnNames()
 {
+    RaiseChangeCounter();
     for (int32_t i = 1; i <= lngColumnCount(); ++i)
         ResetColumnName(i);
 }
@@ -113,6 +115,7 @@ void CView::ResetAllColumnNames()
 void CView::ResetColumnName(int32_t index)
 {
     try {
+        RaiseChangeCounter();
         CViewColumn* column = clsColumn(index);
         if (!column || column->udtColumnProperties().blnUseCustomName)
             return;
@@ -132,6 +135,7 @@ void CView::ResetColumnName(int32_t index)
 
 bool CView::MoveColumn(int32_t from, int32_t to)
 {
+    RaiseChangeCounter();
     // The order is kept aside and put back after a failure; the column
     // objects themselves stay.
     std::vector<CViewColumn*> order;
@@ -169,6 +173,7 @@ bool CView::MoveColumn(int32_t from, int32_t to)
 bool CView::UpdateColumn(const QString& columnName, udtViewColumnProperties& record)
 {
     try {
+        RaiseChangeCounter();
         const int32_t position = IsColumnInView(columnName);
         if (position == 0)
             return false;
@@ -185,6 +190,7 @@ bool CView::UpdateColumn(const QString& columnName, udtViewColumnProperties& rec
 bool CView::DeleteColumn(const QString& columnName, bool confirm)
 {
     try {
+        RaiseChangeCounter();
         const int32_t position = IsColumnInView(columnName);
         if (position == 0 || !m_dbsParent)
             return false;
@@ -209,6 +215,7 @@ bool CView::DeleteColumn(const QString& columnName, bool confirm)
 bool CView::DeleteFromObjectColumn(int32_t objectID, const QString& columnName)
 {
     try {
+        RaiseChangeCounter();
         for (int32_t f = 1; f <= lngFromObjectCount(); ++f) {
             if (m_fromObjects[size_t(f - 1)].lngObjectID != objectID)
                 continue;

@@ -31,6 +31,7 @@ bool CView::EditView(bool& changed)
 
 bool CView::RunViewEditor(bool add, bool& changed)
 {
+    RaiseChangeCounter();
     changed = false;
     bool result = false;
     m_blnBeingEdited = true;
@@ -56,6 +57,7 @@ bool CView::RunViewEditor(bool add, bool& changed)
 
 bool CView::AddViewSilently(int32_t tableID)
 {
+    RaiseChangeCounter();
     bool result = false;
     m_blnBeingEdited = true;
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });

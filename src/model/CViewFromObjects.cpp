@@ -223,6 +223,7 @@ void CView::PrepareAliasesForSilentAdd(int32_t objectID, const QString& sourceNa
 bool CView::AddFromObjectSilently(int32_t objectID, int32_t kind, const QString& alias, const QString& parentAlias)
 {
     try {
+        RaiseChangeCounter();
         QString message;
         if (!CanIAddAnotherFromObject(message)) {
             WriteLog(QStringLiteral("CView::AddFromObject(") + m_properties.strRootName + QStringLiteral(").") + CRLF
@@ -260,6 +261,7 @@ bool CView::AddFromObjectSilently(int32_t objectID, int32_t kind, const QString&
 bool CView::UpdateFromObjectUseCustomAliasFlag(int32_t index, bool useCustomAlias)
 {
     try {
+        RaiseChangeCounter();
         ::udtFromObject& source = FromObjectOrFailure(index);
         if (useCustomAlias) {
             source.blnUseCustomAlias = true;
@@ -279,6 +281,7 @@ bool CView::UpdateFromObjectUseCustomAliasFlag(int32_t index, bool useCustomAlia
 bool CView::UpdateFromObjectAlias(int32_t index, const QString& alias, bool force)
 {
     try {
+        RaiseChangeCounter();
         const ::udtFromObject source = FromObjectOrFailure(index);
         if (!(source.blnUseCustomAlias || force) || alias.isEmpty())
             return false;
@@ -392,6 +395,7 @@ void CView::UpdateFromObjectAliasByID(int32_t objectID)
 bool CView::UpdateFromObjectParentAlias(int32_t index, const QString& alias)
 {
     try {
+        RaiseChangeCounter();
         ::udtFromObject& source = FromObjectOrFailure(index);
         if (alias.isEmpty()) {
             source.strParentTableAlias.clear();
@@ -411,6 +415,7 @@ bool CView::UpdateFromObjectParentAlias(int32_t index, const QString& alias)
 bool CView::UpdateFromObjectJoinType(int32_t index, int32_t joinType)
 {
     try {
+        RaiseChangeCounter();
         ::udtFromObject& source = FromObjectOrFailure(index);
         RangeCheck(joinType, enuJoinInner, enuJoinFullOuter, true, true, false);
         source.enuJoinType = joinType;
@@ -529,6 +534,7 @@ bool CView::DeleteFromObjectColumnReferences(const QString& alias, bool /*confir
 bool CView::DeleteFromObjectInArray(int32_t index)
 {
     try {
+        RaiseChangeCounter();
         if (index < 1 || index > lngFromObjectCount())
             return false;
         m_fromObjects.erase(m_fromObjects.begin() + (index - 1));

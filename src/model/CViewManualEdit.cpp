@@ -62,6 +62,7 @@ bool CView::PrepareForManualEdit(bool deleteReferences)
 bool CView::BuildAndSaveCreateSQLForManualEdit()
 {
     try {
+        RaiseChangeCounter();
         ::udtViewProperties record = m_properties;
         if (!record.blnManualEdit) {
             // The header names the view by its current name and owner, so the

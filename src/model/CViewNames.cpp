@@ -64,6 +64,7 @@ QString CView::strViewNameWithOwner() const
 
 void CView::UpdateViewName(bool force)
 {
+    RaiseChangeCounter();
     if (m_blnUpdatingViewName)
         return;
     m_blnUpdatingViewName = true;
@@ -116,6 +117,7 @@ QString CView::GetFirstRootFromObjectRootName() const
 void CView::ProcessViewNameChange(const QString& oldViewName, const QString& oldRootName, bool force)
 {
     try {
+        RaiseChangeCounter();
         if (IsSameText(strViewName(), oldViewName, 0) && !force)
             return;
         RepairInvalidViewName();
@@ -132,6 +134,7 @@ void CView::ProcessViewNameChange(const QString& oldViewName, const QString& old
 void CView::RepairInvalidViewName()
 {
     try {
+        RaiseChangeCounter();
         if (!m_dbsParent || m_dbsParent->IsValidTableViewName(m_lngViewID, m_properties.strRootName, strViewName()))
             return;
         QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
@@ -165,6 +168,7 @@ QString CView::LimitViewRootNameLength(const QString& rootName) const
 void CView::RepairDuplicateViewName()
 {
     try {
+        RaiseChangeCounter();
         if (!m_dbsParent)
             return;
         // Each numbered root is stored and reported before it is tested, so
@@ -194,6 +198,7 @@ void CView::RepairDuplicateViewName()
 void CView::SyncronizeCreateSQLName()
 {
     try {
+        RaiseChangeCounter();
         if (!m_properties.blnManualEdit)
             return;
         const QString newText = SyncronizeCreateViewSQLName(m_properties.strRootName, m_properties.strViewSQL);
@@ -218,6 +223,7 @@ bool CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootNam
                                      int32_t kind)
 {
     try {
+        RaiseChangeCounter();
         if (objectID <= 0)
             return false;
         // Most views hold no source the rename can reach: they are passed
@@ -260,6 +266,7 @@ bool CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootNam
 void CView::UpdatePasteFromObjectRootName(const QString& oldRootName, const QString& newRootName, int32_t kind)
 {
     try {
+        RaiseChangeCounter();
         if (!m_dbsParent || !m_dbsParent->blnCopy())
             return;
         if (SuperTrim(oldRootName).isEmpty() || SuperTrim(newRootName).isEmpty()

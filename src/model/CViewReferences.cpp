@@ -150,6 +150,7 @@ bool CView::IsFromObjectColumnOnlyColumn(int32_t objectID, const QString& column
 
 bool CView::UpdateFromObjectColumnName(int32_t objectID, const QString& oldColumnName, const QString& newColumnName)
 {
+    RaiseChangeCounter();
     bool result = true;
     try {
         const QString newName = CleanString(newColumnName, objectnames::NamePattern());
@@ -184,6 +185,7 @@ bool CView::UpdateFromObjectColumnName(int32_t objectID, const QString& oldColum
 void CView::UpdateFromObjectID(int32_t index, int32_t objectID)
 {
     try {
+        RaiseChangeCounter();
         FromObjectOrFailure(index).lngObjectID = objectID;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::UpdateFromObjectID"));

@@ -146,3 +146,113 @@ TEST_F(DocumentLookupTest, LookupsFollowChangesRemovalsAndRestores)
         EXPECT_EQ(c.answer(), before);
     }
 }
+
+// Every kind's own setters move the change counter, so that no caller has a
+// change to report.
+TEST_F(DocumentLookupTest, EveryKindsSettersRaiseTheChangeCounter)
+{
+    const EveryKind made = AddEveryKind();
+    udtViewColumnProperties computed;
+    computed.strComputedValue = QStringLiteral("1");
+    computed.blnComputedColumn = true;
+    computed.blnUseCustomName = true;
+    computed.strColumnName = QStringLiteral("One");
+    ASSERT_TRUE(made.view->AddColumnSilently(computed, {}));
+    const struct {
+        const char* label;
+        std::function<void()> change;
+    } cases[] = {
+        {"table", [&] {
+             udtTableProperties record = made.orders->udtTableProperties();
+             record.strDescription = QStringLiteral("Changed");
+             made.orders->setUdtTableProperties(record);
+         }},
+        {"table position", [&] { made.orders->setLngLeft(made.orders->lngLeft() + 10); }},
+        {"column", [&] {
+             CColumn* column = made.orders->clsColumn(1);
+             udtColumnProperties record = column->udtColumnProperties();
+             record.strDefault = QStringLiteral("0");
+             column->setUdtColumnProperties(record);
+         }},
+        {"column added", [&] {
+             udtColumnProperties record = Column(QStringLiteral("Added"), QStringLiteral("Integer"), false);
+             made.orders->AddColumnSilently(record, QString(), false, false);
+         }},
+        {"view", [&] {
+             udtViewProperties record = made.view->udtViewProperties();
+             record.strDescription = QStringLiteral("Changed");
+             made.view->setUdtViewProperties(record);
+         }},
+        {"view column", [&] {
+             CViewColumn* column = made.view->clsColumn(1);
+             ASSERT_NE(column, nullptr);
+             udtViewColumnProperties record = column->udtColumnProperties();
+             record.blnUseCustomName = !record.blnUseCustomName;
+             column->SetColumnProperties(record);
+         }},
+        {"comment", [&] { made.comment->setStrCommentTitle(QStringLiteral("Changed")); }},
+        {"check constraint", [&] {
+             udtCheckConstraintProperties record = made.check->udtCheckConstraintProperties();
+             record.strCheckConstraintSQL = QStringLiteral("1 = 1");
+             made.check->setUdtCheckConstraintProperties(record);
+         }},
+        {"rule", [&] { made.rule->setStrRuleOwner(QStringLiteral("Changed")); }},
+        {"stored procedure", [&] {
+             udtStoredProcedureProperties record = made.procedure->udtStoredProcedureProperties();
+             record.strOwner = QStringLiteral("Changed");
+             made.procedure->setUdtStoredProcedureProperties(record);
+         }},
+        {"function", [&] {
+             udtFunctionProperties record = made.function->udtFunctionProperties();
+             record.strOwner = QStringLiteral("Changed");
+             made.function->setUdtFunctionProperties(record);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const uint64_t before = dbs->ChangeCounter();
+        c.change();
+        EXPECT_GT(dbs->ChangeCounter(), before);
+    }
+}
+
+// The look-ups read right after a change of a table, a column or a view
+// answer from the objects as they now are; the index look-ups, which such a
+// change leaves up to date, still follow the indexes the change renamed.
+TEST_F(DocumentLookupTest, LookupsAnswerFreshAfterTableViewAndColumnChanges)
+{
+    const EveryKind made = AddEveryKind();
+    CTable* const orders = made.orders;
+    // Read every look-up once, so that each is up to date before the change.
+    const QString indexName = made.index->strIndexName();
+    ASSERT_TRUE(dbs->IsDuplicateIndexName(indexName, 0));
+    const int32_t indexCount = NonClusteredIndexes(orders);
+    ASSERT_EQ(dbs->GetTableFromName(QStringLiteral("Orders"), false, 0), orders);
+
+    udtTableProperties table = orders->udtTableProperties();
+    table.strRootName = QStringLiteral("Purchases");
+    orders->setUdtTableProperties(table);
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("Purchases"), false, 0), orders);
+    EXPECT_EQ(dbs->GetTableFromName(QStringLiteral("Orders"), false, 0), nullptr);
+    const QString renamedIndex = made.index->strIndexName();
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(renamedIndex, 0));
+    EXPECT_EQ(dbs->IsDuplicateIndexName(indexName, 0), renamedIndex.compare(indexName, Qt::CaseInsensitive) == 0);
+    EXPECT_EQ(NonClusteredIndexes(orders), indexCount);
+
+    CColumn* column = orders->clsColumn(orders->IsColumnInTable(QStringLiteral("OrderID")));
+    ASSERT_NE(column, nullptr);
+    udtColumnProperties record = column->udtColumnProperties();
+    record.strColumnName = QStringLiteral("PurchaseID");
+    column->setUdtColumnProperties(record);
+    EXPECT_EQ(orders->IsColumnInTable(QStringLiteral("OrderID")), 0);
+    EXPECT_EQ(orders->clsColumn(orders->IsColumnInTable(QStringLiteral("PurchaseID"))), column);
+    EXPECT_TRUE(dbs->IsDuplicateIndexName(made.index->strIndexName(), 0));
+
+    const QString viewName = made.view->udtViewProperties().strRootName;
+    ASSERT_EQ(dbs->GetViewFromName(viewName, false, 0), made.view);
+    udtViewProperties view = made.view->udtViewProperties();
+    view.strRootName = QStringLiteral("PurchaseView");
+    made.view->setUdtViewProperties(view);
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("PurchaseView"), false, 0), made.view);
+    EXPECT_EQ(dbs->GetViewFromName(viewName, false, 0), nullptr);
+}
