@@ -954,6 +954,8 @@ TEST_F(DocumentFile, AFileReadsTheSameWithoutItsLayoutAsWithEveryText)
 // key between them.
 TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
 {
+    // Every save writes the time: one moment for all of them.
+    testsupport::ScopedFakeClock clock;
     const QString nofk = QString::fromUtf8(
         ReadFile(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/golden/view-nofk.xml")));
     ASSERT_FALSE(nofk.isEmpty());
@@ -1013,6 +1015,8 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
 // the same file.
 TEST_F(DocumentFile, ATableRenamedOnLoadIsReportedAndKeysKeepTheTableOfTheirName)
 {
+    // Every save writes the time: one moment for all of them.
+    testsupport::ScopedFakeClock clock;
     dbs->clsNamingConvention()->setStrFilename(kConventionFile);
     dbs->setStrPathAndFileName(Path(QStringLiteral("Twice.xtwr")));
     ASSERT_TRUE(SilentKey(orders, customers));
