@@ -489,8 +489,10 @@ void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
                 loaded->lngParentTableID(), true,
                 QStringLiteral("Unique Constraint will be dropped: ") + loaded->strUniqueConstraintName())) {
             std::unique_ptr<CUniqueConstraint> dropped = RemoveUniqueConstraintAt(position);
-            if (dropped)
+            if (dropped) {
+                DeleteNameLookupObject(dropped->lngUniqueConstraintID());
                 dropped->Clear();
+            }
             return;
         }
         AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());

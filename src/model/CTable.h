@@ -280,6 +280,7 @@ private:
     // Element steps.
     bool LoadTableProperties(const pugi::xml_node& element);
     bool LoadDisplayProperties(const pugi::xml_node& element);
+    void ReportNameOfInvalidBytes(const QString& readRootName) const;
     bool LoadAllColumns(const pugi::xml_node& element);
     void LoadColumn(const pugi::xml_node& element);
     void ValidatePrimaryKeyColumnsAfterLoad();

@@ -140,6 +140,7 @@ bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
 
 bool CTable::LoadTableProperties(const pugi::xml_node& element)
 {
+    QString readRootName;
     try {
         m_properties.strRootName.clear();
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
@@ -160,6 +161,7 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
                 m_properties.udtCustomNamingConventionItem.strSuffix = text;
             } else if (name == QLatin1String("STRROOTNAME")) {
                 m_properties.strRootName = text;
+                readRootName = text;
             } else if (name == QLatin1String("STRPRIMARYKEYTYPE")) {
                 m_properties.udtPrimaryKey.enuIndexType = enuIndexTypeNonClustered;
                 if (IsSameText(text.trimmed(), QStringLiteral("CLUSTERED"), 1))
@@ -179,12 +181,29 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
             }
         }
         m_properties = ScrubTableProperties(m_properties);
+        ReportNameOfInvalidBytes(readRootName);
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(").  "));
         // What was read before the failure is held to the same rules.
         m_properties = ScrubTableProperties(m_properties);
         return false;
+    }
+}
+
+// Bytes of a name that are not UTF-8 read as U+FFFD, which the name's
+// cleaning drops: the load says which name was read and what it became.
+void CTable::ReportNameOfInvalidBytes(const QString& readRootName) const
+{
+    try {
+        if (!readRootName.contains(QChar::ReplacementCharacter) || readRootName == m_properties.strRootName)
+            return;
+        WriteLog(QStringLiteral("CTable::LoadTableProperties().  Error.") + CRLF + QStringLiteral("The Table name ")
+                     + readRootName + QStringLiteral(" holds bytes that are not UTF-8. This Table has been renamed ")
+                     + strTableName() + QStringLiteral("."),
+                 true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::ReportNameOfInvalidBytes"));
     }
 }
 
@@ -242,15 +261,23 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         const QString name = column->strColumnName();
         const bool usable = !name.isEmpty() && !objectnames::BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;
-        if (usable) {
-            AppendColumn(std::move(column));
-            return;
-        }
         // The name as the element gives it: its strColumnName child, else its attribute.
         QString nameAsRead = GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (!IsSkippedNode(child) && NodeNameUpper(child) == QStringLiteral("STRCOLUMNNAME"))
                 nameAsRead = NodeText(child).trimmed();
+        }
+        if (usable) {
+            // Bytes that are not UTF-8 read as U+FFFD, which the name's
+            // cleaning drops: the load says what the name became.
+            if (nameAsRead.contains(QChar::ReplacementCharacter) && nameAsRead != name)
+                WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral(").  Error.") + CRLF
+                             + QStringLiteral("The Column name ") + nameAsRead
+                             + QStringLiteral(" holds bytes that are not UTF-8. This Column has been renamed ") + name
+                             + QStringLiteral("."),
+                         true);
+            AppendColumn(std::move(column));
+            return;
         }
         WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + CRLF
                      + QStringLiteral("Column name not valid or already loaded: ") + nameAsRead + CRLF

@@ -17,18 +17,25 @@ using textconstants::CRLF;
 
 bool CUniqueConstraint::LoadUniqueConstraintFromXMLNode(pugi::xml_node element)
 {
+    // A constraint dropped part way through its element may have filed its
+    // name already: the name is left free for the constraints read after it.
+    const auto dropped = [this] {
+        if (m_dbsParent)
+            m_dbsParent->DeleteNameLookupObject(m_lngUniqueConstraintID);
+        return false;
+    };
     try {
         if (!LoadUniqueConstraintAttributes(element))
-            return false;
+            return dropped();
         if (!LoadUniqueConstraintProperties(element))
-            return false;
+            return dropped();
         m_blnDirty = false;
         UpdateUniqueConstraintName(false);
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CUniqueConstraint::LoadUniqueConstraintFromXMLNode(")
                           + strUniqueConstraintName() + QStringLiteral(").  "));
-        return false;
+        return dropped();
     }
 }
 

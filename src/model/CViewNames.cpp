@@ -155,9 +155,14 @@ void CView::RepairInvalidViewName()
 QString CView::LimitViewRootNameLength(const QString& rootName) const
 {
     try {
+        // The affixes' length, from a plain one-letter root: the full name
+        // of a root holding characters a name drops is shorter than the
+        // root, and an overhead taken from it would cut the same root
+        // differently at each read.
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
+        const QString plainRoot(QLatin1Char('A'));
         const qsizetype overhead =
-            BuildViewName(rootName, m_properties.blnUseCustomName, item).size() - rootName.size();
+            BuildViewName(plainRoot, m_properties.blnUseCustomName, item).size() - plainRoot.size();
         return objectnames::CutRootToLimit(rootName, overhead, objectnames::MaximumNameLength).value_or(QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CView::LimitViewRootNameLength"));

@@ -1058,3 +1058,46 @@ TEST_F(DocumentFile, ATableRenamedOnLoadIsReportedAndKeysKeepTheTableOfTheirName
     ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
     EXPECT_EQ(ReadFile(first), ReadFile(second));
 }
+
+// Bytes of a table's or a column's name that are not UTF-8 are dropped on
+// load; the load's error report names what was read and what it became,
+// and a save and a reopen give the same file.
+TEST_F(DocumentFile, ANameWithBytesThatAreNotUtf8IsRepairedAndReported)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Bytes.xtwr")));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    QByteArray bytes = ReadFile(dbs->strPathAndFileName());
+    ASSERT_TRUE(bytes.contains("<strRootName>Orders</strRootName>"));
+    ASSERT_TRUE(bytes.contains(">Notes<"));
+    bytes.replace("<strRootName>Orders</strRootName>", "<strRootName>Ord\xFF" "ers</strRootName>");
+    bytes.replace("\"Notes\"", "\"No\xC3" "tes\"");
+    bytes.replace(">Notes<", ">No\xC3" "tes<");
+    const QString edited = Path(QStringLiteral("BytesEdited.xtwr"));
+    ASSERT_TRUE(WriteFile(edited, bytes));
+
+    const QByteArray logBefore = ReadFile(GetLogFilePath());
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(edited));
+    const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
+    const QString replacement(QChar::ReplacementCharacter);
+    EXPECT_TRUE(log.contains(QStringLiteral("CTable::LoadTableProperties().  Error.\r\nThe Table name Ord") + replacement
+                             + QStringLiteral("ers holds bytes that are not UTF-8. This Table has been renamed Orders.")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("CTable::LoadColumn(Customers).  Error.\r\nThe Column name No") + replacement
+                             + QStringLiteral("tes holds bytes that are not UTF-8. This Column has been renamed Notes.")))
+        << log.toStdString();
+    ASSERT_EQ(document->lngTableCount(), 2);
+
+    const QString first = Path(QStringLiteral("BytesFirst.xtwr"));
+    document->setStrPathAndFileName(first);
+    ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+    auto reopened = NewDocument();
+    ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+    const QString second = Path(QStringLiteral("BytesSecond.xtwr"));
+    reopened->setStrPathAndFileName(second);
+    ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+    EXPECT_EQ(ReadFile(first), ReadFile(second));
+    EXPECT_TRUE(ReadFile(first).contains("<strRootName>Orders</strRootName>"));
+    EXPECT_TRUE(ReadFile(first).contains(">Notes<"));
+}
