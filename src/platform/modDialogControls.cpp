@@ -5,11 +5,14 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 // ---- typing limit ---------------------------------------------------------------
 
@@ -146,6 +149,150 @@ FocusHandlersQuiet::FocusHandlersQuiet() { ++g_focusQuietCount; }
 FocusHandlersQuiet::~FocusHandlersQuiet() { --g_focusQuietCount; }
 bool FocusHandlersQuiet::Active() { return g_focusQuietCount > 0; }
 
+// ---- a click whose press moved the focus -------------------------------------------
+//
+// Qt gives the focus on a mouse press before the press reaches the control,
+// so a LostFocus handler runs before the button pressed knows of its press.
+// When that handler goes busy and runs pending events, the release comes in
+// while the press is still held back (and the dialog is disabled): the
+// button never sees a whole click. The click is kept for it: once the busy
+// state is over, the button clicks (queued, once) when the release was over
+// it, and nothing happens when it was elsewhere.
+
+namespace {
+
+// While the focus handlers run: the left-button release of the dialog's
+// window, and whether it was over the button.
+class CPressReleaseWatch : public QObject {
+public:
+    CPressReleaseWatch(QWidget* dialog, QAbstractButton* button) : m_dialog(dialog), m_button(button)
+    {
+        if (button != nullptr)
+            qApp->installEventFilter(this);
+    }
+    ~CPressReleaseWatch() override { qApp->removeEventFilter(this); }
+    CPressReleaseWatch(const CPressReleaseWatch&) = delete;
+    CPressReleaseWatch& operator=(const CPressReleaseWatch&) = delete;
+
+    bool released = false;
+    bool overButton = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        try {
+            if (released || event->type() != QEvent::MouseButtonRelease || m_dialog.isNull())
+                return false;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !OfDialog(watched))
+                return false;
+            released = true;
+            overButton = m_button && m_button->isVisible() &&
+                         m_button->rect().contains(m_button->mapFromGlobal(mouse->globalPosition().toPoint()));
+        } catch (...) {
+            ReportFailure(QStringLiteral("CFocusTracker::WatchRelease"));
+        }
+        return false;
+    }
+
+private:
+    bool OfDialog(QObject* watched) const
+    {
+        if (watched == m_dialog->windowHandle())
+            return true;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->window() == m_dialog;
+    }
+
+    QPointer<QWidget> m_dialog;
+    QPointer<QAbstractButton> m_button;
+};
+
+// Drops the press that Qt delivers to the button after the focus handlers:
+// its release is gone, and the button would stay pressed.
+class CSpentPressFilter : public QObject {
+public:
+    explicit CSpentPressFilter(QAbstractButton* button) : QObject(button)
+    {
+        button->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (m_spent || event->type() != QEvent::MouseButtonPress)
+            return false;
+        m_spent = true;
+        return true;
+    }
+
+private:
+    bool m_spent = false;
+};
+
+void ClickWhenNotBusy(const QPointer<QAbstractButton>& button);
+
+// Waits for the button's window to be enabled again.
+class CClickAfterBusy : public QObject {
+public:
+    CClickAfterBusy(QWidget* window, QAbstractButton* button) : QObject(window), m_window(window), m_button(button)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || m_done)
+            return false;
+        if (event->type() == QEvent::EnabledChange && m_window->isEnabled()) {
+            m_done = true;
+            ClickWhenNotBusy(m_button);
+            deleteLater();
+        } else if (event->type() == QEvent::Hide) {
+            m_done = true;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QAbstractButton> m_button;
+    bool m_done = false;
+};
+
+void ClickWhenNotBusy(const QPointer<QAbstractButton>& button)
+{
+    QTimer::singleShot(0, button, [button] {
+        try {
+            if (button.isNull())
+                return;
+            QWidget* window = button->window();
+            if (!window->isEnabled()) {
+                new CClickAfterBusy(window, button);
+                return;
+            }
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        } catch (...) {
+            ReportFailure(QStringLiteral("CFocusTracker::ClickAfterBusy"));
+        }
+    });
+}
+
+// The button that a left-button press is giving the focus to, else null.
+QAbstractButton* PressedButton(QWidget* target)
+{
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button == nullptr || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return nullptr;
+    return button;
+}
+
+} // namespace
+
 CFocusTracker::CFocusTracker(QWidget* dialog) : QObject(dialog), m_dialog(dialog)
 {
     connect(qApp, &QApplication::focusChanged, this,
@@ -192,16 +339,31 @@ void CFocusTracker::FocusChanged(QWidget* /*previous*/, QWidget* now)
         if (FocusHandlersQuiet::Active())
             return;
         QPointer<QWidget> entered = target;
-        if (left) {
-            const auto lost = m_lost.constFind(left.data());
-            if (lost != m_lost.constEnd() && lost.value())
-                lost.value()();
+        QPointer<QAbstractButton> pressed = PressedButton(target);
+        bool released = false;
+        bool overButton = false;
+        {
+            CPressReleaseWatch watch(m_dialog, pressed);
+            if (left) {
+                const auto lost = m_lost.constFind(left.data());
+                if (lost != m_lost.constEnd() && lost.value())
+                    lost.value()();
+            }
+            if (entered) {
+                const auto got = m_got.constFind(entered.data());
+                if (got != m_got.constEnd() && got.value())
+                    got.value()();
+            }
+            released = watch.released;
+            overButton = watch.overButton;
+        }
+        if (pressed && released) {
+            new CSpentPressFilter(pressed);
+            if (overButton)
+                ClickWhenNotBusy(pressed);
         }
         if (entered.isNull())
             return;
-        const auto got = m_got.constFind(entered.data());
-        if (got != m_got.constEnd() && got.value())
-            got.value()();
         const auto box = m_selectAll.constFind(entered.data());
         if (box != m_selectAll.constEnd() && box.value()) {
             // After the click that brought the focus has placed the cursor.
