@@ -153,83 +153,14 @@ bool FocusHandlersQuiet::Active() { return g_focusQuietCount > 0; }
 //
 // Qt gives the focus on a mouse press before the press reaches the control,
 // so a LostFocus handler runs before the button pressed knows of its press.
-// When that handler goes busy and runs pending events, the release comes in
-// while the press is still held back (and the dialog is disabled): the
-// button never sees a whole click. The click is kept for it: once the busy
-// state is over, the button clicks (queued, once) when the release was over
-// it, and nothing happens when it was elsewhere.
+// When that handler goes busy and runs pending events, the release can come
+// in before the press reaches the button, or the press reaches it while the
+// dialog is disabled and is dropped: the button never sees a whole click.
+// The click is kept for it: once the busy state is over, the button clicks
+// (queued, once) when the release was over it, and nothing happens when it
+// was elsewhere.
 
 namespace {
-
-// While the focus handlers run: the left-button release of the dialog's
-// window, and whether it was over the button.
-class CPressReleaseWatch : public QObject {
-public:
-    CPressReleaseWatch(QWidget* dialog, QAbstractButton* button) : m_dialog(dialog), m_button(button)
-    {
-        if (button != nullptr)
-            qApp->installEventFilter(this);
-    }
-    ~CPressReleaseWatch() override { qApp->removeEventFilter(this); }
-    CPressReleaseWatch(const CPressReleaseWatch&) = delete;
-    CPressReleaseWatch& operator=(const CPressReleaseWatch&) = delete;
-
-    bool released = false;
-    bool overButton = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        try {
-            if (released || event->type() != QEvent::MouseButtonRelease || m_dialog.isNull())
-                return false;
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton || !OfDialog(watched))
-                return false;
-            released = true;
-            overButton = m_button && m_button->isVisible() &&
-                         m_button->rect().contains(m_button->mapFromGlobal(mouse->globalPosition().toPoint()));
-        } catch (...) {
-            ReportFailure(QStringLiteral("CFocusTracker::WatchRelease"));
-        }
-        return false;
-    }
-
-private:
-    bool OfDialog(QObject* watched) const
-    {
-        if (watched == m_dialog->windowHandle())
-            return true;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        return widget != nullptr && widget->window() == m_dialog;
-    }
-
-    QPointer<QWidget> m_dialog;
-    QPointer<QAbstractButton> m_button;
-};
-
-// Drops the press that Qt delivers to the button after the focus handlers:
-// its release is gone, and the button would stay pressed.
-class CSpentPressFilter : public QObject {
-public:
-    explicit CSpentPressFilter(QAbstractButton* button) : QObject(button)
-    {
-        button->installEventFilter(this);
-        deleteLater();
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (m_spent || event->type() != QEvent::MouseButtonPress)
-            return false;
-        m_spent = true;
-        return true;
-    }
-
-private:
-    bool m_spent = false;
-};
 
 void ClickWhenNotBusy(const QPointer<QAbstractButton>& button);
 
@@ -281,6 +212,86 @@ void ClickWhenNotBusy(const QPointer<QAbstractButton>& button)
         }
     });
 }
+
+// From the press that gives a button the focus to its left-button release
+// in the dialog's window. A button that holds the press by then clicks by
+// itself; one that never got it clicks once the busy state is over, when
+// the release was over it.
+class CPressReleaseWatch : public QObject {
+public:
+    CPressReleaseWatch(QWidget* dialog, QAbstractButton* button) : QObject(button), m_dialog(dialog), m_button(button)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CPressReleaseWatch() override { qApp->removeEventFilter(this); }
+    CPressReleaseWatch(const CPressReleaseWatch&) = delete;
+    CPressReleaseWatch& operator=(const CPressReleaseWatch&) = delete;
+
+    bool Released() const { return m_released; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        try {
+            if (m_released)
+                return false;
+            if (m_dialog.isNull() || m_button.isNull() || (event->type() == QEvent::Hide && watched == m_dialog)) {
+                m_released = true;
+                deleteLater();
+                return false;
+            }
+            if (event->type() != QEvent::MouseButtonRelease)
+                return false;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !OfDialog(watched))
+                return false;
+            m_released = true;
+            deleteLater();
+            if (!m_button->isDown() && m_button->isVisible() &&
+                m_button->rect().contains(m_button->mapFromGlobal(mouse->globalPosition().toPoint())))
+                ClickWhenNotBusy(m_button);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CFocusTracker::WatchRelease"));
+        }
+        return false;
+    }
+
+private:
+    bool OfDialog(QObject* watched) const
+    {
+        if (watched == m_dialog->windowHandle())
+            return true;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->window() == m_dialog;
+    }
+
+    QPointer<QWidget> m_dialog;
+    QPointer<QAbstractButton> m_button;
+    bool m_released = false;
+};
+
+// Drops the press that Qt delivers to the button after the focus handlers
+// when its release has come already: the button would stay pressed.
+class CSpentPressFilter : public QObject {
+public:
+    explicit CSpentPressFilter(QAbstractButton* button) : QObject(button)
+    {
+        button->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (m_spent || event->type() != QEvent::MouseButtonPress)
+            return false;
+        m_spent = true;
+        return true;
+    }
+
+private:
+    bool m_spent = false;
+};
 
 // The button that a left-button press is giving the focus to, else null.
 QAbstractButton* PressedButton(QWidget* target)
@@ -340,28 +351,24 @@ void CFocusTracker::FocusChanged(QWidget* /*previous*/, QWidget* now)
             return;
         QPointer<QWidget> entered = target;
         QPointer<QAbstractButton> pressed = PressedButton(target);
-        bool released = false;
-        bool overButton = false;
-        {
-            CPressReleaseWatch watch(m_dialog, pressed);
-            if (left) {
-                const auto lost = m_lost.constFind(left.data());
-                if (lost != m_lost.constEnd() && lost.value())
-                    lost.value()();
-            }
-            if (entered) {
-                const auto got = m_got.constFind(entered.data());
-                if (got != m_got.constEnd() && got.value())
-                    got.value()();
-            }
-            released = watch.released;
-            overButton = watch.overButton;
+        QPointer<CPressReleaseWatch> watch;
+        const bool watching = pressed && (m_lost.contains(left.data()) || m_got.contains(target));
+        if (watching)
+            watch = new CPressReleaseWatch(m_dialog, pressed);
+        if (left) {
+            const auto lost = m_lost.constFind(left.data());
+            if (lost != m_lost.constEnd() && lost.value())
+                lost.value()();
         }
-        if (pressed && released) {
+        if (entered) {
+            const auto got = m_got.constFind(entered.data());
+            if (got != m_got.constEnd() && got.value())
+                got.value()();
+        }
+        // The press reaches the button after this: spent when its release
+        // has come already.
+        if (watching && pressed && (watch.isNull() || watch->Released()))
             new CSpentPressFilter(pressed);
-            if (overButton)
-                ClickWhenNotBusy(pressed);
-        }
         if (entered.isNull())
             return;
         const auto box = m_selectAll.constFind(entered.data());

@@ -404,10 +404,11 @@ TEST_F(DialogFormTest, FocusHandlersRunOnMovesInsideTheDialogOnly)
 }
 
 // A press on OK moves the focus from a box whose LostFocus handler goes busy
-// and runs pending events. When the release comes in during that work (the
-// dialog disabled), OK runs once after the work and after the busy state is
-// over if the release was over OK, and nothing runs if it was elsewhere; a
-// release after the work is an ordinary click. OK is never left pressed.
+// and runs pending events. When the release comes in while the dialog is
+// busy (during that work, or after it while the busy state lasts), OK runs
+// once after the work and after the busy state is over if the release was
+// over OK, and nothing runs if it was elsewhere; a release after the work
+// and the busy state is an ordinary click. OK is never left pressed.
 TEST_F(DialogFormTest, APressThatMovesTheFocusIntoABusyHandlerKeepsItsClick)
 {
     struct ReleaseCase {
@@ -424,6 +425,8 @@ TEST_F(DialogFormTest, APressThatMovesTheFocusIntoABusyHandlerKeepsItsClick)
         {"released elsewhere", true, false, false, {lost}},
         {"released over OK, busy state ended later", true, true, true, {lost, ok}},
         {"released over OK after the work", false, true, false, {lost, ok}},
+        {"released over OK after the work, still busy", false, true, true, {lost, ok}},
+        {"released elsewhere after the work, still busy", false, false, true, {lost}},
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,13 +462,13 @@ TEST_F(DialogFormTest, APressThatMovesTheFocusIntoABusyHandlerKeepsItsClick)
         releaseAt = inWindow(c.overOK ? static_cast<QWidget*>(form.ok) : form.second);
         QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form.ok));
         Settle();
-        if (c.busyLeftOn) {
-            EXPECT_EQ(events, QStringList{lost});
-            SetBusyCursor(&form, false);
-            Settle();
-        }
         if (!c.duringWork)
             QTest::mouseRelease(window, Qt::LeftButton, {}, releaseAt);
+        if (c.busyLeftOn) {
+            Settle();
+            EXPECT_EQ(events, QStringList{lost});
+            SetBusyCursor(&form, false);
+        }
         Settle();
         EXPECT_EQ(events, c.events) << events.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(form.validations, c.overOK ? 1 : 0);
