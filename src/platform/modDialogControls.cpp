@@ -240,11 +240,20 @@ protected:
                 deleteLater();
                 return false;
             }
-            if (event->type() != QEvent::MouseButtonRelease)
+            if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress)
                 return false;
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton || !OfDialog(watched))
                 return false;
+            if (event->type() == QEvent::MouseButtonPress) {
+                // A new press on the window (the watched one reached the
+                // window before the focus moved): this click is over.
+                if (watched == m_dialog->windowHandle()) {
+                    m_released = true;
+                    deleteLater();
+                }
+                return false;
+            }
             m_released = true;
             deleteLater();
             if (!m_button->isDown() && m_button->isVisible() &&
