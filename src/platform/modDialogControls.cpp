@@ -5,11 +5,14 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 // ---- typing limit ---------------------------------------------------------------
 
@@ -146,6 +149,170 @@ FocusHandlersQuiet::FocusHandlersQuiet() { ++g_focusQuietCount; }
 FocusHandlersQuiet::~FocusHandlersQuiet() { --g_focusQuietCount; }
 bool FocusHandlersQuiet::Active() { return g_focusQuietCount > 0; }
 
+// ---- a click whose press moved the focus -------------------------------------------
+//
+// Qt gives the focus on a mouse press before the press reaches the control,
+// so a LostFocus handler runs before the button pressed knows of its press.
+// When that handler goes busy and runs pending events, the release can come
+// in before the press reaches the button, or the press reaches it while the
+// dialog is disabled and is dropped: the button never sees a whole click.
+// The click is kept for it: once the busy state is over, the button clicks
+// (queued, once) when the release was over it, and nothing happens when it
+// was elsewhere.
+
+namespace {
+
+void ClickWhenNotBusy(const QPointer<QAbstractButton>& button);
+
+// Waits for the button's window to be enabled again.
+class CClickAfterBusy : public QObject {
+public:
+    CClickAfterBusy(QWidget* window, QAbstractButton* button) : QObject(window), m_window(window), m_button(button)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || m_done)
+            return false;
+        if (event->type() == QEvent::EnabledChange && m_window->isEnabled()) {
+            m_done = true;
+            ClickWhenNotBusy(m_button);
+            deleteLater();
+        } else if (event->type() == QEvent::Hide) {
+            m_done = true;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QAbstractButton> m_button;
+    bool m_done = false;
+};
+
+void ClickWhenNotBusy(const QPointer<QAbstractButton>& button)
+{
+    QTimer::singleShot(0, button, [button] {
+        try {
+            if (button.isNull())
+                return;
+            QWidget* window = button->window();
+            if (!window->isEnabled()) {
+                new CClickAfterBusy(window, button);
+                return;
+            }
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        } catch (...) {
+            ReportFailure(QStringLiteral("CFocusTracker::ClickAfterBusy"));
+        }
+    });
+}
+
+// From the press that gives a button the focus to its left-button release
+// in the dialog's window. A button that holds the press by then clicks by
+// itself; one that never got it clicks once the busy state is over, when
+// the release was over it.
+class CPressReleaseWatch : public QObject {
+public:
+    CPressReleaseWatch(QWidget* dialog, QAbstractButton* button) : QObject(button), m_dialog(dialog), m_button(button)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CPressReleaseWatch() override { qApp->removeEventFilter(this); }
+    CPressReleaseWatch(const CPressReleaseWatch&) = delete;
+    CPressReleaseWatch& operator=(const CPressReleaseWatch&) = delete;
+
+    bool Released() const { return m_released; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        try {
+            if (m_released)
+                return false;
+            if (m_dialog.isNull() || m_button.isNull() || (event->type() == QEvent::Hide && watched == m_dialog)) {
+                m_released = true;
+                deleteLater();
+                return false;
+            }
+            if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress)
+                return false;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !OfDialog(watched))
+                return false;
+            if (event->type() == QEvent::MouseButtonPress) {
+                // A new press on the window (the watched one reached the
+                // window before the focus moved): this click is over.
+                if (watched == m_dialog->windowHandle()) {
+                    m_released = true;
+                    deleteLater();
+                }
+                return false;
+            }
+            m_released = true;
+            deleteLater();
+            if (!m_button->isDown() && m_button->isVisible() &&
+                m_button->rect().contains(m_button->mapFromGlobal(mouse->globalPosition().toPoint())))
+                ClickWhenNotBusy(m_button);
+        } catch (...) {
+            ReportFailure(QStringLiteral("CFocusTracker::WatchRelease"));
+        }
+        return false;
+    }
+
+private:
+    bool OfDialog(QObject* watched) const
+    {
+        if (watched == m_dialog->windowHandle())
+            return true;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->window() == m_dialog;
+    }
+
+    QPointer<QWidget> m_dialog;
+    QPointer<QAbstractButton> m_button;
+    bool m_released = false;
+};
+
+// Drops the press that Qt delivers to the button after the focus handlers
+// when its release has come already: the button would stay pressed.
+class CSpentPressFilter : public QObject {
+public:
+    explicit CSpentPressFilter(QAbstractButton* button) : QObject(button)
+    {
+        button->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (m_spent || event->type() != QEvent::MouseButtonPress)
+            return false;
+        m_spent = true;
+        return true;
+    }
+
+private:
+    bool m_spent = false;
+};
+
+// The button that a left-button press is giving the focus to, else null.
+QAbstractButton* PressedButton(QWidget* target)
+{
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button == nullptr || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return nullptr;
+    return button;
+}
+
+} // namespace
+
 CFocusTracker::CFocusTracker(QWidget* dialog) : QObject(dialog), m_dialog(dialog)
 {
     connect(qApp, &QApplication::focusChanged, this,
@@ -192,16 +359,27 @@ void CFocusTracker::FocusChanged(QWidget* /*previous*/, QWidget* now)
         if (FocusHandlersQuiet::Active())
             return;
         QPointer<QWidget> entered = target;
+        QPointer<QAbstractButton> pressed = PressedButton(target);
+        QPointer<CPressReleaseWatch> watch;
+        const bool watching = pressed && (m_lost.contains(left.data()) || m_got.contains(target));
+        if (watching)
+            watch = new CPressReleaseWatch(m_dialog, pressed);
         if (left) {
             const auto lost = m_lost.constFind(left.data());
             if (lost != m_lost.constEnd() && lost.value())
                 lost.value()();
         }
+        if (entered) {
+            const auto got = m_got.constFind(entered.data());
+            if (got != m_got.constEnd() && got.value())
+                got.value()();
+        }
+        // The press reaches the button after this: spent when its release
+        // has come already.
+        if (watching && pressed && (watch.isNull() || watch->Released()))
+            new CSpentPressFilter(pressed);
         if (entered.isNull())
             return;
-        const auto got = m_got.constFind(entered.data());
-        if (got != m_got.constEnd() && got.value())
-            got.value()();
         const auto box = m_selectAll.constFind(entered.data());
         if (box != m_selectAll.constEnd() && box.value()) {
             // After the click that brought the focus has placed the cursor.

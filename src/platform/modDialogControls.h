@@ -13,7 +13,13 @@
 //   mouse, access key, a command's setFocus). A message box, popup or
 //   sub-dialog taking the activation, and the focus coming back from one,
 //   is neither. SelectAllOnFocus selects a box's whole text on GotFocus,
-//   once the click that brought the focus has settled.
+//   once the click that brought the focus has settled. A mouse press on a
+//   button gives the focus before the button sees the press; when a
+//   LostFocus handler goes busy and runs pending events, the button may
+//   never see the whole click (the release comes in first, or the press
+//   comes while the dialog is disabled). That click is kept: the button
+//   clicks once, queued after the busy state is over, when the release was
+//   over it, and nothing happens when it was elsewhere.
 // - FocusHandlersQuiet: while one lives, focus changes run no GotFocus or
 //   LostFocus handler (the busy state uses it to give the focus back).
 // - RememberBusyFocus / RestoreBusyFocus: disabling a window clears its

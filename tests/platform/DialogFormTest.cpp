@@ -1,7 +1,8 @@
 // The dialog base on a small form: first activation and reactivation, ending
 // by hiding, the Cancel path and its question, the owner, the refusal box;
 // then the shared pieces: typing limit, key filter, focus tracking and the
-// busy state giving the focus back.
+// busy state giving the focus back, and a click whose press ran into a busy
+// LostFocus handler.
 
 #include "CBusyCursor.h"
 #include "CDialogForm.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -399,6 +401,83 @@ TEST_F(DialogFormTest, FocusHandlersRunOnMovesInsideTheDialogOnly)
     Settle();
     EXPECT_EQ(form.focusWidget(), form.first);
     EXPECT_TRUE(events.isEmpty()) << events.join(QStringLiteral(", ")).toStdString();
+}
+
+// A press on OK moves the focus from a box whose LostFocus handler goes busy
+// and runs pending events. When the release comes in while the dialog is
+// busy (during that work, or after it while the busy state lasts), OK runs
+// once after the work and after the busy state is over if the release was
+// over OK, and nothing runs if it was elsewhere; a release after the work
+// and the busy state is an ordinary click. OK is never left pressed.
+TEST_F(DialogFormTest, APressThatMovesTheFocusIntoABusyHandlerKeepsItsClick)
+{
+    struct ReleaseCase {
+        const char* name;
+        bool duringWork;
+        bool overOK;
+        bool busyLeftOn;
+        QStringList events;
+    };
+    const QString lost = QStringLiteral("lost");
+    const QString ok = QStringLiteral("OK");
+    const ReleaseCase cases[] = {
+        {"released over OK", true, true, false, {lost, ok}},
+        {"released elsewhere", true, false, false, {lost}},
+        {"released over OK, busy state ended later", true, true, true, {lost, ok}},
+        {"released over OK after the work", false, true, false, {lost, ok}},
+        {"released over OK after the work, still busy", false, true, true, {lost, ok}},
+        {"released elsewhere after the work, still busy", false, false, true, {lost}},
+    };
+    for (const ReleaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDialogForm form;
+        CFocusTracker tracker(&form);
+        QStringList events;
+        QWindow* window = nullptr;
+        QPoint releaseAt;
+        tracker.OnLostFocus(form.first, [&] {
+            SetBusyCursor(&form, true);
+            // The user lets go while the work runs.
+            if (c.duringWork)
+                QTimer::singleShot(0, &form, [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, releaseAt); });
+            QApplication::processEvents();
+            QApplication::processEvents();
+            if (!c.busyLeftOn)
+                SetBusyCursor(&form, false);
+            events.append(lost);
+        });
+        QObject::connect(form.ok, &QPushButton::clicked, &form, [&] { events.append(ok); });
+        Open(form);
+        form.activateWindow();
+        Settle();
+        if (QApplication::activeWindow() != &form)
+            GTEST_SKIP() << "the platform does not activate windows";
+        form.first->setFocus();
+        Settle();
+        window = form.windowHandle();
+        ASSERT_NE(window, nullptr);
+        const auto inWindow = [&](QWidget* control) {
+            return window->mapFromGlobal(control->mapToGlobal(control->rect().center()));
+        };
+        releaseAt = inWindow(c.overOK ? static_cast<QWidget*>(form.ok) : form.second);
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form.ok));
+        Settle();
+        if (!c.duringWork)
+            QTest::mouseRelease(window, Qt::LeftButton, {}, releaseAt);
+        if (c.busyLeftOn) {
+            Settle();
+            EXPECT_EQ(events, QStringList{lost});
+            SetBusyCursor(&form, false);
+        }
+        Settle();
+        EXPECT_EQ(events, c.events) << events.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(form.validations, c.overOK ? 1 : 0);
+        EXPECT_EQ(form.isVisible(), !c.overOK);
+        EXPECT_FALSE(form.ok->isDown());
+        // Nothing more comes later.
+        Settle();
+        EXPECT_EQ(form.validations, c.overOK ? 1 : 0);
+    }
 }
 
 TEST_F(DialogFormTest, TheBusyStateGivesTheFocusWidgetBack)
