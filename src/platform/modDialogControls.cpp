@@ -228,6 +228,13 @@ public:
     CPressReleaseWatch& operator=(const CPressReleaseWatch&) = delete;
 
     bool Released() const { return m_released; }
+    // The focus handlers have returned: a click kept during them runs now.
+    void HandlersDone()
+    {
+        m_handlersDone = true;
+        if (m_released)
+            Finish();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -237,7 +244,8 @@ protected:
                 return false;
             if (m_dialog.isNull() || m_button.isNull() || (event->type() == QEvent::Hide && watched == m_dialog)) {
                 m_released = true;
-                deleteLater();
+                if (m_handlersDone)
+                    Finish();
                 return false;
             }
             if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress)
@@ -250,15 +258,17 @@ protected:
                 // window before the focus moved): this click is over.
                 if (watched == m_dialog->windowHandle()) {
                     m_released = true;
-                    deleteLater();
+                    if (m_handlersDone)
+                        Finish();
                 }
                 return false;
             }
             m_released = true;
-            deleteLater();
             if (!m_button->isDown() && m_button->isVisible() &&
                 m_button->rect().contains(m_button->mapFromGlobal(mouse->globalPosition().toPoint())))
-                ClickWhenNotBusy(m_button);
+                m_clickKept = true;
+            if (m_handlersDone)
+                Finish();
         } catch (...) {
             ReportFailure(QStringLiteral("CFocusTracker::WatchRelease"));
         }
@@ -266,6 +276,13 @@ protected:
     }
 
 private:
+    void Finish()
+    {
+        if (m_clickKept)
+            ClickWhenNotBusy(m_button);
+        m_clickKept = false;
+        deleteLater();
+    }
     bool OfDialog(QObject* watched) const
     {
         if (watched == m_dialog->windowHandle())
@@ -277,6 +294,8 @@ private:
     QPointer<QWidget> m_dialog;
     QPointer<QAbstractButton> m_button;
     bool m_released = false;
+    bool m_clickKept = false;
+    bool m_handlersDone = false;
 };
 
 // Drops the press that Qt delivers to the button after the focus handlers
@@ -378,6 +397,8 @@ void CFocusTracker::FocusChanged(QWidget* /*previous*/, QWidget* now)
         // has come already.
         if (watching && pressed && (watch.isNull() || watch->Released()))
             new CSpentPressFilter(pressed);
+        if (watch)
+            watch->HandlersDone();
         if (entered.isNull())
             return;
         const auto box = m_selectAll.constFind(entered.data());

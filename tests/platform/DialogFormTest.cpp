@@ -444,6 +444,8 @@ TEST_F(DialogFormTest, APressThatMovesTheFocusIntoABusyHandlerKeepsItsClick)
             QApplication::processEvents();
             if (!c.busyLeftOn)
                 SetBusyCursor(&form, false);
+            // The click waits for the handler to end.
+            QApplication::processEvents();
             events.append(lost);
         });
         QObject::connect(form.ok, &QPushButton::clicked, &form, [&] { events.append(ok); });
