@@ -1,3 +1,4 @@
+// The box surface: a box painted in bands into an off-screen image as used, and its selected look.
 #include "CBoxSurface.h"
 
 #include "modWindows32API.h"

@@ -1,3 +1,4 @@
+// The installed connector drawer: lines, polylines and end-point glyphs on a canvas painter.
 #include "CConnectorDrawer.h"
 
 #include "modWindows32API.h"

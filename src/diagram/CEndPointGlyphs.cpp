@@ -1,3 +1,4 @@
+// Foreign-key end-point glyphs, made once per kind, look and side, and their cache.
 #include "CEndPointGlyphs.h"
 
 #include "modGraphicsValues.h"

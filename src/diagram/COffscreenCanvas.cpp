@@ -1,3 +1,4 @@
+// The offscreen canvas: a document window drawn into an image at a set zoom, origin and resolution.
 #include "COffscreenCanvas.h"
 
 #include "CDatabaseSchema.h"

@@ -1,3 +1,4 @@
+// The text printer: lines printed at a moving current position, and texts measured in its font.
 #include "CTextPrinter.h"
 
 #include <QFontMetricsF>

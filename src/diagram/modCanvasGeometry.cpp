@@ -1,3 +1,4 @@
+// Diagram rectangles converted into client pixels at a zoom and origin, and their visibility test.
 #include "modCanvasGeometry.h"
 
 #include "IBoxRenderer.h"

@@ -1,3 +1,4 @@
+// The 16 x 16 object icons of the diagram boxes, taken from the icon registry.
 #include "modObjectIcons.h"
 
 #include "modIconRegistry.h"

@@ -1,3 +1,4 @@
+// The small-object dialog factory: the check-constraint, comment, rule and type editors.
 #include "CObjectDialogs.h"
 
 #include "frmAddEditCheckConstraint.h"

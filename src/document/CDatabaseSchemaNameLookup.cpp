@@ -1,3 +1,4 @@
+// The schema-wide name index: building, sorting, adding, deleting and duplicate-name checks.
 #include "CDatabaseSchemaNameLookup.h"
 
 #include "CDatabaseSchema.h"

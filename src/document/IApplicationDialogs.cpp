@@ -1,3 +1,4 @@
+// The installed application-dialogs factory and its headless default dialogs.
 #include "IApplicationDialogs.h"
 
 namespace {

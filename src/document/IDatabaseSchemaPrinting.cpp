@@ -1,3 +1,4 @@
+// The installed print-controller factory and its headless default.
 #include "IDatabaseSchemaPrinting.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The installed SQL syntax check and its headless default.
 #include "IDatabaseSyntaxCheck.h"
 
 #include "modWriteLogUtilities.h"

@@ -1,3 +1,4 @@
+// The installed diagram-dialogs factory and its headless go-to dialog and input box.
 #include "IDiagramDialogs.h"
 
 namespace {

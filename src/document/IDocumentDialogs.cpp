@@ -1,3 +1,4 @@
+// The installed document-dialogs factory and its headless default dialogs.
 #include "IDocumentDialogs.h"
 
 #include "CDatabaseSchema.h"

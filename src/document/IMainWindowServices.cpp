@@ -1,3 +1,4 @@
+// The installed main-window services and their headless default.
 #include "IMainWindowServices.h"
 
 namespace {

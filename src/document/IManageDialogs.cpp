@@ -1,3 +1,4 @@
+// The installed manage-dialogs factory and its headless list dialogs and search window.
 #include "IManageDialogs.h"
 
 namespace {

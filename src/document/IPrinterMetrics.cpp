@@ -1,3 +1,4 @@
+// The installed printer metrics and the no-printer default in force until one is installed.
 #include "IPrinterMetrics.h"
 
 namespace {

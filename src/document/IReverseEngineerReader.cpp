@@ -1,3 +1,4 @@
+// The installed reverse-engineering reader factory and its headless default.
 #include "IReverseEngineerReader.h"
 
 namespace {

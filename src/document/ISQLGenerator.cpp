@@ -1,3 +1,4 @@
+// The installed script-generator factory and its headless default.
 #include "ISQLGenerator.h"
 
 namespace {

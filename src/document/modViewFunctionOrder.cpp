@@ -1,3 +1,4 @@
+// The creation order of a script's views and functions, by the names each one's SQL uses.
 #include "modViewFunctionOrder.h"
 
 #include "CDatabaseSchema.h"

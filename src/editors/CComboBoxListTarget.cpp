@@ -1,3 +1,4 @@
+// A combo box as the data-type list a naming convention fills, frozen while it is filled.
 #include "CComboBoxListTarget.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// A combo box as a list of schema objects, each entry's item data the object's ID.
 #include "CComboBoxObjectListTarget.h"
 
 #include "modListEntryOrder.h"

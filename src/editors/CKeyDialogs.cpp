@@ -1,3 +1,4 @@
+// The key-dialogs factory: the key editors this layer builds, null for those not built yet.
 #include "CKeyDialogs.h"
 
 #include "frmAddEditForeignKey.h"

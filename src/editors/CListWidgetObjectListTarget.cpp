@@ -1,3 +1,4 @@
+// A list box as a list of schema objects, each entry's item data the object's ID.
 #include "CListWidgetObjectListTarget.h"
 
 #include "modListEntryOrder.h"

@@ -1,3 +1,4 @@
+// The table-dialogs factory: the table editors this layer builds, null for those not built yet.
 #include "CTableDialogs.h"
 
 #include "frmAddEditColumn.h"

@@ -1,3 +1,4 @@
+// A tree widget as the table editor's index list: name, type and a hidden index-ID column.
 #include "CTreeWidgetIndexListTarget.h"
 
 #include "modGraphicsValues.h"

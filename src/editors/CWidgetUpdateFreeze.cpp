@@ -1,3 +1,4 @@
+// The nested widget freeze: no repaints and no signals until the outermost end.
 #include "CWidgetUpdateFreeze.h"
 
 CWidgetUpdateFreeze::CWidgetUpdateFreeze(QWidget* widget) : m_widget(widget) {}

@@ -1,3 +1,4 @@
+// The column editor: one table column added or edited in a values dialog.
 #include "frmAddEditColumn.h"
 
 #include "ui_frmAddEditColumn.h"

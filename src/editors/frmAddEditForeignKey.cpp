@@ -1,3 +1,4 @@
+// The Add / Edit Foreign Key dialog, working on copies of the key's values.
 #include "frmAddEditForeignKey.h"
 #include "ui_frmAddEditForeignKey.h"
 

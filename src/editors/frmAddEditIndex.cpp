@@ -1,3 +1,4 @@
+// The Add / Edit Index dialog, editing the live index of the live document.
 #include "frmAddEditIndex.h"
 #include "ui_frmAddEditIndex.h"
 

@@ -1,3 +1,4 @@
+// The Add / Edit Unique Constraint dialog, editing the live constraint of the live document.
 #include "frmAddEditUniqueConstraint.h"
 #include "ui_frmAddEditUniqueConstraint.h"
 

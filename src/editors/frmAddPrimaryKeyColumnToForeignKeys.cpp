@@ -1,3 +1,4 @@
+// The dialog that resolves the referencing foreign keys when a column joins a primary key.
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 
 frmAddPrimaryKeyColumnToForeignKeys::frmAddPrimaryKeyColumnToForeignKeys(QWidget* parent)

@@ -1,3 +1,4 @@
+// The shared key-column resolution dialog: each foreign key resolved by add, substitute or delete.
 #include "frmKeyColumnResolution.h"
 #include "ui_frmKeyColumnResolution.h"
 

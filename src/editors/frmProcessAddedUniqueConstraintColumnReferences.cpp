@@ -1,3 +1,4 @@
+// The dialog that resolves the referencing foreign keys when a column joins a unique constraint.
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
 
 frmProcessAddedUniqueConstraintColumnReferences::frmProcessAddedUniqueConstraintColumnReferences(QWidget* parent)

@@ -1,3 +1,4 @@
+// The "Data Type Changed" dialog: foreign keys whose column changed its data type, resolved.
 #include "frmProcessForeignKeyColumnDataTypeChange.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// The four column pickers: one table's or view's columns, one picked by its 1-based position.
 #include "frmSelectColumnFamily.h"
 
 #include "ui_frmSelectSubstituteColumn.h"

@@ -1,3 +1,4 @@
+// The substitute / delete / cancel question asked when referenced columns would go.
 #include "frmSubstituteDeleteCancel.h"
 
 #include "ui_frmSubstituteDeleteCancel.h"

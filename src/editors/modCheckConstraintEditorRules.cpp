@@ -1,3 +1,4 @@
+// The rules of the check-constraint editor and list that need no window.
 #include "modCheckConstraintEditorRules.h"
 
 #include "modUtilities.h"

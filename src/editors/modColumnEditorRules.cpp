@@ -1,3 +1,4 @@
+// The rules of the column editor and the column pickers that need no window.
 #include "modColumnEditorRules.h"
 
 #include "modDocumentValues.h"

@@ -1,3 +1,4 @@
+// The rules of the key, constraint and index editors that need no window.
 #include "modKeyEditorRules.h"
 
 #include "CColumn.h"

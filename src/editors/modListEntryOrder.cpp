@@ -1,3 +1,4 @@
+// Where a sorted list box or combo box places a new entry, letter case ignored.
 #include "modListEntryOrder.h"
 
 int32_t SortedEntryPosition(int32_t count, const std::function<QString(int32_t)>& textAt, const QString& text)

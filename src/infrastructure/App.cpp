@@ -1,3 +1,4 @@
+// The application object: product name, version, program folder, executable and help file.
 #include "App.h"
 
 #include <QCoreApplication>

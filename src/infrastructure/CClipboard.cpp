@@ -1,3 +1,4 @@
+// The system clipboard as plain text: text put on it and read back.
 #include "CClipboard.h"
 
 #include "modWriteLogUtilities.h"

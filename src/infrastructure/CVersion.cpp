@@ -1,3 +1,4 @@
+// A three-part version value: major, minor and revision, written "major.minor.revision".
 #include "CVersion.h"
 #include "modUtilities.h"
 

@@ -1,3 +1,4 @@
+// The installed clock and the system clock in force until another is installed.
 #include "IClock.h"
 
 namespace {

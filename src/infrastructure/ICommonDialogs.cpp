@@ -1,3 +1,4 @@
+// The installed common dialogs, their headless default and the Save As helper.
 #include "ICommonDialogs.h"
 
 namespace {

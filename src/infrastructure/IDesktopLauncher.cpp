@@ -1,3 +1,4 @@
+// Starting other programs: the system and headless desktop launchers and the Notepad helper.
 #include "IDesktopLauncher.h"
 
 #include "App.h"

@@ -1,3 +1,4 @@
+// Dialog protocol helpers: the "Not available yet" note and a form's dialog caption.
 #include "IDialog.h"
 
 #include <QHash>

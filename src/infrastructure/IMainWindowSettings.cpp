@@ -1,3 +1,4 @@
+// The installed main-window settings and the default used until a main window installs itself.
 #include "IMainWindowSettings.h"
 
 #include <QFileInfo>

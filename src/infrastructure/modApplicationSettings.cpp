@@ -1,3 +1,4 @@
+// The application settings in the INI file, the naming-convention folder and application defaults.
 #include "modApplicationSettings.h"
 
 #include "App.h"

@@ -1,3 +1,4 @@
+// Reading and writing INI files with the platform's private profile semantics.
 #include "modINIProfile.h"
 
 #include "modUtilities.h"

@@ -1,3 +1,4 @@
+// The current user's registry key store and the document file association.
 #include "modRegistry.h"
 
 #include "App.h"

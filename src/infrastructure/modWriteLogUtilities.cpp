@@ -1,3 +1,4 @@
+// The daily error log, error boxes that can be silenced, and error caching for batch operations.
 #include "modWriteLogUtilities.h"
 
 #include "App.h"

@@ -1,3 +1,4 @@
+// The canvas painter: one painter per canvas, shared by every drawing step opened inside it.
 #include "CCanvasPainter.h"
 
 #include "CDatabaseSchema.h"

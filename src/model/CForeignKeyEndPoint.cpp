@@ -1,3 +1,4 @@
+// One end of a foreign-key connector: its box, connection point, hit test and pass-through.
 #include "CForeignKeyEndPoint.h"
 
 #include "modForeignKeyDrawingUtilities.h"

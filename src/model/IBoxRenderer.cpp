@@ -1,3 +1,4 @@
+// The installed box renderer and its headless default.
 #include "IBoxRenderer.h"
 
 #include "CDatabaseSchema.h"

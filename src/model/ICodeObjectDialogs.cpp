@@ -1,3 +1,4 @@
+// The installed code-object-dialogs factory and its headless default editors.
 #include "ICodeObjectDialogs.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The installed connector drawer and its headless default.
 #include "IConnectorDrawer.h"
 
 namespace {

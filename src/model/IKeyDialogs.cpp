@@ -1,3 +1,4 @@
+// The installed key-dialogs factory and its headless default dialogs.
 #include "IKeyDialogs.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The installed naming-convention-dialogs factory and its headless default editor.
 #include "INamingConventionDialogs.h"
 
 namespace {

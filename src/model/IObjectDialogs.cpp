@@ -1,3 +1,4 @@
+// The installed object-dialogs factory and its headless default editors.
 #include "IObjectDialogs.h"
 
 #include "CType.h"

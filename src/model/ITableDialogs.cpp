@@ -1,3 +1,4 @@
+// The installed table-dialogs factory and its headless default dialogs.
 #include "ITableDialogs.h"
 
 #include "CColumn.h"

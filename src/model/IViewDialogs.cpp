@@ -1,3 +1,4 @@
+// The installed view-dialogs factory and its headless default dialogs.
 #include "IViewDialogs.h"
 
 #include "CView.h"

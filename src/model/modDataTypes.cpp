@@ -1,3 +1,4 @@
+// The physical storage types of SQL Server columns and the storage-type lists by size.
 #include "modDataTypes.h"
 
 #include "modUtilities.h"

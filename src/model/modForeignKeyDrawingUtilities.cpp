@@ -1,3 +1,4 @@
+// Foreign-key line segments: made, measured to their end points and drawn at a zoom and origin.
 #include "modForeignKeyDrawingUtilities.h"
 
 #include "IBoxRenderer.h"

@@ -1,3 +1,4 @@
+// The foreign-key drag variant chosen by the keyboard modifiers held.
 #include "modForeignKeyDrawingUtilities.h"
 
 udtForeignKeyDragVariant ForeignKeyDragVariant(Qt::KeyboardModifiers modifiers)

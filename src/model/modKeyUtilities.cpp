@@ -1,3 +1,4 @@
+// What foreign keys and unique constraints share: the column a key creates in its child table.
 #include "modKeyUtilities.h"
 
 namespace keyutil {

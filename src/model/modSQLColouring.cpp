@@ -1,3 +1,4 @@
+// The T-SQL tokenizer that cuts SQL text into coloured runs.
 #include "modSQLColouring.h"
 
 #include "modDataTypes.h"

@@ -1,3 +1,4 @@
+// SQL text helpers: reserved words, identifiers, comments, names in SQL and CREATE heads.
 #include "modSQLUtilities.h"
 
 #include "modSQLUtilitiesInternal.h"

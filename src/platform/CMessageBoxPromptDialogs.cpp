@@ -1,3 +1,4 @@
+// The overwrite prompt and the Ignore / Ignore All / Cancel prompt as plain message boxes.
 #include "CMessageBoxPromptDialogs.h"
 
 #include "IUserInterface.h"

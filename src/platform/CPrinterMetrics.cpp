@@ -1,3 +1,4 @@
+// The running application's printer metrics: paper and printable area of a Qt printer's page.
 #include "CPrinterMetrics.h"
 
 #include "modWriteLogUtilities.h"

@@ -1,3 +1,4 @@
+// The running application's user interface: message boxes, window flash, hourglass and beep.
 #include "CWidgetUserInterface.h"
 
 #include "modWriteLogUtilities.h"

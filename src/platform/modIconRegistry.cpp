@@ -1,3 +1,4 @@
+// The program's icon registry: pictures under their image keys, from the resources or the theme.
 #include "modIconRegistry.h"
 
 #include "modWriteLogUtilities.h"

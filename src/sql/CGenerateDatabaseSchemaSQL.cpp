@@ -1,3 +1,4 @@
+// The SQL generator: one generation run for one document, from the options to the written files.
 #include "CGenerateDatabaseSchemaSQL.h"
 
 #include "App.h"

@@ -1,3 +1,4 @@
+// The SQL syntax highlighter: a text document coloured line by line with the tokenizer.
 #include "CSQLSyntaxHighlighter.h"
 
 #include "modSQLColouring.h"

@@ -1,3 +1,4 @@
+// The SQL text box's editing surface: no own undo or context menu, a limit on direct input.
 #include "CSQLTextEdit.h"
 
 #include "IUserInterface.h"

@@ -1,3 +1,4 @@
+// The installed generate-options-dialog factory and its headless default.
 #include "IGenerateSQLDialogs.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Script files: safe names, the output-folder check, 8-bit text and the one file writer.
 #include "modScriptFiles.h"
 
 #include "modUtilities.h"

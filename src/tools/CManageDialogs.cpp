@@ -1,3 +1,4 @@
+// The manage-dialogs factory: the list dialogs and the search window, null for those not built.
 #include "CManageDialogs.h"
 
 #include "frmManageCheckConstraints.h"

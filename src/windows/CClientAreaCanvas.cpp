@@ -1,3 +1,4 @@
+// The document window's canvas: a scroll area whose viewport shows the window's image.
 #include "CClientAreaCanvas.h"
 
 #include "frmDatabaseSchema.h"

@@ -1,3 +1,4 @@
+// The diagram prompts the main window answers: its input box; no go-to dialog yet.
 #include "CFrameDiagramDialogs.h"
 
 #include "frmMain.h"

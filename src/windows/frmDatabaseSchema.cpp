@@ -1,3 +1,4 @@
+// The document window: its controls, document, caption, closing, recovery copy and file drops.
 #include "frmDatabaseSchema.h"
 
 #include "App.h"

@@ -1,3 +1,4 @@
+// The main window: construction, its menus, toolbars and status panels, and their lookups.
 #include "frmMain.h"
 #include "frmDatabaseSchema.h"
 #include "frmMainToolbarRows.h"
