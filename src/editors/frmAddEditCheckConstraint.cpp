@@ -364,10 +364,7 @@ void frmAddEditCheckConstraint::LoadCheckConstraintName()
             ui.txtPrefix->setText(convention ? convention->GetPrefix(kCheckConstraintKind) : QString());
             ui.txtSuffix->setText(convention ? convention->GetSuffix(kCheckConstraintKind) : QString());
         }
-        for (QLineEdit* box : {ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}) {
-            box->setReadOnly(!record.blnUseCustomName);
-            box->setFocusPolicy(record.blnUseCustomName ? Qt::StrongFocus : Qt::ClickFocus);
-        }
+        SetNameBoxesLocked({ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}, !record.blnUseCustomName);
         m_rootLimit->SetLimit(CheckConstraintRootLimit(
             static_cast<int32_t>(ui.txtPrefix->text().size()), static_cast<int32_t>(ui.txtSuffix->text().size()),
             m_dbsSourceDatabaseSchema->GetCheckConstraintReferenceCount(constraint->lngParentTableID())));

@@ -503,11 +503,7 @@ void frmAddEditForeignKey::LoadForeignKeyRootName()
         m_udtProperties.udtNamingItem.strPrefix = txtPrefix->text();
         m_udtProperties.udtNamingItem.strSuffix = txtSuffix->text();
         m_udtProperties.strRootName = txtForeignKeyRootName->text();
-        const bool locked = !chkUseCustomName->isChecked();
-        for (QLineEdit* box : {txtForeignKeyRootName, txtPrefix, txtSuffix}) {
-            box->setReadOnly(locked);
-            box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
-        }
+        SetNameBoxesLocked({txtForeignKeyRootName, txtPrefix, txtSuffix}, !chkUseCustomName->isChecked());
         UpdateForeignKeyNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadForeignKeyRootName"));

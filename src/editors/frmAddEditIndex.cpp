@@ -608,11 +608,7 @@ void frmAddEditIndex::LoadIndexName()
         const udtIndexProperties record = index->udtIndexProperties();
         m_rootLimit->SetLimit(keyeditor::UniqueConstraintRootLimit(txtPrefix->text(), txtSuffix->text()));
         txtIndexRootName->setText(record.strRootName);
-        const bool locked = !record.blnUseCustomName;
-        for (QLineEdit* box : {txtIndexRootName, txtPrefix, txtSuffix}) {
-            box->setReadOnly(locked);
-            box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
-        }
+        SetNameBoxesLocked({txtIndexRootName, txtPrefix, txtSuffix}, !record.blnUseCustomName);
         UpdateIndexNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadIndexName"));

@@ -628,20 +628,13 @@ void frmAddEditTable::LoadTableName()
         ui.chkUseNamingConvention->setChecked(record.blnUseNamingConvention);
         const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
         if (record.blnUseNamingConvention) {
-            ui.txtPrefix->setReadOnly(true);
-            ui.txtSuffix->setReadOnly(true);
             ui.txtPrefix->setText(convention ? convention->GetPrefix(QStringLiteral("Table")) : QString());
             ui.txtSuffix->setText(convention ? convention->GetSuffix(QStringLiteral("Table")) : QString());
-            ui.txtPrefix->setFocusPolicy(Qt::ClickFocus);
-            ui.txtSuffix->setFocusPolicy(Qt::ClickFocus);
         } else {
             ui.txtPrefix->setText(record.udtCustomNamingConventionItem.strPrefix);
             ui.txtSuffix->setText(record.udtCustomNamingConventionItem.strSuffix);
-            ui.txtPrefix->setReadOnly(false);
-            ui.txtSuffix->setReadOnly(false);
-            ui.txtPrefix->setFocusPolicy(Qt::StrongFocus);
-            ui.txtSuffix->setFocusPolicy(Qt::StrongFocus);
         }
+        SetNameBoxesLocked({ui.txtPrefix, ui.txtSuffix}, record.blnUseNamingConvention);
         // The root's limit leaves room for the prefix and suffix shown; a
         // longer stored root is still shown whole.
         m_rootLimit->SetLimit(std::max<int>(0, kMaximumRootLength - static_cast<int>(ui.txtPrefix->text().size()) -

@@ -517,12 +517,7 @@ void frmAddEditUniqueConstraint::LoadUniqueConstraintName()
         const udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
         m_rootLimit->SetLimit(keyeditor::UniqueConstraintRootLimit(txtPrefix->text(), txtSuffix->text()));
         txtUniqueConstraintRootName->setText(record.strRootName);
-        const bool locked = !record.blnUseCustomName;
-        // Locked boxes stay focusable but out of the tab order.
-        for (QLineEdit* box : {txtUniqueConstraintRootName, txtPrefix, txtSuffix}) {
-            box->setReadOnly(locked);
-            box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
-        }
+        SetNameBoxesLocked({txtUniqueConstraintRootName, txtPrefix, txtSuffix}, !record.blnUseCustomName);
         UpdateUniqueConstraintNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadUniqueConstraintName"));

@@ -469,3 +469,11 @@ void RestoreBusyFocus(QWidget* form)
         ReportFailure(QStringLiteral("modDialogControls::RestoreBusyFocus"));
     }
 }
+
+void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked)
+{
+    for (QLineEdit* box : boxes) {
+        box->setReadOnly(locked);
+        box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+}

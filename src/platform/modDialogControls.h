@@ -31,6 +31,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 class QLineEdit;
 
@@ -64,6 +65,10 @@ private:
 // passing ("%" of a suffix box) pass without asking.
 void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys,
                       const QString& passing = QString());
+
+// Locks or frees the boxes of a name: a locked box is read-only and stays
+// focusable by a click but out of the tab order.
+void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked);
 
 class FocusHandlersQuiet {
 public:
