@@ -661,10 +661,9 @@ void frmAddEditCheckConstraint::btnOK_Click()
         UpdateCheckConstraintPrefixName();
         UpdateCheckConstraintRootName();
         UpdateCheckConstraintSuffixName();
-        if (!m_blnWritingName && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!m_blnWritingName)
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -680,10 +679,7 @@ void frmAddEditCheckConstraint::btnCancel_Click()
         if (m_blnWritingName)
             return;
         CDialogForm::setBlnDirty(blnDirty());
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }

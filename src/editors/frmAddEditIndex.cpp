@@ -768,10 +768,9 @@ void frmAddEditIndex::btnOK_Click()
         UpdateIndexPrefixName();
         UpdateIndexRootName();
         UpdateIndexSuffixName();
-        if (!GetFormEvent() && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!GetFormEvent())
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -783,12 +782,8 @@ void frmAddEditIndex::btnCancel_Click()
         UpdateIndexPrefixName();
         UpdateIndexRootName();
         UpdateIndexSuffixName();
-        if (GetFormEvent())
-            return;
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        if (!GetFormEvent())
+            CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }

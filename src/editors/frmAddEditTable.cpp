@@ -382,10 +382,9 @@ void frmAddEditTable::btnOK_Click()
         UpdateTablePrefixName();
         UpdateTableRootName();
         UpdateTableSuffixName();
-        if (!m_blnUpdatingName && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!m_blnUpdatingName)
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -397,12 +396,8 @@ void frmAddEditTable::btnCancel_Click()
         UpdateTablePrefixName();
         UpdateTableRootName();
         UpdateTableSuffixName();
-        if (m_blnUpdatingName)
-            return;
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        if (!m_blnUpdatingName)
+            CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }

@@ -463,10 +463,9 @@ void frmAddEditUniqueConstraint::btnOK_Click()
         UpdateUniqueConstraintPrefixName();
         UpdateUniqueConstraintRootName();
         UpdateUniqueConstraintSuffixName();
-        if (!GetFormEvent() && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!GetFormEvent())
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -478,12 +477,8 @@ void frmAddEditUniqueConstraint::btnCancel_Click()
         UpdateUniqueConstraintPrefixName();
         UpdateUniqueConstraintRootName();
         UpdateUniqueConstraintSuffixName();
-        if (GetFormEvent())
-            return;
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        if (!GetFormEvent())
+            CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }
