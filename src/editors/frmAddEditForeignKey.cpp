@@ -26,17 +26,6 @@ enum ForeignKeyNameBox { KeyPrefixBox, KeyRootBox, KeySuffixBox };
 
 const QString kForeignKeyKind = QStringLiteral("ForeignKeyConstraint");
 
-void MakeKeyHintLabel(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
-    label->setPalette(palette);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-    label->setFont(font);
-}
-
 } // namespace
 
 frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
@@ -60,7 +49,7 @@ frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
     chkDeleteCascade = ui.chkDeleteCascade;
     btnOK = ui.btnOK;
     btnCancel = ui.btnCancel;
-    MakeKeyHintLabel(ui.lblColumnChange);
+    MakeHintLabel(ui.lblColumnChange);
 
     WireOKCancel(btnOK, btnCancel);
     connect(cmbChildTable, &QComboBox::activated, this, [this] { cmbChildTable_Click(); });

@@ -28,17 +28,6 @@ enum IndexNameBox { IndexPrefixBox, IndexRootBox, IndexSuffixBox };
 
 using keyeditor::IndexCommand;
 
-void MakeIndexHintLabel(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
-    label->setPalette(palette);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-    label->setFont(font);
-}
-
 } // namespace
 
 frmAddEditIndex::frmAddEditIndex(QWidget* parent)
@@ -67,7 +56,7 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
     optIndexType1 = ui.optIndexType_1;
     btnOK = ui.btnOK;
     btnCancel = ui.btnCancel;
-    MakeIndexHintLabel(ui.lblOrder);
+    MakeHintLabel(ui.lblOrder);
 
     WireOKCancel(btnOK, btnCancel);
     connect(cmbTables, &QComboBox::activated, this, [this] { cmbTables_Click(); });

@@ -28,19 +28,6 @@ enum UniqueNameBox { UniquePrefixBox, UniqueRootBox, UniqueSuffixBox };
 
 const QString kUniqueKind = QStringLiteral("UniqueConstraint");
 
-// A hint under a list: the palette's disabled text colour, a smaller size
-// of the system font.
-void MakeUniqueHintLabel(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
-    label->setPalette(palette);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-    label->setFont(font);
-}
-
 } // namespace
 
 frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
@@ -63,7 +50,7 @@ frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
     optIndexType1 = ui.optIndexType_1;
     btnOK = ui.btnOK;
     btnCancel = ui.btnCancel;
-    MakeUniqueHintLabel(ui.lblColumnChange);
+    MakeHintLabel(ui.lblColumnChange);
 
     WireOKCancel(btnOK, btnCancel);
     // The table combo: a user's choice, also of the entry already shown.

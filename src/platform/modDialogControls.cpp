@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
@@ -476,4 +477,15 @@ void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked)
         box->setReadOnly(locked);
         box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
     }
+}
+
+void MakeHintLabel(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
+    label->setPalette(palette);
+    QFont font = label->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+    label->setFont(font);
 }

@@ -33,6 +33,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QLabel;
 class QLineEdit;
 
 class CTypingLimit : public QObject {
@@ -65,6 +66,10 @@ private:
 // passing ("%" of a suffix box) pass without asking.
 void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys,
                       const QString& passing = QString());
+
+// A hint under a list: the palette's disabled text colour, a smaller size
+// of the system font.
+void MakeHintLabel(QLabel* label);
 
 // Locks or frees the boxes of a name: a locked box is read-only and stays
 // focusable by a click but out of the tab order.
