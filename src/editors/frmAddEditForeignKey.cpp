@@ -59,18 +59,12 @@ frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
     lvwColumns->installEventFilter(this);
 
     // Name boxes: the prefix keeps "#", the suffix "%" and "#".
-    InstallKeyFilter(txtPrefix, true, false, true, QStringLiteral("#"));
-    InstallKeyFilter(txtForeignKeyRootName, true, true, true);
-    InstallKeyFilter(txtSuffix, true, false, true, QStringLiteral("%#"));
-    CTypingLimit::Apply(txtPrefix, 10);
-    CTypingLimit::Apply(txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(txtForeignKeyRootName, 127);
+    m_focus = new CFocusTracker(this);
+    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtForeignKeyRootName, txtSuffix, 127, QStringLiteral("#"),
+                                 QStringLiteral("%#"));
     connect(txtPrefix, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeyPrefixBox); });
     connect(txtForeignKeyRootName, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeyRootBox); });
     connect(txtSuffix, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeySuffixBox); });
-    m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {txtPrefix, txtForeignKeyRootName, txtSuffix})
-        m_focus->SelectAllOnFocus(box);
     connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
     connect(chkUpdateCascade, &QCheckBox::toggled, this, [this] { chkUpdateCascade_Click(); });
     connect(chkDeleteCascade, &QCheckBox::toggled, this, [this] { chkDeleteCascade_Click(); });

@@ -113,18 +113,11 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
         });
 
     // Name boxes.
-    InstallKeyFilter(txtPrefix, true, false, true);
-    InstallKeyFilter(txtIndexRootName, true, true, true);
-    InstallKeyFilter(txtSuffix, true, false, true, QStringLiteral("%"));
-    CTypingLimit::Apply(txtPrefix, 10);
-    CTypingLimit::Apply(txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(txtIndexRootName, 128);
+    m_focus = new CFocusTracker(this);
+    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtIndexRootName, txtSuffix, 128, QString(), QStringLiteral("%"));
     for (QLineEdit* box : {txtPrefix, txtIndexRootName, txtSuffix})
         connect(box, &QLineEdit::textChanged, this, [this] { NameBoxChanged(); });
     connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
-    m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {txtPrefix, txtIndexRootName, txtSuffix})
-        m_focus->SelectAllOnFocus(box);
     m_focus->OnLostFocus(txtPrefix, [this] { UpdateIndexPrefixName(); });
     m_focus->OnLostFocus(txtIndexRootName, [this] { UpdateIndexRootName(); });
     m_focus->OnLostFocus(txtSuffix, [this] { UpdateIndexSuffixName(); });

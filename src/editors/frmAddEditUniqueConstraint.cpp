@@ -80,18 +80,11 @@ frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
     });
 
     // Name boxes.
-    InstallKeyFilter(txtPrefix, true, false, true);
-    InstallKeyFilter(txtUniqueConstraintRootName, true, true, true);
-    InstallKeyFilter(txtSuffix, true, false, true, QStringLiteral("%"));
-    CTypingLimit::Apply(txtPrefix, 10);
-    CTypingLimit::Apply(txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(txtUniqueConstraintRootName, 128);
+    m_focus = new CFocusTracker(this);
+    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtUniqueConstraintRootName, txtSuffix, 128, QString(), QStringLiteral("%"));
     for (QLineEdit* box : {txtPrefix, txtUniqueConstraintRootName, txtSuffix})
         connect(box, &QLineEdit::textChanged, this, [this] { NameBoxChanged(); });
     connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
-    m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {txtPrefix, txtUniqueConstraintRootName, txtSuffix})
-        m_focus->SelectAllOnFocus(box);
     m_focus->OnLostFocus(txtPrefix, [this] { UpdateUniqueConstraintPrefixName(); });
     m_focus->OnLostFocus(txtUniqueConstraintRootName, [this] { UpdateUniqueConstraintRootName(); });
     m_focus->OnLostFocus(txtSuffix, [this] { UpdateUniqueConstraintSuffixName(); });

@@ -489,3 +489,17 @@ void MakeHintLabel(QLabel* label)
         font.setPointSizeF(font.pointSizeF() * 0.9);
     label->setFont(font);
 }
+
+CTypingLimit* SetUpNameBoxes(CFocusTracker& focus, QLineEdit* prefix, QLineEdit* root, QLineEdit* suffix,
+                             int rootLimit, const QString& prefixPassing, const QString& suffixPassing)
+{
+    InstallKeyFilter(prefix, true, false, true, prefixPassing);
+    InstallKeyFilter(root, true, true, true);
+    InstallKeyFilter(suffix, true, false, true, suffixPassing);
+    CTypingLimit::Apply(prefix, 10);
+    CTypingLimit::Apply(suffix, 10);
+    CTypingLimit* limit = CTypingLimit::Apply(root, rootLimit);
+    for (QLineEdit* box : {prefix, root, suffix})
+        focus.SelectAllOnFocus(box);
+    return limit;
+}

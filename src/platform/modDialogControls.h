@@ -75,6 +75,15 @@ void MakeHintLabel(QLabel* label);
 // focusable by a click but out of the tab order.
 void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked);
 
+class CFocusTracker;
+
+// The prefix, root and suffix boxes of a name: the prefix and suffix take
+// letters (and the characters of their passing strings), the root letters
+// and digits; the prefix and suffix hold 10 characters, the root rootLimit;
+// each selects its whole text on GotFocus. Answers the root's limit.
+CTypingLimit* SetUpNameBoxes(CFocusTracker& focus, QLineEdit* prefix, QLineEdit* root, QLineEdit* suffix,
+                             int rootLimit, const QString& prefixPassing, const QString& suffixPassing);
+
 class FocusHandlersQuiet {
 public:
     FocusHandlersQuiet();
