@@ -90,10 +90,7 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
         [this](QKeyEvent* event) {
             // A modifier key's own press counts with its own bit, whether or
             // not the platform reports it among the modifiers yet.
-            const int key = event->key();
-            m_intShiftState = static_cast<int16_t>(
-                ShiftState(event->modifiers()) | (key == Qt::Key_Shift ? vbShiftMask : 0) |
-                (key == Qt::Key_Control ? vbCtrlMask : 0) | (key == Qt::Key_Alt ? vbAltMask : 0));
+            m_intShiftState = KeyShiftState(*event, true);
             if (QApplication::focusWidget() != lvwColumns)
                 return false;
             const IndexCommand command = keyeditor::IndexListKeyCommand(VirtualKeyCode(event->key()), m_intShiftState);

@@ -153,31 +153,6 @@ int16_t TableEditorKeyCode(int qtKey)
     }
 }
 
-// The shift state a key event leaves: a Shift, Ctrl or Alt key pressed
-// counts as held and released as let go, whatever the platform reports in
-// the event's own modifiers.
-int16_t KeyShiftState(const QKeyEvent& event, bool press)
-{
-    int16_t state = ShiftState(event.modifiers());
-    int16_t bit = 0;
-    switch (event.key()) {
-    case Qt::Key_Shift:
-        bit = vbShiftMask;
-        break;
-    case Qt::Key_Control:
-        bit = vbCtrlMask;
-        break;
-    case Qt::Key_Alt:
-        bit = vbAltMask;
-        break;
-    default:
-        break;
-    }
-    if (bit != 0)
-        state = press ? static_cast<int16_t>(state | bit) : static_cast<int16_t>(state & ~bit);
-    return state;
-}
-
 } // namespace
 
 // ---- loading and the protocol ---------------------------------------------------
