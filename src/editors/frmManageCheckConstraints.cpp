@@ -502,15 +502,3 @@ void frmManageCheckConstraints::btnOK_Click()
     SetResult(blnDirty() ? 1 : 2);
     HideForm();
 }
-
-void frmManageCheckConstraints::btnCancel_Click()
-{
-    try {
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
-}
