@@ -364,10 +364,7 @@ void frmAddEditCheckConstraint::LoadCheckConstraintName()
             ui.txtPrefix->setText(convention ? convention->GetPrefix(kCheckConstraintKind) : QString());
             ui.txtSuffix->setText(convention ? convention->GetSuffix(kCheckConstraintKind) : QString());
         }
-        for (QLineEdit* box : {ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}) {
-            box->setReadOnly(!record.blnUseCustomName);
-            box->setFocusPolicy(record.blnUseCustomName ? Qt::StrongFocus : Qt::ClickFocus);
-        }
+        SetNameBoxesLocked({ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}, !record.blnUseCustomName);
         m_rootLimit->SetLimit(CheckConstraintRootLimit(
             static_cast<int32_t>(ui.txtPrefix->text().size()), static_cast<int32_t>(ui.txtSuffix->text().size()),
             m_dbsSourceDatabaseSchema->GetCheckConstraintReferenceCount(constraint->lngParentTableID())));
@@ -664,10 +661,9 @@ void frmAddEditCheckConstraint::btnOK_Click()
         UpdateCheckConstraintPrefixName();
         UpdateCheckConstraintRootName();
         UpdateCheckConstraintSuffixName();
-        if (!m_blnWritingName && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!m_blnWritingName)
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -683,10 +679,7 @@ void frmAddEditCheckConstraint::btnCancel_Click()
         if (m_blnWritingName)
             return;
         CDialogForm::setBlnDirty(blnDirty());
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }

@@ -27,17 +27,6 @@ enum ForeignKeyNameBox { KeyPrefixBox, KeyRootBox, KeySuffixBox };
 
 const QString kForeignKeyKind = QStringLiteral("ForeignKeyConstraint");
 
-void MakeKeyHintLabel(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
-    label->setPalette(palette);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-    label->setFont(font);
-}
-
 } // namespace
 
 frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
@@ -61,7 +50,7 @@ frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
     chkDeleteCascade = ui.chkDeleteCascade;
     btnOK = ui.btnOK;
     btnCancel = ui.btnCancel;
-    MakeKeyHintLabel(ui.lblColumnChange);
+    MakeHintLabel(ui.lblColumnChange);
 
     WireOKCancel(btnOK, btnCancel);
     connect(cmbChildTable, &QComboBox::activated, this, [this] { cmbChildTable_Click(); });
@@ -71,18 +60,12 @@ frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
     lvwColumns->installEventFilter(this);
 
     // Name boxes: the prefix keeps "#", the suffix "%" and "#".
-    InstallKeyFilter(txtPrefix, true, false, true, QStringLiteral("#"));
-    InstallKeyFilter(txtForeignKeyRootName, true, true, true);
-    InstallKeyFilter(txtSuffix, true, false, true, QStringLiteral("%#"));
-    CTypingLimit::Apply(txtPrefix, 10);
-    CTypingLimit::Apply(txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(txtForeignKeyRootName, 127);
+    m_focus = new CFocusTracker(this);
+    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtForeignKeyRootName, txtSuffix, 127, QStringLiteral("#"),
+                                 QStringLiteral("%#"));
     connect(txtPrefix, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeyPrefixBox); });
     connect(txtForeignKeyRootName, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeyRootBox); });
     connect(txtSuffix, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeySuffixBox); });
-    m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {txtPrefix, txtForeignKeyRootName, txtSuffix})
-        m_focus->SelectAllOnFocus(box);
     connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
     connect(chkUpdateCascade, &QCheckBox::toggled, this, [this] { chkUpdateCascade_Click(); });
     connect(chkDeleteCascade, &QCheckBox::toggled, this, [this] { chkDeleteCascade_Click(); });
@@ -504,11 +487,7 @@ void frmAddEditForeignKey::LoadForeignKeyRootName()
         m_udtProperties.udtNamingItem.strPrefix = txtPrefix->text();
         m_udtProperties.udtNamingItem.strSuffix = txtSuffix->text();
         m_udtProperties.strRootName = txtForeignKeyRootName->text();
-        const bool locked = !chkUseCustomName->isChecked();
-        for (QLineEdit* box : {txtForeignKeyRootName, txtPrefix, txtSuffix}) {
-            box->setReadOnly(locked);
-            box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
-        }
+        SetNameBoxesLocked({txtForeignKeyRootName, txtPrefix, txtSuffix}, !chkUseCustomName->isChecked());
         UpdateForeignKeyNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadForeignKeyRootName"));

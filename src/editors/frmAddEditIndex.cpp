@@ -29,17 +29,6 @@ enum IndexNameBox { IndexPrefixBox, IndexRootBox, IndexSuffixBox };
 
 using keyeditor::IndexCommand;
 
-void MakeIndexHintLabel(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
-    label->setPalette(palette);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-    label->setFont(font);
-}
-
 } // namespace
 
 frmAddEditIndex::frmAddEditIndex(QWidget* parent)
@@ -68,7 +57,7 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
     optIndexType1 = ui.optIndexType_1;
     btnOK = ui.btnOK;
     btnCancel = ui.btnCancel;
-    MakeIndexHintLabel(ui.lblOrder);
+    MakeHintLabel(ui.lblOrder);
 
     WireOKCancel(btnOK, btnCancel);
     connect(cmbTables, &QComboBox::activated, this, [this] { cmbTables_Click(); });
@@ -102,10 +91,7 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
         [this](QKeyEvent* event) {
             // A modifier key's own press counts with its own bit, whether or
             // not the platform reports it among the modifiers yet.
-            const int key = event->key();
-            m_intShiftState = static_cast<int16_t>(
-                ShiftState(event->modifiers()) | (key == Qt::Key_Shift ? vbShiftMask : 0) |
-                (key == Qt::Key_Control ? vbCtrlMask : 0) | (key == Qt::Key_Alt ? vbAltMask : 0));
+            m_intShiftState = KeyShiftState(*event, true);
             if (QApplication::focusWidget() != lvwColumns)
                 return false;
             const IndexCommand command = keyeditor::IndexListKeyCommand(VirtualKeyCode(event->key()), m_intShiftState);
@@ -125,18 +111,11 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
         });
 
     // Name boxes.
-    InstallKeyFilter(txtPrefix, true, false, true);
-    InstallKeyFilter(txtIndexRootName, true, true, true);
-    InstallKeyFilter(txtSuffix, true, false, true, QStringLiteral("%"));
-    CTypingLimit::Apply(txtPrefix, 10);
-    CTypingLimit::Apply(txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(txtIndexRootName, 128);
+    m_focus = new CFocusTracker(this);
+    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtIndexRootName, txtSuffix, 128, QString(), QStringLiteral("%"));
     for (QLineEdit* box : {txtPrefix, txtIndexRootName, txtSuffix})
         connect(box, &QLineEdit::textChanged, this, [this] { NameBoxChanged(); });
     connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
-    m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {txtPrefix, txtIndexRootName, txtSuffix})
-        m_focus->SelectAllOnFocus(box);
     m_focus->OnLostFocus(txtPrefix, [this] { UpdateIndexPrefixName(); });
     m_focus->OnLostFocus(txtIndexRootName, [this] { UpdateIndexRootName(); });
     m_focus->OnLostFocus(txtSuffix, [this] { UpdateIndexSuffixName(); });
@@ -609,11 +588,7 @@ void frmAddEditIndex::LoadIndexName()
         const udtIndexProperties record = index->udtIndexProperties();
         m_rootLimit->SetLimit(keyeditor::UniqueConstraintRootLimit(txtPrefix->text(), txtSuffix->text()));
         txtIndexRootName->setText(record.strRootName);
-        const bool locked = !record.blnUseCustomName;
-        for (QLineEdit* box : {txtIndexRootName, txtPrefix, txtSuffix}) {
-            box->setReadOnly(locked);
-            box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
-        }
+        SetNameBoxesLocked({txtIndexRootName, txtPrefix, txtSuffix}, !record.blnUseCustomName);
         UpdateIndexNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadIndexName"));
@@ -773,10 +748,9 @@ void frmAddEditIndex::btnOK_Click()
         UpdateIndexPrefixName();
         UpdateIndexRootName();
         UpdateIndexSuffixName();
-        if (!GetFormEvent() && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!GetFormEvent())
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -788,12 +762,8 @@ void frmAddEditIndex::btnCancel_Click()
         UpdateIndexPrefixName();
         UpdateIndexRootName();
         UpdateIndexSuffixName();
-        if (GetFormEvent())
-            return;
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        if (!GetFormEvent())
+            CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }

@@ -153,31 +153,6 @@ int16_t TableEditorKeyCode(int qtKey)
     }
 }
 
-// The shift state a key event leaves: a Shift, Ctrl or Alt key pressed
-// counts as held and released as let go, whatever the platform reports in
-// the event's own modifiers.
-int16_t KeyShiftState(const QKeyEvent& event, bool press)
-{
-    int16_t state = ShiftState(event.modifiers());
-    int16_t bit = 0;
-    switch (event.key()) {
-    case Qt::Key_Shift:
-        bit = vbShiftMask;
-        break;
-    case Qt::Key_Control:
-        bit = vbCtrlMask;
-        break;
-    case Qt::Key_Alt:
-        bit = vbAltMask;
-        break;
-    default:
-        break;
-    }
-    if (bit != 0)
-        state = press ? static_cast<int16_t>(state | bit) : static_cast<int16_t>(state & ~bit);
-    return state;
-}
-
 } // namespace
 
 // ---- loading and the protocol ---------------------------------------------------
@@ -382,10 +357,9 @@ void frmAddEditTable::btnOK_Click()
         UpdateTablePrefixName();
         UpdateTableRootName();
         UpdateTableSuffixName();
-        if (!m_blnUpdatingName && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!m_blnUpdatingName)
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -397,12 +371,8 @@ void frmAddEditTable::btnCancel_Click()
         UpdateTablePrefixName();
         UpdateTableRootName();
         UpdateTableSuffixName();
-        if (m_blnUpdatingName)
-            return;
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        if (!m_blnUpdatingName)
+            CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }
@@ -628,20 +598,13 @@ void frmAddEditTable::LoadTableName()
         ui.chkUseNamingConvention->setChecked(record.blnUseNamingConvention);
         const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
         if (record.blnUseNamingConvention) {
-            ui.txtPrefix->setReadOnly(true);
-            ui.txtSuffix->setReadOnly(true);
             ui.txtPrefix->setText(convention ? convention->GetPrefix(QStringLiteral("Table")) : QString());
             ui.txtSuffix->setText(convention ? convention->GetSuffix(QStringLiteral("Table")) : QString());
-            ui.txtPrefix->setFocusPolicy(Qt::ClickFocus);
-            ui.txtSuffix->setFocusPolicy(Qt::ClickFocus);
         } else {
             ui.txtPrefix->setText(record.udtCustomNamingConventionItem.strPrefix);
             ui.txtSuffix->setText(record.udtCustomNamingConventionItem.strSuffix);
-            ui.txtPrefix->setReadOnly(false);
-            ui.txtSuffix->setReadOnly(false);
-            ui.txtPrefix->setFocusPolicy(Qt::StrongFocus);
-            ui.txtSuffix->setFocusPolicy(Qt::StrongFocus);
         }
+        SetNameBoxesLocked({ui.txtPrefix, ui.txtSuffix}, record.blnUseNamingConvention);
         // The root's limit leaves room for the prefix and suffix shown; a
         // longer stored root is still shown whole.
         m_rootLimit->SetLimit(std::max<int>(0, kMaximumRootLength - static_cast<int>(ui.txtPrefix->text().size()) -

@@ -29,19 +29,6 @@ enum UniqueNameBox { UniquePrefixBox, UniqueRootBox, UniqueSuffixBox };
 
 const QString kUniqueKind = QStringLiteral("UniqueConstraint");
 
-// A hint under a list: the palette's disabled text colour, a smaller size
-// of the system font.
-void MakeUniqueHintLabel(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
-    label->setPalette(palette);
-    QFont font = label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-    label->setFont(font);
-}
-
 } // namespace
 
 frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
@@ -64,7 +51,7 @@ frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
     optIndexType1 = ui.optIndexType_1;
     btnOK = ui.btnOK;
     btnCancel = ui.btnCancel;
-    MakeUniqueHintLabel(ui.lblColumnChange);
+    MakeHintLabel(ui.lblColumnChange);
 
     WireOKCancel(btnOK, btnCancel);
     // The table combo: a user's choice, also of the entry already shown.
@@ -94,18 +81,11 @@ frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
     });
 
     // Name boxes.
-    InstallKeyFilter(txtPrefix, true, false, true);
-    InstallKeyFilter(txtUniqueConstraintRootName, true, true, true);
-    InstallKeyFilter(txtSuffix, true, false, true, QStringLiteral("%"));
-    CTypingLimit::Apply(txtPrefix, 10);
-    CTypingLimit::Apply(txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(txtUniqueConstraintRootName, 128);
+    m_focus = new CFocusTracker(this);
+    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtUniqueConstraintRootName, txtSuffix, 128, QString(), QStringLiteral("%"));
     for (QLineEdit* box : {txtPrefix, txtUniqueConstraintRootName, txtSuffix})
         connect(box, &QLineEdit::textChanged, this, [this] { NameBoxChanged(); });
     connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
-    m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {txtPrefix, txtUniqueConstraintRootName, txtSuffix})
-        m_focus->SelectAllOnFocus(box);
     m_focus->OnLostFocus(txtPrefix, [this] { UpdateUniqueConstraintPrefixName(); });
     m_focus->OnLostFocus(txtUniqueConstraintRootName, [this] { UpdateUniqueConstraintRootName(); });
     m_focus->OnLostFocus(txtSuffix, [this] { UpdateUniqueConstraintSuffixName(); });
@@ -464,10 +444,9 @@ void frmAddEditUniqueConstraint::btnOK_Click()
         UpdateUniqueConstraintPrefixName();
         UpdateUniqueConstraintRootName();
         UpdateUniqueConstraintSuffixName();
-        if (!GetFormEvent() && ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
+        // The name boxes are written first; while that runs, OK waits.
+        if (!GetFormEvent())
+            CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -479,12 +458,8 @@ void frmAddEditUniqueConstraint::btnCancel_Click()
         UpdateUniqueConstraintPrefixName();
         UpdateUniqueConstraintRootName();
         UpdateUniqueConstraintSuffixName();
-        if (GetFormEvent())
-            return;
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
+        if (!GetFormEvent())
+            CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }
@@ -518,12 +493,7 @@ void frmAddEditUniqueConstraint::LoadUniqueConstraintName()
         const udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
         m_rootLimit->SetLimit(keyeditor::UniqueConstraintRootLimit(txtPrefix->text(), txtSuffix->text()));
         txtUniqueConstraintRootName->setText(record.strRootName);
-        const bool locked = !record.blnUseCustomName;
-        // Locked boxes stay focusable but out of the tab order.
-        for (QLineEdit* box : {txtUniqueConstraintRootName, txtPrefix, txtSuffix}) {
-            box->setReadOnly(locked);
-            box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
-        }
+        SetNameBoxesLocked({txtUniqueConstraintRootName, txtPrefix, txtSuffix}, !record.blnUseCustomName);
         UpdateUniqueConstraintNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadUniqueConstraintName"));

@@ -26,19 +26,6 @@ namespace {
 
 constexpr int kCheckConstraintIDRole = Qt::UserRole;
 
-// The modifiers of a key press, the modifier key itself included.
-int16_t CheckListPressShift(const QKeyEvent& event)
-{
-    int16_t state = ShiftState(event.modifiers());
-    if (event.key() == Qt::Key_Shift)
-        state |= vbShiftMask;
-    else if (event.key() == Qt::Key_Control)
-        state |= vbCtrlMask;
-    else if (event.key() == Qt::Key_Alt)
-        state |= vbAltMask;
-    return state;
-}
-
 } // namespace
 
 frmManageCheckConstraints::frmManageCheckConstraints(QWidget* parent)
@@ -123,7 +110,7 @@ void frmManageCheckConstraints::WireControls()
     m_keys = new CKeyPreview(
         this,
         [this](QKeyEvent* event) {
-            m_intShift = CheckListPressShift(*event);
+            m_intShift = KeyShiftState(*event, true);
             const QWidget* focus = QApplication::focusWidget();
             const bool atList = focus != nullptr && (focus == List() || List()->isAncestorOf(focus));
             const int16_t shift = ShiftState(event->modifiers());
@@ -514,16 +501,4 @@ void frmManageCheckConstraints::btnOK_Click()
 {
     SetResult(blnDirty() ? 1 : 2);
     HideForm();
-}
-
-void frmManageCheckConstraints::btnCancel_Click()
-{
-    try {
-        if (!ConfirmCancel())
-            return;
-        SetResult(2);
-        HideForm();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
 }

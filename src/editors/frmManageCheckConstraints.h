@@ -54,7 +54,6 @@ public:
     bool HandleKeyDown(int key, int16_t shift, bool listKeys);
 
     void btnOK_Click() override;
-    void btnCancel_Click() override;
 
 protected:
     void Form_Activate() override;

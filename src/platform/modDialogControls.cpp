@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
@@ -468,4 +469,37 @@ void RestoreBusyFocus(QWidget* form)
     } catch (...) {
         ReportFailure(QStringLiteral("modDialogControls::RestoreBusyFocus"));
     }
+}
+
+void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked)
+{
+    for (QLineEdit* box : boxes) {
+        box->setReadOnly(locked);
+        box->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+}
+
+void MakeHintLabel(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
+    label->setPalette(palette);
+    QFont font = label->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+    label->setFont(font);
+}
+
+CTypingLimit* SetUpNameBoxes(CFocusTracker& focus, QLineEdit* prefix, QLineEdit* root, QLineEdit* suffix,
+                             int rootLimit, const QString& prefixPassing, const QString& suffixPassing)
+{
+    InstallKeyFilter(prefix, true, false, true, prefixPassing);
+    InstallKeyFilter(root, true, true, true);
+    InstallKeyFilter(suffix, true, false, true, suffixPassing);
+    CTypingLimit::Apply(prefix, 10);
+    CTypingLimit::Apply(suffix, 10);
+    CTypingLimit* limit = CTypingLimit::Apply(root, rootLimit);
+    for (QLineEdit* box : {prefix, root, suffix})
+        focus.SelectAllOnFocus(box);
+    return limit;
 }

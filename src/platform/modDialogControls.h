@@ -31,7 +31,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
+class QLabel;
 class QLineEdit;
 
 class CTypingLimit : public QObject {
@@ -64,6 +66,23 @@ private:
 // passing ("%" of a suffix box) pass without asking.
 void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys,
                       const QString& passing = QString());
+
+// A hint under a list: the palette's disabled text colour, a smaller size
+// of the system font.
+void MakeHintLabel(QLabel* label);
+
+// Locks or frees the boxes of a name: a locked box is read-only and stays
+// focusable by a click but out of the tab order.
+void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked);
+
+class CFocusTracker;
+
+// The prefix, root and suffix boxes of a name: the prefix and suffix take
+// letters (and the characters of their passing strings), the root letters
+// and digits; the prefix and suffix hold 10 characters, the root rootLimit;
+// each selects its whole text on GotFocus. Answers the root's limit.
+CTypingLimit* SetUpNameBoxes(CFocusTracker& focus, QLineEdit* prefix, QLineEdit* root, QLineEdit* suffix,
+                             int rootLimit, const QString& prefixPassing, const QString& suffixPassing);
 
 class FocusHandlersQuiet {
 public:

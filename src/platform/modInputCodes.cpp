@@ -6,6 +6,7 @@
 #include "modWindows32API.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 
 int16_t VirtualKeyCode(int qtKey)
 {
@@ -37,6 +38,28 @@ int16_t ShiftState(Qt::KeyboardModifiers modifiers)
         state |= vbCtrlMask;
     if (modifiers & Qt::AltModifier)
         state |= vbAltMask;
+    return state;
+}
+
+int16_t KeyShiftState(const QKeyEvent& event, bool press)
+{
+    int16_t state = ShiftState(event.modifiers());
+    int16_t bit = 0;
+    switch (event.key()) {
+    case Qt::Key_Shift:
+        bit = vbShiftMask;
+        break;
+    case Qt::Key_Control:
+        bit = vbCtrlMask;
+        break;
+    case Qt::Key_Alt:
+        bit = vbAltMask;
+        break;
+    default:
+        break;
+    }
+    if (bit != 0)
+        state = press ? static_cast<int16_t>(state | bit) : static_cast<int16_t>(state & ~bit);
     return state;
 }
 

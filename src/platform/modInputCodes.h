@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class QKeyEvent;
+
 // Virtual-key codes the windows handle.
 enum enuVirtualKey : int16_t {
     vbKeyEscape = 27,
@@ -48,6 +50,10 @@ constexpr int32_t vbSizeWE = 9;
 int16_t VirtualKeyCode(int qtKey);
 // Shift 1, Ctrl 2, Alt 4, added.
 int16_t ShiftState(Qt::KeyboardModifiers modifiers);
+// The shift state a key event leaves: a Shift, Ctrl or Alt key pressed
+// counts as held and released as let go, whatever the platform reports in
+// the event's own modifiers.
+int16_t KeyShiftState(const QKeyEvent& event, bool press);
 // The button code of one button or of several held together (added); 0 for
 // none and for buttons other than the three.
 int16_t MouseButtonCode(Qt::MouseButtons buttons);
