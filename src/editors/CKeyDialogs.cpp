@@ -5,7 +5,7 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddPrimaryKeyColumnToForeignKeys.h"
 #include "frmProcessAddedUniqueConstraintColumnReferences.h"
-#include "frmProcessForeignKeyColumnDataTypeChange.h"
+#include "frmKeyColumnResolution.h"
 #include "frmSelectColumnFamily.h"
 
 std::unique_ptr<IAddEditForeignKeyDialog> CKeyDialogs::NewAddEditForeignKey()

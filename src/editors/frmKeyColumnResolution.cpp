@@ -787,3 +787,26 @@ bool frmKeyColumnResolution::lvwForeignKeys_KeyDown(int key, Qt::KeyboardModifie
     }
     return false;
 }
+
+// ---- "Data Type Changed", the third form of this dialog ----
+
+frmProcessForeignKeyColumnDataTypeChange::frmProcessForeignKeyColumnDataTypeChange(QWidget* parent)
+    : frmKeyColumnResolution(FormVariant(), parent)
+{
+    // Only Delete names its shortcut here; Ctrl+S is Substitute in this list.
+    btnAdd->setToolTip(QString());
+    btnSubstitute->setToolTip(QString());
+    SetOwnedByMainWindow(true);
+}
+
+frmKeyColumnResolution::Variant frmProcessForeignKeyColumnDataTypeChange::FormVariant()
+{
+    Variant variant;
+    variant.kind = Kind::DataTypeChange;
+    variant.formName = QStringLiteral("frmProcessForeignKeyColumnDataTypeChange");
+    variant.caption = QStringLiteral("Data Type Changed");
+    variant.message = QStringLiteral(
+        "A changed data type affects the following Foreign Key Constraints.  You must add a matching column, "
+        "select a substitute column, or delete the constraint.");
+    return variant;
+}

@@ -136,3 +136,16 @@ private:
     int32_t m_lngColumnIndex = 0;     // position of the new key column in its table
     bool m_blnValidInputs = false;
 };
+
+// "Data Type Changed": a column that foreign keys use changed its data type.
+// Every such key is resolved (Add, Substitute or Delete) before OK; Cancel
+// lets the change propagation put the document back, the type change
+// included. SetFormValues takes the document, the table's ID and the
+// changed column's 1-based position.
+
+class frmProcessForeignKeyColumnDataTypeChange : public frmKeyColumnResolution {
+    Q_OBJECT
+public:
+    explicit frmProcessForeignKeyColumnDataTypeChange(QWidget* parent = nullptr);
+    static Variant FormVariant();
+};

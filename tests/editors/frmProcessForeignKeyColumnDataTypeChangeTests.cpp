@@ -1,7 +1,7 @@
 // "Data Type Changed", driven headless over one fixture: a key changed on
 // its parent side and on its child side, and a two-pair key.
 
-#include "frmProcessForeignKeyColumnDataTypeChange.h"
+#include "frmKeyColumnResolution.h"
 #include "CKeyDialogs.h"
 #include "document/DocumentDigest.h"
 #include "model/KeyTestFixture.h"
