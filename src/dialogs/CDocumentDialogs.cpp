@@ -1,0 +1,37 @@
+// The document dialog factory: permissions, target database, script pages, properties, name and owner managers.
+#include "CDocumentDialogs.h"
+
+std::unique_ptr<IManagePermissionsDialog> CDocumentDialogs::NewManagePermissions()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IEditObjectPermissionDialog> CDocumentDialogs::NewEditObjectPermission()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IEditTargetDatabaseDialog> CDocumentDialogs::NewEditTargetDatabase()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IAddEditDatabaseSchemaDialog> CDocumentDialogs::NewAddEditDatabaseSchema()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IEditBeforeAfterScriptsDialog> CDocumentDialogs::NewEditBeforeAfterScripts()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IManageObjectNamesDialog> CDocumentDialogs::NewManageObjectNames()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IManageObjectOwnersDialog> CDocumentDialogs::NewManageObjectOwners()
+{
+    return nullptr;
+}

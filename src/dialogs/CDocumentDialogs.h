@@ -1,0 +1,19 @@
+#pragma once
+// The document's dialogs for the application to install
+// (InstallDocumentDialogs): the permission templates (src/database), the
+// target database and script pages (src/sql), the schema properties and the
+// name and owner managers (this layer). The dialogs not built yet come back
+// null, so the caller ends as cancelled with the "Not available yet" note.
+
+#include "IDocumentDialogs.h"
+
+class CDocumentDialogs : public IDocumentDialogs {
+public:
+    std::unique_ptr<IManagePermissionsDialog> NewManagePermissions() override;
+    std::unique_ptr<IEditObjectPermissionDialog> NewEditObjectPermission() override;
+    std::unique_ptr<IEditTargetDatabaseDialog> NewEditTargetDatabase() override;
+    std::unique_ptr<IAddEditDatabaseSchemaDialog> NewAddEditDatabaseSchema() override;
+    std::unique_ptr<IEditBeforeAfterScriptsDialog> NewEditBeforeAfterScripts() override;
+    std::unique_ptr<IManageObjectNamesDialog> NewManageObjectNames() override;
+    std::unique_ptr<IManageObjectOwnersDialog> NewManageObjectOwners() override;
+};

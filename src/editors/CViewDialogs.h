@@ -1,0 +1,17 @@
+#pragma once
+// The view dialogs for the application to install (InstallViewDialogs): the
+// view editor, its column and source dialogs and the three confirmations.
+// The dialogs not built yet come back null, so the caller ends as cancelled
+// with the "Not available yet" note.
+
+#include "IViewDialogs.h"
+
+class CViewDialogs : public IViewDialogs {
+public:
+    std::unique_ptr<IAddEditViewDialog> NewAddEditView() override;
+    std::unique_ptr<IAddEditViewColumnDialog> NewAddEditViewColumn() override;
+    std::unique_ptr<IAddEditViewFromObjectDialog> NewAddEditViewFromObject() override;
+    std::unique_ptr<IConfirmDeleteViewFromObjectDialog> NewConfirmDeleteViewFromObject() override;
+    std::unique_ptr<IConfirmDeleteViewColumnDialog> NewConfirmDeleteViewColumn() override;
+    std::unique_ptr<IConfirmSetViewManualEditOnDialog> NewConfirmSetViewManualEditOn() override;
+};
