@@ -74,6 +74,14 @@ public:
     // The explorer tree's own Ctrl+D: deletes its selected node, refused
     // (with a beep) while a command runs.
     virtual void DeleteSelectedSchemaExplorerObject() = 0;
+
+    // ---- naming-convention files ----
+    // Every open document using exactly that convention file (trimmed) reads it again.
+    virtual void ReloadOpenNamingConvention(const QString& fileName) = 0;
+    // Every open document using exactly that file forgets the file name;
+    // the default file comes back when it was the one deleted. The name
+    // comes back trimmed.
+    virtual void RemoveDeletedNamingConvention(QString& fileName) = 0;
 };
 
 // Whether a file name ends in ".xtwr" in any letter case.
@@ -123,6 +131,15 @@ public:
     void DeleteSelectedSchemaExplorerObject() override
     {
         wrapperCalls.append(QStringLiteral("DeleteSelectedSchemaExplorerObject"));
+    }
+    void ReloadOpenNamingConvention(const QString& fileName) override
+    {
+        wrapperCalls.append(QStringLiteral("ReloadOpenNamingConvention ") + fileName);
+    }
+    void RemoveDeletedNamingConvention(QString& fileName) override
+    {
+        fileName = fileName.trimmed();
+        wrapperCalls.append(QStringLiteral("RemoveDeletedNamingConvention ") + fileName);
     }
     void Clear();
 

@@ -362,17 +362,15 @@ public:
     void ShowNotesOnHover(QMenu* menu, bool withSubMenus);
 
     // ---- Naming-convention lists ----------------------------------------------------
-    // The ".xnc" files of the naming-convention folder: the list box takes
-    // names ending in lower-case ".xnc" and selects an exact match; the combo
-    // box takes any case and selects ignoring case.
+    // The ".xnc" files of the naming-convention folder (modNamingConventionLists.h).
     void LoadListBoxWithLocalNamingConventions(QListWidget* lstNamingConventions, QWidget* frmOwner,
                                                const QString& strSelectedFilename, bool blnWarnWhenEmpty);
     void LoadComboBoxWithLocalNamingConventions(QComboBox* cmbNamingConventions, const QString& strSelectedFilename,
                                                 bool blnWarnWhenEmpty);
     // Every open document using exactly that convention file reads it again.
-    void ReloadOpenNamingConvention(const QString& strFilename);
+    void ReloadOpenNamingConvention(const QString& strFilename) override;
     // Every open document using exactly that file forgets the file name.
-    void RemoveDeletedNamingConvention(QString& strFilename);
+    void RemoveDeletedNamingConvention(QString& strFilename) override;
 
     // ---- Context menus -------------------------------------------------------------
     void ShowSchemaExplorerRightClickMenu(int32_t x, int32_t y, bool properties, bool deleteObject, bool gotoObject,
