@@ -68,15 +68,15 @@ frmPrintPreview::frmPrintPreview(QWidget* parent)
     Ui::frmPrintPreview& ui = *m_ui;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    QPalette background = palette();
+    QPalette background = ui.fraView->palette();
     background.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(background);
-    setAutoFillBackground(true);
+    ui.fraView->setPalette(background);
+    ui.fraView->setAutoFillBackground(true);
     QPalette picture = ui.picPrintPreview->palette();
     picture.setColor(QPalette::Window, palette().color(QPalette::Base));
     ui.picPrintPreview->setPalette(picture);
     HandleGetMinMaxInfoEvent(this, 4900, 11000);
-    resize(TwipsToPixels(12870, TwipsPerPixelX()), TwipsToPixels(6960, TwipsPerPixelY()));
+    resize(sizeHint());
     const int32_t bar = TwipsToPixels(ScrollBarTwips, TwipsPerPixelX());
     ui.vsbScroll->resize(bar, ui.vsbScroll->height());
     ui.hsbScroll->resize(ui.hsbScroll->width(), bar);
@@ -108,6 +108,11 @@ frmPrintPreview::frmPrintPreview(QWidget* parent)
 }
 
 frmPrintPreview::~frmPrintPreview() = default;
+
+QSize frmPrintPreview::sizeHint() const
+{
+    return {TwipsToPixels(12870, TwipsPerPixelX()), TwipsToPixels(6960, TwipsPerPixelY())};
+}
 
 void frmPrintPreview::SetFormValues(CDatabaseSchema* document, const CPrinterDialog* printerDialog)
 {
@@ -239,7 +244,7 @@ void frmPrintPreview::SizeControlsToForm()
         }
         m_ui->picPrintPreview->resize(std::max(1, RoundEven(width)), std::max(1, RoundEven(height)));
         SetScrollbars();
-        update();
+        m_ui->fraView->update();
     } catch (...) {
         LogFailure(QStringLiteral("SizeControlsToForm"));
     }
@@ -304,7 +309,7 @@ void frmPrintPreview::MovePicture()
     picture->move(m_lngPreviewLeft - m_ui->hsbScroll->value(), m_lngPreviewTop - m_ui->vsbScroll->value());
     picture->setUpdatesEnabled(true);
     picture->update();
-    update();
+    m_ui->fraView->update();
 }
 
 // ---- pages ----
@@ -415,6 +420,11 @@ bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event)
         HandleMouseWheelEvent(delta, wheel->modifiers(), wheel->buttons());
         return true;
     }
+    case QEvent::Paint:
+        // The view area's grey is filled before this: the shadow goes on it.
+        if (watched == ui.fraView)
+            DrawDropShadow();
+        break;
     case QEvent::FocusIn:
         if (watched == ui.txtPage) {
             m_blnPageBoxHasFocus = true;
@@ -826,20 +836,17 @@ void frmPrintPreview::TransferText(QPainter& painter, const QImage& text, double
 
 // ---- the drop shadow ----
 
-void frmPrintPreview::paintEvent(QPaintEvent* event)
+void frmPrintPreview::DrawDropShadow()
 {
-    CDialogForm::paintEvent(event);
     if (m_intPreviewZoomLevel < 0)
         return;
     const QLabel* picture = m_ui->picPrintPreview;
-    const QPoint topLeft = picture->mapTo(this, QPoint(0, 0));
-    const int32_t l = topLeft.x();
-    const int32_t t = topLeft.y();
+    const int32_t l = picture->x();
+    const int32_t t = picture->y();
     const int32_t w = picture->width();
     const int32_t h = picture->height();
     const int32_t width = printlayout::ShadowWidth(sngZoomPercentage());
-    QPainter painter(this);
-    painter.setClipRect(m_ui->fraView->geometry());
+    QPainter painter(m_ui->fraView);
     painter.setPen(QPen(QColor(100, 100, 100), width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(l + width, t + h, l + w, t + h);
     painter.drawLine(l + w, t + width, l + w, t + h);

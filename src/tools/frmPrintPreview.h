@@ -69,13 +69,15 @@ public:
 protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // The designed size, which the view area (placed by hand) cannot give.
+    QSize sizeHint() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SizeControlsToForm();
     void SetScrollbars();
     void ConfigureZoomFunctionality();
+    void DrawDropShadow();
     void MovePicture();
     bool HandleKeyDown(int key, Qt::KeyboardModifiers modifiers);
     bool HandleZoomKeyDown(int key, bool ctrlAlone);
