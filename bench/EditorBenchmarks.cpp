@@ -47,6 +47,7 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddEditTable.h"
 #include "frmManageCheckConstraints.h"
+#include "frmPrintPreview.h"
 #include "modListViewUtilities.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
@@ -420,7 +421,60 @@ void EditCheckConstraintOpen(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+// The print preview on the capacity document, without printers (the page
+// setup's sheet): opening it shows page 1 composed; Next and First each
+// compose the page they go to, a middle page of the grid full of boxes.
+void PrintPreviewOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema* document = fixture.window->dbsDatabaseSchema();
+    for (auto _ : state) {
+        frmPrintPreview preview;
+        preview.SetFormValues(document, nullptr);
+        preview.show();
+        while (preview.intPreviewZoomLevel() < 0)
+            QApplication::processEvents();
+        preview.hide();
+    }
+}
+
+void PrintPreviewNextPage(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    frmPrintPreview preview;
+    preview.SetFormValues(fixture.window->dbsDatabaseSchema(), nullptr);
+    preview.show();
+    while (preview.intPreviewZoomLevel() < 0)
+        QApplication::processEvents();
+    for (auto _ : state) {
+        preview.btnNext_Click();
+        preview.btnFirst_Click();
+    }
+    state.counters["pages"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()));
+    preview.hide();
+}
+
+void PrintPreviewComposeMiddlePage(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    frmPrintPreview preview;
+    preview.SetFormValues(fixture.window->dbsDatabaseSchema(), nullptr);
+    preview.show();
+    while (preview.intPreviewZoomLevel() < 0)
+        QApplication::processEvents();
+    const int32_t middle = fixture.window->dbsDatabaseSchema()->lngPageCount() / 2;
+    for (auto _ : state) {
+        int32_t page = middle;
+        preview.PrintPreviewDatabaseSchema(page);
+    }
+    preview.hide();
+}
+
 } // namespace
+
+BENCHMARK(PrintPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PrintPreviewNextPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PrintPreviewComposeMiddlePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -22,6 +22,9 @@
 #include "CTableDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
+#include "CDatabaseSchemaPrinting.h"
+#include "CPrinter.h"
+#include "CPrinterDialogs.h"
 #include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
 #include "IDesktopLauncher.h"
@@ -40,7 +43,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPrinter>
 
 int main(int argc, char** argv)
 {
@@ -98,10 +100,17 @@ int main(int argc, char** argv)
     InstallPromptDialogs(&promptDialogs);
     SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> sqlGenerators;
     InstallSQLGeneratorFactory(&sqlGenerators);
-    // The application's printer: the page geometry keeps its margins.
-    QPrinter printer;
+    // The application's printers: the page geometry keeps the current
+    // printer's margins; the print commands run on a new print controller
+    // each, through the system's printer dialogs.
+    CPrinter printer(true);
+    InstallPrinter(&printer);
     CPrinterMetrics printerMetrics(printer);
     InstallPrinterMetrics(&printerMetrics);
+    CPrinterDialogs printerDialogs;
+    InstallPrinterDialogs(&printerDialogs);
+    DatabaseSchemaPrintingFactoryOf<CDatabaseSchemaPrinting> printing;
+    InstallDatabaseSchemaPrintingFactory(&printing);
     // Boxes and connectors of the diagram paint through these.
     CBoxRenderer boxRenderer;
     InstallBoxRenderer(&boxRenderer);
@@ -142,7 +151,10 @@ int main(int argc, char** argv)
     SetPermissionTemplatesFactory(nullptr);
     InstallMainWindowServices(nullptr);
     InstallMainWindowSettings(nullptr);
+    InstallDatabaseSchemaPrintingFactory(nullptr);
+    InstallPrinterDialogs(nullptr);
     InstallPrinterMetrics(nullptr);
+    InstallPrinter(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);

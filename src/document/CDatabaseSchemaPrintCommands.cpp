@@ -30,6 +30,8 @@ void RunPrintCommand(CDatabaseSchema& document, const QString& procedure, const 
         command(*controller);
         if (std::unique_ptr<IPrinterDialog> chosen = controller->GetPrinter())
             document.setClsPrinterDialog(std::move(chosen));
+        else if (controller->DropsPrinter())
+            document.setClsPrinterDialog(nullptr);
     } catch (...) {
         ReportFailure(procedure);
     }

@@ -24,6 +24,9 @@ public:
     // The printer chosen in this controller's last dialog, handed over;
     // null when none was chosen (the document keeps the one it gave).
     virtual std::unique_ptr<IPrinterDialog> GetPrinter() = 0;
+    // True when the document is to keep no printer at all (after a print
+    // that failed).
+    virtual bool DropsPrinter() const { return false; }
     // The printer dialog (with setupOnly the printer set-up dialog); the
     // chosen page range comes back. False on Cancel or a failure.
     virtual bool PrintSetup(bool setupOnly, int32_t& fromPage, int32_t& toPage) = 0;

@@ -7,6 +7,10 @@
 
 #include "udtRectangle.h"
 
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+
 #include <vector>
 
 class IBoxSurface;
@@ -51,6 +55,11 @@ public:
     // renderer sizes it for one render and leaves it 1 x 1. Null when the
     // window has none: nothing renders.
     virtual IBoxSurface* picScratchPad() = 0;
+    // The font and text colour of the render pad, which printed headers
+    // and footers take: the application's font and black unless the
+    // window has its own.
+    virtual QFont ScratchPadFont() const { return QGuiApplication::font(); }
+    virtual QColor ScratchPadForeColor() const { return QColor(Qt::black); }
 
     // ---- view services of the diagram operations (redraw, go-to) ----
     // Rectangles are in unzoomed diagram pixels, right and bottom the last

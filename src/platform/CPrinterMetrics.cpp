@@ -1,5 +1,7 @@
-// The running application's printer metrics: paper and printable area of a Qt printer's page.
+// The running application's printer metrics: paper and printable area of the current printer's page.
 #include "CPrinterMetrics.h"
+
+#include "CPrinter.h"
 
 #include "modWriteLogUtilities.h"
 
@@ -9,7 +11,7 @@
 bool CPrinterMetrics::HasPrinter() const
 {
     try {
-        return m_printer.isValid();
+        return m_printers.HasPrinter() && m_printers.CurrentPrinter()->isValid();
     } catch (...) {
         ReportFailure(QStringLiteral("CPrinterMetrics::HasPrinter"));
         return false;
@@ -19,14 +21,14 @@ bool CPrinterMetrics::HasPrinter() const
 bool CPrinterMetrics::ReadPrinterPage(udtPrinterPage& page) const
 {
     try {
-        if (!m_printer.isValid())
+        if (!HasPrinter())
             return false;
-        QPageLayout layout = m_printer.pageLayout();
+        QPageLayout layout = m_printers.CurrentPrinter()->pageLayout();
         if (!layout.isValid())
             return false;
         layout.setUnits(QPageLayout::Inch);
         const QRectF paper = layout.fullRect();
-        const QMarginsF unprintable = layout.minimumMargins();
+        const QMarginsF unprintable = layout.margins();
         page.dblPaperHeight = paper.height();
         page.dblPaperWidth = paper.width();
         page.dblPrintableHeight = paper.height() - unprintable.top() - unprintable.bottom();

@@ -1,22 +1,22 @@
 #pragma once
 // The printer metrics of the running application: the paper and printable
-// area of a Qt printer's current page layout. The printable area is the
-// paper less the printer's minimum margins, the edges it cannot print on.
-// main.cpp installs it over the application's printer.
+// area of the current printer's page layout (CPrinter.h). The printable area
+// is the paper less the printer's margins, the edges it cannot print on.
+// main.cpp installs it over the application's printers.
 
 #include "IPrinterMetrics.h"
 
-class QPrinter;
+class CPrinter;
 
 class CPrinterMetrics : public IPrinterMetrics {
 public:
-    // Reads the given printer at every call; the caller keeps it, and any
-    // change of printer or paper made on it shows at the next call.
-    explicit CPrinterMetrics(QPrinter& printer) : m_printer(printer) {}
+    // Reads the current printer at every call; the caller keeps the
+    // printers, and any change of printer or paper shows at the next call.
+    explicit CPrinterMetrics(const CPrinter& printers) : m_printers(printers) {}
 
     bool HasPrinter() const override;
     bool ReadPrinterPage(udtPrinterPage& page) const override;
 
 private:
-    QPrinter& m_printer;
+    const CPrinter& m_printers;
 };

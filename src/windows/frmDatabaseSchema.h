@@ -260,6 +260,8 @@ public:
     int MousePointer() const override { return m_mousePointer; }
     void SetMousePointer(int pointer) override;
     IBoxSurface* picScratchPad() override;
+    QFont ScratchPadFont() const override { return font(); }
+    QColor ScratchPadForeColor() const override { return palette().color(QPalette::WindowText); }
 
     // ---- Explorer panel (frmDatabaseSchemaExplorer.cpp) ----
     int32_t GetCurrentSchemaExplorerWidth() const;

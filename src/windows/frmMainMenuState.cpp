@@ -3,6 +3,7 @@
 
 #include "frmMain.h"
 
+#include "CPrinter.h"
 #include "modIconRegistry.h"
 #include "modWriteLogUtilities.h"
 
@@ -11,14 +12,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrinterInfo>
 #include <QToolButton>
 
 namespace frmMainMenuState_ {
 
 bool SystemHasPrinter()
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    return Printer().PrinterCount() > 0;
 }
 
 bool (*g_hasPrinter)() = &SystemHasPrinter;

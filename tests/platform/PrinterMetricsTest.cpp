@@ -1,6 +1,7 @@
-// The printer metrics over a real Qt printer, printing to PDF headless.
+// The printer metrics over the application printers, a PDF test printer headless.
 
 #include "CDatabaseSchema.h"
+#include "CPrinter.h"
 #include "CPrinterMetrics.h"
 #include "TestSupport.h"
 #include "document/StandInWindow.h"
@@ -16,11 +17,11 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(testsupport::HomeFolder() + QStringLiteral("/metrics.pdf"));
+        printers.SetTestPrinters({udtTestPrinter{QStringLiteral("PDF")}}, testsupport::HomeFolder());
     }
 
-    QPrinter printer;
+    CPrinter printers{false};
+    QPrinter& printer() { return *printers.CurrentPrinter(); }
 };
 
 } // namespace
@@ -38,10 +39,10 @@ TEST_F(PrinterMetricsTest, ReadsThePaperAndPrintableAreaOfThePageLayout)
         {QPageSize::Letter, QPageLayout::Landscape, 8.5, 11.0, 2},
         {QPageSize::Legal, QPageLayout::Portrait, 14.0, 8.5, 1},
     };
-    CPrinterMetrics metrics(printer);
+    CPrinterMetrics metrics(printers);
     EXPECT_TRUE(metrics.HasPrinter());
     for (const Case& c : cases) {
-        ASSERT_TRUE(printer.setPageLayout(
+        ASSERT_TRUE(printer().setPageLayout(
             QPageLayout(QPageSize(c.size), c.orientation, QMarginsF(), QPageLayout::Inch)));
         udtPrinterPage page;
         ASSERT_TRUE(metrics.ReadPrinterPage(page));
@@ -52,21 +53,26 @@ TEST_F(PrinterMetricsTest, ReadsThePaperAndPrintableAreaOfThePageLayout)
         EXPECT_NEAR(page.dblPrintableWidth, c.width, 1e-3);
         EXPECT_EQ(page.lngOrientation, c.orientationCode);
     }
-    // The printer's minimum margins are the edges it cannot print on (here
-    // 0.2 inch left and right, 0.25 inch top and bottom, given in millimetres).
-    ASSERT_TRUE(printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter,
+    // The printer's margins are the edges it does not print on (here 0.2 inch
+    // left and right, 0.25 inch top and bottom, given in millimetres): its
+    // minimum margins, or wider ones chosen in the page set-up.
+    ASSERT_TRUE(printer().setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                  QMarginsF(5.08, 6.35, 5.08, 6.35), QPageLayout::Millimeter,
                                                   QMarginsF(5.08, 6.35, 5.08, 6.35))));
     udtPrinterPage page;
     ASSERT_TRUE(metrics.ReadPrinterPage(page));
     EXPECT_NEAR(page.dblPrintableHeight, 10.5, 1e-3);
     EXPECT_NEAR(page.dblPrintableWidth, 8.1, 1e-3);
+    // No printer installed: the document's own margins.
+    CPrinter none(false);
+    EXPECT_FALSE(CPrinterMetrics(none).HasPrinter());
+    EXPECT_FALSE(CPrinterMetrics(none).ReadPrinterPage(page));
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
 TEST_F(PrinterMetricsTest, InstalledItLeavesTheDocumentsMarginsToAPdfPage)
 {
-    CPrinterMetrics metrics(printer);
+    CPrinterMetrics metrics(printers);
     InstallPrinterMetrics(&metrics);
     {
         coretest::StandInWindow window;
