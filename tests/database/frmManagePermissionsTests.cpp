@@ -9,9 +9,12 @@
 #include "modGraphicsValues.h"
 #include "modIconRegistry.h"
 #include "modListViewUtilities.h"
+#include "modApplicationSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -582,4 +585,44 @@ TEST_F(ManagePermissionsTest, ResetAsksAndBringsBackTheBuiltInRows)
     QTest::mouseClick(Form().btnOK, Qt::LeftButton);
     EXPECT_EQ(Describe(handed), BuiltInRows());
     EXPECT_TRUE(handed.blnDirty());
+}
+
+// The application's set, opened directly: it changes only after OK, an
+// emptied kind stays empty through the settings file, and Reset brings the
+// built-in rows back.
+TEST_F(ManagePermissionsTest, TheApplicationsSetKeepsAnEmptiedKindThroughTheSettingsFile)
+{
+    QFile::remove(GetINIFilePath());
+    const auto removeSettings = qScopeGuard([] { QFile::remove(GetINIFilePath()); });
+    const auto emptyTables = [this](bool ok) {
+        Open();
+        Choose("Tables");
+        for (int i = 0; i < 2; ++i) {
+            Select(1);
+            ui().queuedAnswers = {vbYes};
+            Key(Qt::Key_Delete);
+        }
+        ui().queuedAnswers = {vbYes};
+        QTest::mouseClick(ok ? Form().btnOK : Form().btnCancel, Qt::LeftButton);
+        dialog.reset();
+    };
+    emptyTables(false);
+    EXPECT_EQ(Describe(handed), before);
+    emptyTables(true);
+    EXPECT_EQ(handed.lngTablePermissionsCount(), 0);
+    handed.SavePermissionsToINIFile();
+
+    CDatabaseSchemaPermissions loaded;
+    loaded.LoadPermissionsFromINIFile();
+    EXPECT_EQ(Describe(loaded), Describe(handed));
+    EXPECT_EQ(loaded.lngTablePermissionsCount(), 0);
+
+    dialog = std::make_unique<frmManagePermissions>();
+    dialog->SetFormValues(&loaded);
+    dialog->show();
+    Settle();
+    ui().queuedAnswers = {vbYes};
+    QTest::mouseClick(Form().btnReset, Qt::LeftButton);
+    QTest::mouseClick(Form().btnOK, Qt::LeftButton);
+    EXPECT_EQ(Describe(loaded), BuiltInRows());
 }
