@@ -255,7 +255,9 @@ TEST_F(ManagePermissionsTest, OnlyTheGranteeColumnSortsAndItsPictureFollows)
         EXPECT_EQ(Grantees(), ascending);
         EXPECT_EQ(header->ColumnImage(column), -1);
     }
-    Q_EMIT List()->header()->sectionClicked(5);
+    // A real click on the header's caption.
+    QHeaderView* bar = List()->header();
+    QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, QPoint(bar->sectionViewportPosition(5) + 6, bar->height() / 2));
     EXPECT_EQ(Grantees(), (QStringList{QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("ALPHA")}));
     EXPECT_EQ(header->ColumnImage(5), ManagePermissionsImage("SortDescending"));
     Q_EMIT List()->header()->sectionClicked(5);
