@@ -106,10 +106,7 @@ void frmManagePermissions::WireControls()
     connect(ui.btnReset, &QPushButton::clicked, this, [this] { ResetPermissions(); });
     m_keys = new CKeyPreview(
         this, [this](QKeyEvent* event) { return Form_KeyDown(event->key(), ShiftState(event->modifiers()), true); },
-        [this](const QKeyEvent* event) {
-            return const_cast<frmManagePermissions*>(this)->Form_KeyDown(event->key(), ShiftState(event->modifiers()),
-                                                                          false);
-        });
+        [this](const QKeyEvent* event) { return Form_KeyDown(event->key(), ShiftState(event->modifiers()), false); });
 }
 
 // ---- the protocol ----------------------------------------------------------------------
