@@ -12,6 +12,7 @@
 #include "CCommonDialogControl.h"
 #include "CCommonDialogs.h"
 #include "CConnectorDrawer.h"
+#include "CDocumentDialogs.h"
 #include "CFrameDiagramDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CGenerateDatabaseSchemaSQL.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     InstallObjectDialogs(&objectDialogs);
     CManageDialogs manageDialogs;
     InstallManageDialogs(&manageDialogs);
+    CDocumentDialogs documentDialogs;
+    InstallDocumentDialogs(&documentDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -155,6 +158,7 @@ int main(int argc, char** argv)
     InstallPrinterDialogs(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallPrinter(nullptr);
+    InstallDocumentDialogs(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);

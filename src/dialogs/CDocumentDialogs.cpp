@@ -1,14 +1,17 @@
 // The document dialog factory: permissions, target database, script pages, properties, name and owner managers.
 #include "CDocumentDialogs.h"
 
+#include "frmEditObjectPermission.h"
+#include "frmManagePermissions.h"
+
 std::unique_ptr<IManagePermissionsDialog> CDocumentDialogs::NewManagePermissions()
 {
-    return nullptr;
+    return std::make_unique<frmManagePermissions>();
 }
 
 std::unique_ptr<IEditObjectPermissionDialog> CDocumentDialogs::NewEditObjectPermission()
 {
-    return nullptr;
+    return std::make_unique<frmEditObjectPermission>();
 }
 
 std::unique_ptr<IEditTargetDatabaseDialog> CDocumentDialogs::NewEditTargetDatabase()

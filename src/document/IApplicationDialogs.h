@@ -36,8 +36,9 @@ struct udtApplicationDefaults {
 };
 
 // frmManageDatabaseSchemaDefaults: the application settings. It keeps a
-// copy of the values and works on the permission templates it is handed
-// (its Manage Permissions button edits them in place). GetResult is 1 only
+// copy of the values and works on the permission templates it is handed:
+// its Manage Permissions button opens the permission list on them, which
+// changes them only when it ends with OK after a change. GetResult is 1 only
 // after OK with valid values (undo limit 0 to 50); GetFormValues then gives
 // the edited values.
 class IManageDatabaseSchemaDefaultsDialog : public IDialog {

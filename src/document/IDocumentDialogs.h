@@ -67,11 +67,13 @@ public:
     virtual void SetFormValues(CDatabaseSchema* document) = 0;
 };
 
-// frmManagePermissions: the list of one permission set. It works on the set
-// it is handed, never on a copy: Add, Edit and Delete change the set at once
-// through the set's own operations. GetResult is 1 only when OK ends a
-// dialog in which something was changed; OK without a change answers 2 like
-// Cancel.
+// frmManagePermissions: the list of one permission set. Its Add, Edit,
+// Delete and Reset work through the set's own operations on a working copy
+// of the set it is handed; only OK after a change hands the copy back (the
+// set then reads changed). Cancel, and OK without a change, leave the handed
+// set exactly as it was, its changed flag included. GetResult is 1 only when
+// OK ends a dialog in which something was changed; OK without a change
+// answers 2 like Cancel.
 class IManagePermissionsDialog : public IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchemaPermissions* permissions) = 0;

@@ -26,6 +26,9 @@ CListViewHeader::CListViewHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, 
 {
     setSortIndicatorShown(false);
     setSectionsClickable(true);
+    // Captions stand on the left, so that a column's image right of its
+    // caption never covers it.
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void CListViewHeader::SetColumnImage(int column, int image)
@@ -63,6 +66,9 @@ void CListViewHeader::paintSection(QPainter* painter, const QRect& rect, int log
 CListView::CListView(QWidget* parent) : QTreeWidget(parent), m_header(new CListViewHeader(this))
 {
     setHeader(m_header);
+    // Taking a header switches its clicks off while the view does not sort
+    // by itself; the list's own sorting follows the clicks.
+    m_header->setSectionsClickable(true);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setItemsExpandable(false);

@@ -101,6 +101,25 @@ Area ItemArea(const QString& name)
     return Area::None;
 }
 
+// True when the document dialog factory answers the item's dialog.
+bool DocumentItemBuilt(const QString& name)
+{
+    IDocumentDialogs& dialogs = DocumentDialogs();
+    if (name == QStringLiteral("mnuSchemaManageObjectPermissions"))
+        return dialogs.NewManagePermissions() != nullptr;
+    if (name == QStringLiteral("mnuFileNew") || name == QStringLiteral("mnuSchemaProperties"))
+        return dialogs.NewAddEditDatabaseSchema() != nullptr;
+    if (name == QStringLiteral("mnuSchemaTargetDatabase"))
+        return dialogs.NewEditTargetDatabase() != nullptr;
+    if (name == QStringLiteral("mnuSchemaManageBeforeAfterScripts"))
+        return dialogs.NewEditBeforeAfterScripts() != nullptr;
+    if (name == QStringLiteral("mnuSchemaManageObjectNames"))
+        return dialogs.NewManageObjectNames() != nullptr;
+    if (name == QStringLiteral("mnuSchemaManageObjectOwners"))
+        return dialogs.NewManageObjectOwners() != nullptr;
+    return true;
+}
+
 bool AreaAvailable(Area area, const QString& name)
 {
     switch (area) {
@@ -109,7 +128,7 @@ bool AreaAvailable(Area area, const QString& name)
     case Area::Never:
         return false;
     case Area::Document:
-        return Installed(&DocumentDialogs, &DefaultDocumentDialogs);
+        return Installed(&DocumentDialogs, &DefaultDocumentDialogs) && DocumentItemBuilt(name);
     case Area::Printing:
         return Installed(&DatabaseSchemaPrintingFactory, &DefaultDatabaseSchemaPrintingFactory);
     case Area::Manage: {

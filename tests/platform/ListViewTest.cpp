@@ -120,6 +120,13 @@ TEST_F(ListViewTest, HeaderClicksAlternateTheOrderWithOneImage)
     bare.setColumnCount(2);
     ShowListViewByColumnHeaderIcon(&bare, 1, 2);   // no header images: nothing
     EXPECT_EQ(bare.Header()->ColumnImage(0), -1);
+
+    // A mouse click on a caption reaches the list's owner.
+    int clicked = -1;
+    QObject::connect(list.header(), &QHeaderView::sectionClicked, [&clicked](int column) { clicked = column; });
+    QHeaderView* bar = list.header();
+    QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, QPoint(bar->sectionViewportPosition(2) + 4, bar->height() / 2));
+    EXPECT_EQ(clicked, 2);
 }
 
 TEST_F(ListViewTest, ColumnsSizeToHeaderOrContents)

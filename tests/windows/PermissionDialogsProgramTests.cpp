@@ -1,0 +1,148 @@
+// The permission dialogs reached through the program: the document window's
+// Object Permissions command with the real list and row dialogs, one undo
+// step after OK, nothing after Cancel or OK without a change; and the menu
+// items the document dialog factory turns live.
+
+#include "CDatabaseSchemaPermissions.h"
+#include "CDocumentDialogs.h"
+#include "TestSupport.h"
+#include "WindowTestFixture.h"
+#include "frmEditObjectPermission.h"
+#include "frmMain.h"
+#include "frmManagePermissions.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace PermissionDialogsProgramTests_ {
+
+using windowtest::WindowTest;
+
+// Runs the step on the modal dialog of type T once it is shown and filled.
+template <typename T>
+void WhenModalShown(std::function<void(T&)> step, int tries = 300)
+{
+    QTimer::singleShot(5, [step = std::move(step), tries]() mutable {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->blnControlsLoaded()) {
+            step(*dialog);
+            return;
+        }
+        if (tries > 0)
+            WhenModalShown<T>(std::move(step), tries - 1);
+    });
+}
+
+QPushButton* Button(QWidget& form, const char* name)
+{
+    return form.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// In the list: choose Tables, add a row for the grantee, then end with the button.
+void AddTableRow(const QString& grantee, const char* ending)
+{
+    WhenModalShown<frmManagePermissions>([grantee, ending](frmManagePermissions& list) {
+        list.findChild<QComboBox*>(QStringLiteral("cmbFilter"))->setCurrentText(QStringLiteral("Tables"));
+        WhenModalShown<frmEditObjectPermission>([grantee, ending, &list](frmEditObjectPermission& row) {
+            QTest::keyClicks(row.findChild<QLineEdit*>(QStringLiteral("txtTo")), grantee);
+            QTest::mouseClick(Button(row, "btnOK"), Qt::LeftButton);
+            // Back in the list once the row dialog has closed.
+            QTimer::singleShot(20, [&list, ending] {
+                HeadlessUI().queuedAnswers.push_back(vbYes);   // the Cancel question
+                QTest::mouseClick(Button(list, ending), Qt::LeftButton);
+            });
+        });
+        QTest::mouseClick(Button(list, "btnAdd"), Qt::LeftButton);
+    });
+}
+
+class PermissionProgramTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        InstallDocumentDialogs(&dialogs);
+        path = QDir(testsupport::HomeFolder()).filePath(QStringLiteral("permissions-program.xtwr"));
+        document().setStrPathAndFileName(path);
+    }
+    void TearDown() override
+    {
+        InstallDocumentDialogs(nullptr);
+        QFile::remove(path);
+        WindowTest::TearDown();
+    }
+    QByteArray SavedBytes()
+    {
+        EXPECT_TRUE(document().SaveDatabaseSchemaToFile(true));
+        return testsupport::ReadFile(path);
+    }
+    QStringList TableGrantees()
+    {
+        QStringList grantees;
+        const CDatabaseSchemaPermissions& set = *document().clsDatabaseSchemaPermissions();
+        for (int32_t i = 1; i <= set.lngTablePermissionsCount(); ++i)
+            grantees.append(set.udtTablePermission(i).strTo);
+        return grantees;
+    }
+
+    CDocumentDialogs dialogs;
+    QString path;
+};
+
+TEST_F(PermissionProgramTest, OKAfterAChangeIsOneUndoStepAndCancelLeavesTheDocumentAlone)
+{
+    const QByteArray before = SavedBytes();
+    const QStringList rows = TableGrantees();
+    const int32_t undoSteps = window->lngUndoCount();
+
+    // Cancel after an Add, and OK without a change: byte-identical, no step.
+    AddTableRow(QStringLiteral("auditors"), "btnCancel");
+    window->ManageObjectPermissions();
+    EXPECT_EQ(TableGrantees(), rows);
+    EXPECT_EQ(window->lngUndoCount(), undoSteps);
+    WhenModalShown<frmManagePermissions>(
+        [](frmManagePermissions& list) { QTest::mouseClick(Button(list, "btnOK"), Qt::LeftButton); });
+    window->ManageObjectPermissions();
+    EXPECT_EQ(window->lngUndoCount(), undoSteps);
+    EXPECT_EQ(SavedBytes(), before);
+
+    // OK after an Add: one step, which Undo takes back.
+    AddTableRow(QStringLiteral("auditors"), "btnOK");
+    window->ManageObjectPermissions();
+    EXPECT_EQ(TableGrantees(), rows + QStringList{QStringLiteral("auditors")});
+    EXPECT_EQ(window->lngUndoCount(), undoSteps + 1);
+    EXPECT_TRUE(document().blnDirty());
+    const QByteArray changed = SavedBytes();
+    window->Undo();
+    EXPECT_EQ(TableGrantees(), rows);
+
+    // Saved and read back, the row is kept.
+    window->Redo();
+    EXPECT_EQ(SavedBytes(), changed);
+    CDatabaseSchema reopened;
+    ASSERT_TRUE(reopened.LoadDatabaseSchemaFromFile(path));
+    const CDatabaseSchemaPermissions& set = *reopened.clsDatabaseSchemaPermissions();
+    ASSERT_EQ(set.lngTablePermissionsCount(), rows.size() + 1);
+    EXPECT_EQ(set.udtTablePermission(rows.size() + 1).strTo, QStringLiteral("auditors"));
+}
+
+TEST(PermissionProgramMenuTest, ObjectPermissionsTurnsLiveAndTheOtherDocumentItemsKeepTheirNote)
+{
+    HeadlessUI().Clear();
+    frmMain frame;
+    CDocumentDialogs dialogs;
+    EXPECT_FALSE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
+    InstallDocumentDialogs(&dialogs);
+    EXPECT_TRUE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
+    for (const char* item : {"mnuFileNew", "mnuSchemaTargetDatabase", "mnuSchemaProperties",
+                             "mnuSchemaManageBeforeAfterScripts", "mnuSchemaManageObjectNames",
+                             "mnuSchemaManageObjectOwners"})
+        EXPECT_FALSE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
+    InstallDocumentDialogs(nullptr);
+}
+
+} // namespace PermissionDialogsProgramTests_
