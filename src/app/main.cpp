@@ -20,6 +20,7 @@
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
+#include "CViewDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     InstallObjectDialogs(&objectDialogs);
     CManageDialogs manageDialogs;
     InstallManageDialogs(&manageDialogs);
+    CViewDialogs viewDialogs;
+    InstallViewDialogs(&viewDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -143,6 +146,7 @@ int main(int argc, char** argv)
     InstallMainWindowServices(nullptr);
     InstallMainWindowSettings(nullptr);
     InstallPrinterMetrics(nullptr);
+    InstallViewDialogs(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);
