@@ -29,9 +29,10 @@ bool IsWordBreak(QChar character)
 // The names a source of the view offers: a table's columns, a view's columns
 // or, for a hand-written view, the names read from its statement.
 bool SourceColumnNames(const CDatabaseSchema& document, const udtFromObject& source, bool viewKindOnly,
-                       QString& name, QStringList& columns)
+                       QString& name, QStringList& columns, bool& manualEdit)
 {
     columns.clear();
+    manualEdit = false;
     if (source.enuFromObjectType == 11) {
         const int32_t position = document.GetTableIndexFromID(source.lngObjectID);
         const CTable* table = position > 0 ? document.clsTable(position) : nullptr;
@@ -53,7 +54,7 @@ bool SourceColumnNames(const CDatabaseSchema& document, const udtFromObject& sou
     name = view->strViewName();
     const udtViewProperties record = view->udtViewProperties();
     if (record.blnManualEdit) {
-        name += QStringLiteral(" ( Manual edit mode)");
+        manualEdit = true;
         QStringList parsed;
         if (CView::ParseColumnsNamesFromViewSQL(record.strViewSQL, parsed, false))
             columns = parsed;
@@ -216,12 +217,15 @@ std::vector<udtSourceNode> SourceTreeNodes(const CDatabaseSchema& document, cons
         try {
             QString name;
             QStringList columns;
-            if (!SourceColumnNames(document, source, true, name, columns))
+            bool manualEdit = false;
+            if (!SourceColumnNames(document, source, true, name, columns, manualEdit))
                 continue;
             if (keys.contains(source.strAlias))
                 continue;
             keys.insert(source.strAlias);
             udtSourceNode node{source.strAlias, name + QStringLiteral(" AS ") + source.strAlias, {}};
+            if (manualEdit)
+                node.strText += QStringLiteral(" ( Manual edit mode)");
             for (const QString& column : columns) {
                 const QString key = ColumnNodeKey(source.strAlias, column);
                 if (keys.contains(key)) {
@@ -249,7 +253,8 @@ QStringList CompletionNames(const CDatabaseSchema& document, const CView& view, 
         return {};
     QString name;
     QStringList columns;
-    if (!SourceColumnNames(document, view.udtFromObject(index), false, name, columns))
+    bool manualEdit = false;
+    if (!SourceColumnNames(document, view.udtFromObject(index), false, name, columns, manualEdit))
         return {};
     return columns;
 }
