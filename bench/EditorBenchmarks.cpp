@@ -28,8 +28,13 @@
 //     chain of ten wizard views (150 columns, three joined sources of 150
 //     columns each; every next view picks all columns of the one before,
 //     with an index on its first column) and closed with Cancel.
-//   EditViewColumnRename: the same dialog, the column given a custom name
-//     and OK, recorded as one undoable step.
+//   EditViewColumnExpression: the same dialog, the column made a computed
+//     one with a new expression (its name kept) and OK, recorded as one
+//     undoable step.
+//   EditViewColumnRename: the same dialog, the column given a new custom
+//     name and OK, recorded as one undoable step; the name is carried down
+//     the whole chain and into the indexes (the document copies itself once
+//     per view it carries the name into).
 //   ConfirmDeleteViewColumnOpen: the column delete confirmation on the
 //     first view's first column, used down the whole chain, answered No.
 // Target for each: 100 ms.
@@ -57,6 +62,7 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddEditTable.h"
 #include "frmManageCheckConstraints.h"
+#include "ctlSQLTextBox.h"
 #include "frmAddEditViewColumn.h"
 #include "frmConfirmDeleteViewFromObject.h"
 #include "modListViewUtilities.h"
@@ -508,10 +514,35 @@ void EditViewColumnOpen(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+void EditViewColumnExpression(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    // The runner calls this more than once: every round takes a new text.
+    static int32_t round = 0;
+    for (auto _ : state) {
+        const QString step = QString::number(++round);
+        const bool changed = fixture.EditViewColumn([step](frmAddEditViewColumn& form) {
+            form.findChild<QCheckBox*>(QStringLiteral("chkUseComputedColumn"))->setChecked(true);
+            const QString reference = form.rtbSelect()->Text().section(QLatin1Char(' '), 0, 0);
+            // The new text as typed: a change of the box's own.
+            form.rtbSelect()->setText(reference);
+            form.rtbSelect()->setSelStart(static_cast<int32_t>(reference.size()));
+            form.rtbSelect()->setSelText(QStringLiteral(" + ") + step);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the edit did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
 void EditViewColumnRename(benchmark::State& state)
 {
     EditorBenchFixture& fixture = EditorFixture();
-    int32_t round = 0;
+    // The runner calls this more than once: every round takes a new name.
+    static int32_t round = 0;
     for (auto _ : state) {
         const QString name = QStringLiteral("Renamed") + QString::number(++round);
         const bool changed = fixture.EditViewColumn([name](frmAddEditViewColumn& form) {
@@ -546,6 +577,7 @@ void ConfirmDeleteViewColumnOpen(benchmark::State& state)
 } // namespace
 
 BENCHMARK(EditViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewColumnExpression)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ConfirmDeleteViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
