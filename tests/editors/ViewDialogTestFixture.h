@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class ViewDialogTest : public ViewTest {
 protected:

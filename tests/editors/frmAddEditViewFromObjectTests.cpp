@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 using textconstants::CRLF;

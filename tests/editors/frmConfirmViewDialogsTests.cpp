@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using textconstants::CRLF;
