@@ -24,6 +24,19 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   EditViewColumnOpen: the view column editor opened on the first of a
+//     chain of ten wizard views (150 columns, three joined sources of 150
+//     columns each; every next view picks all columns of the one before,
+//     with an index on its first column) and closed with Cancel.
+//   EditViewColumnExpression: the same dialog, the column made a computed
+//     one with a new expression (its name kept) and OK, recorded as one
+//     undoable step.
+//   EditViewColumnRename: the same dialog, the column given a new custom
+//     name and OK, recorded as one undoable step; the name is carried down
+//     the whole chain and into the indexes (the document copies itself once
+//     per view it carries the name into).
+//   ConfirmDeleteViewColumnOpen: the column delete confirmation on the
+//     first view's first column, used down the whole chain, answered No.
 // Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
@@ -39,6 +52,8 @@
 #include "CTable.h"
 #include "CTableDialogs.h"
 #include "CUniqueConstraint.h"
+#include "CView.h"
+#include "CViewDialogs.h"
 #include "DiagramCapacityDocument.h"
 #include "frmAddEditCheckConstraint.h"
 #include "frmAddEditColumn.h"
@@ -48,6 +63,9 @@
 #include "frmAddEditTable.h"
 #include "frmManageCheckConstraints.h"
 #include "frmPrintPreview.h"
+#include "ctlSQLTextBox.h"
+#include "frmAddEditViewColumn.h"
+#include "frmConfirmDeleteViewFromObject.h"
 #include "modListViewUtilities.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
@@ -99,12 +117,14 @@ struct EditorBenchFixture {
     CKeyDialogs keyDialogs;
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CViewDialogs viewDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
     int32_t uniqueConstraintID = 0;
     int32_t foreignKeyID = 0;
     int32_t indexID = 0;
     int32_t checkConstraintID = 0;
+    int32_t chainViewID = 0;
 
     EditorBenchFixture()
     {
@@ -114,6 +134,7 @@ struct EditorBenchFixture {
         InstallKeyDialogs(&keyDialogs);
         InstallObjectDialogs(&objectDialogs);
         InstallManageDialogs(&manageDialogs);
+        InstallViewDialogs(&viewDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -138,6 +159,7 @@ struct EditorBenchFixture {
             if (table->lngTableID() == tableID)
                 checkConstraintID = added->lngCheckConstraintID();
         }
+        AddViewChain(document, tables);
         window->HandleFormResize();
         window->DrawDatabaseSchema(false, false);
         QApplication::processEvents();
@@ -148,6 +170,7 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallViewDialogs(nullptr);
         InstallManageDialogs(nullptr);
         InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
@@ -195,6 +218,69 @@ struct EditorBenchFixture {
             if (key->lngChildTableID() == table->lngTableID())
                 foreignKeyID = key->lngForeignKeyID();
         }
+    }
+    // Ten wizard views, each built on the one before; the first over three
+    // joined tables of 150 columns. Each view holds 150 picked columns and an
+    // index on its first column.
+    void AddViewChain(CDatabaseSchema& document, const std::vector<CTable*>& tables)
+    {
+        int32_t previousID = 0;
+        for (int32_t n = 1; n <= 10; ++n) {
+            auto made = std::make_unique<CView>();
+            CView* view = made.get();
+            view->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+            document.AppendView(std::move(made));
+            udtViewProperties record = view->udtViewProperties();
+            record.blnUseCustomName = true;
+            record.strRootName = QStringLiteral("BenchChain") + QString::number(n);
+            record.udtCustomNamingItem.strPrefix.clear();
+            record.udtCustomNamingItem.strSuffix.clear();
+            view->setUdtViewProperties(record);
+            document.AddToNameLookup(view->lngViewID(), view->strViewName(), QString());
+            QStringList names;
+            QString alias;
+            if (previousID == 0) {
+                view->AddFromObjectSilently(tables.at(0)->lngTableID(), 11, QStringLiteral("a"), QString());
+                view->AddFromObjectSilently(tables.at(1)->lngTableID(), 11, QStringLiteral("b"), QStringLiteral("a"));
+                view->AddFromObjectSilently(tables.at(2)->lngTableID(), 11, QStringLiteral("c"), QStringLiteral("b"));
+                alias = QStringLiteral("a");
+                for (int32_t c = 1; c <= tables.at(0)->lngColumnCount(); ++c)
+                    names.append(tables.at(0)->clsColumn(c)->strColumnName());
+                chainViewID = view->lngViewID();
+            } else {
+                view->AddFromObjectSilently(previousID, 15, QStringLiteral("v"), QString());
+                alias = QStringLiteral("v");
+                const CView* previous = document.clsView(document.GetViewIndexFromID(previousID));
+                for (int32_t c = 1; c <= previous->lngColumnCount(); ++c)
+                    names.append(previous->clsColumn(c)->strColumnName());
+            }
+            for (const QString& name : names) {
+                udtViewColumnProperties column;
+                column.strComputedValue = alias + QLatin1Char('.') + name;
+                view->AddColumnSilently(column, {udtSubColumn{alias, name}});
+            }
+            auto index = std::make_unique<CIndex>();
+            CIndex* added = index.get();
+            added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
+            document.AppendIndex(std::move(index));
+            added->SetParentTable(view->lngViewID());
+            added->AddColumn(view->lngViewID(), view->clsColumn(1)->strColumnName(), 0);
+            previousID = view->lngViewID();
+        }
+    }
+    CView* ChainView() const
+    {
+        CDatabaseSchema& document = *window->dbsDatabaseSchema();
+        return document.clsView(document.GetViewIndexFromID(chainViewID));
+    }
+    // The view column editor on the chain's first view as a window command;
+    // act runs on the loaded dialog.
+    bool EditViewColumn(const std::function<void(frmAddEditViewColumn&)>& act)
+    {
+        QTimer::singleShot(0, [act] { ActWhenLoaded<frmAddEditViewColumn>(act); });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand("EditorBenchmarks::EditViewColumn", frame, [this] { return ChainView()->EditColumn(2); });
     }
     // A key editor as a window command: edit opens it through the document,
     // act runs on the loaded dialog.
@@ -470,12 +556,83 @@ void PrintPreviewComposeMiddlePage(benchmark::State& state)
     preview.hide();
 }
 
+void EditViewColumnOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditViewColumn([](frmAddEditViewColumn& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void EditViewColumnExpression(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    // The runner calls this more than once: every round takes a new text.
+    static int32_t round = 0;
+    for (auto _ : state) {
+        const QString step = QString::number(++round);
+        const bool changed = fixture.EditViewColumn([step](frmAddEditViewColumn& form) {
+            form.findChild<QCheckBox*>(QStringLiteral("chkUseComputedColumn"))->setChecked(true);
+            const QString reference = form.rtbSelect()->Text().section(QLatin1Char(' '), 0, 0);
+            // The new text as typed: a change of the box's own.
+            form.rtbSelect()->setText(reference);
+            form.rtbSelect()->setSelStart(static_cast<int32_t>(reference.size()));
+            form.rtbSelect()->setSelText(QStringLiteral(" + ") + step);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the edit did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void EditViewColumnRename(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    // The runner calls this more than once: every round takes a new name.
+    static int32_t round = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Renamed") + QString::number(++round);
+        const bool changed = fixture.EditViewColumn([name](frmAddEditViewColumn& form) {
+            form.findChild<QCheckBox*>(QStringLiteral("chkUseCustomName"))->setChecked(true);
+            form.findChild<QLineEdit*>(QStringLiteral("txtAs"))->setText(name);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the rename did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void ConfirmDeleteViewColumnOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    for (auto _ : state) {
+        QTimer::singleShot(0, [] {
+            ActWhenLoaded<frmConfirmDeleteViewColumn>([](frmConfirmDeleteViewColumn& form) {
+                if (form.lvwAffectedItems()->ItemCount() < 18)
+                    qFatal("the chain was not walked");
+                form.btnNo_Click();
+            });
+        });
+        benchmark::DoNotOptimize(document.ConfirmDeleteViewColumn(fixture.chainViewID, 1));
+    }
+}
+
 } // namespace
 
+BENCHMARK(EditViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewColumnExpression)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewColumnRename)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ConfirmDeleteViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewNextPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewComposeMiddlePage)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -21,6 +21,7 @@
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
+#include "CViewDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
 #include "CDatabaseSchemaPrinting.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     InstallManageDialogs(&manageDialogs);
     CDocumentDialogs documentDialogs;
     InstallDocumentDialogs(&documentDialogs);
+    CViewDialogs viewDialogs;
+    InstallViewDialogs(&viewDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -159,6 +162,7 @@ int main(int argc, char** argv)
     InstallPrinterMetrics(nullptr);
     InstallPrinter(nullptr);
     InstallDocumentDialogs(nullptr);
+    InstallViewDialogs(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);

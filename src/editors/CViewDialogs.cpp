@@ -1,6 +1,11 @@
 // The view dialog factory: the view editor, its column and source dialogs and the confirmations.
 #include "CViewDialogs.h"
 
+#include "frmAddEditViewColumn.h"
+#include "frmAddEditViewFromObject.h"
+#include "frmConfirmDeleteViewFromObject.h"
+#include "frmConfirmSetViewManualEditOn.h"
+
 std::unique_ptr<IAddEditViewDialog> CViewDialogs::NewAddEditView()
 {
     return nullptr;
@@ -8,25 +13,25 @@ std::unique_ptr<IAddEditViewDialog> CViewDialogs::NewAddEditView()
 
 std::unique_ptr<IAddEditViewColumnDialog> CViewDialogs::NewAddEditViewColumn()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditViewColumn>();
 }
 
 std::unique_ptr<IAddEditViewFromObjectDialog> CViewDialogs::NewAddEditViewFromObject()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditViewFromObject>();
 }
 
 std::unique_ptr<IConfirmDeleteViewFromObjectDialog> CViewDialogs::NewConfirmDeleteViewFromObject()
 {
-    return nullptr;
+    return std::make_unique<frmConfirmDeleteViewFromObject>();
 }
 
 std::unique_ptr<IConfirmDeleteViewColumnDialog> CViewDialogs::NewConfirmDeleteViewColumn()
 {
-    return nullptr;
+    return std::make_unique<frmConfirmDeleteViewColumn>();
 }
 
 std::unique_ptr<IConfirmSetViewManualEditOnDialog> CViewDialogs::NewConfirmSetViewManualEditOn()
 {
-    return nullptr;
+    return std::make_unique<frmConfirmSetViewManualEditOn>();
 }

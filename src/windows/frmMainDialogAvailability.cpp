@@ -153,7 +153,7 @@ bool AreaAvailable(Area area, const QString& name)
     case Area::Index:
         return Installed(&TableDialogs, &DefaultTableDialogs) && TableDialogs().NewAddEditIndex() != nullptr;
     case Area::View:
-        return Installed(&ViewDialogs, &DefaultViewDialogs);
+        return Installed(&ViewDialogs, &DefaultViewDialogs) && ViewDialogs().NewAddEditView() != nullptr;
     case Area::CodeObject:
         return Installed(&CodeObjectDialogs, &DefaultCodeObjectDialogs);
     case Area::ForeignKey:
