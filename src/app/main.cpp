@@ -10,6 +10,7 @@
 #include "App.h"
 #include "CBoxRenderer.h"
 #include "CCommonDialogControl.h"
+#include "CCodeObjectDialogs.h"
 #include "CCommonDialogs.h"
 #include "CConnectorDrawer.h"
 #include "CFrameDiagramDialogs.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
     InstallTableDialogs(&tableDialogs);
     CObjectDialogs objectDialogs;
     InstallObjectDialogs(&objectDialogs);
+    CCodeObjectDialogs codeObjectDialogs;
+    InstallCodeObjectDialogs(&codeObjectDialogs);
     CManageDialogs manageDialogs;
     InstallManageDialogs(&manageDialogs);
     // Save As of the document and the naming convention: the frame's own
@@ -144,6 +147,7 @@ int main(int argc, char** argv)
     InstallMainWindowSettings(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallManageDialogs(nullptr);
+    InstallCodeObjectDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);
     InstallKeyDialogs(nullptr);
