@@ -43,6 +43,7 @@ public:
     // generated text.
     void GetFormValues(int32_t& tableID, Positions& idColumns, int32_t& wizardOption, QString& text);
     void ShowModal() { ShowDialogModal(); }
+    bool blnFormActivated() const { return m_blnFormActivated; }
 
     Ui::frmStoredProcedureWizard* ui() const { return m_ui.get(); }
     QComboBox* cmbTables() const;
