@@ -24,9 +24,18 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   EditStoredProcedureOpen: the stored-procedure editor opened on a
+//     procedure of 64,000 characters and closed with Cancel.
+//   EditStoredProcedureReplace: the same editor, the whole text replaced as
+//     one undoable edit and OK, recorded as one undoable step.
+//   EditTriggerOpen: the trigger editor opened on a trigger of a 150-column
+//     table and closed with Cancel.
+//   StoredProcedureWizardEdit: the stored-procedure editor opened, the
+//     wizard's Edit procedure of a 150-column table written into it and OK.
 // Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
+#include "CCodeObjectDialogs.h"
 #include "CConnectorDrawer.h"
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
@@ -36,11 +45,17 @@
 #include "CListView.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
+#include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTableDialogs.h"
+#include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "DiagramCapacityDocument.h"
 #include "frmAddEditCheckConstraint.h"
+#include "frmAddEditStoredProcedure.h"
+#include "frmAddEditTrigger.h"
+#include "frmStoredProcedureWizard.h"
+#include "ctlSQLTextBox.h"
 #include "frmAddEditColumn.h"
 #include "frmAddEditForeignKey.h"
 #include "frmAddEditIndex.h"
@@ -52,6 +67,9 @@
 #include "modApplicationSettings.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPointer>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -91,6 +109,21 @@ void ActWhenLoaded(const std::function<void(Form&)>& act)
         QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
 }
 
+// Runs act on the procedure editor's wizard once it has loaded.
+void ActWhenWizardLoaded(frmAddEditStoredProcedure& editor, const std::function<void(frmStoredProcedureWizard&)>& act)
+{
+    QPointer<frmAddEditStoredProcedure> guard(&editor);
+    QTimer::singleShot(0, [guard, act] {
+        if (!guard)
+            return;
+        frmStoredProcedureWizard* wizard = guard->Wizard();
+        if (wizard != nullptr && wizard->blnFormActivated())
+            act(*wizard);
+        else
+            ActWhenWizardLoaded(*guard, act);
+    });
+}
+
 struct EditorBenchFixture {
     CBoxRenderer renderer;
     CConnectorDrawer drawer;
@@ -98,12 +131,15 @@ struct EditorBenchFixture {
     CKeyDialogs keyDialogs;
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CCodeObjectDialogs codeObjectDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
     int32_t uniqueConstraintID = 0;
     int32_t foreignKeyID = 0;
     int32_t indexID = 0;
     int32_t checkConstraintID = 0;
+    int32_t longProcedureID = 0;
+    int32_t triggerID = 0;
 
     EditorBenchFixture()
     {
@@ -113,6 +149,7 @@ struct EditorBenchFixture {
         InstallKeyDialogs(&keyDialogs);
         InstallObjectDialogs(&objectDialogs);
         InstallManageDialogs(&manageDialogs);
+        InstallCodeObjectDialogs(&codeObjectDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -137,9 +174,45 @@ struct EditorBenchFixture {
             if (table->lngTableID() == tableID)
                 checkConstraintID = added->lngCheckConstraintID();
         }
+        AddCodeObjects(document, middle);
         window->HandleFormResize();
         window->DrawDatabaseSchema(false, false);
         QApplication::processEvents();
+    }
+    // A procedure of 64,000 characters and a trigger on the middle table.
+    void AddCodeObjects(CDatabaseSchema& document, CTable* table)
+    {
+        auto procedure = std::make_unique<CStoredProcedure>();
+        CStoredProcedure* added = procedure.get();
+        added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
+        document.AppendStoredProcedure(std::move(procedure));
+        QString text = QStringLiteral("CREATE PROCEDURE uspLong\r\nAS\r\n");
+        while (text.size() < 64000 - 40)
+            text += QStringLiteral("SELECT intColumn FROM SomeTable -- 1\r\n");
+        added->setUdtStoredProcedureProperties({QString(), QString(), text.left(64000)});
+        document.AddToNameLookup(added->lngStoredProcedureID(), added->strStoredProcedureName(), QString());
+        longProcedureID = added->lngStoredProcedureID();
+        auto trigger = std::make_unique<CTrigger>();
+        CTrigger* made = trigger.get();
+        made->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+        document.AppendTrigger(std::move(trigger));
+        made->AddTriggerSilently(table->lngTableID());
+        document.AddToNameLookup(made->lngTriggerID(), made->strTriggerName(), QString());
+        triggerID = made->lngTriggerID();
+    }
+    bool EditStoredProcedure(const std::function<void(frmAddEditStoredProcedure&)>& act)
+    {
+        return RunDialog<frmAddEditStoredProcedure>("EditorBenchmarks::EditStoredProcedure", act, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditStoredProcedure(longProcedureID, name);
+        });
+    }
+    bool EditTrigger(const std::function<void(frmAddEditTrigger&)>& act)
+    {
+        return RunDialog<frmAddEditTrigger>("EditorBenchmarks::EditTrigger", act, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditTrigger(triggerID, name);
+        });
     }
     ~EditorBenchFixture()
     {
@@ -147,6 +220,7 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallCodeObjectDialogs(nullptr);
         InstallManageDialogs(nullptr);
         InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
@@ -420,8 +494,73 @@ void EditCheckConstraintOpen(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+void EditStoredProcedureOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditStoredProcedure([](frmAddEditStoredProcedure& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void EditStoredProcedureReplace(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.EditStoredProcedure([](frmAddEditStoredProcedure& form) {
+            QString text = form.rtbSQL()->Text();
+            text.replace(QStringLiteral("-- 1"), QStringLiteral("-- 2"));
+            if (text == form.rtbSQL()->Text())
+                text.replace(QStringLiteral("-- 2"), QStringLiteral("-- 1"));
+            form.rtbSQL()->ChangeText(text);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the edit did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void EditTriggerOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditTrigger([](frmAddEditTrigger& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void StoredProcedureWizardEdit(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    const int32_t tableID = fixture.tableID;
+    for (auto _ : state) {
+        const bool changed = fixture.EditStoredProcedure([tableID](frmAddEditStoredProcedure& form) {
+            form.rtbSQL()->ChangeText(QString());
+            ActWhenWizardLoaded(form, [tableID](frmStoredProcedureWizard& wizard) {
+                const int entry = wizard.cmbTables()->findData(tableID);
+                wizard.cmbTables()->setCurrentIndex(entry);
+                wizard.cmbTables_Click();
+                wizard.optWizardOptions()->button(1)->click();
+                wizard.btnOK_Click();
+            });
+            form.GenerateStoredProcedure(false);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the wizard's text did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
 } // namespace
 
+BENCHMARK(EditStoredProcedureOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditStoredProcedureReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditTriggerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StoredProcedureWizardEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
