@@ -7,6 +7,7 @@
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
+#include "modGraphicsValues.h"
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modSQLUtilities.h"
@@ -79,6 +80,12 @@ void CCodeTextEditorForm::SetUpCodeTextEditor(QWidget* frame, QBoxLayout* layout
             return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
                    (event->key() == Qt::Key_S && shift == vbCtrlMask) || WouldConsumeExtraKey(event->key(), shift);
         });
+}
+
+QSize CCodeTextEditorForm::sizeHint() const
+{
+    return CDialogForm::sizeHint().expandedTo(
+        QSize(TwipsToPixels(m_kind.widthTwips, TwipsPerPixelX()), TwipsToPixels(m_kind.heightTwips, TwipsPerPixelY())));
 }
 
 bool CCodeTextEditorForm::WouldConsumeExtraKey(int, int16_t) const

@@ -29,6 +29,8 @@ struct CodeTextEditorKind {
     QString formName;          // "frmAddEditFunction"
     int32_t createKind = 0;    // the ExtractNameFromCreateSQL kind
     QString objectWord;        // "Function", "Stored Procedure"
+    int32_t widthTwips = 0;    // the size it first opens with
+    int32_t heightTwips = 0;
 };
 
 class CCodeTextEditorForm : public CDialogForm {
@@ -57,6 +59,8 @@ public:
     void btnCancel_Click() override;
     // The window keys: True when consumed.
     virtual bool Form_KeyDown(int key, int16_t shift);
+    // At least the kind's opening size.
+    QSize sizeHint() const override;
 
     // "Add Function " or "Edit Function " with owner.name (or the name alone).
     static QString CodeTextCaption(const QString& objectWord, bool add, const QString& createText, int32_t createKind);

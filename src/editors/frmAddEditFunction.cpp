@@ -9,7 +9,7 @@
 #include "modWriteLogUtilities.h"
 
 frmAddEditFunction::frmAddEditFunction(QWidget* parent)
-    : CCodeTextEditorForm({QStringLiteral("frmAddEditFunction"), CreateSQLFunction, QStringLiteral("Function")}, parent),
+    : CCodeTextEditorForm({QStringLiteral("frmAddEditFunction"), CreateSQLFunction, QStringLiteral("Function"), 8880, 7140}, parent),
       m_ui(std::make_unique<Ui::frmAddEditFunction>())
 {
     m_ui->setupUi(this);

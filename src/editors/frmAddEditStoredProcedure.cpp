@@ -21,7 +21,8 @@ using textconstants::CRLF;
 
 frmAddEditStoredProcedure::frmAddEditStoredProcedure(QWidget* parent)
     : CCodeTextEditorForm(
-          {QStringLiteral("frmAddEditStoredProcedure"), CreateSQLProcedure, QStringLiteral("Stored Procedure")}, parent),
+          {QStringLiteral("frmAddEditStoredProcedure"), CreateSQLProcedure, QStringLiteral("Stored Procedure"), 8880,
+           7185}, parent),
       m_ui(std::make_unique<Ui::frmAddEditStoredProcedure>()),
       m_lngWizardColumnIDs(NewLongArray())
 {

@@ -13,6 +13,7 @@
 #include "ctlSQLTextBox.h"
 #include "modCheckConstraintEditorRules.h"
 #include "modDialogControls.h"
+#include "modGraphicsValues.h"
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modUtilities.h"
@@ -84,6 +85,12 @@ frmAddEditTrigger::frmAddEditTrigger(QWidget* parent)
 frmAddEditTrigger::~frmAddEditTrigger()
 {
     Clear();
+}
+
+QSize frmAddEditTrigger::sizeHint() const
+{
+    return CDialogForm::sizeHint().expandedTo(
+        QSize(TwipsToPixels(8880, TwipsPerPixelX()), TwipsToPixels(7905, TwipsPerPixelY())));
 }
 
 void frmAddEditTrigger::Clear()

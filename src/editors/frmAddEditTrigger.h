@@ -76,6 +76,8 @@ public:
     void btnCancel_Click() override;
     // The window keys: True when consumed (Alt+Enter, Ctrl+S).
     bool Form_KeyDown(int key, int16_t shift);
+    // At least the size it first opens with, 8880 x 7905 twips.
+    QSize sizeHint() const override;
 
     // ---- the name frame ----
     void LoadTriggerName();
