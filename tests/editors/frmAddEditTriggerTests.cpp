@@ -267,6 +267,32 @@ TEST_F(TriggerEditorTest, RefusedChoicesSnapBack)
     EXPECT_FALSE(Form().chkFor_2->isChecked());
 }
 
+TEST_F(TriggerEditorTest, ARefusedTableOrViewSnapsBackOnceOnly)
+{
+    // Entries whose object is gone (deleted meanwhile): the trigger refuses them.
+    CTrigger* fresh = Unplaced();
+    Open(fresh, true);
+    QComboBox* list = Form().cmbTablesAndViews;
+    list->addItem(QStringLiteral("Gone"), 99999);
+    int beeps = ui().beepCount;
+    list->setCurrentIndex(list->count() - 1);
+    Settle();
+    EXPECT_EQ(ui().beepCount - beeps, 1);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(fresh->lngParentTableID(), list->itemData(0).toInt());
+
+    // The first entry refused too: no selection, the trigger where it was.
+    const int32_t before = fresh->lngParentTableID();
+    list->insertItem(0, QStringLiteral("Gone too"), 99998);
+    beeps = ui().beepCount;
+    list->setCurrentIndex(list->count() - 1);
+    Settle();
+    EXPECT_EQ(ui().beepCount - beeps, 2);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(fresh->lngParentTableID(), before);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 // ---- the name frame ----------------------------------------------------------------------
 
 TEST_F(TriggerEditorTest, NameModesAndTheirSwitch)
