@@ -10,12 +10,15 @@
 #include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTrigger.h"
+#include "TestSupport.h"
 #include "ctlSQLTextBox.h"
 #include "frmAddEditFunction.h"
 #include "frmAddEditStoredProcedure.h"
 #include "frmAddEditTrigger.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +132,79 @@ TEST_F(CodeObjectEditorWindowTest, InsertTriggerOpensTheLiveEditor)
     EXPECT_FALSE(trigger->blnBeingEdited());
     window->Undo();
     EXPECT_EQ(document().lngTriggerCount(), 0);
+}
+
+TEST_F(CodeObjectEditorWindowTest, WhatTheEditorsWroteIsSavedAndReadBackAndACancelChangesNoByte)
+{
+    const int32_t tableID = AddTable(QStringLiteral("Orders"));
+    WhenOpen<frmAddEditTrigger>([&](frmAddEditTrigger& form) {
+        auto* list = form.findChild<QComboBox*>(QStringLiteral("cmbTablesAndViews"));
+        list->setCurrentIndex(list->findData(tableID));
+        form.rtbSQL()->ChangeText(QStringLiteral("PRINT 'changed'"));
+        Click(&form, "btnOK");
+    });
+    window->InsertTrigger(false);
+    WhenOpen<frmAddEditFunction>([&](frmAddEditFunction& form) {
+        form.rtbSQL()->ChangeText(QStringLiteral("CREATE FUNCTION dbo.usfOne() RETURNS Int AS BEGIN RETURN 1 END"));
+        Click(&form, "btnOK");
+    });
+    window->InsertFunction();
+    WhenOpen<frmAddEditStoredProcedure>([&](frmAddEditStoredProcedure& form) {
+        form.rtbSQL()->ChangeText(QStringLiteral("CREATE PROCEDURE uspOne\r\nAS\r\n-- one\r\nSELECT 1"));
+        Click(&form, "btnOK");
+    });
+    window->InsertStoredProcedure(false);
+    ASSERT_EQ(document().lngTriggerCount(), 1);
+    ASSERT_EQ(document().lngFunctionCount(), 1);
+    ASSERT_EQ(document().lngStoredProcedureCount(), 1);
+
+    const QString path = testsupport::HomeFolder() + QStringLiteral("/CodeObjectEditors.xtwr");
+    document().setStrPathAndFileName(path);
+    ASSERT_TRUE(document().SaveDatabaseSchemaToFile(true));
+    const QByteArray saved = testsupport::ReadFile(path);
+    CDatabaseSchema reopened;
+    ASSERT_TRUE(reopened.LoadDatabaseSchemaFromFile(path));
+    ASSERT_EQ(reopened.lngTriggerCount(), 1);
+    EXPECT_EQ(reopened.clsTrigger(1)->udtTriggerProperties(), document().clsTrigger(1)->udtTriggerProperties());
+    EXPECT_EQ(reopened.clsFunction(1)->udtFunctionProperties(), document().clsFunction(1)->udtFunctionProperties());
+    EXPECT_EQ(reopened.clsStoredProcedure(1)->udtStoredProcedureProperties(),
+              document().clsStoredProcedure(1)->udtStoredProcedureProperties());
+
+    // A cancelled edit of each: no undo step, the same bytes.
+    const int32_t undoBefore = window->lngUndoCount();
+    const int32_t functionID = document().clsFunction(1)->lngFunctionID();
+    const int32_t procedureID = document().clsStoredProcedure(1)->lngStoredProcedureID();
+    const int32_t triggerID = document().clsTrigger(1)->lngTriggerID();
+    HeadlessUI().queuedAnswers = {vbYes, vbYes, vbYes};
+    WhenOpen<frmAddEditFunction>([](frmAddEditFunction& form) {
+        form.rtbSQL()->ChangeText(QStringLiteral("CREATE FUNCTION usfOther() RETURNS Int AS BEGIN RETURN 2 END"));
+        Click(&form, "btnCancel");
+    });
+    window->RunCommand("EditFunction", udtCommandFrame{}, [&] {
+        QString name;
+        return document().EditFunction(functionID, name);
+    });
+    WhenOpen<frmAddEditStoredProcedure>([](frmAddEditStoredProcedure& form) {
+        form.rtbSQL()->ChangeText(QStringLiteral("CREATE PROCEDURE uspOther AS SELECT 2"));
+        Click(&form, "btnCancel");
+    });
+    window->RunCommand("EditStoredProcedure", udtCommandFrame{}, [&] {
+        QString name;
+        return document().EditStoredProcedure(procedureID, name);
+    });
+    WhenOpen<frmAddEditTrigger>([](frmAddEditTrigger& form) {
+        form.rtbSQL()->ChangeText(QStringLiteral("PRINT 'cancelled'"));
+        form.optFor()->button(1)->click();
+        Click(&form, "btnCancel");
+    });
+    window->RunCommand("EditTrigger", udtCommandFrame{}, [&] {
+        QString name;
+        return document().EditTrigger(triggerID, name);
+    });
+    EXPECT_EQ(window->lngUndoCount(), undoBefore);
+    ASSERT_TRUE(document().SaveDatabaseSchemaToFile(true));
+    EXPECT_EQ(testsupport::ReadFile(path), saved);
+    QFile::remove(path);
 }
 
 // The three Insert items and the toolbar button follow the installed factory.
