@@ -37,9 +37,18 @@
 //     per view it carries the name into).
 //   ConfirmDeleteViewColumnOpen: the column delete confirmation on the
 //     first view's first column, used down the whole chain, answered No.
+//   EditStoredProcedureOpen: the stored-procedure editor opened on a
+//     procedure of 64,000 characters and closed with Cancel.
+//   EditStoredProcedureReplace: the same editor, the whole text replaced as
+//     one undoable edit and OK, recorded as one undoable step.
+//   EditTriggerOpen: the trigger editor opened on a trigger of a 150-column
+//     table and closed with Cancel.
+//   StoredProcedureWizardEdit: the stored-procedure editor opened, the
+//     wizard's Edit procedure of a 150-column table written into it and OK.
 // Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
+#include "CCodeObjectDialogs.h"
 #include "CConnectorDrawer.h"
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
@@ -49,13 +58,19 @@
 #include "CListView.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
+#include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTableDialogs.h"
+#include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "CViewDialogs.h"
 #include "DiagramCapacityDocument.h"
 #include "frmAddEditCheckConstraint.h"
+#include "frmAddEditStoredProcedure.h"
+#include "frmAddEditTrigger.h"
+#include "frmStoredProcedureWizard.h"
+#include "ctlSQLTextBox.h"
 #include "frmAddEditColumn.h"
 #include "frmAddEditForeignKey.h"
 #include "frmAddEditIndex.h"
@@ -71,6 +86,9 @@
 #include "modApplicationSettings.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPointer>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -110,6 +128,21 @@ void ActWhenLoaded(const std::function<void(Form&)>& act)
         QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
 }
 
+// Runs act on the procedure editor's wizard once it has loaded.
+void ActWhenWizardLoaded(frmAddEditStoredProcedure& editor, const std::function<void(frmStoredProcedureWizard&)>& act)
+{
+    QPointer<frmAddEditStoredProcedure> guard(&editor);
+    QTimer::singleShot(0, [guard, act] {
+        if (!guard)
+            return;
+        frmStoredProcedureWizard* wizard = guard->Wizard();
+        if (wizard != nullptr && wizard->blnFormActivated())
+            act(*wizard);
+        else
+            ActWhenWizardLoaded(*guard, act);
+    });
+}
+
 struct EditorBenchFixture {
     CBoxRenderer renderer;
     CConnectorDrawer drawer;
@@ -118,6 +151,7 @@ struct EditorBenchFixture {
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
     CViewDialogs viewDialogs;
+    CCodeObjectDialogs codeObjectDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
     int32_t uniqueConstraintID = 0;
@@ -125,6 +159,8 @@ struct EditorBenchFixture {
     int32_t indexID = 0;
     int32_t checkConstraintID = 0;
     int32_t chainViewID = 0;
+    int32_t longProcedureID = 0;
+    int32_t triggerID = 0;
 
     EditorBenchFixture()
     {
@@ -135,6 +171,7 @@ struct EditorBenchFixture {
         InstallObjectDialogs(&objectDialogs);
         InstallManageDialogs(&manageDialogs);
         InstallViewDialogs(&viewDialogs);
+        InstallCodeObjectDialogs(&codeObjectDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -160,9 +197,45 @@ struct EditorBenchFixture {
                 checkConstraintID = added->lngCheckConstraintID();
         }
         AddViewChain(document, tables);
+        AddCodeObjects(document, middle);
         window->HandleFormResize();
         window->DrawDatabaseSchema(false, false);
         QApplication::processEvents();
+    }
+    // A procedure of 64,000 characters and a trigger on the middle table.
+    void AddCodeObjects(CDatabaseSchema& document, CTable* table)
+    {
+        auto procedure = std::make_unique<CStoredProcedure>();
+        CStoredProcedure* added = procedure.get();
+        added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
+        document.AppendStoredProcedure(std::move(procedure));
+        QString text = QStringLiteral("CREATE PROCEDURE uspLong\r\nAS\r\n");
+        while (text.size() < 64000 - 40)
+            text += QStringLiteral("SELECT intColumn FROM SomeTable -- 1\r\n");
+        added->setUdtStoredProcedureProperties({QString(), QString(), text.left(64000)});
+        document.AddToNameLookup(added->lngStoredProcedureID(), added->strStoredProcedureName(), QString());
+        longProcedureID = added->lngStoredProcedureID();
+        auto trigger = std::make_unique<CTrigger>();
+        CTrigger* made = trigger.get();
+        made->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+        document.AppendTrigger(std::move(trigger));
+        made->AddTriggerSilently(table->lngTableID());
+        document.AddToNameLookup(made->lngTriggerID(), made->strTriggerName(), QString());
+        triggerID = made->lngTriggerID();
+    }
+    bool EditStoredProcedure(const std::function<void(frmAddEditStoredProcedure&)>& act)
+    {
+        return RunDialog<frmAddEditStoredProcedure>("EditorBenchmarks::EditStoredProcedure", act, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditStoredProcedure(longProcedureID, name);
+        });
+    }
+    bool EditTrigger(const std::function<void(frmAddEditTrigger&)>& act)
+    {
+        return RunDialog<frmAddEditTrigger>("EditorBenchmarks::EditTrigger", act, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditTrigger(triggerID, name);
+        });
     }
     ~EditorBenchFixture()
     {
@@ -171,6 +244,7 @@ struct EditorBenchFixture {
         window.reset();
         drawer.Clear();
         InstallViewDialogs(nullptr);
+        InstallCodeObjectDialogs(nullptr);
         InstallManageDialogs(nullptr);
         InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
@@ -578,6 +652,24 @@ void EditViewColumnExpression(benchmark::State& state)
             form.rtbSelect()->setText(reference);
             form.rtbSelect()->setSelStart(static_cast<int32_t>(reference.size()));
             form.rtbSelect()->setSelText(QStringLiteral(" + ") + step);
+void EditStoredProcedureOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditStoredProcedure([](frmAddEditStoredProcedure& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void EditStoredProcedureReplace(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.EditStoredProcedure([](frmAddEditStoredProcedure& form) {
+            QString text = form.rtbSQL()->Text();
+            text.replace(QStringLiteral("-- 1"), QStringLiteral("-- 2"));
+            if (text == form.rtbSQL()->Text())
+                text.replace(QStringLiteral("-- 2"), QStringLiteral("-- 1"));
+            form.rtbSQL()->ChangeText(text);
             form.btnOK_Click();
         });
         if (!changed) {
@@ -602,6 +694,33 @@ void EditViewColumnRename(benchmark::State& state)
         });
         if (!changed) {
             state.SkipWithError("the rename did not end with OK");
+void EditTriggerOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditTrigger([](frmAddEditTrigger& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void StoredProcedureWizardEdit(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    const int32_t tableID = fixture.tableID;
+    for (auto _ : state) {
+        const bool changed = fixture.EditStoredProcedure([tableID](frmAddEditStoredProcedure& form) {
+            form.rtbSQL()->ChangeText(QString());
+            ActWhenWizardLoaded(form, [tableID](frmStoredProcedureWizard& wizard) {
+                const int entry = wizard.cmbTables()->findData(tableID);
+                wizard.cmbTables()->setCurrentIndex(entry);
+                wizard.cmbTables_Click();
+                wizard.optWizardOptions()->button(1)->click();
+                wizard.btnOK_Click();
+            });
+            form.GenerateStoredProcedure(false);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the wizard's text did not end with OK");
             break;
         }
     }
@@ -633,6 +752,10 @@ BENCHMARK(ConfirmDeleteViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(PrintPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewNextPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewComposeMiddlePage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditStoredProcedureOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditStoredProcedureReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditTriggerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StoredProcedureWizardEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();

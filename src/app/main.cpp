@@ -10,6 +10,7 @@
 #include "App.h"
 #include "CBoxRenderer.h"
 #include "CCommonDialogControl.h"
+#include "CCodeObjectDialogs.h"
 #include "CCommonDialogs.h"
 #include "CConnectorDrawer.h"
 #include "CDocumentDialogs.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     InstallTableDialogs(&tableDialogs);
     CObjectDialogs objectDialogs;
     InstallObjectDialogs(&objectDialogs);
+    CCodeObjectDialogs codeObjectDialogs;
+    InstallCodeObjectDialogs(&codeObjectDialogs);
     CManageDialogs manageDialogs;
     InstallManageDialogs(&manageDialogs);
     CDocumentDialogs documentDialogs;
@@ -164,6 +167,7 @@ int main(int argc, char** argv)
     InstallDocumentDialogs(nullptr);
     InstallViewDialogs(nullptr);
     InstallManageDialogs(nullptr);
+    InstallCodeObjectDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     InstallTableDialogs(nullptr);
     InstallKeyDialogs(nullptr);

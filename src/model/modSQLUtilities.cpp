@@ -162,12 +162,6 @@ namespace {
 
 // Comment patterns: the whole inline comment with the run of line breaks
 // after it (removal) and one block comment.
-const QString& InlineCommentRemovalPattern()
-{
-    static const QString pattern = QStringLiteral("--([^\\f\\n\\r])*[\\f\\n\\r]+");
-    return pattern;
-}
-
 const QString& BlockCommentPattern()
 {
     static const QString pattern = QStringLiteral("(/\\*)[\\W\\w\\s]*?(\\*/)");
@@ -568,35 +562,55 @@ QString StripSQLInLineComments(const QString& sqlText)
         if (text.size() <= 2)
             return text;
         text += QLatin1Char('\n');
-        std::unique_ptr<CRegExp> regExp;
-        InitializeRegularExpression(regExp, InlineCommentRemovalPattern(), false, false, false, true, false);
-        if (!regExp)
-            RaiseObjectNotSet();
+        const auto isBreak = [](QChar c) {
+            return c == QLatin1Char('\f') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        };
+        // One pass: kept holds what stands before i once the comments met so
+        // far are gone; a comment runs to its line end with the breaks after
+        // it, and a blank takes its place between two words.
+        const qsizetype size = text.size();
+        QString kept;
+        kept.reserve(size);
         bool inLiteral = false;
-        // i is the 0-based scan position; pairs never reach the added LF.
-        for (qsizetype i = 0; i < text.size() - 2;) {
-            if (text.at(i) == QLatin1Char('\'')) {
+        qsizetype i = 0;
+        int32_t step = 0;
+        while (i < size - 2) {
+            const QChar c = text.at(i);
+            if (c == QLatin1Char('\'')) {
                 inLiteral = !inLiteral;
-            } else if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
+            } else if (!inLiteral && c == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
                 // A block comment is passed over whole: what it holds is no
                 // line comment and no literal.
                 const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
-                if (close >= 0)
-                    i = close + 1;
-            } else if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
-                const QString rest = text.mid(i);
-                const QString shortened = regExp->Replace(rest, QString());
-                if (shortened != rest) {
-                    text = JoinAroundRemovedComment(text.left(i), shortened);
-                    --i;
+                if (close >= 0) {
+                    kept += QStringView(text).mid(i, close + 2 - i);
+                    i = close + 2;
+                    CatchUp(++step, 100);
+                    continue;
+                }
+            } else if (!inLiteral && c == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
+                qsizetype end = i + 2;
+                while (end < size && !isBreak(text.at(end)))
+                    ++end;
+                if (end < size) {
+                    while (end < size && isBreak(text.at(end)))
+                        ++end;
+                    if (!kept.isEmpty() && end < size && !IsSpaceCharacter(kept.back())
+                        && !IsSpaceCharacter(text.at(end)))
+                        kept += QLatin1Char(' ');
+                    i = end;
+                    CatchUp(++step, 100);
+                    continue;
                 }
             }
+            kept += c;
             ++i;
-            CatchUp(static_cast<int32_t>(i + 1), 100);
+            CatchUp(++step, 100);
         }
-        if (text.endsWith(QLatin1Char('\n')))
-            text.chop(1);
-        return text;
+        kept += QStringView(text).mid(i);
+        if (kept.endsWith(QLatin1Char('\n')))
+            kept.chop(1);
+        return kept;
     } catch (...) {
         ReportFailure(QStringLiteral("modSQLUtilities::StripSQLInLineComments"));
         return text;

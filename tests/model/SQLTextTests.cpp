@@ -67,6 +67,7 @@ TEST_F(SQLText, CommentStagesRemoveTheirOwnKind)
         // Inline comments go with the whole run of line breaks after them.
         {StripSQLInLineComments, "inline", "x--a\r\n\r\n\fy--b", "x y"},
         {StripSQLInLineComments, "inline", "a--", "a"},
+        {StripSQLInLineComments, "inline", "a--x\r\nb--y\r\n'--'--z\nc", "a b '--' c"},
         {StripSQLInLineComments, "inline", "--", "--"},
         {StripSQLInLineComments, "inline", "a /* -- */ b", "a /* -- */ b"},
         {StripSQLInLineComments, "inline", "a /* -- b", "a /* "},

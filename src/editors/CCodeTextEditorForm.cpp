@@ -1,0 +1,339 @@
+// The shared behaviour of the stored-procedure and function editors.
+
+#include "CCodeTextEditorForm.h"
+
+#include "CDatabaseSchema.h"
+#include "CKeyPreview.h"
+#include "IUserInterface.h"
+#include "ctlSQLTextBox.h"
+#include "modDialogControls.h"
+#include "modGraphicsValues.h"
+#include "modIconRegistry.h"
+#include "modInputCodes.h"
+#include "modSQLUtilities.h"
+#include "modUtilities.h"
+#include "modUtilitiesForms.h"
+#include "modWindows32API.h"
+#include "modWriteLogUtilities.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+
+using textconstants::CRLF;
+
+namespace {
+
+constexpr int32_t kCodeTextMinimumTwips = 6000;
+
+// The box's stored settings in these dialogs.
+SQLTextBoxSettings CodeTextSQLBoxSettings()
+{
+    return {{QStringLiteral("FontSize"), 9.75}};
+}
+
+} // namespace
+
+CCodeTextEditorForm::CCodeTextEditorForm(const CodeTextEditorKind& kind, QWidget* parent)
+    : CDialogForm(kind.formName, parent), m_kind(kind)
+{
+}
+
+CCodeTextEditorForm::~CCodeTextEditorForm() = default;
+
+void CCodeTextEditorForm::SetUpCodeTextEditor(QWidget* frame, QBoxLayout* layout, int index, QPushButton* validate,
+                                              QPushButton* ok, QPushButton* cancel, QLabel* maximize)
+{
+    setObjectName(m_kind.formName);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    SetOwnedByMainWindow(true);
+    m_btnValidateSyntax = validate;
+    m_rtbSQL = new ctlSQLTextBox(CodeTextSQLBoxSettings(), frame);
+    m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
+    layout->insertWidget(index, m_rtbSQL, 1);
+    MakeHintLabel(maximize);
+    QIcon picture = IconRegistryIcon(QStringLiteral("ValidateSyntax"));
+    if (picture.isNull())
+        picture = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    validate->setIcon(picture);
+    // No default button: Enter stays a line break in the text.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    HandleGetMinMaxInfoEvent(this, kCodeTextMinimumTwips, kCodeTextMinimumTwips);
+    WireOKCancel(ok, cancel);
+    SetDialogKeys(true);
+    connect(validate, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
+            Qt::DirectConnection);
+    connect(m_rtbSQL, &ctlSQLTextBox::Change, this, [this] { UpdateNameInCaption(); }, Qt::DirectConnection);
+    m_keys = new CKeyPreview(
+        this, [this](QKeyEvent* event) { return Form_KeyDown(event->key(), ShiftState(event->modifiers())); },
+        [this](const QKeyEvent* event) {
+            const int16_t shift = ShiftState(event->modifiers());
+            return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
+                   (event->key() == Qt::Key_S && shift == vbCtrlMask) || WouldConsumeExtraKey(event->key(), shift);
+        });
+}
+
+QSize CCodeTextEditorForm::sizeHint() const
+{
+    return CDialogForm::sizeHint().expandedTo(
+        QSize(TwipsToPixels(m_kind.widthTwips, TwipsPerPixelX()), TwipsToPixels(m_kind.heightTwips, TwipsPerPixelY())));
+}
+
+bool CCodeTextEditorForm::WouldConsumeExtraKey(int, int16_t) const
+{
+    return false;
+}
+
+void CCodeTextEditorForm::SetBusy(bool busy)
+{
+    if (busy) {
+        if (m_busyDepth++ == 0)
+            SetBusyCursor(this, true);
+    } else if (m_busyDepth > 0 && --m_busyDepth == 0) {
+        SetBusyCursor(this, false);
+    }
+}
+
+void CCodeTextEditorForm::SetCodeObjectValues(bool add, CDatabaseSchema* document, int32_t objectID)
+{
+    NoteFormValuesGiven();
+    try {
+        m_blnFormValuesSet = false;
+        const QString opening = m_kind.formName + QStringLiteral("::SetFormValues().  Error: ");
+        if (document == nullptr) {
+            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
+            return;
+        }
+        if (!IsValidObjectID(*document, objectID)) {
+            WriteLog(opening + m_kind.objectWord + QStringLiteral(" ID Not Found: ") + QString::number(objectID), true);
+            return;
+        }
+        m_blnAdd = add;
+        m_dbsSourceDatabaseSchema = document;
+        m_lngObjectID = objectID;
+        m_blnFormValuesSet = true;
+    } catch (...) {
+        m_blnFormValuesSet = false;
+        LogFailure(QStringLiteral("SetFormValues"));
+    }
+}
+
+QString CCodeTextEditorForm::GetCodeText() const
+{
+    return m_rtbSQL != nullptr ? m_rtbSQL->Text() : QString();
+}
+
+bool CCodeTextEditorForm::blnDirty() const
+{
+    return m_blnFormDirty || (m_rtbSQL != nullptr && m_rtbSQL->blnDirty());
+}
+
+void CCodeTextEditorForm::setDirty(bool value)
+{
+    if (!blnControlsLoaded())
+        return;
+    m_blnFormDirty = value;
+    CDialogForm::setBlnDirty(value);
+}
+
+void CCodeTextEditorForm::Form_Activate()
+{
+    try {
+        if (!m_blnFormValuesSet) {
+            SetResult(2);
+            HideForm();
+            return;
+        }
+        if (blnControlsLoaded())
+            return;
+        repaint();
+        LoadFormControls();
+        if (!isVisible())
+            return;
+        setControlsLoaded(true);
+        setDirty(false);
+        AfterFirstActivation();
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_Activate"));
+        m_busyDepth = 1;
+        SetBusy(false);
+    }
+}
+
+void CCodeTextEditorForm::LoadFormControls()
+{
+    try {
+        SetBusy(true);
+        const auto idle = qScopeGuard([this] { SetBusy(false); });
+        SetResult(2);
+        UpdateNameInCaption();
+        QString text;
+        if (!ReadStoredText(text)) {
+            SetResult(2);
+            HideForm();
+            return;
+        }
+        m_rtbSQL->setMaxLength(64000);
+        m_rtbSQL->setText(text);
+        // Writing the text raises no Change: the caption follows it here.
+        UpdateNameInCaption();
+        m_rtbSQL->hWnd()->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadFormControls"));
+    }
+}
+
+QString CCodeTextEditorForm::CodeTextCaption(const QString& objectWord, bool add, const QString& createText,
+                                             int32_t createKind)
+{
+    QString owner;
+    const QString name = ExtractNameFromCreateSQL(createText, createKind, owner);
+    const QString shown = owner.isEmpty() ? name : owner + QStringLiteral(".") + name;
+    return (add ? QStringLiteral("Add ") : QStringLiteral("Edit ")) + objectWord + QStringLiteral(" ") + shown;
+}
+
+void CCodeTextEditorForm::UpdateNameInCaption()
+{
+    try {
+        setWindowTitle(CodeTextCaption(m_kind.objectWord, m_blnAdd, GetCodeText(), m_kind.createKind));
+    } catch (...) {
+        LogFailure(QStringLiteral("UpdateNameInCaption"));
+    }
+}
+
+bool CCodeTextEditorForm::ValidName(QString& problems)
+{
+    try {
+        QString owner;
+        const QString name = ExtractNameFromCreateSQL(GetCodeText(), m_kind.createKind, owner);
+        bool valid = true;
+        if (m_dbsSourceDatabaseSchema == nullptr || m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID)) {
+            problems += QStringLiteral(" - ") + m_kind.objectWord + QStringLiteral(" name must be unique") + CRLF;
+            valid = false;
+        }
+        if (name.isEmpty()) {
+            problems += QStringLiteral(" - ") + m_kind.objectWord + QStringLiteral(" name must not be blank") + CRLF;
+            valid = false;
+        }
+        if (!name.isEmpty() && name.at(0).isDigit()) {
+            problems += QStringLiteral(" - ") + m_kind.objectWord + QStringLiteral(" name must not start with a number") +
+                        CRLF;
+            valid = false;
+        }
+        return valid;
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidName"));
+        return false;
+    }
+}
+
+bool CCodeTextEditorForm::ValidData()
+{
+    try {
+        SetBusy(true);
+        const auto idle = qScopeGuard([this] { SetBusy(false); });
+        QString problems;
+        if (ValidName(problems))
+            return true;
+        MsgBox(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems,
+               vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
+        repaint();
+        return false;
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidData"));
+        return false;
+    }
+}
+
+bool CCodeTextEditorForm::CanIValidateSyntax()
+{
+    try {
+        if (!SuperTrim(GetCodeText()).isEmpty())
+            return true;
+        MsgBox(QStringLiteral("There must be ") + m_kind.objectWord + QStringLiteral(" SQL to validate syntax."),
+               vbOKOnly | vbExclamation, QStringLiteral("Validate SQL Syntax Error"));
+        return false;
+    } catch (...) {
+        LogFailure(QStringLiteral("CanIValidateSyntax"));
+        return false;
+    }
+}
+
+void CCodeTextEditorForm::ValidateSQLSyntax()
+{
+    try {
+        m_rtbSQL->CloseDialog();
+        SetBusy(true);
+        const auto idle = qScopeGuard([this] { SetBusy(false); });
+        if (!CanIValidateSyntax() || m_dbsSourceDatabaseSchema == nullptr)
+            return;
+        m_dbsSourceDatabaseSchema->ValidateSyntax(GetCodeText());
+    } catch (...) {
+        LogFailure(QStringLiteral("ValidateSQLSyntax"));
+    }
+}
+
+void CCodeTextEditorForm::btnOK_Click()
+{
+    try {
+        m_rtbSQL->CloseDialog();
+        CDialogForm::btnOK_Click();
+    } catch (...) {
+        LogFailure(QStringLiteral("btnOK_Click"));
+    }
+}
+
+void CCodeTextEditorForm::btnCancel_Click()
+{
+    try {
+        m_rtbSQL->CloseDialog();
+        CDialogForm::setBlnDirty(blnDirty());
+        CDialogForm::btnCancel_Click();
+    } catch (...) {
+        LogFailure(QStringLiteral("btnCancel_Click"));
+        SetResult(2);
+        HideForm();
+    }
+}
+
+bool CCodeTextEditorForm::Form_KeyDown(int key, int16_t shift)
+{
+    try {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
+            if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+                showNormal();
+            else
+                showMaximized();
+            return true;
+        }
+        if (key == Qt::Key_S && shift == vbCtrlMask) {
+            ValidateSQLSyntax();
+            return true;
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_KeyDown"));
+    }
+    return false;
+}
+
+void CCodeTextEditorForm::rtbSQL_KeyDown(int& keyCode, int& shift)
+{
+    if (keyCode != Qt::Key_Tab && keyCode != Qt::Key_Backtab)
+        return;
+    if (shift == vbCtrlMask) {
+        keyCode = 0;
+        SetObjectFocus(m_btnValidateSyntax);
+    } else if (shift == (vbCtrlMask | vbShiftMask)) {
+        keyCode = 0;
+        SetObjectFocus(BackTabTarget());
+    }
+}
