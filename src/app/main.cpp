@@ -25,6 +25,7 @@
 #include "CViewDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
+#include "CApplicationDialogs.h"
 #include "CDatabaseSchemaPrinting.h"
 #include "CPrinter.h"
 #include "CPrinterDialogs.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv)
     InstallDocumentDialogs(&documentDialogs);
     CViewDialogs viewDialogs;
     InstallViewDialogs(&viewDialogs);
+    CApplicationDialogs applicationDialogs;
+    InstallApplicationDialogs(&applicationDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -164,6 +167,7 @@ int main(int argc, char** argv)
     InstallPrinterDialogs(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallPrinter(nullptr);
+    InstallApplicationDialogs(nullptr);
     InstallDocumentDialogs(nullptr);
     InstallViewDialogs(nullptr);
     InstallManageDialogs(nullptr);

@@ -1,6 +1,9 @@
 // The application dialog factory: settings, naming-convention manager, About and release notes.
 #include "CApplicationDialogs.h"
 
+#include "frmAbout.h"
+#include "frmReleaseNotes.h"
+
 std::unique_ptr<IManageDatabaseSchemaDefaultsDialog> CApplicationDialogs::NewManageDatabaseSchemaDefaults()
 {
     return nullptr;
@@ -13,10 +16,10 @@ std::unique_ptr<IDialog> CApplicationDialogs::NewManageNamingConventions()
 
 std::unique_ptr<IDialog> CApplicationDialogs::NewAbout()
 {
-    return nullptr;
+    return std::make_unique<frmAbout>();
 }
 
 std::unique_ptr<IDialog> CApplicationDialogs::NewReleaseNotes()
 {
-    return nullptr;
+    return std::make_unique<frmReleaseNotes>();
 }

@@ -2,6 +2,7 @@
 #include "CObjectDialogs.h"
 
 #include "frmAddEditCheckConstraint.h"
+#include "frmAddEditComment.h"
 
 std::unique_ptr<IAddEditCheckConstraintDialog> CObjectDialogs::NewAddEditCheckConstraint()
 {
@@ -10,7 +11,7 @@ std::unique_ptr<IAddEditCheckConstraintDialog> CObjectDialogs::NewAddEditCheckCo
 
 std::unique_ptr<IAddEditCommentDialog> CObjectDialogs::NewAddEditComment()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditComment>();
 }
 
 std::unique_ptr<IAddEditRuleDialog> CObjectDialogs::NewAddEditRule()

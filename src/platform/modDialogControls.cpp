@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -87,6 +89,59 @@ QString CTypingLimit::Bounded(const QString& before, const QString& after, int l
     const QString result = after.left(head) + after.mid(head, std::min(room, inserted)) + after.right(tail);
     cursor = static_cast<int>(head + std::min(room, inserted));
     return result;
+}
+
+CPlainTextLimit* CPlainTextLimit::Apply(QPlainTextEdit* box, int limit)
+{
+    return box != nullptr ? new CPlainTextLimit(box, limit) : nullptr;
+}
+
+CPlainTextLimit::CPlainTextLimit(QPlainTextEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit)
+{
+    if (box == nullptr)
+        return;
+    m_current = box->toPlainText();
+    QObject::connect(box, &QPlainTextEdit::textChanged, this, [this] { Changed(); });
+}
+
+void CPlainTextLimit::SetText(const QString& text)
+{
+    if (m_box.isNull())
+        return;
+    m_setting = true;
+    m_box->setPlainText(text);
+    m_setting = false;
+    m_current = m_box->toPlainText();
+}
+
+void CPlainTextLimit::Changed()
+{
+    try {
+        if (m_box.isNull())
+            return;
+        const QString after = m_box->toPlainText();
+        if (m_setting || after == m_current) {
+            m_current = after;
+            return;
+        }
+        int cursor = m_box->textCursor().position();
+        bool refused = false;
+        const QString bounded = CTypingLimit::Bounded(m_current, after, m_limit, cursor, refused);
+        m_current = bounded;
+        if (bounded == after)
+            return;
+        m_setting = true;
+        QTextCursor edit(m_box->document());
+        edit.select(QTextCursor::Document);
+        edit.insertText(bounded);
+        m_setting = false;
+        QTextCursor place = m_box->textCursor();
+        place.setPosition(std::min<int>(cursor, static_cast<int>(bounded.size())));
+        m_box->setTextCursor(place);
+    } catch (...) {
+        m_setting = false;
+        ReportFailure(QStringLiteral("CPlainTextLimit::Changed"));
+    }
 }
 
 // ---- key filter -----------------------------------------------------------------

@@ -4,7 +4,8 @@
 // - CTypingLimit bounds what the user types or pastes into a line edit (a
 //   paste is cut to fit) but never cuts a text the dialog itself sets, so a
 //   stored value longer than the limit is shown whole. (QLineEdit's own
-//   maximum length cuts texts set by code.)
+//   maximum length cuts texts set by code.) CPlainTextLimit does the same
+//   for a plain-text box, whose dialog sets its texts through SetText.
 // - InstallKeyFilter judges typed characters through IsValidKey (a refused
 //   one beeps and is dropped); pasted text passes, for the object's setter
 //   cleans it.
@@ -35,6 +36,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 class CTypingLimit : public QObject {
 public:
@@ -59,6 +61,25 @@ private:
     // changes included.
     QString m_previous;
     QString m_current;
+};
+
+// CTypingLimit for a plain-text box: what the user types or pastes is cut to
+// the limit; a text the dialog puts in with SetText is never cut.
+class CPlainTextLimit : public QObject {
+public:
+    static CPlainTextLimit* Apply(QPlainTextEdit* box, int limit);
+    CPlainTextLimit(QPlainTextEdit* box, int limit);
+
+    void SetText(const QString& text);
+    int Limit() const { return m_limit; }
+
+private:
+    void Changed();
+
+    QPointer<QPlainTextEdit> m_box;
+    int m_limit = 0;
+    QString m_current;
+    bool m_setting = false;
 };
 
 // Judges every typed character of the box through IsValidKey with the

@@ -291,7 +291,6 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
         {"mnuFilePrint", "Not available yet: Print"},
         {"mnuEditGoto", "Not available yet: Goto"},
         {"mnuInsertTable", "Not available yet: Table"},
-        {"mnuInsertComment", "Not available yet: Comment"},
         {"mnuSchemaManageTables", "Not available yet: Tables"},
         {"mnuSchemaGenerateSQL", "Not available yet: Generate SQL"},
         {"mnuToolsApplicationSettings", "Not available yet: Application Settings"},
@@ -356,8 +355,8 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     frame->ConfigureStandardMenuOptions();
     EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
     EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
+    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertComment")));
     const Case greyed[] = {
-        {"mnuInsertComment", "Not available yet: Comment"},
         {"mnuInsertRule", "Not available yet: Rule"},
         {"mnuInsertType", "Not available yet: Type"},
         {"mnuSchemaManageTables", "Not available yet: Tables"},

@@ -1,0 +1,31 @@
+#pragma once
+// The release notes: the project's release history (a text resource), read
+// only, word-wrapped, in a fixed-pitch font. Resizable down to its minimum
+// size; Close, Enter, Escape and the close box close it.
+
+#include "CDialogForm.h"
+#include "IDialog.h"
+
+#include <memory>
+
+namespace Ui {
+class frmReleaseNotes;
+}
+
+class frmReleaseNotes : public CDialogForm, public IDialog {
+    Q_OBJECT
+public:
+    explicit frmReleaseNotes(QWidget* parent = nullptr);
+    ~frmReleaseNotes() override;
+
+    void ShowModal() override;
+    bool blnDirty() const override { return false; }
+    int32_t GetResult() const override { return CDialogForm::GetResult(); }
+    void btnCancel_Click() override { HideForm(); }
+
+    // The notes as stored with the program.
+    static QString ReleaseNotesText();
+
+private:
+    std::unique_ptr<Ui::frmReleaseNotes> m_ui;
+};
