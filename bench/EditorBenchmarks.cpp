@@ -70,7 +70,6 @@
 #include "frmAddEditStoredProcedure.h"
 #include "frmAddEditTrigger.h"
 #include "frmStoredProcedureWizard.h"
-#include "ctlSQLTextBox.h"
 #include "frmAddEditColumn.h"
 #include "frmAddEditForeignKey.h"
 #include "frmAddEditIndex.h"
@@ -158,9 +157,9 @@ struct EditorBenchFixture {
     int32_t foreignKeyID = 0;
     int32_t indexID = 0;
     int32_t checkConstraintID = 0;
-    int32_t chainViewID = 0;
     int32_t longProcedureID = 0;
     int32_t triggerID = 0;
+    int32_t chainViewID = 0;
 
     EditorBenchFixture()
     {
@@ -169,9 +168,9 @@ struct EditorBenchFixture {
         InstallTableDialogs(&tableDialogs);
         InstallKeyDialogs(&keyDialogs);
         InstallObjectDialogs(&objectDialogs);
+        InstallCodeObjectDialogs(&codeObjectDialogs);
         InstallManageDialogs(&manageDialogs);
         InstallViewDialogs(&viewDialogs);
-        InstallCodeObjectDialogs(&codeObjectDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -243,8 +242,8 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
-        InstallViewDialogs(nullptr);
         InstallCodeObjectDialogs(nullptr);
+        InstallViewDialogs(nullptr);
         InstallManageDialogs(nullptr);
         InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
@@ -652,6 +651,52 @@ void EditViewColumnExpression(benchmark::State& state)
             form.rtbSelect()->setText(reference);
             form.rtbSelect()->setSelStart(static_cast<int32_t>(reference.size()));
             form.rtbSelect()->setSelText(QStringLiteral(" + ") + step);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the edit did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void EditViewColumnRename(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    // The runner calls this more than once: every round takes a new name.
+    static int32_t round = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Renamed") + QString::number(++round);
+        const bool changed = fixture.EditViewColumn([name](frmAddEditViewColumn& form) {
+            form.findChild<QCheckBox*>(QStringLiteral("chkUseCustomName"))->setChecked(true);
+            form.findChild<QLineEdit*>(QStringLiteral("txtAs"))->setText(name);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the rename did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void ConfirmDeleteViewColumnOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    for (auto _ : state) {
+        QTimer::singleShot(0, [] {
+            ActWhenLoaded<frmConfirmDeleteViewColumn>([](frmConfirmDeleteViewColumn& form) {
+                if (form.lvwAffectedItems()->ItemCount() < 18)
+                    qFatal("the chain was not walked");
+                form.btnNo_Click();
+            });
+        });
+        benchmark::DoNotOptimize(document.ConfirmDeleteViewColumn(fixture.chainViewID, 1));
+    }
+}
+
 void EditStoredProcedureOpen(benchmark::State& state)
 {
     EditorBenchFixture& fixture = EditorFixture();
@@ -680,20 +725,6 @@ void EditStoredProcedureReplace(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
-void EditViewColumnRename(benchmark::State& state)
-{
-    EditorBenchFixture& fixture = EditorFixture();
-    // The runner calls this more than once: every round takes a new name.
-    static int32_t round = 0;
-    for (auto _ : state) {
-        const QString name = QStringLiteral("Renamed") + QString::number(++round);
-        const bool changed = fixture.EditViewColumn([name](frmAddEditViewColumn& form) {
-            form.findChild<QCheckBox*>(QStringLiteral("chkUseCustomName"))->setChecked(true);
-            form.findChild<QLineEdit*>(QStringLiteral("txtAs"))->setText(name);
-            form.btnOK_Click();
-        });
-        if (!changed) {
-            state.SkipWithError("the rename did not end with OK");
 void EditTriggerOpen(benchmark::State& state)
 {
     EditorBenchFixture& fixture = EditorFixture();
@@ -727,24 +758,12 @@ void StoredProcedureWizardEdit(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
-void ConfirmDeleteViewColumnOpen(benchmark::State& state)
-{
-    EditorBenchFixture& fixture = EditorFixture();
-    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
-    for (auto _ : state) {
-        QTimer::singleShot(0, [] {
-            ActWhenLoaded<frmConfirmDeleteViewColumn>([](frmConfirmDeleteViewColumn& form) {
-                if (form.lvwAffectedItems()->ItemCount() < 18)
-                    qFatal("the chain was not walked");
-                form.btnNo_Click();
-            });
-        });
-        benchmark::DoNotOptimize(document.ConfirmDeleteViewColumn(fixture.chainViewID, 1));
-    }
-}
-
 } // namespace
 
+BENCHMARK(EditStoredProcedureOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditStoredProcedureReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditTriggerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StoredProcedureWizardEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnExpression)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnRename)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -752,10 +771,6 @@ BENCHMARK(ConfirmDeleteViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(PrintPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewNextPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewComposeMiddlePage)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EditStoredProcedureOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EditStoredProcedureReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EditTriggerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(StoredProcedureWizardEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
