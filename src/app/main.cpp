@@ -20,7 +20,9 @@
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
-#include "CMessageBoxPromptDialogs.h"
+#include "CPromptDialogs.h"
+#include "CDocumentDialogs.h"
+#include "CGenerateSQLDialogs.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
@@ -92,12 +94,16 @@ int main(int argc, char** argv)
     // The arrangement's input box is the frame's.
     CFrameDiagramDialogs diagramDialogs(&window);
     InstallDiagramDialogs(&diagramDialogs);
-    // The overwrite and failure prompts as plain message boxes, and the
-    // script generator the document runs for every generate command.
-    CMessageBoxPromptDialogs promptDialogs(&window);
+    // The overwrite and failure prompts, and the script generator the
+    // document runs for every generate command with its options dialog.
+    CPromptDialogs promptDialogs(&window);
     InstallPromptDialogs(&promptDialogs);
     SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> sqlGenerators;
     InstallSQLGeneratorFactory(&sqlGenerators);
+    CGenerateSQLDialogs generateSQLDialogs;
+    InstallGenerateSQLDialogs(&generateSQLDialogs);
+    CDocumentDialogs documentDialogs;
+    InstallDocumentDialogs(&documentDialogs);
     // The application's printer: the page geometry keeps its margins.
     QPrinter printer;
     CPrinterMetrics printerMetrics(printer);
@@ -150,6 +156,8 @@ int main(int argc, char** argv)
     InstallCommonDialogs(nullptr);
     InstallDiagramDialogs(nullptr);
     InstallCommonDialogControl(nullptr);
+    InstallDocumentDialogs(nullptr);
+    InstallGenerateSQLDialogs(nullptr);
     InstallSQLGeneratorFactory(nullptr);
     InstallPromptDialogs(nullptr);
     InstallDesktopLauncher(nullptr);

@@ -1,6 +1,9 @@
 // The document dialog factory: permissions, target database, script pages, properties, name and owner managers.
 #include "CDocumentDialogs.h"
 
+#include "frmEditBeforeAfterScripts.h"
+#include "frmEditTargetDatabase.h"
+
 std::unique_ptr<IManagePermissionsDialog> CDocumentDialogs::NewManagePermissions()
 {
     return nullptr;
@@ -13,7 +16,7 @@ std::unique_ptr<IEditObjectPermissionDialog> CDocumentDialogs::NewEditObjectPerm
 
 std::unique_ptr<IEditTargetDatabaseDialog> CDocumentDialogs::NewEditTargetDatabase()
 {
-    return nullptr;
+    return std::make_unique<frmEditTargetDatabase>();
 }
 
 std::unique_ptr<IAddEditDatabaseSchemaDialog> CDocumentDialogs::NewAddEditDatabaseSchema()
@@ -23,7 +26,7 @@ std::unique_ptr<IAddEditDatabaseSchemaDialog> CDocumentDialogs::NewAddEditDataba
 
 std::unique_ptr<IEditBeforeAfterScriptsDialog> CDocumentDialogs::NewEditBeforeAfterScripts()
 {
-    return nullptr;
+    return std::make_unique<frmEditBeforeAfterScripts>();
 }
 
 std::unique_ptr<IManageObjectNamesDialog> CDocumentDialogs::NewManageObjectNames()

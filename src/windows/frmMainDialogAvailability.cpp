@@ -108,8 +108,22 @@ bool AreaAvailable(Area area, const QString& name)
         return true;
     case Area::Never:
         return false;
-    case Area::Document:
-        return Installed(&DocumentDialogs, &DefaultDocumentDialogs);
+    case Area::Document: {
+        if (!Installed(&DocumentDialogs, &DefaultDocumentDialogs))
+            return false;
+        IDocumentDialogs& dialogs = DocumentDialogs();
+        if (name == QStringLiteral("mnuSchemaTargetDatabase"))
+            return dialogs.NewEditTargetDatabase() != nullptr;
+        if (name == QStringLiteral("mnuSchemaManageBeforeAfterScripts"))
+            return dialogs.NewEditBeforeAfterScripts() != nullptr;
+        if (name == QStringLiteral("mnuSchemaManageObjectNames"))
+            return dialogs.NewManageObjectNames() != nullptr;
+        if (name == QStringLiteral("mnuSchemaManageObjectOwners"))
+            return dialogs.NewManageObjectOwners() != nullptr;
+        if (name == QStringLiteral("mnuSchemaManageObjectPermissions"))
+            return dialogs.NewManagePermissions() != nullptr;
+        return dialogs.NewAddEditDatabaseSchema() != nullptr;   // File > New, Schema > Properties
+    }
     case Area::Printing:
         return Installed(&DatabaseSchemaPrintingFactory, &DefaultDatabaseSchemaPrintingFactory);
     case Area::Manage: {
