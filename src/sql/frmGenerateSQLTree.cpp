@@ -112,7 +112,8 @@ void frmGenerateSQL::SetNodeChecked(QTreeWidgetItem* node, bool checked)
 void frmGenerateSQL::WriteProgress(const QString& words, int32_t done, int32_t total)
 {
     QLineEdit* box = m_ui->txtSchemaObjects;
-    box->setText(FormatStatusWithPercentage(words, done, total));
+    // The formatter puts its own blank between the words and the figure.
+    box->setText(FormatStatusWithPercentage(TrimBlanks(words), done, total));
     box->repaint();
 }
 
