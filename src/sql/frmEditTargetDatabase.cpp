@@ -33,15 +33,17 @@ frmEditTargetDatabase::frmEditTargetDatabase(QWidget* parent)
         m_focus->SelectAllOnFocus(box);
         box->installEventFilter(this);
     }
+    // Each reads its box, not the signal's text: the typing limit may have
+    // cut the text since the signal was raised.
     connect(ui.txtServer, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_udtTarget.strServer = TrimBlanks(text); });
-    connect(ui.txtDatabaseName, &QLineEdit::textChanged, this, [this](const QString& text) {
+            [this] { m_udtTarget.strServer = TrimBlanks(m_ui->txtServer->text()); });
+    connect(ui.txtDatabaseName, &QLineEdit::textChanged, this, [this] {
         if (blnControlsLoaded())
-            m_udtTarget.strName = TrimBlanks(text);
+            m_udtTarget.strName = TrimBlanks(m_ui->txtDatabaseName->text());
     });
-    connect(ui.txtLogin, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(ui.txtLogin, &QLineEdit::textChanged, this, [this] {
         if (blnControlsLoaded())
-            m_udtTarget.strLogin = TrimBlanks(text);
+            m_udtTarget.strLogin = TrimBlanks(m_ui->txtLogin->text());
     });
     connect(ui.optLogin_0, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
