@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 class GenerationDialogsTest : public DocumentTest {
 protected:
@@ -65,6 +68,22 @@ protected:
         dialog.show();
         for (int pass = 0; pass < 3; ++pass)
             QApplication::processEvents();
+    }
+
+    // Acts on the modal dialog of the type once its first activation has
+    // run (queued after its show, so the step waits its turn behind it).
+    template <typename Form>
+    static void WhenModalLoaded(std::function<void(Form&)> act, int triesLeft = 20)
+    {
+        QTimer::singleShot(0, [act, triesLeft] {
+            auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
+            if ((form == nullptr || !form->blnControlsLoaded()) && triesLeft > 0) {
+                WhenModalLoaded<Form>(act, triesLeft - 1);
+                return;
+            }
+            ASSERT_NE(form, nullptr);
+            act(*form);
+        });
     }
 
     EveryKind made;

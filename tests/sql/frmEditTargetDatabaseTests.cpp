@@ -220,11 +220,8 @@ TEST_F(EditTargetDatabaseTest, TheTargetCommandStoresOnOKForgetsTheLoginAndLeave
     for (const bool ok : {false, true}) {
         dbs->SetDatabaseTarget(stored);
         dbs->setBlnDirty(false);
-        QTimer::singleShot(0, [ok] {
-            auto* form = qobject_cast<frmEditTargetDatabase*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            QApplication::processEvents();
-            const TargetControls c(*form);
+        WhenModalLoaded<frmEditTargetDatabase>([ok](frmEditTargetDatabase& form) {
+            const TargetControls c(form);
             c.txtServer->setText(QStringLiteral("new"));
             (ok ? c.btnOK : c.btnCancel)->click();
         });
