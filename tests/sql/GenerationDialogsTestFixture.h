@@ -16,6 +16,22 @@
 
 #include <functional>
 
+// Acts on the modal dialog of the type once its first activation has run
+// (queued after its show, so the step waits its turn behind it).
+template <typename Form>
+void WhenModalLoaded(std::function<void(Form&)> act, int triesLeft = 20)
+{
+    QTimer::singleShot(0, [act, triesLeft] {
+        auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
+        if ((form == nullptr || !form->blnControlsLoaded()) && triesLeft > 0) {
+            WhenModalLoaded<Form>(act, triesLeft - 1);
+            return;
+        }
+        ASSERT_NE(form, nullptr);
+        act(*form);
+    });
+}
+
 class GenerationDialogsTest : public DocumentTest {
 protected:
     void SetUp() override
@@ -68,22 +84,6 @@ protected:
         dialog.show();
         for (int pass = 0; pass < 3; ++pass)
             QApplication::processEvents();
-    }
-
-    // Acts on the modal dialog of the type once its first activation has
-    // run (queued after its show, so the step waits its turn behind it).
-    template <typename Form>
-    static void WhenModalLoaded(std::function<void(Form&)> act, int triesLeft = 20)
-    {
-        QTimer::singleShot(0, [act, triesLeft] {
-            auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
-            if ((form == nullptr || !form->blnControlsLoaded()) && triesLeft > 0) {
-                WhenModalLoaded<Form>(act, triesLeft - 1);
-                return;
-            }
-            ASSERT_NE(form, nullptr);
-            act(*form);
-        });
     }
 
     EveryKind made;
