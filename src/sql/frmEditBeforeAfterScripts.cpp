@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
 
 using textconstants::CRLF;
@@ -83,8 +84,12 @@ frmEditBeforeAfterScripts::frmEditBeforeAfterScripts(QWidget* parent)
     ui.fraScripts_1->setEnabled(false);
     ui.btnInsert->setEnabled(false);
     HandleGetMinMaxInfoEvent(this, MinimumHeightTwips, MinimumWidthTwips);
-    resize(TwipsToPixels(kScriptsOpenWidthTwips, TwipsPerPixelX()),
-           TwipsToPixels(kScriptsOpenHeightTwips, TwipsPerPixelY()));
+    // Wide enough for the SQL boxes' status bars as well.
+    if (QStatusBar* status = m_rtbBeforeScript->sbrStatus()) {
+        const int around = minimumSizeHint().width() - m_rtbBeforeScript->minimumSizeHint().width();
+        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
+    }
+    resize(sizeHint());
     WireControls();
     Clear();
 }
@@ -136,6 +141,13 @@ void frmEditBeforeAfterScripts::WireControls()
             return const_cast<frmEditBeforeAfterScripts*>(this)->Form_KeyDown(event->key(),
                                                                                 ShiftState(event->modifiers()), false);
         });
+}
+
+QSize frmEditBeforeAfterScripts::sizeHint() const
+{
+    return QSize(TwipsToPixels(kScriptsOpenWidthTwips, TwipsPerPixelX()),
+                 TwipsToPixels(kScriptsOpenHeightTwips, TwipsPerPixelY()))
+        .expandedTo(minimumSize());
 }
 
 // ---- the protocol ----------------------------------------------------------------

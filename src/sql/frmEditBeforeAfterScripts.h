@@ -65,6 +65,9 @@ public:
     void btnOK_Click() override;
     void btnCancel_Click() override;
 
+    // Opens at its designed size (the modal show sizes a dialog to this).
+    QSize sizeHint() const override;
+
     // The minimum size in twips.
     static constexpr int32_t MinimumWidthTwips = 6000;
     static constexpr int32_t MinimumHeightTwips = 5190;

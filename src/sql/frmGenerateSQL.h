@@ -24,6 +24,7 @@
 #include "CDialogForm.h"
 #include "IGenerateSQLDialogs.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <array>
@@ -149,4 +150,7 @@ private:
     // The shift state of the input event on the tree that came last.
     int16_t m_intTreeInputShift = 0;
     bool m_blnHandlingNodeCheck = false;
+    // When the progress box was painted last, and how often it may be.
+    QElapsedTimer m_progressPainted;
+    static constexpr qint64 kProgressPaintIntervalMs = 15;
 };

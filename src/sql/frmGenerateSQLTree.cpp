@@ -113,8 +113,16 @@ void frmGenerateSQL::WriteProgress(const QString& words, int32_t done, int32_t t
 {
     QLineEdit* box = m_ui->txtSchemaObjects;
     // The formatter puts its own blank between the words and the figure.
-    box->setText(FormatStatusWithPercentage(TrimBlanks(words), done, total));
-    box->repaint();
+    const QString text = FormatStatusWithPercentage(TrimBlanks(words), done, total);
+    if (text == box->text())
+        return;
+    box->setText(text);
+    // Painted at once, though no faster than the screen can show it: a
+    // paint for every object would cost more than the whole fill.
+    if (!m_progressPainted.isValid() || m_progressPainted.elapsed() >= kProgressPaintIntervalMs) {
+        box->repaint();
+        m_progressPainted.start();
+    }
 }
 
 void frmGenerateSQL::LoadSchemaObjects()

@@ -462,14 +462,18 @@ TEST_F(EditBeforeAfterScriptsTest, MinimumSizeHoldsAndTheBoxesTakeTheRoom)
 {
     frmEditBeforeAfterScripts& form = Open();
     const QSize minimum(TwipsToPixels(6000, TwipsPerPixelX()), TwipsToPixels(5190, TwipsPerPixelY()));
-    EXPECT_EQ(form.minimumSize(), minimum);
+    // At least the minimum, wider where the boxes' status bars need it.
+    EXPECT_GE(form.minimumWidth(), minimum.width());
+    EXPECT_EQ(form.minimumHeight(), minimum.height());
+    EXPECT_EQ(form.sizeHint(), QSize(TwipsToPixels(8880, TwipsPerPixelX()), TwipsToPixels(7995, TwipsPerPixelY()))
+                                   .expandedTo(form.minimumSize()));
     form.resize(10, 10);
     EXPECT_GE(form.width(), minimum.width());
     EXPECT_GE(form.height(), minimum.height());
-    form.resize(minimum.width() + 100, minimum.height() + 100);
+    form.resize(form.minimumWidth() + 100, minimum.height() + 100);
     QApplication::processEvents();
     const QSize box = form.rtbBeforeScript()->size();
-    form.resize(minimum.width() + 300, minimum.height() + 250);
+    form.resize(form.minimumWidth() + 300, minimum.height() + 250);
     QApplication::processEvents();
     EXPECT_EQ(form.rtbBeforeScript()->width(), box.width() + 200);
     EXPECT_EQ(form.rtbBeforeScript()->height(), box.height() + 150);
