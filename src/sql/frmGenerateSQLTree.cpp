@@ -50,11 +50,6 @@ QString ObjectKey(const QString& parentKey, int32_t id)
     return ChildKey(parentKey, QString::number(id));
 }
 
-QString TreeProcedure(const char* name)
-{
-    return QStringLiteral("frmGenerateSQL::") + QString::fromLatin1(name);
-}
-
 bool IsTableOrViewTag(const QTreeWidgetItem* node)
 {
     const QString tag = node->data(0, frmGenerateSQL::TagRole).toString();
