@@ -24,6 +24,11 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   GenerateSQLOpen: the generate options dialog opened on the whole
+//     capacity document, an index and a trigger added to every table (its
+//     tree filled, every table, view and code object preselected), then
+//     closed.
+//   GenerateSQLCheckAll: in that dialog, one click of Check / Uncheck All.
 //   EditViewColumnOpen: the view column editor opened on the first of a
 //     chain of ten wizard views (150 columns, three joined sources of 150
 //     columns each; every next view picks all columns of the one before,
@@ -61,6 +66,7 @@
 #include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTableDialogs.h"
+#include "CTreeView.h"
 #include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
@@ -74,6 +80,7 @@
 #include "frmAddEditForeignKey.h"
 #include "frmAddEditIndex.h"
 #include "frmAddEditUniqueConstraint.h"
+#include "frmGenerateSQL.h"
 #include "frmAddEditTable.h"
 #include "frmManageCheckConstraints.h"
 #include "frmPrintPreview.h"
@@ -758,6 +765,73 @@ void StoredProcedureWizardEdit(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+// The capacity document with an index and a trigger on every table, made
+// once for the generate dialog's cases.
+CDatabaseSchema& GenerateBenchDocument()
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    static bool completed = false;
+    if (!completed) {
+        completed = true;
+        for (int32_t position = 1; position <= DiagramCapacityTables; ++position) {
+            CTable* table = document.clsTable(position);
+            auto made = std::make_unique<CIndex>();
+            CIndex* index = made.get();
+            index->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
+            document.AppendIndex(std::move(made));
+            index->SetParentTable(table->lngTableID());
+            index->AddColumn(table->lngTableID(), table->clsColumn(2)->strColumnName(), 0);
+            auto trigger = std::make_unique<CTrigger>();
+            CTrigger* added = trigger.get();
+            added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+            document.AppendTrigger(std::move(trigger));
+            added->AddTriggerSilently(table->lngTableID());
+        }
+        document.BuildNameLookup();
+    }
+    return document;
+}
+
+std::unique_ptr<frmGenerateSQL> OpenGenerateSQL(CDatabaseSchema& document)
+{
+    std::vector<int32_t> tables(1, 0);
+    std::vector<int32_t> views(1, 0);
+    for (int32_t i = 1; i <= document.lngTableCount(); ++i)
+        tables.push_back(document.clsTable(i)->lngTableID());
+    for (int32_t i = 1; i <= document.lngViewCount(); ++i)
+        views.push_back(document.clsView(i)->lngViewID());
+    auto dialog = std::make_unique<frmGenerateSQL>();
+    dialog->SetFormValues(&document, 1, QStringLiteral("/tmp/none/"), QStringLiteral("Capacity"), false, tables,
+                          views, std::vector<int32_t>(1, 0), std::vector<int32_t>(1, 0), true, true);
+    dialog->show();
+    for (int pass = 0; pass < 100 && !dialog->blnControlsLoaded(); ++pass)
+        QApplication::processEvents();
+    return dialog;
+}
+
+void GenerateSQLOpen(benchmark::State& state)
+{
+    CDatabaseSchema& document = GenerateBenchDocument();
+    for (auto _ : state) {
+        std::unique_ptr<frmGenerateSQL> dialog = OpenGenerateSQL(document);
+        benchmark::DoNotOptimize(dialog->tvwSchemaObjects()->NodeCount());
+        dialog->btnCancel_Click();
+    }
+}
+
+void GenerateSQLCheckAll(benchmark::State& state)
+{
+    CDatabaseSchema& document = GenerateBenchDocument();
+    std::unique_ptr<frmGenerateSQL> dialog = OpenGenerateSQL(document);
+    auto* checkAll = dialog->findChild<QCheckBox*>(QStringLiteral("chkCheckAll"));
+    for (auto _ : state) {
+        checkAll->click();
+        QApplication::processEvents();
+    }
+    dialog->btnCancel_Click();
+}
+
 } // namespace
 
 BENCHMARK(EditStoredProcedureOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -784,6 +858,8 @@ BENCHMARK(EditForeignKeyOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditForeignKeyDeleteCascade)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditIndexOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditIndexCustomName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GenerateSQLOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GenerateSQLCheckAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

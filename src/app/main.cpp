@@ -23,7 +23,8 @@
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
 #include "CViewDialogs.h"
-#include "CMessageBoxPromptDialogs.h"
+#include "CPromptDialogs.h"
+#include "CGenerateSQLDialogs.h"
 #include "CNamingConvention.h"
 #include "CApplicationDialogs.h"
 #include "CDatabaseSchemaPrinting.h"
@@ -106,12 +107,14 @@ int main(int argc, char** argv)
     // The arrangement's input box is the frame's.
     CFrameDiagramDialogs diagramDialogs(&window);
     InstallDiagramDialogs(&diagramDialogs);
-    // The overwrite and failure prompts as plain message boxes, and the
-    // script generator the document runs for every generate command.
-    CMessageBoxPromptDialogs promptDialogs(&window);
+    // The overwrite and failure prompts, and the script generator the
+    // document runs for every generate command with its options dialog.
+    CPromptDialogs promptDialogs(&window);
     InstallPromptDialogs(&promptDialogs);
     SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> sqlGenerators;
     InstallSQLGeneratorFactory(&sqlGenerators);
+    CGenerateSQLDialogs generateSQLDialogs;
+    InstallGenerateSQLDialogs(&generateSQLDialogs);
     // The application's printers: the page geometry keeps the current
     // printer's margins; the print commands run on a new print controller
     // each, through the system's printer dialogs.
@@ -178,6 +181,7 @@ int main(int argc, char** argv)
     InstallCommonDialogs(nullptr);
     InstallDiagramDialogs(nullptr);
     InstallCommonDialogControl(nullptr);
+    InstallGenerateSQLDialogs(nullptr);
     InstallSQLGeneratorFactory(nullptr);
     InstallPromptDialogs(nullptr);
     InstallDesktopLauncher(nullptr);

@@ -3,6 +3,8 @@
 
 #include "frmEditObjectPermission.h"
 #include "frmManagePermissions.h"
+#include "frmEditBeforeAfterScripts.h"
+#include "frmEditTargetDatabase.h"
 
 std::unique_ptr<IManagePermissionsDialog> CDocumentDialogs::NewManagePermissions()
 {
@@ -16,7 +18,7 @@ std::unique_ptr<IEditObjectPermissionDialog> CDocumentDialogs::NewEditObjectPerm
 
 std::unique_ptr<IEditTargetDatabaseDialog> CDocumentDialogs::NewEditTargetDatabase()
 {
-    return nullptr;
+    return std::make_unique<frmEditTargetDatabase>();
 }
 
 std::unique_ptr<IAddEditDatabaseSchemaDialog> CDocumentDialogs::NewAddEditDatabaseSchema()
@@ -26,7 +28,7 @@ std::unique_ptr<IAddEditDatabaseSchemaDialog> CDocumentDialogs::NewAddEditDataba
 
 std::unique_ptr<IEditBeforeAfterScriptsDialog> CDocumentDialogs::NewEditBeforeAfterScripts()
 {
-    return nullptr;
+    return std::make_unique<frmEditBeforeAfterScripts>();
 }
 
 std::unique_ptr<IManageObjectNamesDialog> CDocumentDialogs::NewManageObjectNames()

@@ -1,4 +1,4 @@
-// The overwrite prompt and the Ignore / Ignore All / Cancel prompt as plain message boxes.
+// The Ignore / Ignore All / Cancel prompt as a plain message box.
 #include "CMessageBoxPromptDialogs.h"
 
 #include "IUserInterface.h"
@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The widest path the overwrite prompt shows, in pixels.
-constexpr int kPathWidth = 420;
 
 // Shows the box with its buttons (text, answer, role) and answers the one
 // clicked; Escape, the close box and anything else answer cancelAnswer.
@@ -44,16 +40,6 @@ int32_t RunBox(QMessageBox& box, const std::vector<std::pair<QString, int32_t>>&
 
 } // namespace
 
-QString CMessageBoxPromptDialogs::ShortenedPath(const QString& path, int width)
-{
-    const QFontMetrics metrics(QApplication::font());
-    QString shown = path;
-    // Drop characters from the start behind "..." until the rest fits.
-    for (qsizetype cut = 1; cut < path.size() && metrics.horizontalAdvance(shown) > width; ++cut)
-        shown = QStringLiteral("...") + path.mid(cut);
-    return shown;
-}
-
 QWidget* CMessageBoxPromptDialogs::Owner(QObject* owner) const
 {
     if (QWidget* widget = qobject_cast<QWidget*>(owner))
@@ -61,35 +47,6 @@ QWidget* CMessageBoxPromptDialogs::Owner(QObject* owner) const
     if (QWidget* active = QApplication::activeWindow())
         return active;
     return m_mainWindow;
-}
-
-int32_t CMessageBoxPromptDialogs::ConfirmFileOverwrite(const QString& path, bool& toAll)
-{
-    toAll = false;
-    try {
-        QMessageBox box(Owner(nullptr));
-        box.setWindowTitle(QStringLiteral("Overwrite File?"));
-        box.setIcon(QMessageBox::Question);
-        box.setTextFormat(Qt::PlainText);
-        box.setText(ShortenedPath(TrimBlanks(path), kPathWidth) + QLatin1Char('\n')
-                    + QStringLiteral("already exists.  Do you want to overwrite it?"));
-        // Answers 8 and 9 stand for the two "to all" buttons.
-        const int32_t answer = RunBox(box,
-                                      {{QStringLiteral("&Yes"), vbYes},
-                                       {QStringLiteral("Yes to All"), 8},
-                                       {QStringLiteral("&No"), vbNo},
-                                       {QStringLiteral("No to All"), 9},
-                                       {QStringLiteral("&Cancel"), vbCancel}},
-                                      vbCancel);
-        if (answer == 8 || answer == 9) {
-            toAll = true;
-            return answer == 8 ? vbYes : vbNo;
-        }
-        return answer;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CMessageBoxPromptDialogs::ConfirmFileOverwrite"), false);
-        return vbCancel;
-    }
 }
 
 int32_t CMessageBoxPromptDialogs::IgnoreIgnoreAllCancel(const QString& failureText, QObject* owner)

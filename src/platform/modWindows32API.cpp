@@ -482,6 +482,8 @@ QString BrowseForFolder(QWidget* owner, const QString& title, const QString& sta
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        // A busy owner is disabled, and the picker it owns would be too.
+        dialog.setEnabled(true);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.selectedFiles().value(0);

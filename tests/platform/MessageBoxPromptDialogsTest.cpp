@@ -1,5 +1,4 @@
-// The plain overwrite and failure prompts the application installs: their
-// texts, every button's answer, and Escape.
+// The plain failure prompt: its text, every button's answer, and Escape.
 
 #include "CMessageBoxPromptDialogs.h"
 
@@ -68,45 +67,10 @@ protected:
     CMessageBoxPromptDialogs prompts{nullptr};
 };
 
-TEST_F(MessageBoxPromptDialogsTest, OverwritePromptAnswersEveryButton)
-{
-    const struct {
-        const char* button;
-        int32_t answer;
-        bool toAll;
-    } cases[] = {
-        {"&Yes", 6, false}, {"Yes to All", 6, true}, {"&No", 7, false}, {"No to All", 7, true}, {"&Cancel", 2, false},
-    };
-    for (const auto& c : cases) {
-        WhenOpen([&](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), QStringLiteral("Overwrite File?"));
-            EXPECT_EQ(LabelText(box), QStringLiteral("/tmp/a.SQL\nalready exists.  Do you want to overwrite it?"));
-            Click(box, QString::fromLatin1(c.button));
-        });
-        bool toAll = !c.toAll;
-        EXPECT_EQ(prompts.ConfirmFileOverwrite(QStringLiteral(" /tmp/a.SQL "), toAll), c.answer) << c.button;
-        EXPECT_EQ(toAll, c.toAll) << c.button;
-    }
-}
-
 TEST_F(MessageBoxPromptDialogsTest, EscapeCancels)
 {
     WhenOpen([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-    bool toAll = true;
-    EXPECT_EQ(prompts.ConfirmFileOverwrite(QStringLiteral("/tmp/a.SQL"), toAll), 2);
-    EXPECT_FALSE(toAll);
-
-    WhenOpen([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_EQ(prompts.IgnoreIgnoreAllCancel(QStringLiteral("x"), nullptr), 2);
-}
-
-TEST_F(MessageBoxPromptDialogsTest, LongPathsAreShortenedFromTheirStart)
-{
-    const QString path = QStringLiteral("/very/long/folder/") + QString(300, QLatin1Char('x')) + QStringLiteral("/end.SQL");
-    const QString shown = CMessageBoxPromptDialogs::ShortenedPath(path, 200);
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("...")));
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("/end.SQL")));
-    EXPECT_EQ(CMessageBoxPromptDialogs::ShortenedPath(QStringLiteral("/a.SQL"), 200), QStringLiteral("/a.SQL"));
 }
 
 TEST_F(MessageBoxPromptDialogsTest, FailurePromptShowsTheMessageAndAnswersEveryButton)

@@ -2,6 +2,8 @@
 // document window, the menu and toolbar states, the status bar, the recent
 // files, document files through LoadFile, the toolbars and the menu images.
 
+#include "CDocumentDialogs.h"
+#include "CGenerateSQLDialogs.h"
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
@@ -372,6 +374,28 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     frame->ConfigureStandardMenuOptions();
     EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
     EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
+    // The document factory answers per dialog: the target and the script
+    // pages are built, the properties, managers and permissions are not.
+    CDocumentDialogs documentDialogs;
+    CGenerateSQLDialogs generateDialogs;
+    InstallDocumentDialogs(&documentDialogs);
+    InstallGenerateSQLDialogs(&generateDialogs);
+    frame->ConfigureStandardMenuOptions();
+    for (const char* item : {"mnuSchemaTargetDatabase", "mnuSchemaManageBeforeAfterScripts", "mnuSchemaGenerateSQL"}) {
+        EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
+        EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).isEmpty()) << item;
+    }
+    for (const char* item : {"mnuFileNew", "mnuSchemaProperties", "mnuSchemaManageObjectNames",
+                             "mnuSchemaManageObjectOwners", "mnuSchemaManageObjectPermissions"}) {
+        EXPECT_FALSE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
+        EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).startsWith(QStringLiteral("Not available yet: ")))
+            << item;
+    }
+    EXPECT_FALSE(On(*frame, "mnuFileNew"));
+    InstallGenerateSQLDialogs(nullptr);
+    InstallDocumentDialogs(nullptr);
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaTargetDatabase")));
 }
 
 TEST_F(FrameTest, FormatStatesFollowTheirFlags)
