@@ -375,18 +375,19 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
     EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
     // The document factory answers per dialog: the target and the script
-    // pages are built, the properties, managers and permissions are not.
+    // pages and the permission dialogs are built, the properties and managers are not.
     CDocumentDialogs documentDialogs;
     CGenerateSQLDialogs generateDialogs;
     InstallDocumentDialogs(&documentDialogs);
     InstallGenerateSQLDialogs(&generateDialogs);
     frame->ConfigureStandardMenuOptions();
-    for (const char* item : {"mnuSchemaTargetDatabase", "mnuSchemaManageBeforeAfterScripts", "mnuSchemaGenerateSQL"}) {
+    for (const char* item : {"mnuSchemaTargetDatabase", "mnuSchemaManageBeforeAfterScripts", "mnuSchemaGenerateSQL",
+                             "mnuSchemaManageObjectPermissions"}) {
         EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
         EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).isEmpty()) << item;
     }
     for (const char* item : {"mnuFileNew", "mnuSchemaProperties", "mnuSchemaManageObjectNames",
-                             "mnuSchemaManageObjectOwners", "mnuSchemaManageObjectPermissions"}) {
+                             "mnuSchemaManageObjectOwners"}) {
         EXPECT_FALSE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
         EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).startsWith(QStringLiteral("Not available yet: ")))
             << item;
