@@ -1,5 +1,6 @@
 // The installed application-dialogs factory and its headless default dialogs.
 #include "IApplicationDialogs.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ IApplicationDialogs& ApplicationDialogs()
 void InstallApplicationDialogs(IApplicationDialogs* dialogs)
 {
     g_installedApplicationDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessApplicationDialogs& DefaultApplicationDialogs()

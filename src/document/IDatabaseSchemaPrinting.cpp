@@ -1,5 +1,6 @@
 // The installed print-controller factory and its headless default.
 #include "IDatabaseSchemaPrinting.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ IDatabaseSchemaPrintingFactory& DatabaseSchemaPrintingFactory()
 void InstallDatabaseSchemaPrintingFactory(IDatabaseSchemaPrintingFactory* factory)
 {
     g_installedPrintingFactory = factory;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessDatabaseSchemaPrintingFactory& DefaultDatabaseSchemaPrintingFactory()

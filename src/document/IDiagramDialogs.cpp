@@ -1,5 +1,6 @@
 // The installed diagram-dialogs factory and its headless go-to dialog and input box.
 #include "IDiagramDialogs.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ IDiagramDialogs& DiagramDialogs()
 void InstallDiagramDialogs(IDiagramDialogs* dialogs)
 {
     g_installedDiagramDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessDiagramDialogs& DefaultDiagramDialogs()

@@ -1,5 +1,6 @@
 // The installed document-dialogs factory and its headless default dialogs.
 #include "IDocumentDialogs.h"
+#include "IDialog.h"
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -139,6 +140,7 @@ IDocumentDialogs& DocumentDialogs()
 void InstallDocumentDialogs(IDocumentDialogs* dialogs)
 {
     g_installedDocumentDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessDocumentDialogs& DefaultDocumentDialogs()

@@ -1,5 +1,6 @@
 // The installed manage-dialogs factory and its headless list dialogs and search window.
 #include "IManageDialogs.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ IManageDialogs& ManageDialogs()
 void InstallManageDialogs(IManageDialogs* dialogs)
 {
     g_installedManageDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessManageDialogs& DefaultManageDialogs()

@@ -1,5 +1,6 @@
 // The installed reverse-engineering reader factory and its headless default.
 #include "IReverseEngineerReader.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ IReverseEngineerReaderFactory& ReverseEngineerReaderFactory()
 void InstallReverseEngineerReaderFactory(IReverseEngineerReaderFactory* factory)
 {
     g_installedReverseEngineerReader = factory;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessReverseEngineerReaderFactory& DefaultReverseEngineerReaderFactory()

@@ -3,6 +3,22 @@
 
 #include <QHash>
 
+namespace IDialog_ {
+
+uint64_t g_factoryGeneration = 0;
+
+} // namespace IDialog_
+
+void NoteDialogFactoryInstalled()
+{
+    ++IDialog_::g_factoryGeneration;
+}
+
+uint64_t DialogFactoryGeneration()
+{
+    return IDialog_::g_factoryGeneration;
+}
+
 void NoteDialogNotAvailable(const QString& caption)
 {
     SetStatus(QStringLiteral("Not available yet: ") + caption);

@@ -39,6 +39,12 @@ public:
 // without a word.
 void NoteDialogNotAvailable(const QString& caption);
 
+// Every installation of a dialog factory counts one up, so that what was
+// learnt by asking the factories (which builds the dialogs) is asked again
+// only after a change.
+void NoteDialogFactoryInstalled();
+uint64_t DialogFactoryGeneration();
+
 // The caption the note gives a form: its own caption where the form has a
 // fixed one, else the words of its name ("frmAddEditForeignKey" gives
 // "Foreign Key", "frmGenerateSQL" gives "Generate SQL").

@@ -1,5 +1,6 @@
 // The installed code-object-dialogs factory and its headless default editors.
 #include "ICodeObjectDialogs.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ ICodeObjectDialogs& CodeObjectDialogs()
 void InstallCodeObjectDialogs(ICodeObjectDialogs* dialogs)
 {
     g_installedCodeObjectDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessCodeObjectDialogs& DefaultCodeObjectDialogs()

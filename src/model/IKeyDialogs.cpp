@@ -1,5 +1,6 @@
 // The installed key-dialogs factory and its headless default dialogs.
 #include "IKeyDialogs.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ IKeyDialogs& KeyDialogs()
 void InstallKeyDialogs(IKeyDialogs* dialogs)
 {
     g_installedKeyDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessKeyDialogs& DefaultKeyDialogs()

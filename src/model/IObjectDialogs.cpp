@@ -1,5 +1,6 @@
 // The installed object-dialogs factory and its headless default editors.
 #include "IObjectDialogs.h"
+#include "IDialog.h"
 
 #include "CType.h"
 
@@ -90,6 +91,7 @@ IObjectDialogs& ObjectDialogs()
 void InstallObjectDialogs(IObjectDialogs* dialogs)
 {
     g_installedObjectDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessObjectDialogs& DefaultObjectDialogs()

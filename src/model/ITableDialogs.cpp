@@ -1,5 +1,6 @@
 // The installed table-dialogs factory and its headless default dialogs.
 #include "ITableDialogs.h"
+#include "IDialog.h"
 
 #include "CColumn.h"
 
@@ -136,6 +137,7 @@ ITableDialogs& TableDialogs()
 void InstallTableDialogs(ITableDialogs* dialogs)
 {
     g_installedTableDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessTableDialogs& DefaultTableDialogs()

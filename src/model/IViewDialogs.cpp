@@ -1,5 +1,6 @@
 // The installed view-dialogs factory and its headless default dialogs.
 #include "IViewDialogs.h"
+#include "IDialog.h"
 
 #include "CView.h"
 #include "CViewColumn.h"
@@ -129,6 +130,7 @@ IViewDialogs& ViewDialogs()
 void InstallViewDialogs(IViewDialogs* dialogs)
 {
     g_installedViewDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessViewDialogs& DefaultViewDialogs()

@@ -1,5 +1,6 @@
 // The installed generate-options-dialog factory and its headless default.
 #include "IGenerateSQLDialogs.h"
+#include "IDialog.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ IGenerateSQLDialogs& GenerateSQLDialogs()
 void InstallGenerateSQLDialogs(IGenerateSQLDialogs* dialogs)
 {
     g_installedGenerateSQLDialogs = dialogs;
+    NoteDialogFactoryInstalled();
 }
 
 HeadlessGenerateSQLDialogs& DefaultGenerateSQLDialogs()

@@ -20,6 +20,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QProxyStyle>
@@ -207,12 +208,36 @@ public:
     }
 };
 
+// Asking a factory builds the dialog: each item's answer is kept until a
+// factory is installed again.
+struct KeptAnswers {
+    uint64_t generation = 0;
+    QHash<QString, bool> available;
+};
+
+KeptAnswers& Kept()
+{
+    static KeptAnswers kept;
+    return kept;
+}
+
 } // namespace frmMainDialogAvailability_
 
 bool frmMain::IsItemDialogAvailable(const QString& itemName) const
 {
+    using namespace frmMainDialogAvailability_;
     try {
-        return frmMainDialogAvailability_::AreaAvailable(frmMainDialogAvailability_::ItemArea(itemName), itemName);
+        KeptAnswers& kept = Kept();
+        if (kept.generation != DialogFactoryGeneration()) {
+            kept.generation = DialogFactoryGeneration();
+            kept.available.clear();
+        }
+        const auto found = kept.available.constFind(itemName);
+        if (found != kept.available.constEnd())
+            return found.value();
+        const bool available = AreaAvailable(ItemArea(itemName), itemName);
+        kept.available.insert(itemName, available);
+        return available;
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::IsItemDialogAvailable"), false);
         return false;

@@ -246,6 +246,7 @@ TEST_F(FrameToolsTest, ToolsAndHelpWindowsRunUnderTheBusyFlagAndAreRefusedWhileI
 TEST_F(FrameToolsTest, WithoutTheirDialogsTheItemsAreGreyedAndTheCommandsSaySo)
 {
     dialogs->built = false;
+    InstallApplicationDialogs(dialogs.get());   // a factory that changed its answers is installed again
     frame->ConfigureStandardMenuOptions();
     struct Case {
         const char* item;
