@@ -2,6 +2,8 @@
 #include "CObjectDialogs.h"
 
 #include "frmAddEditCheckConstraint.h"
+#include "frmAddEditRule.h"
+#include "frmAddEditType.h"
 
 std::unique_ptr<IAddEditCheckConstraintDialog> CObjectDialogs::NewAddEditCheckConstraint()
 {
@@ -15,10 +17,10 @@ std::unique_ptr<IAddEditCommentDialog> CObjectDialogs::NewAddEditComment()
 
 std::unique_ptr<IAddEditRuleDialog> CObjectDialogs::NewAddEditRule()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditRule>();
 }
 
 std::unique_ptr<IAddEditTypeDialog> CObjectDialogs::NewAddEditType()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditType>();
 }
