@@ -72,5 +72,8 @@ private:
     int32_t m_lngTypeID = 0;
     bool m_blnAdd = true;
     bool m_blnFormValuesSet = false;
+
+protected:
+    // The copy of the type's record that the controls are loaded from.
     udtTypeProperties m_udtProperties;
 };
