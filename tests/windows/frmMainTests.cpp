@@ -348,20 +348,18 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     }
     InstallKeyDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
-    // The object and manage factories: only the check-constraint dialogs are built.
+    // The object and manage factories: the check-constraint, rule and type dialogs are built.
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
     InstallObjectDialogs(&objectDialogs);
     InstallManageDialogs(&manageDialogs);
     frame->ConfigureStandardMenuOptions();
-    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
-    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
+    for (const char* item : {"mnuInsertCheckConstraint", "mnuSchemaManageCheckConstraints", "mnuInsertRule",
+                             "mnuInsertType", "mnuSchemaManageRules", "mnuSchemaManageTypes"})
+        EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
     const Case greyed[] = {
         {"mnuInsertComment", "Not available yet: Comment"},
-        {"mnuInsertRule", "Not available yet: Rule"},
-        {"mnuInsertType", "Not available yet: Type"},
         {"mnuSchemaManageTables", "Not available yet: Tables"},
-        {"mnuSchemaManageRules", "Not available yet: Rules"},
         {"mnuEditSearchAndReplace", "Not available yet: Search And Replace"},
     };
     for (const Case& each : greyed) {
