@@ -46,7 +46,6 @@ frmAddEditRule::frmAddEditRule(QWidget* parent)
     setObjectName(QStringLiteral("frmAddEditRule"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    SetOwnedByMainWindow(true);
     m_rtbSQL = new ctlSQLTextBox(RuleSQLBoxSettings(), m_ui->fraAs);
     m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
     m_ui->layAs->insertWidget(0, m_rtbSQL, 1);

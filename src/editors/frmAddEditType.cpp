@@ -37,7 +37,6 @@ frmAddEditType::frmAddEditType(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetOwnedByMainWindow(true);
     m_optSize = new QButtonGroup(this);
     m_optSize->setObjectName(QStringLiteral("optSize"));
     m_optSize->addButton(m_ui->optSize_0, NotApplicable);
