@@ -14,6 +14,7 @@
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modRuleTypeEditorRules.h"
+#include "modSQLEditorHost.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
@@ -54,6 +55,7 @@ frmAddEditRule::frmAddEditRule(QWidget* parent)
     MakeHintLabel(m_ui->lblMaximize);
     m_ui->btnValidateSyntax->setIcon(IconRegistryIcon(QStringLiteral("ValidateSyntax")));
     HandleGetMinMaxInfoEvent(this, kRuleMinimumTwips, kRuleMinimumTwips);
+    KeepSQLStatusBarWhole(this, m_rtbSQL);
     WireControls();
     Clear();
 }
