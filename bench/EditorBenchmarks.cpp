@@ -558,10 +558,12 @@ void EditTypeOpen(benchmark::State& state)
 void EditTypeRename(benchmark::State& state)
 {
     EditorBenchFixture& fixture = EditorFixture();
-    bool other = false;
     for (auto _ : state) {
-        other = !other;
-        const QString name = other ? QStringLiteral("BenchRenamed") : QStringLiteral("BenchType150");
+        CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+        const CType* type = document.clsType(document.GetTypeIndexFromID(fixture.typeID));
+        const QString name = type != nullptr && type->strTypeName() == QStringLiteral("BenchRenamed")
+                                 ? QStringLiteral("BenchType150")
+                                 : QStringLiteral("BenchRenamed");
         const bool changed = fixture.EditType([name](frmAddEditType& form) {
             form.findChild<QLineEdit*>(QStringLiteral("txtTypeName"))->setText(name);
             form.btnOK_Click();
