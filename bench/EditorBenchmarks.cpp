@@ -24,6 +24,16 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   ManageRulesOpen, ManageTypesOpen: the list dialogs over the document's
+//     300 rules and 300 types (each type bound to a rule and used by a column
+//     of one table) opened and closed with OK, nothing changed.
+//   ManageRulesDelete, ManageTypesDelete: the same dialogs, the last row
+//     deleted (the type's columns converted to its storage type) and OK,
+//     recorded as one undoable step (undone again outside the timing).
+//   EditTypeOpen: the type editor opened (300 rules in its list) and closed
+//     with Cancel.
+//   EditTypeRename: the type editor on a type that columns use, renamed and
+//     OK, recorded as one undoable step.
 //   GenerateSQLOpen: the generate options dialog opened on the whole
 //     capacity document, an index and a trigger added to every table (its
 //     tree filled, every table, view and code object preselected), then
@@ -61,6 +71,10 @@
 #include "CIndex.h"
 #include "CKeyDialogs.h"
 #include "CListView.h"
+#include "CColumn.h"
+#include "CRule.h"
+#include "CType.h"
+#include "IUserInterface.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
 #include "CStoredProcedure.h"
@@ -74,6 +88,8 @@
 #include "DiagramCapacityDocument.h"
 #include "frmAddEditCheckConstraint.h"
 #include "frmAddEditStoredProcedure.h"
+#include "frmManageRuleTypeList.h"
+#include "frmAddEditType.h"
 #include "frmAddEditTrigger.h"
 #include "frmStoredProcedureWizard.h"
 #include "frmAddEditColumn.h"
@@ -131,6 +147,7 @@ void ActWhenLoaded(const std::function<void(Form&)>& act)
                 act(*loaded);
         });
     else
+    int32_t typeID = 0;
         QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
 }
 
@@ -204,9 +221,44 @@ struct EditorBenchFixture {
         }
         AddViewChain(document, tables);
         AddCodeObjects(document, middle);
+        AddRulesAndTypes(document, tables);
         window->HandleFormResize();
         window->DrawDatabaseSchema(false, false);
         QApplication::processEvents();
+    }
+    // 300 rules and 300 types, type i bound to rule i and the data type of
+    // the second column of table i.
+    void AddRulesAndTypes(CDatabaseSchema& document, const std::vector<CTable*>& tables)
+    {
+        for (int32_t i = 0; i < 300; ++i) {
+            auto made = std::make_unique<CRule>();
+            CRule* rule = made.get();
+            rule->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
+            document.AppendRule(std::move(made));
+            rule->setStrRuleName(QStringLiteral("BenchRule%1").arg(i, 3, 10, QLatin1Char('0')));
+            rule->setStrRuleSQL(QStringLiteral("@value > 0"));
+            document.AddToNameLookup(rule->lngRuleID(), rule->strRuleName(), QString());
+            auto typeMade = std::make_unique<CType>();
+            CType* type = typeMade.get();
+            type->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
+            document.AppendType(std::move(typeMade));
+            udtTypeProperties record = type->udtTypeProperties();
+            record.strRootName = QStringLiteral("BenchType%1").arg(i, 3, 10, QLatin1Char('0'));
+            record.strPhysicalStorageType = QStringLiteral("Int");
+            record.enuSize = NotApplicable;
+            record.lngRuleID = rule->lngRuleID();
+            type->setUdtTypeProperties(record);
+            if (i < int32_t(tables.size())) {
+                CTable* table = tables.at(size_t(i));
+                // Column 2: in no key, so a rename asks nothing of the keys.
+                CColumn* column = table->clsColumn(2);
+                udtColumnProperties columnRecord = column->udtColumnProperties();
+                columnRecord.strDataType = type->strTypeName();
+                column->setUdtColumnProperties(columnRecord);
+            }
+            if (i == 150)
+                typeID = type->lngTypeID();
+        }
     }
     // A procedure of 64,000 characters and a trigger on the middle table.
     void AddCodeObjects(CDatabaseSchema& document, CTable* table)
@@ -408,6 +460,25 @@ struct EditorBenchFixture {
     {
         return RunDialog<frmManageCheckConstraints>("EditorBenchmarks::ManageCheckConstraints", act,
                                                     [this] { return window->dbsDatabaseSchema()->ManageCheckConstraints(); });
+    }
+    template <typename Form>
+    bool Manage(bool rules, const std::function<void(Form&)>& act)
+    {
+        return RunDialog<Form>("EditorBenchmarks::Manage", act, [this, rules] {
+            return rules ? window->dbsDatabaseSchema()->ManageRules() : window->dbsDatabaseSchema()->ManageTypes();
+        });
+    }
+    // The type editor counts as changed until its first activation: act
+    // waits for it.
+    bool EditType(const std::function<void(frmAddEditType&)>& act)
+    {
+        QTimer::singleShot(0, [act] { ActWhenLoaded<frmAddEditType>(act); });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand("EditorBenchmarks::EditType", frame, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditType(typeID, name);
+        });
     }
     bool EditCheckConstraint(const std::function<void(frmAddEditCheckConstraint&)>& act)
     {
@@ -832,8 +903,99 @@ void GenerateSQLCheckAll(benchmark::State& state)
     dialog->btnCancel_Click();
 }
 
+template <typename Form>
+void ManageOpen(benchmark::State& state, bool rules)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.Manage<Form>(rules, [](Form& form) { form.btnOK_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void ManageRulesOpen(benchmark::State& state)
+{
+    ManageOpen<frmManageRules>(state, true);
+}
+
+void ManageTypesOpen(benchmark::State& state)
+{
+    ManageOpen<frmManageTypes>(state, false);
+}
+
+// The last row deleted and OK: one undo step, undone outside the timing.
+template <typename Form>
+void ManageDelete(benchmark::State& state, bool rules)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.Manage<Form>(rules, [rules](Form& form) {
+            SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
+            // Yes to the delete question; for a used type, No converts its columns.
+            HeadlessUI().queuedAnswers = rules ? std::vector<int>{vbYes} : std::vector<int>{vbYes, vbNo};
+            form.DeleteObject();
+            form.btnOK_Click();
+        });
+        state.PauseTiming();
+        if (!changed || fixture.window->lngUndoCount() != 1) {
+            state.SkipWithError("the deletion was not one undo step");
+            break;
+        }
+        fixture.window->Undo();
+        fixture.window->ClearUndo();
+        state.ResumeTiming();
+    }
+    HeadlessUI().queuedAnswers.clear();
+    fixture.window->ClearUndo();
+}
+
+void ManageRulesDelete(benchmark::State& state)
+{
+    ManageDelete<frmManageRules>(state, true);
+}
+
+void ManageTypesDelete(benchmark::State& state)
+{
+    ManageDelete<frmManageTypes>(state, false);
+}
+
+void EditTypeOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditType([](frmAddEditType& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+// Renamed back and forth, each rename one undo step carried into the columns.
+void EditTypeRename(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+        const CType* type = document.clsType(document.GetTypeIndexFromID(fixture.typeID));
+        const QString name = type != nullptr && type->strTypeName() == QStringLiteral("BenchRenamed")
+                                 ? QStringLiteral("BenchType150")
+                                 : QStringLiteral("BenchRenamed");
+        const bool changed = fixture.EditType([name](frmAddEditType& form) {
+            form.findChild<QLineEdit*>(QStringLiteral("txtTypeName"))->setText(name);
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the rename did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
 } // namespace
 
+BENCHMARK(ManageRulesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageTypesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageRulesDelete)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageTypesDelete)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditTypeOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditTypeRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditStoredProcedureOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditStoredProcedureReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTriggerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();

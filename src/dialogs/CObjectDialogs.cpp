@@ -3,6 +3,8 @@
 
 #include "frmAddEditCheckConstraint.h"
 #include "frmAddEditComment.h"
+#include "frmAddEditRule.h"
+#include "frmAddEditType.h"
 
 std::unique_ptr<IAddEditCheckConstraintDialog> CObjectDialogs::NewAddEditCheckConstraint()
 {
@@ -16,10 +18,10 @@ std::unique_ptr<IAddEditCommentDialog> CObjectDialogs::NewAddEditComment()
 
 std::unique_ptr<IAddEditRuleDialog> CObjectDialogs::NewAddEditRule()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditRule>();
 }
 
 std::unique_ptr<IAddEditTypeDialog> CObjectDialogs::NewAddEditType()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditType>();
 }

@@ -16,6 +16,7 @@
 #include "modCheckConstraintEditorRules.h"
 #include "modDialogControls.h"
 #include "modIconRegistry.h"
+#include "modSQLEditorHost.h"
 #include "modInputCodes.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
@@ -28,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QStyle>
 
 using namespace checkconstrainteditor;
@@ -74,11 +74,7 @@ frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
         validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
     m_ui->btnValidateSyntax->setIcon(validate);
     HandleGetMinMaxInfoEvent(this, kCheckMinimumHeightTwips, kCheckMinimumWidthTwips);
-    // Wide enough for the condition box's status bar as well.
-    if (QStatusBar* status = m_rtbSQL->sbrStatus()) {
-        const int around = minimumSizeHint().width() - m_rtbSQL->minimumSizeHint().width();
-        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
-    }
+    KeepSQLStatusBarWhole(this, m_rtbSQL);
     WireControls();
     Clear();
 }

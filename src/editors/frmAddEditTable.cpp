@@ -8,6 +8,7 @@
 #include "CDatabaseSchema.h"
 #include "CKeyPreview.h"
 #include "CListWidgetObjectListTarget.h"
+#include "CManageObjectList.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CToolTip.h"
@@ -93,12 +94,6 @@ private:
 };
 
 enum NameBox { PrefixBox, RootBox, SuffixBox };
-
-int32_t TreeSelectedPosition(const QTreeWidget* list)
-{
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? 0 : list->indexOfTopLevelItem(selected.first()) + 1;
-}
 
 int32_t TreeTopPosition(QTreeWidget* list)
 {
@@ -871,7 +866,7 @@ void frmAddEditTable::optPrimaryKeyType_Click(int index)
 
 int32_t frmAddEditTable::SelectedColumnPosition() const
 {
-    return TreeSelectedPosition(m_ui->lvwColumns);
+    return SelectedListPosition(m_ui->lvwColumns);
 }
 
 void frmAddEditTable::SelectColumnRow(int32_t position, int32_t topPosition)
@@ -1820,7 +1815,7 @@ void frmAddEditTable::DeleteIndex()
         if (id == 0) {
             RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Delete"));
         } else {
-            const int32_t position = TreeSelectedPosition(list);
+            const int32_t position = SelectedListPosition(list);
             if (m_dbsSourceDatabaseSchema->DeleteIndex(id, true)) {
                 setBlnDirty(true);
                 LoadIndexList(true, true);

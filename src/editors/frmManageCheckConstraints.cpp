@@ -8,6 +8,7 @@
 #include "CDatabaseSchema.h"
 #include "CKeyPreview.h"
 #include "CListView.h"
+#include "CManageObjectList.h"
 #include "IUserInterface.h"
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
@@ -22,12 +23,6 @@
 
 using namespace checkconstrainteditor;
 
-namespace {
-
-constexpr int kCheckConstraintIDRole = Qt::UserRole;
-
-} // namespace
-
 frmManageCheckConstraints::frmManageCheckConstraints(QWidget* parent)
     : CDialogForm(QStringLiteral("frmManageCheckConstraints"), parent),
       m_ui(std::make_unique<Ui::frmManageCheckConstraints>())
@@ -37,6 +32,9 @@ frmManageCheckConstraints::frmManageCheckConstraints(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_rows = std::make_unique<CManageObjectList>(this, m_ui->lvwCheckConstraints, QStringLiteral("CheckConstraint"));
+    m_rows->SetFill([this] { LoadCheckConstraintList(); }, QStringLiteral("LoadCheckConstraintList"));
+    m_rows->SetConfigure([this] { ConfigureCheckConstraintFunctionality(); });
     // Form_Load.
     Clear();
     const struct {
@@ -184,7 +182,7 @@ void frmManageCheckConstraints::SetBusy(bool busy)
 
 void frmManageCheckConstraints::FocusList()
 {
-    List()->setFocus(Qt::OtherFocusReason);
+    m_rows->FocusList();
 }
 
 // ---- filling ----------------------------------------------------------------------------
@@ -193,21 +191,13 @@ void frmManageCheckConstraints::LoadObjects()
 {
     try {
         CListView* list = List();
-        list->setRootIsDecorated(false);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setAllColumnsShowFocus(true);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setHeaderHidden(false);
+        m_rows->SetUp(QStringLiteral("CheckConstraints"));
         // The one column fills the list's width when its names are shorter.
         list->header()->setStretchLastSection(true);
         list->Header()->SetImages({{QStringLiteral("SortAscending"), IconRegistryIcon(QStringLiteral("SortAscending"))},
                                    {QStringLiteral("SortDescending"), IconRegistryIcon(QStringLiteral("SortDescending"))}});
         m_intSortAscendingImage = 1;
         m_intSortDescendingImage = 2;
-        list->clear();
-        list->setColumnCount(1);
-        list->setHeaderLabels({QStringLiteral("CheckConstraints")});
         if (Alphabetical()) {
             list->SetSorted(true);
             list->SetSortOrder(1);
@@ -223,59 +213,25 @@ void frmManageCheckConstraints::LoadObjects()
 
 void frmManageCheckConstraints::LoadCheckConstraintList()
 {
-    CListView* list = List();
-    BeginUpdate(list);
-    const auto thaw = qScopeGuard([list] {
-        EndUpdate(list);
-        list->viewport()->update();
-    });
-    try {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        for (int32_t position = 1; position <= m_dbsSchema->lngCheckConstraintCount(); ++position) {
-            const CCheckConstraint* constraint = m_dbsSchema->clsCheckConstraint(position);
-            if (constraint == nullptr)
-                continue;
-            QTreeWidgetItem* row = list->AddItem({constraint->strCheckConstraintName()});
-            row->setData(0, kCheckConstraintIDRole, constraint->lngCheckConstraintID());
-        }
-        AutoSizeListViewColumns(list, true, false);
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadCheckConstraintList"));
+    for (int32_t position = 1; position <= m_dbsSchema->lngCheckConstraintCount(); ++position) {
+        if (const CCheckConstraint* constraint = m_dbsSchema->clsCheckConstraint(position))
+            m_rows->AddRow(constraint->strCheckConstraintName(), constraint->lngCheckConstraintID());
     }
 }
 
 void frmManageCheckConstraints::LoadCheckConstraints(bool keepSelection)
 {
-    try {
-        CListView* list = List();
-        int32_t position = 0;
-        int32_t top = 0;
-        if (keepSelection && SelectedPosition() > 0) {
-            position = SelectedPosition();
-            top = GetListViewTopIndex(list);
-        }
-        const bool sorted = list->Sorted();
-        list->SetSorted(false);
-        LoadCheckConstraintList();
-        list->SetSorted(sorted);
-        SelectListViewItem(list, position, top, true);
-        ConfigureCheckConstraintFunctionality();
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadCheckConstraints"));
-    }
+    m_rows->Load(keepSelection, QStringLiteral("LoadCheckConstraints"));
 }
 
 int32_t frmManageCheckConstraints::SelectedPosition() const
 {
-    const QList<QTreeWidgetItem*> selected = List()->selectedItems();
-    return selected.isEmpty() ? 0 : List()->indexOfTopLevelItem(selected.first()) + 1;
+    return m_rows->SelectedPosition();
 }
 
 int32_t frmManageCheckConstraints::SelectedID() const
 {
-    const QList<QTreeWidgetItem*> selected = List()->selectedItems();
-    return selected.isEmpty() ? -1 : selected.first()->data(0, kCheckConstraintIDRole).toInt();
+    return SelectedPosition() > 0 ? m_rows->SelectedID() : -1;
 }
 
 void frmManageCheckConstraints::ConfigureCheckConstraintFunctionality()
@@ -325,46 +281,16 @@ void frmManageCheckConstraints::lvwCheckConstraints_ColumnClick(int column)
 
 void frmManageCheckConstraints::EditCheckConstraint()
 {
-    try {
-        if (SelectedPosition() == 0) {
-            RefuseWithoutSelection(QStringLiteral("CheckConstraint"), QStringLiteral("Edit"));
-            FocusList();
-            return;
-        }
-        SetBusy(true);
+    m_rows->Edit(QStringLiteral("EditCheckConstraint"), [this](int32_t id) {
         QString name;
-        if (m_dbsSchema->EditCheckConstraint(SelectedID(), name)) {
-            setBlnDirty(true);
-            LoadCheckConstraints(true);
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("EditCheckConstraint"));
-    }
-    SetBusy(false);
-    FocusList();
+        return m_dbsSchema->EditCheckConstraint(id, name);
+    });
 }
 
 void frmManageCheckConstraints::DeleteCheckConstraint()
 {
-    try {
-        if (SelectedPosition() == 0) {
-            RefuseWithoutSelection(QStringLiteral("CheckConstraint"), QStringLiteral("Delete"));
-            FocusList();
-            return;
-        }
-        SetBusy(true);
-        const int32_t position = SelectedPosition();
-        if (m_dbsSchema->DeleteCheckConstraint(SelectedID(), true, true)) {
-            setBlnDirty(true);
-            LoadCheckConstraints(true);
-            HighlightNextInListView(List(), position);
-            ConfigureCheckConstraintFunctionality();
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("DeleteCheckConstraint"));
-    }
-    SetBusy(false);
-    FocusList();
+    m_rows->Delete(QStringLiteral("DeleteCheckConstraint"),
+                   [this](int32_t id) { return m_dbsSchema->DeleteCheckConstraint(id, true, true); });
 }
 
 void frmManageCheckConstraints::MoveCheckConstraint(ListCommand move)
@@ -408,7 +334,7 @@ bool frmManageCheckConstraints::InsertCheckConstraint(bool after)
             m_dbsSchema->GetNewCheckConstraintInformation(name, newID);
             LoadCheckConstraints(true);
             for (int32_t row = 1; row <= List()->ItemCount(); ++row) {
-                if (List()->Item(row)->data(0, kCheckConstraintIDRole).toInt() == newID) {
+                if (CManageObjectList::RowID(List()->Item(row)) == newID) {
                     SelectListViewItem(List(), row, top, true);
                     break;
                 }

@@ -19,6 +19,7 @@
 class CDatabaseSchema;
 class CKeyPreview;
 class CListView;
+class CManageObjectList;
 class QKeyEvent;
 
 namespace Ui {
@@ -71,6 +72,7 @@ private:
     void FocusList();
 
     std::unique_ptr<Ui::frmManageCheckConstraints> m_ui;
+    std::unique_ptr<CManageObjectList> m_rows;
     CKeyPreview* m_keys = nullptr;
     CDatabaseSchema* m_dbsSchema = nullptr;
     int16_t m_intShift = 0;

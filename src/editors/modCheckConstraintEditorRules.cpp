@@ -1,6 +1,7 @@
 // The rules of the check-constraint editor and list that need no window.
 #include "modCheckConstraintEditorRules.h"
 
+#include "modTableEditorRules.h"
 #include "modUtilities.h"
 
 #include <Qt>
@@ -79,7 +80,7 @@ bool ConditionLine(const QString& storedCondition, QString& problems)
 
 QString CheckConstraintErrorText(const QString& problems)
 {
-    return QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems;
+    return tableeditor::ErrorBoxText(problems);
 }
 
 QString SyntaxCheckProblems(bool validParentTable, const QString& currentName, const QString& boxText)

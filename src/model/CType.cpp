@@ -334,9 +334,14 @@ QString CType::StorageTypeSQL() const
 
 bool CType::IsValidAliasType(QString& reason) const
 {
+    return IsValidAliasType(m_properties, reason);
+}
+
+bool CType::IsValidAliasType(const ::udtTypeProperties& properties, QString& reason)
+{
     reason.clear();
     try {
-        if (m_properties.enuSize == UseLength && IsSameText(m_properties.lngLength, QStringLiteral("MAX"), 1))
+        if (properties.enuSize == UseLength && IsSameText(properties.lngLength, QStringLiteral("MAX"), 1))
             reason = QStringLiteral(" - Length MAX is not valid for a user-defined type.");
         return reason.isEmpty();
     } catch (...) {

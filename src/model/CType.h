@@ -117,6 +117,8 @@ public:
     // reason holds why, one line for each fault (" - Length MAX is not
     // valid for a user-defined type."), otherwise it is empty.
     bool IsValidAliasType(QString& reason) const;
+    // The same test of a record (the type editor's input before it is stored).
+    static bool IsValidAliasType(const ::udtTypeProperties& properties, QString& reason);
     // The storage type with its size as sp_addtype takes it ("nVarChar(MAX)",
     // "Decimal(9,2)"): what a column of a type that cannot be created is
     // written with in its place.

@@ -41,7 +41,8 @@ public:
 // frmAddEditRule: the rule editor, a live-edit dialog. It finds the rule by
 // its ID in the document at every use and writes each change (name, owner,
 // condition) into it through the rule's setters while the user works; it
-// answers only OK or Cancel. Shown modally over the main window.
+// answers only OK or Cancel. Shown modally over its opener (the list dialog
+// when opened from Manage Rules, else the main window).
 class IAddEditRuleDialog : public IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t ruleID) = 0;

@@ -296,15 +296,18 @@ void CDialogForm::keyPressEvent(QKeyEvent* event)
 
 // ---- shared boxes and pictures ----------------------------------------------------
 
-QString CDialogForm::SelectionRefusalText(const QString& kind, const QString& verb)
+QString CDialogForm::SelectionRefusalText(const QString& kind, const QString& verb, const QString& article)
 {
-    return (TakesArticleAn(kind) ? QStringLiteral("You must select an ") : QStringLiteral("You must select a ")) + kind +
-           QStringLiteral(" to ") + verb.toLower() + QStringLiteral(".");
+    const QString opening = !article.isEmpty()       ? QStringLiteral("You must select ") + article + QLatin1Char(' ')
+                            : TakesArticleAn(kind) ? QStringLiteral("You must select an ")
+                                                   : QStringLiteral("You must select a ");
+    return opening + kind + QStringLiteral(" to ") + verb.toLower() + QStringLiteral(".");
 }
 
-void CDialogForm::RefuseWithoutSelection(const QString& kind, const QString& verb)
+void CDialogForm::RefuseWithoutSelection(const QString& kind, const QString& verb, const QString& article)
 {
-    MsgBox(SelectionRefusalText(kind, verb), vbOKOnly | vbExclamation, verb + QLatin1Char(' ') + kind + QStringLiteral(" Error"));
+    MsgBox(SelectionRefusalText(kind, verb, article), vbOKOnly | vbExclamation,
+           verb + QLatin1Char(' ') + kind + QStringLiteral(" Error"));
     repaint();
 }
 

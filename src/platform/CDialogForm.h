@@ -87,8 +87,9 @@ public:
     // ---- shared boxes and pictures ----
     // "You must select a(n) <kind> to <verb>." titled "<Verb> <kind> Error"
     // (exclamation, OK); the form is repainted. verb is "Edit" or "Delete"...
-    void RefuseWithoutSelection(const QString& kind, const QString& verb);
-    static QString SelectionRefusalText(const QString& kind, const QString& verb);
+    // A form whose text has its own article ("an Rule") passes it.
+    void RefuseWithoutSelection(const QString& kind, const QString& verb, const QString& article = QString());
+    static QString SelectionRefusalText(const QString& kind, const QString& verb, const QString& article = QString());
     // The standard question picture, 32 x 32.
     static QPixmap QuestionIconPixmap();
 

@@ -2,12 +2,17 @@
 #include "CManageDialogs.h"
 
 #include "frmManageCheckConstraints.h"
+#include "frmManageRuleTypeList.h"
 
 std::unique_ptr<IManageDialog> CManageDialogs::NewManageDialog(enuManageDialog kind)
 {
     switch (kind) {
     case enuManageDialog::CheckConstraints:
         return std::make_unique<frmManageCheckConstraints>();
+    case enuManageDialog::Rules:
+        return std::make_unique<frmManageRules>();
+    case enuManageDialog::Types:
+        return std::make_unique<frmManageTypes>();
     default:
         return nullptr;
     }

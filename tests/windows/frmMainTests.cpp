@@ -349,20 +349,17 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     }
     InstallKeyDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
-    // The object and manage factories: only the check-constraint dialogs are built.
+    // The object and manage factories: the check-constraint, rule and type dialogs are built.
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
     InstallObjectDialogs(&objectDialogs);
     InstallManageDialogs(&manageDialogs);
     frame->ConfigureStandardMenuOptions();
-    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
-    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
-    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertComment")));
+    for (const char* item : {"mnuInsertCheckConstraint", "mnuSchemaManageCheckConstraints", "mnuInsertComment",
+                             "mnuInsertRule", "mnuInsertType", "mnuSchemaManageRules", "mnuSchemaManageTypes"})
+        EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
     const Case greyed[] = {
-        {"mnuInsertRule", "Not available yet: Rule"},
-        {"mnuInsertType", "Not available yet: Type"},
         {"mnuSchemaManageTables", "Not available yet: Tables"},
-        {"mnuSchemaManageRules", "Not available yet: Rules"},
         {"mnuEditSearchAndReplace", "Not available yet: Search And Replace"},
     };
     for (const Case& each : greyed) {
