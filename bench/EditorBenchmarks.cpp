@@ -147,7 +147,6 @@ void ActWhenLoaded(const std::function<void(Form&)>& act)
                 act(*loaded);
         });
     else
-    int32_t typeID = 0;
         QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
 }
 
@@ -181,6 +180,7 @@ struct EditorBenchFixture {
     int32_t foreignKeyID = 0;
     int32_t indexID = 0;
     int32_t checkConstraintID = 0;
+    int32_t typeID = 0;
     int32_t longProcedureID = 0;
     int32_t triggerID = 0;
     int32_t chainViewID = 0;

@@ -11,6 +11,7 @@
 #include "ctlSQLTextBox.h"
 #include "modSQLUtilities.h"
 
+#include <QComboBox>
 #include <QAction>
 #include <QButtonGroup>
 #include <QPlainTextEdit>
