@@ -21,6 +21,9 @@
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
+#include "CDatabasePromptDialogs.h"
+#include "frmServerLogin.h"
+#include "modDatabaseUtilities.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
@@ -94,8 +97,13 @@ int main(int argc, char** argv)
     InstallDiagramDialogs(&diagramDialogs);
     // The overwrite and failure prompts as plain message boxes, and the
     // script generator the document runs for every generate command.
-    CMessageBoxPromptDialogs promptDialogs(&window);
+    CDatabasePromptDialogs promptDialogs(&window);
     InstallPromptDialogs(&promptDialogs);
+    // The server login and the syntax check on the server.
+    CDatabaseDialogs databaseDialogs;
+    InstallDatabaseDialogs(&databaseDialogs);
+    CDatabaseSyntaxCheck databaseSyntaxCheck;
+    InstallDatabaseSyntaxCheck(&databaseSyntaxCheck);
     SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> sqlGenerators;
     InstallSQLGeneratorFactory(&sqlGenerators);
     // The application's printer: the page geometry keeps its margins.
@@ -151,6 +159,8 @@ int main(int argc, char** argv)
     InstallDiagramDialogs(nullptr);
     InstallCommonDialogControl(nullptr);
     InstallSQLGeneratorFactory(nullptr);
+    InstallDatabaseSyntaxCheck(nullptr);
+    InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
