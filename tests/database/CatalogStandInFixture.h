@@ -60,12 +60,12 @@ inline const char* CatalogSchemaSQL()
            "INSERT INTO SYSFILEGROUPS VALUES (1, 'PRIMARY');";
 }
 
-class CatalogStandInTest : public UiTest {
-protected:
-    void SetUp() override
+// The stand-in itself, for any fixture: CreateStandIn in SetUp, RemoveStandIn
+// in TearDown.
+class CatalogStandIn {
+public:
+    void CreateStandIn()
     {
-        UiTest::SetUp();
-        ResetWriteLogState();
         RegisterStandInDriver();
         catalogPath = testsupport::HomeFolder() + QStringLiteral("/catalog-")
                       + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".db");
@@ -77,12 +77,11 @@ protected:
         target.strName = QStringLiteral("Shop");
         target.strLogin = QStringLiteral("sa");
     }
-    void TearDown() override
+    void RemoveStandIn()
     {
         QFile::remove(catalogPath);
         WritePrivateProfileString(QStringLiteral("Database"), std::nullopt, std::nullopt, GetINIFilePath());
         qunsetenv("TW_CATALOG_CONNECT_DELAY_MS");
-        UiTest::TearDown();
     }
 
     static void SetConnectionBase(const QString& base)
@@ -147,6 +146,17 @@ protected:
 
     QString catalogPath;
     udtServerConnection target;
+};
+
+class CatalogStandInTest : public UiTest, public CatalogStandIn {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ResetWriteLogState();
+        CreateStandIn();
+    }
+    void TearDown() override { RemoveStandIn(); }
 };
 
 } // namespace databasetest
