@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -133,6 +134,43 @@ public:
     // Refuses the system databases, asks the final warning, then drops
     // every user object of the target.
     bool DropAllDatabaseObjects();
+    // ---- The drops (CGenerateDatabaseSchemaSQLDrops.cpp) --------------------
+    // Every user object of one kind, from its catalog query, in the order
+    // the query gives; false when a drop was cancelled.
+    bool DropAllDatabaseCheckConstraints();
+    bool DropAllDatabaseForeignKeys();
+    bool DropAllDatabaseUniqueConstraints();
+    bool DropAllDatabaseIndexes();
+    bool DropAllDatabaseTriggers();
+    bool DropAllDatabaseFunctions();
+    bool DropAllDatabaseStoredProcedures();
+    bool DropAllDatabaseViews();
+    bool DropAllDatabaseTables();
+    bool DropAllDatabaseTypes();
+    bool DropAllDatabaseRules();
+    // One catalog object by its name (found exactly once, not shipped),
+    // under the owner the catalog gives; names in SQL always bracketed.
+    bool DropObjectFromDatabase(const QString& objectName, const QString& kindWord);
+    bool CanIDropThisIndex(const QString& indexName, QString& objectName, QString& owner);
+    bool DropIndexFromDatabase(const QString& indexName);
+    bool DropConstraintFromDatabase(const QString& constraintName);
+    bool DropTableForeignKeysFromDatabase(const QString& tableName);
+    // The parent (table) of the one object of the name, and its owner;
+    // empty unless exactly one object of that name has a parent.
+    QString GetParentObjectNameFromDatabase(const QString& objectName, QString& owner);
+    // The confirmed schema objects, kind by kind in dependency order.
+    bool DropDatabaseSchemaObjects();
+    bool DropDatabaseSchemaCheckConstraints();
+    bool DropDatabaseSchemaForeignKeys();
+    bool DropDatabaseSchemaUniqueConstraints();
+    bool DropDatabaseSchemaIndexes();
+    bool DropDatabaseSchemaTriggers();
+    bool DropDatabaseSchemaFunctions();
+    bool DropDatabaseSchemaStoredProcedures();
+    bool DropDatabaseSchemaViews();
+    bool DropDatabaseSchemaTables();
+    bool DropDatabaseSchemaTypes();
+    bool DropDatabaseSchemaRules();
     // Shows the chosen objects that exist in the target for confirmation;
     // true on OK, the ID lists then replaced by the dialog's.
     bool ConfirmDropBeforeGenerate();
@@ -265,6 +303,11 @@ public:
     void SetGenerateSQLObjects(CDatabaseSchema* document, const udtGenerateSQLFormValues& values);
 
 private:
+    bool DropAllOfKind(const QString& procedure, const QString& query, const QString& status,
+                       const std::function<bool(const QString&)>& dropOne);
+    bool DropSchemaKind(const QString& procedure, const std::vector<int32_t>& ids, const QString& status,
+                        const std::function<QString(int32_t)>& nameOf,
+                        const std::function<bool(const QString&)>& dropOne);
     void ResetViewFunctionOrder();
     // One file confirmed against the run's overwrite answer: 1 write it,
     // 0 keep the existing file (blnFileNotOverwritten set), -1 cancel.

@@ -136,36 +136,9 @@ bool CGenerateDatabaseSchemaSQL::DropBeforeGenerateSQLToDatabase(bool dropAllDat
             return false;
         UserInterface().ProcessEvents();
         MainWindowServices().StartDisplayedTimer();
-        return true;
+        return DropDatabaseSchemaObjects();
     } catch (...) {
         ReportFailure(kClass + QStringLiteral("DropBeforeGenerateSQLToDatabase"));
-        return false;
-    }
-}
-
-bool CGenerateDatabaseSchemaSQL::DropAllDatabaseObjects()
-{
-    try {
-        if (!m_dbsSchema)
-            RaiseObjectNotSet();
-        const QString database = m_dbsSchema->GetDatabaseTarget().strName;
-        for (const char* system : {"master", "model", "msdb", "tempdb"}) {
-            if (database.compare(QLatin1String(system), Qt::CaseInsensitive) == 0) {
-                WriteLog(kClass + QStringLiteral("DropAllDatabaseObjects().  Error.") + CRLF
-                             + QStringLiteral("Cannot drop all objects of the system Database: ") + database,
-                         true);
-                return false;
-            }
-        }
-        if (!ConfirmDropAllDatabaseObjects(true))
-            return false;
-        MainWindowServices().StartDisplayedTimer();
-        // Dropping every object of a database is not built yet: the run
-        // stops here and is rolled back.
-        NoteDialogNotAvailable(QStringLiteral("Drop All Database Objects"));
-        return false;
-    } catch (...) {
-        ReportFailure(kClass + QStringLiteral("DropAllDatabaseObjects"));
         return false;
     }
 }

@@ -191,3 +191,78 @@ TEST_F(DatabaseOutputTest, AWholeRunOnTheStandInFailsAtSetNocountAndChangesNothi
     EXPECT_TRUE(dbs->GetDatabaseTarget().blnLoginStored);
     EXPECT_TRUE(HeadlessPrompts().ignoreTexts.isEmpty());
 }
+
+namespace {
+
+// The statements the prompts showed, in order.
+QStringList PromptedStatements()
+{
+    QStringList statements;
+    for (const QString& text : HeadlessPrompts().ignoreTexts)
+        statements.append(text.mid(text.indexOf(QStringLiteral("Script:\r\n")) + 9));
+    return statements;
+}
+
+const char* kDropCatalogRows =
+    "INSERT INTO SYSUSERS VALUES (5, 'sales');"
+    "INSERT INTO SYSOBJECTS (id, name, uid, xtype, type, parent_obj) VALUES"
+    " (1, 'Orders', 1, 'U ', 'U ', 0), (2, 'Lines', 1, 'U ', 'U ', 0), (3, 'Archive', 5, 'U ', 'U ', 0),"
+    " (4, 'FK_Lines_Orders', 1, 'F ', 'F ', 2), (7, 'Dual', 1, 'U ', 'U ', 0), (8, 'Dual', 5, 'U ', 'U ', 0);"
+    "INSERT INTO SYSFOREIGNKEYS VALUES (4, 2, 1, 1, 1, 1);"
+    "INSERT INTO SYSINDEXES (id, indid, name) VALUES (2, 2, 'IX_Date'), (3, 0, 'Archive');"
+    "INSERT INTO SYSTYPES (name, xtype, usertype, length, prec, scale, allownulls) VALUES"
+    " ('int', 56, 7, 4, 10, 0, 1), ('Mon''ey', 60, 257, 8, 19, 4, 1)";
+
+} // namespace
+
+TEST_F(DatabaseOutputTest, DropAllReachesThePromptWithEveryStatementInItsOrder)
+{
+    ASSERT_TRUE(RunOnCatalog(QString::fromLatin1(kDropCatalogRows)));
+    CGenerateDatabaseSchemaSQL& run = Connected();
+    HeadlessUI().queuedAnswers = {vbYes};
+    HeadlessPrompts().queuedIgnoreAnswers = std::vector<int32_t>(20, 5);
+    EXPECT_TRUE(run.DropAllDatabaseObjects());
+    EXPECT_EQ(HeadlessUI().messageBoxes.at(0).title, QStringLiteral("FINAL WARNING!"));
+    EXPECT_EQ(PromptedStatements(),
+              (QStringList{QStringLiteral("ALTER TABLE [dbo].[Lines]\r\nDROP CONSTRAINT [FK_Lines_Orders]"),
+                           QStringLiteral("DROP INDEX [dbo].[Lines].[IX_Date]"),
+                           QStringLiteral("DROP TABLE [sales].[Archive]"),
+                           QStringLiteral("DROP TABLE [dbo].[Lines]"),
+                           QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
+                           QStringLiteral("DROP TABLE [dbo].[Orders]"),
+                           QStringLiteral("EXEC sp_droptype 'Mon''ey'")}));
+    EXPECT_TRUE(HeadlessPrompts().ignoreTexts.at(4).startsWith(
+        QStringLiteral("DropTableForeignKeysFromDatabase(Orders::FK_Lines_Orders).  Error#1")));
+    EXPECT_EQ(ui().progressValues.back(), 50);
+    // Cancel at the first failure ends the drops.
+    HeadlessPrompts().Clear();
+    HeadlessUI().queuedAnswers = {vbYes};
+    HeadlessPrompts().queuedIgnoreAnswers = {2};
+    EXPECT_FALSE(run.DropAllDatabaseObjects());
+    EXPECT_EQ(HeadlessPrompts().ignoreTexts.size(), 1);
+    // No at the final warning drops nothing.
+    HeadlessPrompts().Clear();
+    EXPECT_FALSE(run.DropAllDatabaseObjects());
+    EXPECT_TRUE(HeadlessPrompts().ignoreTexts.isEmpty());
+}
+
+TEST_F(DatabaseOutputTest, TheSchemaDropsTakeOnlyWhatTheCatalogHoldsOnce)
+{
+    ASSERT_TRUE(RunOnCatalog(QString::fromLatin1(kDropCatalogRows)));
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("A"), QStringLiteral("Integer")}});
+    CTable* dual = AddTable(QStringLiteral("Dual"), {{QStringLiteral("A"), QStringLiteral("Integer")}});
+    CTable* fresh = AddTable(QStringLiteral("Fresh"), {{QStringLiteral("A"), QStringLiteral("Integer")}});
+    CGenerateDatabaseSchemaSQL& run = Connected();
+    udtGenerateSQLFormValues values;
+    values.lngTableIDs = {0, orders->lngTableID(), dual->lngTableID(), fresh->lngTableID()};
+    run.SetGenerateSQLObjects(dbs.get(), values);
+    HeadlessPrompts().queuedIgnoreAnswers = std::vector<int32_t>(10, 5);
+    EXPECT_TRUE(run.DropDatabaseSchemaObjects());
+    // Dual stands under two owners and Fresh not at all: only Orders goes,
+    // the key that references it first.
+    EXPECT_EQ(PromptedStatements(),
+              (QStringList{QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
+                           QStringLiteral("DROP TABLE [dbo].[Orders]")}));
+    EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Dropping Tables 100%")));
+    EXPECT_EQ(ui().progressValues.back(), 50);
+}
