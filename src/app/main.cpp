@@ -24,6 +24,7 @@
 #include "CDatabasePromptDialogs.h"
 #include "frmServerLogin.h"
 #include "modDatabaseUtilities.h"
+#include "CReverseEngineerDatabase.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
     InstallDatabaseDialogs(&databaseDialogs);
     CDatabaseSyntaxCheck databaseSyntaxCheck;
     InstallDatabaseSyntaxCheck(&databaseSyntaxCheck);
+    CReverseEngineerReaderFactory reverseEngineerReaders;
+    InstallReverseEngineerReaderFactory(&reverseEngineerReaders);
     SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> sqlGenerators;
     InstallSQLGeneratorFactory(&sqlGenerators);
     // The application's printer: the page geometry keeps its margins.
@@ -159,6 +162,7 @@ int main(int argc, char** argv)
     InstallDiagramDialogs(nullptr);
     InstallCommonDialogControl(nullptr);
     InstallSQLGeneratorFactory(nullptr);
+    InstallReverseEngineerReaderFactory(nullptr);
     InstallDatabaseSyntaxCheck(nullptr);
     InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);

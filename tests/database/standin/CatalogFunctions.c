@@ -170,6 +170,52 @@ static void catalog_index_property(sqlite3_context* context, int argc, sqlite3_v
     sqlite3_finalize(statement);
 }
 
+/* IDENT_SEED and IDENT_INCR of a table name: the stand-in keeps them in
+   its own SYSOBJECTS columns tw_seed and tw_incr. */
+static void catalog_ident_value(sqlite3_context* context, int argc, sqlite3_value** argv, const char* column)
+{
+    (void)argc;
+    const char* text = (const char*)sqlite3_value_text(argv[0]);
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    char first[512], second[512];
+    const char* rest = catalog_part(text, first, sizeof first);
+    second[0] = 0;
+    if (*rest == '.')
+        catalog_part(rest + 1, second, sizeof second);
+    sqlite3* db = sqlite3_context_db_handle(context);
+    char sql[256];
+    sqlite3_snprintf(sizeof sql, sql,
+                     second[0] ? "SELECT O.%s FROM SYSOBJECTS O JOIN SYSUSERS U ON U.uid = O.uid WHERE O.name = ?2 AND U.name = ?1"
+                               : "SELECT %s FROM SYSOBJECTS WHERE name = ?1 ORDER BY (uid <> 1) LIMIT 1",
+                     column);
+    sqlite3_stmt* statement = 0;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, 0) != SQLITE_OK) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_bind_text(statement, 1, first, -1, SQLITE_TRANSIENT);
+    if (second[0])
+        sqlite3_bind_text(statement, 2, second, -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
+        sqlite3_result_int64(context, sqlite3_column_int64(statement, 0));
+    else
+        sqlite3_result_null(context);
+    sqlite3_finalize(statement);
+}
+
+static void catalog_ident_seed(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    catalog_ident_value(context, argc, argv, "tw_seed");
+}
+
+static void catalog_ident_incr(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    catalog_ident_value(context, argc, argv, "tw_incr");
+}
+
 #ifdef _WIN32
 __declspec(dllexport)
 #endif
@@ -191,5 +237,7 @@ int sqlite3_extension_init(sqlite3* db, char** error, const sqlite3_api_routines
     sqlite3_create_function(db, "FILEGROUP_NAME", 1, flags, 0, catalog_filegroup_name, 0, 0);
     sqlite3_create_function(db, "OBJECTPROPERTY", 2, flags, 0, catalog_object_property, 0, 0);
     sqlite3_create_function(db, "INDEXPROPERTY", 3, flags, 0, catalog_index_property, 0, 0);
+    sqlite3_create_function(db, "IDENT_SEED", 1, flags, 0, catalog_ident_seed, 0, 0);
+    sqlite3_create_function(db, "IDENT_INCR", 1, flags, 0, catalog_ident_incr, 0, 0);
     return SQLITE_OK;
 }
