@@ -5,6 +5,10 @@
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaConnection.h"
+#include "CColumn.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CUniqueConstraint.h"
 #include "CRule.h"
 #include "CTable.h"
 #include "CTrigger.h"
@@ -93,6 +97,8 @@ bool CReverseEngineerDatabase::ReverseEngineerDatabase()
             {8, &CReverseEngineerDatabase::ReverseEngineerDatabaseRules},
             {16, &CReverseEngineerDatabase::ReverseEngineerDatabaseTypes},
             {24, &CReverseEngineerDatabase::ReverseEngineerDatabaseTables},
+            {32, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableIndexes},
+            {40, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys},
             {48, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints},
             {56, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableTriggers},
             {64, &CReverseEngineerDatabase::ReverseEngineerDatabaseViews},
@@ -511,6 +517,252 @@ udtPrimaryKeyProperties CReverseEngineerDatabase::ReverseEngineerDatabaseTablePr
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTablePrimaryKey"));
         return key;
+    }
+}
+
+// ---- Indexes, unique constraints and foreign keys ----
+
+const CReverseEngineerDatabase::udtImportedObject* CReverseEngineerDatabase::ImportedTable(int32_t catalogID) const
+{
+    for (const udtImportedObject& table : m_tables)
+        if (table.lngCatalogID == catalogID)
+            return &table;
+    return nullptr;
+}
+
+QString CReverseEngineerDatabase::DocumentTableName(const udtImportedObject& table) const
+{
+    CTable* documentTable = m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(table.lngDocumentID));
+    return documentTable ? documentTable->strTableName() : table.strName;
+}
+
+QString CReverseEngineerDatabase::DocumentColumnName(const udtImportedObject& table, int32_t colid,
+                                                     int32_t* position) const
+{
+    if (position)
+        *position = 0;
+    const auto found = std::find(table.lngColumnIDs.begin() + 1, table.lngColumnIDs.end(), colid);
+    if (found == table.lngColumnIDs.end())
+        return QString();
+    const int32_t index = static_cast<int32_t>(found - table.lngColumnIDs.begin());
+    CTable* documentTable = m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(table.lngDocumentID));
+    if (!documentTable || index > documentTable->lngColumnCount())
+        return QString();
+    if (position)
+        *position = index;
+    return documentTable->clsColumn(index)->strColumnName();
+}
+
+void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableIndexes()
+{
+    OwnerWalk(QStringLiteral("ReverseEngineerAllSchemaTableIndexes"), m_tables,
+              QStringLiteral("Reverse Engineering Indexes"), false,
+              [this](const udtImportedObject& table, bool&) { ReverseEngineerDatabaseTableIndexes(table); });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImportedObject& table)
+{
+    try {
+        const QString id = QString::number(table.lngCatalogID);
+        QString keyName;
+        CDatabaseRecordset key;
+        if (Open(BuildSQLSelectStatement(QStringLiteral("ID"), QStringLiteral("SYSOBJECTS"),
+                                         QStringLiteral("XTYPE = 'PK' AND TYPE = 'K' AND parent_obj = ") + id
+                                             + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                         QString()),
+                 key)
+            && key.RecordCount() > 0)
+            keyName = m_connection->GetSQLServerIDObjectName(key.Long(QStringLiteral("ID")));
+        QString condition = QStringLiteral("indid < 255 AND indid > 0 AND ID = ") + id
+                            + QStringLiteral(" AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0");
+        if (!keyName.isEmpty())
+            condition += QStringLiteral(" AND name <> ") + SQLStringLiteral(keyName);
+        CDatabaseRecordset indexes;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("indid AS lngIndexID, name AS strIndexName"),
+                                          QStringLiteral("SYSINDEXES"), condition, QStringLiteral("indid")),
+                  indexes))
+            return;
+        int32_t counter = 0;
+        for (; !indexes.IsEOF(); indexes.MoveNext()) {
+            ++counter;
+            const QString indexName = indexes.Text(QStringLiteral("strIndexName"));
+            const int32_t indexID = indexes.Long(QStringLiteral("lngIndexID"));
+            // A unique constraint is the object of the index's name that is one.
+            CDatabaseRecordset constraint;
+            const bool unique =
+                Open(BuildSQLSelectStatement(QStringLiteral("id AS lngUniqueConstraintID"), QStringLiteral("SYSOBJECTS"),
+                                             QStringLiteral("name = ") + SQLStringLiteral(indexName)
+                                                 + QStringLiteral(" AND parent_obj = ") + id
+                                                 + QStringLiteral(" AND xtype = 'UQ' AND OBJECTPROPERTY(id, "
+                                                                  "'IsMSShipped') = 0"),
+                                             QString()),
+                     constraint)
+                && constraint.RecordCount() > 0;
+            CDatabaseRecordset keys;
+            if (!Open(BuildSQLSelectStatement(
+                          QStringLiteral("SI.colid, SC.name, INDEXKEY_PROPERTY(") + id + QStringLiteral(", ")
+                              + QString::number(indexID) + QStringLiteral(", SI.Keyno, 'IsDescending') AS IsDescending"),
+                          QStringLiteral("SYSINDEXKEYS AS SI, SYSCOLUMNS AS SC"),
+                          QStringLiteral("SI.id = ") + id + QStringLiteral(" AND SI.indid = ") + QString::number(indexID)
+                              + QStringLiteral(" AND SC.id = ") + id + QStringLiteral(" AND SC.colid = SI.colid"),
+                          QStringLiteral("SI.Keyno")),
+                      keys)
+                || keys.RecordCount() == 0)
+                continue;
+            if (unique) {
+                udtUniqueConstraintProperties record;
+                record.blnUseCustomName = true;
+                record.strRootName = indexName;
+                record.enuIndexType = indexID == 1 ? 0 : 1;
+                std::vector<udtUniqueConstraintColumn> columns(1);
+                for (; !keys.IsEOF(); keys.MoveNext()) {
+                    udtUniqueConstraintColumn column;
+                    column.strColumnName = DocumentColumnName(table, keys.Long(QStringLiteral("colid")),
+                                                              &column.lngColumnIndex);
+                    if (column.strColumnName.isEmpty())
+                        column.strColumnName = keys.Text(QStringLiteral("name"));
+                    columns.push_back(column);
+                }
+                m_dbsSchema->ReverseEngineerTableDatabaseUniqueConstraint(table.lngDocumentID, record, columns);
+            } else {
+                udtIndexProperties record;
+                record.blnUseCustomName = true;
+                record.strRootName = indexName;
+                record.enuIndexType = indexID == 1 ? 0 : 1;
+                std::vector<udtIndexColumn> columns(1);
+                for (; !keys.IsEOF(); keys.MoveNext()) {
+                    udtIndexColumn column;
+                    column.strColumnName = DocumentColumnName(table, keys.Long(QStringLiteral("colid")),
+                                                              &column.lngColumnIndex);
+                    if (column.strColumnName.isEmpty())
+                        column.strColumnName = keys.Text(QStringLiteral("name"));
+                    column.lngSortOrder = keys.Long(QStringLiteral("IsDescending")) != 0 ? 1 : 0;
+                    columns.push_back(column);
+                }
+                m_dbsSchema->ReverseEngineerTableDatabaseIndex(table.lngDocumentID, record, columns);
+            }
+            CatchUp(counter, 25);
+        }
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTableIndexes"));
+    }
+}
+
+void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys()
+{
+    OwnerWalk(QStringLiteral("ReverseEngineerAllSchemaTableForeignKeys"), m_tables,
+              QStringLiteral("Reverse Engineering Foreign Keys"), false,
+              [this](const udtImportedObject& table, bool& stop) {
+                  try {
+                      CDatabaseRecordset keys;
+                      if (!Open(BuildSQLSelectStatement(
+                                    QStringLiteral("id as lngForeignKeyID, name as strForeignKeyName, "
+                                                   "OBJECTPROPERTY(id, 'CnstIsUpdateCascade') as IsUpdateCascade, "
+                                                   "OBJECTPROPERTY(id, 'CnstIsDeleteCascade') as IsDeleteCascade"),
+                                    QStringLiteral("SYSOBJECTS"),
+                                    QStringLiteral("TYPE = 'F' AND XTYPE = 'F' AND Parent_Obj = ")
+                                        + QString::number(table.lngCatalogID)
+                                        + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                    QStringLiteral("name")),
+                                keys))
+                          return;
+                      int32_t counter = 0;
+                      for (; !keys.IsEOF(); keys.MoveNext()) {
+                          ++counter;
+                          ReverseEngineerTableDatabaseForeignKey(table, keys.Long(QStringLiteral("lngForeignKeyID")),
+                                                                 keys.Text(QStringLiteral("strForeignKeyName")),
+                                                                 keys.Long(QStringLiteral("IsUpdateCascade")) != 0,
+                                                                 keys.Long(QStringLiteral("IsDeleteCascade")) != 0, stop);
+                          if (stop)
+                              keys.MoveLast();
+                          CatchUp(counter, 25);
+                      }
+                  } catch (...) {
+                      ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerSchemaTableForeignKeys"));
+                  }
+              });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtImportedObject& table, int32_t keyID,
+                                                                      const QString& name, bool updateCascade,
+                                                                      bool deleteCascade, bool& stop)
+{
+    try {
+        stop = false;
+        udtForeignKeyProperties record;
+        record.blnUseCustomName = true;
+        record.strRootName = name;
+        record.blnUpdateCascade = updateCascade;
+        record.blnDeleteCascade = deleteCascade;
+        // The pairs in key order, the tables and columns under the names the
+        // document gave what it imported.
+        CDatabaseRecordset pairs;
+        if (!Open(BuildSQLSelectStatement(
+                      QStringLiteral("SFK.rKeyid AS lngParentTableID, SFK.fKeyid AS lngChildTableID, "
+                                     "SFK.rKey AS lngParentColumnID, SFK.fKey AS lngChildColumnID, "
+                                     "OBJECT_NAME(SFK.rKeyid) AS strParentTable, OBJECT_NAME(SFK.fKeyid) AS strChildTable, "
+                                     "SC.name AS strParentColumn, SC2.name AS strChildColumn"),
+                      QStringLiteral("SYSCOLUMNS AS SC, SYSCOLUMNS AS SC2, SYSFOREIGNKEYS AS SFK"),
+                      QStringLiteral("SC.id = SFK.rKeyid AND SC.colid = SFK.rKey AND SC2.id = SFK.fKeyid "
+                                     "AND SC2.colid = SFK.fKey AND SFK.constid = ")
+                          + QString::number(keyID),
+                      QStringLiteral("SFK.keyno")),
+                  pairs)
+            || pairs.RecordCount() == 0)
+            return;
+        const udtImportedObject* child = ImportedTable(pairs.Long(QStringLiteral("lngChildTableID")));
+        const udtImportedObject* parent = ImportedTable(pairs.Long(QStringLiteral("lngParentTableID")));
+        const QString childName = child ? DocumentTableName(*child) : pairs.Text(QStringLiteral("strChildTable"));
+        const QString parentName = parent ? DocumentTableName(*parent) : pairs.Text(QStringLiteral("strParentTable"));
+        std::vector<udtForeignKeyColumn> columns(1);
+        for (; !pairs.IsEOF(); pairs.MoveNext()) {
+            udtForeignKeyColumn column;
+            column.strChildTableColumnName =
+                child ? DocumentColumnName(*child, pairs.Long(QStringLiteral("lngChildColumnID"))) : QString();
+            if (column.strChildTableColumnName.isEmpty())
+                column.strChildTableColumnName = pairs.Text(QStringLiteral("strChildColumn"));
+            column.strParentTableColumnName =
+                parent ? DocumentColumnName(*parent, pairs.Long(QStringLiteral("lngParentColumnID"))) : QString();
+            if (column.strParentTableColumnName.isEmpty())
+                column.strParentTableColumnName = pairs.Text(QStringLiteral("strParentColumn"));
+            columns.push_back(column);
+        }
+        CDatabaseRecordset referenced;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.NAME, SO.XTYPE"),
+                                          QStringLiteral("SYSREFERENCES AS SR, SYSINDEXES AS SI, SYSOBJECTS AS SO"),
+                                          QStringLiteral("SR.CONSTID = ") + QString::number(keyID)
+                                              + QStringLiteral(" AND SR.rKeyid = SI.ID AND SR.rKeyindid = SI.indid AND "
+                                                               "SO.name = SI.name AND SO.parent_obj = SI.ID AND "
+                                                               "OBJECTPROPERTY(SR.CONSTID, 'IsMSShipped') = 0"),
+                                          QString()),
+                  referenced))
+            return;
+        if (referenced.RecordCount() != 1) {
+            WriteLog(kReverseClass + QStringLiteral("ReverseEngineerTableDatabaseForeignKeyConstraint().  Error.") + CRLF
+                         + QStringLiteral("Foreign Key ") + name
+                         + QStringLiteral(" references a unique index that is not a constraint and was not reverse "
+                                          "engineered."),
+                     true);
+            return;
+        }
+        QString referencedKey = referenced.Text(QStringLiteral("XTYPE")).trimmed();
+        if (IsSameText(referencedKey, QStringLiteral("PK"), 1)) {
+            referencedKey = QStringLiteral("PrimaryKeyConstraint");
+        } else {
+            referencedKey = referenced.Text(QStringLiteral("NAME"));
+            // A unique constraint the document took goes by its own name.
+            for (int32_t i = 1; i <= m_dbsSchema->lngUniqueConstraintCount(); ++i) {
+                CUniqueConstraint* unique = m_dbsSchema->clsUniqueConstraint(i);
+                if (parent && unique->lngParentTableID() == parent->lngDocumentID
+                    && IsSameText(unique->udtUniqueConstraintProperties().strRootName, referencedKey, 1)) {
+                    referencedKey = unique->strUniqueConstraintName();
+                    break;
+                }
+            }
+        }
+        m_dbsSchema->ReverseEngineerTableDatabaseForeignKey(childName, parentName, record, columns, referencedKey, stop);
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerTableDatabaseForeignKey"));
     }
 }
 

@@ -4,8 +4,8 @@
 // and hands each object to the document's builders: rules, types, tables
 // (columns, primary key, defaults, computed columns, filegroups), check
 // constraints and triggers per table, views, view triggers, stored
-// procedures and functions. Indexes, unique constraints and foreign keys
-// are not read yet.
+// procedures and functions, with the tables' indexes, unique constraints and
+// foreign keys.
 //
 // Catalog identity: the model cleans names ("Order Details" becomes
 // OrderDetails) and two owners may share one, so for every rule, type,
@@ -42,6 +42,8 @@ public:
     void ReverseEngineerDatabaseRules();
     void ReverseEngineerDatabaseTypes();
     void ReverseEngineerDatabaseTables();
+    void ReverseEngineerAllSchemaTableIndexes();
+    void ReverseEngineerAllSchemaTableForeignKeys();
     void ReverseEngineerAllSchemaTableCheckConstraints();
     void ReverseEngineerAllSchemaTableTriggers();
     void ReverseEngineerDatabaseViews();
@@ -83,6 +85,14 @@ private:
     QString GetTableColumnDefaultConstraintText(int32_t catalogID, int32_t columnID);
     void ReverseEngineerOwnerTriggers(const udtImportedObject& owner, bool view, bool& stop);
     QString DocumentTypeName(int32_t userType) const;
+    // The imported table of the catalog id (null when none), and the
+    // document's name of its column of the colid (empty when none).
+    const udtImportedObject* ImportedTable(int32_t catalogID) const;
+    QString DocumentColumnName(const udtImportedObject& table, int32_t colid, int32_t* position = nullptr) const;
+    QString DocumentTableName(const udtImportedObject& table) const;
+    void ReverseEngineerDatabaseTableIndexes(const udtImportedObject& table);
+    void ReverseEngineerTableDatabaseForeignKey(const udtImportedObject& table, int32_t keyID, const QString& name,
+                                                bool updateCascade, bool deleteCascade, bool& stop);
     QString DocumentRuleName(int32_t catalogID) const;
     bool Open(const QString& query, CDatabaseRecordset& records);
 

@@ -37,7 +37,11 @@ const char* kReverseCatalog =
     " (51, 'TR_V', 1, 'TR', 'TR', 50, 12, NULL, NULL),"
     " (60, 'P_Get', 1, 'P ', 'P ', 0, 0, NULL, NULL),"
     " (61, 'FN_X', 1, 'FN', 'FN', 0, 0, NULL, NULL),"
-    " (62, 'FN_Shipped', 1, 'FN', 'FN', 0, 2147483648, NULL, NULL);"
+    " (62, 'FN_Shipped', 1, 'FN', 'FN', 0, 2147483648, NULL, NULL),"
+    " (44, 'PK_Orders', 5, 'PK', 'K ', 31, 0, NULL, NULL),"
+    " (45, 'UQ_Name', 1, 'UQ', 'UQ', 30, 0, NULL, NULL),"
+    " (46, 'FK_OD_Orders', 1, 'F ', 'F ', 30, 2, NULL, NULL),"
+    " (47, 'FK_Bad', 1, 'F ', 'F ', 30, 0, NULL, NULL);"
     "INSERT INTO SYSCOLUMNS (id, colid, colorder, name, xtype, xusertype, usertype, status, length, prec, scale,"
     " isnullable) VALUES"
     " (30, 1, 1, 'OrderID', 56, 56, 7, 128, 4, 10, 0, 0),"
@@ -46,10 +50,15 @@ const char* kReverseCatalog =
     " (30, 5, 4, 'Total', 60, 60, 11, 0, 8, 19, 4, 1),"
     " (30, 6, 5, 'Weight', 62, 62, 8, 0, 8, 53, 0, 1),"
     " (30, 7, 6, 'Qty', 106, 106, 24, 0, 9, 10, 2, 0),"
-    " (31, 1, 1, 'a', 56, 56, 7, 0, 4, 10, 0, 1);"
+    " (31, 1, 1, 'a', 56, 56, 7, 0, 4, 10, 0, 0),"
+    " (31, 2, 2, 'b', 106, 106, 24, 0, 9, 10, 2, 0);"
     "INSERT INTO SYSINDEXES (id, indid, name, groupid, OrigFillFactor) VALUES"
-    " (30, 1, 'PK_OD', 1, 80), (31, 0, 'Orders', 1, 0);"
-    "INSERT INTO SYSINDEXKEYS VALUES (30, 1, 3, 1), (30, 1, 1, 2);"
+    " (30, 1, 'PK_OD', 1, 80), (30, 2, 'UQ_Name', 1, 0), (30, 3, 'CK_OD', 1, 0),"
+    " (31, 1, 'PK_Orders', 1, 0), (31, 2, 'IX_U', 1, 0);"
+    "INSERT INTO SYSINDEXKEYS VALUES (30, 1, 3, 1, 0), (30, 1, 1, 2, 0), (30, 2, 3, 1, 0), (30, 3, 7, 1, 1),"
+    " (31, 1, 1, 1, 0), (31, 1, 2, 2, 0), (31, 2, 2, 1, 0);"
+    "INSERT INTO SYSFOREIGNKEYS VALUES (46, 30, 31, 7, 2, 2), (46, 30, 31, 1, 1, 1), (47, 30, 31, 7, 2, 1);"
+    "INSERT INTO SYSREFERENCES VALUES (46, 31, 1), (47, 31, 2);"
     "INSERT INTO SYSCONSTRAINTS VALUES (40, 30, 7, 5);"
     "INSERT INTO SYSCOMMENTS (id, number, colid, text) VALUES"
     " (20, 0, 1, 'CREATE RULE R_Positive AS @value > 0'),"
@@ -133,6 +142,23 @@ TEST_F(ReverseEngineerTest, TheCatalogArrivesKindByKindUnderTheDocumentsNames)
     EXPECT_EQ(details->udtTableProperties().strCreateOn, QStringLiteral("PRIMARY"));
     EXPECT_EQ(orders->udtTableProperties().strCreateOn, QStringLiteral("PRIMARY"));
 
+    // The index named like the check constraint is an index; the key on a
+    // unique index that is no constraint is left out with a message.
+    ASSERT_EQ(dbs->lngUniqueConstraintCount(), 1);
+    ASSERT_EQ(dbs->lngIndexCount(), 2);
+    QStringList indexNames;
+    for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i)
+        indexNames.append(dbs->clsIndex(i)->strIndexName());
+    indexNames.sort();
+    EXPECT_EQ(indexNames, (QStringList{QStringLiteral("CK_OD"), QStringLiteral("IX_U")}));
+    ASSERT_EQ(dbs->lngForeignKeyCount(), 1);
+    EXPECT_TRUE(dbs->clsForeignKey(1)->udtForeignKeyProperties().blnDeleteCascade);
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint().  Error.")
+                  + CRLF + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint and "
+                                          "was not reverse engineered."));
+    ui().messageBoxes.clear();
     ASSERT_EQ(dbs->lngCheckConstraintCount(), 1);
     EXPECT_EQ(dbs->clsCheckConstraint(1)->udtCheckConstraintProperties().strCheckConstraintSQL,
               QStringLiteral("([Qty] > 0)"));

@@ -216,6 +216,30 @@ static void catalog_ident_incr(sqlite3_context* context, int argc, sqlite3_value
     catalog_ident_value(context, argc, argv, "tw_incr");
 }
 
+/* INDEXKEY_PROPERTY(id, indid, keyno, 'IsDescending'): the stand-in's
+   SYSINDEXKEYS.tw_descending. */
+static void catalog_indexkey_property(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    (void)argc;
+    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3_stmt* statement = 0;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT tw_descending FROM SYSINDEXKEYS WHERE id = CAST(?1 AS INTEGER)"
+                           " AND indid = CAST(?2 AS INTEGER) AND keyno = CAST(?3 AS INTEGER)",
+                           -1, &statement, 0)
+        != SQLITE_OK) {
+        sqlite3_result_null(context);
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        sqlite3_bind_value(statement, i + 1, argv[i]);
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        sqlite3_result_int64(context, sqlite3_column_int64(statement, 0));
+    else
+        sqlite3_result_null(context);
+    sqlite3_finalize(statement);
+}
+
 #ifdef _WIN32
 __declspec(dllexport)
 #endif
@@ -238,6 +262,7 @@ int sqlite3_extension_init(sqlite3* db, char** error, const sqlite3_api_routines
     sqlite3_create_function(db, "OBJECTPROPERTY", 2, flags, 0, catalog_object_property, 0, 0);
     sqlite3_create_function(db, "INDEXPROPERTY", 3, flags, 0, catalog_index_property, 0, 0);
     sqlite3_create_function(db, "IDENT_SEED", 1, flags, 0, catalog_ident_seed, 0, 0);
+    sqlite3_create_function(db, "INDEXKEY_PROPERTY", 4, flags, 0, catalog_indexkey_property, 0, 0);
     sqlite3_create_function(db, "IDENT_INCR", 1, flags, 0, catalog_ident_incr, 0, 0);
     return SQLITE_OK;
 }
