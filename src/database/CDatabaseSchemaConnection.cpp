@@ -104,10 +104,18 @@ CDatabaseSchemaConnection::~CDatabaseSchemaConnection()
             Cancel();
         Clear();
         if (m_thread) {
+            // Last in the worker's queue, after whatever an abandoned open
+            // left there: the context goes with the thread's end.
             QObject* context = m_context;
-            QMetaObject::invokeMethod(context, [context] { delete context; }, Qt::QueuedConnection);
+            QThread* thread = m_thread.get();
+            QMetaObject::invokeMethod(
+                context,
+                [context, thread] {
+                    context->deleteLater();
+                    thread->quit();
+                },
+                Qt::QueuedConnection);
             m_context = nullptr;
-            m_thread->quit();
             m_thread->wait();
         }
     } catch (...) {
