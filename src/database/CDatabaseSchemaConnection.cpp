@@ -76,7 +76,7 @@ udtDatabaseError ConnectionErrorOf(const QSqlError& error)
 // The statement's failure entry: the procedure and number, the message with
 // its driver prefix on a line of its own, an empty line, "Script:" and the
 // statement as the log may show it.
-void LogStatementFailure(const QString& procedure, const udtDatabaseError& error, const QString& sql)
+void ConnectionLogStatementFailure(const QString& procedure, const udtDatabaseError& error, const QString& sql)
 {
     WriteLog(kConnectionClass + procedure + QStringLiteral("().  Error#") + QString::number(error.lngNumber) + CRLF
                  + FormatSQLError(error.strDescription, true) + CRLF + CRLF + QStringLiteral("Script:") + CRLF
@@ -418,7 +418,7 @@ bool CDatabaseSchemaConnection::OpenSQLStatement(const QString& sql, CDatabaseRe
         if (!done)
             return false;
         if (!ok) {
-            LogStatementFailure(QStringLiteral("OpenSQLStatement"), ConnectionErrorOf(failure), sql);
+            ConnectionLogStatementFailure(QStringLiteral("OpenSQLStatement"), ConnectionErrorOf(failure), sql);
             return false;
         }
         records = CDatabaseRecordset(std::move(fields), std::move(rows));
@@ -471,7 +471,7 @@ bool CDatabaseSchemaConnection::ExecuteSQLStatement(const QString& sql, bool err
         DescribeException(std::current_exception(), error.lngNumber, error.strDescription);
     }
     if (errorHandling)
-        LogStatementFailure(QStringLiteral("ExecuteSQLStatement"), error, sql);
+        ConnectionLogStatementFailure(QStringLiteral("ExecuteSQLStatement"), error, sql);
     if (failure)
         *failure = error;
     return false;

@@ -30,7 +30,7 @@ using textconstants::CRLF;
 
 namespace {
 
-const QString kNotShipped = QStringLiteral("OBJECTPROPERTY(id, 'IsMSShipped') = 0");
+const QString kGenerateDropNotShipped = QStringLiteral("OBJECTPROPERTY(id, 'IsMSShipped') = 0");
 
 // The object drops in their order, with the progress set before each.
 struct udtGenerateDropStep {
@@ -123,7 +123,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseCheckConstraints()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseCheckConstraints"),
                          BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='C' AND ") + kNotShipped, QString()),
+                                                 QStringLiteral("XTYPE='C' AND ") + kGenerateDropNotShipped, QString()),
                          QStringLiteral("Dropping Check Constraints"),
                          [this](const QString& name) { return DropConstraintFromDatabase(name); });
 }
@@ -132,7 +132,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseForeignKeys()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseForeignKeys"),
                          BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='F' AND ") + kNotShipped, QString()),
+                                                 QStringLiteral("XTYPE='F' AND ") + kGenerateDropNotShipped, QString()),
                          QStringLiteral("Dropping Foreign Keys"),
                          [this](const QString& name) { return DropConstraintFromDatabase(name); });
 }
@@ -141,7 +141,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseUniqueConstraints()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseUniqueConstraints"),
                          BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='UQ' AND ") + kNotShipped, QString()),
+                                                 QStringLiteral("XTYPE='UQ' AND ") + kGenerateDropNotShipped, QString()),
                          QStringLiteral("Dropping Unique Constraints"),
                          [this](const QString& name) { return DropConstraintFromDatabase(name); });
 }
@@ -152,7 +152,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseIndexes()
                          BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSINDEXES"),
                                                  QStringLiteral("indid < 255 AND indid > 0"
                                                                 " AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0 AND ")
-                                                     + kNotShipped,
+                                                     + kGenerateDropNotShipped,
                                                  QString()),
                          QStringLiteral("Dropping Indexes"),
                          [this](const QString& name) { return DropIndexFromDatabase(name); });
@@ -162,7 +162,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTriggers()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseTriggers"),
                          BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='TR' AND ") + kNotShipped, QString()),
+                                                 QStringLiteral("XTYPE='TR' AND ") + kGenerateDropNotShipped, QString()),
                          QStringLiteral("Dropping Triggers"),
                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
 }
@@ -174,7 +174,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseFunctions()
         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
                                 QStringLiteral("((XTYPE = 'FN' AND TYPE = 'FN') OR (XTYPE = 'TF' AND TYPE = 'TF')"
                                                " OR (XTYPE = 'IF' AND TYPE = 'IF')) AND ")
-                                    + kNotShipped,
+                                    + kGenerateDropNotShipped,
                                 QString()),
         QStringLiteral("Dropping Functions"),
         [this](const QString& name) { return DropObjectFromDatabase(name, QStringLiteral("FUNCTION")); });
@@ -185,7 +185,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseStoredProcedures()
     return DropAllOfKind(
         QStringLiteral("DropAllDatabaseStoredProcedures"),
         BuildSQLSelectStatement(QStringLiteral("NAME, XTYPE"), QStringLiteral("SYSOBJECTS"),
-                                QStringLiteral("XTYPE='P' AND ") + kNotShipped, QString()),
+                                QStringLiteral("XTYPE='P' AND ") + kGenerateDropNotShipped, QString()),
         QStringLiteral("Dropping Stored Procedures"),
         [this](const QString& name) { return DropObjectFromDatabase(name, QStringLiteral("PROCEDURE")); });
 }
@@ -194,7 +194,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseViews()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseViews"),
                          BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE = 'V' AND ") + kNotShipped,
+                                                 QStringLiteral("XTYPE = 'V' AND ") + kGenerateDropNotShipped,
                                                  QStringLiteral("NAME")),
                          QStringLiteral("Dropping Views"), [this](const QString& name) {
                              if (IsSameText(name, QStringLiteral("SYSCONSTRAINTS"), 1)
@@ -208,7 +208,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTables()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseTables"),
                          BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE = 'U' AND ") + kNotShipped,
+                                                 QStringLiteral("XTYPE = 'U' AND ") + kGenerateDropNotShipped,
                                                  QStringLiteral("NAME")),
                          QStringLiteral("Dropping Tables"),
                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
@@ -229,7 +229,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseRules()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseRules"),
                          BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("TYPE = 'R' AND ") + kNotShipped,
+                                                 QStringLiteral("TYPE = 'R' AND ") + kGenerateDropNotShipped,
                                                  QStringLiteral("name")),
                          QStringLiteral("Dropping Rules"),
                          [this](const QString& name) { return DropObjectFromDatabase(name, QStringLiteral("RULE")); });
@@ -245,7 +245,7 @@ bool CGenerateDatabaseSchemaSQL::DropObjectFromDatabase(const QString& objectNam
                 BuildSQLSelectStatement(QStringLiteral("NAME, XTYPE, USER_NAME(uid) as strUserName"),
                                         QStringLiteral("SYSOBJECTS"),
                                         QStringLiteral("NAME = ") + SQLStringLiteral(objectName) + QStringLiteral(" AND ")
-                                            + kNotShipped,
+                                            + kGenerateDropNotShipped,
                                         QString()),
                 records))
             return false;
@@ -302,7 +302,7 @@ bool CGenerateDatabaseSchemaSQL::CanIDropThisIndex(const QString& indexName, QSt
                                         QStringLiteral("indid < 255 AND indid > 0 AND NAME = ")
                                             + SQLStringLiteral(indexName)
                                             + QStringLiteral(" AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0 AND ")
-                                            + kNotShipped,
+                                            + kGenerateDropNotShipped,
                                         QString()),
                 indexes)
             || indexes.RecordCount() != 1)
@@ -339,7 +339,7 @@ bool CGenerateDatabaseSchemaSQL::DropIndexFromDatabase(const QString& indexName)
                 BuildSQLSelectStatement(QStringLiteral("ID, XTYPE"), QStringLiteral("SYSOBJECTS"),
                                         QStringLiteral("(XTYPE = 'PK' OR XTYPE = 'UQ') AND OBJECT_NAME(parent_obj) = ")
                                             + SQLStringLiteral(table) + QStringLiteral(" AND name = ")
-                                            + SQLStringLiteral(indexName) + QStringLiteral(" AND ") + kNotShipped,
+                                            + SQLStringLiteral(indexName) + QStringLiteral(" AND ") + kGenerateDropNotShipped,
                                         QString()),
                 constraints))
             return false;

@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<CGenerateDatabaseSchemaSQL> generator;
 };
 
-const QString kSyntaxError = QStringLiteral("[SQLite]") + CRLF + QStringLiteral("near \"BAD\": syntax error (1)");
+const QString kDatabaseOutputSyntaxError = QStringLiteral("[SQLite]") + CRLF + QStringLiteral("near \"BAD\": syntax error (1)");
 
 } // namespace
 
@@ -73,7 +73,7 @@ TEST_F(DatabaseOutputTest, EachFailureReachesThePromptWithItsWholeStatement)
                                              QStringLiteral("INSERT INTO Items VALUES (2, 'b')")}),
                                        QStringLiteral("Executing Table Scripts")));
     ASSERT_EQ(HeadlessPrompts().ignoreTexts.size(), 2);
-    EXPECT_EQ(HeadlessPrompts().ignoreTexts[0], QStringLiteral("SaveSQLToDatabase().  Error#1") + CRLF + kSyntaxError
+    EXPECT_EQ(HeadlessPrompts().ignoreTexts[0], QStringLiteral("SaveSQLToDatabase().  Error#1") + CRLF + kDatabaseOutputSyntaxError
                                                     + CRLF + CRLF + QStringLiteral("Script:") + CRLF
                                                     + QStringLiteral("BAD ONE"));
     EXPECT_TRUE(HeadlessPrompts().ignoreTexts[1].endsWith(QStringLiteral("Script:") + CRLF + QStringLiteral("BAD TWO")));
