@@ -9,6 +9,8 @@
 #include "modUtilities.h"
 #include "support/FakeDatabaseDialogs.h"
 
+#include <QRegularExpression>
+
 using textconstants::CRLF;
 
 namespace {
@@ -189,4 +191,53 @@ TEST_F(ReverseEngineerTest, ACancelledLoginLeavesTheDocumentAsItWas)
     EXPECT_EQ(dbs->strBeforeScript(1), QStringLiteral("SELECT 'kept'"));
     EXPECT_EQ(dbs->lngTableCount(), 0);
     EXPECT_EQ(logins.shownCount, 1);
+}
+
+TEST_F(ReverseEngineerTest, AReverseEngineeredDocumentSavedAndReopenedIsUnchanged)
+{
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    const QString first = testsupport::HomeFolder() + QStringLiteral("/re-first.xtwr");
+    const QString second = testsupport::HomeFolder() + QStringLiteral("/re-second.xtwr");
+    dbs->setStrPathAndFileName(first);
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile(true));
+    CDatabaseSchema reopened;
+    ASSERT_TRUE(reopened.LoadDatabaseSchemaFromFile(first));
+    EXPECT_EQ(reopened.lngTableCount(), 2);
+    EXPECT_EQ(reopened.lngForeignKeyCount(), 1);
+    EXPECT_EQ(reopened.lngTriggerCount(), 2);
+    reopened.setStrPathAndFileName(second);
+    ASSERT_TRUE(reopened.SaveDatabaseSchemaToFile(true));
+    // The last-modified time is the clock's, and this document was made
+    // without the application's appearance settings (a file takes the
+    // defaults for an empty font): the rest must be the same bytes.
+    QString a = QString::fromUtf8(testsupport::ReadFile(first));
+    QString b = QString::fromUtf8(testsupport::ReadFile(second));
+    for (const char* pattern : {"<dtmLastModified>[^<]*</dtmLastModified>", "<[A-Za-z]*Appearance [^>]*/>"}) {
+        const QRegularExpression expression(QString::fromLatin1(pattern));
+        a.replace(expression, QString());
+        b.replace(expression, QString());
+    }
+    EXPECT_EQ(a.toStdString(), b.toStdString());
+    QFile::remove(first);
+    QFile::remove(second);
+}
+
+TEST_F(ReverseEngineerTest, TheTableLimitStopsTheWalkWithOneMessage)
+{
+    // 301 more tables of one column each, after the fixture's two.
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 301)"
+        " INSERT INTO SYSOBJECTS (id, name, uid, xtype, type) SELECT 1000 + i, printf('T%03d', i), 1, 'U ', 'U ' FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 301)"
+        " INSERT INTO SYSCOLUMNS (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale)"
+        " SELECT 1000 + i, 1, 1, 'a', 56, 56, 7, 4, 10, 0 FROM n")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    EXPECT_EQ(dbs->lngTableCount(), 300);
+    int limitMessages = 0;
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        limitMessages += box.prompt.startsWith(QStringLiteral("CDatabaseSchema::ReverseEngineerDatabaseTable().  Error.")) ? 1 : 0;
+    EXPECT_EQ(limitMessages, 1);
+    EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Reverse Engineering Tables 100%")));
 }
