@@ -155,6 +155,10 @@ TEST_F(ReverseEngineerTest, TheCatalogArrivesKindByKindUnderTheDocumentsNames)
     EXPECT_EQ(indexNames, (QStringList{QStringLiteral("CK_OD"), QStringLiteral("IX_U")}));
     ASSERT_EQ(dbs->lngForeignKeyCount(), 1);
     EXPECT_TRUE(dbs->clsForeignKey(1)->udtForeignKeyProperties().blnDeleteCascade);
+    // The pairs in key order, though the catalog gave them the other way.
+    EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strChildTableColumnName, QStringLiteral("OrderID"));
+    EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strParentTableColumnName, QStringLiteral("a"));
+    EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(2).strChildTableColumnName, QStringLiteral("Qty"));
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes[0].prompt,
               QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint().  Error.")
