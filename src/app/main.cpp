@@ -25,6 +25,9 @@
 #include "CViewDialogs.h"
 #include "CPromptDialogs.h"
 #include "CGenerateSQLDialogs.h"
+#include "frmServerLogin.h"
+#include "modDatabaseUtilities.h"
+#include "CReverseEngineerDatabase.h"
 #include "CNamingConvention.h"
 #include "CApplicationDialogs.h"
 #include "CDatabaseSchemaPrinting.h"
@@ -111,6 +114,13 @@ int main(int argc, char** argv)
     // document runs for every generate command with its options dialog.
     CPromptDialogs promptDialogs(&window);
     InstallPromptDialogs(&promptDialogs);
+    // The server login and the syntax check on the server.
+    CDatabaseDialogs databaseDialogs;
+    InstallDatabaseDialogs(&databaseDialogs);
+    CDatabaseSyntaxCheck databaseSyntaxCheck;
+    InstallDatabaseSyntaxCheck(&databaseSyntaxCheck);
+    CReverseEngineerReaderFactory reverseEngineerReaders;
+    InstallReverseEngineerReaderFactory(&reverseEngineerReaders);
     SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> sqlGenerators;
     InstallSQLGeneratorFactory(&sqlGenerators);
     CGenerateSQLDialogs generateSQLDialogs;
@@ -183,6 +193,9 @@ int main(int argc, char** argv)
     InstallCommonDialogControl(nullptr);
     InstallGenerateSQLDialogs(nullptr);
     InstallSQLGeneratorFactory(nullptr);
+    InstallReverseEngineerReaderFactory(nullptr);
+    InstallDatabaseSyntaxCheck(nullptr);
+    InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);

@@ -1,19 +1,45 @@
-// Login checks, the server-type list and the drop-all warning.
+// The database helpers around a login: connection, login checks, server
+// types, warnings, error and log texts, the syntax check.
 #include "modDatabaseUtilities.h"
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaConnection.h"
+#include "IDatabaseDialogs.h"
 #include "IUserInterface.h"
-#include "modWindows32API.h"
-#include "modWriteLogUtilities.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
+#include "modWriteLogUtilities.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 using textconstants::CRLF;
 
 namespace {
 
 const QString kDatabaseUtilities = QStringLiteral("modDatabaseUtilities::");
+
+} // namespace
+
+void LoadComboboxWithDatabaseServerTypes(QComboBox* combo, int32_t serverType)
+{
+    if (!combo)
+        return;
+    try {
+        const bool updates = combo->updatesEnabled();
+        combo->setUpdatesEnabled(false);
+        const auto thaw = qScopeGuard([combo, updates] {
+            combo->setUpdatesEnabled(updates);
+            combo->update();
+        });
+        combo->clear();
+        combo->addItem(QStringLiteral("SQL Server"), 1);
+        combo->setCurrentIndex(serverType == 1 ? 0 : -1);
+    } catch (...) {
+        ReportFailure(kDatabaseUtilities + QStringLiteral("LoadComboboxWithDatabaseServerTypes"));
+    }
+}
 
 bool ValidServerName(const udtServerConnection& login, QString& errors)
 {
@@ -53,23 +79,18 @@ bool ValidLogin(const udtServerConnection& login, QString& errors)
     return false;
 }
 
-} // namespace
-
-bool ValidLoginInformation(const udtServerConnection& login, bool showBox, QString& errors, bool databaseRequired)
+bool ValidLoginInformation(const udtServerConnection& login, bool show, QString& errors, bool checkDatabase)
 {
     try {
         errors.clear();
         bool valid = ValidServerName(login, errors);
-        if (!ValidDatabaseServerType(login, errors))
-            valid = false;
-        if (databaseRequired && !ValidDatabaseName(login, errors))
-            valid = false;
-        if (!ValidLogin(login, errors))
-            valid = false;
-        if (!valid && showBox) {
-            errors = QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + errors;
-            MsgBox(errors, vbOKOnly | vbInformation, QStringLiteral("Database Error"));
-        }
+        valid = ValidDatabaseServerType(login, errors) && valid;
+        if (checkDatabase)
+            valid = ValidDatabaseName(login, errors) && valid;
+        valid = ValidLogin(login, errors) && valid;
+        if (!valid && show)
+            MsgBox(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + errors,
+                   vbInformation | vbOKOnly, QStringLiteral("Database Error"));
         return valid;
     } catch (...) {
         ReportFailure(kDatabaseUtilities + QStringLiteral("ValidLoginInformation"));
@@ -77,45 +98,208 @@ bool ValidLoginInformation(const udtServerConnection& login, bool showBox, QStri
     }
 }
 
-void LoadComboboxWithDatabaseServerTypes(QComboBox* combo, int32_t serverType)
-{
-    if (combo == nullptr)
-        return;
-    BeginUpdate(combo);
-    try {
-        combo->clear();
-        combo->addItem(QStringLiteral("SQL Server"), 1);
-        // Qt selects the first entry added; the type decides instead.
-        combo->setCurrentIndex(serverType == 1 ? 0 : -1);
-    } catch (...) {
-        ReportFailure(kDatabaseUtilities + QStringLiteral("LoadComboboxWithDatabaseServerTypes"));
-    }
-    EndUpdate(combo);
-    combo->update();
-}
-
 bool ConfirmDropAllDatabaseObjects(bool finalWarning)
 {
     try {
         QString text;
-        int buttons = vbYesNo | vbDefaultButton2;
-        QString title;
-        if (finalWarning) {
+        if (finalWarning)
             text = QStringLiteral("You have chosen to DROP ALL EXISTING DATABASE OBJECTS.") + CRLF
                    + QStringLiteral("This action will DESTROY all data and CANNOT BE UNDONE.") + CRLF
                    + QStringLiteral("This is your final warning before wiping the Database.");
-            buttons |= vbExclamation;
-            title = QStringLiteral("FINAL WARNING!");
-        } else {
+        else
             text = QStringLiteral("You have chosen to drop all existing Database Objects.") + CRLF
                    + QStringLiteral("This action will destroy all data and cannot be undone.");
-            buttons |= vbInformation;
-            title = QStringLiteral("Warning");
-        }
         text += CRLF + CRLF + QStringLiteral("Are you sure?");
-        return MsgBox(text, buttons, title) == vbYes;
+        const int buttons = vbYesNo | vbDefaultButton2 | (finalWarning ? vbExclamation : vbInformation);
+        return MsgBox(text, buttons, finalWarning ? QStringLiteral("FINAL WARNING!") : QStringLiteral("Warning"))
+               == vbYes;
     } catch (...) {
         ReportFailure(kDatabaseUtilities + QStringLiteral("ConfirmDropAllDatabaseObjects"));
+        return false;
+    }
+}
+
+QString FormatConnectionError(const udtServerConnection& login, int32_t errorNumber, const QString& errorText)
+{
+    QString text;
+    try {
+        text = QStringLiteral("Error# ") + QString::number(errorNumber) + CRLF + CRLF;
+        text += FormatSQLError(errorText, false) + CRLF + CRLF;
+        text += QStringLiteral("Server: ") + login.strServer + CRLF;
+        if (!login.strName.isEmpty())
+            text += QStringLiteral("Database: ") + login.strName + CRLF;
+        if (login.lngType == 1 && login.blnUseWindowsAuthentication)
+            text += QStringLiteral("Username: Windows Authentication");
+        else
+            text += QStringLiteral("Username: ") + login.strLogin;
+        return text;
+    } catch (...) {
+        ReportFailure(kDatabaseUtilities + QStringLiteral("FormatConnectionError"));
+        return text;
+    }
+}
+
+namespace {
+
+// The 0-based end (exclusive) of the string literal that opens at start.
+qsizetype DatabaseUtilitiesLiteralEnd(const QString& sql, qsizetype start)
+{
+    qsizetype i = start + 1;
+    while (i < sql.size()) {
+        if (sql.at(i) == QLatin1Char('\'')) {
+            if (i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('\'')) {
+                i += 2;
+                continue;
+            }
+            return i + 1;
+        }
+        ++i;
+    }
+    return sql.size();
+}
+
+// Every literal argument of the password procedures, and the literal after
+// PASSWORD =, masked.
+QString DatabaseUtilitiesMaskPasswords(const QString& sql)
+{
+    static const QRegularExpression procedure(
+        QStringLiteral("\\b(sp_addlogin|sp_password|sp_addapprole|sp_setapprole|sp_approlepassword)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression password(QStringLiteral("\\bPASSWORD\\s*=\\s*(?=N?')"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString text = sql;
+    // Literal arguments of a procedure call: up to the end of its statement
+    // (a line break or ";" outside literals).
+    qsizetype from = 0;
+    for (;;) {
+        const QRegularExpressionMatch match = procedure.match(text, from);
+        if (!match.hasMatch())
+            break;
+        qsizetype i = match.capturedEnd();
+        while (i < text.size()) {
+            const QChar c = text.at(i);
+            if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                break;
+            if (c == QLatin1Char('\'')) {
+                const qsizetype end = DatabaseUtilitiesLiteralEnd(text, i);
+                text.replace(i, end - i, QStringLiteral("'***'"));
+                i += 5;
+                continue;
+            }
+            ++i;
+        }
+        from = i;
+    }
+    from = 0;
+    for (;;) {
+        const QRegularExpressionMatch match = password.match(text, from);
+        if (!match.hasMatch())
+            break;
+        qsizetype i = match.capturedEnd();
+        if (i < text.size() && (text.at(i) == QLatin1Char('N') || text.at(i) == QLatin1Char('n')))
+            ++i;
+        const qsizetype end = DatabaseUtilitiesLiteralEnd(text, i);
+        text.replace(i, end - i, QStringLiteral("'***'"));
+        from = i + 5;
+    }
+    return text;
+}
+
+} // namespace
+
+QString StatementLogText(const QString& sql)
+{
+    QString text;
+    try {
+        text = DatabaseUtilitiesMaskPasswords(sql);
+    } catch (...) {
+        text = QStringLiteral("***");
+    }
+    if (text.size() > 256)
+        return text.left(253) + QStringLiteral("...");
+    return text;
+}
+
+std::unique_ptr<CDatabaseSchemaConnection> OpenDatabaseConnection(CDatabaseSchema& document, bool allowTargetEdit,
+                                                                  bool useRememberedLogin)
+{
+    std::unique_ptr<CDatabaseSchemaConnection> connection;
+    try {
+        udtServerConnection login = document.GetDatabaseTarget();
+        QString password;
+        if (useRememberedLogin && login.blnLoginStored
+            && (login.blnUseWindowsAuthentication || document.GetRememberedLoginPassword(password))) {
+            connection = std::make_unique<CDatabaseSchemaConnection>();
+            if (!connection->OpenDatabaseConnection(login, password))
+                connection.reset();
+        }
+        if (!connection) {
+            std::unique_ptr<IServerLoginDialog> dialog =
+                AvailableDialog(DatabaseDialogs().NewServerLogin(), "frmServerLogin");
+            if (!dialog)
+                return nullptr;
+            dialog->SetFormValues(&document, allowTargetEdit);
+            dialog->ShowModal();
+            UserInterface().ProcessEvents();
+            if (dialog->GetResult() == 1)
+                dialog->GetFormValues(login, password, connection);
+            dialog.reset();
+        }
+        if (connection && connection->IsDatabaseConnectionOpen())
+            document.StoreDatabaseLoginPassword(login, password);
+        else
+            connection.reset();
+        password.fill(QLatin1Char(' '));
+        return connection;
+    } catch (...) {
+        ReportFailure(kDatabaseUtilities + QStringLiteral("OpenDatabaseConnection"));
+        return nullptr;
+    }
+}
+
+bool ValidateSyntaxWithDatabase(const QString& sql, CDatabaseSchema& document)
+{
+    std::unique_ptr<CDatabaseSchemaConnection> connection;
+    try {
+        if (FindStandaloneSQLWord(sql, QStringLiteral("PARSEONLY")) > 0
+            || FindStandaloneSQLWord(sql, QStringLiteral("NOEXEC")) > 0) {
+            MsgBox(QStringLiteral("The text changes the parse-only mode and cannot be checked on the server."),
+                   vbCritical | vbOKOnly, QStringLiteral("Syntax Error"));
+            return false;
+        }
+        connection = OpenDatabaseConnection(document, true, true);
+        if (!connection)
+            return false;
+        if (!connection->IsDatabaseConnectionOpen())
+            return false;
+        bool result = true;
+        udtDatabaseError failure;
+        const auto showFailure = [&failure] {
+            MsgBox(FormatSQLError(failure.strDescription, false), vbCritical | vbOKOnly,
+                   QStringLiteral("Syntax Error"));
+        };
+        if (!connection->ExecuteSQLStatement(QStringLiteral("SET PARSEONLY ON"), false, &failure)) {
+            // Without parse-only mode nothing more may reach the server.
+            showFailure();
+            connection->CloseDatabaseConnection();
+            return false;
+        }
+        if (!connection->ExecuteSQLStatement(QStringLiteral("SET NOCOUNT ON"), false, &failure)) {
+            showFailure();
+            result = false;
+        }
+        for (const QString& batch : SplitSQLBatches(sql)) {
+            if (!connection->ExecuteSQLStatement(batch, false, &failure)) {
+                showFailure();
+                result = false;
+            }
+        }
+        connection->CloseDatabaseConnection();
+        return result;
+    } catch (...) {
+        ReportFailure(kDatabaseUtilities + QStringLiteral("ValidateSyntaxWithDatabase"));
+        if (connection)
+            connection->CloseDatabaseConnection();
         return false;
     }
 }

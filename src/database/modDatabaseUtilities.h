@@ -1,28 +1,76 @@
 #pragma once
-// What the program does around a database login besides the connection:
-// the checks of a login record with their message, the server-type list and
-// the first warning before every object of a database is dropped.
+// Everything around a database login that is not the connection itself: the
+// one way for a document to an open connection (the remembered login, else
+// the login dialog), the checks of a login record, the server-type list,
+// the drop-all warnings, the text of a failed login, the statement text a
+// log entry may show, and the syntax check of SQL text on the server.
 
 #include <QString>
-
 #include <cstdint>
+#include <memory>
 
+#include "IDatabaseSyntaxCheck.h"
+
+class CDatabaseSchema;
+class CDatabaseSchemaConnection;
 class QComboBox;
 struct udtServerConnection;
 
-// Runs every check in order (server name, server type, database name when
-// databaseRequired, login), each failing one appending its " - ..." line and
-// CR LF to errors (emptied first). When any failed and showBox is set,
-// errors becomes the whole box text, shown titled "Database Error". True
-// when every check passed.
-bool ValidLoginInformation(const udtServerConnection& login, bool showBox, QString& errors, bool databaseRequired);
-
-// Empties the combo and adds its one entry "SQL Server" (item data 1),
-// selected when serverType is 1; otherwise nothing is selected. The combo's
-// signals are the caller's to block.
+// Fills the combo box with the server types (one entry "SQL Server", item
+// data 1) and selects the entry of the type (none for any other type).
 void LoadComboboxWithDatabaseServerTypes(QComboBox* combo, int32_t serverType);
 
-// The warning before every object of the target database is dropped: the
-// first one ("Warning") or, with finalWarning, the last one ("FINAL
-// WARNING!"). Yes and No, No the default; True only for Yes.
+// True when the login record is complete. Each problem appends its line and
+// CR LF to errors (which starts empty): " - Database Server name cannot be
+// blank", " - You must choose a Database Server Type", with checkDatabase
+// " - Database name cannot be blank" (type 1 only), " - Windows
+// Authentication can only be used with SQL Server", " - Login cannot be
+// blank". With show a failure shows "Please correct the following
+// error(s):", an empty line and the lines in a box titled "Database Error".
+bool ValidLoginInformation(const udtServerConnection& login, bool show, QString& errors, bool checkDatabase);
+bool ValidServerName(const udtServerConnection& login, QString& errors);
+bool ValidDatabaseServerType(const udtServerConnection& login, QString& errors);
+bool ValidDatabaseName(const udtServerConnection& login, QString& errors);
+bool ValidLogin(const udtServerConnection& login, QString& errors);
+
+// The warning before every object of a database is dropped: the first one
+// ("Warning") or the final one ("FINAL WARNING!"); Yes/No with No the
+// default. True for Yes.
 bool ConfirmDropAllDatabaseObjects(bool finalWarning);
+
+// The text of a failed login: "Error# " and the number, the server's message
+// without its driver prefix, "Server: ", "Database: " (when there is one)
+// and "Username: " with the login or "Windows Authentication". It never
+// holds the password.
+QString FormatConnectionError(const udtServerConnection& login, int32_t errorNumber, const QString& errorText);
+
+// The statement as a log entry shows it: each string literal that is an
+// argument of sp_addlogin, sp_password, sp_addapprole, sp_setapprole or
+// sp_approlepassword, or follows PASSWORD =, becomes '***'; then a text of
+// more than 256 characters is cut to its first 253 and "...".
+QString StatementLogText(const QString& sql);
+
+// An open connection to the document's target, or null (the login was
+// cancelled or nothing opened). With useRememberedLogin and a remembered
+// login it is tried first (its failure shown); otherwise, or when it
+// failed, the login dialog (target editable when allowTargetEdit). After a
+// connection opened the document remembers the login.
+std::unique_ptr<CDatabaseSchemaConnection> OpenDatabaseConnection(CDatabaseSchema& document, bool allowTargetEdit,
+                                                                  bool useRememberedLogin);
+
+// The syntax check on the server. A text that switches parse-only mode is
+// refused before any login; then a connection (remembered login, else the
+// dialog with the target editable); "SET PARSEONLY ON" (its failure ends the
+// check), "SET NOCOUNT ON" and the text's batches (split at GO lines), each
+// failure shown in a box titled "Syntax Error". True when the server
+// reported nothing.
+bool ValidateSyntaxWithDatabase(const QString& sql, CDatabaseSchema& document);
+
+// The syntax-check seam's implementation.
+class CDatabaseSyntaxCheck : public IDatabaseSyntaxCheck {
+public:
+    bool ValidateSyntaxWithDatabase(const QString& sql, CDatabaseSchema& document) override
+    {
+        return ::ValidateSyntaxWithDatabase(sql, document);
+    }
+};

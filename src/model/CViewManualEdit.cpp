@@ -152,6 +152,8 @@ bool CView::ReverseEngineerView(const ::udtViewProperties& catalogView)
         record.strRootName = catalogView.strRootName;
         record.blnManualEdit = true;
         record.blnUseCustomName = true;
+        // As every manual-edit view: its file form reads back so.
+        record.enuJoinLocation = enuJoinLocationWhereClause;
         record.strViewSQL = catalogView.strViewSQL;
         record.blnDisplay = true;
         record.lngTop = m_properties.lngTop;

@@ -145,6 +145,27 @@ QString SQLIdentifier(const QString& name)
     }
 }
 
+QString SQLDelimitedIdentifier(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(QStringLiteral("]"), QStringLiteral("]]"));
+    return QLatin1Char('[') + escaped + QLatin1Char(']');
+}
+
+QString SQLDelimitedQualifiedIdentifier(const QString& owner, const QString& name)
+{
+    if (owner.isEmpty())
+        return SQLDelimitedIdentifier(name);
+    return SQLDelimitedIdentifier(owner) + QLatin1Char('.') + SQLDelimitedIdentifier(name);
+}
+
+QString SQLStringLiteral(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QStringLiteral("'"), QStringLiteral("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
 QString SQLQualifiedIdentifier(const QString& owner, const QString& name)
 {
     try {
@@ -918,4 +939,64 @@ QString SyncronizeCreateFunctionSQLOwner(const QString& newOwner, const QString&
 {
     return RewriteCreateHeadReporting(createSQL, CreateSQLFunction, HeadRewrite::Owner, newOwner,
                                       "SyncronizeCreateFunctionSQLOwner");
+}
+
+// ---- Batches of a script page ----
+
+QStringList SplitSQLBatches(const QString& sqlText)
+{
+    QStringList batches;
+    try {
+        const qsizetype n = sqlText.size();
+        qsizetype batchStart = 0;
+        qsizetype lineStart = 0;
+        qsizetype i = 0;
+        const auto closeBatch = [&](qsizetype end) {
+            const QString batch = sqlText.mid(batchStart, end - batchStart);
+            if (!batch.trimmed().isEmpty())
+                batches.append(batch);
+        };
+        // Whether the line from lineStart to end (exclusive) is a GO line.
+        const auto isGoLine = [&](qsizetype end) {
+            return sqlText.mid(lineStart, end - lineStart).trimmed().compare(QStringLiteral("GO"), Qt::CaseInsensitive)
+                   == 0;
+        };
+        while (i < n) {
+            const QChar c = sqlText.at(i);
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                qsizetype next = i + 1;
+                if (c == QLatin1Char('\r') && next < n && sqlText.at(next) == QLatin1Char('\n'))
+                    ++next;
+                if (isGoLine(i)) {
+                    closeBatch(lineStart);
+                    batchStart = next;
+                }
+                lineStart = next;
+                i = next;
+                continue;
+            }
+            if (const std::optional<SQLSpan> span = SpanAt(sqlText, i, false)) {
+                // A literal or comment spans lines without starting a GO
+                // line; an inline comment ends at its line break.
+                qsizetype length = span->length;
+                if (span->region == SQLRegion::InlineComment) {
+                    qsizetype end = i + 2;
+                    while (end < n && sqlText.at(end) != QLatin1Char('\r') && sqlText.at(end) != QLatin1Char('\n'))
+                        ++end;
+                    length = end - i;
+                }
+                i += qMax<qsizetype>(1, length);
+                continue;
+            }
+            ++i;
+        }
+        if (isGoLine(n))
+            closeBatch(lineStart);
+        else
+            closeBatch(n);
+        return batches;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::SplitSQLBatches"));
+        return batches;
+    }
 }

@@ -49,6 +49,24 @@ QString SQLIdentifier(const QString& name);
 // ("sales.[User]"); without an owner just SQLIdentifier of the name.
 QString SQLQualifiedIdentifier(const QString& owner, const QString& name);
 
+// A name read from a live catalog as a delimited identifier: always in
+// brackets, a "]" inside doubled ("Order Details" gives "[Order Details]").
+// For names that never went through the model's cleaning.
+QString SQLDelimitedIdentifier(const QString& name);
+// Owner and name each through SQLDelimitedIdentifier, joined by "."; the
+// name alone without an owner.
+QString SQLDelimitedQualifiedIdentifier(const QString& owner, const QString& name);
+
+// A text as a SQL string literal: in apostrophes, each apostrophe inside
+// doubled ("O'Brien" gives 'O''Brien').
+QString SQLStringLiteral(const QString& text);
+
+// The batches of a script page: the text split at the lines whose trimmed
+// text is "GO" (any letter case) outside block comments and string literals,
+// read as the comment tests read them. The GO lines themselves go; a batch
+// of white space only is left out. A text without GO lines is one batch.
+QStringList SplitSQLBatches(const QString& sqlText);
+
 // ---- Script text: comments, names in CREATE statements ----------------------
 //
 // How these helpers read SQL text:

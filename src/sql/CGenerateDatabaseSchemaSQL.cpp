@@ -426,14 +426,6 @@ bool CGenerateDatabaseSchemaSQL::GetGenerateSQLStatements(uint32_t parts, udtGen
     }
 }
 
-bool CGenerateDatabaseSchemaSQL::GenerateSQLToDatabase(bool& /*dropAllDatabaseObjects*/)
-{
-    WriteLog(kClass + QStringLiteral("GenerateSQLToDatabase().  Generation into a database is not available."),
-             true);
-    SetStatus(QStringLiteral("Generate SQL Failed"));
-    return false;
-}
-
 QString CGenerateDatabaseSchemaSQL::ScriptHeader() const
 {
     if (!m_dbsSchema)

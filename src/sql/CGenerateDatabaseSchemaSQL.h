@@ -2,8 +2,8 @@
 // The SQL generator: one object carries out one generation run for one
 // document. It asks the options dialog which objects to generate and where
 // to, puts the chosen views in dependency order, writes the chosen output
-// back into the document and hands the run to one output: a database (not
-// available yet), a folder of script files with a load-database batch file,
+// back into the document and hands the run to one output: a database (one
+// transaction over one connection), a folder of script files with a load-database batch file,
 // or one combined text opened in the text editor.
 //
 // Every output takes its statements from one statement collection
@@ -14,10 +14,12 @@
 // The implementation is split by area: CGenerateDatabaseSchemaSQL.cpp (state,
 // the run, the options exchange, defaults, preselection, view order, the
 // statement collection), *Files.cpp (the script folder and the files of
-// single objects and script pages), *Scripts.cpp (the main and permissions
+// single objects and script pages), *Database.cpp (generation into a
+// database, its drops and its statement executor), *Scripts.cpp (the main and permissions
 // scripts with their continuation files), *BatchFile.cpp (the load-database
 // batch file) and *Notepad.cpp (the combined text).
 
+#include "CDatabaseSchemaConnection.h"
 #include "ISQLGenerator.h"
 #include "modViewFunctionOrder.h"
 #include "modUtilities.h"
@@ -27,6 +29,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -121,8 +125,79 @@ public:
     // first). False after a failure it reported.
     bool GetGenerateSQLStatements(uint32_t parts, udtGenerateSQLStatements& statements);
 
-    // Output 0. Generation into a database is not available: logged, false.
+    // ---- Generation into a database (CGenerateDatabaseSchemaSQLDatabase.cpp)
+    // Output 0: the drops, "SET NOCOUNT ON", the pages, the objects and the
+    // GRANTs in one transaction on the target database; true after a commit.
     bool GenerateSQLToDatabase(bool& dropAllDatabaseObjects);
+    bool GenerateSchemaObjectSQLToDatabase(bool dropAllDatabaseObjects);
+    bool DropBeforeGenerateSQLToDatabase(bool dropAllDatabaseObjects);
+    // Refuses the system databases, asks the final warning, then drops
+    // every user object of the target.
+    bool DropAllDatabaseObjects();
+    // ---- The drops (CGenerateDatabaseSchemaSQLDrops.cpp) --------------------
+    // Every user object of one kind, from its catalog query, in the order
+    // the query gives; false when a drop was cancelled.
+    bool DropAllDatabaseCheckConstraints();
+    bool DropAllDatabaseForeignKeys();
+    bool DropAllDatabaseUniqueConstraints();
+    bool DropAllDatabaseIndexes();
+    bool DropAllDatabaseTriggers();
+    bool DropAllDatabaseFunctions();
+    bool DropAllDatabaseStoredProcedures();
+    bool DropAllDatabaseViews();
+    bool DropAllDatabaseTables();
+    bool DropAllDatabaseTypes();
+    bool DropAllDatabaseRules();
+    // One catalog object by its name (found exactly once, not shipped),
+    // under the owner the catalog gives; names in SQL always bracketed.
+    bool DropObjectFromDatabase(const QString& objectName, const QString& kindWord);
+    bool CanIDropThisIndex(const QString& indexName, QString& objectName, QString& owner);
+    bool DropIndexFromDatabase(const QString& indexName);
+    bool DropConstraintFromDatabase(const QString& constraintName);
+    bool DropTableForeignKeysFromDatabase(const QString& tableName);
+    // The parent (table) of the one object of the name, and its owner;
+    // empty unless exactly one object of that name has a parent.
+    QString GetParentObjectNameFromDatabase(const QString& objectName, QString& owner);
+    // The confirmed schema objects, kind by kind in dependency order.
+    bool DropDatabaseSchemaObjects();
+    bool DropDatabaseSchemaCheckConstraints();
+    bool DropDatabaseSchemaForeignKeys();
+    bool DropDatabaseSchemaUniqueConstraints();
+    bool DropDatabaseSchemaIndexes();
+    bool DropDatabaseSchemaTriggers();
+    bool DropDatabaseSchemaFunctions();
+    bool DropDatabaseSchemaStoredProcedures();
+    bool DropDatabaseSchemaViews();
+    bool DropDatabaseSchemaTables();
+    bool DropDatabaseSchemaTypes();
+    bool DropDatabaseSchemaRules();
+    // Shows the chosen objects that exist in the target for confirmation;
+    // true on OK, the ID lists then replaced by the dialog's.
+    bool ConfirmDropBeforeGenerate();
+    bool SaveDatabaseSchemaSQLToDatabase();
+    bool SaveBeforeScriptSQLToDatabase();
+    bool SaveAfterScriptSQLToDatabase();
+    // One statement list, each statement through ExecuteSQLStatement; false
+    // when the user cancelled at a failure.
+    bool SaveSQLToDatabase(const QStringList& statements, const QString& label);
+    // The transaction's end: commit when every step succeeded, else roll
+    // back; a failed commit is rolled back and fails. partialChanges is set
+    // when a rollback failed.
+    bool EndDatabaseTransaction(bool succeeded, bool& partialChanges);
+    // Runs one statement (a page: each of its GO batches) on the run's
+    // connection; a rejection is logged and goes to the Ignore / Ignore All
+    // / Cancel prompt. True when it ran or was ignored.
+    bool ExecuteSQLStatement(const QString& sql, const QString& operation, const QString& item);
+    bool ExecuteScriptPage(const QString& page, const QString& operation, const QString& item);
+    bool EvaluateErrorResponse(const QString& message);
+    int32_t lngErrorResponse() const { return m_lngErrorResponse; }
+    void ResetErrorResponse() { m_lngErrorResponse = 5; }
+    // The run's connection (tests hand one in to drive the steps).
+    CDatabaseSchemaConnection* clsDatabaseSchemaConnection() const { return m_connection.get(); }
+    void SetDatabaseSchemaConnection(std::unique_ptr<CDatabaseSchemaConnection> connection)
+    {
+        m_connection = std::move(connection);
+    }
 
     // ---- Script folder (CGenerateDatabaseSchemaSQLFiles.cpp) ---------------
     bool GenerateSQLToFile();
@@ -228,6 +303,11 @@ public:
     void SetGenerateSQLObjects(CDatabaseSchema* document, const udtGenerateSQLFormValues& values);
 
 private:
+    bool DropAllOfKind(const QString& procedure, const QString& query, const QString& status,
+                       const std::function<bool(const QString&)>& dropOne);
+    bool DropSchemaKind(const QString& procedure, const std::vector<int32_t>& ids, const QString& status,
+                        const std::function<QString(int32_t)>& nameOf,
+                        const std::function<bool(const QString&)>& dropOne);
     void ResetViewFunctionOrder();
     // One file confirmed against the run's overwrite answer: 1 write it,
     // 0 keep the existing file (blnFileNotOverwritten set), -1 cancel.
@@ -250,6 +330,8 @@ private:
 
     CDatabaseSchema* m_dbsSchema = nullptr;
     int32_t m_lngErrorResponse = 5;
+    std::unique_ptr<CDatabaseSchemaConnection> m_connection;
+    bool m_blnRollbackFailed = false;
 
     std::vector<int32_t> m_lngGenerateSQLCheckConstraintArray;
     std::vector<int32_t> m_lngGenerateSQLForeignKeyArray;

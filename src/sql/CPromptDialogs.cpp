@@ -1,9 +1,12 @@
-// The overwrite prompt as its form; the Ignore question through the message-box prompts.
+// The overwrite prompt and the Ignore / Ignore All / Cancel question, each as its form.
 #include "CPromptDialogs.h"
 
 #include "IUserInterface.h"
 #include "frmConfirmFileOverwrite.h"
+#include "frmIgnoreIgnoreAllCancel.h"
 #include "modWriteLogUtilities.h"
+
+#include <QWidget>
 
 #include <memory>
 
@@ -27,5 +30,5 @@ int32_t CPromptDialogs::ConfirmFileOverwrite(const QString& path, bool& toAll)
 
 int32_t CPromptDialogs::IgnoreIgnoreAllCancel(const QString& failureText, QObject* owner)
 {
-    return m_messageBoxes.IgnoreIgnoreAllCancel(failureText, owner);
+    return RunIgnoreIgnoreAllCancelPrompt(failureText, qobject_cast<QWidget*>(owner));
 }

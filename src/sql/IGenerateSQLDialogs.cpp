@@ -37,7 +37,26 @@ public:
     void GetFormValues(udtGenerateSQLFormValues& /*values*/) const override {}
 };
 
+class HeadlessConfirmDropDatabaseObjects : public HeadlessDialog<IConfirmDropDatabaseObjectsDialog> {
+public:
+    using HeadlessDialog::HeadlessDialog;
+    void SetFormValues(CDatabaseSchema* document, CDatabaseSchemaConnection* connection,
+                       const udtGenerateSQLFormValues& lists) override
+    {
+        Record(QStringLiteral("frmConfirmDropDatabaseObjects"),
+               {DialogInput("document", static_cast<const void*>(document)),
+                DialogInput("connection", static_cast<const void*>(connection)),
+                DialogInput("tables", IDListText(lists.lngTableIDs)), DialogInput("views", IDListText(lists.lngViewIDs))});
+    }
+    void GetFormValues(udtGenerateSQLFormValues& /*lists*/) const override {}
+};
+
 } // namespace
+
+std::unique_ptr<IConfirmDropDatabaseObjectsDialog> HeadlessGenerateSQLDialogs::NewConfirmDropDatabaseObjects()
+{
+    return std::make_unique<HeadlessConfirmDropDatabaseObjects>(log);
+}
 
 std::unique_ptr<IGenerateSQLDialog> HeadlessGenerateSQLDialogs::NewGenerateSQL()
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDatabaseSchema;
+class CDatabaseSchemaConnection;
 
 // What the options dialog hands back after OK. Every ID list is 1-based
 // (element 0 unused, NewLongArray()); the eleven lists stand in the kind
@@ -56,18 +57,34 @@ public:
     virtual void GetFormValues(udtGenerateSQLFormValues& values) const = 0;
 };
 
+// frmConfirmDropDatabaseObjects: handed the document, the run's open
+// connection and the run's eleven ID lists, it looks the chosen objects and
+// their dependants up in the live catalog and lets the user untick those
+// not to drop. After OK (result 1) GetFormValues replaces the eleven lists:
+// per kind the chosen objects absent from the database and the existing
+// ones left ticked, ascending by ID. Only the ID lists of values are used.
+class IConfirmDropDatabaseObjectsDialog : public IDialog {
+public:
+    virtual void SetFormValues(CDatabaseSchema* document, CDatabaseSchemaConnection* connection,
+                               const udtGenerateSQLFormValues& lists) = 0;
+    virtual void GetFormValues(udtGenerateSQLFormValues& lists) const = 0;
+};
+
 // The factory: NewGenerateSQL loads the dialog, or gives null where it is
-// not built (the run then ends as cancelled).
+// not built (the run then ends as cancelled); the same for the drop
+// confirmation of generation into a database.
 class IGenerateSQLDialogs {
 public:
     virtual ~IGenerateSQLDialogs() = default;
     virtual std::unique_ptr<IGenerateSQLDialog> NewGenerateSQL() = 0;
+    virtual std::unique_ptr<IConfirmDropDatabaseObjectsDialog> NewConfirmDropDatabaseObjects() = 0;
 };
 
 // The default: the dialog records its request in log and answers Cancel.
 class HeadlessGenerateSQLDialogs : public IGenerateSQLDialogs {
 public:
     std::unique_ptr<IGenerateSQLDialog> NewGenerateSQL() override;
+    std::unique_ptr<IConfirmDropDatabaseObjectsDialog> NewConfirmDropDatabaseObjects() override;
 
     DialogRequestLog log;
 };

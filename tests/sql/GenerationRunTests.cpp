@@ -146,15 +146,17 @@ TEST_F(GenerationRunTest, OKWritesTheChoiceBackBeforeTheOutputRuns)
     EXPECT_EQ(UBound(generator.lngGenerateSQLTableArray()), 0);
 }
 
-TEST_F(GenerationRunTest, DatabaseOutputIsNotAvailableYet)
+TEST_F(GenerationRunTest, DatabaseOutputWithoutALoginFails)
 {
     AddEveryKind();
     dialog.values = AllObjects(GenerateToDatabase);
     bool dropAll = false;
     CGenerateDatabaseSchemaSQL generator;
+    // The headless login answers Cancel: no connection, the failure box.
     EXPECT_FALSE(generator.GenerateSQL(dbs.get(), false, dropAll));
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
-    EXPECT_TRUE(ui().messageBoxes[0].prompt.contains(QStringLiteral("GenerateSQLToDatabase().")));
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("Generate to database failed.\r\nNo changes were made to the database."));
     EXPECT_EQ(dbs->enuGenerateTo(), GenerateToDatabase);
 }
 

@@ -4,6 +4,8 @@
 
 #include "IGenerateSQLDialogs.h"
 
+#include <optional>
+
 namespace testsupport {
 
 class FakeGenerateSQLDialogs : public IGenerateSQLDialogs {
@@ -24,6 +26,16 @@ public:
     };
 
     std::unique_ptr<IGenerateSQLDialog> NewGenerateSQL() override { return std::make_unique<Dialog>(*this); }
+    std::unique_ptr<IConfirmDropDatabaseObjectsDialog> NewConfirmDropDatabaseObjects() override
+    {
+        return std::make_unique<ConfirmDrop>(*this);
+    }
+
+    // The drop confirmation: answers confirmDropResult and, after OK, hands
+    // back confirmDropLists (or the lists it was given when that is unset).
+    int32_t confirmDropResult = 2;
+    std::optional<udtGenerateSQLFormValues> confirmDropLists;
+    int32_t confirmDropShownCount = 0;
 
     int32_t result = 1;
     udtGenerateSQLFormValues values;
@@ -31,6 +43,26 @@ public:
     int32_t shownCount = 0;
 
 private:
+    class ConfirmDrop : public IConfirmDropDatabaseObjectsDialog {
+    public:
+        explicit ConfirmDrop(FakeGenerateSQLDialogs& owner) : m_owner(owner) {}
+        void ShowModal() override { ++m_owner.confirmDropShownCount; }
+        bool blnDirty() const override { return false; }
+        int32_t GetResult() const override { return m_owner.confirmDropResult; }
+        void SetFormValues(CDatabaseSchema*, CDatabaseSchemaConnection*, const udtGenerateSQLFormValues& lists) override
+        {
+            m_lists = lists;
+        }
+        void GetFormValues(udtGenerateSQLFormValues& lists) const override
+        {
+            lists = m_owner.confirmDropLists ? *m_owner.confirmDropLists : m_lists;
+        }
+
+    private:
+        FakeGenerateSQLDialogs& m_owner;
+        udtGenerateSQLFormValues m_lists;
+    };
+
     class Dialog : public IGenerateSQLDialog {
     public:
         explicit Dialog(FakeGenerateSQLDialogs& owner) : m_owner(owner) {}

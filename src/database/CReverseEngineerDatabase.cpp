@@ -1,0 +1,939 @@
+// The catalog reader of reverse engineering: the run, the walks and the
+// readers of each kind.
+#include "CReverseEngineerDatabase.h"
+
+#include "CCheckConstraint.h"
+#include "CDatabaseSchema.h"
+#include "CDatabaseSchemaConnection.h"
+#include "CColumn.h"
+#include "CForeignKey.h"
+#include "CIndex.h"
+#include "CUniqueConstraint.h"
+#include "CRule.h"
+#include "CTable.h"
+#include "CTrigger.h"
+#include "CType.h"
+#include "CView.h"
+#include "IUserInterface.h"
+#include "modDatabaseUtilities.h"
+#include "modSQLUtilities.h"
+#include "modUtilities.h"
+#include "modWriteLogUtilities.h"
+
+using textconstants::CRLF;
+
+namespace {
+
+const QString kReverseClass = QStringLiteral("CReverseEngineerDatabase::");
+const QString kReverseNotShipped = QStringLiteral("OBJECTPROPERTY(SO.id, 'IsMSShipped') = 0");
+
+} // namespace
+
+CReverseEngineerDatabase::CReverseEngineerDatabase()
+{
+    Clear();
+}
+
+CReverseEngineerDatabase::~CReverseEngineerDatabase()
+{
+    try {
+        Clear();
+    } catch (...) {
+    }
+}
+
+void CReverseEngineerDatabase::Clear()
+{
+    try {
+        if (m_connection) {
+            m_connection->Clear();
+            m_connection.reset();
+        }
+        m_dbsSchema = nullptr;
+        m_ruleIDs.clear();
+        m_typeIDs.clear();
+        m_tables.clear();
+        m_views.clear();
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("Clear"));
+    }
+}
+
+void CReverseEngineerDatabase::SetConnection(std::unique_ptr<CDatabaseSchemaConnection> connection,
+                                             CDatabaseSchema* document)
+{
+    m_connection = std::move(connection);
+    m_dbsSchema = document;
+}
+
+bool CReverseEngineerDatabase::ReverseEngineer(CDatabaseSchema& document)
+{
+    try {
+        Clear();
+        m_dbsSchema = &document;
+        bool result = false;
+        m_connection = OpenDatabaseConnection(document, true, false);
+        if (m_connection && m_connection->IsDatabaseConnectionOpen()) {
+            result = ReverseEngineerDatabase();
+            m_connection->CloseDatabaseConnection();
+        }
+        Clear();
+        return result;
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineer"));
+        return false;
+    }
+}
+
+bool CReverseEngineerDatabase::ReverseEngineerDatabase()
+{
+    try {
+        if (!m_dbsSchema || !m_connection)
+            RaiseObjectNotSet();
+        const struct {
+            int32_t progress;
+            void (CReverseEngineerDatabase::*step)();
+        } steps[] = {
+            {8, &CReverseEngineerDatabase::ReverseEngineerDatabaseRules},
+            {16, &CReverseEngineerDatabase::ReverseEngineerDatabaseTypes},
+            {24, &CReverseEngineerDatabase::ReverseEngineerDatabaseTables},
+            {32, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableIndexes},
+            {40, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys},
+            {48, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints},
+            {56, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableTriggers},
+            {64, &CReverseEngineerDatabase::ReverseEngineerDatabaseViews},
+            {72, &CReverseEngineerDatabase::ReverseEngineerAllSchemaViewTriggers},
+            {80, &CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures},
+            {88, &CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions},
+        };
+        for (const auto& step : steps) {
+            SetProgress(step.progress);
+            (this->*step.step)();
+            UserInterface().ProcessEvents();
+        }
+        SetProgress(96);
+        return true;
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabase"));
+        return false;
+    }
+}
+
+bool CReverseEngineerDatabase::Open(const QString& query, CDatabaseRecordset& records)
+{
+    if (!m_connection)
+        RaiseObjectNotSet();
+    return m_connection->OpenSQLStatement(query, records);
+}
+
+void CReverseEngineerDatabase::CatalogWalk(const QString& procedure, const QString& query, const QString& title,
+                                           bool showEmpty,
+                                           const std::function<void(const CDatabaseRecordset&, bool&)>& perRow)
+{
+    try {
+        CDatabaseRecordset records;
+        if (!Open(query, records))
+            return;
+        const int32_t total = records.RecordCount();
+        if (total == 0) {
+            if (showEmpty)
+                SetStatus(title + QStringLiteral(" 100%"));
+            return;
+        }
+        SetStatus(title + QStringLiteral(" 0%"));
+        bool stop = false;
+        int32_t counter = 0;
+        while (!records.IsEOF()) {
+            ++counter;
+            perRow(records, stop);
+            if (stop)
+                records.MoveLast();
+            records.MoveNext();
+            CatchUp(counter, 25);
+            SetStatusWithPercentage(title, counter, total);
+        }
+        records.Close();
+        SetStatus(title + QStringLiteral(" 100%"));
+    } catch (...) {
+        ReportFailure(kReverseClass + procedure);
+    }
+}
+
+void CReverseEngineerDatabase::OwnerWalk(const QString& procedure, const std::vector<udtImportedObject>& owners,
+                                         const QString& title, bool stopAll,
+                                         const std::function<void(const udtImportedObject&, bool&)>& perOwner)
+{
+    try {
+        // A copy: the readers add objects to the document, never owners.
+        const std::vector<udtImportedObject> list = owners;
+        const int32_t total = static_cast<int32_t>(list.size());
+        if (total == 0)
+            return;
+        SetStatus(title + QStringLiteral(" 0%"));
+        bool stop = false;
+        for (int32_t i = 1; i <= total; ++i) {
+            if (!stopAll)
+                stop = false;
+            perOwner(list[static_cast<size_t>(i - 1)], stop);
+            if (stop && stopAll)
+                break;
+            CatchUp(i, 25);
+            SetStatusWithPercentage(title, i, total);
+        }
+        SetStatus(title + QStringLiteral(" 100%"));
+    } catch (...) {
+        ReportFailure(kReverseClass + procedure);
+    }
+}
+
+QString CReverseEngineerDatabase::GetDatabaseCommentText(int32_t catalogID, int32_t number)
+{
+    QString text;
+    try {
+        QString condition = QStringLiteral("SC.id = ") + QString::number(catalogID);
+        if (number >= 0)
+            condition += QStringLiteral(" AND SC.number = ") + QString::number(number);
+        CDatabaseRecordset records;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.text"), QStringLiteral("SYSCOMMENTS AS SC"), condition,
+                                          QStringLiteral("colid")),
+                  records))
+            return text;
+        for (; !records.IsEOF(); records.MoveNext())
+            text += records.Field(0).toString();
+        return text;
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("GetDatabaseCommentText"));
+        return text;
+    }
+}
+
+QString CReverseEngineerDatabase::DocumentRuleName(int32_t catalogID) const
+{
+    const auto found = m_ruleIDs.constFind(catalogID);
+    if (found == m_ruleIDs.constEnd())
+        return QString();
+    CRule* rule = m_dbsSchema->clsRule(m_dbsSchema->GetRuleIndexFromID(found.value()));
+    return rule ? rule->strRuleName() : QString();
+}
+
+QString CReverseEngineerDatabase::DocumentTypeName(int32_t userType) const
+{
+    const auto found = m_typeIDs.constFind(userType);
+    if (found == m_typeIDs.constEnd())
+        return QString();
+    CType* type = m_dbsSchema->clsType(m_dbsSchema->GetTypeIndexFromID(found.value()));
+    return type ? type->strTypeName() : QString();
+}
+
+// ---- Rules and types ----
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
+{
+    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseRules"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngRuleSQLID, SO.name AS strRootName, SU.name as strOwner"),
+                                        QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
+                                        QStringLiteral("SO.type = 'R' AND ") + kReverseNotShipped
+                                            + QStringLiteral(" AND SO.uid = SU.uid"),
+                                        QStringLiteral("SO.name")),
+                QStringLiteral("Reverse Engineering Rules"), true, [this](const CDatabaseRecordset& row, bool& stop) {
+                    try {
+                        const int32_t id = row.Long(QStringLiteral("lngRuleSQLID"));
+                        const QString text = GetDatabaseCommentText(id);
+                        if (text.isEmpty())
+                            return;
+                        if (m_dbsSchema->ReverseEngineerDatabaseRule(row.Text(QStringLiteral("strRootName")),
+                                                                     row.Text(QStringLiteral("strOwner")), text, stop)) {
+                            QString name;
+                            int32_t ruleID = 0;
+                            m_dbsSchema->GetNewRuleInformation(name, ruleID);
+                            m_ruleIDs.insert(id, ruleID);
+                        }
+                    } catch (...) {
+                        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseRule"));
+                    }
+                });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
+{
+    CatalogWalk(
+        QStringLiteral("ReverseEngineerDatabaseTypes"),
+        BuildSQLSelectStatement(QStringLiteral("usertype as lngTypeSQLID, name AS strRootName"), QStringLiteral("SYSTYPES"),
+                                QStringLiteral("usertype >= 257"), QStringLiteral("name")),
+        QStringLiteral("Reverse Engineering Types"), false, [this](const CDatabaseRecordset& row, bool& stop) {
+            try {
+                const int32_t userType = row.Long(QStringLiteral("lngTypeSQLID"));
+                CDatabaseRecordset details;
+                if (!Open(BuildSQLSelectStatement(
+                              QStringLiteral("ST.length as strLength, ST.prec as lngPrecision, ST.scale as lngScale, "
+                                             "SO.name as strOwnerName, ST.allownulls as blnNullable, "
+                                             "ST2.name as strPhysicalStorageType, ST.domain as lngRuleSQLID"),
+                              QStringLiteral("SYSTYPES AS ST, SYSUSERS AS SO, SYSTYPES AS ST2"),
+                              QStringLiteral("ST.usertype = ") + QString::number(userType)
+                                  + QStringLiteral(" AND SO.uid = ST.uid AND (ST.type = ST2.usertype OR ST.xtype = "
+                                                   "ST2.xusertype)"),
+                              QString()),
+                          details)
+                    || details.RecordCount() != 1)
+                    return;
+                udtTypeProperties record;
+                record.strRootName = row.Text(QStringLiteral("strRootName"));
+                record.strOwner = details.Text(QStringLiteral("strOwnerName"));
+                record.strPhysicalStorageType = details.Text(QStringLiteral("strPhysicalStorageType"));
+                record.enuSize = 0;
+                record.lngLength = details.IsNull(QStringLiteral("strLength"))
+                                       ? QString()
+                                       : QString::number(details.Long(QStringLiteral("strLength")));
+                record.lngPrecision = details.Long(QStringLiteral("lngPrecision"));
+                record.lngScale = details.Long(QStringLiteral("lngScale"));
+                record.blnNullable = details.Long(QStringLiteral("blnNullable")) != 0;
+                const QString ruleName = DocumentRuleName(details.Long(QStringLiteral("lngRuleSQLID")));
+                if (m_dbsSchema->ReverseEngineerDatabaseType(record, ruleName, stop) && !stop) {
+                    QString name;
+                    int32_t typeID = 0;
+                    m_dbsSchema->GetNewTypeInformation(name, typeID);
+                    if (typeID > 0 && !m_typeIDs.values().contains(typeID))
+                        m_typeIDs.insert(userType, typeID);
+                }
+            } catch (...) {
+                ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseType"));
+            }
+        });
+}
+
+// ---- Tables ----
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseTables()
+{
+    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseTables"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngTableSQLID, SO.name AS strTableName, SU.name as strOwner"),
+                                        QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
+                                        QStringLiteral("SO.type = 'U' AND SO.xtype = 'U' AND ") + kReverseNotShipped
+                                            + QStringLiteral(" AND OBJECTPROPERTY(SO.id, 'IsSystemTable') = 0 AND "
+                                                             "SO.uid = SU.uid"),
+                                        QStringLiteral("SO.name")),
+                QStringLiteral("Reverse Engineering Tables"), false, [this](const CDatabaseRecordset& row, bool& stop) {
+                    ReverseEngineerDatabaseTable(row.Long(QStringLiteral("lngTableSQLID")),
+                                                 row.Text(QStringLiteral("strTableName")),
+                                                 row.Text(QStringLiteral("strOwner")), stop);
+                });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseTable(int32_t catalogID, const QString& name,
+                                                            const QString& owner, bool& stop)
+{
+    try {
+        std::vector<udtColumnProperties> columns;
+        std::vector<int32_t> columnIDs;
+        if (!GetTableColumns(catalogID, owner, name, columns, columnIDs) || columns.size() < 2)
+            return;
+        udtTableProperties record;
+        record.blnDisplay = true;
+        record.blnUsePrimaryKeyReferencesPrefix = false;
+        record.blnUseNamingConvention = false;
+        record.strRootName = name;
+        record.strOwner = owner;
+        record.udtPrimaryKey = ReverseEngineerDatabaseTablePrimaryKey(catalogID, columns, columnIDs);
+        if (record.udtPrimaryKey.enuIndexType == 0)
+            record.strCreateOn = record.udtPrimaryKey.strFileGroup;
+        if (record.strCreateOn.isEmpty())
+            record.strCreateOn = GetTableFilegroup(catalogID, false);
+        record.strCreateTextImageOn = GetTableFilegroup(catalogID, true);
+        if (m_dbsSchema->ReverseEngineerDatabaseTable(record, columns, stop)) {
+            QString documentName;
+            int32_t tableID = 0;
+            m_dbsSchema->GetNewTableInformation(documentName, tableID);
+            m_tables.push_back({tableID, catalogID, owner, name, columnIDs});
+        }
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTable"));
+    }
+}
+
+bool CReverseEngineerDatabase::GetTableColumns(int32_t catalogID, const QString& owner, const QString& name,
+                                               std::vector<udtColumnProperties>& columns,
+                                               std::vector<int32_t>& columnIDs)
+{
+    columns.assign(1, udtColumnProperties{});
+    columnIDs.assign(1, 0);
+    try {
+        const QString qualified = SQLStringLiteral(SQLDelimitedQualifiedIdentifier(owner, name));
+        CDatabaseRecordset records;
+        if (!Open(BuildSQLSelectStatement(
+                      QStringLiteral("SC.name as strColumnName, ST.name as strDataType, SC.colid as lngColumnID, "
+                                     "SC.status as lngStatus, SC.length as strLength, SC.prec as lngPrecision, "
+                                     "SC.scale as lngScale, SC.isnullable as lngIsNullable, IDENT_SEED(")
+                          + qualified + QStringLiteral(") as lngSeed, IDENT_INCR(") + qualified
+                          + QStringLiteral(") as lngIncrement, ST.usertype as lngUserType"),
+                      QStringLiteral("SYSOBJECTS AS SO, SYSCOLUMNS AS SC, SYSTYPES AS ST"),
+                      QStringLiteral("SO.id = ") + QString::number(catalogID)
+                          + QStringLiteral(" AND SO.id = SC.id AND SC.XTYPE = ST.XTYPE AND SC.XUSERTYPE = ST.XUSERTYPE"
+                                           " AND SC.USERTYPE = ST.USERTYPE AND ")
+                          + kReverseNotShipped,
+                      QStringLiteral("SC.colorder")),
+                  records))
+            return false;
+        if (records.RecordCount() == 0)
+            return false;
+        int32_t counter = 0;
+        for (; !records.IsEOF(); records.MoveNext()) {
+            ++counter;
+            udtColumnProperties column;
+            const int32_t columnID = records.Long(QStringLiteral("lngColumnID"));
+            column.strColumnName = records.Text(QStringLiteral("strColumnName"));
+            column.strDataType = records.Text(QStringLiteral("strDataType"));
+            const int32_t userType = records.Long(QStringLiteral("lngUserType"));
+            if (userType >= 257) {
+                // A type the document took goes by the document's name.
+                const QString documentName = DocumentTypeName(userType);
+                if (!documentName.isEmpty())
+                    column.strDataType = documentName;
+            }
+            // The computed text may be kept over several rows.
+            column.strComputedValue = GetDatabaseCommentText(catalogID, columnID);
+            if (!column.strComputedValue.isEmpty()) {
+                column.enuSize = 0;
+            } else {
+                column.strDefault = GetTableColumnDefaultConstraintText(catalogID, columnID);
+                if (!records.IsNull(QStringLiteral("lngIsNullable")))
+                    column.blnNullable = records.Long(QStringLiteral("lngIsNullable")) != 0;
+                if ((records.Long(QStringLiteral("lngStatus")) & 128) == 128) {
+                    column.blnIdentity = true;
+                    column.lngSeed = records.Long(QStringLiteral("lngSeed"));
+                    column.lngIncrement = records.Long(QStringLiteral("lngIncrement"));
+                    // Only a missing increment becomes 1; a negative one stays.
+                    if (column.lngIncrement == 0)
+                        column.lngIncrement = 1;
+                }
+                if (!records.IsNull(QStringLiteral("strLength")))
+                    column.lngLength = records.Text(QStringLiteral("strLength"));
+                column.lngPrecision = records.Long(QStringLiteral("lngPrecision"));
+                column.lngScale = records.Long(QStringLiteral("lngScale"));
+            }
+            columns.push_back(column);
+            columnIDs.push_back(columnID);
+            CatchUp(counter, 5);
+        }
+        UserInterface().ProcessEvents();
+        return true;
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("GetTableColumns"));
+        return false;
+    }
+}
+
+QString CReverseEngineerDatabase::GetTableFilegroup(int32_t catalogID, bool textImage)
+{
+    try {
+        CDatabaseRecordset records;
+        // The data of a table lives with its heap (0) or its clustered index (1).
+        const QString indid = textImage ? QStringLiteral(" AND indid = 255") : QStringLiteral(" AND indid IN (0, 1)");
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("FILEGROUP_NAME(groupid) AS strFilegroup"),
+                                          QStringLiteral("SYSINDEXES"),
+                                          QStringLiteral("id = ") + QString::number(catalogID) + indid, QString()),
+                  records)
+            || records.RecordCount() != 1)
+            return QString();
+        return records.Text(QStringLiteral("strFilegroup"));
+    } catch (...) {
+        ReportFailure(kReverseClass + (textImage ? QStringLiteral("GetTableTextImageFilegroup")
+                                                 : QStringLiteral("GetTableFilegroup")));
+        return QString();
+    }
+}
+
+QString CReverseEngineerDatabase::GetTableColumnDefaultConstraintText(int32_t catalogID, int32_t columnID)
+{
+    try {
+        CDatabaseRecordset records;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.constid as lngConstraintID"),
+                                          QStringLiteral("SYSCONSTRAINTS AS SC"),
+                                          QStringLiteral("SC.id = ") + QString::number(catalogID)
+                                              + QStringLiteral(" AND SC.colid = ") + QString::number(columnID)
+                                              + QStringLiteral(" AND (SC.status & 5) = 5"),
+                                          QString()),
+                  records)
+            || records.RecordCount() == 0)
+            return QString();
+        return GetDatabaseCommentText(records.Long(QStringLiteral("lngConstraintID")));
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("GetTableColumnDefaultConstraintText"));
+        return QString();
+    }
+}
+
+udtPrimaryKeyProperties CReverseEngineerDatabase::ReverseEngineerDatabaseTablePrimaryKey(
+    int32_t catalogID, std::vector<udtColumnProperties>& columns, const std::vector<int32_t>& columnIDs)
+{
+    udtPrimaryKeyProperties key;
+    try {
+        CDatabaseRecordset keyID;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("ID"), QStringLiteral("SYSOBJECTS"),
+                                          QStringLiteral("XTYPE = 'PK' AND TYPE = 'K' AND parent_obj = ")
+                                              + QString::number(catalogID)
+                                              + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                          QString()),
+                  keyID)
+            || keyID.RecordCount() == 0)
+            return key;
+        const QString keyName = m_connection->GetSQLServerIDObjectName(keyID.Long(QStringLiteral("ID")));
+        if (keyName.isEmpty())
+            return key;
+        CDatabaseRecordset index;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.indid as indid, SI.OrigFillFactor as OrigFillFactor, "
+                                                         "SF.groupname as groupname"),
+                                          QStringLiteral("SYSINDEXES AS SI, SYSFILEGROUPS AS SF"),
+                                          QStringLiteral("SI.id = ") + QString::number(catalogID)
+                                              + QStringLiteral(" AND SI.name = ") + SQLStringLiteral(keyName)
+                                              + QStringLiteral(" AND SI.groupid = SF.groupid"),
+                                          QString()),
+                  index)
+            || index.RecordCount() == 0)
+            return key;
+        const int32_t indid = index.Long(QStringLiteral("indid"));
+        key.enuIndexType = indid > 1 && indid < 255 ? 1 : 0;
+        key.lngFillFactor = index.Long(QStringLiteral("OrigFillFactor"));
+        key.strFileGroup = index.Text(QStringLiteral("groupname"));
+        CDatabaseRecordset keyColumns;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("id, indid, colid, Keyno"), QStringLiteral("SYSINDEXKEYS"),
+                                          QStringLiteral("id = ") + QString::number(catalogID)
+                                              + QStringLiteral(" AND indid = ") + QString::number(indid),
+                                          QStringLiteral("Keyno")),
+                  keyColumns))
+            return key;
+        for (; !keyColumns.IsEOF(); keyColumns.MoveNext()) {
+            // The key names its columns by colid, which gaps of dropped
+            // columns keep apart from positions.
+            const int32_t colid = keyColumns.Long(QStringLiteral("colid"));
+            const auto found = std::find(columnIDs.begin() + 1, columnIDs.end(), colid);
+            if (found == columnIDs.end()) {
+                ReportExpectedFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTablePrimaryKey"), 9,
+                                      QStringLiteral("Subscript out of range"));
+                break;
+            }
+            columns[static_cast<size_t>(found - columnIDs.begin())].blnPrimaryKey = true;
+        }
+        return key;
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTablePrimaryKey"));
+        return key;
+    }
+}
+
+// ---- Indexes, unique constraints and foreign keys ----
+
+const CReverseEngineerDatabase::udtImportedObject* CReverseEngineerDatabase::ImportedTable(int32_t catalogID) const
+{
+    for (const udtImportedObject& table : m_tables)
+        if (table.lngCatalogID == catalogID)
+            return &table;
+    return nullptr;
+}
+
+QString CReverseEngineerDatabase::DocumentTableName(const udtImportedObject& table) const
+{
+    CTable* documentTable = m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(table.lngDocumentID));
+    return documentTable ? documentTable->strTableName() : table.strName;
+}
+
+QString CReverseEngineerDatabase::DocumentColumnName(const udtImportedObject& table, int32_t colid,
+                                                     int32_t* position) const
+{
+    if (position)
+        *position = 0;
+    const auto found = std::find(table.lngColumnIDs.begin() + 1, table.lngColumnIDs.end(), colid);
+    if (found == table.lngColumnIDs.end())
+        return QString();
+    const int32_t index = static_cast<int32_t>(found - table.lngColumnIDs.begin());
+    CTable* documentTable = m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(table.lngDocumentID));
+    if (!documentTable || index > documentTable->lngColumnCount())
+        return QString();
+    if (position)
+        *position = index;
+    return documentTable->clsColumn(index)->strColumnName();
+}
+
+void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableIndexes()
+{
+    OwnerWalk(QStringLiteral("ReverseEngineerAllSchemaTableIndexes"), m_tables,
+              QStringLiteral("Reverse Engineering Indexes"), false,
+              [this](const udtImportedObject& table, bool&) { ReverseEngineerDatabaseTableIndexes(table); });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImportedObject& table)
+{
+    try {
+        const QString id = QString::number(table.lngCatalogID);
+        QString keyName;
+        CDatabaseRecordset key;
+        if (Open(BuildSQLSelectStatement(QStringLiteral("ID"), QStringLiteral("SYSOBJECTS"),
+                                         QStringLiteral("XTYPE = 'PK' AND TYPE = 'K' AND parent_obj = ") + id
+                                             + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                         QString()),
+                 key)
+            && key.RecordCount() > 0)
+            keyName = m_connection->GetSQLServerIDObjectName(key.Long(QStringLiteral("ID")));
+        QString condition = QStringLiteral("indid < 255 AND indid > 0 AND ID = ") + id
+                            + QStringLiteral(" AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0");
+        if (!keyName.isEmpty())
+            condition += QStringLiteral(" AND name <> ") + SQLStringLiteral(keyName);
+        CDatabaseRecordset indexes;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("indid AS lngIndexID, name AS strIndexName"),
+                                          QStringLiteral("SYSINDEXES"), condition, QStringLiteral("indid")),
+                  indexes))
+            return;
+        int32_t counter = 0;
+        for (; !indexes.IsEOF(); indexes.MoveNext()) {
+            ++counter;
+            const QString indexName = indexes.Text(QStringLiteral("strIndexName"));
+            const int32_t indexID = indexes.Long(QStringLiteral("lngIndexID"));
+            // A unique constraint is the object of the index's name that is one.
+            CDatabaseRecordset constraint;
+            const bool unique =
+                Open(BuildSQLSelectStatement(QStringLiteral("id AS lngUniqueConstraintID"), QStringLiteral("SYSOBJECTS"),
+                                             QStringLiteral("name = ") + SQLStringLiteral(indexName)
+                                                 + QStringLiteral(" AND parent_obj = ") + id
+                                                 + QStringLiteral(" AND xtype = 'UQ' AND OBJECTPROPERTY(id, "
+                                                                  "'IsMSShipped') = 0"),
+                                             QString()),
+                     constraint)
+                && constraint.RecordCount() > 0;
+            CDatabaseRecordset keys;
+            if (!Open(BuildSQLSelectStatement(
+                          QStringLiteral("SI.colid, SC.name, INDEXKEY_PROPERTY(") + id + QStringLiteral(", ")
+                              + QString::number(indexID) + QStringLiteral(", SI.Keyno, 'IsDescending') AS IsDescending"),
+                          QStringLiteral("SYSINDEXKEYS AS SI, SYSCOLUMNS AS SC"),
+                          QStringLiteral("SI.id = ") + id + QStringLiteral(" AND SI.indid = ") + QString::number(indexID)
+                              + QStringLiteral(" AND SC.id = ") + id + QStringLiteral(" AND SC.colid = SI.colid"),
+                          QStringLiteral("SI.Keyno")),
+                      keys)
+                || keys.RecordCount() == 0)
+                continue;
+            if (unique) {
+                udtUniqueConstraintProperties record;
+                record.blnUseCustomName = true;
+                record.strRootName = indexName;
+                record.enuIndexType = indexID == 1 ? 0 : 1;
+                std::vector<udtUniqueConstraintColumn> columns(1);
+                for (; !keys.IsEOF(); keys.MoveNext()) {
+                    udtUniqueConstraintColumn column;
+                    column.strColumnName = DocumentColumnName(table, keys.Long(QStringLiteral("colid")),
+                                                              &column.lngColumnIndex);
+                    if (column.strColumnName.isEmpty())
+                        column.strColumnName = keys.Text(QStringLiteral("name"));
+                    columns.push_back(column);
+                }
+                m_dbsSchema->ReverseEngineerTableDatabaseUniqueConstraint(table.lngDocumentID, record, columns);
+            } else {
+                udtIndexProperties record;
+                record.blnUseCustomName = true;
+                record.strRootName = indexName;
+                record.enuIndexType = indexID == 1 ? 0 : 1;
+                std::vector<udtIndexColumn> columns(1);
+                for (; !keys.IsEOF(); keys.MoveNext()) {
+                    udtIndexColumn column;
+                    column.strColumnName = DocumentColumnName(table, keys.Long(QStringLiteral("colid")),
+                                                              &column.lngColumnIndex);
+                    if (column.strColumnName.isEmpty())
+                        column.strColumnName = keys.Text(QStringLiteral("name"));
+                    column.lngSortOrder = keys.Long(QStringLiteral("IsDescending")) != 0 ? 1 : 0;
+                    columns.push_back(column);
+                }
+                m_dbsSchema->ReverseEngineerTableDatabaseIndex(table.lngDocumentID, record, columns);
+            }
+            CatchUp(counter, 25);
+        }
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTableIndexes"));
+    }
+}
+
+void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys()
+{
+    OwnerWalk(QStringLiteral("ReverseEngineerAllSchemaTableForeignKeys"), m_tables,
+              QStringLiteral("Reverse Engineering Foreign Keys"), false,
+              [this](const udtImportedObject& table, bool& stop) {
+                  try {
+                      CDatabaseRecordset keys;
+                      if (!Open(BuildSQLSelectStatement(
+                                    QStringLiteral("id as lngForeignKeyID, name as strForeignKeyName, "
+                                                   "OBJECTPROPERTY(id, 'CnstIsUpdateCascade') as IsUpdateCascade, "
+                                                   "OBJECTPROPERTY(id, 'CnstIsDeleteCascade') as IsDeleteCascade"),
+                                    QStringLiteral("SYSOBJECTS"),
+                                    QStringLiteral("TYPE = 'F' AND XTYPE = 'F' AND Parent_Obj = ")
+                                        + QString::number(table.lngCatalogID)
+                                        + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                    QStringLiteral("name")),
+                                keys))
+                          return;
+                      int32_t counter = 0;
+                      for (; !keys.IsEOF(); keys.MoveNext()) {
+                          ++counter;
+                          ReverseEngineerTableDatabaseForeignKey(table, keys.Long(QStringLiteral("lngForeignKeyID")),
+                                                                 keys.Text(QStringLiteral("strForeignKeyName")),
+                                                                 keys.Long(QStringLiteral("IsUpdateCascade")) != 0,
+                                                                 keys.Long(QStringLiteral("IsDeleteCascade")) != 0, stop);
+                          if (stop)
+                              keys.MoveLast();
+                          CatchUp(counter, 25);
+                      }
+                  } catch (...) {
+                      ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerSchemaTableForeignKeys"));
+                  }
+              });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtImportedObject& table, int32_t keyID,
+                                                                      const QString& name, bool updateCascade,
+                                                                      bool deleteCascade, bool& stop)
+{
+    try {
+        stop = false;
+        udtForeignKeyProperties record;
+        record.blnUseCustomName = true;
+        record.strRootName = name;
+        record.blnUpdateCascade = updateCascade;
+        record.blnDeleteCascade = deleteCascade;
+        // The pairs in key order, the tables and columns under the names the
+        // document gave what it imported.
+        CDatabaseRecordset pairs;
+        if (!Open(BuildSQLSelectStatement(
+                      QStringLiteral("SFK.rKeyid AS lngParentTableID, SFK.fKeyid AS lngChildTableID, "
+                                     "SFK.rKey AS lngParentColumnID, SFK.fKey AS lngChildColumnID, "
+                                     "OBJECT_NAME(SFK.rKeyid) AS strParentTable, OBJECT_NAME(SFK.fKeyid) AS strChildTable, "
+                                     "SC.name AS strParentColumn, SC2.name AS strChildColumn"),
+                      QStringLiteral("SYSCOLUMNS AS SC, SYSCOLUMNS AS SC2, SYSFOREIGNKEYS AS SFK"),
+                      QStringLiteral("SC.id = SFK.rKeyid AND SC.colid = SFK.rKey AND SC2.id = SFK.fKeyid "
+                                     "AND SC2.colid = SFK.fKey AND SFK.constid = ")
+                          + QString::number(keyID),
+                      QStringLiteral("SFK.keyno")),
+                  pairs)
+            || pairs.RecordCount() == 0)
+            return;
+        const udtImportedObject* child = ImportedTable(pairs.Long(QStringLiteral("lngChildTableID")));
+        const udtImportedObject* parent = ImportedTable(pairs.Long(QStringLiteral("lngParentTableID")));
+        const QString childName = child ? DocumentTableName(*child) : pairs.Text(QStringLiteral("strChildTable"));
+        const QString parentName = parent ? DocumentTableName(*parent) : pairs.Text(QStringLiteral("strParentTable"));
+        std::vector<udtForeignKeyColumn> columns(1);
+        for (; !pairs.IsEOF(); pairs.MoveNext()) {
+            udtForeignKeyColumn column;
+            column.strChildTableColumnName =
+                child ? DocumentColumnName(*child, pairs.Long(QStringLiteral("lngChildColumnID"))) : QString();
+            if (column.strChildTableColumnName.isEmpty())
+                column.strChildTableColumnName = pairs.Text(QStringLiteral("strChildColumn"));
+            column.strParentTableColumnName =
+                parent ? DocumentColumnName(*parent, pairs.Long(QStringLiteral("lngParentColumnID"))) : QString();
+            if (column.strParentTableColumnName.isEmpty())
+                column.strParentTableColumnName = pairs.Text(QStringLiteral("strParentColumn"));
+            columns.push_back(column);
+        }
+        CDatabaseRecordset referenced;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.NAME, SO.XTYPE"),
+                                          QStringLiteral("SYSREFERENCES AS SR, SYSINDEXES AS SI, SYSOBJECTS AS SO"),
+                                          QStringLiteral("SR.CONSTID = ") + QString::number(keyID)
+                                              + QStringLiteral(" AND SR.rKeyid = SI.ID AND SR.rKeyindid = SI.indid AND "
+                                                               "SO.name = SI.name AND SO.parent_obj = SI.ID AND "
+                                                               "OBJECTPROPERTY(SR.CONSTID, 'IsMSShipped') = 0"),
+                                          QString()),
+                  referenced))
+            return;
+        if (referenced.RecordCount() != 1) {
+            WriteLog(kReverseClass + QStringLiteral("ReverseEngineerTableDatabaseForeignKeyConstraint().  Error.") + CRLF
+                         + QStringLiteral("Foreign Key ") + name
+                         + QStringLiteral(" references a unique index that is not a constraint and was not reverse "
+                                          "engineered."),
+                     true);
+            return;
+        }
+        QString referencedKey = referenced.Text(QStringLiteral("XTYPE")).trimmed();
+        if (IsSameText(referencedKey, QStringLiteral("PK"), 1)) {
+            referencedKey = QStringLiteral("PrimaryKeyConstraint");
+        } else {
+            referencedKey = referenced.Text(QStringLiteral("NAME"));
+            // A unique constraint the document took goes by its own name.
+            for (int32_t i = 1; i <= m_dbsSchema->lngUniqueConstraintCount(); ++i) {
+                CUniqueConstraint* unique = m_dbsSchema->clsUniqueConstraint(i);
+                if (parent && unique->lngParentTableID() == parent->lngDocumentID
+                    && IsSameText(unique->udtUniqueConstraintProperties().strRootName, referencedKey, 1)) {
+                    referencedKey = unique->strUniqueConstraintName();
+                    break;
+                }
+            }
+        }
+        m_dbsSchema->ReverseEngineerTableDatabaseForeignKey(childName, parentName, record, columns, referencedKey, stop);
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerTableDatabaseForeignKey"));
+    }
+}
+
+// ---- Check constraints and triggers ----
+
+void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints()
+{
+    OwnerWalk(QStringLiteral("ReverseEngineerAllSchemaTableCheckConstraints"), m_tables,
+              QStringLiteral("Reverse Engineering Check Constraints"), false,
+              [this](const udtImportedObject& table, bool& stop) {
+                  try {
+                      CDatabaseRecordset records;
+                      if (!Open(BuildSQLSelectStatement(
+                                    QStringLiteral("id as lngCheckConstraintSQLID, name as strCheckConstraintName"),
+                                    QStringLiteral("SYSOBJECTS"),
+                                    QStringLiteral("TYPE = 'C' AND XTYPE = 'C' AND Parent_Obj = ")
+                                        + QString::number(table.lngCatalogID)
+                                        + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                    QStringLiteral("name")),
+                                records))
+                          return;
+                      int32_t counter = 0;
+                      for (; !records.IsEOF(); records.MoveNext()) {
+                          ++counter;
+                          const QString text = GetDatabaseCommentText(records.Long(QStringLiteral("lngCheckConstraintSQLID")));
+                          if (!text.isEmpty()) {
+                              udtCheckConstraintProperties record;
+                              record.blnUseCustomName = true;
+                              record.strRootName = records.Text(QStringLiteral("strCheckConstraintName"));
+                              record.strCheckConstraintSQL = text;
+                              m_dbsSchema->ReverseEngineerTableDatabaseCheckConstraint(table.lngDocumentID, record, stop);
+                          }
+                          if (stop)
+                              records.MoveLast();
+                          CatchUp(counter, 25);
+                      }
+                  } catch (...) {
+                      ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerSchemaTableCheckConstraints"));
+                  }
+              });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObject& owner, bool view, bool& stop)
+{
+    try {
+        CDatabaseRecordset records;
+        if (!Open(BuildSQLSelectStatement(
+                      QStringLiteral("SO.id as lngTriggerID, SO.name as strTriggerName, SU.name as strOwner, "
+                                     "OBJECTPROPERTY(SO.id, 'ExecIsAfterTrigger') as ExecIsAfterTrigger, "
+                                     "OBJECTPROPERTY(SO.id, 'ExecIsInsertTrigger') as ExecIsInsertTrigger, "
+                                     "OBJECTPROPERTY(SO.id, 'ExecIsUpdateTrigger') as ExecIsUpdateTrigger, "
+                                     "OBJECTPROPERTY(SO.id, 'ExecIsDeleteTrigger') as ExecIsDeleteTrigger"),
+                      QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
+                      QStringLiteral("SO.TYPE = 'TR' AND SO.XTYPE = 'TR' AND SO.Parent_Obj = ")
+                          + QString::number(owner.lngCatalogID) + QStringLiteral(" AND ") + kReverseNotShipped
+                          + QStringLiteral(" AND SO.uid = SU.uid"),
+                      QStringLiteral("SO.name")),
+                  records))
+            return;
+        int32_t counter = 0;
+        for (; !records.IsEOF(); records.MoveNext()) {
+            ++counter;
+            const QString text = GetDatabaseCommentText(records.Long(QStringLiteral("lngTriggerID")));
+            if (!text.isEmpty()) {
+                udtTriggerProperties record;
+                record.strTriggerSQL = RepairSingleLineFeedCharacters(text);
+                record.strRootName = records.Text(QStringLiteral("strTriggerName"));
+                record.blnUseCustomName = true;
+                record.strOwner = records.Text(QStringLiteral("strOwner"));
+                record.enuActivationType = records.Long(QStringLiteral("ExecIsAfterTrigger")) != 0 ? 0 : 1;
+                record.blnInsert = records.Long(QStringLiteral("ExecIsInsertTrigger")) != 0;
+                record.blnUpdate = records.Long(QStringLiteral("ExecIsUpdateTrigger")) != 0;
+                record.blnDelete = records.Long(QStringLiteral("ExecIsDeleteTrigger")) != 0;
+                if (view)
+                    m_dbsSchema->ReverseEngineerViewDatabaseTrigger(owner.lngDocumentID, record, stop);
+                else
+                    m_dbsSchema->ReverseEngineerTableDatabaseTrigger(owner.lngDocumentID, record, stop);
+            }
+            if (stop)
+                records.MoveLast();
+            CatchUp(counter, 25);
+        }
+    } catch (...) {
+        ReportFailure(kReverseClass + (view ? QStringLiteral("ReverseEngineerSchemaViewTriggers")
+                                            : QStringLiteral("ReverseEngineerSchemaTableTriggers")));
+    }
+}
+
+void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableTriggers()
+{
+    OwnerWalk(QStringLiteral("ReverseEngineerAllSchemaTableTriggers"), m_tables,
+              QStringLiteral("Reverse Engineering Table Triggers"), true,
+              [this](const udtImportedObject& table, bool& stop) { ReverseEngineerOwnerTriggers(table, false, stop); });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerAllSchemaViewTriggers()
+{
+    OwnerWalk(QStringLiteral("ReverseEngineerAllSchemaViewTriggers"), m_views,
+              QStringLiteral("Reverse Engineering View Triggers"), true,
+              [this](const udtImportedObject& view, bool& stop) { ReverseEngineerOwnerTriggers(view, true, stop); });
+}
+
+// ---- Views, stored procedures and functions ----
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
+{
+    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseViews"),
+                BuildSQLSelectStatement(QStringLiteral("id as lngViewSQLID, name AS strViewName"), QStringLiteral("SYSOBJECTS"),
+                                        QStringLiteral("type = 'V' AND xtype = 'V' AND NAME <> 'syssegments' AND "
+                                                       "NAME <> 'sysConstraints' AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                        QStringLiteral("name")),
+                QStringLiteral("Reverse Engineering Views"), false, [this](const CDatabaseRecordset& row, bool& stop) {
+                    try {
+                        const int32_t id = row.Long(QStringLiteral("lngViewSQLID"));
+                        const QString text = GetDatabaseCommentText(id);
+                        if (text.isEmpty())
+                            return;
+                        udtViewProperties record;
+                        record.strRootName = row.Text(QStringLiteral("strViewName"));
+                        record.blnManualEdit = true;
+                        record.strViewSQL = RepairSingleLineFeedCharacters(text);
+                        record.blnDisplay = true;
+                        if (m_dbsSchema->ReverseEngineerDatabaseView(record, stop)) {
+                            QString name;
+                            int32_t viewID = 0;
+                            m_dbsSchema->GetNewViewInformation(name, viewID);
+                            m_views.push_back({viewID, id, QString(), record.strRootName, {}});
+                        }
+                    } catch (...) {
+                        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseView"));
+                    }
+                });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
+{
+    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseStoredProcedures"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngStoredProcedureSQLID, SO.name AS strRootName"),
+                                        QStringLiteral("SYSOBJECTS AS SO"),
+                                        QStringLiteral("SO.type = 'P' AND SO.xtype = 'P' AND OBJECTPROPERTY(id, "
+                                                       "'IsMSShipped') = 0"),
+                                        QStringLiteral("SO.name")),
+                QStringLiteral("Reverse Engineering Table Stored Procedures"), false,
+                [this](const CDatabaseRecordset& row, bool& stop) {
+                    try {
+                        const QString text = GetDatabaseCommentText(row.Long(QStringLiteral("lngStoredProcedureSQLID")));
+                        if (!text.isEmpty())
+                            m_dbsSchema->ReverseEngineerDatabaseStoredProcedure(
+                                row.Text(QStringLiteral("strRootName")), RepairSingleLineFeedCharacters(text), stop);
+                    } catch (...) {
+                        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseStoredProcedure"));
+                    }
+                });
+}
+
+void CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions()
+{
+    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseFunctions"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngFunctionSQLID, SO.name AS strRootName"),
+                                        QStringLiteral("SYSOBJECTS AS SO"),
+                                        QStringLiteral("(SO.type = 'FN' OR SO.type = 'TF' OR SO.type = 'IF') AND "
+                                                       "OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                        QStringLiteral("SO.name")),
+                QStringLiteral("Reverse Engineering Function"), false, [this](const CDatabaseRecordset& row, bool& stop) {
+                    try {
+                        const QString text = GetDatabaseCommentText(row.Long(QStringLiteral("lngFunctionSQLID")));
+                        if (!text.isEmpty())
+                            m_dbsSchema->ReverseEngineerDatabaseFunction(row.Text(QStringLiteral("strRootName")),
+                                                                         RepairSingleLineFeedCharacters(text), stop);
+                    } catch (...) {
+                        ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseFunction"));
+                    }
+                });
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The catalog reader of reverse engineering: logs in (the login dialog every
+// time, the target editable), reads a SQL Server 2000 catalog kind by kind
+// and hands each object to the document's builders: rules, types, tables
+// (columns, primary key, defaults, computed columns, filegroups), check
+// constraints and triggers per table, views, view triggers, stored
+// procedures and functions, with the tables' indexes, unique constraints and
+// foreign keys.
+//
+// Catalog identity: the model cleans names ("Order Details" becomes
+// OrderDetails) and two owners may share one, so for every rule, type,
+// table and view a builder accepted the reader keeps the document ID beside
+// the catalog's id, owner and name (and a table's column ids in order);
+// per-owner queries go by the owner's catalog id, and whatever the reader
+// hands over of an object it imported (a column's user-defined type, a
+// type's rule) carries the document's current name.
+
+#include "IReverseEngineerReader.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CDatabaseRecordset;
+class CDatabaseSchema;
+class CDatabaseSchemaConnection;
+struct udtColumnProperties;
+struct udtPrimaryKeyProperties;
+
+class CReverseEngineerDatabase : public IReverseEngineerReader {
+public:
+    CReverseEngineerDatabase();
+    ~CReverseEngineerDatabase() override;
+
+    bool ReverseEngineer(CDatabaseSchema& document) override;
+    void Clear() override;
+    bool ReverseEngineerDatabase();
+
+    void ReverseEngineerDatabaseRules();
+    void ReverseEngineerDatabaseTypes();
+    void ReverseEngineerDatabaseTables();
+    void ReverseEngineerAllSchemaTableIndexes();
+    void ReverseEngineerAllSchemaTableForeignKeys();
+    void ReverseEngineerAllSchemaTableCheckConstraints();
+    void ReverseEngineerAllSchemaTableTriggers();
+    void ReverseEngineerDatabaseViews();
+    void ReverseEngineerAllSchemaViewTriggers();
+    void ReverseEngineerDatabaseStoredProcedures();
+    void ReverseEngineerDatabaseFunctions();
+
+    // The source text the catalog keeps for the id, its SYSCOMMENTS rows
+    // joined in colid order; empty when there is none.
+    QString GetDatabaseCommentText(int32_t catalogID, int32_t number = -1);
+
+    // The connection of the run (tests hand one in to drive single steps).
+    void SetConnection(std::unique_ptr<CDatabaseSchemaConnection> connection, CDatabaseSchema* document);
+
+private:
+    struct udtImportedObject {
+        int32_t lngDocumentID = 0;
+        int32_t lngCatalogID = 0;
+        QString strOwner;
+        QString strName;
+        std::vector<int32_t> lngColumnIDs;   // a table's colids in column order
+    };
+
+    // One catalog walk: the query's rows handed to perRow with the stop
+    // flag, status texts under the title.
+    void CatalogWalk(const QString& procedure, const QString& query, const QString& title, bool showEmpty,
+                     const std::function<void(const CDatabaseRecordset&, bool&)>& perRow);
+    // The walk over owners (the imported tables or views) with a per-owner
+    // reader; stopAll: a set stop flag ends the walk over the owners too.
+    void OwnerWalk(const QString& procedure, const std::vector<udtImportedObject>& owners, const QString& title,
+                   bool stopAll, const std::function<void(const udtImportedObject&, bool&)>& perOwner);
+    void ReverseEngineerDatabaseTable(int32_t catalogID, const QString& name, const QString& owner, bool& stop);
+    bool GetTableColumns(int32_t catalogID, const QString& owner, const QString& name,
+                         std::vector<udtColumnProperties>& columns, std::vector<int32_t>& columnIDs);
+    QString GetTableFilegroup(int32_t catalogID, bool textImage);
+    udtPrimaryKeyProperties ReverseEngineerDatabaseTablePrimaryKey(int32_t catalogID,
+                                                                   std::vector<udtColumnProperties>& columns,
+                                                                   const std::vector<int32_t>& columnIDs);
+    QString GetTableColumnDefaultConstraintText(int32_t catalogID, int32_t columnID);
+    void ReverseEngineerOwnerTriggers(const udtImportedObject& owner, bool view, bool& stop);
+    QString DocumentTypeName(int32_t userType) const;
+    // The imported table of the catalog id (null when none), and the
+    // document's name of its column of the colid (empty when none).
+    const udtImportedObject* ImportedTable(int32_t catalogID) const;
+    QString DocumentColumnName(const udtImportedObject& table, int32_t colid, int32_t* position = nullptr) const;
+    QString DocumentTableName(const udtImportedObject& table) const;
+    void ReverseEngineerDatabaseTableIndexes(const udtImportedObject& table);
+    void ReverseEngineerTableDatabaseForeignKey(const udtImportedObject& table, int32_t keyID, const QString& name,
+                                                bool updateCascade, bool deleteCascade, bool& stop);
+    QString DocumentRuleName(int32_t catalogID) const;
+    bool Open(const QString& query, CDatabaseRecordset& records);
+
+    CDatabaseSchema* m_dbsSchema = nullptr;
+    std::unique_ptr<CDatabaseSchemaConnection> m_connection;
+    QHash<int32_t, int32_t> m_ruleIDs;    // catalog id -> document ID
+    QHash<int32_t, int32_t> m_typeIDs;    // usertype -> document ID
+    std::vector<udtImportedObject> m_tables;
+    std::vector<udtImportedObject> m_views;
+};
+
+// The factory the application installs.
+class CReverseEngineerReaderFactory : public IReverseEngineerReaderFactory {
+public:
+    std::unique_ptr<IReverseEngineerReader> NewReverseEngineerReader() override
+    {
+        return std::make_unique<CReverseEngineerDatabase>();
+    }
+};

@@ -1,0 +1,247 @@
+// Reverse engineering of a SQL Server 2000 catalog on the stand-in, through
+// the document's own command with the login answered.
+#include "database/CatalogStandInFixture.h"
+#include "document/DocumentTestFixture.h"
+
+#include "CReverseEngineerDatabase.h"
+#include "IDatabaseDialogs.h"
+#include "IReverseEngineerReader.h"
+#include "modUtilities.h"
+#include "support/FakeDatabaseDialogs.h"
+
+#include <QRegularExpression>
+
+using textconstants::CRLF;
+
+namespace {
+
+// Two owners; "Order Details" with an identity of increment -1, a dropped
+// column (colid 2), nvarchar(50), a user type bound to a rule, a computed
+// column kept over two SYSCOMMENTS rows, float(53), decimal(10,2) with a
+// default, a primary key on (Name, OrderID); a check constraint; an AFTER
+// trigger with bare line feeds; a view with an INSTEAD OF trigger; a
+// procedure; a function and a shipped one.
+const char* kReverseCatalog =
+    "INSERT INTO SYSUSERS VALUES (5, 'sales');"
+    "INSERT INTO SYSTYPES (name, xtype, usertype, xusertype, type, length, prec, scale, allownulls, domain) VALUES"
+    " ('int', 56, 7, 56, 56, 4, 10, 0, 1, 0), ('nvarchar', 231, 0, 231, 39, 8000, 4000, 0, 1, 0),"
+    " ('money', 60, 11, 60, 60, 8, 19, 4, 1, 0), ('float', 62, 8, 62, 62, 8, 53, 0, 1, 0),"
+    " ('decimal', 106, 24, 106, 106, 17, 38, 38, 1, 0), ('Amount', 60, 257, 257, 60, 8, 19, 4, 0, 20);"
+    "INSERT INTO SYSOBJECTS (id, name, uid, xtype, type, parent_obj, status, tw_seed, tw_incr) VALUES"
+    " (20, 'R_Positive', 1, 'R ', 'R ', 0, 0, NULL, NULL),"
+    " (30, 'Order Details', 1, 'U ', 'U ', 0, 0, 1, -1),"
+    " (31, 'Orders', 5, 'U ', 'U ', 0, 0, NULL, NULL),"
+    " (40, 'DF_Qty', 1, 'D ', 'D ', 30, 0, NULL, NULL),"
+    " (41, 'PK_OD', 1, 'PK', 'K ', 30, 0, NULL, NULL),"
+    " (42, 'CK_OD', 1, 'C ', 'C ', 30, 0, NULL, NULL),"
+    " (43, 'TR_OD', 1, 'TR', 'TR', 30, 24, NULL, NULL),"
+    " (50, 'V_Orders', 1, 'V ', 'V ', 0, 0, NULL, NULL),"
+    " (51, 'TR_V', 1, 'TR', 'TR', 50, 12, NULL, NULL),"
+    " (60, 'P_Get', 1, 'P ', 'P ', 0, 0, NULL, NULL),"
+    " (61, 'FN_X', 1, 'FN', 'FN', 0, 0, NULL, NULL),"
+    " (62, 'FN_Shipped', 1, 'FN', 'FN', 0, 2147483648, NULL, NULL),"
+    " (44, 'PK_Orders', 5, 'PK', 'K ', 31, 0, NULL, NULL),"
+    " (45, 'UQ_Name', 1, 'UQ', 'UQ', 30, 0, NULL, NULL),"
+    " (46, 'FK_OD_Orders', 1, 'F ', 'F ', 30, 2, NULL, NULL),"
+    " (47, 'FK_Bad', 1, 'F ', 'F ', 30, 0, NULL, NULL);"
+    "INSERT INTO SYSCOLUMNS (id, colid, colorder, name, xtype, xusertype, usertype, status, length, prec, scale,"
+    " isnullable) VALUES"
+    " (30, 1, 1, 'OrderID', 56, 56, 7, 128, 4, 10, 0, 0),"
+    " (30, 3, 2, 'Name', 231, 231, 0, 0, 100, 50, 0, 0),"
+    " (30, 4, 3, 'Price', 60, 257, 257, 0, 8, 19, 4, 1),"
+    " (30, 5, 4, 'Total', 60, 60, 11, 0, 8, 19, 4, 1),"
+    " (30, 6, 5, 'Weight', 62, 62, 8, 0, 8, 53, 0, 1),"
+    " (30, 7, 6, 'Qty', 106, 106, 24, 0, 9, 10, 2, 0),"
+    " (31, 1, 1, 'a', 56, 56, 7, 0, 4, 10, 0, 0),"
+    " (31, 2, 2, 'b', 106, 106, 24, 0, 9, 10, 2, 0);"
+    "INSERT INTO SYSINDEXES (id, indid, name, groupid, OrigFillFactor) VALUES"
+    " (30, 1, 'PK_OD', 1, 80), (30, 2, 'UQ_Name', 1, 0), (30, 3, 'CK_OD', 1, 0),"
+    " (31, 1, 'PK_Orders', 1, 0), (31, 2, 'IX_U', 1, 0);"
+    "INSERT INTO SYSINDEXKEYS VALUES (30, 1, 3, 1, 0), (30, 1, 1, 2, 0), (30, 2, 3, 1, 0), (30, 3, 7, 1, 1),"
+    " (31, 1, 1, 1, 0), (31, 1, 2, 2, 0), (31, 2, 2, 1, 0);"
+    "INSERT INTO SYSFOREIGNKEYS VALUES (46, 30, 31, 7, 2, 2), (46, 30, 31, 1, 1, 1), (47, 30, 31, 7, 2, 1);"
+    "INSERT INTO SYSREFERENCES VALUES (46, 31, 1), (47, 31, 2);"
+    "INSERT INTO SYSCONSTRAINTS VALUES (40, 30, 7, 5);"
+    "INSERT INTO SYSCOMMENTS (id, number, colid, text) VALUES"
+    " (20, 0, 1, 'CREATE RULE R_Positive AS @value > 0'),"
+    " (30, 5, 1, '([Price] '), (30, 5, 2, '* 2)'),"
+    " (40, 0, 1, '(0)'),"
+    " (42, 0, 1, '([Qty] > 0)'),"
+    " (43, 0, 1, 'CREATE TRIGGER TR_OD ON [Order Details] FOR INSERT, UPDATE' || char(10) || 'AS' || char(10) || 'SELECT 1'),"
+    " (50, 0, 1, 'CREATE VIEW V_Orders AS' || char(10) || 'SELECT 1 AS a'),"
+    " (51, 0, 1, 'CREATE TRIGGER TR_V ON V_Orders INSTEAD OF INSERT AS SELECT 2'),"
+    " (60, 0, 1, 'CREATE PROCEDURE P_Get AS' || char(10) || 'SELECT 1'),"
+    " (61, 0, 1, 'CREATE FUNCTION FN_X() RETURNS int AS BEGIN RETURN 1 END'),"
+    " (62, 0, 1, 'CREATE FUNCTION FN_Shipped() RETURNS int AS BEGIN RETURN 1 END')";
+
+class ReverseEngineerTest : public DocumentTest, public databasetest::CatalogStandIn {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        CreateStandIn();
+        ASSERT_TRUE(RunOnCatalog(QString::fromLatin1(kReverseCatalog)));
+        InstallDatabaseDialogs(&logins);
+        InstallReverseEngineerReaderFactory(&readers);
+        logins.login = target;
+        logins.password = QStringLiteral("pw");
+        dbs->SetDatabaseTarget(target);
+    }
+    void TearDown() override
+    {
+        InstallReverseEngineerReaderFactory(nullptr);
+        InstallDatabaseDialogs(nullptr);
+        RemoveStandIn();
+        DocumentTest::TearDown();
+    }
+    CColumn* Column(CTable* table, const QString& name)
+    {
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+            if (table->clsColumn(i)->strColumnName() == name)
+                return table->clsColumn(i);
+        return nullptr;
+    }
+
+    testsupport::FakeDatabaseDialogs logins;
+    CReverseEngineerReaderFactory readers;
+};
+
+} // namespace
+
+TEST_F(ReverseEngineerTest, TheCatalogArrivesKindByKindUnderTheDocumentsNames)
+{
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    EXPECT_EQ(logins.allowTargetEdits, std::vector<bool>{true});
+    ASSERT_EQ(dbs->lngRuleCount(), 1);
+    ASSERT_EQ(dbs->lngTypeCount(), 1);
+    EXPECT_EQ(dbs->clsType(1)->udtTypeProperties().lngRuleID, dbs->clsRule(1)->lngRuleID());
+    ASSERT_EQ(dbs->lngTableCount(), 2);
+    CTable* details = dbs->GetTableFromName(QStringLiteral("OrderDetails"), false, 0);
+    ASSERT_NE(details, nullptr);
+    CTable* orders = dbs->GetTableFromName(QStringLiteral("Orders"), false, 0);
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->udtTableProperties().strOwner, QStringLiteral("sales"));
+    ASSERT_EQ(details->lngColumnCount(), 6);
+
+    CColumn* id = Column(details, QStringLiteral("OrderID"));
+    ASSERT_NE(id, nullptr);
+    EXPECT_TRUE(id->udtColumnProperties().blnIdentity);
+    EXPECT_EQ(id->udtColumnProperties().lngSeed, 1);
+    EXPECT_EQ(id->udtColumnProperties().lngIncrement, -1);
+    EXPECT_TRUE(id->blnPrimaryKey());
+    CColumn* name = Column(details, QStringLiteral("Name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->blnPrimaryKey());
+    EXPECT_EQ(name->GenerateDatatypeSQL(false), QStringLiteral("nVarChar(50)"));
+    EXPECT_EQ(Column(details, QStringLiteral("Price"))->strDataType(), dbs->clsType(1)->strTypeName());
+    EXPECT_FALSE(Column(details, QStringLiteral("Price"))->blnPrimaryKey());
+    EXPECT_EQ(Column(details, QStringLiteral("Total"))->udtColumnProperties().strComputedValue, QStringLiteral("([Price] * 2)"));
+    EXPECT_EQ(Column(details, QStringLiteral("Weight"))->GenerateDatatypeSQL(false), QStringLiteral("Float(53)"));
+    EXPECT_EQ(Column(details, QStringLiteral("Qty"))->GenerateDatatypeSQL(false), QStringLiteral("Decimal(10,2)"));
+    EXPECT_EQ(Column(details, QStringLiteral("Qty"))->udtColumnProperties().strDefault, QStringLiteral("(0)"));
+    EXPECT_EQ(details->udtTableProperties().udtPrimaryKey.lngFillFactor, 80);
+    EXPECT_EQ(details->udtTableProperties().strCreateOn, QStringLiteral("PRIMARY"));
+    EXPECT_EQ(orders->udtTableProperties().strCreateOn, QStringLiteral("PRIMARY"));
+
+    // The index named like the check constraint is an index; the key on a
+    // unique index that is no constraint is left out with a message.
+    ASSERT_EQ(dbs->lngUniqueConstraintCount(), 1);
+    ASSERT_EQ(dbs->lngIndexCount(), 2);
+    QStringList indexNames;
+    for (int32_t i = 1; i <= dbs->lngIndexCount(); ++i)
+        indexNames.append(dbs->clsIndex(i)->strIndexName());
+    indexNames.sort();
+    EXPECT_EQ(indexNames, (QStringList{QStringLiteral("CK_OD"), QStringLiteral("IX_U")}));
+    ASSERT_EQ(dbs->lngForeignKeyCount(), 1);
+    EXPECT_TRUE(dbs->clsForeignKey(1)->udtForeignKeyProperties().blnDeleteCascade);
+    // The pairs in key order, though the catalog gave them the other way.
+    EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strChildTableColumnName, QStringLiteral("OrderID"));
+    EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strParentTableColumnName, QStringLiteral("a"));
+    EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(2).strChildTableColumnName, QStringLiteral("Qty"));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint().  Error.")
+                  + CRLF + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint and "
+                                          "was not reverse engineered."));
+    ui().messageBoxes.clear();
+    ASSERT_EQ(dbs->lngCheckConstraintCount(), 1);
+    EXPECT_EQ(dbs->clsCheckConstraint(1)->udtCheckConstraintProperties().strCheckConstraintSQL,
+              QStringLiteral("([Qty] > 0)"));
+    ASSERT_EQ(dbs->lngViewCount(), 1);
+    ASSERT_EQ(dbs->lngTriggerCount(), 2);
+    const udtTriggerProperties tableTrigger = dbs->clsTrigger(1)->udtTriggerProperties();
+    EXPECT_EQ(tableTrigger.enuActivationType, 0);
+    EXPECT_TRUE(tableTrigger.blnInsert);
+    EXPECT_TRUE(tableTrigger.blnUpdate);
+    EXPECT_FALSE(tableTrigger.blnDelete);
+    EXPECT_EQ(dbs->clsTrigger(2)->udtTriggerProperties().enuActivationType, 1);
+    ASSERT_EQ(dbs->lngStoredProcedureCount(), 1);
+    EXPECT_TRUE(dbs->clsStoredProcedure(1)->udtStoredProcedureProperties().strStoredProcedureSQL.contains(
+        QStringLiteral("AS") + CRLF + QStringLiteral("SELECT 1")));
+    EXPECT_EQ(dbs->lngFunctionCount(), 1);
+    EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Reverse Engineering Tables 100%")));
+    EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Reverse Engineering Tables 50%")));
+    // The shipped function stays out; nothing was refused or failed.
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        ADD_FAILURE() << qPrintable(box.prompt);
+}
+
+TEST_F(ReverseEngineerTest, ACancelledLoginLeavesTheDocumentAsItWas)
+{
+    dbs->setStrBeforeScript(1, QStringLiteral("SELECT 'kept'"));
+    logins.result = 2;
+    EXPECT_FALSE(dbs->ReverseEngineer());
+    EXPECT_EQ(dbs->strBeforeScript(1), QStringLiteral("SELECT 'kept'"));
+    EXPECT_EQ(dbs->lngTableCount(), 0);
+    EXPECT_EQ(logins.shownCount, 1);
+}
+
+TEST_F(ReverseEngineerTest, AReverseEngineeredDocumentSavedAndReopenedIsUnchanged)
+{
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    const QString first = testsupport::HomeFolder() + QStringLiteral("/re-first.xtwr");
+    const QString second = testsupport::HomeFolder() + QStringLiteral("/re-second.xtwr");
+    dbs->setStrPathAndFileName(first);
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile(true));
+    CDatabaseSchema reopened;
+    ASSERT_TRUE(reopened.LoadDatabaseSchemaFromFile(first));
+    EXPECT_EQ(reopened.lngTableCount(), 2);
+    EXPECT_EQ(reopened.lngForeignKeyCount(), 1);
+    EXPECT_EQ(reopened.lngTriggerCount(), 2);
+    reopened.setStrPathAndFileName(second);
+    ASSERT_TRUE(reopened.SaveDatabaseSchemaToFile(true));
+    // The last-modified time is the clock's, and this document was made
+    // without the application's appearance settings (a file takes the
+    // defaults for an empty font): the rest must be the same bytes.
+    QString a = QString::fromUtf8(testsupport::ReadFile(first));
+    QString b = QString::fromUtf8(testsupport::ReadFile(second));
+    for (const char* pattern : {"<dtmLastModified>[^<]*</dtmLastModified>", "<[A-Za-z]*Appearance [^>]*/>"}) {
+        const QRegularExpression expression(QString::fromLatin1(pattern));
+        a.replace(expression, QString());
+        b.replace(expression, QString());
+    }
+    EXPECT_EQ(a.toStdString(), b.toStdString());
+    QFile::remove(first);
+    QFile::remove(second);
+}
+
+TEST_F(ReverseEngineerTest, TheTableLimitStopsTheWalkWithOneMessage)
+{
+    // 301 more tables of one column each, after the fixture's two.
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 301)"
+        " INSERT INTO SYSOBJECTS (id, name, uid, xtype, type) SELECT 1000 + i, printf('T%03d', i), 1, 'U ', 'U ' FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 301)"
+        " INSERT INTO SYSCOLUMNS (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale)"
+        " SELECT 1000 + i, 1, 1, 'a', 56, 56, 7, 4, 10, 0 FROM n")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    EXPECT_EQ(dbs->lngTableCount(), 300);
+    int limitMessages = 0;
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        limitMessages += box.prompt.startsWith(QStringLiteral("CDatabaseSchema::ReverseEngineerDatabaseTable().  Error.")) ? 1 : 0;
+    EXPECT_EQ(limitMessages, 1);
+    EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Reverse Engineering Tables 100%")));
+}
