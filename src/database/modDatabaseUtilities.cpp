@@ -88,9 +88,11 @@ bool ValidLoginInformation(const udtServerConnection& login, bool show, QString&
         if (checkDatabase)
             valid = ValidDatabaseName(login, errors) && valid;
         valid = ValidLogin(login, errors) && valid;
-        if (!valid && show)
-            MsgBox(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + errors,
-                   vbInformation | vbOKOnly, QStringLiteral("Database Error"));
+        if (!valid && show) {
+            // The caller reads back the whole box text.
+            errors = QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + errors;
+            MsgBox(errors, vbInformation | vbOKOnly, QStringLiteral("Database Error"));
+        }
         return valid;
     } catch (...) {
         ReportFailure(kDatabaseUtilities + QStringLiteral("ValidLoginInformation"));
