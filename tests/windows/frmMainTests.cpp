@@ -348,7 +348,7 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     }
     InstallKeyDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
-    // The object and manage factories: only the check-constraint dialogs are built.
+    // The object and manage factories: the check-constraint dialogs and the search window are built.
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
     InstallObjectDialogs(&objectDialogs);
@@ -356,13 +356,13 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     frame->ConfigureStandardMenuOptions();
     EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
     EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
+    EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuEditSearchAndReplace")));
     const Case greyed[] = {
         {"mnuInsertComment", "Not available yet: Comment"},
         {"mnuInsertRule", "Not available yet: Rule"},
         {"mnuInsertType", "Not available yet: Type"},
         {"mnuSchemaManageTables", "Not available yet: Tables"},
         {"mnuSchemaManageRules", "Not available yet: Rules"},
-        {"mnuEditSearchAndReplace", "Not available yet: Search And Replace"},
     };
     for (const Case& each : greyed) {
         EXPECT_FALSE(On(*frame, each.item)) << each.item;
