@@ -87,23 +87,31 @@ QString CSearchExpression::ReplaceAll(const QString& text, const QString& replac
     const QString subject = regExp->Subject(text);
     QString result;
     qsizetype copied = 0;
-    auto it = regExp->expression.globalMatch(subject);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
+    qsizetype offset = 0;
+    // One match at a time, so that a match the engine abandons is seen; an
+    // empty match moves on by one character (CR LF and surrogate pairs whole).
+    while (offset <= subject.size()) {
+        const QRegularExpressionMatch match = regExp->expression.match(subject, offset);
         if (!match.isValid() || budget->Exhausted()) {
             budget->Stop();
             throw searchreplace::CPatternTooSlow();
         }
+        if (!match.hasMatch())
+            break;
         result += QStringView(text).mid(copied, match.capturedStart() - copied);
         result += SubstituteReplacement(match, text, replacement, useRegularExpression);
         copied = match.capturedEnd();
         if (!regExp->global)
             break;
-    }
-    // An iterator that ends on an abandoned match gives no further match.
-    if (!it.isValid()) {
-        budget->Stop();
-        throw searchreplace::CPatternTooSlow();
+        offset = match.capturedEnd();
+        if (match.capturedLength() == 0) {
+            if (offset >= subject.size())
+                break;
+            const bool pair = offset + 1 < subject.size()
+                && ((subject.at(offset) == QLatin1Char('\r') && subject.at(offset + 1) == QLatin1Char('\n'))
+                    || (subject.at(offset).isHighSurrogate() && subject.at(offset + 1).isLowSurrogate()));
+            offset += pair ? 2 : 1;
+        }
     }
     result += QStringView(text).mid(copied);
     return result;

@@ -155,6 +155,10 @@ TEST_F(SearchProceduresTest, OptionsDecideWhatMatches)
         {"ABC", false, false, false, 0},      // case counts
         {"ABC", true, false, false, 1},
     };
+    // Every line start of a CR LF page, never between CR and LF.
+    CSearchExpression lines;
+    PrepareSearchExpression(lines, QStringLiteral("^"), true, true, false, true);
+    EXPECT_EQ(lines.ReplaceAll(QStringLiteral("a\r\nb\r\n"), QStringLiteral(">")), QStringLiteral(">a\r\n>b\r\n>"));
     for (const auto& each : cases) {
         CSearchResultVector results;
         SearchDatabaseSchemaScripts(*dbs, results, QString::fromLatin1(each.find), each.ignoreCase,
@@ -241,6 +245,7 @@ TEST(SearchSubstitutionTest, MarkersActOnlyWithRegularExpressions)
         {"b", "abc", "$x", true, "a$xc"},
         {"b", "abc", "$&", false, "a$&c"},               // literal mode
         {"b", "abc", "US$1", false, "aUS$1c"},
+        {"a*", "baa", "X", false, "XbXX"},               // empty matches move on by one character
     };
     for (const auto& each : cases) {
         CSearchExpression expression;
