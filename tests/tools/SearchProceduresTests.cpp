@@ -158,7 +158,7 @@ TEST_F(SearchProceduresTest, OptionsDecideWhatMatches)
     // Every line start of a CR LF page, never between CR and LF.
     CSearchExpression lines;
     PrepareSearchExpression(lines, QStringLiteral("^"), true, true, false, true);
-    EXPECT_EQ(lines.ReplaceAll(QStringLiteral("a\r\nb\r\n"), QStringLiteral(">")), QStringLiteral(">a\r\n>b\r\n>"));
+    EXPECT_EQ(lines.ReplaceAll(QStringLiteral("a\r\nb\r\n"), QStringLiteral(">")), QStringLiteral(">a\r\n>b\r\n"));
     for (const auto& each : cases) {
         CSearchResultVector results;
         SearchDatabaseSchemaScripts(*dbs, results, QString::fromLatin1(each.find), each.ignoreCase,
