@@ -24,10 +24,20 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
-// Target for each: 100 ms.
+//   GotoOpen: the go-to dialog opened on its largest list, the 600
+//     comments, and closed with Cancel.
+//   SearchReplaceColumnName: the search window over the tables, one column
+//     of the middle table renamed by Replace (its snapshot, the propagation
+//     and the refill) and OK, recorded as one undoable step; the search that
+//     lists the row is not timed.
+//   SearchEveryColumnName: a search of the tables for a text found in
+//     every one of the 45000 column names, into a plain list of rows
+//     (measured and reported; no target).
+// Target for each but the last: 100 ms.
 
 #include "CBoxRenderer.h"
 #include "CConnectorDrawer.h"
+#include "CFrameDiagramDialogs.h"
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
@@ -46,6 +56,9 @@
 #include "frmAddEditIndex.h"
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddEditTable.h"
+#include "frmDatabaseSchemaGoto.h"
+#include "frmDatabaseSchemaSearch.h"
+#include "modSearchAndReplaceUtilities.h"
 #include "frmManageCheckConstraints.h"
 #include "modListViewUtilities.h"
 #include "frmDatabaseSchema.h"
@@ -98,6 +111,7 @@ struct EditorBenchFixture {
     CKeyDialogs keyDialogs;
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CFrameDiagramDialogs diagramDialogs{nullptr};
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
     int32_t uniqueConstraintID = 0;
@@ -113,6 +127,7 @@ struct EditorBenchFixture {
         InstallKeyDialogs(&keyDialogs);
         InstallObjectDialogs(&objectDialogs);
         InstallManageDialogs(&manageDialogs);
+        InstallDiagramDialogs(&diagramDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -147,6 +162,7 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallDiagramDialogs(nullptr);
         InstallManageDialogs(nullptr);
         InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
@@ -252,6 +268,13 @@ struct EditorBenchFixture {
 };
 
 std::unique_ptr<EditorBenchFixture> g_editorBenchFixture;
+
+// The search window's control of the name.
+template <typename Control>
+Control* SearchControl(QWidget& form, const char* name)
+{
+    return form.findChild<Control*>(QString::fromLatin1(name));
+}
 
 EditorBenchFixture& EditorFixture()
 {
@@ -422,6 +445,73 @@ void EditCheckConstraintOpen(benchmark::State& state)
 
 } // namespace
 
+void GotoOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    document.setEnuGotoObjectType(4);
+    document.setLngGotoObjectID(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.RunDialog<frmDatabaseSchemaGoto>(
+            "EditorBenchmarks::Goto", [](frmDatabaseSchemaGoto& form) { form.btnCancel_Click(); },
+            [&document] { return document.SchemaGoto(); }));
+    fixture.window->ClearUndo();
+}
+
+void SearchReplaceColumnName(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    int32_t index = 0;
+    document.IsValidTableID(fixture.tableID, index);
+    const QString original = document.clsTable(index)->clsColumn(7)->strColumnName();
+    const QString renamed = original + QStringLiteral("r");
+    bool toRenamed = true;
+    for (auto _ : state) {
+        const QString from = toRenamed ? original : renamed;
+        const QString to = toRenamed ? renamed : original;
+        const bool changed = fixture.RunDialog<frmDatabaseSchemaSearch>(
+            "EditorBenchmarks::Search",
+            [&state, from, to](frmDatabaseSchemaSearch& form) {
+                state.PauseTiming();
+                SearchControl<QRadioButton>(form, "optSearchIn_2")->setChecked(true);
+                if (!SearchControl<QCheckBox>(form, "chkTables")->isChecked())
+                    SearchControl<QCheckBox>(form, "chkTables")->click();
+                SearchControl<QCheckBox>(form, "chkFindWholeWord")->setChecked(true);
+                SearchControl<QLineEdit>(form, "txtFind")->setText(from);
+                SearchControl<QLineEdit>(form, "txtReplace")->setText(to);
+                form.Search();
+                state.ResumeTiming();
+                form.Replace();
+                form.btnOK_Click();
+            },
+            [&document] { return document.Search(); });
+        if (!changed || document.clsTable(index)->clsColumn(7)->strColumnName() != to) {
+            state.SkipWithError("the replace did not end with OK and the new name");
+            break;
+        }
+        toRenamed = !toRenamed;
+    }
+    fixture.window->ClearUndo();
+}
+
+void SearchEveryColumnName(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    size_t rows = 0;
+    for (auto _ : state) {
+        CSearchResultVector results;
+        SearchDatabaseSchemaTables(document, results, QStringLiteral("Column"), true, false, false, false);
+        rows = results.rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+BENCHMARK(GotoOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchReplaceColumnName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchEveryColumnName)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
