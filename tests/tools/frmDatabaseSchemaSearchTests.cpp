@@ -380,6 +380,40 @@ TEST_F(SearchWindowTest, TheDriversRefuseAnEmptyFindTextWithoutAWindow)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(SearchWindowTest, EditRefillsOnlyAfterTheEditorChangedTheDocument)
+{
+    Open();
+    Find(QStringLiteral("Zq"));
+    List()->header()->sectionClicked(1);
+    // A cancelled editor changes nothing in the window.
+    editors.onTable = [](bool, CDatabaseSchema*, int32_t, bool&) { return 2; };
+    SelectListViewItem(List(), 1, 0, true);
+    while (List()->selectedItems().value(0) && List()->selectedItems().value(0)->text(1) != QStringLiteral("Table Name"))
+        SelectListViewItem(List(), List()->indexOfTopLevelItem(List()->selectedItems().value(0)) + 2, 0, true);
+    const QString tableRow = Selected();
+    const int32_t rows = List()->ItemCount();
+    Controls().btnEdit->click();
+    Settle();
+    EXPECT_EQ(List()->ItemCount(), rows);
+    EXPECT_EQ(Selected(), tableRow);
+    EXPECT_FALSE(window_->blnDirty());
+    EXPECT_EQ(List()->SortKey(), 1) << "the user's sort stays";
+    // An editor that renames the table: a new search, sorted by name again.
+    editors.onTable = [](bool, CDatabaseSchema* document, int32_t tableID, bool& dirty) {
+        CTable* edited = document->clsTable(document->GetTableIndexFromID(tableID));
+        udtTableProperties record = edited->udtTableProperties();
+        record.strRootName = QStringLiteral("Renamed");
+        edited->setUdtTableProperties(record);
+        dirty = true;
+        return 1;
+    };
+    Controls().btnEdit->click();
+    Settle();
+    EXPECT_TRUE(window_->blnDirty());
+    EXPECT_EQ(List()->SortKey(), 0);
+    EXPECT_EQ(List()->ItemCount(), rows - 1) << "the table's name no longer holds the token";
+}
+
 TEST_F(SearchWindowTest, GotoEndsWithOneAndTheDiagramShowsTheTable)
 {
     Open();
