@@ -103,11 +103,15 @@ protected:
     }
     SearchControls& Controls()
     {
-        if (!controls_ || controlsOf_ != window_.get()) {
+        if (!controls_)
             controls_ = std::make_unique<SearchControls>(window_.get());
-            controlsOf_ = window_.get();
-        }
         return *controls_;
+    }
+    // A fresh window, its controls found anew.
+    void NewWindow()
+    {
+        controls_.reset();
+        window_ = std::make_unique<frmDatabaseSchemaSearch>();
     }
     CListView* List() { return window_->List(); }
     void Find(const QString& text)
@@ -130,18 +134,24 @@ protected:
     }
     // A click on a progress window's Cancel once it shows, with the answer
     // to its question queued.
-    void CancelReplaceAllWhenShown(int answer, int* asked = nullptr)
+    // how: 0 the Cancel button, 1 Esc, 2 the close box.
+    void CancelReplaceAllWhenShown(int answer, int* asked = nullptr, int how = 0)
     {
         auto* timer = new QTimer(window_.get());
         timer->setInterval(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, answer, asked] {
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, answer, asked, how] {
             auto* progress = qobject_cast<frmReplaceAllProgress*>(QApplication::activeModalWidget());
             if (!progress || !progress->isVisible())
                 return;
             timer->stop();
             timer->deleteLater();
             ui().queuedAnswers.push_back(answer);
-            ProgressCancel(progress)->click();
+            if (how == 1)
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else if (how == 2)
+                progress->close();
+            else
+                ProgressCancel(progress)->click();
             if (asked)
                 ++*asked;
         });
@@ -150,7 +160,6 @@ protected:
 
     std::unique_ptr<frmDatabaseSchemaSearch> window_;
     std::unique_ptr<SearchControls> controls_;
-    const void* controlsOf_ = nullptr;
 };
 
 TEST_F(SearchWindowTest, EnablingFollowsTheFindTextTheScopeAndTheSelection)
@@ -299,14 +308,17 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
         int pause;         // the final pause in ms
         bool breakRow;
         bool kept;
+        int how = 0;       // the Cancel button, Esc or the close box
     } cases[] = {
         {"a failing row", 0, 0, true, false},
         {"Cancel confirmed", vbYes, 0, false, false},
-        {"Cancel answered No", vbNo, 0, false, true},
-        {"Cancel during the pause", vbYes, 200, false, false},
+        {"Cancel during the pause", vbYes, 500, false, false},
+        {"Esc confirmed", vbYes, 0, false, false, 1},
+        {"the close box confirmed", vbYes, 0, false, false, 2},
+        {"Cancel answered No", vbNo, 0, false, true},   // last: it keeps its changes
     };
     for (const auto& each : cases) {
-        window_ = std::make_unique<frmDatabaseSchemaSearch>();
+        NewWindow();
         Open();
         Controls().chkIgnoreCase->setChecked(false);
         Controls().txtReplace->setText(QStringLiteral("Xy"));
@@ -318,19 +330,26 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
         int asked = 0;
         if (each.answer) {
             if (each.pause) {
-                // Only once the last row is done.
-                QTimer::singleShot(100, window_.get(), [this, each] {
+                // Only once the last row is done: during the pause.
+                auto* poll = new QTimer(window_.get());
+                poll->setInterval(0);
+                QObject::connect(poll, &QTimer::timeout, poll, [this, poll, each, &asked] {
                     auto* progress = qobject_cast<frmReplaceAllProgress*>(QApplication::activeModalWidget());
-                    ASSERT_NE(progress, nullptr);
-                    EXPECT_EQ(ProgressLabel(progress, "lblCompleted")->text(), QStringLiteral("100%"));
+                    if (!progress || ProgressLabel(progress, "lblCompleted")->text() != QStringLiteral("100%"))
+                        return;
+                    poll->stop();
+                    poll->deleteLater();
                     ui().queuedAnswers.push_back(each.answer);
                     ProgressCancel(progress)->click();
+                    ++asked;
                 });
+                poll->start();
             } else {
-                CancelReplaceAllWhenShown(each.answer, &asked);
+                CancelReplaceAllWhenShown(each.answer, &asked, each.how);
             }
         }
         ui().messageBoxes.clear();
+        ASSERT_GT(List()->ItemCount(), 0) << each.what;
         Controls().btnReplaceAll->click();
         Settle();
         if (each.kept) {
@@ -340,7 +359,7 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
             EXPECT_EQ(Saved(), before) << each.what;
             EXPECT_FALSE(window_->blnDirty()) << each.what;
         }
-        if (each.answer && !each.pause)
+        if (each.answer)
             EXPECT_EQ(asked, 1) << each.what;
         EXPECT_EQ(List()->ItemCount(), 0) << each.what;
         dbs->setFrmTarget(&window);
