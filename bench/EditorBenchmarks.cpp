@@ -60,11 +60,21 @@
 //     table and closed with Cancel.
 //   StoredProcedureWizardEdit: the stored-procedure editor opened, the
 //     wizard's Edit procedure of a 150-column table written into it and OK.
-// Target for each: 100 ms.
+//   GotoOpen: the go-to dialog opened on its largest list, the 600
+//     comments, and closed with Cancel.
+//   SearchReplaceColumnName: the search window over the tables, one column
+//     of the middle table renamed by Replace (its snapshot, the propagation
+//     and the refill) and OK, recorded as one undoable step; the search that
+//     lists the row is not timed.
+//   SearchEveryColumnName: a search of the tables for a text found in
+//     every one of the 45000 column names, into a plain list of rows
+//     (measured and reported; no target).
+// Target for each but the last: 100 ms.
 
 #include "CBoxRenderer.h"
 #include "CCodeObjectDialogs.h"
 #include "CConnectorDrawer.h"
+#include "CFrameDiagramDialogs.h"
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
@@ -98,6 +108,9 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmGenerateSQL.h"
 #include "frmAddEditTable.h"
+#include "frmDatabaseSchemaGoto.h"
+#include "frmDatabaseSchemaSearch.h"
+#include "modSearchAndReplaceUtilities.h"
 #include "frmManageCheckConstraints.h"
 #include "frmPrintPreview.h"
 #include "ctlSQLTextBox.h"
@@ -172,6 +185,7 @@ struct EditorBenchFixture {
     CKeyDialogs keyDialogs;
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CFrameDiagramDialogs diagramDialogs{nullptr};
     CViewDialogs viewDialogs;
     CCodeObjectDialogs codeObjectDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
@@ -194,6 +208,7 @@ struct EditorBenchFixture {
         InstallObjectDialogs(&objectDialogs);
         InstallCodeObjectDialogs(&codeObjectDialogs);
         InstallManageDialogs(&manageDialogs);
+        InstallDiagramDialogs(&diagramDialogs);
         InstallViewDialogs(&viewDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
@@ -301,6 +316,7 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallDiagramDialogs(nullptr);
         InstallCodeObjectDialogs(nullptr);
         InstallViewDialogs(nullptr);
         InstallManageDialogs(nullptr);
@@ -491,6 +507,13 @@ struct EditorBenchFixture {
 
 std::unique_ptr<EditorBenchFixture> g_editorBenchFixture;
 
+// The search window's control of the name.
+template <typename Control>
+Control* SearchControl(QWidget& form, const char* name)
+{
+    return form.findChild<Control*>(QString::fromLatin1(name));
+}
+
 EditorBenchFixture& EditorFixture()
 {
     if (!g_editorBenchFixture)
@@ -660,6 +683,73 @@ void EditCheckConstraintOpen(benchmark::State& state)
 
 // The print preview on the capacity document, without printers (the page
 // setup's sheet): opening it shows page 1 composed; Next and First each
+void GotoOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    document.setEnuGotoObjectType(4);
+    document.setLngGotoObjectID(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.RunDialog<frmDatabaseSchemaGoto>(
+            "EditorBenchmarks::Goto", [](frmDatabaseSchemaGoto& form) { form.btnCancel_Click(); },
+            [&document] { return document.SchemaGoto(); }));
+    fixture.window->ClearUndo();
+}
+
+void SearchReplaceColumnName(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    int32_t index = 0;
+    document.IsValidTableID(fixture.tableID, index);
+    const QString original = document.clsTable(index)->clsColumn(7)->strColumnName();
+    const QString renamed = original + QStringLiteral("r");
+    bool toRenamed = true;
+    for (auto _ : state) {
+        const QString from = toRenamed ? original : renamed;
+        const QString to = toRenamed ? renamed : original;
+        const bool changed = fixture.RunDialog<frmDatabaseSchemaSearch>(
+            "EditorBenchmarks::Search",
+            [&state, from, to](frmDatabaseSchemaSearch& form) {
+                state.PauseTiming();
+                SearchControl<QRadioButton>(form, "optSearchIn_2")->setChecked(true);
+                if (!SearchControl<QCheckBox>(form, "chkTables")->isChecked())
+                    SearchControl<QCheckBox>(form, "chkTables")->click();
+                SearchControl<QCheckBox>(form, "chkFindWholeWord")->setChecked(true);
+                SearchControl<QLineEdit>(form, "txtFind")->setText(from);
+                SearchControl<QLineEdit>(form, "txtReplace")->setText(to);
+                form.Search();
+                state.ResumeTiming();
+                form.Replace();
+                form.btnOK_Click();
+            },
+            [&document] { return document.Search(); });
+        if (!changed || document.clsTable(index)->clsColumn(7)->strColumnName() != to) {
+            state.SkipWithError("the replace did not end with OK and the new name");
+            break;
+        }
+        toRenamed = !toRenamed;
+    }
+    fixture.window->ClearUndo();
+}
+
+void SearchEveryColumnName(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
+    size_t rows = 0;
+    for (auto _ : state) {
+        CSearchResultVector results;
+        SearchDatabaseSchemaTables(document, results, QStringLiteral("Column"), true, false, false, false);
+        rows = results.rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+BENCHMARK(GotoOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchReplaceColumnName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchEveryColumnName)->Unit(benchmark::kMillisecond)->UseRealTime();
 // compose the page they go to, a middle page of the grid full of boxes.
 void PrintPreviewOpen(benchmark::State& state)
 {

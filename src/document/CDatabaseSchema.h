@@ -1297,9 +1297,9 @@ public:
     void setStrPathAndFileName(const QString& value) { m_udtDatabaseSchemaProperties.strPathAndFileName = value; }
     // Name and description: every write marks the document changed.
     QString strDatabaseSchemaName() const { return m_udtDatabaseSchemaProperties.strName; }
-    void setStrDatabaseSchemaName(const QString& value);
+    bool setStrDatabaseSchemaName(const QString& value);
     QString strDatabaseSchemaDescription() const { return m_udtDatabaseSchemaProperties.strDescription; }
-    void setStrDatabaseSchemaDescription(const QString& value);
+    bool setStrDatabaseSchemaDescription(const QString& value);
     QString strAuthor() const { return m_udtDatabaseSchemaProperties.strAuthor; }
     QDateTime dtmCreated() const { return m_udtDatabaseSchemaProperties.dtmCreated; }
     QDateTime dtmLastModified() const { return m_udtDatabaseSchemaProperties.dtmLastModified; }
@@ -1341,9 +1341,9 @@ public:
     // stores it trimmed, reloads the explorer's "Scripts" folder and marks
     // the document changed.
     QString strBeforeScript(int32_t page) const;
-    void setStrBeforeScript(int32_t page, const QString& text);
+    bool setStrBeforeScript(int32_t page, const QString& text);
     QString strAfterScript(int32_t page) const;
-    void setStrAfterScript(int32_t page, const QString& text);
+    bool setStrAfterScript(int32_t page, const QString& text);
     // Trims every page and closes the gaps, keeping the order; marks the
     // document changed.
     void CompactBeforeScripts();

@@ -260,6 +260,10 @@ bool CDatabaseSchema::Search()
         }
         RestoreDatabaseSchema(snapshot.get(), answer != 1, true, true, false);
         snapshot.reset();
+        // Some setters (a rule's owner, for one) mark nothing changed: a kept
+        // change marks the document, so that closing asks to save.
+        if (answer == 1 && changed)
+            setBlnDirty(true);
         // OK without a change records no undo step.
         if (answer == 1 && !changed)
             result = false;

@@ -221,23 +221,27 @@ void CDatabaseSchema::ClearBeforeAfterScripts()
 
 // ---- Name, description and generation target --------------------------------------
 
-void CDatabaseSchema::setStrDatabaseSchemaName(const QString& value)
+bool CDatabaseSchema::setStrDatabaseSchemaName(const QString& value)
 {
     try {
         m_udtDatabaseSchemaProperties.strName = value;
         setBlnDirty(true);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::strDatabaseSchemaName::Let"));
+        return false;
     }
 }
 
-void CDatabaseSchema::setStrDatabaseSchemaDescription(const QString& value)
+bool CDatabaseSchema::setStrDatabaseSchemaDescription(const QString& value)
 {
     try {
         m_udtDatabaseSchemaProperties.strDescription = value;
         setBlnDirty(true);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::strDatabaseSchemaDescription::Let"));
+        return false;
     }
 }
 
@@ -291,37 +295,41 @@ QString CDatabaseSchema::strAfterScript(int32_t page) const
                           QStringLiteral("CDatabaseSchema::strAfterScript::Get"));
 }
 
-void CDatabaseSchema::setStrBeforeScript(int32_t page, const QString& text)
+bool CDatabaseSchema::setStrBeforeScript(int32_t page, const QString& text)
 {
     try {
         const int32_t number = std::clamp(page, 1, ScriptPageCount);
         QString& stored = m_udtDatabaseSchemaProperties.strBeforeScripts[number];
         if (IsSameText(text, stored, 0))
-            return;
+            return true;
         stored = SuperTrim(text);
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer))
             explorer->LoadSchemaExplorerNode(QStringLiteral("Scripts"), true);
         setBlnDirty(true);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::strBeforeScript::Let"));
+        return false;
     }
 }
 
-void CDatabaseSchema::setStrAfterScript(int32_t page, const QString& text)
+bool CDatabaseSchema::setStrAfterScript(int32_t page, const QString& text)
 {
     try {
         const int32_t number = std::clamp(page, 1, ScriptPageCount);
         QString& stored = m_udtDatabaseSchemaProperties.strAfterScripts[number];
         if (IsSameText(text, stored, 0))
-            return;
+            return true;
         stored = SuperTrim(text);
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer))
             explorer->LoadSchemaExplorerNode(QStringLiteral("Scripts"), true);
         setBlnDirty(true);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::strAfterScript::Let"));
+        return false;
     }
 }
 

@@ -134,9 +134,8 @@ struct CRegExp {
     // The text with the first match, or every match when global, replaced by
     // the replacement text exactly as written (no back references).
     QString Replace(const QString& text, const QString& replacement) const;
-
-private:
-    // The text as the expression is matched against it.
+    // The text as the expression is matched against it (positions are those
+    // of the text as passed).
     QString Subject(const QString& text) const;
 };
 

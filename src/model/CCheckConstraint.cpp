@@ -101,7 +101,7 @@ CCheckConstraint::ScrubProperties(const ::udtCheckConstraintProperties& properti
     return record;
 }
 
-void CCheckConstraint::setUdtCheckConstraintProperties(::udtCheckConstraintProperties& properties)
+bool CCheckConstraint::setUdtCheckConstraintProperties(::udtCheckConstraintProperties& properties)
 {
     try {
         RaiseChangeCounter();
@@ -119,8 +119,10 @@ void CCheckConstraint::setUdtCheckConstraintProperties(::udtCheckConstraintPrope
         if (renamed)
             UpdateCheckConstraintName(false);
         m_blnDirty = true;
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CCheckConstraint::udtCheckConstraintProperties::Let"));
+        return false;
     }
 }
 

@@ -63,7 +63,7 @@ public:
     // Scrubs and stores the record (the caller's record receives the scrubbed
     // one), rebuilds the name when a name part changed and marks the
     // constraint changed, also when nothing changed.
-    void setUdtCheckConstraintProperties(::udtCheckConstraintProperties& properties);
+    bool setUdtCheckConstraintProperties(::udtCheckConstraintProperties& properties);
     // The record's naming item made valid (switching custom naming on takes
     // the convention's prefix and suffix), the root cleaned, the ordinal at
     // least 1.

@@ -85,35 +85,39 @@ void CComment::ReportName() const
                                           m_blnBeingEdited);
 }
 
-void CComment::setStrCommentTitle(const QString& value)
+bool CComment::setStrCommentTitle(const QString& value)
 {
     try {
         RaiseChangeCounter();
         const QString title = value.left(MaximumTitleLength);
         if (IsSameText(title, m_properties.strCommentTitle, 0))
-            return;
+            return true;
         m_properties.strCommentTitle = title;
         ReportName();
         DeleteDisplayBuffer();
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::strCommentTitle::Let"));
+        return false;
     }
 }
 
-void CComment::setClsColumn(const QString& value)
+bool CComment::setClsColumn(const QString& value)
 {
     try {
         RaiseChangeCounter();
         const QString text = value.left(MaximumTextLength);
         if (IsSameText(text, m_properties.strCommentText, 0))
-            return;
+            return true;
         m_properties.strCommentText = text;
         // Only a comment without a title is named after its text.
         if (m_properties.strCommentTitle.isEmpty())
             ReportName();
         DeleteDisplayBuffer();
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::clsColumn::Let"));
+        return false;
     }
 }
 

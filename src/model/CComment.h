@@ -53,11 +53,11 @@ public:
     QString clsColumn() const { return m_properties.strCommentText; }
     // Cut to 1024 characters; a new text renames the comment only when it has
     // no title, and frees the buffer. Not marked changed.
-    void setClsColumn(const QString& value);
+    bool setClsColumn(const QString& value);
     QString strCommentTitle() const { return m_properties.strCommentTitle; }
     // Cut to 100 characters; a new title (letter case counts) renames the
     // comment and frees the buffer. Not marked changed.
-    void setStrCommentTitle(const QString& value);
+    bool setStrCommentTitle(const QString& value);
     ::udtCommentProperties udtCommentProperties() const { return m_properties; }
     bool blnDirty() const { return m_blnDirty; }
     // Ignored while the comment reads its element.

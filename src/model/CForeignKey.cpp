@@ -170,7 +170,7 @@ void CForeignKey::SetDatabaseSchema(CDatabaseSchema* document, int32_t id, bool 
     return m_udtProperties;
 }
 
-void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& properties)
+bool CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& properties)
 {
     try {
         const ::udtForeignKeyProperties old = m_udtProperties;
@@ -185,8 +185,10 @@ void CForeignKey::setUdtForeignKeyProperties(const ::udtForeignKeyProperties& pr
         if (nameAffected)
             UpdateForeignKeyName(false);
         m_blnDirty = true;
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CForeignKey::udtForeignKeyProperties::Let"));
+        return false;
     }
 }
 

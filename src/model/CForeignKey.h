@@ -69,7 +69,7 @@ public:
 
     ::udtForeignKeyProperties udtForeignKeyProperties() const;
     // Scrubs, stores whole, renames when a name field changed; marks changed.
-    void setUdtForeignKeyProperties(const ::udtForeignKeyProperties& properties);
+    bool setUdtForeignKeyProperties(const ::udtForeignKeyProperties& properties);
     ::udtForeignKeyProperties ScrubProperties(const ::udtForeignKeyProperties& properties) const;
     // Copy of one pair (0..count; outside logs error 9, empty record).
     ::udtForeignKeyColumn udtForeignKeyColumn(int32_t index) const;

@@ -105,10 +105,10 @@ void CFunction::CopyFunction(const CFunction& source, CDatabaseSchema* document)
     }
 }
 
-void CFunction::setUdtFunctionProperties(const ::udtFunctionProperties& properties)
+bool CFunction::setUdtFunctionProperties(const ::udtFunctionProperties& properties)
 {
     RaiseChangeCounter();
-    codeobjecttext::WriteRecord(
+    return codeobjecttext::WriteRecord(
         Parts(), udtCodeObjectText{properties.strRootName, properties.strOwner, properties.strFunctionSQL});
 }
 

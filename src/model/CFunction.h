@@ -55,7 +55,7 @@ public:
 
     ::udtFunctionProperties udtFunctionProperties() const { return m_properties; }
     // Stores the record; name and owner follow its text. Sets blnDirty.
-    void setUdtFunctionProperties(const ::udtFunctionProperties& properties);
+    bool setUdtFunctionProperties(const ::udtFunctionProperties& properties);
 
     void UpdateFunctionName();
     // Sets blnDirty when it rewrites the text.

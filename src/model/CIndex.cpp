@@ -422,12 +422,12 @@ void CIndex::UpdateIndexName(bool force)
     return record;
 }
 
-void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
+bool CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
 {
     try {
         const ::udtIndexProperties previous = Shared().properties;
         if (!SetIndexType(properties.enuIndexType, true, false))
-            return;
+            return false;
         ::udtIndexProperties scrubbed = ScrubProperties(properties);
         if (!(Shared().properties == scrubbed))
             Own().properties = std::move(scrubbed);
@@ -441,8 +441,10 @@ void CIndex::setUdtIndexProperties(const ::udtIndexProperties& properties)
         if (rename)
             UpdateIndexName(false);
         m_blnDirty = true;
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::udtIndexProperties::Let"));
+        return false;
     }
 }
 

@@ -89,7 +89,7 @@ public:
     int32_t enuIndexType() const { return Shared().properties.enuIndexType; }
     // Stores a new record (cleaned), renaming when a name part or the type
     // changed; nothing is stored when the new type is refused.
-    void setUdtIndexProperties(const ::udtIndexProperties& properties);
+    bool setUdtIndexProperties(const ::udtIndexProperties& properties);
     ::udtIndexProperties ScrubProperties(const ::udtIndexProperties& properties);
     // A caller that already holds the full name of rootName (built from the
     // same parts, the build having written nothing to the log) may hand it

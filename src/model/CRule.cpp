@@ -79,7 +79,7 @@ void CRule::CopyRule(const CRule& source, CDatabaseSchema* document)
 
 // ---- Name and owner ------------------------------------------------------------------------------
 
-void CRule::setStrRuleName(const QString& value)
+bool CRule::setStrRuleName(const QString& value)
 {
     try {
         RaiseChangeCounter();
@@ -88,18 +88,22 @@ void CRule::setStrRuleName(const QString& value)
         if (!IsSameText(m_strRuleName, previous, 0) && m_dbsParent)
             m_dbsParent->SyncronizeObjectName(enuSchemaObjectRule, m_lngRuleID, m_strRuleName, QString(),
                                               m_blnBeingEdited);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CRule::strRuleName::Let"));
+        return false;
     }
 }
 
-void CRule::setStrRuleOwner(const QString& value)
+bool CRule::setStrRuleOwner(const QString& value)
 {
     try {
         RaiseChangeCounter();
         m_strRuleOwner = CleanString(value, objectnames::NamePattern());
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CRule::strRuleOwner::Let"));
+        return false;
     }
 }
 

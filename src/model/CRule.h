@@ -49,12 +49,16 @@ public:
     QString strRuleName() const { return m_strRuleName; }
     // Stores the repaired name; a change (letter case counts) is passed to
     // the name index and the explorer unless being edited. blnDirty stays.
-    void setStrRuleName(const QString& value);
+    bool setStrRuleName(const QString& value);
     QString strRuleOwner() const { return m_strRuleOwner; }
     // Stores the owner cleaned to ASCII letters, digits and "_".
-    void setStrRuleOwner(const QString& value);
+    bool setStrRuleOwner(const QString& value);
     QString strRuleSQL() const { return m_strRuleSQL; }
-    void setStrRuleSQL(const QString& value) { m_strRuleSQL = value; }
+    bool setStrRuleSQL(const QString& value)
+    {
+        m_strRuleSQL = value;
+        return true;
+    }
 
     QString RepairInvalidRuleName(const QString& name);
     bool IsValidRuleName(const QString& name);

@@ -104,10 +104,10 @@ void CStoredProcedure::CopyStoredProcedure(const CStoredProcedure& source, CData
     }
 }
 
-void CStoredProcedure::setUdtStoredProcedureProperties(const ::udtStoredProcedureProperties& properties)
+bool CStoredProcedure::setUdtStoredProcedureProperties(const ::udtStoredProcedureProperties& properties)
 {
     RaiseChangeCounter();
-    codeobjecttext::WriteRecord(
+    return codeobjecttext::WriteRecord(
         Parts(), udtCodeObjectText{properties.strRootName, properties.strOwner, properties.strStoredProcedureSQL});
 }
 

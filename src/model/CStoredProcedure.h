@@ -54,7 +54,7 @@ public:
 
     ::udtStoredProcedureProperties udtStoredProcedureProperties() const { return m_properties; }
     // Stores the record; name and owner follow its text. Sets blnDirty.
-    void setUdtStoredProcedureProperties(const ::udtStoredProcedureProperties& properties);
+    bool setUdtStoredProcedureProperties(const ::udtStoredProcedureProperties& properties);
 
     void UpdateStoredProcedureName();
     QString SyncronizeCreateSQLName(const QString& newName, const QString& createSQL);

@@ -405,7 +405,7 @@ CColumn* CTable::clsColumn(int32_t position) const
     return m_properties;
 }
 
-void CTable::setUdtTableProperties(::udtTableProperties& record)
+bool CTable::setUdtTableProperties(::udtTableProperties& record)
 {
     try {
         RaiseChangeCounter();
@@ -413,7 +413,7 @@ void CTable::setUdtTableProperties(::udtTableProperties& record)
         const QString oldRootName = strRootName();
         const QString oldTableName = strTableName();
         if (!SetPrimaryKeyIndexType(record.udtPrimaryKey.enuIndexType, true, true))
-            return;
+            return false;
         record = ScrubTableProperties(record);
         m_properties = record;
         ProcessTableNameChange(oldTableName, oldRootName, oldRecord.blnUsePrimaryKeyReferencesPrefix,
@@ -424,8 +424,10 @@ void CTable::setUdtTableProperties(::udtTableProperties& record)
             DeleteDisplayBuffer();
         }
         setBlnDirty(true);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::udtTableProperties::Let"));
+        return false;
     }
 }
 

@@ -129,7 +129,7 @@ public:
     ::udtTableProperties udtTableProperties() const;
     // Scrubs and stores a record (handed back scrubbed), renaming the table
     // when needed. Nothing is stored when the primary-key type is refused.
-    void setUdtTableProperties(::udtTableProperties& record);
+    bool setUdtTableProperties(::udtTableProperties& record);
     ::udtTableProperties ScrubTableProperties(const ::udtTableProperties& record);
     void PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
                                                 udtNamingConventionItem& customItem);

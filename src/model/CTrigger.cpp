@@ -117,9 +117,9 @@ void CTrigger::CopyTrigger(const CTrigger& source, CDatabaseSchema* document)
     return record;
 }
 
-void CTrigger::setUdtTriggerProperties(::udtTriggerProperties& properties)
+bool CTrigger::setUdtTriggerProperties(::udtTriggerProperties& properties)
 {
-    WriteProperties(properties);
+    return WriteProperties(properties);
 }
 
 bool CTrigger::WriteProperties(::udtTriggerProperties& properties)

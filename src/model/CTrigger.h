@@ -85,7 +85,7 @@ public:
     // unless being edited); a refused activation stores nothing else. The
     // rest is scrubbed and stored; a changed name is rebuilt. The caller's
     // record receives the scrubbed one when the write went through.
-    void setUdtTriggerProperties(::udtTriggerProperties& properties);
+    bool setUdtTriggerProperties(::udtTriggerProperties& properties);
     ::udtTriggerProperties ScrubProperties(const ::udtTriggerProperties& properties) const;
 
     // ---- Names (CTriggerNames.cpp) -----------------------------------------------

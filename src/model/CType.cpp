@@ -86,7 +86,7 @@ void CType::CopyType(const CType& source, CDatabaseSchema* document)
 
 // ---- The properties record -----------------------------------------------------------------------
 
-void CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
+bool CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
 {
     try {
         const ::udtTypeProperties old = m_properties;
@@ -99,7 +99,7 @@ void CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
         if (m_dbsParent)
             m_dbsParent->RaiseChangeCounter();
         if (IsSameText(m_properties.strRootName, old.strRootName, 0) || !m_dbsParent)
-            return;
+            return true;
         // The first naming of a type renames nothing: no column or item took
         // the empty name from it. A rename the columns refused has put the
         // document back; the type keeps its previous name (the refusing step
@@ -108,14 +108,16 @@ void CType::setUdtTypeProperties(const ::udtTypeProperties& properties)
             && !m_dbsParent->ProcessTypeNameChange(old.strRootName, m_properties.strRootName)) {
             m_properties.strRootName = old.strRootName;
             m_dbsParent->RaiseChangeCounter();
-            return;
+            return false;
         }
         ISchemaExplorer* explorer = nullptr;
         if (!m_blnBeingEdited && m_dbsParent->GetTargetFormSchemaExplorer(explorer))
             explorer->UpdateSchemaExplorerObjectName(enuSchemaObjectType, m_lngTypeID, m_properties.strRootName,
                                                      false);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CType::udtTypeProperties::Let"));
+        return false;
     }
 }
 

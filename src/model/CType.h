@@ -68,7 +68,7 @@ public:
 
     ::udtTypeProperties udtTypeProperties() const { return m_properties; }
     // Repairs and validates the record, stores it and handles a rename.
-    void setUdtTypeProperties(const ::udtTypeProperties& properties);
+    bool setUdtTypeProperties(const ::udtTypeProperties& properties);
 
     void ValidatePhysicalStorageProperties(const ::udtTypeProperties& old, ::udtTypeProperties& properties);
     void ValidatePhysicalStorageTypeName(const ::udtTypeProperties& old, ::udtTypeProperties& properties);

@@ -107,12 +107,12 @@ void CUniqueConstraint::SetDatabaseSchema(CDatabaseSchema* document, int32_t id,
     return m_udtProperties;
 }
 
-void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstraintProperties& properties)
+bool CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstraintProperties& properties)
 {
     try {
         const ::udtUniqueConstraintProperties old = m_udtProperties;
         if (!SetIndexType(properties.enuIndexType, true, false))
-            return;
+            return false;
         ::udtUniqueConstraintProperties scrubbed = ScrubProperties(properties);
         // Store the type the switch left (a code other than 0 means non-clustered).
         scrubbed.enuIndexType = m_udtProperties.enuIndexType;
@@ -128,8 +128,10 @@ void CUniqueConstraint::setUdtUniqueConstraintProperties(const ::udtUniqueConstr
             UpdateUniqueConstraintName(false);
         }
         m_blnDirty = true;
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CUniqueConstraint::udtUniqueConstraintProperties::Let"));
+        return false;
     }
 }
 

@@ -61,7 +61,7 @@ public:
     int32_t enuIndexType() const { return m_udtProperties.enuIndexType; }
     // Applies the record's index type first (refused: nothing stored), then
     // scrubs, stores and reports a rename.
-    void setUdtUniqueConstraintProperties(const ::udtUniqueConstraintProperties& properties);
+    bool setUdtUniqueConstraintProperties(const ::udtUniqueConstraintProperties& properties);
     ::udtUniqueConstraintProperties ScrubProperties(const ::udtUniqueConstraintProperties& properties) const;
 
     // Copy of one column record (0..count; outside logs error 9, empty record).

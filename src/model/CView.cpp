@@ -292,7 +292,7 @@ void CView::RestoreView(const CView& snapshot)
     }
 }
 
-void CView::setUdtViewProperties(::udtViewProperties& properties)
+bool CView::setUdtViewProperties(::udtViewProperties& properties)
 {
     try {
         RaiseChangeCounter();
@@ -317,8 +317,10 @@ void CView::setUdtViewProperties(::udtViewProperties& properties)
             DeleteDisplayBuffer();
         }
         setBlnDirty(true);
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::udtViewProperties::Let"));
+        return false;
     }
 }
 

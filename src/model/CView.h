@@ -134,7 +134,7 @@ public:
     ::udtViewProperties udtViewProperties() const { return m_properties; }
     // Cleans the record (the caller's record receives the cleaned one),
     // stores it and processes a rename.
-    void setUdtViewProperties(::udtViewProperties& properties);
+    bool setUdtViewProperties(::udtViewProperties& properties);
     ::udtViewProperties ScrubViewProperties(const ::udtViewProperties& properties) const;
 
     bool blnDirty() const { return m_blnDirty; }
@@ -271,7 +271,10 @@ public:
                                     QString& parentAlias, bool& useCustomAlias) const;
     bool AddFromObjectSilently(int32_t objectID, int32_t kind, const QString& alias, const QString& parentAlias);
     bool UpdateFromObjectUseCustomAliasFlag(int32_t index, bool useCustomAlias);
-    bool UpdateFromObjectAlias(int32_t index, const QString& alias, bool force);
+    // With exactCase a repaired alias that differs only in letter case is
+    // stored and carried like any rename; without it such an alias counts as
+    // unchanged.
+    bool UpdateFromObjectAlias(int32_t index, const QString& alias, bool force, bool exactCase = false);
     bool UpdateFromObjectAliasReferences(int32_t index, const QString& newAlias);
     bool UpdateFromObjectAliasColumnReferences(int32_t index, const QString& newAlias);
     bool GetFromObjectColumnNames(int32_t index, QStringList& names) const;

@@ -278,7 +278,7 @@ bool CView::UpdateFromObjectUseCustomAliasFlag(int32_t index, bool useCustomAlia
     }
 }
 
-bool CView::UpdateFromObjectAlias(int32_t index, const QString& alias, bool force)
+bool CView::UpdateFromObjectAlias(int32_t index, const QString& alias, bool force, bool exactCase)
 {
     try {
         RaiseChangeCounter();
@@ -286,7 +286,7 @@ bool CView::UpdateFromObjectAlias(int32_t index, const QString& alias, bool forc
         if (!(source.blnUseCustomAlias || force) || alias.isEmpty())
             return false;
         const QString repaired = RepairInvalidFromObjectAlias(alias, source.strAlias);
-        if (IsSameText(repaired, source.strAlias, 1))
+        if (IsSameText(repaired, source.strAlias, exactCase ? 0 : 1))
             return true;
         if (!UpdateFromObjectAliasReferences(index, repaired))
             return false;

@@ -152,7 +152,7 @@ QString KeepOwnerInStep(const udtCodeObjectKind& kind, const QString& ownerFound
     return kept;
 }
 
-void WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record)
+bool WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record)
 {
     try {
         const udtCodeObjectText old{parts.rootName, parts.owner, parts.sqlText};
@@ -162,9 +162,11 @@ void WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record)
         if (old.strSQL != parts.sqlText || old.strRootName != parts.rootName || old.strOwner != parts.owner)
             UpdateName(parts);
         parts.dirty = true;
+        return true;
     } catch (...) {
         ReportFailure(Member(parts.kind, QStringLiteral("udt") + parts.kind.strMemberWord
                                              + QStringLiteral("Properties::Let")));
+        return false;
     }
 }
 

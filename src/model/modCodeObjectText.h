@@ -110,7 +110,7 @@ QString KeepOwnerInStep(const udtCodeObjectKind& kind, const QString& ownerFound
 // The record write: stores the three texts, and when any differs from what
 // was held (exact comparison) takes name and owner from the text again
 // (UpdateName); sets the changed flag in every case.
-void WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record);
+bool WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record);
 // Name and owner from the text: the owner cleaned (and kept in step in the
 // head), the name repaired and, when repaired, written into the head; the
 // name reported to the document (unless being edited). Re-entry while it

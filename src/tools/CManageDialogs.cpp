@@ -1,8 +1,54 @@
 // The manage-dialogs factory: the list dialogs and the search window, null for those not built.
 #include "CManageDialogs.h"
 
+#include "CDialogForm.h"
+#include "frmDatabaseSchemaSearch.h"
 #include "frmManageCheckConstraints.h"
 #include "frmManageRuleTypeList.h"
+
+namespace {
+
+// One showing of the application's search window.
+class CDatabaseSchemaSearchHandle : public IDatabaseSchemaSearchDialog {
+public:
+    explicit CDatabaseSchemaSearchHandle(CManageDialogs& factory) : m_factory(factory) {}
+    ~CDatabaseSchemaSearchHandle() override
+    {
+        if (m_window)
+            m_window->EndShowing();
+    }
+    void SetFormValues(CDatabaseSchema* document) override
+    {
+        m_window = m_factory.SearchWindow();
+        if (m_window)
+            m_window->SetFormValues(document);
+    }
+    void ShowModal() override
+    {
+        if (m_window)
+            m_window->ShowModal();
+    }
+    bool blnDirty() const override { return m_window && m_window->blnDirty(); }
+    int32_t GetResult() const override { return m_window ? m_window->GetResult() : 2; }
+
+private:
+    CManageDialogs& m_factory;
+    QPointer<frmDatabaseSchemaSearch> m_window;
+};
+
+} // namespace
+
+CManageDialogs::~CManageDialogs()
+{
+    delete m_search.data();
+}
+
+frmDatabaseSchemaSearch* CManageDialogs::SearchWindow()
+{
+    if (!m_search)
+        m_search = new frmDatabaseSchemaSearch(CDialogForm::DialogOwner(true));
+    return m_search.data();
+}
 
 std::unique_ptr<IManageDialog> CManageDialogs::NewManageDialog(enuManageDialog kind)
 {
@@ -20,5 +66,5 @@ std::unique_ptr<IManageDialog> CManageDialogs::NewManageDialog(enuManageDialog k
 
 std::unique_ptr<IDatabaseSchemaSearchDialog> CManageDialogs::NewDatabaseSchemaSearch()
 {
-    return nullptr;
+    return std::make_unique<CDatabaseSchemaSearchHandle>(*this);
 }

@@ -1,13 +1,14 @@
-// The diagram prompts the main window answers: its input box; no go-to dialog yet.
+// The diagram prompts the main window answers: its input box and the go-to dialog.
 #include "CFrameDiagramDialogs.h"
 
+#include "frmDatabaseSchemaGoto.h"
 #include "frmMain.h"
 
 CFrameDiagramDialogs::CFrameDiagramDialogs(frmMain* frame) : m_frame(frame) {}
 
 std::unique_ptr<IDatabaseSchemaGotoDialog> CFrameDiagramDialogs::NewDatabaseSchemaGoto()
 {
-    return nullptr;
+    return std::make_unique<frmDatabaseSchemaGoto>();
 }
 
 QString CFrameDiagramDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer)

@@ -1,8 +1,7 @@
 #pragma once
 // The diagram's prompts answered by the main window: the arrangement's
-// one-line input box is the frame's input box (frmMain::InputBox). The go-to
-// dialog is not built yet: its factory answers null, so the go-to ends as
-// cancelled with its note. main.cpp installs this.
+// one-line input box is the frame's input box (frmMain::InputBox); the go-to
+// dialog is frmDatabaseSchemaGoto. main.cpp installs this.
 
 #include "IDiagramDialogs.h"
 

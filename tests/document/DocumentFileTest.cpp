@@ -1064,6 +1064,8 @@ TEST_F(DocumentFile, ATableRenamedOnLoadIsReportedAndKeysKeepTheTableOfTheirName
 // and a save and a reopen give the same file.
 TEST_F(DocumentFile, ANameWithBytesThatAreNotUtf8IsRepairedAndReported)
 {
+    // Saves in different seconds would differ in their modified date.
+    testsupport::ScopedFakeClock clock;
     dbs->clsNamingConvention()->setStrFilename(kConventionFile);
     dbs->setStrPathAndFileName(Path(QStringLiteral("Bytes.xtwr")));
     ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());

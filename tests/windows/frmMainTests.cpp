@@ -349,18 +349,18 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     }
     InstallKeyDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
-    // The object and manage factories: the check-constraint, rule and type dialogs are built.
+    // The object and manage factories: the check-constraint, rule and type dialogs and the search window are built.
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
     InstallObjectDialogs(&objectDialogs);
     InstallManageDialogs(&manageDialogs);
     frame->ConfigureStandardMenuOptions();
     for (const char* item : {"mnuInsertCheckConstraint", "mnuSchemaManageCheckConstraints", "mnuInsertComment",
-                             "mnuInsertRule", "mnuInsertType", "mnuSchemaManageRules", "mnuSchemaManageTypes"})
+                             "mnuInsertRule", "mnuInsertType", "mnuSchemaManageRules", "mnuSchemaManageTypes",
+                             "mnuEditSearchAndReplace"})
         EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
     const Case greyed[] = {
         {"mnuSchemaManageTables", "Not available yet: Tables"},
-        {"mnuEditSearchAndReplace", "Not available yet: Search And Replace"},
     };
     for (const Case& each : greyed) {
         EXPECT_FALSE(On(*frame, each.item)) << each.item;

@@ -355,7 +355,7 @@ TEST_F(FrameToolsTest, InputBoxTakesInputWhileTheFrameIsBusy)
         EXPECT_EQ(offered, QStringLiteral("5"));
         EXPECT_EQ(answer, each.expected);
     }
-    EXPECT_EQ(diagramDialogs.NewDatabaseSchemaGoto(), nullptr);   // the go-to is not built yet
+    EXPECT_NE(diagramDialogs.NewDatabaseSchemaGoto(), nullptr);
     InstallCommonDialogControl(nullptr);
 }
 

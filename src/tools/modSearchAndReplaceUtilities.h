@@ -1,0 +1,231 @@
+#pragma once
+// Search and replace over a whole document: the search of every object kind
+// and field, the results rows they write, the replace drivers with their
+// dispatch by kind and result type, and the per-field replace of every kind.
+//
+// Rules:
+// - A row holds no reference to a model object: everything that reads a row
+//   finds the object again by its kind code, its ID and, for a table column,
+//   view column or view source, its 1-based position. IDs are decimal texts,
+//   converted strictly (a text that is not a 32-bit number is a logged
+//   failure of the member that reads it).
+// - The search writes rows through an ISearchResultSink; the search window's
+//   list adapter is one, tests use CSearchResultVector.
+// - Every write goes through the model's own setter (or the parent's update
+//   for columns and aliases), which cleans, repairs and propagates.
+// - Patterns start with "(*ANYCRLF)" so that "^", "$" and "." treat CR, LF
+//   and CR LF as line ends; replacement markers act only with regular
+//   expressions on (SubstituteReplacement).
+// - Every use of a user pattern (one search, one Replace, one row of Replace
+//   All) runs under a time budget; an exhausted budget or a match the engine
+//   abandons ends the use.
+
+#include "modUtilities.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpressionMatch>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CDatabaseSchema;
+
+// One search hit, in the order the results list holds its parts.
+struct udtSearchResult {
+    QString strObjectName;
+    QString strResultType;
+    QString strMatch;       // the field's text, cut to 50 characters and "..."
+    QString strObjectID;    // decimal text
+    QString strSubID;       // decimal text; 0 unless a column or source position
+    int32_t lngObjectType = 0;
+
+    bool operator==(const udtSearchResult&) const = default;
+};
+
+class ISearchResultSink {
+public:
+    virtual ~ISearchResultSink() = default;
+    virtual void AddSearchResult(const udtSearchResult& row) = 0;
+};
+
+// The rows in the order they were written.
+class CSearchResultVector : public ISearchResultSink {
+public:
+    void AddSearchResult(const udtSearchResult& row) override { rows.push_back(row); }
+    std::vector<udtSearchResult> rows;
+};
+
+// The time one use of a user pattern may take. Stopped once the budget is
+// spent or the engine abandoned a match.
+class CSearchBudget {
+public:
+    CSearchBudget();
+    void Restart();
+    // True (and stopped from then on) once the time is spent.
+    bool Exhausted();
+    void Stop() { m_stopped = true; }
+    bool Stopped() const { return m_stopped; }
+
+    // 5000 ms; tests may shorten it (0 puts the default back).
+    static int32_t BudgetMilliseconds();
+    static void SetBudgetMilliseconds(int32_t milliseconds);
+
+private:
+    QElapsedTimer m_timer;
+    bool m_stopped = false;
+};
+
+// The prepared expression of one search or replace, with its switches and
+// its budget.
+struct CSearchExpression {
+    CSearchExpression() = default;
+    CSearchExpression(const CSearchExpression&) = delete;
+    CSearchExpression& operator=(const CSearchExpression&) = delete;
+
+    std::unique_ptr<CRegExp> regExp;
+    bool useRegularExpression = false;
+    // The budget of the use: its own, or one shared by a whole search.
+    CSearchBudget ownBudget;
+    CSearchBudget* budget = &ownBudget;
+
+    // Does the text hold a match? False once the budget has stopped.
+    bool Test(const QString& text);
+    // Every match replaced; raises the "takes too long" failure when the
+    // budget stops on the way.
+    QString ReplaceAll(const QString& text, const QString& replacement);
+};
+
+// The pattern of the options: "(*ANYCRLF)", then "\b" + pattern + "\b" for
+// whole word, the text raw with regular expressions, else escaped.
+QString SearchPattern(const QString& findText, bool regularExpression, bool wholeWord);
+// Prepares the expression of one use (global for replacing).
+void PrepareSearchExpression(CSearchExpression& expression, const QString& findText, bool ignoreCase,
+                             bool regularExpression, bool wholeWord, bool global);
+// True when the options make a usable expression; otherwise one warning
+// "Search Error" naming the find text and the engine's error.
+bool ValidateSearchPattern(const QString& findText, bool ignoreCase, bool regularExpression, bool wholeWord);
+
+// The replacement for one match. Without markers the text as typed; with
+// them "$$", "$&", "$`", "$'", "$n" and "$nn" as the engine reads them.
+QString SubstituteReplacement(const QRegularExpressionMatch& match, const QString& subject,
+                              const QString& replacement, bool markers);
+
+// The pure arithmetic of ForceAllResultColumnsVisible: the new width of the
+// first column from the list's width and the three widths after automatic
+// sizing. No lower bound here.
+double FitFirstResultColumn(double listWidth, double width1, double width2, double width3, double constant,
+                            double matchWidth);
+
+// ---- rows --------------------------------------------------------------------------------
+void AddResultToListView(ISearchResultSink& results, const QString& objectName, const QString& resultType,
+                         int32_t objectType, const QString& match, int32_t objectID, int32_t subID);
+
+// ---- search procedures ---------------------------------------------------------------------
+// Each prepares its own expression (global off) and runs under the budget it
+// is given, or a budget of its own. Failures are logged under its name.
+void SearchDatabaseSchemaComments(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                  bool ignoreCase, bool regularExpression, bool wholeWord, bool selectedOnly,
+                                  CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaConstraints(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                     bool ignoreCase, bool regularExpression, bool wholeWord,
+                                     CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaIndexes(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                 bool ignoreCase, bool regularExpression, bool wholeWord,
+                                 CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaTables(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                bool ignoreCase, bool regularExpression, bool wholeWord, bool selectedOnly,
+                                CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaTriggers(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                  bool ignoreCase, bool regularExpression, bool wholeWord,
+                                  CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaTypes(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                               bool ignoreCase, bool regularExpression, bool wholeWord,
+                               CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaProperties(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                    bool ignoreCase, bool regularExpression, bool wholeWord,
+                                    CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaScripts(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                 bool ignoreCase, bool regularExpression, bool wholeWord,
+                                 CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaStoredProcedures(CDatabaseSchema& document, ISearchResultSink& results,
+                                          const QString& findText, bool ignoreCase, bool regularExpression,
+                                          bool wholeWord, CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaRules(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                               bool ignoreCase, bool regularExpression, bool wholeWord,
+                               CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaFunctions(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                                   bool ignoreCase, bool regularExpression, bool wholeWord,
+                                   CSearchBudget* budget = nullptr);
+void SearchDatabaseSchemaViews(CDatabaseSchema& document, ISearchResultSink& results, const QString& findText,
+                               bool ignoreCase, bool regularExpression, bool wholeWord, bool selectedOnly,
+                               CSearchBudget* budget = nullptr);
+
+// ---- replace -------------------------------------------------------------------------------
+// Replaces in the field of the selected row (null: none selected). False
+// for no row, an empty find text, an invalid pattern or a failed row.
+bool ReplaceDatabaseSchema(CDatabaseSchema& document, const udtSearchResult* selectedRow, const QString& findText,
+                           const QString& replacementText, bool ignoreCase, bool regularExpression, bool wholeWord);
+// The dispatch by kind code; False when no row is given or the row failed.
+bool ParseAndReplaceSelectedItem(CDatabaseSchema& document, const udtSearchResult* row,
+                                 CSearchExpression& expression, const QString& replacementText);
+
+bool ParseAndReplaceCheckConstraint(CDatabaseSchema& document, const udtSearchResult& row,
+                                    CSearchExpression& expression, const QString& replacementText);
+bool ParseAndReplaceComment(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
+                            const QString& replacementText);
+bool ParseAndReplaceSchemaProperties(CDatabaseSchema& document, const udtSearchResult& row,
+                                     CSearchExpression& expression, const QString& replacementText);
+bool ParseAndReplaceRule(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
+                         const QString& replacementText);
+bool ParseAndReplaceTable(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
+                          const QString& replacementText);
+bool ParseAndReplaceTrigger(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
+                            const QString& replacementText);
+bool ParseAndReplaceType(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
+                         const QString& replacementText);
+bool ParseAndReplaceView(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
+                         const QString& replacementText);
+
+// The per-field members: True when the row is done (also when nothing had
+// to change), False when it failed.
+#define TW_SEARCH_MEMBER(name)                                                                                    \
+    bool name(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,            \
+              const QString& replacementText)
+TW_SEARCH_MEMBER(ReplaceTableName);
+TW_SEARCH_MEMBER(ReplaceTableOwner);
+TW_SEARCH_MEMBER(ReplaceTableDescription);
+TW_SEARCH_MEMBER(ReplaceTableColumn);
+TW_SEARCH_MEMBER(ReplaceTableColumnDefault);
+TW_SEARCH_MEMBER(ReplaceTableColumnComputed);
+TW_SEARCH_MEMBER(ReplaceForeignKey);
+TW_SEARCH_MEMBER(ReplaceUniqueConstraint);
+TW_SEARCH_MEMBER(ReplaceIndex);
+TW_SEARCH_MEMBER(ReplaceCheckConstraintName);
+TW_SEARCH_MEMBER(ReplaceCheckConstraintSQL);
+TW_SEARCH_MEMBER(ReplaceCommentTitle);
+TW_SEARCH_MEMBER(ReplaceCommentText);
+TW_SEARCH_MEMBER(ReplaceView);
+TW_SEARCH_MEMBER(ReplaceViewOwner);
+TW_SEARCH_MEMBER(ReplaceViewDescription);
+TW_SEARCH_MEMBER(ReplaceViewSQL);
+TW_SEARCH_MEMBER(ReplaceViewColumn);
+TW_SEARCH_MEMBER(ReplaceViewColumnComputed);
+TW_SEARCH_MEMBER(ReplaceViewFromObjectAlias);
+TW_SEARCH_MEMBER(ReplaceSchemaBeforeScript);
+TW_SEARCH_MEMBER(ReplaceSchemaAfterScript);
+TW_SEARCH_MEMBER(ReplaceTriggerName);
+TW_SEARCH_MEMBER(ReplaceTriggerOwner);
+TW_SEARCH_MEMBER(ReplaceTriggerSQL);
+TW_SEARCH_MEMBER(ReplaceTypeName);
+TW_SEARCH_MEMBER(ReplaceTypeOwner);
+TW_SEARCH_MEMBER(ReplaceRuleName);
+TW_SEARCH_MEMBER(ReplaceRuleOwner);
+TW_SEARCH_MEMBER(ReplaceRuleSQL);
+TW_SEARCH_MEMBER(ReplaceFunctionSQL);
+TW_SEARCH_MEMBER(ReplaceStoredProcedureSQL);
+#undef TW_SEARCH_MEMBER
+bool ReplaceSchemaName(CDatabaseSchema& document, CSearchExpression& expression, const QString& replacementText);
+bool ReplaceSchemaDescription(CDatabaseSchema& document, CSearchExpression& expression,
+                              const QString& replacementText);

@@ -1,0 +1,271 @@
+// The per-field replace of every kind through the dispatch: what each writes, its gates, the setters' cleaning and
+// propagation, and the rows that fail.
+
+#include "SearchTestFixture.h"
+
+#include "CViewColumn.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class ReplaceMembersTest : public SearchTest {
+protected:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        BuildEveryKind();
+        ui().messageBoxes.clear();
+    }
+    // The one row of the search for the token with that result type and kind.
+    udtSearchResult Hit(const char* type, int32_t kind, const QString& find = QStringLiteral("Zq"))
+    {
+        for (const udtSearchResult& row : SearchAll(find))
+            if (row.strResultType == QLatin1String(type) && row.lngObjectType == kind)
+                return row;
+        ADD_FAILURE() << "no row " << type;
+        return udtSearchResult();
+    }
+    QString LastBox() { return ui().messageBoxes.empty() ? QString() : ui().messageBoxes.back().prompt; }
+};
+
+TEST_F(ReplaceMembersTest, EachMemberWritesItsFieldThroughTheSetter)
+{
+    const struct {
+        const char* type;
+        int32_t kind;
+        std::function<QString()> read;
+        QString expected;
+    } cases[] = {
+        {"Table Name", 11, [&] { return table->strTableName(); }, "TableXy"},
+        {"Table Owner", 11, [&] { return table->udtTableProperties().strOwner; }, "ownerXy"},
+        {"Table Description", 11, [&] { return table->udtTableProperties().strDescription; }, "table Xy"},
+        {"Table Column", 11, [&] { return table->clsColumn(1)->strColumnName(); }, "XyID"},
+        {"Table Column Default", 11, [&] { return table->clsColumn(2)->udtColumnProperties().strDefault; }, "'Xy'"},
+        {"Table Column Computed Value", 11, [&] { return table->clsColumn(3)->udtColumnProperties().strComputedValue; },
+         "XyID * 2"},
+        {"Foreign Key Constraint Name", 5, [&] { return key->udtForeignKeyProperties().strRootName; }, "KeyXy"},
+        {"Unique Constraint Name", 13, [&] { return unique->udtUniqueConstraintProperties().strRootName; }, "UniqueXy"},
+        {"Index Name", 7, [&] { return index->udtIndexProperties().strRootName; }, "IndexXy"},
+        {"Check Constraint Name", 3, [&] { return check->udtCheckConstraintProperties().strRootName; }, "CheckXy"},
+        {"Check Constraint SQL", 3, [&] { return check->udtCheckConstraintProperties().strCheckConstraintSQL; },
+         "Code <> 'Xy'"},
+        {"Comment Title", 4, [&] { return comment->strCommentTitle(); }, "TitleXy"},
+        {"Comment Text", 4, [&] { return comment->clsColumn(); }, "TextXy"},
+        {"View Name", 15, [&] { return view->strViewName(); }, "ViewXy"},
+        {"View Owner", 15, [&] { return view->udtViewProperties().strOwner; }, "viewOwnerXy"},
+        {"View Description", 15, [&] { return view->udtViewProperties().strDescription; }, "view Xy"},
+        {"View SQL", 15, [&] { return view->udtViewProperties().strUserSQL; }, "WHERE oXy.Code = 'Xy'"},
+        {"View Column", 15, [&] { return view->clsColumn(2)->strColumnName(); }, "SumXy"},
+        {"Trigger Name", 12, [&] { return trigger->udtTriggerProperties().strRootName; }, "TriggerXy"},
+        {"Trigger Owner", 12, [&] { return trigger->udtTriggerProperties().strOwner; }, "dboXy"},
+        {"Trigger SQL", 12, [&] { return trigger->udtTriggerProperties().strTriggerSQL; }, "PRINT 'Xy'"},
+        {"Type Name", 14, [&] { return type->strTypeName(); }, "TypeXy"},
+        {"Type Owner", 14, [&] { return type->udtTypeProperties().strOwner; }, "typeOwnerXy"},
+        {"Rule Name", 8, [&] { return rule->strRuleName(); }, "RuleXy"},
+        {"Rule Owner", 8, [&] { return rule->strRuleOwner(); }, "ruleOwnerXy"},
+        {"Rule SQL", 8, [&] { return rule->strRuleSQL(); }, "@value <> 'Xy'"},
+        {"Function SQL", 6, [&] { return function->strFunctionName(); }, "FuncXy"},
+        {"Stored Procedure SQL", 10, [&] { return procedure->strStoredProcedureName(); }, "ProcXy"},
+        {"Schema Name", 9, [&] { return dbs->strDatabaseSchemaName(); }, "SchemaXy"},
+        {"Schema Description", 9, [&] { return dbs->strDatabaseSchemaDescription(); }, "about Xy"},
+        {"Before Script", 2, [&] { return dbs->strBeforeScript(2); }, "before Xy"},
+        {"After Script", 1, [&] { return dbs->strAfterScript(1); }, "after Xy"},
+    };
+    for (const auto& each : cases) {
+        const udtSearchResult row = Hit(each.type, each.kind);
+        EXPECT_TRUE(ReplaceRow(row, QStringLiteral("Zq"), QStringLiteral("Xy"))) << each.type;
+        EXPECT_EQ(each.read(), each.expected) << each.type;
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty()) << qPrintable(LastBox());
+}
+
+TEST_F(ReplaceMembersTest, TheSameTextWritesNothingAndACaseChangeIsWritten)
+{
+    const QString before = Saved();
+    for (const udtSearchResult& row : SearchAll(QStringLiteral("Zq")))
+        EXPECT_TRUE(ReplaceRow(row, QStringLiteral("Zq"), QStringLiteral("Zq"), false, false))
+            << qPrintable(row.strResultType);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(ReplaceRow(Hit("Table Name", 11), QStringLiteral("zq"), QStringLiteral("ZQ")));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("TableZQ"));
+    EXPECT_TRUE(ReplaceRow(Hit("View Column", 15), QStringLiteral("zq"), QStringLiteral("ZQ")));
+    EXPECT_EQ(view->clsColumn(2)->strColumnName(), QStringLiteral("SumZQ"));
+}
+
+TEST_F(ReplaceMembersTest, MissingObjectsColumnsAndCraftedRowsFailAndChangeNothing)
+{
+    const QString before = Saved();
+    udtSearchResult gone = Hit("Table Name", 11);
+    gone.strObjectID = QStringLiteral("9999");
+    udtSearchResult noColumn = Hit("Table Column", 11);
+    noColumn.strSubID = QStringLiteral("0");
+    udtSearchResult pastColumns = Hit("Table Column", 11);
+    pastColumns.strSubID = QStringLiteral("99");
+    udtSearchResult viewColumn = Hit("View Column", 15);
+    viewColumn.strSubID = QStringLiteral("9");
+    udtSearchResult notNumber = Hit("Rule Name", 8);
+    notNumber.strObjectID = QStringLiteral("12x");
+    udtSearchResult tooLarge = Hit("Rule Name", 8);
+    tooLarge.strObjectID = QStringLiteral("4294967296");
+    udtSearchResult page = Hit("After Script", 1);
+    page.strObjectID = QStringLiteral("11");
+    udtSearchResult alias = Hit("View From Object Alias", 15);
+    alias.strSubID = QStringLiteral("3");
+    for (const udtSearchResult& row : {gone, noColumn, pastColumns, viewColumn, notNumber, tooLarge, page, alias})
+        EXPECT_FALSE(ReplaceRow(row, QStringLiteral("Zq"), QStringLiteral("Xy")))
+            << qPrintable(row.strResultType + " " + row.strObjectID + " " + row.strSubID);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(LastBox().isEmpty() == false);
+}
+
+TEST_F(ReplaceMembersTest, AnUnknownKindOrResultTypeFailsWithItsLogEntry)
+{
+    udtSearchResult unknownKind = Hit("Table Name", 11);
+    unknownKind.lngObjectType = 0;
+    EXPECT_FALSE(ReplaceRow(unknownKind, QStringLiteral("Zq"), QStringLiteral("Xy")));
+    EXPECT_TRUE(LastBox().contains(QStringLiteral("ParseAndReplaceSelectedItem().  Error:  Unknown Object type: 0")))
+        << qPrintable(LastBox());
+    udtSearchResult unknownType = Hit("Table Name", 11);
+    unknownType.strResultType = QStringLiteral("table name");
+    EXPECT_FALSE(ReplaceRow(unknownType, QStringLiteral("Zq"), QStringLiteral("Xy")));
+    EXPECT_TRUE(LastBox().contains(QStringLiteral("ParseAndReplaceTable().  Error:  Unknown result type: table name")));
+    unknownType.lngObjectType = 15;
+    EXPECT_FALSE(ReplaceRow(unknownType, QStringLiteral("Zq"), QStringLiteral("Xy")));
+    EXPECT_TRUE(LastBox().contains(QStringLiteral("ParseAndReplaceView().  Error:  Unknown result View: table name")));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("TableZq"));
+}
+
+TEST_F(ReplaceMembersTest, GatesLeaveNamesWithoutCustomNamingAlone)
+{
+    udtForeignKeyProperties keyRecord = key->udtForeignKeyProperties();
+    keyRecord.blnUseCustomName = false;
+    key->setUdtForeignKeyProperties(keyRecord);
+    const QString keyName = key->strForeignKeyName();
+    udtSearchResult keyRow = Row(5, "Foreign Key Constraint Name", key->lngForeignKeyID());
+    EXPECT_TRUE(ReplaceRow(keyRow, QStringLiteral("_"), QStringLiteral("Xy")));
+    EXPECT_EQ(key->strForeignKeyName(), keyName);
+    comment->setStrCommentTitle(QString());
+    EXPECT_TRUE(ReplaceRow(Row(4, "Comment Title", comment->lngCommentID()), QStringLiteral(".*"),
+                           QStringLiteral("Xy"), true));
+    EXPECT_TRUE(comment->strCommentTitle().isEmpty()) << "an empty title is never replaced";
+    // An empty owner has no gate: it takes the replacement of the empty match.
+    udtTableProperties record = customers->udtTableProperties();
+    record.strOwner.clear();
+    customers->setUdtTableProperties(record);
+    EXPECT_TRUE(ReplaceRow(Row(11, "Table Owner", customers->lngTableID()), QStringLiteral("^"), QStringLiteral("dbo"),
+                           true))
+        << qPrintable(LastBox());
+    EXPECT_EQ(customers->udtTableProperties().strOwner, QStringLiteral("dbo"));
+}
+
+TEST_F(ReplaceMembersTest, SettersCleanRepairAndCarryARename)
+{
+    // A column rename reaches the index and the view that use it.
+    const int32_t code = 3;
+    ASSERT_EQ(orders->clsColumn(code)->strColumnName(), QStringLiteral("Code"));
+    EXPECT_TRUE(ReplaceRow(Row(11, "Table Column", orders->lngTableID(), code), QStringLiteral("Code"),
+                           QStringLiteral("Kode")));
+    EXPECT_EQ(orders->clsColumn(code)->strColumnName(), QStringLiteral("Kode"));
+    EXPECT_EQ(index->udtIndexColumn(1).strColumnName, QStringLiteral("Kode"));
+    EXPECT_EQ(view->clsColumn(1)->strComputedValue(), QStringLiteral("ozq.Kode"));
+    // Owners lose what is not a letter, digit or underscore.
+    EXPECT_TRUE(ReplaceRow(Hit("Table Owner", 11), QStringLiteral("Zq"), QStringLiteral("a.b c")));
+    EXPECT_EQ(table->udtTableProperties().strOwner, QStringLiteral("ownerabc"));
+    EXPECT_TRUE(ReplaceRow(Hit("Rule Owner", 8), QStringLiteral("Zq"), QStringLiteral("-x")));
+    EXPECT_EQ(rule->strRuleOwner(), QStringLiteral("ruleOwnerx"));
+    // A table name taken by another table is made unique.
+    EXPECT_TRUE(ReplaceRow(Hit("Table Name", 11), QStringLiteral("TableZq"), QStringLiteral("Orders")));
+    EXPECT_NE(table->strTableName(), QStringLiteral("Orders"));
+    EXPECT_TRUE(table->strTableName().startsWith(QStringLiteral("Orders")));
+    // A column name taken in its table keeps the old name, and the row is done.
+    EXPECT_TRUE(ReplaceRow(Row(11, "Table Column", orders->lngTableID(), code), QStringLiteral("Kode"),
+                           QStringLiteral("orderid")));
+    EXPECT_EQ(orders->clsColumn(code)->strColumnName(), QStringLiteral("Kode"));
+    // Script pages are stored trimmed.
+    EXPECT_TRUE(ReplaceRow(Hit("After Script", 1), QStringLiteral("after"), QStringLiteral("   ")));
+    EXPECT_EQ(dbs->strAfterScript(1), QStringLiteral("Zq"));
+    // A procedure is renamed from its new CREATE text, PROC included.
+    EXPECT_TRUE(ReplaceRow(Hit("Stored Procedure SQL", 10), QStringLiteral("PROCEDURE ProcZq"),
+                           QStringLiteral("PROC Other")));
+    EXPECT_EQ(procedure->strStoredProcedureName(), QStringLiteral("Other"));
+}
+
+TEST_F(ReplaceMembersTest, OneAliasRowReplacesInItsOwnSourceAndACaseChangeIsStored)
+{
+    const udtSearchResult second = Hit("View From Object Alias", 15, QStringLiteral("czq"));
+    ASSERT_EQ(second.strSubID, QStringLiteral("2"));
+    EXPECT_TRUE(ReplaceRow(second, QStringLiteral("zq"), QStringLiteral("xy")));
+    EXPECT_EQ(view->udtFromObject(1).strAlias, QStringLiteral("ozq"));
+    EXPECT_EQ(view->udtFromObject(2).strAlias, QStringLiteral("cxy"));
+    const udtSearchResult first = Hit("View From Object Alias", 15, QStringLiteral("ozq"));
+    EXPECT_TRUE(ReplaceRow(first, QStringLiteral("ozq"), QStringLiteral("OZQ")));
+    EXPECT_EQ(view->udtFromObject(1).strAlias, QStringLiteral("OZQ"));
+    EXPECT_EQ(view->udtFromObject(2).strParentTableAlias, QStringLiteral("OZQ")) << "carried to the child source";
+    EXPECT_EQ(view->clsColumn(1)->strComputedValue(), QStringLiteral("OZQ.Code")) << "and to the columns";
+    // An alias the replacement empties is refused.
+    EXPECT_FALSE(ReplaceRow(first, QStringLiteral("OZQ"), QString()));
+}
+
+// The explorer fails when the scripts folder is reloaded.
+class FailingExplorerWindow : public coretest::StandInWindow {
+public:
+    void LoadSchemaExplorerNode(const QString&, bool) override { throw std::runtime_error("the explorer failed"); }
+};
+
+TEST_F(ReplaceMembersTest, ASetterThatTrappedAFailureFailsTheRow)
+{
+    FailingExplorerWindow failing;
+    dbs->setFrmTarget(&failing);
+    EXPECT_FALSE(ReplaceRow(Hit("Before Script", 2), QStringLiteral("Zq"), QStringLiteral("Xy")));
+    dbs->setFrmTarget(&window);
+}
+
+TEST_F(ReplaceMembersTest, ATriggerThatCanNoLongerFireInsteadOfFailsAndStaysAsItWas)
+{
+    CTrigger* insteadOf = RuledTrigger(orders->lngTableID(), enuActivationInsteadOf, false, false, true);
+    ASSERT_EQ(insteadOf->udtTriggerProperties().enuActivationType, enuActivationInsteadOf);
+    Write(insteadOf, [](udtTriggerProperties& r) { r.strTriggerSQL = QStringLiteral("PRINT 'Zq2'"); });
+    udtForeignKeyProperties record = key->udtForeignKeyProperties();
+    record.blnDeleteCascade = true;
+    key->setUdtForeignKeyProperties(record);
+    ASSERT_TRUE(key->udtForeignKeyProperties().blnDeleteCascade);
+    std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+    const QString before = Saved();
+    ui().messageBoxes.clear();
+    EXPECT_FALSE(ReplaceRow(Row(12, "Trigger SQL", insteadOf->lngTriggerID()), QStringLiteral("Zq2"),
+                            QStringLiteral("Xy")));
+    EXPECT_TRUE(LastBox().endsWith(QStringLiteral("ReplaceTriggerSQL().  Error.  The Trigger '")
+                                   + insteadOf->strTriggerName()
+                                   + QStringLiteral("' can no longer fire INSTEAD OF; nothing was replaced.")))
+        << qPrintable(LastBox());
+    // The window's restore puts the trigger back exactly.
+    dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ReplaceMembersTest, AReplaceThatTakesTooLongFailsTheRow)
+{
+    dbs->setStrAfterScript(4, QString(3000, QLatin1Char('a')) + QLatin1Char('!'));
+    CSearchBudget::SetBudgetMilliseconds(1);
+    EXPECT_FALSE(ReplaceRow(Row(1, "After Script", 4), QStringLiteral("(a+)+$|a"), QStringLiteral("b"), true));
+    CSearchBudget::SetBudgetMilliseconds(0);
+    EXPECT_TRUE(LastBox().endsWith(
+        QStringLiteral("ReplaceSchemaAfterScript().  Error.  The regular expression takes too long.")))
+        << qPrintable(LastBox());
+    EXPECT_TRUE(dbs->strAfterScript(4).startsWith(QStringLiteral("aaa")));
+}
+
+TEST_F(ReplaceMembersTest, TheDriverRefusesAnEmptyFindTextAndNoRow)
+{
+    const QString before = Saved();
+    const udtSearchResult row = Hit("Table Name", 11);
+    EXPECT_FALSE(ReplaceDatabaseSchema(*dbs, &row, QString(), QStringLiteral("Xy"), true, false, false));
+    EXPECT_FALSE(ReplaceDatabaseSchema(*dbs, nullptr, QStringLiteral("Zq"), QStringLiteral("Xy"), true, false, false));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(ReplaceDatabaseSchema(*dbs, &row, QStringLiteral("Zq"), QStringLiteral("Xy"), true, false, false));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("TableXy"));
+}
+
+} // namespace
