@@ -20,6 +20,7 @@
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
+#include "CViewDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
 #include "CNamingConvention.h"
 #include "CPrinterMetrics.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     InstallKeyDialogs(&keyDialogs);
     CTableDialogs tableDialogs;
     InstallTableDialogs(&tableDialogs);
+    CViewDialogs viewDialogs;
+    InstallViewDialogs(&viewDialogs);
     CObjectDialogs objectDialogs;
     InstallObjectDialogs(&objectDialogs);
     CManageDialogs manageDialogs;
@@ -145,6 +148,7 @@ int main(int argc, char** argv)
     InstallPrinterMetrics(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);
+    InstallViewDialogs(nullptr);
     InstallTableDialogs(nullptr);
     InstallKeyDialogs(nullptr);
     InstallCommonDialogs(nullptr);

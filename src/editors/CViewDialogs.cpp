@@ -1,9 +1,11 @@
 // The view dialog factory: the view editor, its column and source dialogs and the confirmations.
 #include "CViewDialogs.h"
 
+#include "frmAddEditView.h"
+
 std::unique_ptr<IAddEditViewDialog> CViewDialogs::NewAddEditView()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditView>();
 }
 
 std::unique_ptr<IAddEditViewColumnDialog> CViewDialogs::NewAddEditViewColumn()
