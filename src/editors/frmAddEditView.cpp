@@ -2125,6 +2125,7 @@ struct BarGeometry {
     int below;
     int leastUpper;
     int leastLower;
+    int gapAbove;   // from the upper box's bottom to the bar's top
 };
 
 } // namespace
@@ -2136,12 +2137,14 @@ static BarGeometry SizingGeometry(const Ui::frmAddEditView& ui, bool sqlBar, con
         const int upperTop = rtbSQL->y();
         const int between = rtbUserSQL->y() - (rtbSQL->y() + rtbSQL->height());
         const int below = ui.fraEditView_1->height() - (rtbUserSQL->y() + rtbUserSQL->height());
-        return {ui.fraEditView_1->height(), upperTop, between, below, Px(kLeastSQLTwips), Px(kLeastSQLTwips)};
+        const int gap = ui.picSQLSizingBar->y() - (rtbSQL->y() + rtbSQL->height());
+        return {ui.fraEditView_1->height(), upperTop, between, below, Px(kLeastSQLTwips), Px(kLeastSQLTwips), gap};
     }
     const int upperTop = ui.fraSelect->y();
     const int between = ui.fraFrom->y() - (ui.fraSelect->y() + ui.fraSelect->height());
     const int below = ui.fraEditView_0->height() - (ui.fraFrom->y() + ui.fraFrom->height());
-    return {ui.fraEditView_0->height(), upperTop, between, below, Px(kLeastSelectTwips), Px(kLeastSelectTwips)};
+    const int gap = ui.picWizardSizingBar->y() - (ui.fraSelect->y() + ui.fraSelect->height());
+    return {ui.fraEditView_0->height(), upperTop, between, below, Px(kLeastSelectTwips), Px(kLeastSelectTwips), gap};
 }
 
 void frmAddEditView::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
@@ -2186,7 +2189,8 @@ void frmAddEditView::SizingBarRelease(bool sqlBar, int y)
         const ve::SizingBarBounds bounds =
             ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.leastUpper, g.leastLower);
         bool clamped = false;
-        const int upper = ve::DroppedUpperHeight(bounds, g.upperTop, y, clamped);
+        // The bar's top goes where the line was dropped.
+        const int upper = ve::DroppedUpperHeight(bounds, g.upperTop, y - g.gapAbove, clamped);
         if (clamped)
             UserInterface().Beep();
         const int lower = ve::LowerHeightFor(g.pageHeight, g.upperTop, g.between, g.below, upper);
