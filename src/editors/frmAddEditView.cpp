@@ -142,8 +142,6 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         bar->setCursor(Qt::SplitVCursor);
         bar->installEventFilter(this);
     }
-    m_fromHeight = Px(kFromDesignTwips);
-    m_userSQLHeight = Px(kUserSQLDesignTwips);
 
     MakeHintLabel(ui.lblHowToFollowForeignKeys);
     MakeHintLabel(ui.lblMaximize);
@@ -153,6 +151,11 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
     btnValidateSyntax->setIcon(validate);
     HandleGetMinMaxInfoEvent(this, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
+    m_fromHeight = Px(kFromDesignTwips);
+    m_userSQLHeight = Px(kUserSQLDesignTwips);
+    ApplySplits();
+    // Never smaller than the pages' controls need with the design splits.
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
     resize(std::max(minimumWidth(), Px(6765)), std::max(minimumHeight(), Px(8055)));
 
     WireControls();

@@ -11,6 +11,7 @@
 #include "IDatabaseSyntaxCheck.h"
 #include "ctlSQLTextBox.h"
 #include "modInputCodes.h"
+#include "CNamingConvention.h"
 #include "model/ViewTestFixture.h"
 #include "support/FakeDatabaseSyntaxCheck.h"
 #include "support/FakeViewDialogs.h"
@@ -435,6 +436,22 @@ TEST_F(ViewDialogTest, EditWorksWithAScriptedFromObjectDialog)
     EXPECT_TRUE(dialog->blnDirty());
 }
 
+TEST_F(ViewDialogTest, The151stSourceIsRefusedAndTheFollowNodeStandsUnticked)
+{
+    CView* view = AddView(QStringLiteral("V"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    for (int i = 2; i <= 150; ++i)
+        ASSERT_TRUE(AddSource(view, items, QStringLiteral("i%1").arg(i)));
+    Open(view);
+    ui().Clear();
+    const QString follow = NUL + QStringLiteral("o") + NUL + QString::number(customers->lngTableID());
+    Tick(dialog->tvwFromObjects, FromNode(follow), true);
+    EXPECT_EQ(view->lngFromObjectCount(), 150);
+    EXPECT_FALSE(ui().messageBoxes.empty());
+    ASSERT_NE(FromNode(follow), nullptr);
+    EXPECT_FALSE(dialog->tvwFromObjects->Checked(FromNode(follow)));
+}
+
 // ---- columns --------------------------------------------------------------------------------
 
 TEST_F(ViewDialogTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBack)
@@ -641,6 +658,37 @@ TEST_F(ViewDialogTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescription
     EXPECT_EQ(view->udtViewProperties().strDescription.size(), 1024);
 }
 
+TEST_F(ViewDialogTest, TheCustomNameSwitchAndOneClickOnOKAfterTypingTheRoot)
+{
+    CView* view = OrdersView();
+    udtViewProperties record = view->udtViewProperties();
+    record.udtCustomNamingItem.strPrefix = QStringLiteral("own");
+    record.strDescription = QString(1500, QLatin1Char('d'));   // longer than the box takes by typing
+    view->setUdtViewProperties(record);
+    Open(view);
+    EXPECT_EQ(dialog->txtDescription->toPlainText().size(), view->udtViewProperties().strDescription.size());
+    const CNamingConvention* convention = dbs->clsNamingConvention();
+    // Off: the derived root, the convention's prefix and suffix, locked.
+    dialog->chkUseCustomName->setChecked(false);
+    EXPECT_FALSE(view->udtViewProperties().blnUseCustomName);
+    EXPECT_TRUE(dialog->txtViewRootName->isReadOnly());
+    EXPECT_EQ(dialog->txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
+    EXPECT_EQ(dialog->txtViewRootName->text(), view->udtViewProperties().strRootName);
+    // On again: the convention's prefix, not the earlier own one, unlocked.
+    dialog->chkUseCustomName->setChecked(true);
+    EXPECT_FALSE(dialog->txtViewRootName->isReadOnly());
+    EXPECT_EQ(dialog->txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
+    // One click on OK right after typing a root presses OK.
+    dialog->txtViewRootName->setFocus();
+    dialog->txtViewRootName->selectAll();
+    QTest::keyClicks(dialog->txtViewRootName, QStringLiteral("Clicked"));
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetResult(), 1);
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("Clicked"));
+}
+
 // ---- SQL tab --------------------------------------------------------------------------------
 
 TEST_F(ViewDialogTest, UserSQLReachesTheViewTypedOrPastedAndTheCheckGetsTheFullText)
@@ -809,6 +857,22 @@ TEST_F(ViewDialogTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
 {
     CView* view = OrdersView();
     Open(view);
+    // Growing the window gives the height to the upper boxes; maximising and
+    // restoring keep the splits.
+    dialog->resize(450, 640);
+    Settle();
+    const int split = dialog->FromFrameSplit();
+    QWidget* fraSelect = dialog->findChild<QWidget*>(QStringLiteral("fraSelect"));
+    const int selectHeight = fraSelect->height();
+    const int height = dialog->height();
+    dialog->showMaximized();
+    Settle();
+    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(fraSelect->height() - selectHeight, dialog->height() - height);
+    dialog->showNormal();
+    Settle();
+    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(fraSelect->height(), selectHeight);
     dialog->resize(700, 900);
     Settle();
     const int from = dialog->FromFrameSplit();
@@ -841,12 +905,20 @@ TEST_F(ViewDialogTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
     EXPECT_FALSE(dialog->blnSQLSizing());
     EXPECT_FALSE(dialog->picSQLDragLine->isVisible());
     EXPECT_TRUE(dialog->isVisible());
-    // Growing the window gives the height to the upper boxes.
-    const int split = dialog->FromFrameSplit();
-    dialog->resize(700, 1100);
-    Settle();
-    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    // The minimum size holds.
     EXPECT_GE(dialog->minimumHeight(), 500);
+    EXPECT_GE(dialog->minimumWidth(), 380);
+    dialog->resize(100, 100);
+    EXPECT_GE(dialog->height(), dialog->minimumHeight());
+    // In hand-written mode no drag starts.
+    dialog->tabViewMode->setCurrentIndex(1);
+    dialog->chkEditSQL->setChecked(true);
+    Settle();
+    ASSERT_TRUE(dialog->chkEditSQL->isChecked());
+    dialog->SizingBarPress(true, Qt::LeftButton, 100);
+    dialog->SizingBarPress(false, Qt::LeftButton, 100);
+    EXPECT_FALSE(dialog->blnSQLSizing());
+    EXPECT_FALSE(dialog->blnWizardSizing());
 }
 
 } // namespace
