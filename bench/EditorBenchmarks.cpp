@@ -24,6 +24,10 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   EditViewOpen: Edit View on a wizard view of 150 columns over three
+//     joined tables (every tab loaded) and closed with Cancel.
+//   EditViewMoveColumn: the same dialog, the last column moved to the top
+//     in "Selected" and OK, recorded as one undoable step.
 // Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
@@ -39,12 +43,15 @@
 #include "CTable.h"
 #include "CTableDialogs.h"
 #include "CUniqueConstraint.h"
+#include "CView.h"
+#include "CViewDialogs.h"
 #include "DiagramCapacityDocument.h"
 #include "frmAddEditCheckConstraint.h"
 #include "frmAddEditColumn.h"
 #include "frmAddEditForeignKey.h"
 #include "frmAddEditIndex.h"
 #include "frmAddEditUniqueConstraint.h"
+#include "frmAddEditView.h"
 #include "frmAddEditTable.h"
 #include "frmManageCheckConstraints.h"
 #include "modListViewUtilities.h"
@@ -54,6 +61,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -98,12 +107,14 @@ struct EditorBenchFixture {
     CKeyDialogs keyDialogs;
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CViewDialogs viewDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
     int32_t uniqueConstraintID = 0;
     int32_t foreignKeyID = 0;
     int32_t indexID = 0;
     int32_t checkConstraintID = 0;
+    int32_t viewID = 0;
 
     EditorBenchFixture()
     {
@@ -113,6 +124,7 @@ struct EditorBenchFixture {
         InstallKeyDialogs(&keyDialogs);
         InstallObjectDialogs(&objectDialogs);
         InstallManageDialogs(&manageDialogs);
+        InstallViewDialogs(&viewDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -126,6 +138,7 @@ struct EditorBenchFixture {
         CTable* middle = tables.at(tables.size() / 2);
         tableID = middle->lngTableID();
         AddKeysAndIndex(document, middle);
+        AddWizardView(document, tables, tables.size() / 2);
         // One check constraint per table, 300 in all.
         for (CTable* table : tables) {
             auto constraint = std::make_unique<CCheckConstraint>();
@@ -147,6 +160,7 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallViewDialogs(nullptr);
         InstallManageDialogs(nullptr);
         InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
@@ -194,6 +208,37 @@ struct EditorBenchFixture {
             if (key->lngChildTableID() == table->lngTableID())
                 foreignKeyID = key->lngForeignKeyID();
         }
+    }
+    // A wizard view over the table at the position and the two before it,
+    // each joined to the next along its foreign key, 50 columns of each.
+    void AddWizardView(CDatabaseSchema& document, const std::vector<CTable*>& tables, size_t position)
+    {
+        auto made = std::make_unique<CView>();
+        CView* view = made.get();
+        view->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+        document.AppendView(std::move(made));
+        QString parent;
+        for (size_t t = position; t > position - 3; --t) {
+            if (!view->AddFromObjectSilently(tables.at(t)->lngTableID(), 11, QString(), parent))
+                return;
+            const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
+            for (int32_t c = 1; c <= 50; ++c) {
+                const QString column = tables.at(t)->clsColumn(c)->strColumnName();
+                udtViewColumnProperties record;
+                record.strComputedValue = alias + QLatin1Char('.') + column;
+                view->AddColumnSilently(record, {udtSubColumn{alias, column}});
+            }
+            parent = alias;
+        }
+        document.AddToNameLookup(view->lngViewID(), view->strViewName(), QString());
+        viewID = view->lngViewID();
+    }
+    bool EditView(const std::function<void(frmAddEditView&)>& act)
+    {
+        return RunDialog<frmAddEditView>("EditorBenchmarks::EditView", act, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditView(viewID, name);
+        });
     }
     // A key editor as a window command: edit opens it through the document,
     // act runs on the loaded dialog.
@@ -420,6 +465,37 @@ void EditCheckConstraintOpen(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+void EditViewOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    if (fixture.viewID == 0) {
+        state.SkipWithError("the wizard view was not built");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditView([](frmAddEditView& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void EditViewMoveColumn(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.EditView([](frmAddEditView& form) {
+            form.optShowColumns1->setChecked(true);
+            form.lstColumns->setCurrentRow(form.lstColumns->count() - 1);
+            form.btnMoveColumnToTop->click();
+            form.btnOK->setFocus();
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the move did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
 } // namespace
 
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -435,6 +511,8 @@ BENCHMARK(EditForeignKeyOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditForeignKeyDeleteCascade)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditIndexOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditIndexCustomName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewMoveColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
