@@ -233,9 +233,14 @@ struct EditorBenchFixture {
         document.AddToNameLookup(view->lngViewID(), view->strViewName(), QString());
         viewID = view->lngViewID();
     }
+    // Edit View as a window command; act runs once the dialog has loaded
+    // (the document's own steps before it may run pending events).
     bool EditView(const std::function<void(frmAddEditView&)>& act)
     {
-        return RunDialog<frmAddEditView>("EditorBenchmarks::EditView", act, [this] {
+        QTimer::singleShot(0, [act] { ActWhenLoaded<frmAddEditView>(act); });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand("EditorBenchmarks::EditView", frame, [this] {
             QString name;
             return window->dbsDatabaseSchema()->EditView(viewID, name);
         });

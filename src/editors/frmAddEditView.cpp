@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -154,8 +155,13 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     m_fromHeight = Px(kFromDesignTwips);
     m_userSQLHeight = Px(kUserSQLDesignTwips);
     ApplySplits();
-    // Never smaller than the pages' controls need with the design splits.
+    // Never smaller than the pages' controls need with the design splits,
+    // and wide enough for the SQL boxes' status bars.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    if (QStatusBar* status = rtbSQL->sbrStatus()) {
+        const int around = minimumSizeHint().width() - rtbSQL->minimumSizeHint().width();
+        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
+    }
     resize(std::max(minimumWidth(), Px(6765)), std::max(minimumHeight(), Px(8055)));
 
     WireControls();
