@@ -2190,6 +2190,8 @@ void frmAddEditView::SizingBarMove(bool sqlBar, int y)
 void frmAddEditView::SizingBarRelease(bool sqlBar, int y)
 {
     bool& flag = sqlBar ? m_blnSQLSizing : m_blnWizardSizing;
+    // The drag ends whatever happens below.
+    const auto ended = qScopeGuard([&flag] { flag = false; });
     UnClipMouseCursor();
     QWidget* line = sqlBar ? picSQLDragLine : picWizardDragLine;
     line->hide();
@@ -2206,10 +2208,19 @@ void frmAddEditView::SizingBarRelease(bool sqlBar, int y)
         (sqlBar ? m_userSQLHeight : m_fromHeight) = std::max(g.leastLower, lower);
         ApplySplits();
     }
-    flag = false;
 }
 
 bool frmAddEditView::eventFilter(QObject* watched, QEvent* event)
+{
+    try {
+        return SizingBarAndTipEvent(watched, event) || CDialogForm::eventFilter(watched, event);
+    } catch (...) {
+        LogFailure(QStringLiteral("eventFilter"));
+        return false;
+    }
+}
+
+bool frmAddEditView::SizingBarAndTipEvent(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == picWizardSizingBar || watched == picSQLSizingBar) {
@@ -2243,5 +2254,5 @@ bool frmAddEditView::eventFilter(QObject* watched, QEvent* event)
         else if (watched == lstColumns->viewport())
             ShowListTip(at);
     }
-    return CDialogForm::eventFilter(watched, event);
+    return false;
 }

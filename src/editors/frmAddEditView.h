@@ -199,6 +199,9 @@ private:
     void ApplySplits();
     void ShowTreeTip(CTreeView* tree, const QPoint& at);
     void ShowListTip(const QPoint& at);
+    // The sizing bars' paint and mouse, the trees' and list's tips; True
+    // when the event was the bar's.
+    bool SizingBarAndTipEvent(QObject* watched, QEvent* event);
     void Busy(bool busy);
     void EndSizing();
 

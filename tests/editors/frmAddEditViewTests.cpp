@@ -13,6 +13,7 @@
 #include "modInputCodes.h"
 #include "CNamingConvention.h"
 #include "model/ViewTestFixture.h"
+#include "support/FakeClock.h"
 #include "support/FakeDatabaseSyntaxCheck.h"
 #include "support/FakeViewDialogs.h"
 #include "TestSupport.h"
@@ -31,10 +32,23 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using textconstants::CRLF;
 const QChar NUL = QChar(u'\0');
+
+// Runs act on the view editor once it is the modal dialog and has loaded
+// (the document's own steps before it may run pending events).
+void WhenEditorLoaded(const std::function<void(frmAddEditView&)>& act)
+{
+    auto* form = qobject_cast<frmAddEditView*>(QApplication::activeModalWidget());
+    if (form != nullptr && form->blnControlsLoaded())
+        act(*form);
+    else
+        QTimer::singleShot(0, [act] { WhenEditorLoaded(act); });
+}
 
 // The real view editor behind the seam, the child dialogs scripted.
 class RealViewEditor : public testsupport::FakeViewDialogs {
@@ -103,6 +117,8 @@ protected:
     {
         const QString path = QDir(folder.path()).filePath(name);
         dbs->setStrPathAndFileName(path);
+        // The file's date comes from a fixed clock, so saves compare byte for byte.
+        testsupport::ScopedFakeClock clock;
         EXPECT_TRUE(dbs->SaveDatabaseSchemaToFile(true));
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -234,9 +250,8 @@ TEST_F(ViewDialogTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsText)
     const int32_t before = dbs->lngViewCount();
     QString composed;
     QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<frmAddEditView*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
+        WhenEditorLoaded([&](frmAddEditView& loaded) {
+            frmAddEditView* form = &loaded;
             form->btnAddFrom->click();
             Settle();
             CTreeView* from = form->tvwFromObjects;
@@ -305,9 +320,8 @@ TEST_F(ViewDialogTest, ACancelAfterChangesLeavesTheDocumentAsItWas)
     for (const bool add : {false, true}) {
         SCOPED_TRACE(add ? "add" : "edit");
         QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [&] {
-                auto* form = qobject_cast<frmAddEditView*>(QApplication::activeModalWidget());
-                ASSERT_NE(form, nullptr);
+            WhenEditorLoaded([&](frmAddEditView& loaded) {
+                frmAddEditView* form = &loaded;
                 if (!add) {
                     // Delete a column and the source's joined table.
                     form->optShowColumns1->setChecked(true);

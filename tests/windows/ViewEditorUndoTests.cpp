@@ -10,7 +10,20 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
+
+// Runs act on the view editor once it is the modal dialog and has loaded
+// (the document's own steps before it may run pending events).
+void WhenViewEditorLoaded(const std::function<void(frmAddEditView&)>& act)
+{
+    auto* form = qobject_cast<frmAddEditView*>(QApplication::activeModalWidget());
+    if (form != nullptr && form->blnControlsLoaded())
+        act(*form);
+    else
+        QTimer::singleShot(0, [act] { WhenViewEditorLoaded(act); });
+}
 
 // The real view editor behind the seam, the child dialogs scripted.
 class InsertingViewEditor : public testsupport::FakeViewDialogs {
@@ -43,9 +56,8 @@ TEST_F(ViewEditorUndoTest, AViewComposedInTheWizardIsOneUndoStep)
     viewDialogs.addEditFromObject.fromObject.lngObjectID = orders->lngTableID();
     bool driven = false;
     QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<frmAddEditView*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
+        WhenViewEditorLoaded([&](frmAddEditView& loaded) {
+            frmAddEditView* editor = &loaded;
             editor->btnAddFrom->click();
             for (int i = 0; i < 4; ++i)
                 QApplication::processEvents();
