@@ -35,6 +35,11 @@ class ViewEditorUndoTest : public CanvasInputTest {
 protected:
     void SetUp() override
     {
+        // An application exit asked for by an earlier test (a shut-down from
+        // outside) would end every modal loop at once: the application's own
+        // loop, run once, clears it.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         InstallViewDialogs(&viewDialogs);
         CanvasInputTest::SetUp();
     }
