@@ -24,6 +24,10 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   EditViewOpen: Edit View on a wizard view of 150 columns over three
+//     joined tables (every tab loaded) and closed with Cancel.
+//   EditViewMoveColumn: the same dialog, the last column moved to the top
+//     in "Selected" and OK, recorded as one undoable step.
 //   ManageRulesOpen, ManageTypesOpen: the list dialogs over the document's
 //     300 rules and 300 types (each type bound to a rule and used by a column
 //     of one table) opened and closed with OK, nothing changed.
@@ -106,6 +110,7 @@
 #include "frmAddEditForeignKey.h"
 #include "frmAddEditIndex.h"
 #include "frmAddEditUniqueConstraint.h"
+#include "frmAddEditView.h"
 #include "frmGenerateSQL.h"
 #include "frmAddEditTable.h"
 #include "frmDatabaseSchemaGoto.h"
@@ -126,6 +131,8 @@
 #include <QPointer>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -194,6 +201,7 @@ struct EditorBenchFixture {
     int32_t foreignKeyID = 0;
     int32_t indexID = 0;
     int32_t checkConstraintID = 0;
+    int32_t viewID = 0;
     int32_t typeID = 0;
     int32_t longProcedureID = 0;
     int32_t triggerID = 0;
@@ -223,6 +231,7 @@ struct EditorBenchFixture {
         CTable* middle = tables.at(tables.size() / 2);
         tableID = middle->lngTableID();
         AddKeysAndIndex(document, middle);
+        AddWizardView(document, tables, tables.size() / 2);
         // One check constraint per table, 300 in all.
         for (CTable* table : tables) {
             auto constraint = std::make_unique<CCheckConstraint>();
@@ -429,6 +438,42 @@ struct EditorBenchFixture {
         udtCommandFrame frame;
         frame.redraw = enuFrameRedraw::OnChange;
         return window->RunCommand("EditorBenchmarks::EditViewColumn", frame, [this] { return ChainView()->EditColumn(2); });
+    }
+    // A wizard view over the table at the position and the two before it,
+    // each joined to the next along its foreign key, 50 columns of each.
+    void AddWizardView(CDatabaseSchema& document, const std::vector<CTable*>& tables, size_t position)
+    {
+        auto made = std::make_unique<CView>();
+        CView* view = made.get();
+        view->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
+        document.AppendView(std::move(made));
+        QString parent;
+        for (size_t t = position; t > position - 3; --t) {
+            if (!view->AddFromObjectSilently(tables.at(t)->lngTableID(), 11, QString(), parent))
+                return;
+            const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
+            for (int32_t c = 1; c <= 50; ++c) {
+                const QString column = tables.at(t)->clsColumn(c)->strColumnName();
+                udtViewColumnProperties record;
+                record.strComputedValue = alias + QLatin1Char('.') + column;
+                view->AddColumnSilently(record, {udtSubColumn{alias, column}});
+            }
+            parent = alias;
+        }
+        document.AddToNameLookup(view->lngViewID(), view->strViewName(), QString());
+        viewID = view->lngViewID();
+    }
+    // Edit View as a window command; act runs once the dialog has loaded
+    // (the document's own steps before it may run pending events).
+    bool EditView(const std::function<void(frmAddEditView&)>& act)
+    {
+        QTimer::singleShot(0, [act] { ActWhenLoaded<frmAddEditView>(act); });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand("EditorBenchmarks::EditView", frame, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditView(viewID, name);
+        });
     }
     // A key editor as a window command: edit opens it through the document,
     // act runs on the loaded dialog.
@@ -1078,6 +1123,37 @@ void EditTypeRename(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+void EditViewOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    if (fixture.viewID == 0) {
+        state.SkipWithError("the wizard view was not built");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.EditView([](frmAddEditView& form) { form.btnCancel_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void EditViewMoveColumn(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.EditView([](frmAddEditView& form) {
+            form.optShowColumns1->setChecked(true);
+            form.lstColumns->setCurrentRow(form.lstColumns->count() - 1);
+            form.btnMoveColumnToTop->click();
+            form.btnOK->setFocus();
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the move did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
 } // namespace
 
 BENCHMARK(ManageRulesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -1093,6 +1169,8 @@ BENCHMARK(StoredProcedureWizardEdit)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(EditViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnExpression)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnRename)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewMoveColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ConfirmDeleteViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintPreviewNextPage)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -84,6 +84,8 @@ int main(int argc, char** argv)
     InstallKeyDialogs(&keyDialogs);
     CTableDialogs tableDialogs;
     InstallTableDialogs(&tableDialogs);
+    CViewDialogs viewDialogs;
+    InstallViewDialogs(&viewDialogs);
     CObjectDialogs objectDialogs;
     InstallObjectDialogs(&objectDialogs);
     CCodeObjectDialogs codeObjectDialogs;
@@ -92,8 +94,6 @@ int main(int argc, char** argv)
     InstallManageDialogs(&manageDialogs);
     CDocumentDialogs documentDialogs;
     InstallDocumentDialogs(&documentDialogs);
-    CViewDialogs viewDialogs;
-    InstallViewDialogs(&viewDialogs);
     CApplicationDialogs applicationDialogs;
     InstallApplicationDialogs(&applicationDialogs);
     // Save As of the document and the naming convention: the frame's own

@@ -5,10 +5,11 @@
 #include "frmAddEditViewFromObject.h"
 #include "frmConfirmDeleteViewFromObject.h"
 #include "frmConfirmSetViewManualEditOn.h"
+#include "frmAddEditView.h"
 
 std::unique_ptr<IAddEditViewDialog> CViewDialogs::NewAddEditView()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditView>();
 }
 
 std::unique_ptr<IAddEditViewColumnDialog> CViewDialogs::NewAddEditViewColumn()

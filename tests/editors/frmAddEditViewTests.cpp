@@ -1,0 +1,938 @@
+// The view dialog driven headless on a real document (Customers, Orders,
+// Items with the keys Orders - Customers twice and Items - Orders): the
+// protocol, the wizard through the opener, the from-object tree, the column
+// tree and list, the name boxes, the Advanced tab, the SQL tab, the keys and
+// the sizing bars. Child dialogs answer through FakeViewDialogs.
+
+#include "frmAddEditView.h"
+
+#include "CTreeView.h"
+#include "CViewDialogs.h"
+#include "IDatabaseSyntaxCheck.h"
+#include "ctlSQLTextBox.h"
+#include "modInputCodes.h"
+#include "CNamingConvention.h"
+#include "model/ViewTestFixture.h"
+#include "support/FakeClock.h"
+#include "support/FakeDatabaseSyntaxCheck.h"
+#include "support/FakeViewDialogs.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using textconstants::CRLF;
+const QChar NUL = QChar(u'\0');
+
+// Runs act on the view editor once it is the modal dialog and has loaded
+// (the document's own steps before it may run pending events).
+void WhenEditorLoaded(const std::function<void(frmAddEditView&)>& act)
+{
+    auto* form = qobject_cast<frmAddEditView*>(QApplication::activeModalWidget());
+    if (form != nullptr && form->blnControlsLoaded())
+        act(*form);
+    else
+        QTimer::singleShot(0, [act] { WhenEditorLoaded(act); });
+}
+
+// The real view editor behind the seam, the child dialogs scripted.
+class RealViewEditor : public testsupport::FakeViewDialogs {
+public:
+    std::unique_ptr<IAddEditViewDialog> NewAddEditView() override { return std::make_unique<frmAddEditView>(); }
+};
+
+class ViewDialogTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        items = AddTable(QStringLiteral("Items"));
+        Append(items, Column(QStringLiteral("ItemID"), QStringLiteral("Integer"), true));
+        Append(items, Column(QStringLiteral("OrderID"), QStringLiteral("Integer")));
+        SilentKey(orders, customers);
+        SilentKey(orders, customers);
+        SilentKey(items, orders);
+        dbs->BuildNameLookup();
+        dbs->setBlnSchemaDisplayApplicationWarnings(false);
+        InstallViewDialogs(&dialogs);
+        InstallDatabaseSyntaxCheck(&syntax);
+        ui().Clear();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        InstallDatabaseSyntaxCheck(nullptr);
+        InstallViewDialogs(nullptr);
+        ViewTest::TearDown();
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 6; ++i)
+            QApplication::processEvents();
+    }
+    frmAddEditView& Open(CView* view, bool add = false)
+    {
+        view->setBlnBeingEdited(true);
+        dialog = std::make_unique<frmAddEditView>();
+        dialog->SetFormValues(add, dbs.get(), view->lngViewID());
+        dialog->show();
+        Settle();
+        return *dialog;
+    }
+    // A view over Orders as "o" with Code and OrderID picked.
+    CView* OrdersView()
+    {
+        CView* view = AddView(QStringLiteral("V"));
+        EXPECT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        EXPECT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+        EXPECT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
+        return view;
+    }
+    QTreeWidgetItem* FromNode(const QString& key) const { return dialog->tvwFromObjects->NodeByKey(key); }
+    QTreeWidgetItem* ColumnNode(const QString& key) const { return dialog->tvwColumns->NodeByKey(key); }
+    // The user's tick or untick (the tree's own signal, handled queued).
+    static void Tick(CTreeView* tree, QTreeWidgetItem* node, bool ticked)
+    {
+        ASSERT_NE(node, nullptr);
+        node->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+        Settle();
+    }
+    QString LastPrompt() { return ui().messageBoxes.empty() ? QString() : ui().messageBoxes.back().prompt; }
+    QByteArray Saved(const QString& name)
+    {
+        const QString path = QDir(folder.path()).filePath(name);
+        dbs->setStrPathAndFileName(path);
+        // The file's date comes from a fixed clock, so saves compare byte for byte.
+        testsupport::ScopedFakeClock clock;
+        EXPECT_TRUE(dbs->SaveDatabaseSchemaToFile(true));
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    RealViewEditor dialogs;
+    testsupport::FakeDatabaseSyntaxCheck syntax;
+    QTemporaryDir folder{testsupport::HomeFolder() + QStringLiteral("/views-XXXXXX")};
+    CTable* items = nullptr;
+    std::unique_ptr<frmAddEditView> dialog;
+};
+
+// ---- protocol ---------------------------------------------------------------------------
+
+TEST_F(ViewDialogTest, RefusedInputsEndTheFirstShowAsCancelWithTheirMessages)
+{
+    const QString opening = QStringLiteral("frmAddEditView::SetFormValues().  Error: ");
+    const struct {
+        const char* what;
+        bool document;
+        QString message;
+    } cases[] = {
+        {"no document", false, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
+        {"unknown ID", true, opening + QStringLiteral("View ID Not Found: 9999")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Clear();
+        frmAddEditView form;
+        form.SetFormValues(false, c.document ? dbs.get() : nullptr, 9999);
+        ASSERT_FALSE(ui().messageBoxes.empty());
+        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
+        form.ShowModal();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.GetResult(), 2);
+        EXPECT_FALSE(form.blnDirty());
+    }
+}
+
+TEST_F(ViewDialogTest, OKAndCancelFollowTheProtocol)
+{
+    CView* view = OrdersView();
+    const struct {
+        const char* what;
+        bool change;
+        int how;   // 0 OK, 1 Cancel, 2 close box
+        int answer;
+        bool closed;
+        int result;
+    } cases[] = {
+        {"OK unchanged gives Cancel without a box", false, 0, 0, true, 2},
+        {"Cancel unchanged closes at once", false, 1, 0, true, 2},
+        {"Cancel changed, No keeps it open", true, 1, vbNo, false, 2},
+        {"close box changed, Yes", true, 2, vbYes, true, 2},
+        {"OK changed and valid", true, 0, 0, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(view);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit View V"));
+        ui().Clear();
+        if (c.change) {
+            dialog->tabViewMode->setCurrentIndex(2);
+            dialog->txtDescription->setFocus();
+            QTest::keyClicks(dialog->txtDescription, QStringLiteral("x"));
+            if (c.how != 0)
+                ui().queuedAnswers.push_back(c.answer);
+        }
+        if (c.how == 0)
+            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        else if (c.how == 1)
+            dialog->btnCancel->click();
+        else
+            dialog->close();
+        EXPECT_EQ(!dialog->isVisible(), c.closed);
+        EXPECT_EQ(dialog->GetResult(), c.result);
+        EXPECT_EQ(dialog->blnDirty(), c.change);
+        EXPECT_EQ(ui().messageBoxes.size(), c.change && c.how != 0 ? 1u : 0u);
+        if (c.change && c.how != 0)
+            EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Cancel Edit View V?"));
+        dialog.reset();
+    }
+}
+
+TEST_F(ViewDialogTest, OKListsEveryProblemInOneBox)
+{
+    CView* other = AddView(QStringLiteral("Taken"));
+    ASSERT_NE(other, nullptr);
+    CView* view = AddView(QStringLiteral("Mine"));
+    Open(view);
+    dialog->txtViewRootName->setFocus();
+    dialog->txtViewRootName->selectAll();
+    QTest::keyClicks(dialog->txtViewRootName, QStringLiteral("Taken"));
+    dialog->btnOK->setFocus();
+    Settle();
+    dialog->btnOK_Click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Please correct the following error(s):") + CRLF + CRLF +
+                                QStringLiteral(" - View name must be unique") + CRLF +
+                                QStringLiteral(" - View must have at least one column") + CRLF);
+    EXPECT_EQ(ui().messageBoxes.back().title, dialog->windowTitle() + QStringLiteral(" Error"));
+}
+
+TEST_F(ViewDialogTest, ReactivationLoadsNothingAndKeepsTheChange)
+{
+    CView* view = OrdersView();
+    Open(view);
+    dialog->tabViewMode->setCurrentIndex(2);
+    QTest::keyClicks(dialog->txtDescription, QStringLiteral("abc"));
+    ASSERT_TRUE(dialog->blnDirty());
+    // A child dialog comes and goes.
+    QDialog child(dialog.get());
+    child.show();
+    Settle();
+    child.hide();
+    dialog->activateWindow();
+    Settle();
+    EXPECT_TRUE(dialog->blnDirty());
+    EXPECT_EQ(dialog->txtDescription->toPlainText(), QStringLiteral("abc"));
+}
+
+// ---- through the openers ------------------------------------------------------------------
+
+TEST_F(ViewDialogTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsText)
+{
+    dialogs.addEditFromObject.result = 1;
+    dialogs.addEditFromObject.fromObject.enuFromObjectType = 11;
+    dialogs.addEditFromObject.fromObject.lngObjectID = orders->lngTableID();
+    const int32_t before = dbs->lngViewCount();
+    QString composed;
+    QTimer::singleShot(0, [&] {
+        WhenEditorLoaded([&](frmAddEditView& loaded) {
+            frmAddEditView* form = &loaded;
+            form->btnAddFrom->click();
+            Settle();
+            CTreeView* from = form->tvwFromObjects;
+            ASSERT_EQ(from->topLevelItemCount(), 1);
+            const QString root = CTreeView::Key(from->topLevelItem(0));
+            // Join Customers by ticking its follow node.
+            QTreeWidgetItem* follow = from->NodeByKey(NUL + root + NUL + QString::number(customers->lngTableID()));
+            ASSERT_NE(follow, nullptr);
+            follow->setCheckState(0, Qt::Checked);
+            Settle();
+            EXPECT_TRUE(CTreeView::Bold(from->NodeByKey(root)));
+            CTreeView* columns = form->tvwColumns;
+            for (const QString& name : {QStringLiteral("OrderID"), QStringLiteral("Code")}) {
+                QTreeWidgetItem* node = columns->NodeByKey(root + NUL + name);
+                ASSERT_NE(node, nullptr);
+                node->setCheckState(0, Qt::Checked);
+                Settle();
+            }
+            // Reorder in "Selected": Code to the top.
+            form->optShowColumns1->setChecked(true);
+            Settle();
+            ASSERT_EQ(form->lstColumns->count(), 2);
+            form->lstColumns->setCurrentRow(1);
+            form->btnMoveColumnToTop->click();
+            Settle();
+            EXPECT_EQ(form->lstColumns->item(0)->text(), QStringLiteral("Code"));
+            form->tabViewMode->setCurrentIndex(2);
+            form->optJoinLocation1->setChecked(true);
+            form->txtOwner->setText(QStringLiteral("sales"));
+            composed = form->rtbSQL->Text();
+            form->btnOK->setFocus();
+            form->btnOK_Click();
+        });
+    });
+    ASSERT_TRUE(dbs->AddView(false));
+    ASSERT_EQ(dbs->lngViewCount(), before + 1);
+    const CView* added = dbs->clsView(dbs->lngViewCount());
+    EXPECT_EQ(added->lngFromObjectCount(), 2);
+    EXPECT_EQ(ViewColumnNames(added), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
+    EXPECT_EQ(added->udtViewProperties().strOwner, QStringLiteral("sales"));
+    EXPECT_EQ(added->udtViewProperties().enuJoinLocation, 0);
+    EXPECT_EQ(added->GenerateSQL(false), composed);
+    const QString text = added->GenerateSQL(true);
+    EXPECT_TRUE(text.contains(QStringLiteral("INNER JOIN")));
+
+    // Saved and reloaded it keeps its statement; a save, load and save of
+    // that gives the same bytes.
+    Saved(QStringLiteral("a.xtwr"));
+    QByteArray saved[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        auto loaded = std::make_unique<CDatabaseSchema>();
+        ASSERT_TRUE(loaded->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
+        EXPECT_EQ(loaded->clsView(loaded->lngViewCount())->GenerateSQL(true), text);
+        dbs = std::move(loaded);
+        saved[pass] = Saved(QStringLiteral("b%1.xtwr").arg(pass));
+    }
+    EXPECT_FALSE(saved[0].isEmpty());
+    EXPECT_EQ(saved[1], saved[0]);
+}
+
+TEST_F(ViewDialogTest, ACancelAfterChangesLeavesTheDocumentAsItWas)
+{
+    CView* view = OrdersView();
+    const int32_t viewID = view->lngViewID();
+    const QByteArray before = Saved(QStringLiteral("before.xtwr"));
+    for (const bool add : {false, true}) {
+        SCOPED_TRACE(add ? "add" : "edit");
+        QTimer::singleShot(0, [&] {
+            WhenEditorLoaded([&](frmAddEditView& loaded) {
+                frmAddEditView* form = &loaded;
+                if (!add) {
+                    // Delete a column and the source's joined table.
+                    form->optShowColumns1->setChecked(true);
+                    Settle();
+                    form->lstColumns->setCurrentRow(0);
+                    form->btnDeleteColumn->click();
+                    Settle();
+                }
+                form->tabViewMode->setCurrentIndex(2);
+                QTest::keyClicks(form->txtDescription, QStringLiteral("changed"));
+                ui().queuedAnswers.push_back(vbYes);
+                form->btnCancel_Click();
+            });
+        });
+        QString name;
+        if (add)
+            EXPECT_FALSE(dbs->AddView(false));
+        else
+            EXPECT_FALSE(dbs->EditView(viewID, name));
+        EXPECT_EQ(Saved(add ? QStringLiteral("after-add.xtwr") : QStringLiteral("after-edit.xtwr")), before);
+    }
+}
+
+TEST_F(ViewDialogTest, TheFactoryAnswersTheEditorAndLeavesTheChildDialogsToTheirIssue)
+{
+    CViewDialogs factory;
+    EXPECT_NE(dynamic_cast<frmAddEditView*>(factory.NewAddEditView().get()), nullptr);
+    EXPECT_EQ(factory.NewAddEditViewColumn(), nullptr);
+    EXPECT_EQ(factory.NewAddEditViewFromObject(), nullptr);
+    EXPECT_EQ(factory.NewConfirmDeleteViewFromObject(), nullptr);
+    EXPECT_EQ(factory.NewConfirmDeleteViewColumn(), nullptr);
+    EXPECT_EQ(factory.NewConfirmSetViewManualEditOn(), nullptr);
+}
+
+// ---- from-object tree -------------------------------------------------------------------------
+
+TEST_F(ViewDialogTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
+{
+    const struct {
+        const char* what;
+        int how;   // 0 plain click, 1 Ctrl held, 2 Ctrl+click
+        int confirm;
+        QStringList aliases;
+        QString selected;
+    } cases[] = {
+        {"plain: the joins go too, the next root is selected", 0, 1, {QStringLiteral("v2")}, QStringLiteral("v2")},
+        {"Ctrl held: the join stays as a root", 1, 1, {QStringLiteral("c"), QStringLiteral("v2")}, QStringLiteral("c")},
+        {"Ctrl+click: the same", 2, 1, {QStringLiteral("c"), QStringLiteral("v2")}, QStringLiteral("c")},
+        {"declined: nothing changes", 0, 2, {QStringLiteral("o"), QStringLiteral("c"), QStringLiteral("v2")},
+         QStringLiteral("o")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CView* other = AddView(QStringLiteral("Other"));
+        ASSERT_TRUE(AddSource(other, items, QStringLiteral("x")));
+        CView* view = AddView(QStringLiteral("V"));
+        ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c"), QStringLiteral("o")));
+        ASSERT_TRUE(AddSource(view, other, QStringLiteral("v2")));
+        dialogs.confirmDeleteFromObject = testsupport::ConfirmScript();
+        dialogs.confirmDeleteFromObject.result = c.confirm;
+        Open(view);
+        QTreeWidgetItem* root = FromNode(QStringLiteral("o"));
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(CTreeView::Bold(root));
+        if (c.how == 2) {
+            {
+                const QSignalBlocker quiet(dialog->tvwFromObjects);
+                dialog->tvwFromObjects->SetChecked(root, false);
+            }
+            dialog->tvwFromObjects_NodeCheck(root, true);
+        } else {
+            if (c.how == 1)
+                QTest::keyPress(dialog->tvwFromObjects, Qt::Key_Control, Qt::ControlModifier);
+            Tick(dialog->tvwFromObjects, root, false);
+            if (c.how == 1)
+                QTest::keyRelease(dialog->tvwFromObjects, Qt::Key_Control, Qt::NoModifier);
+        }
+        Settle();
+        EXPECT_EQ(Aliases(view), c.aliases);
+        const QList<QTreeWidgetItem*> selected = dialog->tvwFromObjects->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(CTreeView::Key(selected.front()), c.selected);
+        if (c.confirm == 2)
+            EXPECT_TRUE(dialog->tvwFromObjects->Checked(FromNode(QStringLiteral("o"))));
+        EXPECT_EQ(dialog->blnDirty(), c.confirm == 1);
+        dialog.reset();
+    }
+}
+
+TEST_F(ViewDialogTest, AnOrphanedJoinIsReportedAndShownAsARoot)
+{
+    CView* view = AddView(QStringLiteral("V"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(AddSource(view, items, QStringLiteral("i"), QStringLiteral("o")));
+    for (int32_t k = dbs->lngForeignKeyCount(); k >= 1; --k) {
+        if (dbs->clsForeignKey(k)->lngChildTableID() == items->lngTableID())
+            dbs->RemoveForeignKeyAt(k);
+    }
+    Open(view);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("frmAddEditView::LoadFromObjectOrphans().  Error.") + CRLF +
+                                QStringLiteral("One or more Foreign Key's could not be followed.") + CRLF +
+                                QStringLiteral("The orphaned Tables will be loaded as root Tables."));
+    EXPECT_EQ(dialog->tvwFromObjects->topLevelItemCount(), 2);
+    EXPECT_TRUE(view->udtFromObject(2).strParentTableAlias.isEmpty());
+}
+
+TEST_F(ViewDialogTest, EditWorksWithAScriptedFromObjectDialog)
+{
+    CView* view = OrdersView();
+    Open(view);
+    dialog->tvwFromObjects->setCurrentItem(FromNode(QStringLiteral("o")));
+    ASSERT_TRUE(dialog->btnEditFrom->isEnabled());
+    dialogs.addEditFromObject.result = 1;
+    dialogs.addEditFromObject.fromObject = view->udtFromObject(1);
+    dialogs.addEditFromObject.fromObject.blnUseCustomAlias = true;
+    dialogs.addEditFromObject.fromObject.strAlias = QStringLiteral("ord");
+    dialog->btnEditFrom->click();
+    Settle();
+    EXPECT_EQ(dialogs.addEditFromObject.shown, 1);
+    EXPECT_FALSE(dialogs.addEditFromObject.seenAdd);
+    EXPECT_EQ(view->udtFromObject(1).strAlias, QStringLiteral("ord"));
+    ASSERT_EQ(dialog->tvwFromObjects->selectedItems().size(), 1);
+    EXPECT_EQ(CTreeView::Key(dialog->tvwFromObjects->selectedItems().front()), QStringLiteral("ord"));
+    EXPECT_TRUE(dialog->rtbSQL->Text().contains(QStringLiteral("ord.")));
+    EXPECT_TRUE(dialog->blnDirty());
+}
+
+TEST_F(ViewDialogTest, The151stSourceIsRefusedAndTheFollowNodeStandsUnticked)
+{
+    CView* view = AddView(QStringLiteral("V"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    for (int i = 2; i <= 150; ++i)
+        ASSERT_TRUE(AddSource(view, items, QStringLiteral("i%1").arg(i)));
+    Open(view);
+    ui().Clear();
+    const QString follow = NUL + QStringLiteral("o") + NUL + QString::number(customers->lngTableID());
+    Tick(dialog->tvwFromObjects, FromNode(follow), true);
+    EXPECT_EQ(view->lngFromObjectCount(), 150);
+    EXPECT_FALSE(ui().messageBoxes.empty());
+    ASSERT_NE(FromNode(follow), nullptr);
+    EXPECT_FALSE(dialog->tvwFromObjects->Checked(FromNode(follow)));
+}
+
+// ---- columns --------------------------------------------------------------------------------
+
+TEST_F(ViewDialogTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBack)
+{
+    CView* view = AddView(QStringLiteral("V"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c"), QStringLiteral("o")));
+    Open(view);
+    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")), true);
+    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code")), true);
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("Code_1")}));
+    QTreeWidgetItem* renamed = ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code_1"));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->text(0), QStringLiteral("Code AS Code_1"));
+    EXPECT_TRUE(dialog->rtbSQL->Text().contains(QStringLiteral("Code_1")));
+    // Unticking the first Code renames Code_1 back in the reloaded tree.
+    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")), false);
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code")}));
+    EXPECT_NE(ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code")), nullptr);
+    EXPECT_TRUE(dialog->tvwColumns->Checked(ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code"))));
+    // Roots have no box; typed letters and Space on a root do nothing.
+    QTreeWidgetItem* root = ColumnNode(QStringLiteral("o"));
+    EXPECT_FALSE(root->data(0, Qt::CheckStateRole).isValid());
+    dialog->tvwColumns->setFocus();
+    dialog->tvwColumns->setCurrentItem(root);
+    QTest::keyClicks(dialog->tvwColumns, QStringLiteral("c"));
+    EXPECT_EQ(dialog->tvwColumns->currentItem(), root);
+    QTest::keyClick(dialog->tvwColumns, Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(view->lngColumnCount(), 1);
+    // Space on a column ticks it once.
+    dialog->tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
+    QTest::keyClick(dialog->tvwColumns, Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
+}
+
+TEST_F(ViewDialogTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
+{
+    CView* view = OrdersView();
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
+    Open(view);
+    // All: no moves.
+    EXPECT_FALSE(dialog->btnMoveColumnToTop->isEnabled());
+    EXPECT_FALSE(dialog->btnMoveColumnDown->isEnabled());
+    dialog->tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
+    dialog->optShowColumns1->setChecked(true);
+    Settle();
+    ASSERT_TRUE(dialog->lstColumns->isVisible());
+    EXPECT_EQ(dialog->lstColumns->currentItem()->text(), QStringLiteral("OrderID"));
+    struct Case {
+        const char* what;
+        int row;
+        QPushButton* frmAddEditView::*button;
+        QStringList names;
+        int selected;
+    };
+    const Case cases[] = {
+        {"down", 0, &frmAddEditView::btnMoveColumnDown, {"OrderID", "Code", "CustomerID"}, 1},
+        {"to the bottom", 0, &frmAddEditView::btnMoveColumnToBottom, {"Code", "CustomerID", "OrderID"}, 2},
+        {"up", 2, &frmAddEditView::btnMoveColumnUp, {"Code", "OrderID", "CustomerID"}, 1},
+        {"to the top", 2, &frmAddEditView::btnMoveColumnToTop, {"CustomerID", "Code", "OrderID"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog->lstColumns->setCurrentRow(c.row);
+        (dialog.get()->*c.button)->click();
+        Settle();
+        EXPECT_EQ(ViewColumnNames(view), c.names);
+        EXPECT_EQ(dialog->lstColumns->currentRow(), c.selected);
+    }
+    // Plain arrows are consumed; Ctrl+Up moves.
+    dialog->lstColumns->setFocus();
+    dialog->lstColumns->setCurrentRow(1);
+    QTest::keyClick(dialog->lstColumns, Qt::Key_Down);
+    EXPECT_EQ(dialog->lstColumns->currentRow(), 1);
+    QTest::keyClick(dialog->lstColumns, Qt::Key_Up, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "CustomerID", "OrderID"}));
+    // Deleting the last item selects the one before it.
+    dialog->lstColumns->setCurrentRow(2);
+    dialog->btnDeleteColumn->click();
+    Settle();
+    EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "CustomerID"}));
+    EXPECT_EQ(dialog->lstColumns->currentItem()->text(), QStringLiteral("CustomerID"));
+    // Back to All with the column selected.
+    dialog->optShowColumns0->setChecked(true);
+    Settle();
+    ASSERT_EQ(dialog->tvwColumns->selectedItems().size(), 1);
+    EXPECT_EQ(CTreeView::Key(dialog->tvwColumns->selectedItems().front()),
+              QStringLiteral("o") + NUL + QStringLiteral("CustomerID"));
+}
+
+TEST_F(ViewDialogTest, The151stColumnIsRefusedWithTheModelsMessage)
+{
+    CTable* wide = AddTable(QStringLiteral("Wide"));
+    for (int i = 1; i <= 150; ++i)
+        Append(wide, Column(QStringLiteral("C%1").arg(i), QStringLiteral("Integer")));
+    CTable* more = AddTable(QStringLiteral("More"));
+    Append(more, Column(QStringLiteral("C151"), QStringLiteral("Integer")));
+    CView* view = AddView(QStringLiteral("V"));
+    ASSERT_TRUE(AddSource(view, wide, QStringLiteral("w")));
+    ASSERT_TRUE(AddSource(view, more, QStringLiteral("m")));
+    for (int i = 1; i <= 150; ++i)
+        ASSERT_TRUE(Pick(view, QStringLiteral("w"), QStringLiteral("C%1").arg(i)));
+    Open(view);
+    ASSERT_EQ(view->lngColumnCount(), 150);
+    ui().Clear();
+    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("m") + NUL + QStringLiteral("C151")), true);
+    EXPECT_EQ(view->lngColumnCount(), 150);
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_TRUE(LastPrompt().contains(QStringLiteral("150")));
+    EXPECT_FALSE(dialog->tvwColumns->Checked(ColumnNode(QStringLiteral("m") + NUL + QStringLiteral("C151"))));
+    EXPECT_TRUE(dialog->blnDirty());
+}
+
+// ---- name and Advanced tab ------------------------------------------------------------------
+
+TEST_F(ViewDialogTest, TheNameBoxesFilterTypingAndCommitOnFocusLoss)
+{
+    CView* view = OrdersView();
+    Open(view);
+    ASSERT_TRUE(dialog->chkUseCustomName->isChecked());
+    const struct {
+        QLineEdit* frmAddEditView::*box;
+        QString typed;
+        QString kept;
+        int beeps;
+    } cases[] = {
+        {&frmAddEditView::txtPrefix, QStringLiteral("a1_ %"), QStringLiteral("a_"), 3},
+        {&frmAddEditView::txtSuffix, QStringLiteral("a1_ %"), QStringLiteral("a_%"), 2},
+        {&frmAddEditView::txtViewRootName, QStringLiteral("a1_ %"), QStringLiteral("a1_"), 2},
+        {&frmAddEditView::txtOwner, QStringLiteral("a1_ %"), QStringLiteral("a1_"), 2},
+    };
+    dialog->tabViewMode->setCurrentIndex(0);
+    for (const auto& c : cases) {
+        QLineEdit* box = dialog.get()->*c.box;
+        SCOPED_TRACE(qPrintable(box->objectName()));
+        if (box == dialog->txtOwner)
+            dialog->tabViewMode->setCurrentIndex(2);
+        box->setFocus();
+        box->clear();
+        ui().Clear();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text(), c.kept);
+        EXPECT_EQ(ui().beepCount, c.beeps);
+    }
+    // A pasted root passes, and is cleaned when the box loses the focus.
+    dialog->tabViewMode->setCurrentIndex(0);
+    dialog->txtViewRootName->setFocus();
+    dialog->txtViewRootName->clear();
+    dialog->txtViewRootName->insert(QStringLiteral("My Orders!"));
+    EXPECT_EQ(dialog->txtViewRootName->text(), QStringLiteral("My Orders!"));
+    dialog->chkUseCustomName->setFocus();
+    Settle();
+    EXPECT_EQ(dialog->txtViewRootName->text(), QStringLiteral("MyOrders"));
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("MyOrders"));
+    // A change of letter case alone is stored.
+    dialog->txtViewRootName->setFocus();
+    dialog->txtViewRootName->setText(QStringLiteral("MYORDERS"));
+    dialog->chkUseCustomName->setFocus();
+    Settle();
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("MYORDERS"));
+    EXPECT_TRUE(dialog->windowTitle().contains(QStringLiteral("MYORDERS")));
+}
+
+TEST_F(ViewDialogTest, TheRootLimitComesFromThePrefixAndSuffix)
+{
+    CView* view = OrdersView();
+    udtViewProperties record = view->udtViewProperties();
+    record.udtCustomNamingItem.strPrefix = QStringLiteral("vw");
+    view->setUdtViewProperties(record);
+    Open(view);
+    dialog->txtViewRootName->setFocus();
+    dialog->txtViewRootName->clear();
+    QTest::keyClicks(dialog->txtViewRootName, QString(130, QLatin1Char('a')));
+    EXPECT_EQ(dialog->txtViewRootName->text().size(), 126);
+}
+
+TEST_F(ViewDialogTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescription)
+{
+    CView* view = OrdersView();
+    udtViewProperties record = view->udtViewProperties();
+    record.enuJoinLocation = 1;
+    view->setUdtViewProperties(record);
+    Open(view);
+    EXPECT_TRUE(dialog->optJoinLocation2->isChecked());
+    const QString whereText = dialog->rtbSQL->Text();
+    dialog->optJoinLocation1->setChecked(true);
+    EXPECT_EQ(view->udtViewProperties().enuJoinLocation, 0);
+    EXPECT_NE(dialog->rtbSQL->Text(), whereText);
+    dialog->chkDisplay->setChecked(false);
+    EXPECT_FALSE(view->udtViewProperties().blnDisplay);
+    dialog->txtOwner->setText(QStringLiteral("sales"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit View sales.V"));
+    EXPECT_TRUE(dialog->rtbSQL->Text().contains(QStringLiteral("sales.")));
+    // The description stops at 1024 characters when typed.
+    dialog->tabViewMode->setCurrentIndex(2);
+    dialog->txtDescription->setFocus();
+    dialog->txtDescription->setPlainText(QString(1023, QLatin1Char('d')));
+    dialog->txtDescription->moveCursor(QTextCursor::End);
+    QTest::keyClicks(dialog->txtDescription, QStringLiteral("xyz"));
+    EXPECT_EQ(dialog->txtDescription->toPlainText().size(), 1024);
+    EXPECT_EQ(view->udtViewProperties().strDescription.size(), 1024);
+}
+
+TEST_F(ViewDialogTest, TheCustomNameSwitchAndOneClickOnOKAfterTypingTheRoot)
+{
+    CView* view = OrdersView();
+    udtViewProperties record = view->udtViewProperties();
+    record.udtCustomNamingItem.strPrefix = QStringLiteral("own");
+    record.strDescription = QString(1500, QLatin1Char('d'));   // longer than the box takes by typing
+    view->setUdtViewProperties(record);
+    Open(view);
+    EXPECT_EQ(dialog->txtDescription->toPlainText().size(), view->udtViewProperties().strDescription.size());
+    const CNamingConvention* convention = dbs->clsNamingConvention();
+    // Off: the derived root, the convention's prefix and suffix, locked.
+    dialog->chkUseCustomName->setChecked(false);
+    EXPECT_FALSE(view->udtViewProperties().blnUseCustomName);
+    EXPECT_TRUE(dialog->txtViewRootName->isReadOnly());
+    EXPECT_EQ(dialog->txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
+    EXPECT_EQ(dialog->txtViewRootName->text(), view->udtViewProperties().strRootName);
+    // On again: the convention's prefix, not the earlier own one, unlocked.
+    dialog->chkUseCustomName->setChecked(true);
+    EXPECT_FALSE(dialog->txtViewRootName->isReadOnly());
+    EXPECT_EQ(dialog->txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
+    // One click on OK right after typing a root presses OK.
+    dialog->txtViewRootName->setFocus();
+    dialog->txtViewRootName->selectAll();
+    QTest::keyClicks(dialog->txtViewRootName, QStringLiteral("Clicked"));
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetResult(), 1);
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("Clicked"));
+}
+
+// ---- SQL tab --------------------------------------------------------------------------------
+
+TEST_F(ViewDialogTest, UserSQLReachesTheViewTypedOrPastedAndTheCheckGetsTheFullText)
+{
+    CView* view = OrdersView();
+    Open(view);
+    dialog->tabViewMode->setCurrentIndex(1);
+    EXPECT_FALSE(dialog->btnValidateSyntax->isEnabled());
+    QPlainTextEdit* user = dialog->rtbUserSQL->hWnd();
+    user->setFocus();
+    QTest::keyClicks(user, QStringLiteral("WHERE 1 = 1"));
+    EXPECT_EQ(view->udtViewProperties().strUserSQL, QStringLiteral("WHERE 1 = 1"));
+    EXPECT_TRUE(dialog->btnValidateSyntax->isEnabled());
+    // A paste by the context menu raises no key.
+    user->moveCursor(QTextCursor::End);
+    user->insertPlainText(QStringLiteral(" ORDER BY 1"));
+    Settle();
+    EXPECT_EQ(view->udtViewProperties().strUserSQL, QStringLiteral("WHERE 1 = 1 ORDER BY 1"));
+    QTest::keyClick(user, Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(syntax.texts.size(), 1);
+    EXPECT_EQ(syntax.texts[0], view->GenerateSQL(true));
+    EXPECT_TRUE(dialog->isVisible());
+    // Without a check installed nothing breaks.
+    InstallDatabaseSyntaxCheck(nullptr);
+    dialog->btnValidateSyntax->click();
+    Settle();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(syntax.texts.size(), 1);
+    // Ctrl+S does nothing on the other tabs.
+    dialog->tabViewMode->setCurrentIndex(2);
+    InstallDatabaseSyntaxCheck(&syntax);
+    QTest::keyClick(dialog->txtOwner, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(syntax.texts.size(), 1);
+}
+
+TEST_F(ViewDialogTest, TheSwitchToHandWrittenSQL)
+{
+    const struct {
+        const char* what;
+        bool warnings;
+        int confirm;
+        bool switched;
+    } cases[] = {
+        {"warnings off: at once", false, 0, true},
+        {"warnings on, confirmed", true, 1, true},
+        {"warnings on, cancelled", true, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbs->setBlnSchemaDisplayApplicationWarnings(c.warnings);
+        dialogs.confirmManualEdit = testsupport::FakeConfirmSetViewManualEditOn::Script();
+        dialogs.confirmManualEdit.result = c.confirm;
+        CView* view = OrdersView();
+        Open(view);
+        dialog->tabViewMode->setCurrentIndex(1);
+        dialog->chkEditSQL->setChecked(true);
+        Settle();
+        EXPECT_EQ(view->udtViewProperties().blnManualEdit, c.switched);
+        EXPECT_EQ(dialog->chkEditSQL->isChecked(), c.switched);
+        EXPECT_EQ(dialogs.confirmManualEdit.shown, c.warnings ? 1 : 0);
+        if (c.switched) {
+            EXPECT_FALSE(dialog->chkEditSQL->isEnabled());
+            EXPECT_FALSE(dialog->rtbSQL->Locked());
+            EXPECT_FALSE(dialog->rtbUserSQL->isVisible());
+            EXPECT_FALSE(dialog->tabViewMode->isTabEnabled(0));
+            EXPECT_EQ(dialog->lstColumns->item(0)->text(), QStringLiteral("Set in SQL"));
+            EXPECT_FALSE(dialog->txtOwner->isEnabled());
+            EXPECT_TRUE(dialog->btnValidateSyntax->isEnabled());
+        } else {
+            EXPECT_TRUE(dialog->rtbSQL->Locked());
+            EXPECT_EQ(view->lngColumnCount(), 2);
+        }
+        dialog.reset();
+    }
+}
+
+TEST_F(ViewDialogTest, AHandWrittenNameFlowsBackRepairedAndOKStoresTheText)
+{
+    AddView(QStringLiteral("Taken"));
+    CView* view = OrdersView();
+    bool deleteReferences = false;
+    ASSERT_TRUE(view->SetManualEditOn(false, deleteReferences));
+    Open(view);
+    EXPECT_EQ(dialog->tabViewMode->currentIndex(), 1);
+    EXPECT_FALSE(dialog->blnDirty());
+    EXPECT_FALSE(dialog->tabViewMode->isTabEnabled(0));
+    QPlainTextEdit* box = dialog->rtbSQL->hWnd();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("CREATE VIEW Taken AS SELECT 1 AS One"));
+    dialog->btnValidateSyntax->setFocus();
+    Settle();
+    // The used name is repaired in the view, the box and the name box.
+    const QString root = view->udtViewProperties().strRootName;
+    EXPECT_NE(root, QStringLiteral("Taken"));
+    EXPECT_TRUE(dialog->rtbSQL->Text().contains(root));
+    EXPECT_EQ(dialog->rtbSQL->SelText(), root);
+    EXPECT_EQ(dialog->txtViewRootName->text(), root);
+    // OK right after typing stores the typed text.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("CREATE VIEW Fresh AS SELECT 2 AS Two"));
+    // One click on OK, straight from the box.
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetResult(), 1);
+    EXPECT_EQ(view->udtViewProperties().strViewSQL, QStringLiteral("CREATE VIEW Fresh AS SELECT 2 AS Two"));
+}
+
+// ---- keys and layout --------------------------------------------------------------------------
+
+TEST_F(ViewDialogTest, TheKeyboardMap)
+{
+    CView* view = OrdersView();
+    ASSERT_TRUE(Compute(view, QStringLiteral("1"), QStringLiteral("One")));
+    const struct {
+        const char* what;
+        int tab;
+        QWidget* (*focus)(frmAddEditView&);
+        bool closes;
+    } enter[] = {
+        {"name box", 0, [](frmAddEditView& f) -> QWidget* { return f.chkUseCustomName; }, true},
+        {"column tree", 0, [](frmAddEditView& f) -> QWidget* { return f.tvwColumns; }, false},
+        {"from tree", 0, [](frmAddEditView& f) -> QWidget* { return f.tvwFromObjects; }, false},
+        {"description", 2, [](frmAddEditView& f) -> QWidget* { return f.txtDescription; }, false},
+        {"user SQL", 1, [](frmAddEditView& f) -> QWidget* { return f.rtbUserSQL->hWnd(); }, false},
+        {"generated SQL", 1, [](frmAddEditView& f) -> QWidget* { return f.rtbSQL->hWnd(); }, true},
+    };
+    for (const auto& c : enter) {
+        SCOPED_TRACE(c.what);
+        Open(view);
+        dialog->tabViewMode->setCurrentIndex(2);
+        QTest::keyClicks(dialog->txtOwner, QStringLiteral("o"));   // a change, so OK closes with 1
+        dialog->tabViewMode->setCurrentIndex(c.tab);
+        QWidget* target = c.focus(*dialog);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(!dialog->isVisible(), c.closes);
+        if (c.closes)
+            EXPECT_EQ(dialog->GetResult(), 1);
+        dialog.reset();
+        view = dbs->clsView(dbs->GetViewIndexFromID(view->lngViewID()));
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab in the SQL boxes move the focus, never the tab.
+    Open(view);
+    dialog->tabViewMode->setCurrentIndex(1);
+    dialog->rtbUserSQL->hWnd()->setFocus();
+    QTest::keyClick(dialog->rtbUserSQL->hWnd(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(dialog->tabViewMode->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->btnOK);   // Validate is disabled
+    dialog->rtbUserSQL->hWnd()->setFocus();
+    QTest::keyClick(dialog->rtbUserSQL->hWnd(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialog->tabViewMode->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->rtbSQL->hWnd());
+    // Alt+Enter maximises and restores.
+    QTest::keyClick(dialog->rtbSQL->hWnd(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_TRUE(dialog->windowState() & Qt::WindowMaximized);
+    QTest::keyClick(dialog->rtbSQL->hWnd(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_FALSE(dialog->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(ViewDialogTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
+{
+    CView* view = OrdersView();
+    Open(view);
+    // Growing the window gives the height to the upper boxes; maximising and
+    // restoring keep the splits.
+    dialog->resize(450, 640);
+    Settle();
+    const int split = dialog->FromFrameSplit();
+    QWidget* fraSelect = dialog->findChild<QWidget*>(QStringLiteral("fraSelect"));
+    const int selectHeight = fraSelect->height();
+    const int height = dialog->height();
+    dialog->showMaximized();
+    Settle();
+    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(fraSelect->height() - selectHeight, dialog->height() - height);
+    dialog->showNormal();
+    Settle();
+    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(fraSelect->height(), selectHeight);
+    dialog->resize(700, 900);
+    Settle();
+    const int from = dialog->FromFrameSplit();
+    const int barY = dialog->picWizardSizingBar->y();
+    // Right button: nothing.
+    dialog->SizingBarPress(false, Qt::RightButton, barY);
+    EXPECT_FALSE(dialog->blnWizardSizing());
+    // A drop 40 pixels higher gives the From frame 40 more.
+    dialog->SizingBarPress(false, Qt::LeftButton, barY);
+    EXPECT_TRUE(dialog->blnWizardSizing());
+    EXPECT_TRUE(dialog->picWizardDragLine->isVisible());
+    // OK is refused while dragging.
+    dialog->btnOK_Click();
+    EXPECT_TRUE(dialog->isVisible());
+    ui().Clear();
+    dialog->SizingBarRelease(false, barY - 40);
+    Settle();
+    EXPECT_FALSE(dialog->blnWizardSizing());
+    EXPECT_EQ(ui().beepCount, 0);
+    EXPECT_NEAR(dialog->FromFrameSplit(), from + 40, 2);
+    // A drop at the top is clamped with a beep.
+    dialog->SizingBarPress(false, Qt::LeftButton, barY);
+    dialog->SizingBarRelease(false, 0);
+    EXPECT_EQ(ui().beepCount, 1);
+    // Esc during a drag ends it and leaves the dialog open.
+    dialog->SizingBarPress(true, Qt::LeftButton, dialog->picSQLSizingBar->y());
+    EXPECT_TRUE(dialog->blnSQLSizing());
+    dialog->btnOK->setFocus();
+    QTest::keyClick(dialog->btnOK, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->blnSQLSizing());
+    EXPECT_FALSE(dialog->picSQLDragLine->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    // The minimum size holds.
+    EXPECT_GE(dialog->minimumHeight(), 500);
+    EXPECT_GE(dialog->minimumWidth(), 380);
+    dialog->resize(100, 100);
+    EXPECT_GE(dialog->height(), dialog->minimumHeight());
+    // In hand-written mode no drag starts.
+    dialog->tabViewMode->setCurrentIndex(1);
+    dialog->chkEditSQL->setChecked(true);
+    Settle();
+    ASSERT_TRUE(dialog->chkEditSQL->isChecked());
+    dialog->SizingBarPress(true, Qt::LeftButton, 100);
+    dialog->SizingBarPress(false, Qt::LeftButton, 100);
+    EXPECT_FALSE(dialog->blnSQLSizing());
+    EXPECT_FALSE(dialog->blnWizardSizing());
+}
+
+} // namespace
