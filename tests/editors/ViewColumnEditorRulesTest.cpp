@@ -14,7 +14,7 @@ using textconstants::CRLF;
 namespace vce = viewcolumneditor;
 namespace vfe = viewfromobjecteditor;
 
-class ViewEditorRulesTest : public ViewTest {
+class ViewColumnEditorRulesTest : public ViewTest {
 protected:
     // A view over a hand-written statement.
     CView* ManualView(const QString& rootName, const QString& statement)
@@ -62,7 +62,7 @@ TEST(ViewColumnEditorWords, TheTextBeforeTheCaretCountsALineBreakOnce)
     EXPECT_EQ(vce::TextBeforeCaret(text, 99), text);
 }
 
-TEST_F(ViewEditorRulesTest, TheDerivedNameJoinsTheColumnPartsAndIsRepairedAgainstTheOtherColumns)
+TEST_F(ViewColumnEditorRulesTest, TheDerivedNameJoinsTheColumnPartsAndIsRepairedAgainstTheOtherColumns)
 {
     CView* view = AddOrdersView(QStringLiteral("V"));   // Code, OrderID, Calc
     ASSERT_NE(view, nullptr);
@@ -90,7 +90,7 @@ TEST_F(ViewEditorRulesTest, TheDerivedNameJoinsTheColumnPartsAndIsRepairedAgains
         EXPECT_EQ(vce::DerivedColumnName(*view, c.text, c.skip), c.name) << c.text.toStdString();
 }
 
-TEST_F(ViewEditorRulesTest, OkListsItsProblemsInOrderAndWarnsOfUnrecognisedReferences)
+TEST_F(ViewColumnEditorRulesTest, OkListsItsProblemsInOrderAndWarnsOfUnrecognisedReferences)
 {
     CView* view = AddOrdersView(QStringLiteral("V"));   // Code, OrderID, Calc
     ASSERT_NE(view, nullptr);
@@ -159,7 +159,7 @@ TEST(ViewColumnEditorSyntax, TheSyntaxCheckAsksForAComputedColumnWithText)
     EXPECT_EQ(vce::SyntaxCheckBoxText(computedLine), QStringLiteral("To validate SQL syntax:") + CRLF + computedLine);
 }
 
-TEST_F(ViewEditorRulesTest, TheValuesKeepTheResolvedReferencesInTextOrderWithRepeats)
+TEST_F(ViewColumnEditorRulesTest, TheValuesKeepTheResolvedReferencesInTextOrderWithRepeats)
 {
     CView* view = AddView(QStringLiteral("V"));
     ASSERT_TRUE(AddSource(view, customers, QStringLiteral("T")));
@@ -182,7 +182,7 @@ TEST_F(ViewEditorRulesTest, TheValuesKeepTheResolvedReferencesInTextOrderWithRep
     EXPECT_FALSE(record.blnComputedColumn);
 }
 
-TEST_F(ViewEditorRulesTest, TheTreeListsEverySourceThatStillExistsWithItsColumns)
+TEST_F(ViewColumnEditorRulesTest, TheTreeListsEverySourceThatStillExistsWithItsColumns)
 {
     CView* inner = AddOrdersView(QStringLiteral("Inner"));   // Code, OrderID, Calc
     ASSERT_NE(inner, nullptr);
@@ -250,7 +250,7 @@ TEST(ViewFromObjectEditorCaption, TheCaptionNamesTheModeTheObjectAndTheAlias)
     EXPECT_EQ(vfe::FromObjectCaption(false, QString(), QStringLiteral("x")), QStringLiteral("Edit From Object AS x"));
 }
 
-TEST_F(ViewEditorRulesTest, TheFromObjectChecksComeInTheirOrder)
+TEST_F(ViewColumnEditorRulesTest, TheFromObjectChecksComeInTheirOrder)
 {
     CView* view = AddOrdersView(QStringLiteral("V"));   // source "o"
     ASSERT_NE(view, nullptr);

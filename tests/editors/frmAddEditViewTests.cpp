@@ -56,7 +56,7 @@ public:
     std::unique_ptr<IAddEditViewDialog> NewAddEditView() override { return std::make_unique<frmAddEditView>(); }
 };
 
-class ViewDialogTest : public ViewTest {
+class ViewEditorFormTest : public ViewTest {
 protected:
     void SetUp() override
     {
@@ -133,7 +133,7 @@ protected:
 
 // ---- protocol ---------------------------------------------------------------------------
 
-TEST_F(ViewDialogTest, RefusedInputsEndTheFirstShowAsCancelWithTheirMessages)
+TEST_F(ViewEditorFormTest, RefusedInputsEndTheFirstShowAsCancelWithTheirMessages)
 {
     const QString opening = QStringLiteral("frmAddEditView::SetFormValues().  Error: ");
     const struct {
@@ -158,7 +158,7 @@ TEST_F(ViewDialogTest, RefusedInputsEndTheFirstShowAsCancelWithTheirMessages)
     }
 }
 
-TEST_F(ViewDialogTest, OKAndCancelFollowTheProtocol)
+TEST_F(ViewEditorFormTest, OKAndCancelFollowTheProtocol)
 {
     CView* view = OrdersView();
     const struct {
@@ -203,7 +203,7 @@ TEST_F(ViewDialogTest, OKAndCancelFollowTheProtocol)
     }
 }
 
-TEST_F(ViewDialogTest, OKListsEveryProblemInOneBox)
+TEST_F(ViewEditorFormTest, OKListsEveryProblemInOneBox)
 {
     CView* other = AddView(QStringLiteral("Taken"));
     ASSERT_NE(other, nullptr);
@@ -222,7 +222,7 @@ TEST_F(ViewDialogTest, OKListsEveryProblemInOneBox)
     EXPECT_EQ(ui().messageBoxes.back().title, dialog->windowTitle() + QStringLiteral(" Error"));
 }
 
-TEST_F(ViewDialogTest, ReactivationLoadsNothingAndKeepsTheChange)
+TEST_F(ViewEditorFormTest, ReactivationLoadsNothingAndKeepsTheChange)
 {
     CView* view = OrdersView();
     Open(view);
@@ -242,7 +242,7 @@ TEST_F(ViewDialogTest, ReactivationLoadsNothingAndKeepsTheChange)
 
 // ---- through the openers ------------------------------------------------------------------
 
-TEST_F(ViewDialogTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsText)
+TEST_F(ViewEditorFormTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsText)
 {
     dialogs.addEditFromObject.result = 1;
     dialogs.addEditFromObject.fromObject.enuFromObjectType = 11;
@@ -312,7 +312,7 @@ TEST_F(ViewDialogTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsText)
     EXPECT_EQ(saved[1], saved[0]);
 }
 
-TEST_F(ViewDialogTest, ACancelAfterChangesLeavesTheDocumentAsItWas)
+TEST_F(ViewEditorFormTest, ACancelAfterChangesLeavesTheDocumentAsItWas)
 {
     CView* view = OrdersView();
     const int32_t viewID = view->lngViewID();
@@ -345,20 +345,20 @@ TEST_F(ViewDialogTest, ACancelAfterChangesLeavesTheDocumentAsItWas)
     }
 }
 
-TEST_F(ViewDialogTest, TheFactoryAnswersTheEditorAndLeavesTheChildDialogsToTheirIssue)
+TEST_F(ViewEditorFormTest, TheFactoryAnswersTheEditorAndItsChildDialogs)
 {
     CViewDialogs factory;
     EXPECT_NE(dynamic_cast<frmAddEditView*>(factory.NewAddEditView().get()), nullptr);
-    EXPECT_EQ(factory.NewAddEditViewColumn(), nullptr);
-    EXPECT_EQ(factory.NewAddEditViewFromObject(), nullptr);
-    EXPECT_EQ(factory.NewConfirmDeleteViewFromObject(), nullptr);
-    EXPECT_EQ(factory.NewConfirmDeleteViewColumn(), nullptr);
-    EXPECT_EQ(factory.NewConfirmSetViewManualEditOn(), nullptr);
+    EXPECT_NE(factory.NewAddEditViewColumn(), nullptr);
+    EXPECT_NE(factory.NewAddEditViewFromObject(), nullptr);
+    EXPECT_NE(factory.NewConfirmDeleteViewFromObject(), nullptr);
+    EXPECT_NE(factory.NewConfirmDeleteViewColumn(), nullptr);
+    EXPECT_NE(factory.NewConfirmSetViewManualEditOn(), nullptr);
 }
 
 // ---- from-object tree -------------------------------------------------------------------------
 
-TEST_F(ViewDialogTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
+TEST_F(ViewEditorFormTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
 {
     const struct {
         const char* what;
@@ -412,7 +412,7 @@ TEST_F(ViewDialogTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
     }
 }
 
-TEST_F(ViewDialogTest, AnOrphanedJoinIsReportedAndShownAsARoot)
+TEST_F(ViewEditorFormTest, AnOrphanedJoinIsReportedAndShownAsARoot)
 {
     CView* view = AddView(QStringLiteral("V"));
     ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
@@ -429,7 +429,7 @@ TEST_F(ViewDialogTest, AnOrphanedJoinIsReportedAndShownAsARoot)
     EXPECT_TRUE(view->udtFromObject(2).strParentTableAlias.isEmpty());
 }
 
-TEST_F(ViewDialogTest, EditWorksWithAScriptedFromObjectDialog)
+TEST_F(ViewEditorFormTest, EditWorksWithAScriptedFromObjectDialog)
 {
     CView* view = OrdersView();
     Open(view);
@@ -450,7 +450,7 @@ TEST_F(ViewDialogTest, EditWorksWithAScriptedFromObjectDialog)
     EXPECT_TRUE(dialog->blnDirty());
 }
 
-TEST_F(ViewDialogTest, The151stSourceIsRefusedAndTheFollowNodeStandsUnticked)
+TEST_F(ViewEditorFormTest, The151stSourceIsRefusedAndTheFollowNodeStandsUnticked)
 {
     CView* view = AddView(QStringLiteral("V"));
     ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
@@ -468,7 +468,7 @@ TEST_F(ViewDialogTest, The151stSourceIsRefusedAndTheFollowNodeStandsUnticked)
 
 // ---- columns --------------------------------------------------------------------------------
 
-TEST_F(ViewDialogTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBack)
+TEST_F(ViewEditorFormTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBack)
 {
     CView* view = AddView(QStringLiteral("V"));
     ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
@@ -503,7 +503,7 @@ TEST_F(ViewDialogTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBack)
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
 }
 
-TEST_F(ViewDialogTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
+TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
 {
     CView* view = OrdersView();
     ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
@@ -559,7 +559,7 @@ TEST_F(ViewDialogTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
               QStringLiteral("o") + NUL + QStringLiteral("CustomerID"));
 }
 
-TEST_F(ViewDialogTest, The151stColumnIsRefusedWithTheModelsMessage)
+TEST_F(ViewEditorFormTest, The151stColumnIsRefusedWithTheModelsMessage)
 {
     CTable* wide = AddTable(QStringLiteral("Wide"));
     for (int i = 1; i <= 150; ++i)
@@ -584,7 +584,7 @@ TEST_F(ViewDialogTest, The151stColumnIsRefusedWithTheModelsMessage)
 
 // ---- name and Advanced tab ------------------------------------------------------------------
 
-TEST_F(ViewDialogTest, TheNameBoxesFilterTypingAndCommitOnFocusLoss)
+TEST_F(ViewEditorFormTest, TheNameBoxesFilterTypingAndCommitOnFocusLoss)
 {
     CView* view = OrdersView();
     Open(view);
@@ -632,7 +632,7 @@ TEST_F(ViewDialogTest, TheNameBoxesFilterTypingAndCommitOnFocusLoss)
     EXPECT_TRUE(dialog->windowTitle().contains(QStringLiteral("MYORDERS")));
 }
 
-TEST_F(ViewDialogTest, TheRootLimitComesFromThePrefixAndSuffix)
+TEST_F(ViewEditorFormTest, TheRootLimitComesFromThePrefixAndSuffix)
 {
     CView* view = OrdersView();
     udtViewProperties record = view->udtViewProperties();
@@ -645,7 +645,7 @@ TEST_F(ViewDialogTest, TheRootLimitComesFromThePrefixAndSuffix)
     EXPECT_EQ(dialog->txtViewRootName->text().size(), 126);
 }
 
-TEST_F(ViewDialogTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescription)
+TEST_F(ViewEditorFormTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescription)
 {
     CView* view = OrdersView();
     udtViewProperties record = view->udtViewProperties();
@@ -672,7 +672,7 @@ TEST_F(ViewDialogTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescription
     EXPECT_EQ(view->udtViewProperties().strDescription.size(), 1024);
 }
 
-TEST_F(ViewDialogTest, TheCustomNameSwitchAndOneClickOnOKAfterTypingTheRoot)
+TEST_F(ViewEditorFormTest, TheCustomNameSwitchAndOneClickOnOKAfterTypingTheRoot)
 {
     CView* view = OrdersView();
     udtViewProperties record = view->udtViewProperties();
@@ -705,7 +705,7 @@ TEST_F(ViewDialogTest, TheCustomNameSwitchAndOneClickOnOKAfterTypingTheRoot)
 
 // ---- SQL tab --------------------------------------------------------------------------------
 
-TEST_F(ViewDialogTest, UserSQLReachesTheViewTypedOrPastedAndTheCheckGetsTheFullText)
+TEST_F(ViewEditorFormTest, UserSQLReachesTheViewTypedOrPastedAndTheCheckGetsTheFullText)
 {
     CView* view = OrdersView();
     Open(view);
@@ -739,7 +739,7 @@ TEST_F(ViewDialogTest, UserSQLReachesTheViewTypedOrPastedAndTheCheckGetsTheFullT
     EXPECT_EQ(syntax.texts.size(), 1);
 }
 
-TEST_F(ViewDialogTest, TheSwitchToHandWrittenSQL)
+TEST_F(ViewEditorFormTest, TheSwitchToHandWrittenSQL)
 {
     const struct {
         const char* what;
@@ -780,7 +780,7 @@ TEST_F(ViewDialogTest, TheSwitchToHandWrittenSQL)
     }
 }
 
-TEST_F(ViewDialogTest, AHandWrittenNameFlowsBackRepairedAndOKStoresTheText)
+TEST_F(ViewEditorFormTest, AHandWrittenNameFlowsBackRepairedAndOKStoresTheText)
 {
     AddView(QStringLiteral("Taken"));
     CView* view = OrdersView();
@@ -816,7 +816,7 @@ TEST_F(ViewDialogTest, AHandWrittenNameFlowsBackRepairedAndOKStoresTheText)
 
 // ---- keys and layout --------------------------------------------------------------------------
 
-TEST_F(ViewDialogTest, TheKeyboardMap)
+TEST_F(ViewEditorFormTest, TheKeyboardMap)
 {
     CView* view = OrdersView();
     ASSERT_TRUE(Compute(view, QStringLiteral("1"), QStringLiteral("One")));
@@ -867,7 +867,7 @@ TEST_F(ViewDialogTest, TheKeyboardMap)
     EXPECT_FALSE(dialog->windowState() & Qt::WindowMaximized);
 }
 
-TEST_F(ViewDialogTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
+TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
 {
     CView* view = OrdersView();
     Open(view);
