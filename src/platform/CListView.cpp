@@ -2,6 +2,8 @@
 
 #include "CListView.h"
 
+#include "modUtilitiesForms.h"
+
 #include <QPainter>
 
 namespace {
@@ -9,14 +11,14 @@ namespace {
 constexpr int kImageSize = 12;
 constexpr int kImageGap = 4;
 
-// Rows compare by the sort column's text ignoring case.
+// Rows compare by the sort column's text in the program's list order.
 class CListViewItem : public QTreeWidgetItem {
 public:
     explicit CListViewItem(const QStringList& texts) : QTreeWidgetItem(texts) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+        return ListTextLess(text(column), other.text(column));
     }
 };
 
