@@ -8,6 +8,7 @@
 // shut-down.
 
 #include "App.h"
+#include "CApplicationDialogs.h"
 #include "CBoxRenderer.h"
 #include "CCommonDialogControl.h"
 #include "CCommonDialogs.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     InstallManageDialogs(&manageDialogs);
     CDocumentDialogs documentDialogs;
     InstallDocumentDialogs(&documentDialogs);
+    CApplicationDialogs applicationDialogs;
+    InstallApplicationDialogs(&applicationDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -158,6 +161,7 @@ int main(int argc, char** argv)
     InstallPrinterDialogs(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallPrinter(nullptr);
+    InstallApplicationDialogs(nullptr);
     InstallDocumentDialogs(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);

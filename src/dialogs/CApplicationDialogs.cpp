@@ -1,6 +1,8 @@
 // The application dialog factory: settings, naming-convention manager, About and release notes.
 #include "CApplicationDialogs.h"
 
+#include "frmManageNamingConventions.h"
+
 std::unique_ptr<IManageDatabaseSchemaDefaultsDialog> CApplicationDialogs::NewManageDatabaseSchemaDefaults()
 {
     return nullptr;
@@ -8,7 +10,7 @@ std::unique_ptr<IManageDatabaseSchemaDefaultsDialog> CApplicationDialogs::NewMan
 
 std::unique_ptr<IDialog> CApplicationDialogs::NewManageNamingConventions()
 {
-    return nullptr;
+    return std::make_unique<frmManageNamingConventions>();
 }
 
 std::unique_ptr<IDialog> CApplicationDialogs::NewAbout()
