@@ -97,7 +97,8 @@ void frmManageForeignKeys::LoadObjects()
 void frmManageForeignKeys::SetColumns(const QStringList& captions)
 {
     CListView* list = List();
-    if (list->headerItem() != nullptr && list->columnCount() > 0 && list->headerItem()->text(0) == captions.first())
+    if (list->headerItem() != nullptr && list->columnCount() == static_cast<int>(captions.size()) &&
+        list->headerItem()->text(0) == captions.first())
         return;
     for (int column = 0; column < std::max(list->columnCount(), static_cast<int>(captions.size())); ++column)
         list->Header()->SetColumnImage(column, -1);
