@@ -57,6 +57,7 @@ void CCreationOrderDialog::SetUpCreationOrder(const CreationOrderControls& contr
             optSort_Click(1);
     });
     CListView* list = controls.list;
+    list->SetExactTieBreak(true);
     connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) { ColumnClick(column); });
     connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureFunctionality(); });
     connect(list, &QTreeWidget::itemClicked, this, [this] { ConfigureFunctionality(); });

@@ -23,6 +23,7 @@ frmManageComments::frmManageComments(QWidget* parent)
     MakeHintLabel(m_ui->lblDisplayedMessage);
     SetUpFrame(m_ui->btnOK, m_ui->btnCancel);
     CListView* list = m_ui->lvwComments;
+    list->SetExactTieBreak(true);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);

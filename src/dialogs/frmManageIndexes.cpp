@@ -38,6 +38,7 @@ frmManageIndexes::frmManageIndexes(QWidget* parent)
     m_ui->setupUi(this);
     SetUpFrame(m_ui->btnOK, m_ui->btnCancel);
     CListView* list = m_ui->lvwIndexes;
+    list->SetExactTieBreak(true);
     list->setColumnCount(0);
     connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
     connect(m_ui->btnAdd, &QPushButton::clicked, this, [this] { AddIndex(); });

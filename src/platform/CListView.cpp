@@ -11,14 +11,18 @@ namespace {
 constexpr int kImageSize = 12;
 constexpr int kImageGap = 4;
 
-// Rows compare by the sort column's text in the program's list order.
+// Rows compare by the sort column's text ignoring case; texts equal but for
+// case keep their order unless the list breaks such ties exactly.
 class CListViewItem : public QTreeWidgetItem {
 public:
     explicit CListViewItem(const QStringList& texts) : QTreeWidgetItem(texts) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return ListTextLess(text(column), other.text(column));
+        const auto* list = dynamic_cast<const CListView*>(treeWidget());
+        if (list != nullptr && list->ExactTieBreak())
+            return ListTextLess(text(column), other.text(column));
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
 };
 

@@ -2,6 +2,7 @@
 // document window, the menu and toolbar states, the status bar, the recent
 // files, document files through LoadFile, the toolbars and the menu images.
 
+#include "CApplicationDialogs.h"
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
@@ -348,19 +349,29 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     }
     InstallKeyDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
-    // The object and manage factories: only the check-constraint dialogs are built.
+    // The object and manage factories: the check-constraint dialogs and the
+    // manage dialogs of src/dialogs are built, the rule and type lists not.
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CApplicationDialogs applicationDialogs;
+    EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuToolsNamingConventions")));
     InstallObjectDialogs(&objectDialogs);
     InstallManageDialogs(&manageDialogs);
+    InstallApplicationDialogs(&applicationDialogs);
     frame->ConfigureStandardMenuOptions();
     EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
     EXPECT_TRUE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
+    for (const char* item : {"mnuSchemaManageTables", "mnuSchemaManageComments", "mnuSchemaManageUniqueConstraints",
+                             "mnuSchemaManageIndexes", "mnuSchemaManageForeignKeys", "mnuSchemaManageViews",
+                             "mnuSchemaManageTriggers", "mnuSchemaManageStoredProcedures",
+                             "mnuSchemaManageFunctions", "mnuToolsNamingConventions"}) {
+        EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
+        EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).isEmpty()) << item;
+    }
     const Case greyed[] = {
         {"mnuInsertComment", "Not available yet: Comment"},
         {"mnuInsertRule", "Not available yet: Rule"},
         {"mnuInsertType", "Not available yet: Type"},
-        {"mnuSchemaManageTables", "Not available yet: Tables"},
         {"mnuSchemaManageRules", "Not available yet: Rules"},
         {"mnuEditSearchAndReplace", "Not available yet: Search And Replace"},
     };
@@ -368,6 +379,7 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
         EXPECT_FALSE(On(*frame, each.item)) << each.item;
         EXPECT_EQ(frame->DialogNote(QString::fromLatin1(each.item)), QString::fromLatin1(each.note));
     }
+    InstallApplicationDialogs(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
