@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <QTest>
 
 namespace {
 
@@ -219,6 +220,36 @@ TEST_F(ManageDialogListTest, UniqueConstraintsAndIndexesReselectByPosition)
         Child("btnDelete")->click();
         EXPECT_TRUE(Rows().isEmpty());
         EXPECT_FALSE(Child("btnEdit")->isEnabled());
+    }
+}
+
+TEST_F(ManageDialogListTest, FrameListKeysDriveTheCommands)
+{
+    struct Case {
+        enuManageDialog kind;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        bool deletes;
+    };
+    const Case cases[] = {
+        {enuManageDialog::Tables, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_D, false},
+        {enuManageDialog::Tables, Qt::ShiftModifier, Qt::Key_Delete, true},
+        {enuManageDialog::Comments, Qt::ControlModifier, Qt::Key_D, true},
+        {enuManageDialog::UniqueConstraints, Qt::ControlModifier, Qt::Key_Delete, false},
+        {enuManageDialog::UniqueConstraints, Qt::ShiftModifier, Qt::Key_Delete, true},
+        {enuManageDialog::Indexes, Qt::ControlModifier, Qt::Key_Delete, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ManageDialogFormName(c.kind).toStdString());
+        Open(c.kind);
+        const qsizetype rows = Rows().size();
+        ui().Clear();
+        ui().queuedAnswers.push_back(vbNo);
+        QTest::keyClick(ListWidget(), c.key, c.modifiers);
+        EXPECT_EQ(ui().messageBoxes.size(), c.deletes ? 1u : 0u);
+        EXPECT_EQ(Rows().size(), rows);
+        EXPECT_FALSE(dialog->blnDirty());
+        ui().Clear();
     }
 }
 
