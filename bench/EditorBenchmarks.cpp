@@ -24,6 +24,12 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   ManageTablesOpen, ManageForeignKeysOpen, ManageIndexesOpen,
+//     ManageViewsOpen, ManageCommentsOpen: each manage dialog opened over the
+//     capacity document (list filled and sorted) and closed with OK, nothing
+//     changed.
+//   ManageViewsMove, ManageCommentsDelete: the last view moved to the top in
+//     creation order, a comment deleted, then OK, one undoable step each.
 //   EditViewOpen: Edit View on a wizard view of 150 columns over three
 //     joined tables (every tab loaded) and closed with Cancel.
 //   EditViewMoveColumn: the same dialog, the last column moved to the top
@@ -78,6 +84,8 @@
 #include "CBoxRenderer.h"
 #include "CCodeObjectDialogs.h"
 #include "CConnectorDrawer.h"
+#include "CCreationOrderDialog.h"
+#include "CManageDialogFrame.h"
 #include "CFrameDiagramDialogs.h"
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
@@ -517,6 +525,13 @@ struct EditorBenchFixture {
         frame.redraw = enuFrameRedraw::OnChange;
         return window->RunCommand(name, frame, open);
     }
+    // A manage dialog of src/dialogs as a window command through its
+    // document operation; act runs on the loaded dialog.
+    bool Manage(const char* name, const std::function<void(CManageDialogFrame&)>& act,
+                bool (CDatabaseSchema::*open)())
+    {
+        return RunDialog<CManageDialogFrame>(name, act, [this, open] { return (window->dbsDatabaseSchema()->*open)(); });
+    }
     bool ManageCheckConstraints(const std::function<void(frmManageCheckConstraints&)>& act)
     {
         return RunDialog<frmManageCheckConstraints>("EditorBenchmarks::ManageCheckConstraints", act,
@@ -629,6 +644,85 @@ void ManageCheckConstraintsOpen(benchmark::State& state)
     EditorBenchFixture& fixture = EditorFixture();
     for (auto _ : state)
         benchmark::DoNotOptimize(fixture.ManageCheckConstraints([](frmManageCheckConstraints& form) { form.btnOK_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void ManageDialogOpen(benchmark::State& state, bool (CDatabaseSchema::*open)())
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            fixture.Manage("EditorBenchmarks::Manage", [](CManageDialogFrame& form) { form.btnOK_Click(); }, open));
+    fixture.window->ClearUndo();
+}
+
+void ManageTablesOpen(benchmark::State& state)
+{
+    ManageDialogOpen(state, &CDatabaseSchema::ManageTables);
+}
+
+void ManageForeignKeysOpen(benchmark::State& state)
+{
+    ManageDialogOpen(state, &CDatabaseSchema::ManageForeignKeys);
+}
+
+void ManageIndexesOpen(benchmark::State& state)
+{
+    ManageDialogOpen(state, &CDatabaseSchema::ManageIndexes);
+}
+
+void ManageViewsOpen(benchmark::State& state)
+{
+    ManageDialogOpen(state, &CDatabaseSchema::ManageViews);
+}
+
+void ManageCommentsOpen(benchmark::State& state)
+{
+    ManageDialogOpen(state, &CDatabaseSchema::ManageComments);
+}
+
+void ManageViewsMove(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.Manage(
+            "EditorBenchmarks::ManageViews",
+            [](CManageDialogFrame& frame) {
+                auto& form = dynamic_cast<CCreationOrderDialog&>(frame);
+                form.findChild<QRadioButton*>(QStringLiteral("optSort_1"))->setChecked(true);
+                SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
+                form.MoveObject(checkconstrainteditor::ListCommand::MoveToTop);
+                form.btnOK_Click();
+            },
+            &CDatabaseSchema::ManageViews);
+        if (!changed) {
+            state.SkipWithError("the move did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void ManageCommentsDelete(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The document's delete question answered Yes.
+        HeadlessUI().queuedAnswers.push_back(vbYes);
+        state.ResumeTiming();
+        const bool changed = fixture.Manage(
+            "EditorBenchmarks::ManageComments",
+            [](CManageDialogFrame& form) {
+                form.findChild<QAbstractButton*>(QStringLiteral("btnDelete"))->click();
+                form.btnOK_Click();
+            },
+            &CDatabaseSchema::ManageComments);
+        if (!changed) {
+            state.SkipWithError("the delete did not end with OK");
+            break;
+        }
+    }
     fixture.window->ClearUndo();
 }
 
@@ -1178,6 +1272,13 @@ BENCHMARK(PrintPreviewComposeMiddlePage)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageTablesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageForeignKeysOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageIndexesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageViewsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageCommentsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageViewsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageCommentsDelete)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableQuickRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 // shut-down.
 
 #include "App.h"
+#include "CApplicationDialogs.h"
 #include "CBoxRenderer.h"
 #include "CCommonDialogControl.h"
 #include "CCodeObjectDialogs.h"

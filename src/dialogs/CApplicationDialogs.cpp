@@ -3,6 +3,7 @@
 
 #include "frmAbout.h"
 #include "frmReleaseNotes.h"
+#include "frmManageNamingConventions.h"
 
 std::unique_ptr<IManageDatabaseSchemaDefaultsDialog> CApplicationDialogs::NewManageDatabaseSchemaDefaults()
 {
@@ -11,7 +12,7 @@ std::unique_ptr<IManageDatabaseSchemaDefaultsDialog> CApplicationDialogs::NewMan
 
 std::unique_ptr<IDialog> CApplicationDialogs::NewManageNamingConventions()
 {
-    return nullptr;
+    return std::make_unique<frmManageNamingConventions>();
 }
 
 std::unique_ptr<IDialog> CApplicationDialogs::NewAbout()

@@ -2,6 +2,8 @@
 
 #include "CListView.h"
 
+#include "modUtilitiesForms.h"
+
 #include <QPainter>
 
 namespace {
@@ -9,13 +11,17 @@ namespace {
 constexpr int kImageSize = 12;
 constexpr int kImageGap = 4;
 
-// Rows compare by the sort column's text ignoring case.
+// Rows compare by the sort column's text ignoring case; texts equal but for
+// case keep their order unless the list breaks such ties exactly.
 class CListViewItem : public QTreeWidgetItem {
 public:
     explicit CListViewItem(const QStringList& texts) : QTreeWidgetItem(texts) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const auto* list = dynamic_cast<const CListView*>(treeWidget());
+        if (list != nullptr && list->ExactTieBreak())
+            return ListTextLess(text(column), other.text(column));
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
 };

@@ -50,6 +50,10 @@ public:
     bool Sorted() const { return m_sorted; }
     void SetSorted(bool sorted);
 
+    // Rows whose texts differ only in case: by exact comparison (the
+    // program's list order, ListTextLess) instead of keeping their order.
+    bool ExactTieBreak() const { return m_exactTieBreak; }
+    void SetExactTieBreak(bool on) { m_exactTieBreak = on; }
     CListViewHeader* Header() const { return m_header; }
     // The width the column's contents need, its header left out.
     int ContentWidth(int column) const { return sizeHintForColumn(column); }
@@ -61,4 +65,5 @@ private:
     int16_t m_sortKey = 0;
     int32_t m_sortOrder = 0;
     bool m_sorted = false;
+    bool m_exactTieBreak = false;
 };

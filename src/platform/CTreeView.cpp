@@ -2,6 +2,8 @@
 
 #include "CTreeView.h"
 
+#include "modUtilitiesForms.h"
+
 #include <QSignalBlocker>
 #include <functional>
 
@@ -53,14 +55,6 @@ private:
     }
     CTreeView* m_tree;
 };
-
-bool LessIgnoringCase(const QString& a, const QString& b)
-{
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    if (folded != 0)
-        return folded < 0;
-    return a.compare(b, Qt::CaseSensitive) < 0;
-}
 
 } // namespace
 
@@ -119,7 +113,7 @@ QTreeWidgetItem* CTreeView::NodeByKey(const QString& key) const
 int CTreeView::SortedPlace(const QList<QTreeWidgetItem*>& siblings, const QString& text)
 {
     int place = 0;
-    while (place < siblings.size() && !LessIgnoringCase(text, siblings.at(place)->text(0)))
+    while (place < siblings.size() && !ListTextLess(text, siblings.at(place)->text(0)))
         ++place;
     return place;
 }
@@ -256,7 +250,7 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
     QList<QTreeWidgetItem*> children = holder->takeChildren();
     m_reordering = false;
     std::stable_sort(children.begin(), children.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        return LessIgnoringCase(a->text(0), b->text(0));
+        return ListTextLess(a->text(0), b->text(0));
     });
     holder->addChildren(children);
     for (QTreeWidgetItem* each : opened)

@@ -21,13 +21,16 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -396,5 +399,35 @@ int32_t PromptIgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner)
     } catch (...) {
         ReportFailure(QStringLiteral("modUtilities::PromptIgnoreIgnoreAllCancel"));
         return answer;
+    }
+}
+
+bool ListTextLess(const QString& a, const QString& b)
+{
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    if (folded != 0)
+        return folded < 0;
+    return a.compare(b, Qt::CaseSensitive) < 0;
+}
+
+void SortListBox(QListWidget* list)
+{
+    try {
+        if (!list || list->count() < 2)
+            return;
+        const QSignalBlocker quiet(list);
+        QListWidgetItem* current = list->currentItem();
+        std::vector<QListWidgetItem*> items;
+        items.reserve(static_cast<size_t>(list->count()));
+        while (list->count() > 0)
+            items.push_back(list->takeItem(0));
+        std::stable_sort(items.begin(), items.end(),
+                         [](const QListWidgetItem* a, const QListWidgetItem* b) { return ListTextLess(a->text(), b->text()); });
+        for (QListWidgetItem* item : items)
+            list->addItem(item);
+        if (current != nullptr)
+            list->setCurrentItem(current);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SortListBox"));
     }
 }

@@ -22,6 +22,12 @@ bool SetBusyCursor(QWidget* form, bool busy);
 // shown) and enabled, else the fallback (when that is visible and enabled).
 // True when a control got the focus.
 bool SetObjectFocus(QWidget* control, QWidget* fallback = nullptr);
+// The order of every sorted list of the program (list boxes, list views,
+// the schema explorer): texts compared without regard to case, ties broken
+// by exact comparison.
+bool ListTextLess(const QString& a, const QString& b);
+// Puts the list box's items in that order, keeping the current item.
+void SortListBox(QListWidget* list);
 // Selects the item at index, or the last item when index is past the end
 // (written back); an empty list is left alone.
 void HighlightNextInListBox(QListWidget* list, int32_t& index);

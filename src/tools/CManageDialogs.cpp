@@ -4,7 +4,15 @@
 #include "CDialogForm.h"
 #include "frmDatabaseSchemaSearch.h"
 #include "frmManageCheckConstraints.h"
+#include "frmManageComments.h"
+#include "frmManageForeignKeys.h"
+#include "frmManageIndexes.h"
 #include "frmManageRuleTypeList.h"
+#include "frmManageStoredProcedures.h"
+#include "frmManageTables.h"
+#include "frmManageTriggers.h"
+#include "frmManageUniqueConstraints.h"
+#include "frmManageViews.h"
 
 namespace {
 
@@ -59,6 +67,24 @@ std::unique_ptr<IManageDialog> CManageDialogs::NewManageDialog(enuManageDialog k
         return std::make_unique<frmManageRules>();
     case enuManageDialog::Types:
         return std::make_unique<frmManageTypes>();
+    case enuManageDialog::Tables:
+        return std::make_unique<frmManageTables>();
+    case enuManageDialog::Comments:
+        return std::make_unique<frmManageComments>();
+    case enuManageDialog::UniqueConstraints:
+        return std::make_unique<frmManageUniqueConstraints>();
+    case enuManageDialog::Indexes:
+        return std::make_unique<frmManageIndexes>();
+    case enuManageDialog::ForeignKeys:
+        return std::make_unique<frmManageForeignKeys>();
+    case enuManageDialog::Views:
+        return std::make_unique<frmManageViews>();
+    case enuManageDialog::Triggers:
+        return std::make_unique<frmManageTriggers>();
+    case enuManageDialog::StoredProcedures:
+        return std::make_unique<frmManageStoredProcedures>(enuManageDialog::StoredProcedures);
+    case enuManageDialog::Functions:
+        return std::make_unique<frmManageStoredProcedures>(enuManageDialog::Functions);
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "CDocumentDialogs.h"
 #include "CGenerateSQLDialogs.h"
+#include "CApplicationDialogs.h"
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
@@ -349,23 +350,26 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     }
     InstallKeyDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
-    // The object and manage factories: the check-constraint, rule and type dialogs and the search window are built.
+    // The object, manage and application factories: every dialog they answer is built.
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CApplicationDialogs applicationDialogs;
+    EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuToolsNamingConventions")));
     InstallObjectDialogs(&objectDialogs);
     InstallManageDialogs(&manageDialogs);
+    InstallApplicationDialogs(&applicationDialogs);
     frame->ConfigureStandardMenuOptions();
     for (const char* item : {"mnuInsertCheckConstraint", "mnuSchemaManageCheckConstraints", "mnuInsertComment",
                              "mnuInsertRule", "mnuInsertType", "mnuSchemaManageRules", "mnuSchemaManageTypes",
-                             "mnuEditSearchAndReplace"})
+                             "mnuEditSearchAndReplace", "mnuSchemaManageTables", "mnuSchemaManageComments",
+                             "mnuSchemaManageUniqueConstraints", "mnuSchemaManageIndexes",
+                             "mnuSchemaManageForeignKeys", "mnuSchemaManageViews", "mnuSchemaManageTriggers",
+                             "mnuSchemaManageStoredProcedures", "mnuSchemaManageFunctions",
+                             "mnuToolsNamingConventions"}) {
         EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
-    const Case greyed[] = {
-        {"mnuSchemaManageTables", "Not available yet: Tables"},
-    };
-    for (const Case& each : greyed) {
-        EXPECT_FALSE(On(*frame, each.item)) << each.item;
-        EXPECT_EQ(frame->DialogNote(QString::fromLatin1(each.item)), QString::fromLatin1(each.note));
+        EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).isEmpty()) << item;
     }
+    InstallApplicationDialogs(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
