@@ -8,6 +8,7 @@
 // shut-down.
 
 #include "App.h"
+#include "CApplicationDialogs.h"
 #include "CBoxRenderer.h"
 #include "CCommonDialogControl.h"
 #include "CCommonDialogs.h"
@@ -19,6 +20,7 @@
 #include "CInstanceServer.h"
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
+#include "CNamingConventionDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
 #include "CMessageBoxPromptDialogs.h"
@@ -83,6 +85,10 @@ int main(int argc, char** argv)
     InstallManageDialogs(&manageDialogs);
     CDocumentDialogs documentDialogs;
     InstallDocumentDialogs(&documentDialogs);
+    CApplicationDialogs applicationDialogs;
+    InstallApplicationDialogs(&applicationDialogs);
+    CNamingConventionDialogs namingConventionDialogs;
+    InstallNamingConventionDialogs(&namingConventionDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -158,6 +164,8 @@ int main(int argc, char** argv)
     InstallPrinterDialogs(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallPrinter(nullptr);
+    InstallNamingConventionDialogs(nullptr);
+    InstallApplicationDialogs(nullptr);
     InstallDocumentDialogs(nullptr);
     InstallManageDialogs(nullptr);
     InstallObjectDialogs(nullptr);

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 
@@ -87,6 +90,56 @@ QString CTypingLimit::Bounded(const QString& before, const QString& after, int l
     const QString result = after.left(head) + after.mid(head, std::min(room, inserted)) + after.right(tail);
     cursor = static_cast<int>(head + std::min(room, inserted));
     return result;
+}
+
+CPlainTextLimit* CPlainTextLimit::Apply(QPlainTextEdit* box, int limit)
+{
+    return box != nullptr ? new CPlainTextLimit(box, limit) : nullptr;
+}
+
+CPlainTextLimit::CPlainTextLimit(QPlainTextEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit)
+{
+    if (box == nullptr)
+        return;
+    m_current = box->toPlainText();
+    QObject::connect(box, &QPlainTextEdit::textChanged, this, [this] { Changed(); });
+}
+
+void CPlainTextLimit::SetText(const QString& text)
+{
+    if (m_box.isNull())
+        return;
+    m_setting = true;
+    const auto done = qScopeGuard([this] { m_setting = false; });
+    m_box->setPlainText(text);
+    m_current = m_box->toPlainText();
+}
+
+void CPlainTextLimit::Changed()
+{
+    try {
+        if (m_box.isNull())
+            return;
+        const QString now = m_box->toPlainText();
+        if (m_setting) {
+            m_current = now;
+            return;
+        }
+        int cursor = m_box->textCursor().position();
+        bool refused = false;
+        const QString bounded = CTypingLimit::Bounded(m_current, now, m_limit, cursor, refused);
+        if (bounded != now) {
+            m_setting = true;
+            const auto done = qScopeGuard([this] { m_setting = false; });
+            m_box->setPlainText(bounded);
+            QTextCursor at = m_box->textCursor();
+            at.setPosition(std::min(cursor, int(bounded.size())));
+            m_box->setTextCursor(at);
+        }
+        m_current = m_box->toPlainText();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CPlainTextLimit::Changed"));
+    }
 }
 
 // ---- key filter -----------------------------------------------------------------

@@ -35,6 +35,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 class CTypingLimit : public QObject {
 public:
@@ -59,6 +60,24 @@ private:
     // changes included.
     QString m_previous;
     QString m_current;
+};
+
+// CTypingLimit for a plain-text box: the user's typing and pasting are cut
+// to the limit; SetText puts a text in whole.
+class CPlainTextLimit : public QObject {
+public:
+    static CPlainTextLimit* Apply(QPlainTextEdit* box, int limit);
+    CPlainTextLimit(QPlainTextEdit* box, int limit);
+
+    void SetText(const QString& text);
+
+private:
+    void Changed();
+
+    QPointer<QPlainTextEdit> m_box;
+    int m_limit = 0;
+    QString m_current;
+    bool m_setting = false;
 };
 
 // Judges every typed character of the box through IsValidKey with the

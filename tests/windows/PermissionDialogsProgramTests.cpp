@@ -138,8 +138,9 @@ TEST(PermissionProgramMenuTest, ObjectPermissionsTurnsLiveAndTheOtherDocumentIte
     EXPECT_FALSE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
     InstallDocumentDialogs(&dialogs);
     EXPECT_TRUE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
-    for (const char* item : {"mnuFileNew", "mnuSchemaTargetDatabase", "mnuSchemaProperties",
-                             "mnuSchemaManageBeforeAfterScripts", "mnuSchemaManageObjectNames",
+    for (const char* item : {"mnuFileNew", "mnuSchemaProperties"})
+        EXPECT_TRUE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
+    for (const char* item : {"mnuSchemaTargetDatabase", "mnuSchemaManageBeforeAfterScripts", "mnuSchemaManageObjectNames",
                              "mnuSchemaManageObjectOwners"})
         EXPECT_FALSE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
     InstallDocumentDialogs(nullptr);
