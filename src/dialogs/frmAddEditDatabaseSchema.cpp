@@ -184,7 +184,12 @@ void frmAddEditDatabaseSchema::GetFormValues(udtDatabaseSchemaProperties& proper
         TrimAllFormTextBoxes(const_cast<frmAddEditDatabaseSchema*>(this));
         udtDatabaseSchemaProperties values = m_udtProperties;
         values.strName = ui.txtSchemaName->text();
-        values.strDescription = ui.txtSchemaDescription->toPlainText();
+        // The box shows line breaks as "\n": a description left alone keeps
+        // its own.
+        if (ui.txtSchemaDescription->toPlainText() != m_loadedDescription)
+            values.strDescription = ui.txtSchemaDescription->toPlainText();
+        else
+            values.strDescription = TrimBlanks(m_udtProperties.strDescription);
         values.strAuthor = ui.txtSchemaAuthor->text();
         if (m_blnCreatedEdited)
             values.dtmCreated = ui.dtpCreated->dateTime();
@@ -300,6 +305,7 @@ void frmAddEditDatabaseSchema::LoadPropertiesTab()
         Ui::frmAddEditDatabaseSchema& ui = *m_ui;
         ui.txtSchemaName->setText(TrimBlanks(m_udtProperties.strName));
         m_descriptionLimit->SetText(TrimBlanks(m_udtProperties.strDescription));
+        m_loadedDescription = ui.txtSchemaDescription->toPlainText();
         ui.txtSchemaAuthor->setText(TrimBlanks(m_udtProperties.strAuthor));
         ui.dtpCreated->setDateTime(m_udtProperties.dtmCreated);
         ui.dtpModified->setDateTime(m_udtProperties.dtmLastModified);
@@ -320,6 +326,9 @@ void frmAddEditDatabaseSchema::LoadNamingConventionComboBox()
         if (name.isEmpty())
             name = DefaultNamingConventionFile;
         LoadComboBoxWithLocalNamingConventions(list, name, true);
+        // The list takes its first entry by itself; only the held name counts.
+        if (list->currentIndex() >= 0 && list->currentText().compare(name, Qt::CaseInsensitive) != 0)
+            list->setCurrentIndex(-1);
         if (list->currentIndex() < 0 && !m_blnAdd) {
             list->addItem(UnsavedNamingConvention);
             list->setCurrentIndex(list->count() - 1);

@@ -107,6 +107,7 @@ private:
     QString m_loadedWidth;
     QString m_loadedHeight;
     QString m_loadedMargin;
+    QString m_loadedDescription;
     bool m_blnCreatedEdited = false;
     bool m_blnModifiedEdited = false;
     int m_currentTab = 0;
