@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -451,6 +452,36 @@ TEST_F(NamingConventionEditorTest, DefaultObjectDialogChecksAndTheEditorStoresKe
     QStringList reversed = ascending;
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_EQ(Column(objects, 0), reversed);
+}
+
+TEST_F(NamingConventionEditorTest, SizeSortsAsTextAndEnterInTheDescriptionDoesNotClose)
+{
+    AddItem("Short", "sh", 1, "8");
+    AddItem("Long", "lo", 1, "10");
+    Open(false);
+    CListView* types = editor->lvwDataTypes();
+    types->header()->sectionClicked(2);
+    const QStringList sizes = Column(types, 2);
+    const qsizetype ten = sizes.indexOf(QStringLiteral("L: 10"));
+    const qsizetype eight = sizes.indexOf(QStringLiteral("L: 8"));
+    ASSERT_GE(ten, 0);
+    ASSERT_GE(eight, 0);
+    EXPECT_LT(ten, eight);
+    types->header()->sectionClicked(2);
+    EXPECT_GT(Column(types, 2).indexOf(QStringLiteral("L: 10")), Column(types, 2).indexOf(QStringLiteral("L: 8")));
+
+    QPlainTextEdit* description = NamingControl<QPlainTextEdit>(editor.get(), "txtDescription");
+    description->setFocus();
+    SettleNamingDialogs();
+    QTest::keyClick(description, Qt::Key_Return);
+    SettleNamingDialogs();
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_EQ(editor->GetResult(), 2);
+    NamingControl<QLineEdit>(editor.get(), "txtName")->setFocus();
+    SettleNamingDialogs();
+    QTest::keyClick(NamingControl<QLineEdit>(editor.get(), "txtName"), Qt::Key_Return);
+    SettleNamingDialogs();
+    EXPECT_EQ(editor->GetResult(), 1);
 }
 
 TEST(DialogFactoriesTest, ThisLayersFactoriesAnswerTheirDialogs)
