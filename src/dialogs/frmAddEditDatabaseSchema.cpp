@@ -363,7 +363,8 @@ bool frmAddEditDatabaseSchema::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (watched == ui.txtWidth || watched == ui.txtHeight || watched == ui.txtMargin) {
-            if (watched == ui.txtMargin && blnControlsLoaded())
+            // Every character the margin box receives counts, dropped or not.
+            if (watched == ui.txtMargin && character && blnControlsLoaded())
                 m_blnPageSetupChanged = true;
             if (character && NumberBoxKey(code, box->text(), box->selectionStart(), int(box->selectedText().size())) !=
                                  KeyAnswer::Pass)
