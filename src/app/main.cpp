@@ -21,6 +21,7 @@
 #include "CInstanceServer.h"
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
+#include "CNamingConventionDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
 #include "CViewDialogs.h"
@@ -30,7 +31,6 @@
 #include "modDatabaseUtilities.h"
 #include "CReverseEngineerDatabase.h"
 #include "CNamingConvention.h"
-#include "CApplicationDialogs.h"
 #include "CDatabaseSchemaPrinting.h"
 #include "CPrinter.h"
 #include "CPrinterDialogs.h"
@@ -97,6 +97,8 @@ int main(int argc, char** argv)
     InstallDocumentDialogs(&documentDialogs);
     CApplicationDialogs applicationDialogs;
     InstallApplicationDialogs(&applicationDialogs);
+    CNamingConventionDialogs namingConventionDialogs;
+    InstallNamingConventionDialogs(&namingConventionDialogs);
     // Save As of the document and the naming convention: the frame's own
     // file dialog, with its forced extension and overwrite question.
     CCommonDialogs commonDialogs([frame = QPointer<frmMain>(&window)](
@@ -181,6 +183,7 @@ int main(int argc, char** argv)
     InstallPrinterDialogs(nullptr);
     InstallPrinterMetrics(nullptr);
     InstallPrinter(nullptr);
+    InstallNamingConventionDialogs(nullptr);
     InstallApplicationDialogs(nullptr);
     InstallDocumentDialogs(nullptr);
     InstallViewDialogs(nullptr);

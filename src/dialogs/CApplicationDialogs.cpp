@@ -4,10 +4,11 @@
 #include "frmAbout.h"
 #include "frmReleaseNotes.h"
 #include "frmManageNamingConventions.h"
+#include "frmManageDatabaseSchemaDefaults.h"
 
 std::unique_ptr<IManageDatabaseSchemaDefaultsDialog> CApplicationDialogs::NewManageDatabaseSchemaDefaults()
 {
-    return nullptr;
+    return std::make_unique<frmManageDatabaseSchemaDefaults>();
 }
 
 std::unique_ptr<IDialog> CApplicationDialogs::NewManageNamingConventions()

@@ -1,6 +1,7 @@
 // The document dialog factory: permissions, target database, script pages, properties, name and owner managers.
 #include "CDocumentDialogs.h"
 
+#include "frmAddEditDatabaseSchema.h"
 #include "frmEditObjectPermission.h"
 #include "frmManagePermissions.h"
 #include "frmEditBeforeAfterScripts.h"
@@ -23,7 +24,7 @@ std::unique_ptr<IEditTargetDatabaseDialog> CDocumentDialogs::NewEditTargetDataba
 
 std::unique_ptr<IAddEditDatabaseSchemaDialog> CDocumentDialogs::NewAddEditDatabaseSchema()
 {
-    return nullptr;
+    return std::make_unique<frmAddEditDatabaseSchema>();
 }
 
 std::unique_ptr<IEditBeforeAfterScriptsDialog> CDocumentDialogs::NewEditBeforeAfterScripts()

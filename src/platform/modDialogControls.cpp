@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 

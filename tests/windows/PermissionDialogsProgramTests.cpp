@@ -4,14 +4,23 @@
 // items the document dialog factory turns live.
 
 #include "CDatabaseSchemaPermissions.h"
+#include "CApplicationDialogs.h"
 #include "CDocumentDialogs.h"
+#include "FrameTestFixture.h"
 #include "TestSupport.h"
 #include "WindowTestFixture.h"
 #include "frmEditObjectPermission.h"
 #include "frmMain.h"
+#include "frmManageDatabaseSchemaDefaults.h"
 #include "frmManagePermissions.h"
+#include "modApplicationSettings.h"
+#include "support/FakeDocumentDialogs.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,10 +147,100 @@ TEST(PermissionProgramMenuTest, ObjectPermissionsTurnsLiveAndTheOtherDocumentIte
     EXPECT_FALSE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
     InstallDocumentDialogs(&dialogs);
     EXPECT_TRUE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
-    for (const char* item : {"mnuFileNew", "mnuSchemaProperties", "mnuSchemaManageObjectNames",
+    for (const char* item : {"mnuFileNew", "mnuSchemaProperties"})
+        EXPECT_TRUE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
+    for (const char* item : {"mnuSchemaManageObjectNames",
                              "mnuSchemaManageObjectOwners"})
         EXPECT_FALSE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
     InstallDocumentDialogs(nullptr);
 }
 
 } // namespace PermissionDialogsProgramTests_
+
+// ---- Tools > Application Settings with the real settings dialog ----------------------------
+
+namespace ApplicationSettingsProgramTests_ {
+
+using frametest::FrameTest;
+
+class ApplicationSettingsProgramTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        InstallApplicationDialogs(&applicationDialogs);
+        InstallDocumentDialogs(&documentDialogs);
+        HeadlessUI().Clear();
+    }
+    void TearDown() override
+    {
+        InstallDocumentDialogs(nullptr);
+        InstallApplicationDialogs(nullptr);
+        QFile::remove(GetINIFilePath());
+        FrameTest::TearDown();
+    }
+
+    CApplicationDialogs applicationDialogs;
+    testsupport::FakeDocumentDialogs documentDialogs;
+};
+
+TEST_F(ApplicationSettingsProgramTest, PermissionEditsReachTheApplicationOnlyThroughOK)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        frame->clsGlobalPermissions() = std::make_unique<CDatabaseSchemaPermissions>();
+        auto* live = static_cast<CDatabaseSchemaPermissions*>(frame->clsGlobalPermissions().get());
+        QFile::remove(GetINIFilePath());
+        HeadlessUI().Clear();
+        // The permission list adds one table row and ends with OK.
+        documentDialogs.managePermissions = {};
+        documentDialogs.managePermissions.result = 1;
+        documentDialogs.managePermissions.change = [this](CDatabaseSchemaPermissions& set) {
+            documentDialogs.editObjectPermission.result = 1;
+            documentDialogs.editObjectPermission.edit = [](udtObjectPermission& row) {
+                row.strTo = QStringLiteral("auditors");
+            };
+            int32_t position = 0;
+            set.AddPermission(PermissionKind::Table, position);
+            documentDialogs.editObjectPermission = {};
+        };
+        bool seen = false;
+        QTimer::singleShot(0, [&seen, ok] {
+            for (int i = 0; i < 50 && !QApplication::activeModalWidget(); ++i)
+                QApplication::processEvents();
+            auto* settings = qobject_cast<frmManageDatabaseSchemaDefaults*>(QApplication::activeModalWidget());
+            if (!settings)
+                return;
+            for (int i = 0; i < 4; ++i)
+                QApplication::processEvents();
+            seen = true;
+            settings->btnManagePermissions_Click();
+            EXPECT_TRUE(settings->blnDirty());
+            if (ok) {
+                settings->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            } else {
+                HeadlessUI().queuedAnswers = {vbYes};
+                settings->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            }
+        });
+        frame->ConfigureStandardMenuOptions();
+        ASSERT_TRUE(frame->MenuItem(QStringLiteral("mnuToolsApplicationSettings"))->isEnabled());
+        frame->MenuItem(QStringLiteral("mnuToolsApplicationSettings"))->trigger();
+        ASSERT_TRUE(seen);
+        ASSERT_EQ(documentDialogs.managePermissions.seenPermissions.size(), 1u);
+        EXPECT_NE(documentDialogs.managePermissions.seenPermissions.front(), live);
+        EXPECT_EQ(live->lngTablePermissionsCount(), ok ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(GetINIFilePath()), ok);
+        if (ok) {
+            EXPECT_TRUE(testsupport::ReadFile(GetINIFilePath()).contains("auditors"));
+            EXPECT_TRUE(testsupport::ReadFile(GetINIFilePath()).contains("UndoRedoLimit="));
+        } else {
+            ASSERT_FALSE(HeadlessUI().messageBoxes.empty());
+            EXPECT_EQ(HeadlessUI().messageBoxes.back().prompt,
+                      QStringLiteral("Cancel Edit Tablewright Application Settings?"));
+        }
+        EXPECT_FALSE(frame->blnFormEvent());
+    }
+}
+
+} // namespace ApplicationSettingsProgramTests_
