@@ -173,7 +173,7 @@ void frmAddEditNamingConventionDataType::CleanFormBeforeValidData()
     for (QLineEdit* box : {ui.txtLength, ui.txtPrecision, ui.txtScale, ui.txtSeed, ui.txtIncrement}) {
         if (box == ui.txtLength && box->text() == QLatin1String("MAX"))
             continue;
-        const QString cleaned = QString::number(LeadingNumber(box->text()));
+        const QString cleaned = QString::number(LeadingDigits(box->text()));
         if (cleaned != box->text())
             box->setText(cleaned);
     }
@@ -192,8 +192,8 @@ udtNamingConventionItem frmAddEditNamingConventionDataType::GetFormDataForValida
     } else if (ui.optSize_2->isChecked()) {
         item.enuSize = 2;
         item.lngLength = QStringLiteral("0");
-        item.lngPrecision = LeadingNumber(ui.txtPrecision->text());
-        item.lngScale = LeadingNumber(ui.txtScale->text());
+        item.lngPrecision = LeadingDigits(ui.txtPrecision->text());
+        item.lngScale = LeadingDigits(ui.txtScale->text());
     } else {
         item.enuSize = 0;
         item.lngLength = QStringLiteral("0");
@@ -201,8 +201,8 @@ udtNamingConventionItem frmAddEditNamingConventionDataType::GetFormDataForValida
     item.blnNullable = ui.chkNullable->isChecked();
     item.blnIdentity = ui.chkIdentity->isChecked();
     if (item.blnIdentity) {
-        item.lngSeed = LeadingNumber(ui.txtSeed->text());
-        item.lngIncrement = LeadingNumber(ui.txtIncrement->text());
+        item.lngSeed = LeadingDigits(ui.txtSeed->text());
+        item.lngIncrement = LeadingDigits(ui.txtIncrement->text());
     }
     return item;
 }

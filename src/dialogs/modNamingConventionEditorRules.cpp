@@ -100,7 +100,7 @@ bool DefaultObjectBoxTakes(bool suffix, const QString& itemName, int16_t code)
     return IsValidKey(code, true, false, true) != 0;
 }
 
-int32_t LeadingNumber(const QString& text)
+int32_t LeadingDigits(const QString& text)
 {
     qint64 value = 0;
     for (const QChar c : text) {

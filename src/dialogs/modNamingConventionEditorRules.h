@@ -39,6 +39,6 @@ bool DefaultObjectBoxTakes(bool suffix, const QString& itemName, int16_t code);
 
 // The numeric value of a box: the whole number its leading digits form, 0
 // when it does not begin with a digit.
-int32_t LeadingNumber(const QString& text);
+int32_t LeadingDigits(const QString& text);
 
 } // namespace namingconventioneditor
