@@ -2,6 +2,8 @@
 #include "CDocumentDialogs.h"
 
 #include "frmEditObjectPermission.h"
+#include "frmManageObjectNames.h"
+#include "frmManageObjectOwners.h"
 #include "frmManagePermissions.h"
 
 std::unique_ptr<IManagePermissionsDialog> CDocumentDialogs::NewManagePermissions()
@@ -31,10 +33,10 @@ std::unique_ptr<IEditBeforeAfterScriptsDialog> CDocumentDialogs::NewEditBeforeAf
 
 std::unique_ptr<IManageObjectNamesDialog> CDocumentDialogs::NewManageObjectNames()
 {
-    return nullptr;
+    return std::make_unique<frmManageObjectNames>();
 }
 
 std::unique_ptr<IManageObjectOwnersDialog> CDocumentDialogs::NewManageObjectOwners()
 {
-    return nullptr;
+    return std::make_unique<frmManageObjectOwners>();
 }
