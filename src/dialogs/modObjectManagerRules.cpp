@@ -305,15 +305,23 @@ enuObjectWrite WriteTriggerKeepingActivation(CDatabaseSchema& document, CTrigger
     const udtTriggerProperties before = trigger.udtTriggerProperties();
     auto kept = std::make_unique<CTrigger>();
     kept->CopyTrigger(trigger, &document);
-    udtTriggerProperties record = before;
-    change(record);
-    trigger.setUdtTriggerProperties(record);
-    const udtTriggerProperties after = trigger.udtTriggerProperties();
-    if (after.enuActivationType == before.enuActivationType && stored(before, after))
-        return enuObjectWrite::Written;
-    const bool dirty = trigger.blnDirty();
-    trigger.CopyTrigger(*kept, &document);
-    trigger.setBlnDirty(dirty);
+    // An INSTEAD OF trigger that no longer passes its checks is asked on
+    // the copy, silently, so that the write neither flips it nor shows the
+    // checks' messages.
+    const bool passes = before.enuActivationType != enuActivationInsteadOf
+                        || kept->SetActivationType(enuActivationInsteadOf, false);
+    if (passes) {
+        kept->CopyTrigger(trigger, &document);
+        udtTriggerProperties record = before;
+        change(record);
+        trigger.setUdtTriggerProperties(record);
+        const udtTriggerProperties after = trigger.udtTriggerProperties();
+        if (after.enuActivationType == before.enuActivationType && stored(before, after))
+            return enuObjectWrite::Written;
+        const bool dirty = trigger.blnDirty();
+        trigger.CopyTrigger(*kept, &document);
+        trigger.setBlnDirty(dirty);
+    }
     WriteLog(procedure + QStringLiteral("().  Error.") + textconstants::CRLF
                  + QStringLiteral("The Trigger '") + trigger.strTriggerName()
                  + QStringLiteral("' no longer passes its activation checks and was left unchanged."),

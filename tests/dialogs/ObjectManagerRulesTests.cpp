@@ -36,11 +36,17 @@ class ObjectManagerRulesTest : public ObjectManagerTest {};
 
 TEST_F(ObjectManagerRulesTest, NameRowsOfEveryKind)
 {
-    // Orders takes its key's references prefix; the row shows the stored root.
-    udtTableProperties record = orders->udtTableProperties();
+    // Part's key is identifying for Item: it takes Item's references
+    // prefix, and its row shows the root name as stored.
+    CTable* item = AddTable(QStringLiteral("Item"));
+    Append(item, Column(QStringLiteral("ItemID"), QStringLiteral("Integer"), true));
+    CTable* part = AddTable(QStringLiteral("Part"));
+    Append(part, Column(QStringLiteral("ItemID"), QStringLiteral("Integer"), true));
+    SilentKey(part, item);
+    udtTableProperties record = part->udtTableProperties();
     record.blnUsePrimaryKeyReferencesPrefix = true;
-    orders->setUdtTableProperties(record);
-    ASSERT_NE(orders->strRootName(), QStringLiteral("Orders"));
+    part->setUdtTableProperties(record);
+    ASSERT_NE(part->strRootName(), QStringLiteral("Part"));
 
     struct Case {
         const char* label;
@@ -52,7 +58,7 @@ TEST_F(ObjectManagerRulesTest, NameRowsOfEveryKind)
     };
     const Case cases[] = {
         {"custom table", customers->lngTableID(), enuCustomIcon::CheckedBold, "Customers", "Customers", "Table"},
-        {"table, prefix not shown", orders->lngTableID(), enuCustomIcon::CheckedBold, orders->strTableName(), "Orders",
+        {"table, prefix not shown", part->lngTableID(), enuCustomIcon::CheckedBold, part->strTableName(), "Part",
          "Table"},
         {"convention table", products->lngTableID(), enuCustomIcon::UnCheckedBold, products->strTableName(),
          "Products", "Table"},
@@ -75,7 +81,8 @@ TEST_F(ObjectManagerRulesTest, NameRowsOfEveryKind)
         {"type", type->lngTypeID(), enuCustomIcon::Xed, "Money2", "Money2", "Type"},
     };
     const std::vector<udtNameRow> rows = NameManagerRows(*dbs, 0);
-    EXPECT_EQ(rows.size(), std::size(cases));
+    // Orders, Item and the second key besides.
+    EXPECT_EQ(rows.size(), std::size(cases) + 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const udtNameRow* row = NameRowOf(rows, c.id);
@@ -231,6 +238,7 @@ TEST_F(ObjectManagerRulesTest, ATriggerThatWouldLoseInsteadOfIsPutBack)
     foreignKey->setUdtForeignKeyProperties(key);
     const udtTriggerProperties before = insteadOf->udtTriggerProperties();
     const QString name = insteadOf->strTriggerName();
+    ui().Clear();
 
     EXPECT_EQ(ToggleCustomName(*dbs, QStringLiteral("Trigger"), insteadOf->lngTriggerID()), enuObjectWrite::Refused);
     EXPECT_EQ(insteadOf->udtTriggerProperties(), before);
@@ -243,7 +251,7 @@ TEST_F(ObjectManagerRulesTest, ATriggerThatWouldLoseInsteadOfIsPutBack)
     EXPECT_EQ(insteadOf->udtTriggerProperties().strOwner, before.strOwner);
     EXPECT_EQ(cell, before.strOwner);
     // Logged, not shown.
-    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_EQ(Prompts(), QStringList());
 
     // An AFTER trigger takes its owner and keeps its name.
     const QString afterName = trigger->strTriggerName();
