@@ -24,12 +24,20 @@
 //     to the top in creation order and OK, recorded as one undoable step.
 //   EditCheckConstraintOpen: the check-constraint editor opened on a
 //     constraint of a 150-column table and closed with Cancel.
+//   ManageObjectNamesOpen, ManageObjectOwnersOpen: the name and owner
+//     managers opened with the filter "All" (every named or owned object
+//     listed) and closed with OK, nothing changed.
+//   ManageObjectNamesToggle: the name manager, one object's custom name
+//     switched and OK, recorded as one undoable step.
+//   ManageObjectOwnersApply: the owner manager, one owner applied to one
+//     table (the run's pause cut out) and OK, recorded as one undoable step.
 // Target for each: 100 ms.
 
 #include "CBoxRenderer.h"
 #include "CConnectorDrawer.h"
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
+#include "CDocumentDialogs.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
 #include "CKeyDialogs.h"
@@ -47,14 +55,18 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddEditTable.h"
 #include "frmManageCheckConstraints.h"
+#include "frmManageObjectNames.h"
+#include "frmManageObjectOwners.h"
 #include "frmPrintPreview.h"
 #include "modListViewUtilities.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
+#include "modWindows32API.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -99,6 +111,7 @@ struct EditorBenchFixture {
     CKeyDialogs keyDialogs;
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
+    CDocumentDialogs documentDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
     int32_t tableID = 0;
     int32_t uniqueConstraintID = 0;
@@ -114,6 +127,7 @@ struct EditorBenchFixture {
         InstallKeyDialogs(&keyDialogs);
         InstallObjectDialogs(&objectDialogs);
         InstallManageDialogs(&manageDialogs);
+        InstallDocumentDialogs(&documentDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
         window->resize(1920, 1080);
@@ -148,6 +162,7 @@ struct EditorBenchFixture {
         window->Form_Unload();
         window.reset();
         drawer.Clear();
+        InstallDocumentDialogs(nullptr);
         InstallManageDialogs(nullptr);
         InstallObjectDialogs(nullptr);
         InstallKeyDialogs(nullptr);
@@ -242,6 +257,25 @@ struct EditorBenchFixture {
     {
         return RunDialog<frmManageCheckConstraints>("EditorBenchmarks::ManageCheckConstraints", act,
                                                     [this] { return window->dbsDatabaseSchema()->ManageCheckConstraints(); });
+    }
+    // A manager as a window command; act runs once its list is filled.
+    template <typename Form>
+    bool RunManager(const char* name, const std::function<void(Form&)>& act, const std::function<bool()>& open)
+    {
+        QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand(name, frame, open);
+    }
+    bool ManageObjectNames(const std::function<void(frmManageObjectNames&)>& act)
+    {
+        return RunManager<frmManageObjectNames>("EditorBenchmarks::ManageObjectNames", act,
+                                                [this] { return window->dbsDatabaseSchema()->ManageObjectNames(); });
+    }
+    bool ManageObjectOwners(const std::function<void(frmManageObjectOwners&)>& act)
+    {
+        return RunManager<frmManageObjectOwners>("EditorBenchmarks::ManageObjectOwners", act,
+                                                 [this] { return window->dbsDatabaseSchema()->ManageObjectOwners(); });
     }
     bool EditCheckConstraint(const std::function<void(frmAddEditCheckConstraint&)>& act)
     {
@@ -342,6 +376,67 @@ void ManageCheckConstraintsMove(benchmark::State& state)
             break;
         }
     }
+    fixture.window->ClearUndo();
+}
+
+void ManageObjectNamesOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.ManageObjectNames([](frmManageObjectNames& form) { form.btnOK_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void ManageObjectNamesToggle(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.ManageObjectNames([](frmManageObjectNames& form) {
+            CListView* list = form.List();
+            for (int32_t row = 1; row <= list->ItemCount(); ++row) {
+                if (list->Item(row)->text(3) == QStringLiteral("Foreign Key Constraint")) {
+                    form.ToggleListItemCheckedState(list->Item(row), true);
+                    break;
+                }
+            }
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the switch did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void ManageObjectOwnersOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.ManageObjectOwners([](frmManageObjectOwners& form) { form.btnOK_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void ManageObjectOwnersApply(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    // The run's pause with the full bar is not part of the step.
+    SetWaitCeiling(0);
+    int32_t round = 0;
+    for (auto _ : state) {
+        const QString owner = QStringLiteral("owner") + QString::number(++round);
+        const bool changed = fixture.ManageObjectOwners([owner](frmManageObjectOwners& form) {
+            SelectListViewItem(form.List(), 1, 1, true);
+            form.findChild<QLineEdit*>(QStringLiteral("txtOwner"))->setText(owner);
+            form.ApplyObjectsOwners();
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the owner did not end with OK");
+            break;
+        }
+    }
+    SetWaitCeiling(-1);
     fixture.window->ClearUndo();
 }
 
@@ -479,6 +574,10 @@ BENCHMARK(PrintPreviewComposeMiddlePage)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(ManageCheckConstraintsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageCheckConstraintsMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditCheckConstraintOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageObjectNamesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageObjectNamesToggle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageObjectOwnersOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageObjectOwnersApply)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableQuickRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
