@@ -9,14 +9,16 @@ namespace {
 constexpr int kImageSize = 12;
 constexpr int kImageGap = 4;
 
-// Rows compare by the sort column's text ignoring case.
+// Rows compare by the sort column's text ignoring case; texts that differ
+// only in case stand in their exact order.
 class CListViewItem : public QTreeWidgetItem {
 public:
     explicit CListViewItem(const QStringList& texts) : QTreeWidgetItem(texts) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+        const int order = text(column).compare(other.text(column), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text(column) < other.text(column);
     }
 };
 

@@ -146,4 +146,17 @@ TEST_F(ListViewTest, ColumnsSizeToHeaderOrContents)
     EXPECT_EQ(list.columnWidth(0), before);
 }
 
+TEST(ListViewOrderTest, CaseIsIgnoredAndTiesTakeTheExactOrder)
+{
+    CListView list;
+    list.setColumnCount(1);
+    for (const char* text : {"beta", "Alpha", "alpha", "Beta", "ALPHA"})
+        list.AddItem({QString::fromLatin1(text)});
+    list.SetSorted(true);
+    QStringList rows;
+    for (int32_t row = 1; row <= list.ItemCount(); ++row)
+        rows.append(list.Item(row)->text(0));
+    EXPECT_EQ(rows, QStringList({"ALPHA", "Alpha", "alpha", "Beta", "beta"}));
+}
+
 } // namespace

@@ -138,9 +138,10 @@ TEST(PermissionProgramMenuTest, ObjectPermissionsTurnsLiveAndTheOtherDocumentIte
     EXPECT_FALSE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
     InstallDocumentDialogs(&dialogs);
     EXPECT_TRUE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
+    EXPECT_TRUE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectNames")));
+    EXPECT_TRUE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectOwners")));
     for (const char* item : {"mnuFileNew", "mnuSchemaTargetDatabase", "mnuSchemaProperties",
-                             "mnuSchemaManageBeforeAfterScripts", "mnuSchemaManageObjectNames",
-                             "mnuSchemaManageObjectOwners"})
+                             "mnuSchemaManageBeforeAfterScripts"})
         EXPECT_FALSE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
     InstallDocumentDialogs(nullptr);
 }
