@@ -85,17 +85,20 @@ void frmManageObjectNames::LoadFilterEntries()
 void frmManageObjectNames::LoadObjectList()
 {
     CListView* list = List();
-    const QColor grey = list->palette().color(QPalette::Disabled, QPalette::Text);
+    // The three pictures are looked up once per refill.
+    const int size = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+    const QIcon checked = IconRegistryIcon(CustomIconKey(enuCustomIcon::CheckedBold));
+    const QIcon unchecked = IconRegistryIcon(CustomIconKey(enuCustomIcon::UnCheckedBold));
+    const QIcon xed(IconRegistryIcon(CustomIconKey(enuCustomIcon::Xed)).pixmap(size, QIcon::Disabled));
+    const QBrush grey(list->palette().color(QPalette::Disabled, QPalette::Text));
     for (const udtNameRow& row : NameManagerRows(*dbsSchema(), FilterKind())) {
         QTreeWidgetItem* item = list->AddItem({QString(), row.fullName, row.rootName, row.typeText});
-        const QIcon icon = IconRegistryIcon(CustomIconKey(row.icon));
+        item->setIcon(0, row.icon == enuCustomIcon::CheckedBold ? checked
+                         : row.icon == enuCustomIcon::UnCheckedBold ? unchecked
+                                                                    : xed);
         if (row.ghosted) {
-            const int size = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
-            item->setIcon(0, QIcon(icon.pixmap(size, QIcon::Disabled)));
-            for (int column = 0; column < list->columnCount(); ++column)
+            for (int column = 0; column < 4; ++column)
                 item->setForeground(column, grey);
-        } else {
-            item->setIcon(0, icon);
         }
         item->setData(0, IDRole, row.id);
         item->setData(0, KindRole, row.typeText);
