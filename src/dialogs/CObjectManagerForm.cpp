@@ -127,6 +127,8 @@ void CObjectManagerForm::SetUpColumns(const QStringList& captions, int32_t sortC
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setAllColumnsShowFocus(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Texts equal but for case stand in their exact order.
+    list->SetExactTies(true);
     list->Header()->SetImages({{QStringLiteral("SortAscending"), IconRegistryIcon(QStringLiteral("SortAscending"))},
                                {QStringLiteral("SortDescending"), IconRegistryIcon(QStringLiteral("SortDescending"))}});
     list->clear();

@@ -9,8 +9,8 @@ namespace {
 constexpr int kImageSize = 12;
 constexpr int kImageGap = 4;
 
-// Rows compare by the sort column's text ignoring case; texts that differ
-// only in case stand in their exact order.
+// Rows compare by the sort column's text ignoring case; with exact ties,
+// texts that differ only in case stand in their exact order.
 class CListViewItem : public QTreeWidgetItem {
 public:
     explicit CListViewItem(const QStringList& texts) : QTreeWidgetItem(texts) {}
@@ -18,7 +18,10 @@ public:
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
         const int order = text(column).compare(other.text(column), Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : text(column) < other.text(column);
+        const auto* list = static_cast<const CListView*>(treeWidget());
+        if (order != 0 || list == nullptr || !list->ExactTies())
+            return order < 0;
+        return text(column) < other.text(column);
     }
 };
 

@@ -2,10 +2,10 @@
 // A report-style list view: rows numbered 1 to the count in display order,
 // columns from 0. It keeps its own sort column, order (0 ascending,
 // 1 descending) and sorted flag; while sorted, rows stand in the order of
-// the sort column's text, ignoring case (texts equal but for case in their
-// exact order). The column headers take their images from a keyed icon
-// set, one image per column drawn right of the caption (Qt's sort
-// indicator is off).
+// the sort column's text, ignoring case (with exact ties, texts equal but
+// for case in their exact order; otherwise they keep their order). The
+// column headers take their images from a keyed icon set, one image per
+// column drawn right of the caption (Qt's sort indicator is off).
 
 #include <QHeaderView>
 #include <QIcon>
@@ -50,6 +50,8 @@ public:
     void SetSortOrder(int32_t order);
     bool Sorted() const { return m_sorted; }
     void SetSorted(bool sorted);
+    bool ExactTies() const { return m_exactTies; }
+    void SetExactTies(bool exact) { m_exactTies = exact; }
 
     CListViewHeader* Header() const { return m_header; }
     // The width the column's contents need, its header left out.
@@ -62,4 +64,5 @@ private:
     int16_t m_sortKey = 0;
     int32_t m_sortOrder = 0;
     bool m_sorted = false;
+    bool m_exactTies = false;
 };
