@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -102,6 +104,7 @@ void CObjectManagerForm::Form_Activate()
         InitializeListView();
         LoadFilterEntries();
         LoadObjects(false, true);
+        WidenToColumns();
         SetResult(2);
         setBlnDirty(false);
         setControlsLoaded(true);
@@ -120,6 +123,20 @@ void CObjectManagerForm::Form_Activate()
     }
 }
 
+void CObjectManagerForm::WidenToColumns()
+{
+    // The dialog grows, within the screen, until the sized columns fit.
+    int columns = 0;
+    for (int column = 0; column < m_list->columnCount(); ++column)
+        columns += m_list->header()->sectionSize(column);
+    const int needed = columns + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width() +
+                       (width() - m_list->width());
+    const QScreen* shown = screen();
+    const int room = shown ? shown->availableGeometry().width() * 9 / 10 : needed;
+    if (needed > width())
+        resize(std::min(needed, std::max(room, width())), height());
+}
+
 void CObjectManagerForm::SetUpColumns(const QStringList& captions, int32_t sortColumn)
 {
     CListView* list = m_list;
@@ -134,6 +151,8 @@ void CObjectManagerForm::SetUpColumns(const QStringList& captions, int32_t sortC
     list->clear();
     list->setColumnCount(static_cast<int>(captions.size()));
     list->setHeaderLabels(captions);
+    // The last column takes the rest of the list's width.
+    list->header()->setStretchLastSection(true);
     list->SetSorted(true);
     list->SetSortOrder(1);
     SortListViewByColumnHeader(list, sortColumn, 1, 2);

@@ -100,6 +100,7 @@ protected:
     virtual bool HandleListKey(int key, int16_t shift, bool act) = 0;
 
     void Form_Activate() override;
+    void WidenToColumns();
     void Clear();
     void FocusList();
     void SetBusy(bool busy);
