@@ -17,8 +17,8 @@ using namespace objectmanagers;
 
 namespace {
 
-constexpr int kOwnerColumn = 1;
-constexpr int32_t kOwnerLimit = 128;
+constexpr int kOwnerManagerOwnerColumn = 1;
+constexpr int32_t kOwnerManagerOwnerLimit = 128;
 
 } // namespace
 
@@ -35,7 +35,7 @@ frmManageObjectOwners::frmManageObjectOwners(QWidget* parent)
     connect(ui.btnApply, &QPushButton::clicked, this, [this] { ApplyObjectsOwners(); });
     // Typed keys are judged; a paste passes, for the objects clean the owner.
     InstallKeyFilter(ui.txtOwner, true, true, true);
-    CTypingLimit::Apply(ui.txtOwner, kOwnerLimit);
+    CTypingLimit::Apply(ui.txtOwner, kOwnerManagerOwnerLimit);
     m_focus = new CFocusTracker(this);
     m_focus->SelectAllOnFocus(ui.txtOwner);
     HandleGetMinMaxInfoEvent(this, 4515, 6525);
@@ -146,7 +146,7 @@ void frmManageObjectOwners::ApplyObjectOwner(QTreeWidgetItem* item)
         QString cell;
         switch (ApplyOwner(*dbsSchema(), tag, item->data(0, IDRole).toInt(), m_ui->txtOwner->text(), cell)) {
         case enuObjectWrite::Written:
-            item->setText(kOwnerColumn, cell);
+            item->setText(kOwnerManagerOwnerColumn, cell);
             setBlnDirty(true);
             break;
         case enuObjectWrite::UnknownKind:
