@@ -168,6 +168,36 @@ TEST_F(ObjectManagerRulesTest, OwnerRowsAndTagsOfTheSevenKinds)
     EXPECT_EQ(KindOfTypeText(QStringLiteral("table")), 0);
 }
 
+TEST_F(ObjectManagerRulesTest, TypeTextsAndTagsNameTheKindTheDocumentEdits)
+{
+    struct Case {
+        const char* text;
+        int32_t kind;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"Check Constraint", enuSchemaObjectCheckConstraint, ""},
+        {"Foreign Key Constraint", enuSchemaObjectForeignKey, ""},
+        {"Function", enuSchemaObjectFunction, "F"},
+        {"Index", enuSchemaObjectIndex, ""},
+        {"Rule", enuSchemaObjectRule, "R"},
+        {"Stored Procedure", enuSchemaObjectStoredProcedure, "P"},
+        {"Table", enuSchemaObjectTable, "T"},
+        {"Trigger", enuSchemaObjectTrigger, "G"},
+        {"Type", enuSchemaObjectType, "Y"},
+        {"Unique Constraint", enuSchemaObjectUniqueConstraint, ""},
+        {"View", enuSchemaObjectView, "V"},
+        {"Comment", 0, "C"},
+        {"view", 0, "v"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(KindOfTypeText(QString::fromLatin1(c.text)), c.kind);
+        if (*c.tag != '\0')
+            EXPECT_EQ(KindOfOwnerTag(QString::fromLatin1(c.tag)), c.kind);
+    }
+}
+
 TEST_F(ObjectManagerRulesTest, ToggleInvertsEachKindsSwitch)
 {
     struct Case {
