@@ -79,7 +79,14 @@
 //   SearchEveryColumnName: a search of the tables for a text found in
 //     every one of the 45000 column names, into a plain list of rows
 //     (measured and reported; no target).
-// Target for each but the last: 100 ms.
+//   ManageObjectNamesOpen, ManageObjectOwnersOpen: the name and owner
+//     managers opened with the filter "All" (every named or owned object
+//     listed) and closed with OK, nothing changed.
+//   ManageObjectNamesToggle: the name manager, one object's custom name
+//     switched and OK, recorded as one undoable step.
+//   ManageObjectOwnersApply: the owner manager, one owner applied to one
+//     table (the run's pause cut out) and OK, recorded as one undoable step.
+// Target for each but the search of every column name: 100 ms.
 
 #include "CBoxRenderer.h"
 #include "CCodeObjectDialogs.h"
@@ -89,6 +96,7 @@
 #include "CFrameDiagramDialogs.h"
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
+#include "CDocumentDialogs.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
 #include "CKeyDialogs.h"
@@ -125,6 +133,8 @@
 #include "frmDatabaseSchemaSearch.h"
 #include "modSearchAndReplaceUtilities.h"
 #include "frmManageCheckConstraints.h"
+#include "frmManageObjectNames.h"
+#include "frmManageObjectOwners.h"
 #include "frmPrintPreview.h"
 #include "ctlSQLTextBox.h"
 #include "frmAddEditViewColumn.h"
@@ -132,6 +142,7 @@
 #include "modListViewUtilities.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
+#include "modWindows32API.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -201,6 +212,7 @@ struct EditorBenchFixture {
     CObjectDialogs objectDialogs;
     CManageDialogs manageDialogs;
     CFrameDiagramDialogs diagramDialogs{nullptr};
+    CDocumentDialogs documentDialogs;
     CViewDialogs viewDialogs;
     CCodeObjectDialogs codeObjectDialogs;
     std::unique_ptr<frmDatabaseSchema> window;
@@ -225,6 +237,7 @@ struct EditorBenchFixture {
         InstallCodeObjectDialogs(&codeObjectDialogs);
         InstallManageDialogs(&manageDialogs);
         InstallDiagramDialogs(&diagramDialogs);
+        InstallDocumentDialogs(&documentDialogs);
         InstallViewDialogs(&viewDialogs);
         setBlnGlobalUseCustomNames(false);
         window = std::make_unique<frmDatabaseSchema>();
@@ -334,6 +347,7 @@ struct EditorBenchFixture {
         window.reset();
         drawer.Clear();
         InstallDiagramDialogs(nullptr);
+        InstallDocumentDialogs(nullptr);
         InstallCodeObjectDialogs(nullptr);
         InstallViewDialogs(nullptr);
         InstallManageDialogs(nullptr);
@@ -556,6 +570,25 @@ struct EditorBenchFixture {
             return window->dbsDatabaseSchema()->EditType(typeID, name);
         });
     }
+    // A manager as a window command; act runs once its list is filled.
+    template <typename Form>
+    bool RunManager(const char* name, const std::function<void(Form&)>& act, const std::function<bool()>& open)
+    {
+        QTimer::singleShot(0, [act] { ActWhenLoaded<Form>(act); });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        return window->RunCommand(name, frame, open);
+    }
+    bool ManageObjectNames(const std::function<void(frmManageObjectNames&)>& act)
+    {
+        return RunManager<frmManageObjectNames>("EditorBenchmarks::ManageObjectNames", act,
+                                                [this] { return window->dbsDatabaseSchema()->ManageObjectNames(); });
+    }
+    bool ManageObjectOwners(const std::function<void(frmManageObjectOwners&)>& act)
+    {
+        return RunManager<frmManageObjectOwners>("EditorBenchmarks::ManageObjectOwners", act,
+                                                 [this] { return window->dbsDatabaseSchema()->ManageObjectOwners(); });
+    }
     bool EditCheckConstraint(const std::function<void(frmAddEditCheckConstraint&)>& act)
     {
         return RunDialog<frmAddEditCheckConstraint>("EditorBenchmarks::EditCheckConstraint", act, [this] {
@@ -744,6 +777,67 @@ void ManageCheckConstraintsMove(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
+void ManageObjectNamesOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.ManageObjectNames([](frmManageObjectNames& form) { form.btnOK_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void ManageObjectNamesToggle(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state) {
+        const bool changed = fixture.ManageObjectNames([](frmManageObjectNames& form) {
+            CListView* list = form.List();
+            for (int32_t row = 1; row <= list->ItemCount(); ++row) {
+                if (list->Item(row)->text(3) == QStringLiteral("Foreign Key Constraint")) {
+                    form.ToggleListItemCheckedState(list->Item(row), true);
+                    break;
+                }
+            }
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the switch did not end with OK");
+            break;
+        }
+    }
+    fixture.window->ClearUndo();
+}
+
+void ManageObjectOwnersOpen(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.ManageObjectOwners([](frmManageObjectOwners& form) { form.btnOK_Click(); }));
+    fixture.window->ClearUndo();
+}
+
+void ManageObjectOwnersApply(benchmark::State& state)
+{
+    EditorBenchFixture& fixture = EditorFixture();
+    // The run's pause with the full bar is not part of the step.
+    SetWaitCeiling(0);
+    int32_t round = 0;
+    for (auto _ : state) {
+        const QString owner = QStringLiteral("owner") + QString::number(++round);
+        const bool changed = fixture.ManageObjectOwners([owner](frmManageObjectOwners& form) {
+            SelectListViewItem(form.List(), 1, 1, true);
+            form.findChild<QLineEdit*>(QStringLiteral("txtOwner"))->setText(owner);
+            form.ApplyObjectsOwners();
+            form.btnOK_Click();
+        });
+        if (!changed) {
+            state.SkipWithError("the owner did not end with OK");
+            break;
+        }
+    }
+    SetWaitCeiling(-1);
+    fixture.window->ClearUndo();
+}
+
 // Opens a key editor and cancels it, or switches the named check box and
 // ends with OK (one undo step).
 template <typename Form>
@@ -878,6 +972,10 @@ void SearchEveryColumnName(benchmark::State& state)
     CDatabaseSchema& document = *fixture.window->dbsDatabaseSchema();
     size_t rows = 0;
     for (auto _ : state) {
+BENCHMARK(ManageObjectNamesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageObjectNamesToggle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageObjectOwnersOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ManageObjectOwnersApply)->Unit(benchmark::kMillisecond)->UseRealTime();
         CSearchResultVector results;
         SearchDatabaseSchemaTables(document, results, QStringLiteral("Column"), true, false, false, false);
         rows = results.rows.size();

@@ -3,6 +3,8 @@
 
 #include "frmAddEditDatabaseSchema.h"
 #include "frmEditObjectPermission.h"
+#include "frmManageObjectNames.h"
+#include "frmManageObjectOwners.h"
 #include "frmManagePermissions.h"
 #include "frmEditBeforeAfterScripts.h"
 #include "frmEditTargetDatabase.h"
@@ -34,10 +36,10 @@ std::unique_ptr<IEditBeforeAfterScriptsDialog> CDocumentDialogs::NewEditBeforeAf
 
 std::unique_ptr<IManageObjectNamesDialog> CDocumentDialogs::NewManageObjectNames()
 {
-    return nullptr;
+    return std::make_unique<frmManageObjectNames>();
 }
 
 std::unique_ptr<IManageObjectOwnersDialog> CDocumentDialogs::NewManageObjectOwners()
 {
-    return nullptr;
+    return std::make_unique<frmManageObjectOwners>();
 }

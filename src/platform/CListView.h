@@ -2,9 +2,10 @@
 // A report-style list view: rows numbered 1 to the count in display order,
 // columns from 0. It keeps its own sort column, order (0 ascending,
 // 1 descending) and sorted flag; while sorted, rows stand in the order of
-// the sort column's text, ignoring case. The column headers take their
-// images from a keyed icon set, one image per column drawn right of the
-// caption (Qt's sort indicator is off).
+// the sort column's text, ignoring case (with exact ties, texts equal but
+// for case in their exact order; otherwise they keep their order). The
+// column headers take their images from a keyed icon set, one image per
+// column drawn right of the caption (Qt's sort indicator is off).
 
 #include <QHeaderView>
 #include <QIcon>

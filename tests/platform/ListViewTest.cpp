@@ -146,4 +146,23 @@ TEST_F(ListViewTest, ColumnsSizeToHeaderOrContents)
     EXPECT_EQ(list.columnWidth(0), before);
 }
 
+TEST(ListViewOrderTest, CaseIsIgnoredAndExactTiesTakeTheExactOrder)
+{
+    CListView list;
+    list.setColumnCount(1);
+    for (const char* text : {"beta", "Alpha", "alpha", "Beta", "ALPHA"})
+        list.AddItem({QString::fromLatin1(text)});
+    const auto rows = [&list] {
+        QStringList texts;
+        for (int32_t row = 1; row <= list.ItemCount(); ++row)
+            texts.append(list.Item(row)->text(0));
+        return texts;
+    };
+    list.SetSorted(true);
+    EXPECT_EQ(rows(), QStringList({"Alpha", "alpha", "ALPHA", "beta", "Beta"}));
+    list.SetExactTieBreak(true);
+    list.SetSorted(true);
+    EXPECT_EQ(rows(), QStringList({"ALPHA", "Alpha", "alpha", "Beta", "beta"}));
+}
+
 } // namespace

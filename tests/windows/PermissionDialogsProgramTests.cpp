@@ -139,7 +139,7 @@ TEST_F(PermissionProgramTest, OKAfterAChangeIsOneUndoStepAndCancelLeavesTheDocum
     EXPECT_EQ(set.udtTablePermission(rows.size() + 1).strTo, QStringLiteral("auditors"));
 }
 
-TEST(PermissionProgramMenuTest, ObjectPermissionsTurnsLiveAndTheOtherDocumentItemsKeepTheirNote)
+TEST(PermissionProgramMenuTest, EveryDocumentItemTurnsLiveWithTheDocumentDialogs)
 {
     HeadlessUI().Clear();
     frmMain frame;
@@ -147,11 +147,10 @@ TEST(PermissionProgramMenuTest, ObjectPermissionsTurnsLiveAndTheOtherDocumentIte
     EXPECT_FALSE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
     InstallDocumentDialogs(&dialogs);
     EXPECT_TRUE(frame.IsItemDialogAvailable(QStringLiteral("mnuSchemaManageObjectPermissions")));
-    for (const char* item : {"mnuFileNew", "mnuSchemaProperties"})
-        EXPECT_TRUE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
-    for (const char* item : {"mnuSchemaManageObjectNames",
+    for (const char* item : {"mnuFileNew", "mnuSchemaProperties", "mnuSchemaTargetDatabase",
+                             "mnuSchemaManageBeforeAfterScripts", "mnuSchemaManageObjectNames",
                              "mnuSchemaManageObjectOwners"})
-        EXPECT_FALSE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
+        EXPECT_TRUE(frame.IsItemDialogAvailable(QString::fromLatin1(item))) << item;
     InstallDocumentDialogs(nullptr);
 }
 
