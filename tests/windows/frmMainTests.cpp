@@ -5,6 +5,13 @@
 #include "CDocumentDialogs.h"
 #include "CGenerateSQLDialogs.h"
 #include "CApplicationDialogs.h"
+#include "CCodeObjectDialogs.h"
+#include "CDatabaseSchemaPrinting.h"
+#include "CFrameDiagramDialogs.h"
+#include "CNamingConventionDialogs.h"
+#include "CReverseEngineerDatabase.h"
+#include "CViewDialogs.h"
+#include "frmServerLogin.h"
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
@@ -375,25 +382,19 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     frame->ConfigureStandardMenuOptions();
     EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuInsertCheckConstraint")));
     EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaManageCheckConstraints")));
-    // The document factory answers per dialog: the target and the script
-    // pages and the permission dialogs are built, the properties and managers are not.
+    // The document factory answers every document dialog.
     CDocumentDialogs documentDialogs;
     CGenerateSQLDialogs generateDialogs;
     InstallDocumentDialogs(&documentDialogs);
     InstallGenerateSQLDialogs(&generateDialogs);
     frame->ConfigureStandardMenuOptions();
     for (const char* item : {"mnuSchemaTargetDatabase", "mnuSchemaManageBeforeAfterScripts", "mnuSchemaGenerateSQL",
-                             "mnuSchemaManageObjectPermissions"}) {
+                             "mnuSchemaManageObjectPermissions", "mnuFileNew", "mnuSchemaProperties",
+                             "mnuSchemaManageObjectNames", "mnuSchemaManageObjectOwners"}) {
         EXPECT_TRUE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
         EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).isEmpty()) << item;
     }
-    for (const char* item : {"mnuFileNew", "mnuSchemaProperties", "mnuSchemaManageObjectNames",
-                             "mnuSchemaManageObjectOwners"}) {
-        EXPECT_FALSE(frame->IsItemDialogAvailable(QString::fromLatin1(item))) << item;
-        EXPECT_TRUE(frame->DialogNote(QString::fromLatin1(item)).startsWith(QStringLiteral("Not available yet: ")))
-            << item;
-    }
-    EXPECT_FALSE(On(*frame, "mnuFileNew"));
+    EXPECT_TRUE(On(*frame, "mnuFileNew"));
     InstallGenerateSQLDialogs(nullptr);
     InstallDocumentDialogs(nullptr);
     frame->ConfigureStandardMenuOptions();
@@ -1403,6 +1404,121 @@ TEST_F(FrameTest, RecoveryCopiesAreReportedOnceAndMovedAside)
     EXPECT_TRUE(frame->ReportRecoveryCopies().isEmpty());
     EXPECT_EQ(HeadlessUI().messageBoxes.size(), 1u);
     QDir(folder).removeRecursively();
+}
+
+// ---- Every dialog built -----------------------------------------------------------------------
+
+TEST_F(FrameTest, WithTheApplicationsFactoriesEveryDialogIsBuiltAndNoItemWaitsForOne)
+{
+    CKeyDialogs keys;
+    CTableDialogs tables;
+    CViewDialogs views;
+    CObjectDialogs objects;
+    CCodeObjectDialogs codeObjects;
+    CManageDialogs manage;
+    CDocumentDialogs documents;
+    CApplicationDialogs application;
+    CNamingConventionDialogs namingConventions;
+    CFrameDiagramDialogs diagram(frame.get());
+    CDatabaseDialogs database;
+    CGenerateSQLDialogs generate;
+    CReverseEngineerReaderFactory reverseEngineer;
+    DatabaseSchemaPrintingFactoryOf<CDatabaseSchemaPrinting> printing;
+    InstallKeyDialogs(&keys);
+    InstallTableDialogs(&tables);
+    InstallViewDialogs(&views);
+    InstallObjectDialogs(&objects);
+    InstallCodeObjectDialogs(&codeObjects);
+    InstallManageDialogs(&manage);
+    InstallDocumentDialogs(&documents);
+    InstallApplicationDialogs(&application);
+    InstallNamingConventionDialogs(&namingConventions);
+    InstallDiagramDialogs(&diagram);
+    InstallDatabaseDialogs(&database);
+    InstallGenerateSQLDialogs(&generate);
+    InstallReverseEngineerReaderFactory(&reverseEngineer);
+    InstallDatabaseSchemaPrintingFactory(&printing);
+    const auto uninstall = qScopeGuard([] {
+        InstallDatabaseSchemaPrintingFactory(nullptr);
+        InstallReverseEngineerReaderFactory(nullptr);
+        InstallGenerateSQLDialogs(nullptr);
+        InstallDatabaseDialogs(nullptr);
+        InstallDiagramDialogs(nullptr);
+        InstallNamingConventionDialogs(nullptr);
+        InstallApplicationDialogs(nullptr);
+        InstallDocumentDialogs(nullptr);
+        InstallManageDialogs(nullptr);
+        InstallCodeObjectDialogs(nullptr);
+        InstallObjectDialogs(nullptr);
+        InstallViewDialogs(nullptr);
+        InstallTableDialogs(nullptr);
+        InstallKeyDialogs(nullptr);
+    });
+    // Every factory method answers a dialog.
+    const std::vector<std::pair<const char*, bool>> answers = {
+        {"NewAddEditForeignKey", keys.NewAddEditForeignKey() != nullptr},
+        {"NewAddEditUniqueConstraint", keys.NewAddEditUniqueConstraint() != nullptr},
+        {"NewAddPrimaryKeyColumnToForeignKeys", keys.NewAddPrimaryKeyColumnToForeignKeys() != nullptr},
+        {"NewProcessAddedUniqueConstraintColumnReferences",
+         keys.NewProcessAddedUniqueConstraintColumnReferences() != nullptr},
+        {"NewSelectSubstituteColumnByDataType", keys.NewSelectSubstituteColumnByDataType() != nullptr},
+        {"NewProcessForeignKeyColumnDataTypeChange", keys.NewProcessForeignKeyColumnDataTypeChange() != nullptr},
+        {"NewAddEditTable", tables.NewAddEditTable() != nullptr},
+        {"NewAddEditColumn", tables.NewAddEditColumn() != nullptr},
+        {"NewAddEditIndex", tables.NewAddEditIndex() != nullptr},
+        {"NewSubstituteDeleteCancel", tables.NewSubstituteDeleteCancel() != nullptr},
+        {"NewSelectSubstituteColumn", tables.NewSelectSubstituteColumn() != nullptr},
+        {"NewSelectTableColumn", tables.NewSelectTableColumn() != nullptr},
+        {"NewSelectViewColumn", tables.NewSelectViewColumn() != nullptr},
+        {"NewAddEditView", views.NewAddEditView() != nullptr},
+        {"NewAddEditViewColumn", views.NewAddEditViewColumn() != nullptr},
+        {"NewAddEditViewFromObject", views.NewAddEditViewFromObject() != nullptr},
+        {"NewConfirmDeleteViewFromObject", views.NewConfirmDeleteViewFromObject() != nullptr},
+        {"NewConfirmDeleteViewColumn", views.NewConfirmDeleteViewColumn() != nullptr},
+        {"NewConfirmSetViewManualEditOn", views.NewConfirmSetViewManualEditOn() != nullptr},
+        {"NewAddEditCheckConstraint", objects.NewAddEditCheckConstraint() != nullptr},
+        {"NewAddEditComment", objects.NewAddEditComment() != nullptr},
+        {"NewAddEditRule", objects.NewAddEditRule() != nullptr},
+        {"NewAddEditType", objects.NewAddEditType() != nullptr},
+        {"NewAddEditTrigger", codeObjects.NewAddEditTrigger() != nullptr},
+        {"NewAddEditStoredProcedure", codeObjects.NewAddEditStoredProcedure() != nullptr},
+        {"NewAddEditFunction", codeObjects.NewAddEditFunction() != nullptr},
+        {"NewDatabaseSchemaSearch", manage.NewDatabaseSchemaSearch() != nullptr},
+        {"NewManagePermissions", documents.NewManagePermissions() != nullptr},
+        {"NewEditObjectPermission", documents.NewEditObjectPermission() != nullptr},
+        {"NewEditTargetDatabase", documents.NewEditTargetDatabase() != nullptr},
+        {"NewAddEditDatabaseSchema", documents.NewAddEditDatabaseSchema() != nullptr},
+        {"NewEditBeforeAfterScripts", documents.NewEditBeforeAfterScripts() != nullptr},
+        {"NewManageObjectNames", documents.NewManageObjectNames() != nullptr},
+        {"NewManageObjectOwners", documents.NewManageObjectOwners() != nullptr},
+        {"NewManageDatabaseSchemaDefaults", application.NewManageDatabaseSchemaDefaults() != nullptr},
+        {"NewManageNamingConventions", application.NewManageNamingConventions() != nullptr},
+        {"NewAbout", application.NewAbout() != nullptr},
+        {"NewReleaseNotes", application.NewReleaseNotes() != nullptr},
+        {"NewAddEditNamingConvention", namingConventions.NewAddEditNamingConvention() != nullptr},
+        {"NewDatabaseSchemaGoto", diagram.NewDatabaseSchemaGoto() != nullptr},
+        {"NewServerLogin", database.NewServerLogin() != nullptr},
+        {"NewGenerateSQL", generate.NewGenerateSQL() != nullptr},
+        {"NewConfirmDropDatabaseObjects", generate.NewConfirmDropDatabaseObjects() != nullptr},
+        {"NewDatabaseSchemaPrinting", printing.NewDatabaseSchemaPrinting() != nullptr},
+    };
+    for (const auto& [name, built] : answers)
+        EXPECT_TRUE(built) << name;
+    for (const enuManageDialog kind :
+         {enuManageDialog::Tables, enuManageDialog::Views, enuManageDialog::Comments, enuManageDialog::ForeignKeys,
+          enuManageDialog::Indexes, enuManageDialog::UniqueConstraints, enuManageDialog::CheckConstraints,
+          enuManageDialog::StoredProcedures, enuManageDialog::Functions, enuManageDialog::Triggers,
+          enuManageDialog::Rules, enuManageDialog::Types})
+        EXPECT_NE(manage.NewManageDialog(kind), nullptr) << static_cast<int>(kind);
+    // No item of the menus or the toolbar waits for a dialog.
+    OpenWindow();
+    frame->ConfigureStandardMenuOptions();
+    for (QAction* item : frame->findChildren<QAction*>()) {
+        if (item->objectName().isEmpty())
+            continue;
+        EXPECT_TRUE(frame->DialogNote(item->objectName()).isEmpty()) << item->objectName().toStdString();
+        EXPECT_TRUE(item->property("tw_note").toString().isEmpty()) << item->objectName().toStdString();
+    }
 }
 
 } // namespace frmMainTests_
