@@ -464,14 +464,6 @@ void frmManagePermissions::ResetPermissions()
 
 // ---- keys and size ------------------------------------------------------------------------
 
-void frmManagePermissions::ToggleMaximized()
-{
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        showNormal();
-    else
-        showMaximized();
-}
-
 bool frmManagePermissions::Form_KeyDown(int key, int16_t shift, bool act)
 {
     try {

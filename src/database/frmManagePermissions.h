@@ -89,7 +89,6 @@ private:
     int32_t SelectedListPosition() const;
     void SelectRowByNumber(int32_t number, int32_t topIndex);
     void FocusFilter();
-    void ToggleMaximized();
 
     std::unique_ptr<Ui::frmManagePermissions> m_ui;
     CKeyPreview* m_keys = nullptr;

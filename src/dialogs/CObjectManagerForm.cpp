@@ -269,14 +269,6 @@ bool CObjectManagerForm::PreviewKey(const QKeyEvent* event, bool act)
     }
 }
 
-void CObjectManagerForm::ToggleMaximized()
-{
-    if (isMaximized())
-        showNormal();
-    else
-        showMaximized();
-}
-
 // ---- the bulk run ------------------------------------------------------------------------------
 
 bool CObjectManagerForm::RunBulk(int32_t count, const std::function<void(int32_t position)>& item)

@@ -58,7 +58,6 @@ public:
     // Opens the current object's editor through the document.
     void EditObject();
     void lvwObjects_ColumnClick(int column);
-    void ToggleMaximized();
 
     // The bulk run over the listed rows: item(n) for n = 1 to count, in list
     // order, until a stop is confirmed. True when the run was put back.

@@ -686,10 +686,7 @@ bool frmAddEditCheckConstraint::Form_KeyDown(int key, Qt::KeyboardModifiers modi
     try {
         const int16_t shift = ShiftState(modifiers);
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-                showNormal();
-            else
-                showMaximized();
+            ToggleMaximized();
             return true;
         }
         if (key == Qt::Key_S && shift == vbCtrlMask) {

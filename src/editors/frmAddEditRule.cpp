@@ -437,10 +437,7 @@ bool frmAddEditRule::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     try {
         const int16_t shift = ShiftState(modifiers);
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-                showNormal();
-            else
-                showMaximized();
+            ToggleMaximized();
             return true;
         }
         if (key == Qt::Key_S && shift == vbCtrlMask) {

@@ -577,10 +577,7 @@ bool frmAddEditTrigger::Form_KeyDown(int key, int16_t shift)
 {
     try {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-                showNormal();
-            else
-                showMaximized();
+            ToggleMaximized();
             return true;
         }
         if (key == Qt::Key_S && shift == vbCtrlMask) {

@@ -676,10 +676,7 @@ bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
         const int16_t shift = ShiftState(event->modifiers());
         const int key = event->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            if (windowState() & Qt::WindowMaximized)
-                showNormal();
-            else
-                showMaximized();
+            ToggleMaximized();
             return true;
         }
         if (key == Qt::Key_S && shift == vbCtrlMask && tabViewMode->currentIndex() == 1) {

@@ -220,6 +220,14 @@ void CDialogForm::WireOKCancel(QAbstractButton* ok, QAbstractButton* cancel)
         connect(cancel, &QAbstractButton::clicked, this, [this] { btnCancel_Click(); });
 }
 
+void CDialogForm::ToggleMaximized()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        showNormal();
+    else
+        showMaximized();
+}
+
 QString CDialogForm::CancelPrompt() const
 {
     return QStringLiteral("Cancel ") + windowTitle() + QStringLiteral("?");

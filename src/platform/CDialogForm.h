@@ -73,6 +73,9 @@ public:
     void SetDialogKeys(bool on) { m_dialogKeys = on; }
     // The owner is the main window even while another dialog is modal.
     void SetOwnedByMainWindow(bool on) { m_ownedByMainWindow = on; }
+    // Alt+Enter of the resizable dialogs: maximised, or back to normal from
+    // maximised, minimised or full screen.
+    void ToggleMaximized();
 
     // The Cancel path: asks when the dialog changed something (answered No:
     // the dialog stays), then result 2 and hide.

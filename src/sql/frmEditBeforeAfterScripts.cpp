@@ -369,10 +369,7 @@ bool frmEditBeforeAfterScripts::Form_KeyDown(int key, int16_t shift, bool act)
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter && shift == vbAltMask) {
             if (act) {
-                if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-                    showNormal();
-                else
-                    showMaximized();
+                ToggleMaximized();
             }
             return true;
         }

@@ -386,10 +386,7 @@ bool frmGenerateSQL::Form_KeyDown(QKeyEvent* event)
     try {
         m_intShiftState = ShiftState(event->modifiers());
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_intShiftState == vbAltMask) {
-            if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-                showNormal();
-            else
-                showMaximized();
+            ToggleMaximized();
             return true;
         }
     } catch (...) {

@@ -204,7 +204,7 @@ void frmDatabaseSchemaPrinting::RenderPage(int32_t pageNumber, int32_t column, i
         Fail(QStringLiteral("RenderPage"), QStringLiteral("A new page could not be started."));
         return;
     }
-    ComposePage(padLeft, padTop);
+    ComposePage(*m_document, m_picScratchPad, padLeft, padTop);
     if (placement.lngTransferWidth > 0 && placement.lngTransferHeight > 0)
         printer.PaintPicture(m_picScratchPad, placement.lngLeft, placement.lngTop, placement.lngTransferWidth,
                              placement.lngTransferHeight);
@@ -214,9 +214,9 @@ void frmDatabaseSchemaPrinting::RenderPage(int32_t pageNumber, int32_t column, i
     m_picScratchPad.fill(Qt::white);
 }
 
-void frmDatabaseSchemaPrinting::ComposePage(float left, float top)
+void frmDatabaseSchemaPrinting::ComposePage(CDatabaseSchema& document, QImage& pad, float left, float top)
 {
-    QPainter painter(&m_picScratchPad);
+    QPainter painter(&pad);
     udtPrintSurface surface;
     surface.hDC = &painter;
     surface.Left = left;
@@ -224,17 +224,17 @@ void frmDatabaseSchemaPrinting::ComposePage(float left, float top)
     const int32_t offsetLeft = RoundEven(left);
     const int32_t offsetTop = RoundEven(top);
     // Back to front: connectors, comments, views in creation order, tables.
-    for (int32_t index = 1; index <= m_document->lngForeignKeyCount(); ++index)
-        if (CForeignKey* key = m_document->clsForeignKey(index))
+    for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index)
+        if (CForeignKey* key = document.clsForeignKey(index))
             key->PrintForeignKey(surface);
-    for (int32_t index = 1; index <= m_document->lngCommentCount(); ++index)
-        if (CComment* comment = m_document->clsComment(index))
+    for (int32_t index = 1; index <= document.lngCommentCount(); ++index)
+        if (CComment* comment = document.clsComment(index))
             comment->PrintComment(&painter, offsetLeft, offsetTop);
-    for (int32_t index = 1; index <= m_document->lngViewCount(); ++index)
-        if (CView* view = m_document->clsView(index))
+    for (int32_t index = 1; index <= document.lngViewCount(); ++index)
+        if (CView* view = document.clsView(index))
             view->PrintView(&painter, offsetLeft, offsetTop);
-    for (int32_t index = 1; index <= m_document->lngTableCount(); ++index)
-        if (CTable* table = m_document->clsTable(index))
+    for (int32_t index = 1; index <= document.lngTableCount(); ++index)
+        if (CTable* table = document.clsTable(index))
             table->PrintTable(&painter, offsetLeft, offsetTop);
 }
 

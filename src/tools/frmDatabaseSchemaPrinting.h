@@ -42,6 +42,11 @@ public:
 
     Ui::frmDatabaseSchemaPrinting* ui() const { return m_ui.get(); }
 
+    // Draws the page whose origin (unzoomed diagram pixels) is left, top
+    // onto the pad, back to front: connectors, comments, views in creation
+    // order, tables. Hidden boxes and their connectors are left out.
+    static void ComposePage(CDatabaseSchema& document, QImage& pad, float left, float top);
+
 protected:
     void Form_Activate() override;
 
@@ -52,7 +57,6 @@ private:
     bool RenderCopy(int32_t copy);
     void PrintCopy();
     void RenderPage(int32_t pageNumber, int32_t column, int32_t row, int32_t copy, int32_t& pagesDone);
-    void ComposePage(float left, float top);
     void PrintMarginMarkers(int32_t left, int32_t top);
     void PrintHeaderAndFooter(int32_t pageNumber);
     void SetProgressValues(int32_t copy, int32_t page);

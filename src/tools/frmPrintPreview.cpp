@@ -2,15 +2,12 @@
 #include "frmPrintPreview.h"
 #include "ui_frmPrintPreview.h"
 
-#include "CComment.h"
+#include "frmDatabaseSchemaPrinting.h"
+
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPrinting.h"
-#include "CForeignKey.h"
 #include "CPrinter.h"
 #include "CPrinterDialog.h"
-#include "CTable.h"
-#include "CView.h"
-#include "IConnectorDrawer.h"
 #include "IUserInterface.h"
 #include "modGraphicsValues.h"
 #include "modPrintLayout.h"
@@ -692,25 +689,7 @@ void frmPrintPreview::PrintPreviewDatabaseSchema(int32_t& page)
 void frmPrintPreview::ComposeScratchPad(QImage& pad, float left, float top) const
 {
     try {
-        QPainter painter(&pad);
-        udtPrintSurface surface;
-        surface.hDC = &painter;
-        surface.Left = left;
-        surface.Top = top;
-        const int32_t offsetLeft = RoundEven(left);
-        const int32_t offsetTop = RoundEven(top);
-        for (int32_t index = 1; index <= m_document->lngForeignKeyCount(); ++index)
-            if (CForeignKey* key = m_document->clsForeignKey(index))
-                key->PrintForeignKey(surface);
-        for (int32_t index = 1; index <= m_document->lngCommentCount(); ++index)
-            if (CComment* comment = m_document->clsComment(index))
-                comment->PrintComment(&painter, offsetLeft, offsetTop);
-        for (int32_t index = 1; index <= m_document->lngViewCount(); ++index)
-            if (CView* view = m_document->clsView(index))
-                view->PrintView(&painter, offsetLeft, offsetTop);
-        for (int32_t index = 1; index <= m_document->lngTableCount(); ++index)
-            if (CTable* table = m_document->clsTable(index))
-                table->PrintTable(&painter, offsetLeft, offsetTop);
+        frmDatabaseSchemaPrinting::ComposePage(*m_document, pad, left, top);
     } catch (...) {
         LogFailure(QStringLiteral("ConfigureScratchPad"));
     }
