@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QScrollBar>
 
 // Outside any namespace: the resource initialiser is a global function.
 static void InitializeDialogResources()
@@ -53,14 +55,28 @@ frmReleaseNotes::frmReleaseNotes(QWidget* parent)
         ui.rtbReleaseNotes->setFont(font);
         ui.rtbReleaseNotes->setPlainText(ReleaseNotesText());
         HandleGetMinMaxInfoEvent(this, 5010, 6000);
-        resize(std::max(minimumWidth(), TwipsToPixels(9030 + 240, TwipsPerPixelX())),
-               std::max(minimumHeight(), TwipsToPixels(4560 + 600, TwipsPerPixelY())));
+        resize(sizeHint());
     } catch (...) {
         LogFailure(QStringLiteral("Form_Load"));
     }
 }
 
 frmReleaseNotes::~frmReleaseNotes() = default;
+
+QSize frmReleaseNotes::sizeHint() const
+{
+    // Wide enough for the notes' longest line in the box's font, at least
+    // the designed client area of 9030 x 4560 twips.
+    const QPlainTextEdit* box = m_ui->rtbReleaseNotes;
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int frame = 2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width() + 24;
+    const int width = std::max(TwipsToPixels(9030, TwipsPerPixelX()), widest + frame);
+    const int height = TwipsToPixels(4560, TwipsPerPixelY());
+    return QSize(width, height).expandedTo(minimumSize());
+}
 
 QString frmReleaseNotes::ReleaseNotesText()
 {

@@ -25,6 +25,8 @@ public:
 
     // The notes as stored with the program.
     static QString ReleaseNotesText();
+    // The designed size: the text's lines whole, the button below.
+    QSize sizeHint() const override;
 
 private:
     std::unique_ptr<Ui::frmReleaseNotes> m_ui;
