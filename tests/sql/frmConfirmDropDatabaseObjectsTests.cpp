@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using textconstants::CRLF;
 
 namespace {
@@ -47,13 +49,21 @@ protected:
              CDatabaseSchemaConnection* through = nullptr)
     {
         form.SetFormValues(dbs.get(), through ? through : &connection, lists);
-        QTimer::singleShot(50, &form, [&form, act] {
+        // Acts once the dialog has loaded its lists and is no longer busy
+        // (the load may take longer than any fixed delay on a loaded machine).
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&form, act, poll] {
+            if (!form.isVisible() || !form.isEnabled() || !form.blnLoaded()) {
+                QTimer::singleShot(10, &form, *poll);
+                return;
+            }
             act();
             if (form.isVisible()) {
                 HeadlessUI().queuedAnswers.push_back(vbYes);
                 form.btnCancel_Click();
             }
-        });
+        };
+        QTimer::singleShot(10, &form, *poll);
         form.ShowModal();
     }
     static QStringList Texts(const QTreeWidgetItem* node)

@@ -11,6 +11,7 @@
 #include "CTable.h"
 #include "CTrigger.h"
 #include "TestSupport.h"
+#include "support/FakeClock.h"
 #include "ctlSQLTextBox.h"
 #include "frmAddEditFunction.h"
 #include "frmAddEditStoredProcedure.h"
@@ -136,6 +137,8 @@ TEST_F(CodeObjectEditorWindowTest, InsertTriggerOpensTheLiveEditor)
 
 TEST_F(CodeObjectEditorWindowTest, WhatTheEditorsWroteIsSavedAndReadBackAndACancelChangesNoByte)
 {
+    // Two saves compare alike only when they fall in the same second.
+    const testsupport::ScopedFakeClock clock;
     const int32_t tableID = AddTable(QStringLiteral("Orders"));
     WhenOpen<frmAddEditTrigger>([&](frmAddEditTrigger& form) {
         auto* list = form.findChild<QComboBox*>(QStringLiteral("cmbTablesAndViews"));
