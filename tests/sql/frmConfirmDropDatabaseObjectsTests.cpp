@@ -12,8 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 using textconstants::CRLF;
 
 namespace {
@@ -51,19 +49,19 @@ protected:
         form.SetFormValues(dbs.get(), through ? through : &connection, lists);
         // Acts once the dialog has loaded its lists and is no longer busy
         // (the load may take longer than any fixed delay on a loaded machine).
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&form, act, poll] {
-            if (!form.isVisible() || !form.isEnabled() || !form.blnLoaded()) {
-                QTimer::singleShot(10, &form, *poll);
+        auto* wait = new QTimer(&form);
+        wait->setInterval(10);
+        QObject::connect(wait, &QTimer::timeout, &form, [&form, act, wait] {
+            if (!form.isVisible() || !form.isEnabled() || !form.blnLoaded())
                 return;
-            }
+            wait->stop();
             act();
             if (form.isVisible()) {
                 HeadlessUI().queuedAnswers.push_back(vbYes);
                 form.btnCancel_Click();
             }
-        };
-        QTimer::singleShot(10, &form, *poll);
+        });
+        wait->start();
         form.ShowModal();
     }
     static QStringList Texts(const QTreeWidgetItem* node)
