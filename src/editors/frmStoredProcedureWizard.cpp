@@ -58,7 +58,7 @@ CListView* frmStoredProcedureWizard::lvwColumns() const { return m_ui->lvwColumn
 void frmStoredProcedureWizard::Clear()
 {
     m_blnFormActivated = false;
-    m_text = frmStoredProcedureWizardText();
+    m_text = CStoredProcedureWizardText();
     m_lngTableID = 0;
     m_lngIDColumns = NewLongArray();
     m_enuWizardOption = 0;
@@ -293,9 +293,9 @@ bool frmStoredProcedureWizard::ValidWizardOptions(QString& problems)
             bool assignable = false;
             for (int32_t position = 1; table != nullptr && position <= table->lngColumnCount(); ++position) {
                 const CColumn* column = table->clsColumn(position);
-                if (column != nullptr && !column->blnIdentity() && !frmStoredProcedureWizardText::IsComputedColumn(*column) &&
-                    !frmStoredProcedureWizardText::IsTimestampColumn(*column) &&
-                    !frmStoredProcedureWizardText::IsIDColumn(position, ticked))
+                if (column != nullptr && !column->blnIdentity() && !CStoredProcedureWizardText::IsComputedColumn(*column) &&
+                    !CStoredProcedureWizardText::IsTimestampColumn(*column) &&
+                    !CStoredProcedureWizardText::IsIDColumn(position, ticked))
                     assignable = true;
             }
             if (table != nullptr && !assignable) {

@@ -3,7 +3,7 @@
 // procedure (Add, Edit or Delete a record) and its ID columns, ticked in a
 // list of the table's columns. After OK its owner, the stored-procedure
 // editor, reads the choices and the generated CREATE PROCEDURE text
-// (GetFormValues; frmStoredProcedureWizardText writes it).
+// (GetFormValues; CStoredProcedureWizardText writes it).
 //
 // Column positions are 1-based lists with element 0 unused. Each row of
 // lvwColumns carries its key "C" + position (Qt::UserRole of column 0).
@@ -12,7 +12,7 @@
 // frame, OK and Cancel centred); fixed size.
 
 #include "CDialogForm.h"
-#include "frmStoredProcedureWizardText.h"
+#include "CStoredProcedureWizardText.h"
 
 #include <QString>
 
@@ -74,7 +74,7 @@ private:
 
     std::unique_ptr<Ui::frmStoredProcedureWizard> m_ui;
     QButtonGroup* m_optWizardOptions = nullptr;
-    frmStoredProcedureWizardText m_text;
+    CStoredProcedureWizardText m_text;
     int32_t m_lngTableID = 0;
     Positions m_lngIDColumns;
     int32_t m_enuWizardOption = 0;

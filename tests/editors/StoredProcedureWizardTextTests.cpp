@@ -3,7 +3,7 @@
 // computed, timestamp and reserved-word columns; the expected texts are
 // written out from the templates by hand.
 
-#include "frmStoredProcedureWizardText.h"
+#include "CStoredProcedureWizardText.h"
 
 #include "CStoredProcedure.h"
 #include "model/TableTestFixture.h"
@@ -81,7 +81,7 @@ protected:
     CTable* items = nullptr;
     CTable* lines = nullptr;
     CTable* stamps = nullptr;
-    frmStoredProcedureWizardText generator;
+    CStoredProcedureWizardText generator;
 };
 
 TEST_F(StoredProcedureWizardTextTest, TextsOfEveryKind)
@@ -170,7 +170,7 @@ TEST_F(StoredProcedureWizardTextTest, TextsOfEveryKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        frmStoredProcedureWizardText texts;
+        CStoredProcedureWizardText texts;
         texts.dbsSourceDatabaseSchema = dbs.get();
         EXPECT_EQ(texts.GenerateStoredProcedureText(c.table->lngTableID(), c.ids, c.kind), c.expected);
         EXPECT_EQ(texts.blnHasTimestampColumn, c.kind == enuWizardEdit && c.table == items);

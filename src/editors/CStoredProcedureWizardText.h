@@ -25,7 +25,7 @@ enum enuWizardOption : int32_t {
     enuWizardDelete = 2,
 };
 
-class frmStoredProcedureWizardText {
+class CStoredProcedureWizardText {
 public:
     using Positions = std::vector<int32_t>;
 

@@ -1,7 +1,7 @@
 // The stored-procedure wizard's texts: the Add, Edit and Delete procedures of
 // one table, built piece by piece from its columns.
 
-#include "frmStoredProcedureWizardText.h"
+#include "CStoredProcedureWizardText.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
@@ -69,23 +69,23 @@ bool IsIdentityColumn(const CColumn& column)
 
 } // namespace
 
-bool frmStoredProcedureWizardText::IsTimestampColumn(const CColumn& column)
+bool CStoredProcedureWizardText::IsTimestampColumn(const CColumn& column)
 {
     return IsSameText(column.strDataType(), QStringLiteral("TIMESTAMP"), 1);
 }
 
-bool frmStoredProcedureWizardText::IsComputedColumn(const CColumn& column)
+bool CStoredProcedureWizardText::IsComputedColumn(const CColumn& column)
 {
     return !column.udtColumnProperties().strComputedValue.isEmpty();
 }
 
-bool frmStoredProcedureWizardText::IsIDColumn(int32_t position, const Positions& idColumns)
+bool CStoredProcedureWizardText::IsIDColumn(int32_t position, const Positions& idColumns)
 {
     int32_t found = 0;
     return IsLongInArray(position, idColumns, found);
 }
 
-CTable* frmStoredProcedureWizardText::TableFromID(int32_t tableID) const
+CTable* CStoredProcedureWizardText::TableFromID(int32_t tableID) const
 {
     if (dbsSourceDatabaseSchema == nullptr)
         RaiseObjectNotSet();
@@ -96,13 +96,13 @@ CTable* frmStoredProcedureWizardText::TableFromID(int32_t tableID) const
     return table;
 }
 
-QString frmStoredProcedureWizardText::BodyStart()
+QString CStoredProcedureWizardText::BodyStart()
 {
     return QStringLiteral("AS") + CRLF + QStringLiteral("SET NOCOUNT ON") + CRLF + CRLF +
            QStringLiteral("BEGIN TRANSACTION") + CRLF + CRLF;
 }
 
-QString frmStoredProcedureWizardText::ParameterList(const CTable& table, const std::vector<int32_t>& positions)
+QString CStoredProcedureWizardText::ParameterList(const CTable& table, const std::vector<int32_t>& positions)
 {
     const int32_t nameWidth = LongestColumnName(table);
     QString text;
@@ -122,7 +122,7 @@ QString frmStoredProcedureWizardText::ParameterList(const CTable& table, const s
     return text;
 }
 
-QString frmStoredProcedureWizardText::BuildProcedureName(const CTable& table, const QString& kindWord)
+QString CStoredProcedureWizardText::BuildProcedureName(const CTable& table, const QString& kindWord)
 {
     QString name;
     try {
@@ -140,7 +140,7 @@ QString frmStoredProcedureWizardText::BuildProcedureName(const CTable& table, co
     return name;
 }
 
-QString frmStoredProcedureWizardText::GenerateStoredProcedureText(int32_t tableID, const Positions& idColumns,
+QString CStoredProcedureWizardText::GenerateStoredProcedureText(int32_t tableID, const Positions& idColumns,
                                                                   int32_t wizardOption)
 {
     try {
@@ -162,7 +162,7 @@ QString frmStoredProcedureWizardText::GenerateStoredProcedureText(int32_t tableI
 
 // ---- Add --------------------------------------------------------------------------------------
 
-QString frmStoredProcedureWizardText::GenerateStoredProcedureText_Add(int32_t tableID, const Positions& idColumns)
+QString CStoredProcedureWizardText::GenerateStoredProcedureText_Add(int32_t tableID, const Positions& idColumns)
 {
     QString text;
     try {
@@ -182,7 +182,7 @@ QString frmStoredProcedureWizardText::GenerateStoredProcedureText_Add(int32_t ta
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateAddStoredProcedureTextInputVariables(const CTable& table,
+QString CStoredProcedureWizardText::GenerateAddStoredProcedureTextInputVariables(const CTable& table,
                                                                                    const Positions& idColumns)
 {
     try {
@@ -202,7 +202,7 @@ QString frmStoredProcedureWizardText::GenerateAddStoredProcedureTextInputVariabl
     }
 }
 
-QString frmStoredProcedureWizardText::GenerateAddStoredProcedureIDDefinitions(const CTable& table,
+QString CStoredProcedureWizardText::GenerateAddStoredProcedureIDDefinitions(const CTable& table,
                                                                               const Positions& idColumns)
 {
     QString text;
@@ -235,7 +235,7 @@ QString frmStoredProcedureWizardText::GenerateAddStoredProcedureIDDefinitions(co
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateAddStoredProcedureInsertStatement(const CTable& table)
+QString CStoredProcedureWizardText::GenerateAddStoredProcedureInsertStatement(const CTable& table)
 {
     QString text;
     try {
@@ -267,7 +267,7 @@ QString frmStoredProcedureWizardText::GenerateAddStoredProcedureInsertStatement(
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateAddStoredProcedureReturnIDs(const CTable& table,
+QString CStoredProcedureWizardText::GenerateAddStoredProcedureReturnIDs(const CTable& table,
                                                                           const Positions& idColumns)
 {
     QString text;
@@ -294,7 +294,7 @@ QString frmStoredProcedureWizardText::GenerateAddStoredProcedureReturnIDs(const 
 
 // ---- Edit -------------------------------------------------------------------------------------
 
-QString frmStoredProcedureWizardText::GenerateStoredProcedureText_Edit(int32_t tableID, const Positions& idColumns)
+QString CStoredProcedureWizardText::GenerateStoredProcedureText_Edit(int32_t tableID, const Positions& idColumns)
 {
     QString text;
     try {
@@ -312,7 +312,7 @@ QString frmStoredProcedureWizardText::GenerateStoredProcedureText_Edit(int32_t t
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateEditStoredProcedureTextInputVariables(const CTable& table,
+QString CStoredProcedureWizardText::GenerateEditStoredProcedureTextInputVariables(const CTable& table,
                                                                                     const Positions& idColumns)
 {
     try {
@@ -334,7 +334,7 @@ QString frmStoredProcedureWizardText::GenerateEditStoredProcedureTextInputVariab
     }
 }
 
-QString frmStoredProcedureWizardText::GenerateEditStoredProcedureUpdateStatement(const CTable& table,
+QString CStoredProcedureWizardText::GenerateEditStoredProcedureUpdateStatement(const CTable& table,
                                                                                  const Positions& idColumns)
 {
     QString text;
@@ -353,7 +353,7 @@ QString frmStoredProcedureWizardText::GenerateEditStoredProcedureUpdateStatement
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateEditStoredProcedureUpdateStatement_SET(const CTable& table,
+QString CStoredProcedureWizardText::GenerateEditStoredProcedureUpdateStatement_SET(const CTable& table,
                                                                                      const Positions& idColumns)
 {
     QString text;
@@ -375,7 +375,7 @@ QString frmStoredProcedureWizardText::GenerateEditStoredProcedureUpdateStatement
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateStoredProcedureWhereClause_Edit(const CTable& table,
+QString CStoredProcedureWizardText::GenerateStoredProcedureWhereClause_Edit(const CTable& table,
                                                                               const Positions& idColumns)
 {
     QString text;
@@ -393,7 +393,7 @@ QString frmStoredProcedureWizardText::GenerateStoredProcedureWhereClause_Edit(co
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateEditStoredProcedureWhereClauseIDColumns(const CTable& table,
+QString CStoredProcedureWizardText::GenerateEditStoredProcedureWhereClauseIDColumns(const CTable& table,
                                                                                       const Positions& idColumns,
                                                                                       int32_t& equationCount)
 {
@@ -410,7 +410,7 @@ QString frmStoredProcedureWizardText::GenerateEditStoredProcedureWhereClauseIDCo
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateEditStoredProcedureWhereClauseTimestampColumns(
+QString CStoredProcedureWizardText::GenerateEditStoredProcedureWhereClauseTimestampColumns(
     const CTable& table, const Positions& idColumns, int32_t& equationCount)
 {
     QString text;
@@ -428,7 +428,7 @@ QString frmStoredProcedureWizardText::GenerateEditStoredProcedureWhereClauseTime
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateEditStoredProcedureTimestampCheck()
+QString CStoredProcedureWizardText::GenerateEditStoredProcedureTimestampCheck()
 {
     return TAB + QStringLiteral("-- Was the row updated?") + CRLF + TAB + QStringLiteral("IF @@ROWCOUNT <> 1") + CRLF +
            TAB + QStringLiteral("BEGIN") + CRLF + TAB + TAB +
@@ -439,7 +439,7 @@ QString frmStoredProcedureWizardText::GenerateEditStoredProcedureTimestampCheck(
 
 // ---- Delete -----------------------------------------------------------------------------------
 
-QString frmStoredProcedureWizardText::GenerateStoredProcedureText_Delete(int32_t tableID, const Positions& idColumns)
+QString CStoredProcedureWizardText::GenerateStoredProcedureText_Delete(int32_t tableID, const Positions& idColumns)
 {
     QString text;
     try {
@@ -455,7 +455,7 @@ QString frmStoredProcedureWizardText::GenerateStoredProcedureText_Delete(int32_t
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateDeleteStoredProcedureTextInputVariables(const CTable& table,
+QString CStoredProcedureWizardText::GenerateDeleteStoredProcedureTextInputVariables(const CTable& table,
                                                                                       const Positions& idColumns)
 {
     try {
@@ -468,7 +468,7 @@ QString frmStoredProcedureWizardText::GenerateDeleteStoredProcedureTextInputVari
     }
 }
 
-QString frmStoredProcedureWizardText::GenerateEditStoredProcedureDeleteStatement(const CTable& table,
+QString CStoredProcedureWizardText::GenerateEditStoredProcedureDeleteStatement(const CTable& table,
                                                                                  const Positions& idColumns)
 {
     QString text;
@@ -482,7 +482,7 @@ QString frmStoredProcedureWizardText::GenerateEditStoredProcedureDeleteStatement
     return text;
 }
 
-QString frmStoredProcedureWizardText::GenerateStoredProcedureWhereClause_Delete(const CTable& table,
+QString CStoredProcedureWizardText::GenerateStoredProcedureWhereClause_Delete(const CTable& table,
                                                                                 const Positions& idColumns)
 {
     QString text;
@@ -503,7 +503,7 @@ QString frmStoredProcedureWizardText::GenerateStoredProcedureWhereClause_Delete(
     return text;
 }
 
-QString frmStoredProcedureWizardText::BuildWhereClauseEquation(const CColumn& column, int32_t equationNumber)
+QString CStoredProcedureWizardText::BuildWhereClauseEquation(const CColumn& column, int32_t equationNumber)
 {
     const QString equation = SQLIdentifier(column.strColumnName()) + QStringLiteral(" = @") + column.strColumnName();
     if (equationNumber == 0)
