@@ -545,6 +545,9 @@ void frmMain::mnuFileNew_Click()
             if (accepted.toBool()) {
                 created = window;
                 window->show();
+                // The sub-window shrank to its title while its window was
+                // hidden: it opens as an opened document does.
+                sub->showMaximized();
                 m_mdiArea->setActiveSubWindow(sub);
                 ConfigureStandardMenuOptions();
                 target->RunDocumentOperation(QStringLiteral("ConfigureSchemaExplorerVisiblity"), {});

@@ -43,6 +43,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QProgressBar>
@@ -731,6 +733,9 @@ TEST_F(FrameFilesTest, NewNamesDocumentsAndGivesTheNumberBackOnCancel)
     frame->mnuFileNew_Click();
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(frame->DocumentWindows().size(), 1);
+    // It opens whole, as an opened document does, not shrunk to its title.
+    ASSERT_NE(frame->mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_TRUE(frame->mdiArea()->activeSubWindow()->isMaximized());
     frmMain::SetDocumentWindowFactory([this] {
         auto* window = new RecordingDocumentWindow(frame.get());
         window->propertiesAccepted = false;
