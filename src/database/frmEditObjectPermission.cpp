@@ -198,11 +198,10 @@ bool frmEditObjectPermission::ValidData()
             problems.append(QStringLiteral(" - There are invalid characters in the 'To' field"));
         if (problems.isEmpty())
             return true;
-        QString message = QStringLiteral("Please correct the following error(s):") + CRLF + CRLF;
+        QString message;
         for (const QString& problem : problems)
             message += problem + CRLF;
-        MsgBox(message, vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(message);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

@@ -191,7 +191,7 @@ bool frmServerLogin::ValidData()
         QString errors;
         if (ValidLoginInformation(m_login, false, errors, true))
             return true;
-        MsgBox(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + errors,
+        MsgBox(CorrectionBoxText(errors),
                vbExclamation | vbOKOnly, windowTitle() + QStringLiteral(" Error"));
         UserInterface().ProcessEvents();
         return false;

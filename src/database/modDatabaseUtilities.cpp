@@ -90,7 +90,7 @@ bool ValidLoginInformation(const udtServerConnection& login, bool show, QString&
         valid = ValidLogin(login, errors) && valid;
         if (!valid && show) {
             // The caller reads back the whole box text.
-            errors = QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + errors;
+            errors = CorrectionBoxText(errors);
             MsgBox(errors, vbInformation | vbOKOnly, QStringLiteral("Database Error"));
         }
         return valid;

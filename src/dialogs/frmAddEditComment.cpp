@@ -84,10 +84,7 @@ bool frmAddEditComment::ValidData()
             problems += QStringLiteral(" - You must make a title or Comment.") + textconstants::CRLF;
         if (problems.isEmpty())
             return true;
-        MsgBox(QStringLiteral("Please correct the following error(s):") + textconstants::CRLF + textconstants::CRLF +
-                   problems,
-               vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

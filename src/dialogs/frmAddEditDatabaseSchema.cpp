@@ -594,8 +594,7 @@ bool frmAddEditDatabaseSchema::ValidData()
         valid = ValidVersion(problems) && valid;
         valid = ValidUndoRedoLimit(m_undo->Text(), problems) && valid;
         if (!valid) {
-            MsgBox(CorrectionsText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-            repaint();
+            ShowCorrections(problems);
         }
         return valid;
     } catch (...) {

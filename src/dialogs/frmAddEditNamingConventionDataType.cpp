@@ -215,9 +215,7 @@ bool frmAddEditNamingConventionDataType::ValidData()
         QString problems;
         if (m_convention && m_convention->ValidateDatatypeItem(*m_checked, problems))
             return true;
-        MsgBox(schemaproperties::CorrectionsText(problems), vbOKOnly | vbExclamation,
-               windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

@@ -100,9 +100,7 @@ bool frmEditNamingConventionDefaultObject::ValidData()
         const CNamingConvention checker;
         if (checker.ValidateDefaultObjectItem(item, problems))
             return true;
-        MsgBox(schemaproperties::CorrectionsText(problems), vbOKOnly | vbExclamation,
-               windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

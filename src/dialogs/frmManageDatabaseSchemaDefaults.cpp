@@ -253,8 +253,7 @@ bool frmManageDatabaseSchemaDefaults::ValidData()
         QString problems;
         if (ValidUndoRedoLimit(m_undo->Text(), problems))
             return true;
-        MsgBox(CorrectionsText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

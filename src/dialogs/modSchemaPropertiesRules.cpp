@@ -174,9 +174,4 @@ bool ValidUndoRedoLimit(const QString& text, QString& problems, int32_t maximum)
     return true;
 }
 
-QString CorrectionsText(const QString& problems)
-{
-    return QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems;
-}
-
 } // namespace schemaproperties

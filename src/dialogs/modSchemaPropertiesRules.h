@@ -55,7 +55,5 @@ udtUndoLimitChange UndoLimitChange(const QString& text, int32_t maximum = Maximu
 int32_t UndoLimitValue(const QString& text);
 bool ValidUndoRedoLimit(const QString& text, QString& problems, int32_t maximum = MaximumUndoRedoLimit);
 
-// "Please correct the following error(s):", two line breaks and the lines.
-QString CorrectionsText(const QString& problems);
 
 } // namespace schemaproperties

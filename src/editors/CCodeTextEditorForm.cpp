@@ -244,9 +244,7 @@ bool CCodeTextEditorForm::ValidData()
         QString problems;
         if (ValidName(problems))
             return true;
-        MsgBox(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems,
-               vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

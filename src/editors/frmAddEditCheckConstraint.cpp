@@ -601,8 +601,7 @@ bool frmAddEditCheckConstraint::ValidData()
             valid = false;
         if (valid)
             return true;
-        MsgBox(CheckConstraintErrorText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

@@ -601,8 +601,7 @@ bool frmAddEditColumn::ValidData()
         in.primaryKey = m_udtColumnProperties.blnPrimaryKey;
         const QString problems = columneditor::ValidDataLines(in);
         if (!problems.isEmpty()) {
-            MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-            repaint();
+            ShowCorrections(problems);
             return false;
         }
         return CheckDataTypeDefaults();

@@ -628,8 +628,7 @@ bool frmAddEditForeignKey::ValidData()
         const QString problems = keyeditor::ForeignKeyProblems(facts, nameProblems);
         if (problems.isEmpty())
             return true;
-        MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

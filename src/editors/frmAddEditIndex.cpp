@@ -733,8 +733,7 @@ bool frmAddEditIndex::ValidData()
         const QString problems = keyeditor::IndexProblems(facts, nameProblems);
         if (problems.isEmpty())
             return true;
-        MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

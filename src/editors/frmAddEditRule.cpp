@@ -363,8 +363,7 @@ bool frmAddEditRule::ValidData()
             return false;
         if (RuleProblemLines(name, duplicate, rule->strRuleSQL(), problems))
             return true;
-        MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

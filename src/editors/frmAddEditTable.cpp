@@ -1890,8 +1890,7 @@ bool frmAddEditTable::ValidData()
             valid = false;
         if (valid)
             return Warnings();
-        MsgBox(ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

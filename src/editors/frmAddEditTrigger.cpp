@@ -482,9 +482,7 @@ bool frmAddEditTrigger::ValidData()
         }
         if (valid)
             return true;
-        MsgBox(checkconstrainteditor::CheckConstraintErrorText(problems), vbOKOnly | vbExclamation,
-               windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

@@ -304,8 +304,7 @@ bool frmAddEditType::ValidData()
             valid = false;
         if (valid)
             return true;
-        MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

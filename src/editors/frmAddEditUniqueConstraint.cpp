@@ -429,8 +429,7 @@ bool frmAddEditUniqueConstraint::ValidData()
         const QString problems = keyeditor::UniqueConstraintProblems(facts, nameProblems);
         if (problems.isEmpty())
             return true;
-        MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

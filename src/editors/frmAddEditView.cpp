@@ -587,8 +587,7 @@ bool frmAddEditView::ValidData()
         const QString problems = ve::ValidDataProblems(facts);
         if (problems.isEmpty())
             return true;
-        MsgBox(tableeditor::ErrorBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

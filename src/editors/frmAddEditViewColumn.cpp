@@ -573,8 +573,7 @@ bool frmAddEditViewColumn::ValidData()
         if (name != m_ui->txtAs->text())
             m_ui->txtAs->setText(name);
         if (!valid) {
-            MsgBox(vce::ProblemBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-            repaint();
+            ShowCorrections(problems);
             return false;
         }
         if (!warnings.isEmpty() && m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings()) {

@@ -260,9 +260,7 @@ bool CColumnPicker::ValidData()
             const bool substitute = m_member == Member::SubstituteColumn || m_member == Member::SubstituteColumnByDataType;
             const QString line = substitute ? QStringLiteral(" - You must select a substitute column")
                                             : QStringLiteral(" - You must select a column");
-            MsgBox(tableeditor::ErrorBoxText(line + textconstants::CRLF), vbOKOnly | vbExclamation,
-                   windowTitle() + QStringLiteral(" Error"));
-            repaint();
+            ShowCorrections(line + textconstants::CRLF);
             return false;
         }
         m_lngColumnIndex = selected.first()->data(Qt::UserRole).toInt();

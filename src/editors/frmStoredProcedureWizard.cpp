@@ -322,9 +322,7 @@ bool frmStoredProcedureWizard::ValidData()
         if (!ValidWizardOptions(problems))
             valid = false;
         if (!valid) {
-            MsgBox(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems,
-                   vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-            repaint();
+            ShowCorrections(problems);
         }
         return valid;
     } catch (...) {

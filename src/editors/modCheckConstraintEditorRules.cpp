@@ -78,11 +78,6 @@ bool ConditionLine(const QString& storedCondition, QString& problems)
     return false;
 }
 
-QString CheckConstraintErrorText(const QString& problems)
-{
-    return tableeditor::ErrorBoxText(problems);
-}
-
 QString SyntaxCheckProblems(bool validParentTable, const QString& currentName, const QString& boxText)
 {
     QString problems;

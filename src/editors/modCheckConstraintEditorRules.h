@@ -36,8 +36,6 @@ bool CustomNameLines(const QString& rootText, const QString& fullName, bool dupl
 // ValidData's lines around the name's: the table first, the condition last.
 bool TableLine(bool tableChosen, QString& problems);
 bool ConditionLine(const QString& storedCondition, QString& problems);
-// The box text of ValidData: the heading, a blank line and the lines.
-QString CheckConstraintErrorText(const QString& problems);
 
 // The problems of the syntax check (empty: it may run) and the box text.
 QString SyntaxCheckProblems(bool validParentTable, const QString& currentName, const QString& boxText);

@@ -343,11 +343,6 @@ bool RepeatingGroups(const std::vector<ColumnFacts>& columns, QString& problems)
     return found;
 }
 
-QString ErrorBoxText(const QString& problems)
-{
-    return QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems;
-}
-
 QString WarningBoxText(const QString& problems)
 {
     return QStringLiteral("Warning(s):") + CRLF + problems + CRLF + QStringLiteral("Do you want to continue?");

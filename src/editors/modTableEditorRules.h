@@ -109,8 +109,8 @@ enum class RepeatingRule { Number, OneTwo, FirstSecond, PrimarySecondary };
 QString RepeatingGroupCandidate(RepeatingRule rule, const QString& name);
 bool FindRepeatingGroup(RepeatingRule rule, const std::vector<ColumnFacts>& columns);
 
-// The texts of the two boxes around the gathered lines.
-QString ErrorBoxText(const QString& problems);
+// The warning box's text around the gathered lines (the error box's is
+// CorrectionBoxText).
 QString WarningBoxText(const QString& problems);
 
 // ---- name, caption, fill factor ---------------------------------------------------

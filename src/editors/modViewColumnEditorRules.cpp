@@ -157,11 +157,6 @@ bool ValidColumnName(const CView& view, QString& name, bool customName, int32_t 
     return valid;
 }
 
-QString ProblemBoxText(const QString& problems)
-{
-    return QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems;
-}
-
 QString WarningBoxText(const QString& warnings)
 {
     return QStringLiteral("The following error(s) were found:") + CRLF + warnings + CRLF +

@@ -40,8 +40,6 @@ bool ValidColumn(const CView& view, const QString& selectText, bool computed, QS
 // ValidColumnName: name is cleaned in place (the box takes it back); the
 // blank or unique problem, then the digit problem.
 bool ValidColumnName(const CView& view, QString& name, bool customName, int32_t columnIndex, QString& problems);
-// The problem box text and the warning question text.
-QString ProblemBoxText(const QString& problems);
 QString WarningBoxText(const QString& warnings);
 
 // The problems of the syntax check, SuperTrim-ed (empty: it may run), and

@@ -660,3 +660,8 @@ QString FlagText(bool value, FlagLetterCase letterCase)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+
+QString CorrectionBoxText(const QString& problems)
+{
+    return QStringLiteral("Please correct the following error(s):") + textconstants::CRLF + textconstants::CRLF + problems;
+}

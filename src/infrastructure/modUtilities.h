@@ -32,6 +32,10 @@ inline const QString CRLF = QStringLiteral("\r\n");
 inline const QString TAB = QStringLiteral("\t");
 } // namespace textconstants
 
+// The box a dialog shows for the problems its OK found: "Please correct the
+// following error(s):", a blank line, then the problem lines.
+QString CorrectionBoxText(const QString& problems);
+
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
 // length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);

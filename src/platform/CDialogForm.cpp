@@ -2,6 +2,8 @@
 
 #include "CDialogForm.h"
 
+#include "modUtilities.h"
+
 #include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
 
@@ -218,6 +220,12 @@ void CDialogForm::WireOKCancel(QAbstractButton* ok, QAbstractButton* cancel)
         connect(ok, &QAbstractButton::clicked, this, [this] { btnOK_Click(); });
     if (cancel != nullptr)
         connect(cancel, &QAbstractButton::clicked, this, [this] { btnCancel_Click(); });
+}
+
+void CDialogForm::ShowCorrections(const QString& problems)
+{
+    MsgBox(CorrectionBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
+    repaint();
 }
 
 void CDialogForm::ToggleMaximized()

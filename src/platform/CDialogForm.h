@@ -88,6 +88,9 @@ public:
     bool ConfirmCancel();
 
     // ---- shared boxes and pictures ----
+    // The problems OK found, in the correction box titled with the caption
+    // and " Error" (exclamation, OK); the form is repainted.
+    void ShowCorrections(const QString& problems);
     // "You must select a(n) <kind> to <verb>." titled "<Verb> <kind> Error"
     // (exclamation, OK); the form is repainted. verb is "Edit" or "Delete"...
     // A form whose text has its own article ("an Rule") passes it.

@@ -350,9 +350,7 @@ bool frmGenerateSQL::ValidData()
         }
         if (problems.isEmpty())
             return true;
-        MsgBox(QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + problems,
-               vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-        repaint();
+        ShowCorrections(problems);
         return false;
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));

@@ -339,7 +339,7 @@ TEST_F(NamingConventionEditorTest, DataTypeDialogChecksThroughTheConventionAndSt
         dialog.btnOK_Click();
         EXPECT_EQ(dialog.GetResult(), 2) << c.name;
         ASSERT_EQ(ui().messageBoxes.size(), 1u) << c.name;
-        EXPECT_EQ(ui().messageBoxes.back().prompt, schemaproperties::CorrectionsText(c.lines)) << c.name;
+        EXPECT_EQ(ui().messageBoxes.back().prompt, CorrectionBoxText(c.lines)) << c.name;
         EXPECT_EQ(ui().messageBoxes.back().title, QStringLiteral("Data Type Naming Convention  Error"));
         EXPECT_EQ(working.udtNamingConventionItems(position).strType, QString()) << c.name;
     }
@@ -419,7 +419,7 @@ TEST_F(NamingConventionEditorTest, DefaultObjectDialogChecksAndTheEditorStoresKe
         } else {
             EXPECT_EQ(dialog.GetResult(), 2) << c.item << c.suffix;
             ASSERT_EQ(ui().messageBoxes.size(), 1u) << c.item << c.suffix;
-            EXPECT_EQ(ui().messageBoxes.back().prompt, schemaproperties::CorrectionsText(c.lines)) << c.item << c.suffix;
+            EXPECT_EQ(ui().messageBoxes.back().prompt, CorrectionBoxText(c.lines)) << c.item << c.suffix;
         }
     }
 

@@ -237,7 +237,7 @@ TEST_F(SchemaPropertiesDialogTest, OKCollectsEveryProblemInOneBoxInItsOrder)
         PressOK();
         EXPECT_EQ(dialog->GetResult(), 2) << c.width;
         ASSERT_EQ(ui().messageBoxes.size(), 1u) << c.width;
-        EXPECT_EQ(LastPrompt(), schemaproperties::CorrectionsText(c.lines)) << c.width;
+        EXPECT_EQ(LastPrompt(), CorrectionBoxText(c.lines)) << c.width;
         EXPECT_EQ(ui().messageBoxes.back().title, QStringLiteral("Edit Database Schema: Sales Error"));
         EXPECT_EQ(ui().messageBoxes.back().buttons, vbOKOnly | vbExclamation);
         EXPECT_FALSE(dialog->isHidden());
@@ -275,7 +275,7 @@ TEST_F(SchemaPropertiesDialogTest, NamingConventionListChoosesLoadsAndRefills)
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Gone.xnc")));
     PressOK();
     EXPECT_EQ(dialog->GetResult(), 2);
-    EXPECT_EQ(LastPrompt(), schemaproperties::CorrectionsText(QStringLiteral(" - The chosen Naming Convention is invalid") + CRLF));
+    EXPECT_EQ(LastPrompt(), CorrectionBoxText(QStringLiteral(" - The chosen Naming Convention is invalid") + CRLF));
     EXPECT_EQ(Find<QComboBox>("cmbNamingConventions")->findText(QStringLiteral("Gone.xnc")), -1);
     EXPECT_EQ(Find<QComboBox>("cmbNamingConventions")->currentText(), frmAddEditDatabaseSchema::UnsavedNamingConvention);
 
@@ -284,7 +284,7 @@ TEST_F(SchemaPropertiesDialogTest, NamingConventionListChoosesLoadsAndRefills)
     EXPECT_EQ(Find<QComboBox>("cmbNamingConventions")->currentIndex(), -1);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Add Database Schema: Sales"));
     PressOK();
-    EXPECT_EQ(LastPrompt(), schemaproperties::CorrectionsText(QStringLiteral(" - You must choose a valid Naming Convention") + CRLF));
+    EXPECT_EQ(LastPrompt(), CorrectionBoxText(QStringLiteral(" - You must choose a valid Naming Convention") + CRLF));
 }
 
 TEST_F(SchemaPropertiesDialogTest, CaptionFollowsTheNameAndCancelAsksOnlyAfterAChange)

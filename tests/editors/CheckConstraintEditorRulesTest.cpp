@@ -81,7 +81,7 @@ TEST(CheckConstraintEditorRules, OKLinesInOrder)
         EXPECT_EQ(problems, c.expected);
         EXPECT_EQ(valid, c.expected.isEmpty());
     }
-    EXPECT_TRUE(CheckConstraintErrorText(QStringLiteral(" - a") + kCRLF)
+    EXPECT_TRUE(CorrectionBoxText(QStringLiteral(" - a") + kCRLF)
                     .startsWith(QStringLiteral("Please correct the following error(s):") + kCRLF + kCRLF));
 }
 

@@ -248,7 +248,7 @@ TEST_F(TableEditorRulesTest, ColumnErrorLines)
         NoColumns(c.columns, problems);
         EXPECT_EQ(problems, c.lines);
     }
-    EXPECT_EQ(ErrorBoxText(QStringLiteral(" - A\r\n")),
+    EXPECT_EQ(CorrectionBoxText(QStringLiteral(" - A\r\n")),
               QStringLiteral("Please correct the following error(s):\r\n\r\n - A\r\n"));
 }
 

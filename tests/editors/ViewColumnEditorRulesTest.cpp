@@ -140,7 +140,7 @@ TEST_F(ViewColumnEditorRulesTest, OkListsItsProblemsInOrderAndWarnsOfUnrecognise
         EXPECT_EQ(warnings, c.warnings);
         EXPECT_EQ(name, c.cleaned);
     }
-    EXPECT_EQ(vce::ProblemBoxText(QStringLiteral(" - A.") + CRLF),
+    EXPECT_EQ(CorrectionBoxText(QStringLiteral(" - A.") + CRLF),
               QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + QStringLiteral(" - A.") + CRLF);
     EXPECT_EQ(vce::WarningBoxText(QStringLiteral(" - W.") + CRLF),
               QStringLiteral("The following error(s) were found:") + CRLF + QStringLiteral(" - W.") + CRLF + CRLF +
