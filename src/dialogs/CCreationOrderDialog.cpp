@@ -338,11 +338,9 @@ void CCreationOrderDialog::AddObject(bool addToEnd)
 void CCreationOrderDialog::EditObject()
 {
     try {
-        if (SelectedPosition() == 0) {
-            RefuseEdit();
-            FocusList();
+        // No empty-list case: an empty list shows the refusal too.
+        if (!ReadyForCommand(true, SelectedPosition() != 0, true))
             return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t id = SelectedID();
@@ -366,11 +364,9 @@ void CCreationOrderDialog::AfterEdit(int32_t id)
 void CCreationOrderDialog::DeleteObject()
 {
     try {
-        if (SelectedPosition() == 0) {
-            RefuseDelete();
-            FocusList();
+        // No empty-list case: an empty list shows the refusal too.
+        if (!ReadyForCommand(true, SelectedPosition() != 0, false))
             return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t position = SelectedPosition();

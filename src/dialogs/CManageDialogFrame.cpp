@@ -126,6 +126,18 @@ void CManageDialogFrame::RefuseDelete()
     repaint();
 }
 
+bool CManageDialogFrame::ReadyForCommand(bool hasRows, bool selected, bool edit)
+{
+    if (hasRows && selected)
+        return true;
+    if (hasRows && edit)
+        RefuseEdit();
+    else if (hasRows)
+        RefuseDelete();
+    FocusList();
+    return false;
+}
+
 void CManageDialogFrame::InstallListKeys(QWidget* list, std::function<bool(int key, int16_t shift, bool act)> handler)
 {
     m_listKeys = new CKeyPreview(

@@ -51,6 +51,10 @@ protected:
     void SetBusy(bool busy);
     void RefuseEdit();
     void RefuseDelete();
+    // The guard of Edit and Delete: an empty list only takes the focus (when
+    // the dialog has that case), a list without a selection shows the
+    // command's refusal; either answers False with the focus on the list.
+    bool ReadyForCommand(bool hasRows, bool selected, bool edit);
     // The list's own key handler, after the dialog's: True consumes.
     void InstallListKeys(QWidget* list, std::function<bool(int key, int16_t shift, bool act)> handler);
     // A double-click in the list, on a row or not, runs edit (queued).

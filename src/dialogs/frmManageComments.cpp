@@ -152,15 +152,8 @@ void frmManageComments::EditComment()
 {
     try {
         CListView* list = List();
-        if (list->ItemCount() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->ItemCount() > 0, SelectedPosition() != 0, true))
             return;
-        }
-        if (SelectedPosition() == 0) {
-            RefuseEdit();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t commentID = list->Item(SelectedPosition())->data(0, Qt::UserRole).toInt();
@@ -184,15 +177,8 @@ void frmManageComments::DeleteComment()
 {
     try {
         CListView* list = List();
-        if (list->ItemCount() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->ItemCount() > 0, SelectedPosition() != 0, false))
             return;
-        }
-        if (SelectedPosition() == 0) {
-            RefuseDelete();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t position = SelectedPosition();

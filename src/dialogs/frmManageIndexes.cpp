@@ -219,15 +219,8 @@ void frmManageIndexes::EditIndex()
 {
     try {
         CListView* list = List();
-        if (list->ItemCount() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->ItemCount() > 0, SelectedPosition() != 0, true))
             return;
-        }
-        if (SelectedPosition() == 0) {
-            RefuseEdit();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t indexID = list->Item(SelectedPosition())->data(0, Qt::UserRole).toInt();
@@ -247,15 +240,8 @@ void frmManageIndexes::DeleteIndex()
 {
     try {
         CListView* list = List();
-        if (list->ItemCount() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->ItemCount() > 0, SelectedPosition() != 0, false))
             return;
-        }
-        if (SelectedPosition() == 0) {
-            RefuseDelete();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t position = SelectedPosition();

@@ -136,15 +136,8 @@ void frmManageTables::EditTable()
 {
     try {
         QListWidget* list = List();
-        if (list->count() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->count() > 0, !list->selectedItems().isEmpty(), true))
             return;
-        }
-        if (list->selectedItems().isEmpty()) {
-            RefuseEdit();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t tableID = list->selectedItems().first()->data(Qt::UserRole).toInt();
@@ -166,15 +159,8 @@ void frmManageTables::DeleteTable()
 {
     try {
         QListWidget* list = List();
-        if (list->count() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->count() > 0, !list->selectedItems().isEmpty(), false))
             return;
-        }
-        if (list->selectedItems().isEmpty()) {
-            RefuseDelete();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         QListWidgetItem* selected = list->selectedItems().first();

@@ -143,15 +143,8 @@ void frmManageUniqueConstraints::EditUniqueConstraint()
 {
     try {
         QListWidget* list = List();
-        if (list->count() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->count() > 0, !list->selectedItems().isEmpty(), true))
             return;
-        }
-        if (list->selectedItems().isEmpty()) {
-            RefuseEdit();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         const int32_t constraintID = list->selectedItems().first()->data(Qt::UserRole).toInt();
@@ -171,15 +164,8 @@ void frmManageUniqueConstraints::DeleteUniqueConstraint()
 {
     try {
         QListWidget* list = List();
-        if (list->count() == 0) {
-            FocusList();
+        if (!ReadyForCommand(list->count() > 0, !list->selectedItems().isEmpty(), false))
             return;
-        }
-        if (list->selectedItems().isEmpty()) {
-            RefuseDelete();
-            FocusList();
-            return;
-        }
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         QListWidgetItem* selected = list->selectedItems().first();
