@@ -292,6 +292,13 @@ QString DataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+// True when the user's MIME database knows the document type:
+// update-mime-database writes one file per type it knows.
+bool MimeCacheKnowsDocumentType()
+{
+    return QFileInfo(DataHome() + QStringLiteral("/mime/") + DocumentMimeType() + QStringLiteral(".xml")).isFile();
+}
+
 QByteArray MimePackage()
 {
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -566,12 +573,6 @@ bool RegisterDesktopFileType(bool* written)
     if (written)
         *written = wrote;
     return mime && entry;
-}
-
-bool MimeCacheKnowsDocumentType()
-{
-    // update-mime-database writes one file per type it knows.
-    return QFileInfo(DataHome() + QStringLiteral("/mime/") + DocumentMimeType() + QStringLiteral(".xml")).isFile();
 }
 
 void NotifyDesktopAssociationChange(bool registrationWritten)

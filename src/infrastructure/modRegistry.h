@@ -50,9 +50,6 @@ QString DesktopExecCommand(const QString& executablePath);
 // when their content changed); false when they could not be written.
 // written (when given) is set when either file was written.
 bool RegisterDesktopFileType(bool* written = nullptr);
-// True when the user's MIME database (as update-mime-database builds it)
-// holds the document type.
-bool MimeCacheKnowsDocumentType();
 // Tells the desktop that file types changed: refreshes the user's MIME and
 // desktop-entry databases with the helper programs that are present, when a
 // registration file was written or the user's MIME database does not know

@@ -104,7 +104,7 @@ bool CGenerateDatabaseSchemaSQL::PrepareOutputFolder()
     // gone, those levels are made first; PreparePath then makes the folder.
     QString failureText;
     if (!CreateFoldersAbove(m_strGenerateToFilePath, failureText)) {
-        ReportExpectedFailure(kClass + QStringLiteral("GenerateSQLToFile"), kPathNotFoundError, failureText);
+        ReportExpectedFailure(kClass + QStringLiteral("PrepareOutputFolder"), kPathNotFoundError, failureText);
         return false;
     }
     return PreparePath(m_strGenerateToFilePath);

@@ -4,6 +4,7 @@
 #include "modUtilities.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -118,7 +119,7 @@ bool CreateFoldersAbove(const QString& folder, QString& failureText)
     if (QFileInfo(above).isDir())
         return true;
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(above.toStdString()), error);
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(above).toStdString()), error);
     if (!error && QFileInfo(above).isDir())
         return true;
     failureText = QStringLiteral("The folder could not be created: ") + above + QStringLiteral(" (")

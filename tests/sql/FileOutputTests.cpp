@@ -325,7 +325,7 @@ TEST_F(FileOutputTest, EveryFailureIsOfferedWithItsFileAndTheSystemsReason)
     };
     const Case cases[] = {
         {"a file where a folder above the output would be", QStringLiteral("blocker/below/out/"), 0, 1,
-         QStringLiteral("CGenerateDatabaseSchemaSQL::GenerateSQLToFile().  Error#76: The folder could not be "
+         QStringLiteral("CGenerateDatabaseSchemaSQL::PrepareOutputFolder().  Error#76: The folder could not be "
                         "created: ")
              + QDir(outputRoot.path()).filePath(QStringLiteral("blocker/below")) + QStringLiteral(" (")
              + qt_error_string(ENOTDIR) + QLatin1Char(')'),
