@@ -1,6 +1,7 @@
 // Test main shared by every test program: a Qt application on the offscreen
 // platform, the program folder, the XDG folders and the temporary folder in
-// a fresh temporary folder, and a launcher that starts nothing. The program
+// a fresh temporary folder, and a launcher and text windows that start and
+// show nothing. The program
 // fails when its run leaves a file in that temporary folder.
 
 #include "TestEnvironment.h"
@@ -22,8 +23,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     InstallDesktopLauncher(&testsupport::Launcher());
+    InstallTextWindows(&testsupport::TextWindowsShown());
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
+    InstallTextWindows(nullptr);
     InstallDesktopLauncher(nullptr);
     // A run leaves nothing in the temporary folder once the program's own
     // temporary files are gone, as they go when the program ends.
