@@ -4,6 +4,8 @@
 #include "frmTextWindow.h"
 #include "modWriteLogUtilities.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 CTextWindows::~CTextWindows()
@@ -22,6 +24,8 @@ bool CTextWindows::ShowText(const QString& text, const QString& title)
         window->setAttribute(Qt::WA_DeleteOnClose);
         m_windows.emplace_back(window);
         window->SetText(text, title);
+        QWidget* active = QApplication::activeWindow();
+        window->PlaceOver(active != nullptr ? active->window() : nullptr);
         window->show();
         window->raise();
         window->activateWindow();

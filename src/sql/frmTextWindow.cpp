@@ -9,7 +9,9 @@
 #include "modWriteLogUtilities.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDir>
+#include <QScreen>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -40,13 +42,13 @@ QString OfferedFileName(const QString& title)
 
 } // namespace
 
-frmTextWindow::frmTextWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::frmTextWindow>())
+frmTextWindow::frmTextWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::frmTextWindow>())
 {
     m_ui->setupUi(this);
     m_rtbText = new ctlSQLTextBox(TextWindowBoxSettings(), m_ui->fraText);
     m_rtbText->setObjectName(QStringLiteral("rtbText"));
     m_ui->layText->addWidget(m_rtbText);
-    setCentralWidget(m_ui->fraText);
     resize(820, 600);
     WireMenus();
 }
@@ -88,6 +90,25 @@ void frmTextWindow::SetText(const QString& text, const QString& title)
     }
 }
 
+void frmTextWindow::PlaceOver(const QWidget* owner)
+{
+    try {
+        const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+        if (screen == nullptr)
+            return;
+        const QRect free = screen->availableGeometry();
+        const QSize size(std::min(820, free.width() * 9 / 10), std::min(600, free.height() * 9 / 10));
+        resize(size);
+        QRect frame(QPoint(0, 0), size);
+        frame.moveCenter(owner != nullptr && owner->isVisible() ? owner->frameGeometry().center() : free.center());
+        frame.moveLeft(std::clamp(frame.left(), free.left(), std::max(free.left(), free.right() - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() - frame.height())));
+        move(frame.topLeft());
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("PlaceOver"));
+    }
+}
+
 QString frmTextWindow::Text() const
 {
     return m_rtbText->Text();
@@ -99,6 +120,9 @@ bool frmTextWindow::SaveAs()
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString path = ShowSaveAsDialog(QStringLiteral("Save As"), folder, OfferedFileName(m_title),
                                               QStringLiteral(".txt"), QStringLiteral("Text Documents"), false);
+        // The file dialog belongs to the main window; the text stays in front.
+        raise();
+        activateWindow();
         if (path.isEmpty())
             return false;
         return SaveTo(path);

@@ -4,8 +4,10 @@
 // copy, find and replace, and Save As. It writes no file until the user
 // saves, and a failed save leaves an earlier file at that path whole.
 // Closing a window whose text the user edited asks whether to save first.
+// It is a plain top-level widget, never a QMainWindow, so that it is never
+// taken for the program's main window.
 
-#include <QMainWindow>
+#include <QWidget>
 #include <QString>
 
 #include <memory>
@@ -15,7 +17,7 @@ namespace Ui {
 class frmTextWindow;
 }
 
-class frmTextWindow : public QMainWindow {
+class frmTextWindow : public QWidget {
     Q_OBJECT
 public:
     explicit frmTextWindow(QWidget* parent = nullptr);
@@ -27,6 +29,9 @@ public:
     // The text as the window holds it, line breaks as CR LF.
     QString Text() const;
     ctlSQLTextBox* rtbText() const { return m_rtbText; }
+    // Sized and placed over the window the user worked in (the main window),
+    // inside the screen's free area.
+    void PlaceOver(const QWidget* owner);
 
     // Asks for a path (the Save As dialog) and writes the text there; false
     // when cancelled or the write failed (the reason is shown).

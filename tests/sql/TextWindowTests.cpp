@@ -4,6 +4,7 @@
 
 #include "sql/GeneratorTestFixture.h"
 
+#include "CDialogForm.h"
 #include "CTextWindows.h"
 #include "ICommonDialogs.h"
 #include "IDesktopLauncher.h"
@@ -134,6 +135,8 @@ TEST_F(TextWindowTest, CollectedErrorsOpenInAnUntitledWindowOfTheirOwn)
     EXPECT_TRUE(window->Text().startsWith(QStringLiteral("2 errors have been encountered while pasting.") + CRLF
                                           + CRLF + QStringLiteral("first failure")));
     EXPECT_TRUE(window->Text().contains(QStringLiteral("second failure")));
+    // It is no main window: dialogs opened meanwhile are never owned by it.
+    EXPECT_NE(CDialogForm::DialogOwner(true), window);
     // A second text gets a second window; the first stays.
     ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 1"), QStringLiteral("Other")));
     ASSERT_EQ(windows.OpenWindows().size(), 2u);

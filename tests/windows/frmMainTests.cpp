@@ -303,11 +303,12 @@ TEST_F(FrameTest, APrinterInstalledWhileTheProgramRunsIsOfferedAtTheNextCall)
     EXPECT_FALSE(On(*frame, "mnuFilePrint"));
     EXPECT_FALSE(On(*frame, "mnuFilePrintSetup"));
 
-    // The printer appears without a restart: the menus, the printer list and
-    // the current printer all see it at their next question.
+    // The printer appears without a restart: opening the File menu, the
+    // printer list and the current printer all see it at their next question.
     printers.AddTestPrinter(udtTestPrinter{QStringLiteral("PDF Added")});
-    frame->ConfigureStandardMenuOptions();
+    Q_EMIT frame->PopupMenu(QStringLiteral("mnuFile"))->aboutToShow();
     EXPECT_TRUE(On(*frame, "mnuFilePrint"));
+    EXPECT_TRUE(frame->StandardButton(6)->isEnabled());
     EXPECT_TRUE(On(*frame, "mnuFilePrintSetup"));
     EXPECT_EQ(printers.PrinterNames(), QStringList{QStringLiteral("PDF Added")});
     EXPECT_EQ(printers.DeviceName(), QStringLiteral("PDF Added"));
@@ -324,9 +325,10 @@ TEST_F(FrameTest, APrinterInstalledWhileTheProgramRunsIsOfferedAtTheNextCall)
     EXPECT_TRUE(printers.SelectPrinter(QStringLiteral("pdf second")));
     EXPECT_EQ(printers.DeviceName(), QStringLiteral("PDF Second"));
 
-    // Every printer gone: printing greys again.
+    // Every printer gone: printing greys again once the program is active again.
     printers.SetTestPrinters({}, testsupport::HomeFolder());
-    frame->ConfigureStandardMenuOptions();
+    frame->ConfigurePrintFunctionality();
+    EXPECT_FALSE(frame->StandardButton(6)->isEnabled());
     EXPECT_FALSE(On(*frame, "mnuFilePrint"));
     EXPECT_FALSE(printers.HasPrinter());
     for (const QString& file : printers.WrittenFiles())
