@@ -1,8 +1,8 @@
 // Test main shared by every test program: a Qt application on the offscreen
 // platform, the program folder, the XDG folders and the temporary folder in
-// a fresh temporary folder, and a launcher that starts nothing. The program
-// fails when its run leaves a file in that temporary folder or in a trash
-// folder at the top of its file system.
+// a fresh temporary folder, and a launcher and text windows that start and
+// show nothing. The program fails when its run leaves a file in that
+// temporary folder or in a trash folder at the top of its file system.
 
 #include "TestEnvironment.h"
 #include "TestSupport.h"
@@ -26,8 +26,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     InstallDesktopLauncher(&testsupport::Launcher());
+    InstallTextWindows(&testsupport::TextWindowsShown());
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
+    InstallTextWindows(nullptr);
     InstallDesktopLauncher(nullptr);
     // A run leaves nothing in the temporary folder once the program's own
     // temporary files are gone, as they go when the program ends.
