@@ -46,6 +46,9 @@ frmTextWindow::frmTextWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::frmTextWindow>())
 {
     m_ui->setupUi(this);
+    // The menu bar sits above the layout's items, at its own height.
+    m_ui->layWindow->removeWidget(m_ui->mnuBar);
+    m_ui->layWindow->setMenuBar(m_ui->mnuBar);
     m_rtbText = new ctlSQLTextBox(TextWindowBoxSettings(), m_ui->fraText);
     m_rtbText->setObjectName(QStringLiteral("rtbText"));
     m_ui->layText->addWidget(m_rtbText);

@@ -98,6 +98,13 @@ TEST_F(TextWindowTest, TheCombinedScriptOpensUnderTheSchemasNameAndSaveAsWritesI
     const QString script = window->Text();
     EXPECT_EQ(script, editorText);
     EXPECT_TRUE(script.contains(QStringLiteral("CREATE TABLE")));
+    // The text fills the window below its menu bar.
+    QApplication::processEvents();
+    const QWidget* menuBar = window->findChild<QWidget*>(QStringLiteral("mnuBar"));
+    ASSERT_NE(menuBar, nullptr);
+    const QRect box(window->rtbText()->mapTo(window, QPoint(0, 0)), window->rtbText()->size());
+    EXPECT_LE(box.top(), menuBar->geometry().bottom() + 2);
+    EXPECT_GE(box.height(), window->height() - menuBar->height() - 4);
     // Coloured as SQL, editable, and nothing was written anywhere.
     EXPECT_TRUE(window->rtbText()->FormatSQL());
     EXPECT_FALSE(window->rtbText()->Locked());
