@@ -186,6 +186,26 @@ void CReverseEngineerDatabase::OwnerWalk(const QString& procedure, const std::ve
     }
 }
 
+bool CReverseEngineerDatabase::SchemaOwners()
+{
+    return m_connection && m_connection->GetServerMajorVersion() >= 9;
+}
+
+QString CReverseEngineerDatabase::OwnerColumn(const QString& alias)
+{
+    return SchemaOwners() ? QStringLiteral("SCHEMA_NAME(") + alias + QStringLiteral(".uid)") : QStringLiteral("SU.name");
+}
+
+QString CReverseEngineerDatabase::OwnerTables(const QString& tables)
+{
+    return SchemaOwners() ? tables : tables + QStringLiteral(", sysusers AS SU");
+}
+
+QString CReverseEngineerDatabase::OwnerJoin(const QString& alias)
+{
+    return SchemaOwners() ? QString() : QStringLiteral(" AND ") + alias + QStringLiteral(".uid = SU.uid");
+}
+
 QString CReverseEngineerDatabase::GetDatabaseCommentText(int32_t catalogID, int32_t number)
 {
     QString text;
@@ -194,7 +214,7 @@ QString CReverseEngineerDatabase::GetDatabaseCommentText(int32_t catalogID, int3
         if (number >= 0)
             condition += QStringLiteral(" AND SC.number = ") + QString::number(number);
         CDatabaseRecordset records;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.text"), QStringLiteral("SYSCOMMENTS AS SC"), condition,
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.text"), QStringLiteral("syscomments AS SC"), condition,
                                           QStringLiteral("colid")),
                   records))
             return text;
@@ -230,10 +250,11 @@ QString CReverseEngineerDatabase::DocumentTypeName(int32_t userType) const
 void CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseRules"),
-                BuildSQLSelectStatement(QStringLiteral("SO.id as lngRuleSQLID, SO.name AS strRootName, SU.name as strOwner"),
-                                        QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngRuleSQLID, SO.name AS strRootName, ")
+                                            + OwnerColumn(QStringLiteral("SO")) + QStringLiteral(" as strOwner"),
+                                        OwnerTables(QStringLiteral("sysobjects AS SO")),
                                         QStringLiteral("SO.type = 'R' AND ") + kReverseNotShipped
-                                            + QStringLiteral(" AND SO.uid = SU.uid"),
+                                            + OwnerJoin(QStringLiteral("SO")),
                                         QStringLiteral("SO.name")),
                 QStringLiteral("Reverse Engineering Rules"), true, [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
@@ -258,20 +279,21 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
 {
     CatalogWalk(
         QStringLiteral("ReverseEngineerDatabaseTypes"),
-        BuildSQLSelectStatement(QStringLiteral("usertype as lngTypeSQLID, name AS strRootName"), QStringLiteral("SYSTYPES"),
+        BuildSQLSelectStatement(QStringLiteral("usertype as lngTypeSQLID, name AS strRootName"), QStringLiteral("systypes"),
                                 QStringLiteral("usertype >= 257"), QStringLiteral("name")),
         QStringLiteral("Reverse Engineering Types"), false, [this](const CDatabaseRecordset& row, bool& stop) {
             try {
                 const int32_t userType = row.Long(QStringLiteral("lngTypeSQLID"));
                 CDatabaseRecordset details;
                 if (!Open(BuildSQLSelectStatement(
-                              QStringLiteral("ST.length as strLength, ST.prec as lngPrecision, ST.scale as lngScale, "
-                                             "SO.name as strOwnerName, ST.allownulls as blnNullable, "
-                                             "ST2.name as strPhysicalStorageType, ST.domain as lngRuleSQLID"),
-                              QStringLiteral("SYSTYPES AS ST, SYSUSERS AS SO, SYSTYPES AS ST2"),
+                              QStringLiteral("ST.length as strLength, ST.prec as lngPrecision, ST.scale as lngScale, ")
+                                  + OwnerColumn(QStringLiteral("ST"))
+                                  + QStringLiteral(" as strOwnerName, ST.allownulls as blnNullable, "
+                                                   "ST2.name as strPhysicalStorageType, ST.domain as lngRuleSQLID"),
+                              OwnerTables(QStringLiteral("systypes AS ST, systypes AS ST2")),
                               QStringLiteral("ST.usertype = ") + QString::number(userType)
-                                  + QStringLiteral(" AND SO.uid = ST.uid AND (ST.type = ST2.usertype OR ST.xtype = "
-                                                   "ST2.xusertype)"),
+                                  + OwnerJoin(QStringLiteral("ST"))
+                                  + QStringLiteral(" AND (ST.type = ST2.usertype OR ST.xtype = ST2.xusertype)"),
                               QString()),
                           details)
                     || details.RecordCount() != 1)
@@ -306,11 +328,12 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
 void CReverseEngineerDatabase::ReverseEngineerDatabaseTables()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseTables"),
-                BuildSQLSelectStatement(QStringLiteral("SO.id as lngTableSQLID, SO.name AS strTableName, SU.name as strOwner"),
-                                        QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngTableSQLID, SO.name AS strTableName, ")
+                                            + OwnerColumn(QStringLiteral("SO")) + QStringLiteral(" as strOwner"),
+                                        OwnerTables(QStringLiteral("sysobjects AS SO")),
                                         QStringLiteral("SO.type = 'U' AND SO.xtype = 'U' AND ") + kReverseNotShipped
-                                            + QStringLiteral(" AND OBJECTPROPERTY(SO.id, 'IsSystemTable') = 0 AND "
-                                                             "SO.uid = SU.uid"),
+                                            + QStringLiteral(" AND OBJECTPROPERTY(SO.id, 'IsSystemTable') = 0")
+                                            + OwnerJoin(QStringLiteral("SO")),
                                         QStringLiteral("SO.name")),
                 QStringLiteral("Reverse Engineering Tables"), false, [this](const CDatabaseRecordset& row, bool& stop) {
                     ReverseEngineerDatabaseTable(row.Long(QStringLiteral("lngTableSQLID")),
@@ -365,10 +388,10 @@ bool CReverseEngineerDatabase::GetTableColumns(int32_t catalogID, const QString&
                                      "SC.scale as lngScale, SC.isnullable as lngIsNullable, IDENT_SEED(")
                           + qualified + QStringLiteral(") as lngSeed, IDENT_INCR(") + qualified
                           + QStringLiteral(") as lngIncrement, ST.usertype as lngUserType"),
-                      QStringLiteral("SYSOBJECTS AS SO, SYSCOLUMNS AS SC, SYSTYPES AS ST"),
+                      QStringLiteral("sysobjects AS SO, syscolumns AS SC, systypes AS ST"),
                       QStringLiteral("SO.id = ") + QString::number(catalogID)
-                          + QStringLiteral(" AND SO.id = SC.id AND SC.XTYPE = ST.XTYPE AND SC.XUSERTYPE = ST.XUSERTYPE"
-                                           " AND SC.USERTYPE = ST.USERTYPE AND ")
+                          + QStringLiteral(" AND SO.id = SC.id AND SC.xtype = ST.xtype AND SC.xusertype = ST.xusertype"
+                                           " AND SC.usertype = ST.usertype AND ")
                           + kReverseNotShipped,
                       QStringLiteral("SC.colorder")),
                   records))
@@ -429,7 +452,7 @@ QString CReverseEngineerDatabase::GetTableFilegroup(int32_t catalogID, bool text
         // The data of a table lives with its heap (0) or its clustered index (1).
         const QString indid = textImage ? QStringLiteral(" AND indid = 255") : QStringLiteral(" AND indid IN (0, 1)");
         if (!Open(BuildSQLSelectStatement(QStringLiteral("FILEGROUP_NAME(groupid) AS strFilegroup"),
-                                          QStringLiteral("SYSINDEXES"),
+                                          QStringLiteral("sysindexes"),
                                           QStringLiteral("id = ") + QString::number(catalogID) + indid, QString()),
                   records)
             || records.RecordCount() != 1)
@@ -447,7 +470,7 @@ QString CReverseEngineerDatabase::GetTableColumnDefaultConstraintText(int32_t ca
     try {
         CDatabaseRecordset records;
         if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.constid as lngConstraintID"),
-                                          QStringLiteral("SYSCONSTRAINTS AS SC"),
+                                          QStringLiteral("sysconstraints AS SC"),
                                           QStringLiteral("SC.id = ") + QString::number(catalogID)
                                               + QStringLiteral(" AND SC.colid = ") + QString::number(columnID)
                                               + QStringLiteral(" AND (SC.status & 5) = 5"),
@@ -468,21 +491,21 @@ udtPrimaryKeyProperties CReverseEngineerDatabase::ReverseEngineerDatabaseTablePr
     udtPrimaryKeyProperties key;
     try {
         CDatabaseRecordset keyID;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("ID"), QStringLiteral("SYSOBJECTS"),
-                                          QStringLiteral("XTYPE = 'PK' AND TYPE = 'K' AND parent_obj = ")
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("id"), QStringLiteral("sysobjects"),
+                                          QStringLiteral("xtype = 'PK' AND type = 'K' AND parent_obj = ")
                                               + QString::number(catalogID)
                                               + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                           QString()),
                   keyID)
             || keyID.RecordCount() == 0)
             return key;
-        const QString keyName = m_connection->GetSQLServerIDObjectName(keyID.Long(QStringLiteral("ID")));
+        const QString keyName = m_connection->GetSQLServerIDObjectName(keyID.Long(QStringLiteral("id")));
         if (keyName.isEmpty())
             return key;
         CDatabaseRecordset index;
         if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.indid as indid, SI.OrigFillFactor as OrigFillFactor, "
                                                          "SF.groupname as groupname"),
-                                          QStringLiteral("SYSINDEXES AS SI, SYSFILEGROUPS AS SF"),
+                                          QStringLiteral("sysindexes AS SI, sysfilegroups AS SF"),
                                           QStringLiteral("SI.id = ") + QString::number(catalogID)
                                               + QStringLiteral(" AND SI.name = ") + SQLStringLiteral(keyName)
                                               + QStringLiteral(" AND SI.groupid = SF.groupid"),
@@ -495,10 +518,10 @@ udtPrimaryKeyProperties CReverseEngineerDatabase::ReverseEngineerDatabaseTablePr
         key.lngFillFactor = index.Long(QStringLiteral("OrigFillFactor"));
         key.strFileGroup = index.Text(QStringLiteral("groupname"));
         CDatabaseRecordset keyColumns;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("id, indid, colid, Keyno"), QStringLiteral("SYSINDEXKEYS"),
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("id, indid, colid, keyno"), QStringLiteral("sysindexkeys"),
                                           QStringLiteral("id = ") + QString::number(catalogID)
                                               + QStringLiteral(" AND indid = ") + QString::number(indid),
-                                          QStringLiteral("Keyno")),
+                                          QStringLiteral("keyno")),
                   keyColumns))
             return key;
         for (; !keyColumns.IsEOF(); keyColumns.MoveNext()) {
@@ -566,20 +589,20 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
         const QString id = QString::number(table.lngCatalogID);
         QString keyName;
         CDatabaseRecordset key;
-        if (Open(BuildSQLSelectStatement(QStringLiteral("ID"), QStringLiteral("SYSOBJECTS"),
-                                         QStringLiteral("XTYPE = 'PK' AND TYPE = 'K' AND parent_obj = ") + id
+        if (Open(BuildSQLSelectStatement(QStringLiteral("id"), QStringLiteral("sysobjects"),
+                                         QStringLiteral("xtype = 'PK' AND type = 'K' AND parent_obj = ") + id
                                              + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                          QString()),
                  key)
             && key.RecordCount() > 0)
-            keyName = m_connection->GetSQLServerIDObjectName(key.Long(QStringLiteral("ID")));
-        QString condition = QStringLiteral("indid < 255 AND indid > 0 AND ID = ") + id
-                            + QStringLiteral(" AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0");
+            keyName = m_connection->GetSQLServerIDObjectName(key.Long(QStringLiteral("id")));
+        QString condition = QStringLiteral("indid < 255 AND indid > 0 AND id = ") + id
+                            + QStringLiteral(" AND INDEXPROPERTY(id, name, 'IsStatistics') = 0");
         if (!keyName.isEmpty())
             condition += QStringLiteral(" AND name <> ") + SQLStringLiteral(keyName);
         CDatabaseRecordset indexes;
         if (!Open(BuildSQLSelectStatement(QStringLiteral("indid AS lngIndexID, name AS strIndexName"),
-                                          QStringLiteral("SYSINDEXES"), condition, QStringLiteral("indid")),
+                                          QStringLiteral("sysindexes"), condition, QStringLiteral("indid")),
                   indexes))
             return;
         int32_t counter = 0;
@@ -590,7 +613,7 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
             // A unique constraint is the object of the index's name that is one.
             CDatabaseRecordset constraint;
             const bool unique =
-                Open(BuildSQLSelectStatement(QStringLiteral("id AS lngUniqueConstraintID"), QStringLiteral("SYSOBJECTS"),
+                Open(BuildSQLSelectStatement(QStringLiteral("id AS lngUniqueConstraintID"), QStringLiteral("sysobjects"),
                                              QStringLiteral("name = ") + SQLStringLiteral(indexName)
                                                  + QStringLiteral(" AND parent_obj = ") + id
                                                  + QStringLiteral(" AND xtype = 'UQ' AND OBJECTPROPERTY(id, "
@@ -601,11 +624,11 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
             CDatabaseRecordset keys;
             if (!Open(BuildSQLSelectStatement(
                           QStringLiteral("SI.colid, SC.name, INDEXKEY_PROPERTY(") + id + QStringLiteral(", ")
-                              + QString::number(indexID) + QStringLiteral(", SI.Keyno, 'IsDescending') AS IsDescending"),
-                          QStringLiteral("SYSINDEXKEYS AS SI, SYSCOLUMNS AS SC"),
+                              + QString::number(indexID) + QStringLiteral(", SI.keyno, 'IsDescending') AS IsDescending"),
+                          QStringLiteral("sysindexkeys AS SI, syscolumns AS SC"),
                           QStringLiteral("SI.id = ") + id + QStringLiteral(" AND SI.indid = ") + QString::number(indexID)
                               + QStringLiteral(" AND SC.id = ") + id + QStringLiteral(" AND SC.colid = SI.colid"),
-                          QStringLiteral("SI.Keyno")),
+                          QStringLiteral("SI.keyno")),
                       keys)
                 || keys.RecordCount() == 0)
                 continue;
@@ -659,8 +682,8 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys()
                                     QStringLiteral("id as lngForeignKeyID, name as strForeignKeyName, "
                                                    "OBJECTPROPERTY(id, 'CnstIsUpdateCascade') as IsUpdateCascade, "
                                                    "OBJECTPROPERTY(id, 'CnstIsDeleteCascade') as IsDeleteCascade"),
-                                    QStringLiteral("SYSOBJECTS"),
-                                    QStringLiteral("TYPE = 'F' AND XTYPE = 'F' AND Parent_Obj = ")
+                                    QStringLiteral("sysobjects"),
+                                    QStringLiteral("type = 'F' AND xtype = 'F' AND parent_obj = ")
                                         + QString::number(table.lngCatalogID)
                                         + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                     QStringLiteral("name")),
@@ -698,13 +721,13 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
         // document gave what it imported.
         CDatabaseRecordset pairs;
         if (!Open(BuildSQLSelectStatement(
-                      QStringLiteral("SFK.rKeyid AS lngParentTableID, SFK.fKeyid AS lngChildTableID, "
-                                     "SFK.rKey AS lngParentColumnID, SFK.fKey AS lngChildColumnID, "
-                                     "OBJECT_NAME(SFK.rKeyid) AS strParentTable, OBJECT_NAME(SFK.fKeyid) AS strChildTable, "
+                      QStringLiteral("SFK.rkeyid AS lngParentTableID, SFK.fkeyid AS lngChildTableID, "
+                                     "SFK.rkey AS lngParentColumnID, SFK.fkey AS lngChildColumnID, "
+                                     "OBJECT_NAME(SFK.rkeyid) AS strParentTable, OBJECT_NAME(SFK.fkeyid) AS strChildTable, "
                                      "SC.name AS strParentColumn, SC2.name AS strChildColumn"),
-                      QStringLiteral("SYSCOLUMNS AS SC, SYSCOLUMNS AS SC2, SYSFOREIGNKEYS AS SFK"),
-                      QStringLiteral("SC.id = SFK.rKeyid AND SC.colid = SFK.rKey AND SC2.id = SFK.fKeyid "
-                                     "AND SC2.colid = SFK.fKey AND SFK.constid = ")
+                      QStringLiteral("syscolumns AS SC, syscolumns AS SC2, sysforeignkeys AS SFK"),
+                      QStringLiteral("SC.id = SFK.rkeyid AND SC.colid = SFK.rkey AND SC2.id = SFK.fkeyid "
+                                     "AND SC2.colid = SFK.fkey AND SFK.constid = ")
                           + QString::number(keyID),
                       QStringLiteral("SFK.keyno")),
                   pairs)
@@ -728,12 +751,12 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
             columns.push_back(column);
         }
         CDatabaseRecordset referenced;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.NAME, SO.XTYPE"),
-                                          QStringLiteral("SYSREFERENCES AS SR, SYSINDEXES AS SI, SYSOBJECTS AS SO"),
-                                          QStringLiteral("SR.CONSTID = ") + QString::number(keyID)
-                                              + QStringLiteral(" AND SR.rKeyid = SI.ID AND SR.rKeyindid = SI.indid AND "
-                                                               "SO.name = SI.name AND SO.parent_obj = SI.ID AND "
-                                                               "OBJECTPROPERTY(SR.CONSTID, 'IsMSShipped') = 0"),
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.name, SO.xtype"),
+                                          QStringLiteral("sysreferences AS SR, sysindexes AS SI, sysobjects AS SO"),
+                                          QStringLiteral("SR.constid = ") + QString::number(keyID)
+                                              + QStringLiteral(" AND SR.rkeyid = SI.id AND SR.rkeyindid = SI.indid AND "
+                                                               "SO.name = SI.name AND SO.parent_obj = SI.id AND "
+                                                               "OBJECTPROPERTY(SR.constid, 'IsMSShipped') = 0"),
                                           QString()),
                   referenced))
             return;
@@ -745,11 +768,11 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
                      true);
             return;
         }
-        QString referencedKey = referenced.Text(QStringLiteral("XTYPE")).trimmed();
+        QString referencedKey = referenced.Text(QStringLiteral("xtype")).trimmed();
         if (IsSameText(referencedKey, QStringLiteral("PK"), 1)) {
             referencedKey = QStringLiteral("PrimaryKeyConstraint");
         } else {
-            referencedKey = referenced.Text(QStringLiteral("NAME"));
+            referencedKey = referenced.Text(QStringLiteral("name"));
             // A unique constraint the document took goes by its own name.
             for (int32_t i = 1; i <= m_dbsSchema->lngUniqueConstraintCount(); ++i) {
                 CUniqueConstraint* unique = m_dbsSchema->clsUniqueConstraint(i);
@@ -777,8 +800,8 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints()
                       CDatabaseRecordset records;
                       if (!Open(BuildSQLSelectStatement(
                                     QStringLiteral("id as lngCheckConstraintSQLID, name as strCheckConstraintName"),
-                                    QStringLiteral("SYSOBJECTS"),
-                                    QStringLiteral("TYPE = 'C' AND XTYPE = 'C' AND Parent_Obj = ")
+                                    QStringLiteral("sysobjects"),
+                                    QStringLiteral("type = 'C' AND xtype = 'C' AND parent_obj = ")
                                         + QString::number(table.lngCatalogID)
                                         + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                     QStringLiteral("name")),
@@ -810,15 +833,17 @@ void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObj
     try {
         CDatabaseRecordset records;
         if (!Open(BuildSQLSelectStatement(
-                      QStringLiteral("SO.id as lngTriggerID, SO.name as strTriggerName, SU.name as strOwner, "
+                      QStringLiteral("SO.id as lngTriggerID, SO.name as strTriggerName, ")
+                          + OwnerColumn(QStringLiteral("SO"))
+                          + QStringLiteral(" as strOwner, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsAfterTrigger') as ExecIsAfterTrigger, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsInsertTrigger') as ExecIsInsertTrigger, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsUpdateTrigger') as ExecIsUpdateTrigger, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsDeleteTrigger') as ExecIsDeleteTrigger"),
-                      QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
-                      QStringLiteral("SO.TYPE = 'TR' AND SO.XTYPE = 'TR' AND SO.Parent_Obj = ")
+                      OwnerTables(QStringLiteral("sysobjects AS SO")),
+                      QStringLiteral("SO.type = 'TR' AND SO.xtype = 'TR' AND SO.parent_obj = ")
                           + QString::number(owner.lngCatalogID) + QStringLiteral(" AND ") + kReverseNotShipped
-                          + QStringLiteral(" AND SO.uid = SU.uid"),
+                          + OwnerJoin(QStringLiteral("SO")),
                       QStringLiteral("SO.name")),
                   records))
             return;
@@ -870,9 +895,9 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaViewTriggers()
 void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseViews"),
-                BuildSQLSelectStatement(QStringLiteral("id as lngViewSQLID, name AS strViewName"), QStringLiteral("SYSOBJECTS"),
-                                        QStringLiteral("type = 'V' AND xtype = 'V' AND NAME <> 'syssegments' AND "
-                                                       "NAME <> 'sysConstraints' AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                BuildSQLSelectStatement(QStringLiteral("id as lngViewSQLID, name AS strViewName"), QStringLiteral("sysobjects"),
+                                        QStringLiteral("type = 'V' AND xtype = 'V' AND name <> 'syssegments' AND "
+                                                       "name <> 'sysconstraints' AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                         QStringLiteral("name")),
                 QStringLiteral("Reverse Engineering Views"), false, [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
@@ -901,7 +926,7 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseStoredProcedures"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngStoredProcedureSQLID, SO.name AS strRootName"),
-                                        QStringLiteral("SYSOBJECTS AS SO"),
+                                        QStringLiteral("sysobjects AS SO"),
                                         QStringLiteral("SO.type = 'P' AND SO.xtype = 'P' AND OBJECTPROPERTY(id, "
                                                        "'IsMSShipped') = 0"),
                                         QStringLiteral("SO.name")),
@@ -922,7 +947,7 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseFunctions"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngFunctionSQLID, SO.name AS strRootName"),
-                                        QStringLiteral("SYSOBJECTS AS SO"),
+                                        QStringLiteral("sysobjects AS SO"),
                                         QStringLiteral("(SO.type = 'FN' OR SO.type = 'TF' OR SO.type = 'IF') AND "
                                                        "OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                         QStringLiteral("SO.name")),

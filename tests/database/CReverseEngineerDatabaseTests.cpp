@@ -4,6 +4,9 @@
 #include "document/DocumentTestFixture.h"
 
 #include "CReverseEngineerDatabase.h"
+#include "CRule.h"
+#include "CTable.h"
+#include "CType.h"
 #include "IDatabaseDialogs.h"
 #include "IReverseEngineerReader.h"
 #include "modUtilities.h"
@@ -244,4 +247,65 @@ TEST_F(ReverseEngineerTest, TheTableLimitStopsTheWalkWithOneMessage)
         limitMessages += box.prompt.startsWith(QStringLiteral("CDatabaseSchema::ReverseEngineerDatabaseTable().  Error.")) ? 1 : 0;
     EXPECT_EQ(limitMessages, 1);
     EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Reverse Engineering Tables 100%")));
+}
+
+TEST_F(ReverseEngineerTest, OwnersAreSchemasFrom2005OnAndUsersOn2000)
+{
+    // The uid 5 is the user bob and the schema sales; 6 only the schema hr,
+    // which holds the table Staff.
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "UPDATE sysusers SET name = 'bob' WHERE uid = 5;"
+        "INSERT INTO tw_schemas VALUES (5, 'sales'), (6, 'hr');"
+        "UPDATE sysobjects SET uid = 5 WHERE id = 20;"
+        "UPDATE systypes SET uid = 5 WHERE usertype = 257;"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type) VALUES (32, 'Staff', 6, 'U ', 'U ');"
+        "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
+        " (32, 1, 1, 'a', 56, 56, 7, 4, 10, 0), (32, 2, 2, 'b', 56, 56, 7, 4, 10, 0)")));
+    const struct {
+        const char* productVersion;
+        const char* owner;
+        const char* staffOwner;   // null: Staff is not read
+    } cases[] = {{"8.00.2039", "bob", nullptr}, {"9.00.1399.06", "sales", "hr"}, {"16.0.1000.6", "sales", "hr"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetServerVersion(QString::fromLatin1(c.productVersion)));
+        CDatabaseSchema document;
+        document.SetDatabaseTarget(target);
+        logins.result = 1;
+        ASSERT_TRUE(document.ReverseEngineer()) << c.productVersion;
+        const QString owner = QString::fromLatin1(c.owner);
+        CTable* orders = document.GetTableFromName(QStringLiteral("Orders"), false, 0);
+        ASSERT_NE(orders, nullptr) << c.productVersion;
+        EXPECT_EQ(orders->udtTableProperties().strOwner, owner) << c.productVersion;
+        ASSERT_EQ(document.lngRuleCount(), 1) << c.productVersion;
+        EXPECT_EQ(document.clsRule(1)->strRuleOwner(), owner) << c.productVersion;
+        ASSERT_EQ(document.lngTypeCount(), 1) << c.productVersion;
+        EXPECT_EQ(document.clsType(1)->udtTypeProperties().strOwner, owner) << c.productVersion;
+        CTable* staff = document.GetTableFromName(QStringLiteral("Staff"), false, 0);
+        if (!c.staffOwner) {
+            EXPECT_EQ(staff, nullptr) << c.productVersion;
+        } else {
+            ASSERT_NE(staff, nullptr) << c.productVersion;
+            EXPECT_EQ(staff->udtTableProperties().strOwner, QString::fromLatin1(c.staffOwner)) << c.productVersion;
+        }
+        ui().messageBoxes.clear();
+    }
+}
+
+TEST_F(ReverseEngineerTest, EveryCatalogNameIsSpelledAsTheServerSpellsIt)
+{
+    // A database with a case-sensitive collation knows sysobjects, not
+    // SYSOBJECTS; the stand-in keeps every statement it was sent.
+    StartTrace();
+    for (const char* productVersion : {"8.00.2039", "16.0.1000.6"}) {
+        ASSERT_TRUE(SetServerVersion(QString::fromLatin1(productVersion)));
+        CDatabaseSchema document;
+        document.SetDatabaseTarget(target);
+        logins.result = 1;
+        ASSERT_TRUE(document.ReverseEngineer()) << productVersion;
+        ASSERT_GT(document.lngTableCount(), 0) << productVersion;
+    }
+    const QString trace = TraceText();
+    ASSERT_TRUE(trace.contains(QStringLiteral("SCHEMA_NAME(SO.uid)")));
+    ASSERT_TRUE(trace.contains(QStringLiteral("sysusers AS SU")));
+    EXPECT_EQ(databasetest::CatalogMisspellings(trace), QStringList());
 }
