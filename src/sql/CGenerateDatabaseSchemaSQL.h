@@ -265,6 +265,16 @@ public:
     QString BuildBatchFileTriggerScripts();
     QString BuildBatchFilePermissionScripts();
     QString BuildBatchFileAfterScript();
+    // The view and function file lists in creation order, one run of one
+    // kind each (true: views).
+    std::vector<std::pair<bool, QString>> ViewAndFunctionFileRuns();
+    // The POSIX loader beside the batch file: the same files in the same
+    // order through sqlcmd, with its run bit.
+    bool GenerateLoadDatabaseShellScript();
+    QString GetLoadDatabaseShellScriptString(const QString& scriptPath);
+    // Writes a loader (its bytes as they are), with the run bit when
+    // executable; a failure is logged under the procedure.
+    bool WriteLoaderFile(const QString& procedure, const QString& path, const QByteArray& bytes, bool executable);
 
     // ---- Combined text (CGenerateDatabaseSchemaSQLNotepad.cpp) -------------
     bool GenerateSQLToNotepad();

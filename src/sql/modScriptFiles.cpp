@@ -86,14 +86,34 @@ QString CleanBatchFileValue(const QString& value)
     return cleaned;
 }
 
+QString BatchFileSetValue(const QString& value)
+{
+    QString cleaned = RemoveControlCharacters(value);
+    cleaned.remove(QLatin1Char('"'));
+    cleaned.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return cleaned;
+}
+
+QString ShellQuoted(const QString& text)
+{
+    QString quoted = RemoveControlCharacters(text);
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText)
+{
+    return WriteScriptFileBytes(folder, path, ToWindows1252(text + CRLF), failureText);
+}
+
+bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByteArray& bytes, QString& failureText)
 {
     failureText.clear();
     if (!IsPathInsideFolder(path, folder)) {
         failureText = QStringLiteral("The file lies outside the output folder: ") + path;
         return false;
     }
-    if (!SaveFileAtomically(path, ToWindows1252(text + CRLF))) {
+    if (!SaveFileAtomically(path, bytes)) {
         failureText = QStringLiteral("The file could not be written: ") + path;
         return false;
     }
