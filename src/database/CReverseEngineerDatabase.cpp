@@ -7,6 +7,8 @@
 #include "CDatabaseSchemaConnection.h"
 #include "CColumn.h"
 #include "CForeignKey.h"
+#include "CFunction.h"
+#include "CStoredProcedure.h"
 #include "CIndex.h"
 #include "CUniqueConstraint.h"
 #include "CRule.h"
@@ -26,6 +28,7 @@ namespace {
 
 const QString kReverseClass = QStringLiteral("CReverseEngineerDatabase::");
 const QString kReverseNotShipped = QStringLiteral("OBJECTPROPERTY(SO.id, 'IsMSShipped') = 0");
+const QString kReverseNoText = QStringLiteral("the catalog holds no text for it (it may be encrypted)");
 
 } // namespace
 
@@ -106,6 +109,7 @@ bool CReverseEngineerDatabase::ReverseEngineerDatabase()
             {80, &CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures},
             {88, &CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions},
         };
+        ReverseEngineerUntypedObjects();
         for (const auto& step : steps) {
             SetProgress(step.progress);
             (this->*step.step)();
@@ -206,6 +210,43 @@ QString CReverseEngineerDatabase::OwnerJoin(const QString& alias)
     return SchemaOwners() ? QString() : QStringLiteral(" AND ") + alias + QStringLiteral(".uid = SU.uid");
 }
 
+void CReverseEngineerDatabase::ReportReverseEngineering(const QString& procedure, const QString& text)
+{
+    WriteLog(kReverseClass + procedure + QStringLiteral("().  Error.") + CRLF + text, true);
+}
+
+void CReverseEngineerDatabase::ReportLeftOut(const QString& procedure, const QString& kind, const QString& name,
+                                             const QString& reason)
+{
+    ReportReverseEngineering(procedure, kind + QLatin1Char(' ') + name
+                                            + QStringLiteral(" was not reverse engineered: ") + reason + QLatin1Char('.'));
+}
+
+void CReverseEngineerDatabase::ReportRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
+                                             const QString& documentName)
+{
+    if (documentName.isEmpty() || documentName == catalogName)
+        return;
+    ReportReverseEngineering(procedure, kind + QLatin1Char(' ') + catalogName + QStringLiteral(" has been renamed ")
+                                            + documentName + QLatin1Char('.'));
+}
+
+void CReverseEngineerDatabase::ReverseEngineerUntypedObjects()
+{
+    CatalogWalk(QStringLiteral("ReverseEngineerUntypedObjects"),
+                BuildSQLSelectStatement(QStringLiteral("id as lngObjectSQLID, name AS strObjectName"),
+                                        QStringLiteral("sysobjects"),
+                                        QStringLiteral("(type IS NULL OR xtype IS NULL) AND OBJECTPROPERTY(id, "
+                                                       "'IsMSShipped') = 0"),
+                                        QStringLiteral("name")),
+                QStringLiteral("Reverse Engineering Objects"), false, [this](const CDatabaseRecordset& row, bool&) {
+                    ReportLeftOut(QStringLiteral("ReverseEngineerUntypedObjects"), QStringLiteral("The object"),
+                                  row.Text(QStringLiteral("strObjectName")) + QStringLiteral(" (id ")
+                                      + QString::number(row.Long(QStringLiteral("lngObjectSQLID"))) + QLatin1Char(')'),
+                                  QStringLiteral("the catalog gives it no type"));
+                });
+}
+
 QString CReverseEngineerDatabase::GetDatabaseCommentText(int32_t catalogID, int32_t number)
 {
     QString text;
@@ -259,15 +300,21 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
                 QStringLiteral("Reverse Engineering Rules"), true, [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
                         const int32_t id = row.Long(QStringLiteral("lngRuleSQLID"));
+                        const QString catalogName = row.Text(QStringLiteral("strRootName"));
                         const QString text = GetDatabaseCommentText(id);
-                        if (text.isEmpty())
+                        if (text.isEmpty()) {
+                            ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseRule"), QStringLiteral("Rule"),
+                                          catalogName, kReverseNoText);
                             return;
-                        if (m_dbsSchema->ReverseEngineerDatabaseRule(row.Text(QStringLiteral("strRootName")),
-                                                                     row.Text(QStringLiteral("strOwner")), text, stop)) {
+                        }
+                        if (m_dbsSchema->ReverseEngineerDatabaseRule(catalogName, row.Text(QStringLiteral("strOwner")),
+                                                                     text, stop)) {
                             QString name;
                             int32_t ruleID = 0;
                             m_dbsSchema->GetNewRuleInformation(name, ruleID);
                             m_ruleIDs.insert(id, ruleID);
+                            ReportRenamed(QStringLiteral("ReverseEngineerDatabaseRule"), QStringLiteral("Rule"),
+                                          catalogName, name);
                         }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseRule"));
@@ -295,9 +342,14 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
                                   + OwnerJoin(QStringLiteral("ST"))
                                   + QStringLiteral(" AND (ST.type = ST2.usertype OR ST.xtype = ST2.xusertype)"),
                               QString()),
-                          details)
-                    || details.RecordCount() != 1)
+                          details))
                     return;
+                if (details.RecordCount() != 1) {
+                    ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type"),
+                                  row.Text(QStringLiteral("strRootName")),
+                                  QStringLiteral("the catalog gives no single base type for it"));
+                    return;
+                }
                 udtTypeProperties record;
                 record.strRootName = row.Text(QStringLiteral("strRootName"));
                 record.strOwner = details.Text(QStringLiteral("strOwnerName"));
@@ -316,6 +368,8 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
                     m_dbsSchema->GetNewTypeInformation(name, typeID);
                     if (typeID > 0 && !m_typeIDs.values().contains(typeID))
                         m_typeIDs.insert(userType, typeID);
+                    ReportRenamed(QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type"),
+                                  record.strRootName, name);
                 }
             } catch (...) {
                 ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseType"));
@@ -336,6 +390,14 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTables()
                                             + OwnerJoin(QStringLiteral("SO")),
                                         QStringLiteral("SO.name")),
                 QStringLiteral("Reverse Engineering Tables"), false, [this](const CDatabaseRecordset& row, bool& stop) {
+                    if (row.IsNull(QStringLiteral("strTableName")) || row.Text(QStringLiteral("strTableName")).isEmpty()
+                        || row.IsNull(QStringLiteral("strOwner"))) {
+                        ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"),
+                                      row.Text(QStringLiteral("strTableName")) + QStringLiteral(" (id ")
+                                          + QString::number(row.Long(QStringLiteral("lngTableSQLID"))) + QLatin1Char(')'),
+                                      QStringLiteral("the catalog gives it no name or no owner"));
+                        return;
+                    }
                     ReverseEngineerDatabaseTable(row.Long(QStringLiteral("lngTableSQLID")),
                                                  row.Text(QStringLiteral("strTableName")),
                                                  row.Text(QStringLiteral("strOwner")), stop);
@@ -350,6 +412,9 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTable(int32_t catalogID, c
         std::vector<int32_t> columnIDs;
         if (!GetTableColumns(catalogID, owner, name, columns, columnIDs) || columns.size() < 2)
             return;
+        QStringList catalogColumns;
+        for (size_t i = 1; i < columns.size(); ++i)
+            catalogColumns.append(columns[i].strColumnName);
         udtTableProperties record;
         record.blnDisplay = true;
         record.blnUsePrimaryKeyReferencesPrefix = false;
@@ -367,6 +432,14 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTable(int32_t catalogID, c
             int32_t tableID = 0;
             m_dbsSchema->GetNewTableInformation(documentName, tableID);
             m_tables.push_back({tableID, catalogID, owner, name, columnIDs});
+            const QString qualified = SQLDelimitedQualifiedIdentifier(owner, name);
+            ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"), qualified,
+                          SQLDelimitedQualifiedIdentifier(owner, documentName));
+            CTable* table = m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(tableID));
+            for (int32_t i = 1; table && i <= table->lngColumnCount() && i <= catalogColumns.size(); ++i)
+                ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Column"),
+                              qualified + QLatin1Char('.') + SQLDelimitedIdentifier(catalogColumns[i - 1]),
+                              qualified + QLatin1Char('.') + SQLDelimitedIdentifier(table->clsColumn(i)->strColumnName()));
         }
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTable"));
@@ -396,8 +469,11 @@ bool CReverseEngineerDatabase::GetTableColumns(int32_t catalogID, const QString&
                       QStringLiteral("SC.colorder")),
                   records))
             return false;
-        if (records.RecordCount() == 0)
+        if (records.RecordCount() == 0) {
+            ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"),
+                          SQLDelimitedQualifiedIdentifier(owner, name), QStringLiteral("the catalog gives it no columns"));
             return false;
+        }
         int32_t counter = 0;
         for (; !records.IsEOF(); records.MoveNext()) {
             ++counter;
@@ -646,7 +722,17 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
                         column.strColumnName = keys.Text(QStringLiteral("name"));
                     columns.push_back(column);
                 }
-                m_dbsSchema->ReverseEngineerTableDatabaseUniqueConstraint(table.lngDocumentID, record, columns);
+                if (m_dbsSchema->ReverseEngineerTableDatabaseUniqueConstraint(table.lngDocumentID, record, columns)) {
+                    QString name;
+                    int32_t uniqueID = 0;
+                    m_dbsSchema->GetNewUniqueConstraintInformation(name, uniqueID);
+                    CUniqueConstraint* unique =
+                        m_dbsSchema->clsUniqueConstraint(m_dbsSchema->GetUniqueConstraintIndexFromID(uniqueID));
+                    if (unique)
+                        ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTableIndexes"),
+                                      QStringLiteral("Unique Constraint"), indexName,
+                                      unique->udtUniqueConstraintProperties().strRootName);
+                }
             } else {
                 udtIndexProperties record;
                 record.blnUseCustomName = true;
@@ -662,7 +748,15 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
                     column.lngSortOrder = keys.Long(QStringLiteral("IsDescending")) != 0 ? 1 : 0;
                     columns.push_back(column);
                 }
-                m_dbsSchema->ReverseEngineerTableDatabaseIndex(table.lngDocumentID, record, columns);
+                if (m_dbsSchema->ReverseEngineerTableDatabaseIndex(table.lngDocumentID, record, columns)) {
+                    QString name;
+                    int32_t newIndexID = 0;
+                    m_dbsSchema->GetNewIndexInformation(name, newIndexID);
+                    CIndex* index = m_dbsSchema->clsIndex(m_dbsSchema->GetIndexIndexFromID(newIndexID));
+                    if (index)
+                        ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTableIndexes"), QStringLiteral("Index"),
+                                      indexName, index->udtIndexProperties().strRootName);
+                }
             }
             CatchUp(counter, 25);
         }
@@ -735,6 +829,13 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
             return;
         const udtImportedObject* child = ImportedTable(pairs.Long(QStringLiteral("lngChildTableID")));
         const udtImportedObject* parent = ImportedTable(pairs.Long(QStringLiteral("lngParentTableID")));
+        if (!child || !parent) {
+            const QString missing = !parent ? pairs.Text(QStringLiteral("strParentTable"))
+                                            : pairs.Text(QStringLiteral("strChildTable"));
+            ReportLeftOut(QStringLiteral("ReverseEngineerTableDatabaseForeignKey"), QStringLiteral("Foreign Key"), name,
+                          QStringLiteral("its table ") + missing + QStringLiteral(" is not in the document"));
+            return;
+        }
         const QString childName = child ? DocumentTableName(*child) : pairs.Text(QStringLiteral("strChildTable"));
         const QString parentName = parent ? DocumentTableName(*parent) : pairs.Text(QStringLiteral("strParentTable"));
         std::vector<udtForeignKeyColumn> columns(1);
@@ -783,7 +884,16 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
                 }
             }
         }
-        m_dbsSchema->ReverseEngineerTableDatabaseForeignKey(childName, parentName, record, columns, referencedKey, stop);
+        if (m_dbsSchema->ReverseEngineerTableDatabaseForeignKey(childName, parentName, record, columns, referencedKey,
+                                                                stop)) {
+            QString documentName;
+            int32_t documentKeyID = 0;
+            m_dbsSchema->GetNewForeignKeyInformation(documentName, documentKeyID);
+            CForeignKey* key = m_dbsSchema->clsForeignKey(m_dbsSchema->GetForeignKeyIndexFromID(documentKeyID));
+            if (key)
+                ReportRenamed(QStringLiteral("ReverseEngineerTableDatabaseForeignKey"), QStringLiteral("Foreign Key"),
+                              name, key->udtForeignKeyProperties().strRootName);
+        }
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerTableDatabaseForeignKey"));
     }
@@ -811,12 +921,27 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints()
                       for (; !records.IsEOF(); records.MoveNext()) {
                           ++counter;
                           const QString text = GetDatabaseCommentText(records.Long(QStringLiteral("lngCheckConstraintSQLID")));
-                          if (!text.isEmpty()) {
+                          const QString catalogName = records.Text(QStringLiteral("strCheckConstraintName"));
+                          if (text.isEmpty()) {
+                              ReportLeftOut(QStringLiteral("ReverseEngineerSchemaTableCheckConstraints"),
+                                            QStringLiteral("Check Constraint"), catalogName, kReverseNoText);
+                          } else {
                               udtCheckConstraintProperties record;
                               record.blnUseCustomName = true;
-                              record.strRootName = records.Text(QStringLiteral("strCheckConstraintName"));
+                              record.strRootName = catalogName;
                               record.strCheckConstraintSQL = text;
-                              m_dbsSchema->ReverseEngineerTableDatabaseCheckConstraint(table.lngDocumentID, record, stop);
+                              if (m_dbsSchema->ReverseEngineerTableDatabaseCheckConstraint(table.lngDocumentID, record,
+                                                                                           stop)) {
+                                  QString name;
+                                  int32_t checkID = 0;
+                                  m_dbsSchema->GetNewCheckConstraintInformation(name, checkID);
+                                  CCheckConstraint* check =
+                                      m_dbsSchema->clsCheckConstraint(m_dbsSchema->GetCheckConstraintIndexFromID(checkID));
+                                  if (check)
+                                      ReportRenamed(QStringLiteral("ReverseEngineerSchemaTableCheckConstraints"),
+                                                    QStringLiteral("Check Constraint"), catalogName,
+                                                    check->udtCheckConstraintProperties().strRootName);
+                              }
                           }
                           if (stop)
                               records.MoveLast();
@@ -851,6 +976,11 @@ void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObj
         for (; !records.IsEOF(); records.MoveNext()) {
             ++counter;
             const QString text = GetDatabaseCommentText(records.Long(QStringLiteral("lngTriggerID")));
+            const QString procedure = view ? QStringLiteral("ReverseEngineerSchemaViewTriggers")
+                                           : QStringLiteral("ReverseEngineerSchemaTableTriggers");
+            if (text.isEmpty())
+                ReportLeftOut(procedure, QStringLiteral("Trigger"), records.Text(QStringLiteral("strTriggerName")),
+                              kReverseNoText);
             if (!text.isEmpty()) {
                 udtTriggerProperties record;
                 record.strTriggerSQL = RepairSingleLineFeedCharacters(text);
@@ -861,10 +991,17 @@ void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObj
                 record.blnInsert = records.Long(QStringLiteral("ExecIsInsertTrigger")) != 0;
                 record.blnUpdate = records.Long(QStringLiteral("ExecIsUpdateTrigger")) != 0;
                 record.blnDelete = records.Long(QStringLiteral("ExecIsDeleteTrigger")) != 0;
-                if (view)
-                    m_dbsSchema->ReverseEngineerViewDatabaseTrigger(owner.lngDocumentID, record, stop);
-                else
-                    m_dbsSchema->ReverseEngineerTableDatabaseTrigger(owner.lngDocumentID, record, stop);
+                const bool added = view ? m_dbsSchema->ReverseEngineerViewDatabaseTrigger(owner.lngDocumentID, record, stop)
+                                        : m_dbsSchema->ReverseEngineerTableDatabaseTrigger(owner.lngDocumentID, record, stop);
+                if (added) {
+                    QString name;
+                    int32_t triggerID = 0;
+                    m_dbsSchema->GetNewTriggerInformation(name, triggerID);
+                    CTrigger* trigger = m_dbsSchema->clsTrigger(m_dbsSchema->GetTriggerIndexFromID(triggerID));
+                    if (trigger)
+                        ReportRenamed(procedure, QStringLiteral("Trigger"), records.Text(QStringLiteral("strTriggerName")),
+                                      trigger->udtTriggerProperties().strRootName);
+                }
             }
             if (stop)
                 records.MoveLast();
@@ -903,8 +1040,11 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
                     try {
                         const int32_t id = row.Long(QStringLiteral("lngViewSQLID"));
                         const QString text = GetDatabaseCommentText(id);
-                        if (text.isEmpty())
+                        if (text.isEmpty()) {
+                            ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View"),
+                                          row.Text(QStringLiteral("strViewName")), kReverseNoText);
                             return;
+                        }
                         udtViewProperties record;
                         record.strRootName = row.Text(QStringLiteral("strViewName"));
                         record.blnManualEdit = true;
@@ -915,6 +1055,11 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
                             int32_t viewID = 0;
                             m_dbsSchema->GetNewViewInformation(name, viewID);
                             m_views.push_back({viewID, id, QString(), record.strRootName, {}});
+                            CView* view = m_dbsSchema->clsView(m_dbsSchema->GetViewIndexFromID(viewID));
+                            if (view)
+                                ReportRenamed(QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View"),
+                                              row.Text(QStringLiteral("strViewName")),
+                                              view->udtViewProperties().strRootName);
                         }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseView"));
@@ -934,9 +1079,17 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
                 [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
                         const QString text = GetDatabaseCommentText(row.Long(QStringLiteral("lngStoredProcedureSQLID")));
-                        if (!text.isEmpty())
-                            m_dbsSchema->ReverseEngineerDatabaseStoredProcedure(
-                                row.Text(QStringLiteral("strRootName")), RepairSingleLineFeedCharacters(text), stop);
+                        const QString catalogName = row.Text(QStringLiteral("strRootName"));
+                        const QString procedure = QStringLiteral("ReverseEngineerDatabaseStoredProcedure");
+                        if (text.isEmpty()) {
+                            ReportLeftOut(procedure, QStringLiteral("Stored Procedure"), catalogName, kReverseNoText);
+                        } else if (m_dbsSchema->ReverseEngineerDatabaseStoredProcedure(
+                                       catalogName, RepairSingleLineFeedCharacters(text), stop)) {
+                            QString name;
+                            int32_t procedureID = 0;
+                            m_dbsSchema->GetNewStoredProcedureInformation(name, procedureID);
+                            ReportRenamed(procedure, QStringLiteral("Stored Procedure"), catalogName, name);
+                        }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseStoredProcedure"));
                     }
@@ -954,9 +1107,17 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions()
                 QStringLiteral("Reverse Engineering Function"), false, [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
                         const QString text = GetDatabaseCommentText(row.Long(QStringLiteral("lngFunctionSQLID")));
-                        if (!text.isEmpty())
-                            m_dbsSchema->ReverseEngineerDatabaseFunction(row.Text(QStringLiteral("strRootName")),
-                                                                         RepairSingleLineFeedCharacters(text), stop);
+                        const QString catalogName = row.Text(QStringLiteral("strRootName"));
+                        const QString procedure = QStringLiteral("ReverseEngineerDatabaseFunction");
+                        if (text.isEmpty()) {
+                            ReportLeftOut(procedure, QStringLiteral("Function"), catalogName, kReverseNoText);
+                        } else if (m_dbsSchema->ReverseEngineerDatabaseFunction(catalogName,
+                                                                                 RepairSingleLineFeedCharacters(text), stop)) {
+                            QString name;
+                            int32_t functionID = 0;
+                            m_dbsSchema->GetNewFunctionInformation(name, functionID);
+                            ReportRenamed(procedure, QStringLiteral("Function"), catalogName, name);
+                        }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseFunction"));
                     }

@@ -102,6 +102,16 @@ private:
     QString DocumentRuleName(int32_t catalogID) const;
     // The owner of a catalog row of the alias: its column, the tables the
     // query then reads and the condition joining them (empty from 2005 on).
+    // The error report, in the load's form (the procedure's "().  Error."
+    // line, then the text): an object left out with the reason, a name the
+    // document changed (not the naming convention's prefix and suffix
+    // around a constraint's, key's or trigger's name: the root is compared).
+    void ReportReverseEngineering(const QString& procedure, const QString& text);
+    void ReportLeftOut(const QString& procedure, const QString& kind, const QString& name, const QString& reason);
+    void ReportRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
+                       const QString& documentName);
+    // Reports the catalog's objects of no type, which no reader takes.
+    void ReverseEngineerUntypedObjects();
     bool SchemaOwners();
     QString OwnerColumn(const QString& alias);
     QString OwnerTables(const QString& tables);

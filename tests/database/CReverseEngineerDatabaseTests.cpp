@@ -162,11 +162,18 @@ TEST_F(ReverseEngineerTest, TheCatalogArrivesKindByKindUnderTheDocumentsNames)
     EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strChildTableColumnName, QStringLiteral("OrderID"));
     EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strParentTableColumnName, QStringLiteral("a"));
     EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(2).strChildTableColumnName, QStringLiteral("Qty"));
-    ASSERT_EQ(ui().messageBoxes.size(), 1u);
-    EXPECT_EQ(ui().messageBoxes[0].prompt,
-              QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint().  Error.")
-                  + CRLF + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint and "
-                                          "was not reverse engineered."));
+    // The error report names the renamed table and the left-out key.
+    QStringList prompts;
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        prompts.append(box.prompt);
+    EXPECT_EQ(prompts,
+              (QStringList{QStringLiteral("CReverseEngineerDatabase::ReverseEngineerDatabaseTable().  Error.") + CRLF
+                               + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails]."),
+                           QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint()."
+                                          "  Error.")
+                               + CRLF
+                               + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint "
+                                                "and was not reverse engineered.")}));
     ui().messageBoxes.clear();
     ASSERT_EQ(dbs->lngCheckConstraintCount(), 1);
     EXPECT_EQ(dbs->clsCheckConstraint(1)->udtCheckConstraintProperties().strCheckConstraintSQL,
@@ -308,4 +315,60 @@ TEST_F(ReverseEngineerTest, EveryCatalogNameIsSpelledAsTheServerSpellsIt)
     ASSERT_TRUE(trace.contains(QStringLiteral("SCHEMA_NAME(SO.uid)")));
     ASSERT_TRUE(trace.contains(QStringLiteral("sysusers AS SU")));
     EXPECT_EQ(databasetest::CatalogMisspellings(trace), QStringList());
+}
+
+TEST_F(ReverseEngineerTest, TheErrorReportNamesEveryObjectLeftOutOrRenamed)
+{
+    // SQL Server 2022. Left out: a table without a name, Orphan of a schema
+    // the catalog does not name, an object of no type, a view and a
+    // procedure without text, a key into Orphan. Renamed: Order Details and
+    // the column Unit Price.
+    ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO tw_schemas VALUES (5, 'sales');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj) VALUES"
+        " (33, NULL, 1, 'U ', 'U ', 0), (34, 'Orphan', 9, 'U ', 'U ', 0), (35, 'Mystery', 1, NULL, NULL, 0),"
+        " (52, 'V_Locked', 1, 'V ', 'V ', 0), (63, 'P_Locked', 1, 'P ', 'P ', 0), (48, 'FK_Gone', 1, 'F ', 'F ', 30);"
+        "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
+        " (31, 3, 3, 'Unit Price', 56, 56, 7, 4, 10, 0), (33, 1, 1, 'a', 56, 56, 7, 4, 10, 0),"
+        " (33, 2, 2, 'b', 56, 56, 7, 4, 10, 0), (34, 1, 1, 'a', 56, 56, 7, 4, 10, 0), (34, 2, 2, 'b', 56, 56, 7, 4, 10, 0);"
+        "INSERT INTO sysforeignkeys VALUES (48, 30, 34, 1, 1, 1)")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    const QString opening = QStringLiteral("CReverseEngineerDatabase::");
+    const QString error = QStringLiteral("().  Error.") + CRLF;
+    QStringList prompts;
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        prompts.append(box.prompt);
+    EXPECT_EQ(prompts,
+              (QStringList{
+                  opening + QStringLiteral("ReverseEngineerUntypedObjects") + error
+                      + QStringLiteral("The object Mystery (id 35) was not reverse engineered: the catalog gives it no "
+                                       "type."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Table  (id 33) was not reverse engineered: the catalog gives it no name or no "
+                                       "owner."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails]."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Column [sales].[Orders].[Unit Price] has been renamed "
+                                       "[sales].[Orders].[UnitPrice]."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Table Orphan (id 34) was not reverse engineered: the catalog gives it no name "
+                                       "or no owner."),
+                  opening + QStringLiteral("ReverseEngineerTableDatabaseForeignKeyConstraint") + error
+                      + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint and was "
+                                       "not reverse engineered."),
+                  opening + QStringLiteral("ReverseEngineerTableDatabaseForeignKey") + error
+                      + QStringLiteral("Foreign Key FK_Gone was not reverse engineered: its table Orphan is not in the "
+                                       "document."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseView") + error
+                      + QStringLiteral("View V_Locked was not reverse engineered: the catalog holds no text for it (it "
+                                       "may be encrypted)."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseStoredProcedure") + error
+                      + QStringLiteral("Stored Procedure P_Locked was not reverse engineered: the catalog holds no text "
+                                       "for it (it may be encrypted)."),
+              }));
+    EXPECT_EQ(dbs->lngTableCount(), 2);
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 1);
 }
