@@ -400,7 +400,7 @@ QString CGenerateDatabaseSchemaSQL::GetLoadDatabaseShellScriptString(const QStri
         text += ShellLine(QStringLiteral("\tprintf '%s' 'Please type your password:  '"));
         text += ShellLine(QStringLiteral("\ttrap 'stty echo 2>/dev/null; exit 1' INT TERM"));
         text += ShellLine(QStringLiteral("\tstty -echo 2>/dev/null"));
-        text += ShellLine(QStringLiteral("\tread -r SQLCMDPASSWORD"));
+        text += ShellLine(QStringLiteral("\tIFS= read -r SQLCMDPASSWORD"));
         text += ShellLine(QStringLiteral("\tstty echo 2>/dev/null"));
         text += ShellLine(QStringLiteral("\ttrap - INT TERM"));
         text += ShellLine(QStringLiteral("\techo"));

@@ -411,7 +411,7 @@ TEST_F(FileOutputTest, BothLoadersNameTheFilesThatExistForAnyName)
         const char* answers;
         const char* login;
         const char* password;
-    } cases[] = {{"N\nann\nse'cr$et\n", "[-U][ann]", "se'cr$et"}, {"y\n", "[-E]", ""}};
+    } cases[] = {{"N\nann\n se'cr $et \n", "[-U][ann]", " se'cr $et "}, {"y\n", "[-E]", ""}};
     for (const auto& c : cases) {
         const QString log = tools + QStringLiteral("/calls.log");
         QFile::remove(log);
