@@ -24,6 +24,7 @@
 #include "CNamingConventionDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
+#include "CTextWindows.h"
 #include "CViewDialogs.h"
 #include "CPromptDialogs.h"
 #include "CGenerateSQLDialogs.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv)
     InstallUserInterface(&userInterface);
     SystemDesktopLauncher desktopLauncher;
     InstallDesktopLauncher(&desktopLauncher);
+    CTextWindows textWindows;
+    InstallTextWindows(&textWindows);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
     CTableDialogs tableDialogs;
@@ -201,6 +204,7 @@ int main(int argc, char** argv)
     InstallDatabaseSyntaxCheck(nullptr);
     InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);
+    InstallTextWindows(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;

@@ -208,6 +208,8 @@ public:
 
     // ---- Script folder (CGenerateDatabaseSchemaSQLFiles.cpp) ---------------
     bool GenerateSQLToFile();
+    // The output folder with every missing level above it.
+    bool PrepareOutputFolder();
     bool GenerateSchemaObjectSQLToFile();
     bool SaveBeforeScriptSQLToFile();
     bool SaveAfterScriptSQLToFile();

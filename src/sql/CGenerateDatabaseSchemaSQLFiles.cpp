@@ -26,6 +26,8 @@ using generatesql::kClass;
 
 // Error 75 (Path/File access error): a file was refused or not written.
 constexpr int32_t kPathFileAccessError = 75;
+// Error 76 (Path not found): a folder of the output could not be made.
+constexpr int32_t kPathNotFoundError = 76;
 
 // One kind of object that gets a file of its own.
 struct CodeObjectFileKind {
@@ -65,7 +67,7 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
         caching = true;
         previousPointer = SetScreenMousePointer(vbHourglass);
         pointerSet = true;
-        if (PreparePath(m_strGenerateToFilePath) && GenerateSchemaObjectSQLToFile()) {
+        if (PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
             if (m_blnFileNotOverwritten) {
                 MsgBox(QStringLiteral("You did not overwrite one or more files.") + CRLF
                            + QStringLiteral("The installation batch file will not be created."),
@@ -96,6 +98,18 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
     if (pointerSet)
         SetScreenMousePointer(previousPointer);
     return result;
+}
+
+bool CGenerateDatabaseSchemaSQL::PrepareOutputFolder()
+{
+    // The folder is remembered from run to run: when a level above it has
+    // gone, those levels are made first; PreparePath then makes the folder.
+    QString failureText;
+    if (!CreateFoldersAbove(m_strGenerateToFilePath, failureText)) {
+        ReportExpectedFailure(kClass + QStringLiteral("PrepareOutputFolder"), kPathNotFoundError, failureText);
+        return false;
+    }
+    return PreparePath(m_strGenerateToFilePath);
 }
 
 bool CGenerateDatabaseSchemaSQL::GenerateSchemaObjectSQLToFile()

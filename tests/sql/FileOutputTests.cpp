@@ -7,10 +7,14 @@
 
 #include "App.h"
 #include "modSQLUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "support/FakeScriptFileWriter.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 using textconstants::CRLF;
 
@@ -287,6 +291,90 @@ TEST_F(FileOutputTest, AReadOnlyFileIsRefusedAndEndsTheRun)
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Generate SQL Error"));
     EXPECT_EQ(ui().messageBoxes[0].prompt, view + QStringLiteral("\r\nis a Read-Only file.\r\n\r\nGenerate SQL Canceled."));
     EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Generate SQL Failed"));
+}
+
+TEST_F(FileOutputTest, AnOutputFolderWhoseTreeWasDeletedGetsEveryFile)
+{
+    AddEveryKind();
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    QStringList expected = FilesUnder(folder);
+    expected.sort();
+
+    // The remembered folder two levels below the one that is gone.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    folder = QDir(outputRoot.path()).filePath(QStringLiteral("gone/deeper/out")) + QLatin1Char('/');
+    ui().Clear();
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Generate to File: Generate to file successful.")});
+    QStringList written = FilesUnder(folder);
+    written.sort();
+    EXPECT_EQ(written, expected);
+}
+
+TEST_F(FileOutputTest, EveryFailureIsOfferedWithItsFileAndTheSystemsReason)
+{
+    const EveryKind made = AddEveryKind();
+    ASSERT_TRUE(testsupport::WriteFile(QDir(outputRoot.path()).filePath(QStringLiteral("blocker")), "a file"));
+    testsupport::FakeScriptFileWriter writer;
+    const QString view = QStringLiteral("Views/CustomerView.SQL");
+    const QString procedure = QStringLiteral("Stored_Procedures/GetOrders.SQL");
+    struct Case {
+        const char* what;
+        QString folder;         // below the output root
+        int errorNumber;        // of the writes that fail; 0 for none
+        int failFrom;
+        QString line;           // the collected line, {folder} for the folder
+        QStringList kept;       // the files written before the failure
+    };
+    const Case cases[] = {
+        {"a file where a folder above the output would be", QStringLiteral("blocker/below/out/"), 0, 1,
+         QStringLiteral("CGenerateDatabaseSchemaSQL::PrepareOutputFolder().  Error#76: The folder could not be "
+                        "created: ")
+             + QDir(outputRoot.path()).filePath(QStringLiteral("blocker/below")) + QStringLiteral(" (")
+             + qt_error_string(ENOTDIR) + QLatin1Char(')'),
+         {}},
+        {"a read-only folder", QStringLiteral("read-only/"), EACCES, 1,
+         QStringLiteral("CGenerateDatabaseSchemaSQL::SaveSQLFile().  Error#75: The file could not be written: "
+                        "{folder}")
+             + view + QStringLiteral(" (") + qt_error_string(EACCES) + QLatin1Char(')'),
+         {}},
+        {"a full disk", QStringLiteral("full/"), ENOSPC, 2,
+         QStringLiteral("CGenerateDatabaseSchemaSQL::SaveSQLFile().  Error#75: The file could not be written: "
+                        "{folder}")
+             + procedure + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')'),
+         {view}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder = QDir(outputRoot.path()).filePath(c.folder);
+        writer = testsupport::FakeScriptFileWriter();
+        writer.failingFolder = folder;
+        writer.errorNumber = c.errorNumber;
+        writer.failFrom = c.failFrom;
+        InstallScriptFileWriter(&writer);
+        QFile::remove(GetLogFilePath());
+        ui().Clear();
+        ui().queuedAnswers = {vbOK, vbYes};   // the result box, then "Review Errors?"
+        testsupport::Launcher().editorTexts.clear();
+
+        EXPECT_FALSE(Run(CodeObjectsOnly(made)));
+        InstallScriptFileWriter(nullptr);
+
+        const QString line = QString(c.line).replace(QStringLiteral("{folder}"), folder);
+        QStringList titles;
+        for (const auto& box : ui().messageBoxes)
+            titles.append(box.title);
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("Generate to File"), QStringLiteral("Review Errors?")}));
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("Generate to file failed.\r\nSome or all files were not generated."));
+        ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+        EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(line))
+            << testsupport::Launcher().editorTexts.first().toStdString();
+        EXPECT_TRUE(ReadText(GetLogFilePath()).contains(line));
+        QStringList written = FilesUnder(folder);
+        written.sort();
+        EXPECT_EQ(written, c.kept);
+    }
 }
 
 TEST_F(FileOutputTest, RulesWithoutATableStillGetAMainScript)
