@@ -16,6 +16,8 @@
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
 
+#include <QFile>
+
 using textconstants::CRLF;
 
 namespace {
@@ -72,7 +74,7 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
                        vbInformation, QStringLiteral("Batch File Creation Canceled"));
                 result = true;
             } else {
-                result = GenerateLoadDatabaseBatchFile();
+                result = GenerateLoadDatabaseBatchFile() && GenerateLoadDatabaseShellScript();
             }
         }
         SetProgress(100, true);
@@ -156,6 +158,23 @@ bool CGenerateDatabaseSchemaSQL::WriteRunFile(const QString& procedure, const QS
     QString failureText;
     if (WriteScriptFile(m_strGenerateToFilePath, path, text, failureText))
         return true;
+    ReportExpectedFailure(kClass + procedure, kPathFileAccessError, failureText);
+    return false;
+}
+
+bool CGenerateDatabaseSchemaSQL::WriteLoaderFile(const QString& procedure, const QString& path, const QByteArray& bytes,
+                                                 bool executable)
+{
+    QString failureText;
+    if (WriteScriptFileBytes(m_strGenerateToFilePath, path, bytes, failureText)) {
+        if (!executable)
+            return true;
+        QFile file(path);
+        if (file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser
+                                | QFileDevice::ExeGroup | QFileDevice::ExeOther))
+            return true;
+        failureText = QStringLiteral("The file could not be made runnable: ") + path;
+    }
     ReportExpectedFailure(kClass + procedure, kPathFileAccessError, failureText);
     return false;
 }

@@ -93,7 +93,27 @@ QString CleanBatchFileValue(const QString& value)
     return cleaned;
 }
 
+QString BatchFileSetValue(const QString& value)
+{
+    QString cleaned = RemoveControlCharacters(value);
+    cleaned.remove(QLatin1Char('"'));
+    cleaned.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return cleaned;
+}
+
+QString ShellQuoted(const QString& text)
+{
+    QString quoted = RemoveControlCharacters(text);
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText)
+{
+    return WriteScriptFileBytes(folder, path, ToWindows1252(text + CRLF), failureText);
+}
+
+bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByteArray& bytes, QString& failureText)
 {
     failureText.clear();
     if (!IsPathInsideFolder(path, folder)) {
@@ -101,7 +121,7 @@ bool WriteScriptFile(const QString& folder, const QString& path, const QString& 
         return false;
     }
     QString reason;
-    if (!ScriptFileWriter().WriteFile(path, ToWindows1252(text + CRLF), reason)) {
+    if (!ScriptFileWriter().WriteFile(path, bytes, reason)) {
         failureText = QStringLiteral("The file could not be written: ") + path + QStringLiteral(" (") + reason
                       + QLatin1Char(')');
         return false;

@@ -31,6 +31,19 @@ QString CleanBatchFileValue(const QString& value);
 // not be written: failureText names the file and the system's reason.
 bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText);
 
+// A value for a quoted SET line of the batch file (SET "NAME=value"): as
+// typed, with control characters and " removed (nothing in the quotes can
+// carry them) and every % doubled, so that it arrives as typed.
+QString BatchFileSetValue(const QString& value);
+
+// A text as one single-quoted word of a POSIX shell script: in apostrophes,
+// each apostrophe inside written '\''; control characters removed.
+QString ShellQuoted(const QString& text);
+
+// Writes the bytes as the file (atomically), which must lie inside the
+// folder; false with failureText otherwise.
+bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByteArray& bytes, QString& failureText);
+
 // Creates the folders above the given folder that are missing (not the
 // folder itself); false with the folder that could not be made and the
 // system's reason in failureText.
