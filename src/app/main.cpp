@@ -25,6 +25,7 @@
 #include "CNamingConventionDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
+#include "CTextWindows.h"
 #include "CViewDialogs.h"
 #include "CPromptDialogs.h"
 #include "CGenerateSQLDialogs.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
     InstallUserInterface(&userInterface);
     SystemDesktopLauncher desktopLauncher;
     InstallDesktopLauncher(&desktopLauncher);
+    CTextWindows textWindows;
+    InstallTextWindows(&textWindows);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
     CTableDialogs tableDialogs;
@@ -205,6 +208,7 @@ int main(int argc, char** argv)
     InstallDatabaseSyntaxCheck(nullptr);
     InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);
+    InstallTextWindows(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;
