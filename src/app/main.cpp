@@ -17,6 +17,7 @@
 #include "CDocumentDialogs.h"
 #include "CFrameDiagramDialogs.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaConnection.h"
 #include "CGenerateDatabaseSchemaSQL.h"
 #include "CInstanceServer.h"
 #include "CKeyDialogs.h"
@@ -175,6 +176,9 @@ int main(int argc, char** argv)
 
     window.MDIForm_Unload(false);
     RemoveTemporaryFiles();
+    // A driver call left behind (a server that never answered) gets a few
+    // seconds to return; the program ends without it.
+    CDatabaseSchemaConnection::WaitForAbandonedCalls(3000);
     // The end-point glyph cache goes before the application object.
     connectorDrawer.Clear();
     InstallConnectorDrawer(nullptr);

@@ -11,17 +11,21 @@
 #include "modUtilities.h"
 
 #include <QAtomicInteger>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 #include <QScopeGuard>
 
 #include <mutex>
+#include <vector>
 
 using textconstants::CRLF;
 
@@ -48,12 +52,59 @@ QString ConnectionSetting(const QString& key, const QString& defaultValue)
     return value.isEmpty() ? defaultValue : value;
 }
 
-// A value of the connection string in braces, "}" doubled.
-QString ConnectionBraced(const QString& value)
+// A value of the connection string as the driver reads it back unchanged:
+// in braces when it holds no "}" (so ";", "{", "=" and blanks stay), else as
+// it is. Drivers differ on a "}" inside braces (FreeTDS ends the value at the
+// first "};", the ODBC rule doubles it), so a value with "}" that needs
+// braces (it holds ";" or starts with "{") is one no form carries.
+QString ConnectionValue(const QString& value)
 {
-    QString inner = value;
-    inner.replace(QLatin1Char('}'), QStringLiteral("}}"));
-    return QLatin1Char('{') + inner + QLatin1Char('}');
+    if (!value.contains(QLatin1Char('}')))
+        return QLatin1Char('{') + value + QLatin1Char('}');
+    return value;
+}
+
+bool ConnectionValueCarried(const QString& value)
+{
+    return !value.contains(QLatin1Char('}'))
+           || (!value.contains(QLatin1Char(';')) && !value.trimmed().startsWith(QLatin1Char('{')));
+}
+
+// How long a close may keep the caller before its worker is left behind.
+constexpr int32_t kConnectionCloseLimitMs = 5000;
+
+// The workers whose last call was abandoned while the driver still ran it:
+// each ends by itself once that call returns (its queue then closes and
+// removes the connection and quits the thread). A thread still running is
+// never destroyed; the list is never freed, so what is left at the end stays
+// reachable.
+std::mutex& AbandonedWorkersMutex()
+{
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
+}
+
+std::vector<QThread*>& AbandonedWorkers()
+{
+    static auto* workers = new std::vector<QThread*>;
+    return *workers;
+}
+
+// Deletes the abandoned workers that have ended; the number still running.
+int32_t SweepAbandonedWorkers()
+{
+    std::lock_guard<std::mutex> lock(AbandonedWorkersMutex());
+    std::vector<QThread*>& workers = AbandonedWorkers();
+    for (auto it = workers.begin(); it != workers.end();) {
+        if ((*it)->isFinished()) {
+            (*it)->wait();
+            delete *it;
+            it = workers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return static_cast<int32_t>(workers.size());
 }
 
 int32_t ConnectionErrorNumber(const QSqlError& error)
@@ -66,6 +117,24 @@ int32_t ConnectionErrorNumber(const QSqlError& error)
 QString ConnectionErrorText(const QSqlError& error)
 {
     return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+}
+
+// The driver's messages of a failed connect, each once: the driver manager
+// hands on every diagnostic record, joined by blanks, and FreeTDS repeats
+// some. A record starts with the first one's bracketed prefixes.
+QString ConnectionDistinctMessages(const QString& text)
+{
+    static const QRegularExpression prefixes(QStringLiteral("^(\\[[^\\]]*\\])+"));
+    const QString prefix = prefixes.match(text).captured(0);
+    if (prefix.isEmpty())
+        return text;
+    const QString separator = QLatin1Char(' ') + prefix;
+    QStringList records;
+    for (const QString& record : text.mid(prefix.size()).split(separator)) {
+        if (!records.contains(record))
+            records.append(record);
+    }
+    return prefix + records.join(separator);
 }
 
 udtDatabaseError ConnectionErrorOf(const QSqlError& error)
@@ -110,8 +179,8 @@ CDatabaseSchemaConnection::~CDatabaseSchemaConnection()
             Cancel();
         Clear();
         if (m_thread) {
-            // Last in the worker's queue, after whatever an abandoned open
-            // left there: the context goes with the thread's end.
+            // Last in the worker's queue: the context goes with the thread's
+            // end. A worker that does not end soon is left to end by itself.
             QObject* context = m_context;
             QThread* thread = m_thread.get();
             QMetaObject::invokeMethod(
@@ -122,7 +191,10 @@ CDatabaseSchemaConnection::~CDatabaseSchemaConnection()
                 },
                 Qt::QueuedConnection);
             m_context = nullptr;
-            m_thread->wait();
+            if (!m_thread->wait(kConnectionCloseLimitMs)) {
+                std::lock_guard<std::mutex> lock(AbandonedWorkersMutex());
+                AbandonedWorkers().push_back(m_thread.release());
+            }
         }
     } catch (...) {
     }
@@ -138,9 +210,62 @@ bool CDatabaseSchemaConnection::CheckNotBusy(const QString& procedure)
     return false;
 }
 
-bool CDatabaseSchemaConnection::RunOnWorker(const QString& procedure, bool allowInput,
-                                            const std::function<void()>& work)
+void CDatabaseSchemaConnection::AbandonWorker()
 {
+    if (!m_thread)
+        return;
+    // Behind the abandoned call in the worker's queue: whatever it opened is
+    // closed and removed, then the thread ends. The instance goes on with a
+    // new worker and a connection name of its own.
+    QObject* context = m_context;
+    QThread* thread = m_thread.get();
+    const QString name = m_connectionName;
+    QMetaObject::invokeMethod(
+        context,
+        [context, thread, name] {
+            if (QSqlDatabase::contains(name)) {
+                {
+                    QSqlDatabase database = QSqlDatabase::database(name, false);
+                    if (database.isOpen())
+                        database.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+            context->deleteLater();
+            thread->quit();
+        },
+        Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(AbandonedWorkersMutex());
+        AbandonedWorkers().push_back(m_thread.release());
+    }
+    m_context = nullptr;
+    m_created = false;
+    m_open = false;
+    m_serverMajorVersion = 0;
+    m_connectionName = QStringLiteral("tablewright-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    SweepAbandonedWorkers();
+}
+
+int32_t CDatabaseSchemaConnection::WaitForAbandonedCalls(int32_t milliseconds)
+{
+    try {
+        QDeadlineTimer deadline(qMax(0, milliseconds));
+        for (;;) {
+            const int32_t running = SweepAbandonedWorkers();
+            if (running == 0 || deadline.hasExpired())
+                return running;
+            QThread::msleep(20);
+        }
+    } catch (...) {
+        return -1;
+    }
+}
+
+bool CDatabaseSchemaConnection::RunOnWorker(const QString& procedure, bool allowInput,
+                                            const std::function<void()>& work, int32_t limitMs)
+{
+    m_lastWaitTimedOut = false;
     if (!CheckNotBusy(procedure))
         return false;
     m_busy = true;
@@ -172,7 +297,23 @@ bool CDatabaseSchemaConnection::RunOnWorker(const QString& procedure, bool allow
                 QMetaObject::invokeMethod(wait->loop, "quit", Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    bool timedOut = false;
+    QTimer limit;
+    if (limitMs >= 0) {
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, [wait, &timedOut] {
+            std::lock_guard<std::mutex> lock(wait->mutex);
+            if (wait->done)
+                return;
+            timedOut = true;
+            wait->abandoned = true;
+            if (wait->loop)
+                wait->loop->quit();
+        });
+        limit.start(limitMs);
+    }
     loop.exec(allowInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    limit.stop();
     bool completed = false;
     {
         std::lock_guard<std::mutex> lock(wait->mutex);
@@ -182,6 +323,11 @@ bool CDatabaseSchemaConnection::RunOnWorker(const QString& procedure, bool allow
             wait->abandoned = true;
     }
     m_pendingOpen.reset();
+    if (!completed) {
+        // The driver may still be inside the call: nothing waits for it.
+        m_lastWaitTimedOut = timedOut;
+        AbandonWorker();
+    }
     return completed;
 }
 
@@ -205,19 +351,45 @@ void CDatabaseSchemaConnection::Clear()
         if (!m_created || !m_thread)
             return;
         const QString name = m_connectionName;
-        RunOnWorker(QStringLiteral("Clear"), false, [name] {
-            {
-                QSqlDatabase database = QSqlDatabase::database(name, false);
-                if (database.isOpen())
-                    database.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-        });
+        RunOnWorker(
+            QStringLiteral("Clear"), false,
+            [name] {
+                {
+                    QSqlDatabase database = QSqlDatabase::database(name, false);
+                    if (database.isOpen())
+                        database.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            },
+            kConnectionCloseLimitMs);
         m_created = false;
         m_open = false;
     } catch (...) {
         ReportFailure(kConnectionClass + QStringLiteral("Clear"));
     }
+}
+
+bool CDatabaseSchemaConnection::ConnectionValuesCarried(const udtServerConnection& login, const QString& password,
+                                                        QString& problems)
+{
+    problems.clear();
+    QStringList fields;
+    if (!ConnectionValueCarried(login.strServer))
+        fields.append(QStringLiteral("Server"));
+    if (!ConnectionValueCarried(login.strName))
+        fields.append(QStringLiteral("Database"));
+    if (!login.blnUseWindowsAuthentication) {
+        if (!ConnectionValueCarried(login.strLogin))
+            fields.append(QStringLiteral("Login"));
+        if (!ConnectionValueCarried(password))
+            fields.append(QStringLiteral("Password"));
+    }
+    for (const QString& field : fields)
+        problems += QStringLiteral(" - The ") + field
+                    + QStringLiteral(" cannot hold \"}\" together with \";\" or a leading \"{\": the ODBC driver"
+                                     " cannot take it")
+                    + CRLF;
+    return fields.isEmpty();
 }
 
 QString CDatabaseSchemaConnection::BuildConnectionString(const udtServerConnection& login, const QString& password)
@@ -226,15 +398,15 @@ QString CDatabaseSchemaConnection::BuildConnectionString(const udtServerConnecti
     if (!text.endsWith(QLatin1Char(';')))
         text += QLatin1Char(';');
     const bool basePort = text.contains(QStringLiteral("port="), Qt::CaseInsensitive);
-    text += QStringLiteral("server=") + ConnectionBraced(login.strServer) + QStringLiteral(";database=")
-            + ConnectionBraced(login.strName) + QLatin1Char(';');
+    text += QStringLiteral("server=") + ConnectionValue(login.strServer) + QStringLiteral(";database=")
+            + ConnectionValue(login.strName) + QLatin1Char(';');
     if (!basePort && !login.strServer.contains(QLatin1Char('\\')) && !login.strServer.contains(QLatin1Char(',')))
         text += QStringLiteral("Port=1433;");
     if (login.blnUseWindowsAuthentication)
         text += QStringLiteral("TRUSTED_CONNECTION=TRUE;");
     else
-        text += QStringLiteral("UID=") + ConnectionBraced(login.strLogin) + QStringLiteral(";PWD=")
-                + ConnectionBraced(password) + QLatin1Char(';');
+        text += QStringLiteral("UID=") + ConnectionValue(login.strLogin) + QStringLiteral(";PWD=")
+                + ConnectionValue(password) + QLatin1Char(';');
     return text;
 }
 
@@ -260,6 +432,12 @@ bool CDatabaseSchemaConnection::OpenSQLServerConnection(const udtServerConnectio
         if (!CheckNotBusy(QStringLiteral("OpenSQLServerConnection")))
             return false;
         CloseDatabaseConnection();
+        QString problems;
+        if (!ConnectionValuesCarried(login, password, problems)) {
+            WriteLog(kConnectionClass + QStringLiteral("OpenSQLServerConnection().  Error: ") + CRLF + problems.chopped(2),
+                     true);
+            return false;
+        }
         bool ok = false;
         const int32_t timeout = ConnectionSetting(QStringLiteral("LoginTimeout"), QStringLiteral("30")).toInt(&ok);
         const int32_t seconds = ok && timeout >= 1 && timeout <= 3600 ? timeout : 30;
@@ -270,6 +448,9 @@ bool CDatabaseSchemaConnection::OpenSQLServerConnection(const udtServerConnectio
         auto outcome = std::make_shared<udtOpenOutcome>();
         const QString name = m_connectionName;
         auto connectionString = std::make_shared<QString>(BuildConnectionString(login, password));
+        // The driver's own time-out does not bound every stall (a name or
+        // instance look-up, a server that accepts and never answers): the
+        // wait gives up a little after it, and the call is left behind.
         const bool completed = RunOnWorker(
             QStringLiteral("OpenSQLServerConnection"), m_allowInputWhileOpening,
             [name, connectionString, seconds, outcome] {
@@ -287,26 +468,26 @@ bool CDatabaseSchemaConnection::OpenSQLServerConnection(const udtServerConnectio
                 // the open call.
                 database.setDatabaseName(QString());
                 connectionString->fill(QLatin1Char(' '));
-            });
-        m_created = true;
+            },
+            seconds * 1000 + 500);
         if (!completed) {
-            // Abandoned: the worker closes what it may still open.
-            QMetaObject::invokeMethod(
-                m_context,
-                [name] {
-                    QSqlDatabase database = QSqlDatabase::database(name, false);
-                    if (database.isOpen())
-                        database.close();
-                },
-                Qt::QueuedConnection);
             m_open = false;
+            // Cancelled: no message. Out of time: the login failure.
+            if (m_lastWaitTimedOut)
+                WriteLog(kConnectionClass + QStringLiteral("OpenSQLServerConnection().  ")
+                             + FormatConnectionError(login, 0,
+                                                     QStringLiteral("Login timeout expired: the server did not answer"
+                                                                    " within %1 seconds.")
+                                                         .arg(seconds)),
+                         true);
             return false;
         }
+        m_created = true;
         m_open = outcome->opened;
         if (!m_open) {
             WriteLog(kConnectionClass + QStringLiteral("OpenSQLServerConnection().  ")
                          + FormatConnectionError(login, ConnectionErrorNumber(outcome->error),
-                                                 ConnectionErrorText(outcome->error)),
+                                                 ConnectionDistinctMessages(ConnectionErrorText(outcome->error))),
                      true);
             return false;
         }
@@ -325,11 +506,16 @@ bool CDatabaseSchemaConnection::CloseDatabaseConnection()
         if (!IsDatabaseConnectionOpen())
             return true;
         const QString name = m_connectionName;
-        const bool done = RunOnWorker(QStringLiteral("CloseDatabaseConnection"), false, [name] {
-            QSqlDatabase database = QSqlDatabase::database(name, false);
-            if (database.isOpen())
-                database.close();
-        });
+        const bool done = RunOnWorker(
+            QStringLiteral("CloseDatabaseConnection"), false,
+            [name] {
+                QSqlDatabase database = QSqlDatabase::database(name, false);
+                if (database.isOpen())
+                    database.close();
+            },
+            kConnectionCloseLimitMs);
+        // A close that does not end in time leaves its worker behind, and
+        // the connection with it (AbandonWorker marks it closed).
         if (done)
             m_open = false;
         return done;

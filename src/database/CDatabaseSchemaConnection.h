@@ -11,14 +11,23 @@
 // user input is held back during the wait, except during an open that
 // allows it (the login dialog's, whose Cancel abandons the attempt). A call
 // made while another one waits on the same instance fails with a log entry.
+// A driver call the caller stops waiting for (Cancel, the login time-out, a
+// close that does not end within seconds) keeps its worker: that thread
+// ends by itself when the driver returns, its result is dropped, and the
+// instance goes on with a new worker. Nothing, not even the destructor,
+// waits for such a call.
 //
 // The connection string: the settings file's Database/ConnectionStringBase
-// (default "driver={SQL Server};"), "server={...};database={...};", a
+// (default "driver={SQL Server};"), "server=...;database=...;", a
 // "Port=1433;" when the server names no instance or port and the base none,
-// then "TRUSTED_CONNECTION=TRUE;" or "UID={...};PWD={...};" (values in
-// braces, "}" doubled). The whole string exists only for the open call: no
+// then "TRUSTED_CONNECTION=TRUE;" or "UID=...;PWD=...;". A value without "}"
+// stands in braces, one with "}" as it is; a value holding "}" together with
+// ";" or a leading "{" is refused before connecting, since drivers read "}"
+// in braces differently. The whole string exists only for the open call: no
 // log entry, message or display ever holds the password. Database/
-// LoginTimeout (seconds, 1 to 3600, default 30) bounds a connect.
+// LoginTimeout (seconds, 1 to 3600, default 30) bounds a connect: the driver
+// gets it, and the wait gives up half a second after it whatever the driver
+// does.
 //
 // Failures are logged and shown as the catalog's conventions say; nothing
 // raises to a caller. ExecuteSQLStatement with error handling off hands its
@@ -102,9 +111,23 @@ public:
     // The connection string as it is handed to the driver (tests only read
     // it through ConnectionStringForLog, which masks the password).
     static QString BuildConnectionString(const udtServerConnection& login, const QString& password);
+    // True when the driver receives every value of the login as typed; else
+    // problems holds one line (" - The Password cannot hold ...", CR LF) per
+    // field it cannot take: "}" with ";" or a leading "{".
+    static bool ConnectionValuesCarried(const udtServerConnection& login, const QString& password,
+                                        QString& problems);
+    // Waits at most that long for the driver calls that were abandoned (a
+    // cancelled or timed-out open, a close that did not end) to return;
+    // the number still running. The program's end asks it once.
+    static int32_t WaitForAbandonedCalls(int32_t milliseconds);
 
 private:
-    bool RunOnWorker(const QString& procedure, bool allowInput, const std::function<void()>& work);
+    // Runs the work on the worker and waits, at most limitMs when it is not
+    // negative. A wait that ends early (Cancel, the limit) leaves the worker
+    // with the call to end by itself (AbandonWorker).
+    bool RunOnWorker(const QString& procedure, bool allowInput, const std::function<void()>& work,
+                     int32_t limitMs = -1);
+    void AbandonWorker();
     bool CheckNotBusy(const QString& procedure);
     // 0 begin, 1 commit, 2 roll back.
     bool TransactionStep(const QString& procedure, int32_t step);
@@ -116,6 +139,7 @@ private:
     bool m_open = false;
     bool m_busy = false;
     bool m_allowInputWhileOpening = false;
+    bool m_lastWaitTimedOut = false;
     std::shared_ptr<struct udtConnectionWait> m_pendingOpen;
     udtDatabaseError m_lastTransactionError;
     int32_t m_serverMajorVersion = 0;   // 0 until asked on this connection

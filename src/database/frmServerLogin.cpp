@@ -189,7 +189,13 @@ bool frmServerLogin::ValidData()
 {
     try {
         QString errors;
-        if (ValidLoginInformation(m_login, false, errors, true))
+        const bool complete = ValidLoginInformation(m_login, false, errors, true);
+        // A value the driver cannot take as typed is refused here, before
+        // any connect.
+        QString uncarried;
+        if (!CDatabaseSchemaConnection::ConnectionValuesCarried(m_login, m_strPassword, uncarried))
+            errors += uncarried;
+        if (complete && uncarried.isEmpty())
             return true;
         MsgBox(CorrectionBoxText(errors),
                vbExclamation | vbOKOnly, windowTitle() + QStringLiteral(" Error"));

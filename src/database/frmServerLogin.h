@@ -6,8 +6,10 @@
 // Escape and the close box end with 2, and during an attempt they abandon
 // it at once. A balloon under the password box warns while Caps Lock is on.
 // The login box drops typed blanks, returns and tabs and is trimmed; the
-// password takes every character as typed. The password is held in memory
-// only.
+// password takes every character as typed. OK refuses, naming the field, a
+// value the driver cannot take as typed (see
+// CDatabaseSchemaConnection::ConnectionValuesCarried). The password is held
+// in memory only.
 //
 // Layout: frmServerLogin.ui (the Server frame, the Login frame, OK and
 // Cancel, the strip). Fixed size.

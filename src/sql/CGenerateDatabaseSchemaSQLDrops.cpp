@@ -59,14 +59,32 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseObjects()
     try {
         if (!m_dbsSchema)
             RaiseObjectNotSet();
+        if (!m_connection)
+            RaiseObjectNotSet();
+        // The typed name, then the database the connection actually opened:
+        // a login or a server default may lead elsewhere than the text says.
         const QString database = m_dbsSchema->GetDatabaseTarget().strName;
-        for (const char* system : {"master", "model", "msdb", "tempdb"}) {
-            if (database.compare(QLatin1String(system), Qt::CaseInsensitive) == 0) {
-                WriteLog(kClass + QStringLiteral("DropAllDatabaseObjects().  Error.") + CRLF
-                             + QStringLiteral("Cannot drop all objects of the system Database: ") + database,
-                         true);
-                return false;
+        CDatabaseRecordset opened;
+        const bool known = m_connection->OpenSQLStatement(QStringLiteral("SELECT DB_NAME() AS strDatabaseName"), opened)
+                           && opened.RecordCount() == 1 && !opened.Field(0).isNull();
+        const QString openedName = known ? opened.Field(0).toString() : QString();
+        opened.Close();
+        for (const QString& name : {database, openedName}) {
+            for (const char* system : {"master", "model", "msdb", "tempdb"}) {
+                if (name.compare(QLatin1String(system), Qt::CaseInsensitive) == 0) {
+                    WriteLog(kClass + QStringLiteral("DropAllDatabaseObjects().  Error.") + CRLF
+                                 + QStringLiteral("Cannot drop all objects of the system Database: ") + name,
+                             true);
+                    return false;
+                }
             }
+        }
+        if (!known) {
+            WriteLog(kClass + QStringLiteral("DropAllDatabaseObjects().  Error.") + CRLF
+                         + QStringLiteral("Cannot drop all objects: the name of the connected Database could not be"
+                                          " read."),
+                     true);
+            return false;
         }
         if (!ConfirmDropAllDatabaseObjects(true))
             return false;

@@ -23,7 +23,7 @@ protected:
             text += box.prompt + box.title;
         return text;
     }
-    QString password = QStringLiteral("Secret;{pw}");
+    QString password = QStringLiteral("Secret;{pw=1");
 };
 
 } // namespace
@@ -54,13 +54,14 @@ TEST_F(ConnectionTest, TheConnectionStringQuotesEveryValueAndAddsThePortOnlyForA
         QString expected;
     } cases[] = {
         {QStringLiteral("db1"), false,
-         QStringLiteral("driver={SQL Server};server={db1};database={Shop};Port=1433;UID={sa};PWD={Secret;{pw}}};")},
+         QStringLiteral("driver={SQL Server};server={db1};database={Shop};Port=1433;UID={sa};PWD={Secret;{pw=1};")},
         {QStringLiteral("db1\\SQL2000"), false,
-         QStringLiteral("driver={SQL Server};server={db1\\SQL2000};database={Shop};UID={sa};PWD={Secret;{pw}}};")},
+         QStringLiteral("driver={SQL Server};server={db1\\SQL2000};database={Shop};UID={sa};PWD={Secret;{pw=1};")},
         {QStringLiteral("db1,1500"), true,
          QStringLiteral("driver={SQL Server};server={db1,1500};database={Shop};TRUSTED_CONNECTION=TRUE;")},
-        {QStringLiteral("a;b}c"), true,
-         QStringLiteral("driver={SQL Server};server={a;b}}c};database={Shop};Port=1433;TRUSTED_CONNECTION=TRUE;")},
+        // A value with "}" stands bare: every driver reads it to the ";".
+        {QStringLiteral("a}b"), true,
+         QStringLiteral("driver={SQL Server};server=a}b;database={Shop};Port=1433;TRUSTED_CONNECTION=TRUE;")},
     };
     for (const Case& c : cases) {
         udtServerConnection login = target;
@@ -73,6 +74,51 @@ TEST_F(ConnectionTest, TheConnectionStringQuotesEveryValueAndAddsThePortOnlyForA
     EXPECT_EQ(CDatabaseSchemaConnection::BuildConnectionString(target, QString()),
               QStringLiteral("driver={SQL Server};TDS_Version=8.0;Port=2433;server={standin};database={Shop};UID={sa};"
                              "PWD={};"));
+}
+
+TEST_F(ConnectionTest, AValueNoFormCarriesIsRefusedBeforeConnectingWithItsField)
+{
+    const QString refusal = QStringLiteral(" cannot hold \"}\" together with \";\" or a leading \"{\": the ODBC driver"
+                                           " cannot take it")
+                            + CRLF;
+    struct Case {
+        QString server;
+        QString database;
+        QString login;
+        QString password;
+        bool windows;
+        QString problems;
+    } cases[] = {
+        {QStringLiteral("db1"), QStringLiteral("S;h{o=p "), QStringLiteral("u}x"), QStringLiteral("x}"), false, {}},
+        {QStringLiteral("a};b"), QStringLiteral("Shop}"), QStringLiteral("sa"), QString(), false,
+         QStringLiteral(" - The Server") + refusal},
+        {QStringLiteral("db1"), QStringLiteral("{Shop}"), QStringLiteral("u;}"), QStringLiteral(" {p}"), false,
+         QStringLiteral(" - The Database") + refusal + QStringLiteral(" - The Login") + refusal
+             + QStringLiteral(" - The Password") + refusal},
+        // Windows authentication sends no login and no password.
+        {QStringLiteral("db1"), QStringLiteral("Shop"), QStringLiteral("u;}"), QStringLiteral("p;}"), true, {}},
+    };
+    for (const Case& c : cases) {
+        udtServerConnection login = target;
+        login.strServer = c.server;
+        login.strName = c.database;
+        login.strLogin = c.login;
+        login.blnUseWindowsAuthentication = c.windows;
+        QString problems = QStringLiteral("left over");
+        EXPECT_EQ(CDatabaseSchemaConnection::ConnectionValuesCarried(login, c.password, problems), c.problems.isEmpty())
+            << qPrintable(c.server + c.database);
+        EXPECT_EQ(problems, c.problems) << qPrintable(c.server + c.database);
+    }
+    // The open refuses such a login on the stand-in, which would take it.
+    udtServerConnection refused = target;
+    refused.strName = QStringLiteral("Shop};DATABASE={master");
+    CDatabaseSchemaConnection connection;
+    EXPECT_FALSE(connection.OpenDatabaseConnection(refused, password));
+    EXPECT_FALSE(connection.IsDatabaseConnectionOpen());
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+    EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt,
+              QStringLiteral("CDatabaseSchemaConnection::OpenSQLServerConnection().  Error: ") + CRLF
+                  + QStringLiteral(" - The Database") + refusal.chopped(2));
 }
 
 TEST_F(ConnectionTest, AFailedLoginShowsTheConnectionErrorWithoutThePassword)

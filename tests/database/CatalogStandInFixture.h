@@ -24,7 +24,8 @@
 namespace databasetest {
 
 // The driver registration lives in the test program's folder; the driver
-// manager reads it from the environment on every load.
+// manager reads it from the environment on every load. FreeTDS, where it is
+// installed, is registered as "SQL Server" beside the stand-in's driver.
 inline void RegisterStandInDriver()
 {
     static bool registered = false;
@@ -32,9 +33,14 @@ inline void RegisterStandInDriver()
         return;
     const QString folder = testsupport::HomeFolder() + QStringLiteral("/odbc");
     QDir().mkpath(folder);
-    testsupport::WriteFile(folder + QStringLiteral("/odbcinst.ini"),
-                           QByteArray("[SQLite3]\nDescription=SQLite ODBC driver of the catalog stand-in\nDriver=")
-                               + QByteArray(TW_SQLITE_ODBC_DRIVER) + "\n");
+    QByteArray drivers = QByteArray("[SQLite3]\nDescription=SQLite ODBC driver of the catalog stand-in\nDriver=")
+                         + QByteArray(TW_SQLITE_ODBC_DRIVER) + "\n";
+#ifdef TW_FREETDS_ODBC_DRIVER
+    // FreeTDS under the name the program's default connection string uses.
+    if (QByteArray(TW_FREETDS_ODBC_DRIVER).endsWith(".so"))
+        drivers += QByteArray("[SQL Server]\nDescription=FreeTDS\nDriver=") + QByteArray(TW_FREETDS_ODBC_DRIVER) + "\n";
+#endif
+    testsupport::WriteFile(folder + QStringLiteral("/odbcinst.ini"), drivers);
     testsupport::WriteFile(folder + QStringLiteral("/odbc.ini"), QByteArray());
     qputenv("ODBCSYSINI", folder.toLocal8Bit());
     qputenv("ODBCINI", (folder + QStringLiteral("/odbc.ini")).toLocal8Bit());
@@ -124,6 +130,7 @@ public:
         QFile::remove(catalogPath);
         WritePrivateProfileString(QStringLiteral("Database"), std::nullopt, std::nullopt, GetINIFilePath());
         qunsetenv("TW_CATALOG_CONNECT_DELAY_MS");
+        qunsetenv("TW_CATALOG_DATABASE_NAME");
         qunsetenv("TW_CATALOG_TRACE");
         if (!tracePath.isEmpty())
             QFile::remove(tracePath);

@@ -1,5 +1,6 @@
 // The Server Login dialog driven offscreen on the catalog stand-in.
 #include "database/CatalogStandInFixture.h"
+#include "database/LoopbackTdsListener.h"
 
 #include "CToolTip.h"
 #include "IDocumentDialogs.h"
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
 
 using databasetest::CatalogStandInTest;
 using textconstants::CRLF;
@@ -216,6 +219,81 @@ TEST_F(ServerLoginTest, CancelDuringADelayedConnectEndsAtOnce)
     });
     EXPECT_LT(clock.elapsed(), 800);
     EXPECT_EQ(form.GetResult(), 2);
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+}
+
+TEST_F(ServerLoginTest, CancelAgainstASilentServerGivesTheProgramBackAndTheNextLoginWorks)
+{
+#ifndef TW_FREETDS_ODBC_DRIVER
+    GTEST_SKIP() << "FreeTDS is not installed";
+#endif
+    // Calls other tests left behind end first.
+    ASSERT_EQ(CDatabaseSchemaConnection::WaitForAbandonedCalls(30000), 0);
+    databasetest::LoopbackTdsListener silent(databasetest::LoopbackTdsListener::Mode::Silent);
+    ASSERT_TRUE(silent.IsListening());
+    const QString standInBase = QStringLiteral("DRIVER={SQLite3};Database=") + catalogPath
+                                + QStringLiteral(";LoadExt=") + QStringLiteral(TW_CATALOG_FUNCTIONS)
+                                + QStringLiteral(";FKSupport=True;");
+    SetConnectionBase(QStringLiteral("driver={SQL Server};Port=%1;").arg(silent.Port()));
+    udtServerConnection silentTarget = target;
+    silentTarget.strServer = QStringLiteral("127.0.0.1");
+    document->SetDatabaseTarget(silentTarget);
+    QElapsedTimer clock;
+    qint64 cancelToReturn = -1;
+    {
+        auto form = std::make_unique<frmServerLogin>();
+        RunLogin(*form, true, [&] {
+            QTimer::singleShot(700, form.get(), [&] {
+                EXPECT_TRUE(form->IsConnecting());
+                EXPECT_TRUE(LoginControl<QLabel>(*form, "sbrConnect")->isVisible());
+                clock.start();
+                QTest::mouseClick(LoginControl<QPushButton>(*form, "btnCancel"), Qt::LeftButton);
+            });
+            form->btnOK_Click();
+        });
+        cancelToReturn = clock.elapsed();
+        EXPECT_EQ(form->GetResult(), 2);
+        EXPECT_FALSE(form->IsConnecting());
+        // The dialog and its connection go while the driver still waits for
+        // the server.
+        form.reset();
+    }
+    const qint64 cancelToGone = clock.elapsed();
+    std::printf("[ elapsed  ] Cancel to the dialog's return: %.2f s, to the dialog gone: %.2f s\n",
+                cancelToReturn / 1000.0, cancelToGone / 1000.0);
+    EXPECT_LT(cancelToGone, 3000);
+    EXPECT_EQ(CDatabaseSchemaConnection::WaitForAbandonedCalls(0), 1);
+    EXPECT_GE(silent.Accepted(), 1);
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+
+    SetConnectionBase(standInBase);
+    document->SetDatabaseTarget(target);
+    frmServerLogin next;
+    RunLogin(next, true, [&] { next.btnOK_Click(); });
+    EXPECT_EQ(next.GetResult(), 1);
+    silent.Stop();
+    EXPECT_EQ(CDatabaseSchemaConnection::WaitForAbandonedCalls(60000), 0);
+}
+
+TEST_F(ServerLoginTest, OKRefusesAValueTheDriverCannotTakeBeforeConnecting)
+{
+    frmServerLogin form;
+    RunLogin(form, true, [&] {
+        LoginControl<QLineEdit>(form, "txtPassword")->setText(QStringLiteral("p;}w{x=1;"));
+        form.btnOK_Click();
+        ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+        EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt,
+                  QStringLiteral("Please correct the following error(s):") + CRLF + CRLF
+                      + QStringLiteral(" - The Password cannot hold \"}\" together with \";\" or a leading \"{\": the"
+                                       " ODBC driver cannot take it")
+                      + CRLF);
+        EXPECT_TRUE(form.isVisible());
+        // As typed it is taken.
+        HeadlessUI().Clear();
+        LoginControl<QLineEdit>(form, "txtPassword")->setText(QStringLiteral("p;w{x=1;"));
+        form.btnOK_Click();
+    });
+    EXPECT_EQ(form.GetResult(), 1);
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
 }
 

@@ -151,19 +151,39 @@ TEST_F(DatabaseOutputTest, ScriptPagesRunBatchBySplitAtGo)
     EXPECT_EQ(Count(QStringLiteral("Items")), 2);
 }
 
-TEST_F(DatabaseOutputTest, DropAllRefusesTheSystemDatabases)
+TEST_F(DatabaseOutputTest, DropAllRefusesTheSystemDatabasesByTheTypedAndTheOpenedName)
 {
-    for (const char* name : {"master", "MODEL", "msdb", "TempDB"}) {
-        udtServerConnection system = target;
-        system.strName = QString::fromLatin1(name);
-        dbs->SetDatabaseTarget(system);
+    struct Case {
+        const char* typed;
+        const char* opened;   // what DB_NAME() answers after connecting
+        const char* refused;  // the name the refusal gives; null: the warning comes
+    } cases[] = {
+        {"master", "master", "master"}, {"MODEL", "model", "MODEL"}, {"msdb", "msdb", "msdb"},
+        {"TempDB", "tempdb", "TempDB"},
+        // The connection opened elsewhere than the text says.
+        {"Shop", "master", "master"}, {"Shop", "TEMPDB", "TEMPDB"},
+        {"Shop", "Shop", nullptr}, {"Shop", "masterpiece", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.typed) + QStringLiteral(" / ") + QString::fromLatin1(c.opened);
+        qputenv("TW_CATALOG_DATABASE_NAME", c.opened);
+        udtServerConnection typed = target;
+        typed.strName = QString::fromLatin1(c.typed);
+        dbs->SetDatabaseTarget(typed);
         CGenerateDatabaseSchemaSQL& run = Connected();
         HeadlessUI().Clear();
-        EXPECT_FALSE(run.DropAllDatabaseObjects()) << name;
-        ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u) << name;
-        EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt,
-                  QStringLiteral("CGenerateDatabaseSchemaSQL::DropAllDatabaseObjects().  Error.") + CRLF
-                      + QStringLiteral("Cannot drop all objects of the system Database: ") + QString::fromLatin1(name));
+        // No at the final warning: nothing is dropped either way.
+        EXPECT_FALSE(run.DropAllDatabaseObjects()) << qPrintable(name);
+        ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u) << qPrintable(name);
+        if (c.refused) {
+            EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt,
+                      QStringLiteral("CGenerateDatabaseSchemaSQL::DropAllDatabaseObjects().  Error.") + CRLF
+                          + QStringLiteral("Cannot drop all objects of the system Database: ")
+                          + QString::fromLatin1(c.refused))
+                << qPrintable(name);
+        } else {
+            EXPECT_EQ(HeadlessUI().messageBoxes[0].title, QStringLiteral("FINAL WARNING!")) << qPrintable(name);
+        }
     }
 }
 

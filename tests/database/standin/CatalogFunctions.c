@@ -12,7 +12,9 @@
 
    With TW_CATALOG_CONNECT_DELAY_MS set, loading waits that long, which
    delays the connect. With TW_CATALOG_TRACE set to a file, every statement
-   the program sends is appended to it, one a line. */
+   the program sends is appended to it, one a line. DB_NAME() answers
+   TW_CATALOG_DATABASE_NAME, else "Shop" (the database the fixtures' target
+   names). */
 #include <sqlite3ext.h>
 SQLITE_EXTENSION_INIT1
 
@@ -283,6 +285,14 @@ static void catalog_indexkey_property(sqlite3_context* context, int argc, sqlite
     sqlite3_finalize(statement);
 }
 
+static void catalog_db_name(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    (void)argc;
+    (void)argv;
+    const char* name = getenv("TW_CATALOG_DATABASE_NAME");
+    sqlite3_result_text(context, name ? name : "Shop", -1, SQLITE_TRANSIENT);
+}
+
 #ifdef _WIN32
 __declspec(dllexport)
 #endif
@@ -309,6 +319,7 @@ int sqlite3_extension_init(sqlite3* db, char** error, const sqlite3_api_routines
     sqlite3_create_function(db, "IDENT_SEED", 1, flags, 0, catalog_ident_seed, 0, 0);
     sqlite3_create_function(db, "INDEXKEY_PROPERTY", 4, flags, 0, catalog_indexkey_property, 0, 0);
     sqlite3_create_function(db, "IDENT_INCR", 1, flags, 0, catalog_ident_incr, 0, 0);
+    sqlite3_create_function(db, "DB_NAME", 0, flags, 0, catalog_db_name, 0, 0);
     if (getenv("TW_CATALOG_TRACE"))
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, catalog_trace, 0);
     return SQLITE_OK;
