@@ -27,6 +27,7 @@
 #include "CViewDialogs.h"
 #include "CPromptDialogs.h"
 #include "CGenerateSQLDialogs.h"
+#include "CHelpWindow.h"
 #include "frmServerLogin.h"
 #include "modDatabaseUtilities.h"
 #include "CReverseEngineerDatabase.h"
@@ -37,6 +38,7 @@
 #include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
 #include "IDesktopLauncher.h"
+#include "IHelpViewer.h"
 #include "ISQLGenerator.h"
 #include "IMainWindowSettings.h"
 #include "IMainWindowServices.h"
@@ -81,6 +83,8 @@ int main(int argc, char** argv)
     InstallUserInterface(&userInterface);
     SystemDesktopLauncher desktopLauncher;
     InstallDesktopLauncher(&desktopLauncher);
+    CHelpViewer helpViewer;
+    InstallHelpViewer(&helpViewer);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
     CTableDialogs tableDialogs;
@@ -201,6 +205,7 @@ int main(int argc, char** argv)
     InstallDatabaseSyntaxCheck(nullptr);
     InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);
+    InstallHelpViewer(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;

@@ -22,6 +22,7 @@
 //   dialog changed something. Which keys reach OK and Cancel is the form's
 //   choice (SetDialogKeys): without it Enter and Escape do nothing here.
 // - The "You must select a ..." refusal box and the question icon.
+// - F1 opens the dialog's help topic (DisplayFormHelp with its form name).
 
 #include <QDialog>
 #include <QPixmap>
