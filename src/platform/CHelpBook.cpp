@@ -107,11 +107,31 @@ QUrl CHelpBook::PageOfForm(const QString& formName) const
 
 std::vector<std::pair<QString, QUrl>> CHelpBook::IndexEntries() const
 {
+    // One entry per text and page: a keyword that repeats its topic's title
+    // goes; the same text on two pages names each page's topic.
     std::vector<std::pair<QString, QUrl>> entries;
+    QHash<QString, QList<QUrl>> pagesOfText;
+    std::vector<std::pair<QString, const udtHelpTopic*>> candidates;
     for (const udtHelpTopic& topic : m_topics) {
-        entries.emplace_back(topic.strTitle, topic.urlPage);
+        candidates.emplace_back(topic.strTitle, &topic);
         for (const QString& keyword : topic.keywords)
-            entries.emplace_back(keyword, topic.urlPage);
+            candidates.emplace_back(keyword, &topic);
+    }
+    for (const auto& [text, topic] : candidates) {
+        QList<QUrl>& pages = pagesOfText[text.toLower()];
+        if (!pages.contains(topic->urlPage))
+            pages.append(topic->urlPage);
+    }
+    QHash<QString, QList<QUrl>> listed;
+    for (const auto& [text, topic] : candidates) {
+        QList<QUrl>& done = listed[text.toLower()];
+        if (done.contains(topic->urlPage))
+            continue;
+        done.append(topic->urlPage);
+        const bool shared = pagesOfText.value(text.toLower()).size() > 1;
+        entries.emplace_back(shared && text != topic->strTitle ? text + QStringLiteral(" (") + topic->strTitle + QLatin1Char(')')
+                                                               : text,
+                             topic->urlPage);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;

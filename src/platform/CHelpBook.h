@@ -51,7 +51,8 @@ public:
     QUrl PageOfContext(int32_t contextNumber) const;
     QUrl PageOfForm(const QString& formName) const;
     // Every index entry (a title or a keyword) with its page, sorted without
-    // regard to case.
+    // regard to case, each text once per page; a text on several pages
+    // carries each page's topic title in brackets.
     std::vector<std::pair<QString, QUrl>> IndexEntries() const;
     // The distinct pages of the contents, without anchors, in order.
     std::vector<QUrl> Pages() const;

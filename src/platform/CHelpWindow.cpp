@@ -217,7 +217,7 @@ void CHelpWindow::ShowPage(const QUrl& page)
 {
     if (page.isEmpty())
         return;
-    m_markedWords.clear();
+    m_browser->setExtraSelections({});
     if (page == m_browser->source())
         PageShown(page);
     else
@@ -337,6 +337,19 @@ void CHelpViewer::Present()
         if (shown)
             m_window->hide();
         handle->setTransientParent(owner);
+    }
+    if (!m_placed) {
+        // The first time on the screen of the window asking: centred, and
+        // no larger than that screen leaves free.
+        m_placed = true;
+        QWidget* asking = modal != nullptr ? modal : QApplication::activeWindow();
+        QScreen* screen = asking != nullptr ? asking->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            const QRect free = screen->availableGeometry();
+            const QSize size = m_window->size().boundedTo(free.size() * 9 / 10);
+            m_window->resize(size);
+            m_window->move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
     }
     if (m_window->isMinimized())
         m_window->showNormal();

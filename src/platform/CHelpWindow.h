@@ -74,7 +74,6 @@ private:
     QToolButton* m_back = nullptr;
     QToolButton* m_forward = nullptr;
     QToolButton* m_home = nullptr;
-    QStringList m_markedWords;
     bool m_syncing = false;
 };
 
@@ -95,4 +94,5 @@ private:
     void Present();
 
     std::unique_ptr<CHelpWindow> m_window;
+    bool m_placed = false;
 };

@@ -105,9 +105,13 @@ TEST_F(HelpBook, EveryPageIsInTheContentsAndEveryLinkAndAnchorResolves)
         }
     }
     EXPECT_GT(links, 0);
-    // The index leads to the same pages.
-    for (const auto& [entry, page] : book.IndexEntries())
+    // The index leads to the same pages, each entry once.
+    QSet<QString> entries;
+    for (const auto& [entry, page] : book.IndexEntries()) {
         EXPECT_TRUE(resolves(page)) << entry.toStdString();
+        EXPECT_FALSE(entries.contains(entry.toLower())) << entry.toStdString();
+        entries.insert(entry.toLower());
+    }
 }
 
 TEST_F(HelpBook, TheNumbersTheProgramAsksForHaveTheirTopics)
