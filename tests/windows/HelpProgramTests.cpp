@@ -26,6 +26,7 @@
 #include "frmPrintPreview.h"
 #include "frmReplaceAllProgress.h"
 #include "frmServerLogin.h"
+#include "frmStoredProcedureWizard.h"
 
 #include "App.h"
 #include "IHelpViewer.h"
@@ -170,8 +171,9 @@ TEST_F(HelpProgramTest, F1InEveryDialogAndTheColumnNameFormatsLinkOpenTheirTopic
     frmConfirmFileOverwrite overwrite;
     frmAddEditNamingConventionDataType dataType;
     frmEditNamingConventionDefaultObject defaultObject;
-    std::vector<CDialogForm*> forms = {manage.SearchWindow(), &preview,  &printing,    &replaceAll,
-                                       &failedStatement,      &overwrite, &dataType, &defaultObject};
+    frmStoredProcedureWizard procedureWizard;
+    std::vector<CDialogForm*> forms = {manage.SearchWindow(), &preview,  &printing, &replaceAll,     &failedStatement,
+                                       &overwrite,            &dataType, &defaultObject, &procedureWizard};
     for (const std::unique_ptr<IDialog>& dialog : dialogs) {
         forms.push_back(dynamic_cast<CDialogForm*>(dialog.get()));
         ASSERT_NE(forms.back(), nullptr) << forms.size();
