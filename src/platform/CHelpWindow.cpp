@@ -1,14 +1,12 @@
 // The help window and the viewer that shows it.
 #include "CHelpWindow.h"
+#include "ui_CHelpWindow.h"
 
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,10 +16,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -31,92 +27,30 @@ QString PageKey(const QUrl& page)
 {
     return page.adjusted(QUrl::RemoveFragment).toString();
 }
-
-QToolButton* NavigationButton(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
 } // namespace
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+CHelpWindow::CHelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::CHelpWindow>())
 {
-    setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Tablewright Help"));
-
-    m_tabs = new QTabWidget(this);
-    m_contents = new QTreeWidget(m_tabs);
-    m_contents->setHeaderHidden(true);
-    m_contents->setObjectName(QStringLiteral("tvwContents"));
-    m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
-
-    auto* indexPage = new QWidget(m_tabs);
-    auto* indexLayout = new QVBoxLayout(indexPage);
-    auto* indexLabel = new QLabel(QStringLiteral("&Type the keyword to find:"), indexPage);
-    m_indexBox = new QLineEdit(indexPage);
-    m_indexBox->setObjectName(QStringLiteral("txtIndex"));
-    indexLabel->setBuddy(m_indexBox);
-    m_indexList = new QListWidget(indexPage);
-    m_indexList->setObjectName(QStringLiteral("lstIndex"));
-    indexLayout->addWidget(indexLabel);
-    indexLayout->addWidget(m_indexBox);
-    indexLayout->addWidget(m_indexList);
-    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
-
-    auto* searchPage = new QWidget(m_tabs);
-    auto* searchLayout = new QVBoxLayout(searchPage);
-    auto* searchLabel = new QLabel(QStringLiteral("Type in the &word(s) to search for:"), searchPage);
-    auto* searchRow = new QHBoxLayout;
-    m_searchBox = new QLineEdit(searchPage);
-    m_searchBox->setObjectName(QStringLiteral("txtSearch"));
-    searchLabel->setBuddy(m_searchBox);
-    auto* searchButton = new QPushButton(QStringLiteral("&List Topics"), searchPage);
-    searchButton->setObjectName(QStringLiteral("btnSearch"));
-    searchRow->addWidget(m_searchBox);
-    searchRow->addWidget(searchButton);
-    m_searchResults = new QListWidget(searchPage);
-    m_searchResults->setObjectName(QStringLiteral("lstSearchResults"));
-    searchLayout->addWidget(searchLabel);
-    searchLayout->addLayout(searchRow);
-    searchLayout->addWidget(new QLabel(QStringLiteral("Topics found:"), searchPage));
-    searchLayout->addWidget(m_searchResults);
-    m_tabs->addTab(searchPage, QStringLiteral("&Search"));
-
-    auto* pagePane = new QWidget(this);
-    auto* pageLayout = new QVBoxLayout(pagePane);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto* buttons = new QHBoxLayout;
-    m_back = NavigationButton(pagePane, QStringLiteral("&Back"), QStyle::SP_ArrowBack);
-    m_forward = NavigationButton(pagePane, QStringLiteral("&Forward"), QStyle::SP_ArrowForward);
-    m_home = NavigationButton(pagePane, QStringLiteral("&Home"), QStyle::SP_DirHomeIcon);
-    m_back->setEnabled(false);
-    m_forward->setEnabled(false);
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_forward);
-    buttons->addWidget(m_home);
-    buttons->addStretch();
-    m_browser = new QTextBrowser(pagePane);
-    m_browser->setObjectName(QStringLiteral("txtPage"));
-    m_browser->setOpenExternalLinks(false);
+    m_ui->setupUi(this);
+    m_tabs = m_ui->tabNavigation;
+    m_contents = m_ui->tvwContents;
+    m_indexBox = m_ui->txtIndex;
+    m_indexList = m_ui->lstIndex;
+    m_searchBox = m_ui->txtSearch;
+    m_searchResults = m_ui->lstSearchResults;
+    m_browser = m_ui->txtPage;
+    m_back = m_ui->btnBack;
+    m_forward = m_ui->btnForward;
+    m_home = m_ui->btnHome;
+    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    m_home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    m_ui->splHelp->setStretchFactor(1, 1);
+    m_ui->splHelp->setSizes({280, 720});
     m_browser->document()->setDefaultStyleSheet(
         QStringLiteral("h1 { color: #1f4e79; } h2 { color: #1f4e79; margin-top: 14px; }"
                        " th { background-color: #dde7f0; } td, th { padding: 3px; }"));
-    pageLayout->addLayout(buttons);
-    pageLayout->addWidget(m_browser);
-
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(pagePane);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 720});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(splitter);
-    resize(1000, 700);
 
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
@@ -138,7 +72,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_indexList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ShowPage(item->data(UrlRole).toUrl()); });
     connect(m_searchBox, &QLineEdit::returnPressed, this, [this] { SearchFor(m_searchBox->text()); });
-    connect(searchButton, &QPushButton::clicked, this, [this] { SearchFor(m_searchBox->text()); });
+    connect(m_ui->btnSearch, &QPushButton::clicked, this, [this] { SearchFor(m_searchBox->text()); });
     const auto openResult = [this](QListWidgetItem* item) {
         ShowPage(item->data(UrlRole).toUrl());
         MarkSearchWords();

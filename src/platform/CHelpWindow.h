@@ -21,6 +21,10 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace Ui {
+class CHelpWindow;
+}
+
 class CHelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +66,7 @@ private:
     void MarkSearchWords();
     void IndexTextEdited(const QString& text);
 
+    std::unique_ptr<Ui::CHelpWindow> m_ui;
     CHelpBook m_book;
     QDateTime m_bookStamp;
     QTabWidget* m_tabs = nullptr;
