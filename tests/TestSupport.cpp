@@ -8,7 +8,8 @@ namespace testsupport {
 
 namespace {
 FakeDesktopLauncher g_launcher;
-}
+FakeTextWindows g_textWindows;
+} // namespace
 
 QString HomeFolder()
 {
@@ -18,6 +19,11 @@ QString HomeFolder()
 FakeDesktopLauncher& Launcher()
 {
     return g_launcher;
+}
+
+FakeTextWindows& TextWindowsShown()
+{
+    return g_textWindows;
 }
 
 QByteArray ReadFile(const QString& path)
@@ -43,4 +49,5 @@ void UiTest::SetUp()
 {
     HeadlessUI().Clear();
     testsupport::Launcher().Clear();
+    testsupport::TextWindowsShown().Clear();
 }

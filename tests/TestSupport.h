@@ -3,6 +3,7 @@
 // desktop launcher, and a fixture that gives each test fresh state.
 
 #include "support/FakeDesktopLauncher.h"
+#include "support/FakeTextWindows.h"
 #include "IUserInterface.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ QString HomeFolder();
 
 // The launcher every test program installs; nothing is ever started.
 FakeDesktopLauncher& Launcher();
+// The text windows every test program installs; nothing is shown.
+FakeTextWindows& TextWindowsShown();
 
 // Reads a whole file as bytes.
 QByteArray ReadFile(const QString& path);
@@ -23,8 +26,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes);
 
 } // namespace testsupport
 
-// Base fixture: clears the headless user interface and the recording
-// launcher before each test.
+// Base fixture: clears the headless user interface, the recording launcher
+// and the recording text windows before each test.
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -24,6 +24,7 @@
 #include "CNamingConventionDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
+#include "CTextWindows.h"
 #include "CViewDialogs.h"
 #include "CPromptDialogs.h"
 #include "CGenerateSQLDialogs.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     InstallUserInterface(&userInterface);
     SystemDesktopLauncher desktopLauncher;
     InstallDesktopLauncher(&desktopLauncher);
+    CTextWindows textWindows;
+    InstallTextWindows(&textWindows);
     CHelpViewer helpViewer;
     InstallHelpViewer(&helpViewer);
     CKeyDialogs keyDialogs;
@@ -206,6 +209,7 @@ int main(int argc, char** argv)
     InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);
     InstallHelpViewer(nullptr);
+    InstallTextWindows(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);
     return result;

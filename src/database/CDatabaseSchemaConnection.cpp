@@ -90,6 +90,12 @@ QString ConnectionLiteral(const QString& name)
     return SQLStringLiteral(name);
 }
 
+// The literal of an object's bracketed, owner-qualified name, for OBJECT_ID.
+QString ConnectionObjectLiteral(const QString& owner, const QString& name)
+{
+    return SQLStringLiteral(SQLDelimitedQualifiedIdentifier(owner, name));
+}
+
 } // namespace
 
 CDatabaseSchemaConnection::CDatabaseSchemaConnection()
@@ -315,6 +321,7 @@ bool CDatabaseSchemaConnection::OpenSQLServerConnection(const udtServerConnectio
 bool CDatabaseSchemaConnection::CloseDatabaseConnection()
 {
     try {
+        m_serverMajorVersion = 0;
         if (!IsDatabaseConnectionOpen())
             return true;
         const QString name = m_connectionName;
@@ -477,11 +484,36 @@ bool CDatabaseSchemaConnection::ExecuteSQLStatement(const QString& sql, bool err
     return false;
 }
 
-int32_t CDatabaseSchemaConnection::GetObjectSQLServerID(const QString& objectName)
+int32_t CDatabaseSchemaConnection::GetServerMajorVersion()
+{
+    try {
+        if (m_serverMajorVersion > 0)
+            return m_serverMajorVersion;
+        int32_t major = 8;
+        CDatabaseRecordset records;
+        if (OpenSQLStatement(QStringLiteral("SELECT CAST(SERVERPROPERTY('ProductVersion') AS nvarchar(128)) "
+                                            "AS strProductVersion"),
+                             records)
+            && records.RecordCount() == 1 && !records.Field(0).isNull()) {
+            bool ok = false;
+            const int32_t number = records.Field(0).toString().section(QLatin1Char('.'), 0, 0).trimmed().toInt(&ok);
+            if (ok && number > 0)
+                major = number;
+        }
+        if (IsDatabaseConnectionOpen())
+            m_serverMajorVersion = major;
+        return major;
+    } catch (...) {
+        ReportFailure(kConnectionClass + QStringLiteral("GetServerMajorVersion"));
+        return 8;
+    }
+}
+
+int32_t CDatabaseSchemaConnection::GetObjectSQLServerID(const QString& owner, const QString& objectName)
 {
     try {
         CDatabaseRecordset records;
-        if (!OpenSQLStatement(QStringLiteral("SELECT OBJECT_ID(") + ConnectionLiteral(objectName)
+        if (!OpenSQLStatement(QStringLiteral("SELECT OBJECT_ID(") + ConnectionObjectLiteral(owner, objectName)
                                   + QStringLiteral(") AS lngObjectID"),
                               records))
             return 0;
@@ -511,15 +543,16 @@ QString CDatabaseSchemaConnection::GetSQLServerIDObjectName(int32_t objectID)
     }
 }
 
-bool CDatabaseSchemaConnection::GetTableForeignKeyNames(const QString& tableName, CDatabaseRecordset& records)
+bool CDatabaseSchemaConnection::GetTableForeignKeyNames(const QString& owner, const QString& tableName,
+                                                        CDatabaseRecordset& records)
 {
     try {
         return OpenSQLStatement(
-            BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                    QStringLiteral("TYPE = 'F' AND OBJECT_NAME(parent_obj) = ")
-                                        + ConnectionLiteral(tableName)
-                                        + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
-                                    QStringLiteral("NAME")),
+            BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("sysobjects"),
+                                    QStringLiteral("type = 'F' AND parent_obj = OBJECT_ID(")
+                                        + ConnectionObjectLiteral(owner, tableName)
+                                        + QStringLiteral(") AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                                    QStringLiteral("name")),
             records);
     } catch (...) {
         ReportFailure(kConnectionClass + QStringLiteral("GetTableForeignKeyNames"));
@@ -528,28 +561,31 @@ bool CDatabaseSchemaConnection::GetTableForeignKeyNames(const QString& tableName
     }
 }
 
-bool CDatabaseSchemaConnection::GetTablesReferenceForeignKeyNames(const QString& tableName,
+bool CDatabaseSchemaConnection::GetTablesReferenceForeignKeyNames(const QString& owner, const QString& tableName,
                                                                   CDatabaseRecordset& records)
 {
     try {
         records.Close();
         CDatabaseRecordset keys;
         if (!OpenSQLStatement(BuildSQLSelectStatement(QStringLiteral("constid AS lngConstraintID"),
-                                                      QStringLiteral("SYSFOREIGNKEYS"),
-                                                      QStringLiteral("rKeyid = OBJECT_ID(")
-                                                          + ConnectionLiteral(tableName) + QLatin1Char(')'),
+                                                      QStringLiteral("sysforeignkeys"),
+                                                      QStringLiteral("rkeyid = OBJECT_ID(")
+                                                          + ConnectionObjectLiteral(owner, tableName) + QLatin1Char(')'),
                                                       QString()),
                               keys)
             || keys.RecordCount() == 0)
             return false;
         QStringList entries;
         for (keys.MoveFirst(); !keys.IsEOF(); keys.MoveNext())
-            entries.append(QStringLiteral(" ID = ") + QString::number(keys.Long(QStringLiteral("lngConstraintID"))));
+            entries.append(QStringLiteral(" id = ") + QString::number(keys.Long(QStringLiteral("lngConstraintID"))));
         keys.Close();
         if (entries.isEmpty())
             return false;
-        return OpenSQLStatement(BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                        QStringLiteral("TYPE='F' AND (")
+        return OpenSQLStatement(BuildSQLSelectStatement(QStringLiteral("name, ")
+                                                            + CatalogOwnerColumn(*this, QStringLiteral("uid"))
+                                                            + QStringLiteral(" AS strOwner"),
+                                                        QStringLiteral("sysobjects"),
+                                                        QStringLiteral("type = 'F' AND (")
                                                             + entries.join(QStringLiteral(" OR "))
                                                             + QStringLiteral(") AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                                         QString()),
@@ -569,9 +605,9 @@ bool CDatabaseSchemaConnection::IsIndexNameInDatabase(const QString& indexName, 
             return false;
         CDatabaseRecordset records;
         if (!OpenSQLStatement(BuildSQLSelectStatement(
-                                  QStringLiteral("OBJECT_NAME(id) AS strTableName"), QStringLiteral("SYSINDEXES"),
-                                  QStringLiteral("indid > 0 AND indid < 255 AND NAME = ") + ConnectionLiteral(indexName)
-                                      + QStringLiteral(" AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0"
+                                  QStringLiteral("OBJECT_NAME(id) AS strTableName"), QStringLiteral("sysindexes"),
+                                  QStringLiteral("indid > 0 AND indid < 255 AND name = ") + ConnectionLiteral(indexName)
+                                      + QStringLiteral(" AND INDEXPROPERTY(id, name, 'IsStatistics') = 0"
                                                      " AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                   QString()),
                               records))

@@ -78,14 +78,24 @@ public:
     // failure is logged; without, it is handed back through failure.
     bool ExecuteSQLStatement(const QString& sql, bool errorHandling, udtDatabaseError* failure = nullptr);
 
-    int32_t GetObjectSQLServerID(const QString& objectName);
+    // The major version of the server the connection opened (8 SQL Server
+    // 2000, 9 2005 ... 16 2022), asked once per connection
+    // (SERVERPROPERTY('ProductVersion')); 8 when the server does not say.
+    int32_t GetServerMajorVersion();
+
+    // The catalog look-ups by name take the owner and the name and find the
+    // object by OBJECT_ID of the bracketed, owner-qualified name (the name
+    // alone, so in the login's default schema, without an owner).
+    int32_t GetObjectSQLServerID(const QString& owner, const QString& objectName);
     QString GetSQLServerIDObjectName(int32_t objectID);
-    // The names (field NAME) of the foreign keys declared on the table;
+    // The names (field name) of the foreign keys declared on the table;
     // false when the query failed.
-    bool GetTableForeignKeyNames(const QString& tableName, CDatabaseRecordset& records);
-    // The names of the other tables' keys that reference the table; false
-    // when none does or a query failed.
-    bool GetTablesReferenceForeignKeyNames(const QString& tableName, CDatabaseRecordset& records);
+    bool GetTableForeignKeyNames(const QString& owner, const QString& tableName, CDatabaseRecordset& records);
+    // The names (field name, the key's owner in strOwner) of the other
+    // tables' keys that reference the table; false when none does or a
+    // query failed.
+    bool GetTablesReferenceForeignKeyNames(const QString& owner, const QString& tableName,
+                                           CDatabaseRecordset& records);
     // True when exactly one index of the name exists; tableName its table.
     bool IsIndexNameInDatabase(const QString& indexName, QString& tableName);
 
@@ -108,4 +118,5 @@ private:
     bool m_allowInputWhileOpening = false;
     std::shared_ptr<struct udtConnectionWait> m_pendingOpen;
     udtDatabaseError m_lastTransactionError;
+    int32_t m_serverMajorVersion = 0;   // 0 until asked on this connection
 };

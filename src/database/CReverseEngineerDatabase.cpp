@@ -7,6 +7,8 @@
 #include "CDatabaseSchemaConnection.h"
 #include "CColumn.h"
 #include "CForeignKey.h"
+#include "CFunction.h"
+#include "CStoredProcedure.h"
 #include "CIndex.h"
 #include "CUniqueConstraint.h"
 #include "CRule.h"
@@ -26,6 +28,7 @@ namespace {
 
 const QString kReverseClass = QStringLiteral("CReverseEngineerDatabase::");
 const QString kReverseNotShipped = QStringLiteral("OBJECTPROPERTY(SO.id, 'IsMSShipped') = 0");
+const QString kReverseNoText = QStringLiteral("the catalog holds no text for it (it may be encrypted)");
 
 } // namespace
 
@@ -106,6 +109,7 @@ bool CReverseEngineerDatabase::ReverseEngineerDatabase()
             {80, &CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures},
             {88, &CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions},
         };
+        ReverseEngineerUntypedObjects();
         for (const auto& step : steps) {
             SetProgress(step.progress);
             (this->*step.step)();
@@ -186,6 +190,63 @@ void CReverseEngineerDatabase::OwnerWalk(const QString& procedure, const std::ve
     }
 }
 
+bool CReverseEngineerDatabase::SchemaOwners()
+{
+    return m_connection && m_connection->GetServerMajorVersion() >= 9;
+}
+
+QString CReverseEngineerDatabase::OwnerColumn(const QString& alias)
+{
+    return SchemaOwners() ? QStringLiteral("SCHEMA_NAME(") + alias + QStringLiteral(".uid)") : QStringLiteral("SU.name");
+}
+
+QString CReverseEngineerDatabase::OwnerTables(const QString& tables)
+{
+    return SchemaOwners() ? tables : tables + QStringLiteral(", sysusers AS SU");
+}
+
+QString CReverseEngineerDatabase::OwnerJoin(const QString& alias)
+{
+    return SchemaOwners() ? QString() : QStringLiteral(" AND ") + alias + QStringLiteral(".uid = SU.uid");
+}
+
+void CReverseEngineerDatabase::ReportReverseEngineering(const QString& procedure, const QString& text)
+{
+    WriteLog(kReverseClass + procedure + QStringLiteral("().  Error.") + CRLF + text, true);
+}
+
+void CReverseEngineerDatabase::ReportLeftOut(const QString& procedure, const QString& kind, const QString& name,
+                                             const QString& reason)
+{
+    ReportReverseEngineering(procedure, kind + QLatin1Char(' ') + name
+                                            + QStringLiteral(" was not reverse engineered: ") + reason + QLatin1Char('.'));
+}
+
+void CReverseEngineerDatabase::ReportRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
+                                             const QString& documentName)
+{
+    if (documentName.isEmpty() || documentName == catalogName)
+        return;
+    ReportReverseEngineering(procedure, kind + QLatin1Char(' ') + catalogName + QStringLiteral(" has been renamed ")
+                                            + documentName + QLatin1Char('.'));
+}
+
+void CReverseEngineerDatabase::ReverseEngineerUntypedObjects()
+{
+    CatalogWalk(QStringLiteral("ReverseEngineerUntypedObjects"),
+                BuildSQLSelectStatement(QStringLiteral("id as lngObjectSQLID, name AS strObjectName"),
+                                        QStringLiteral("sysobjects"),
+                                        QStringLiteral("(type IS NULL OR xtype IS NULL) AND OBJECTPROPERTY(id, "
+                                                       "'IsMSShipped') = 0"),
+                                        QStringLiteral("name")),
+                QStringLiteral("Reverse Engineering Objects"), false, [this](const CDatabaseRecordset& row, bool&) {
+                    ReportLeftOut(QStringLiteral("ReverseEngineerUntypedObjects"), QStringLiteral("The object"),
+                                  row.Text(QStringLiteral("strObjectName")) + QStringLiteral(" (id ")
+                                      + QString::number(row.Long(QStringLiteral("lngObjectSQLID"))) + QLatin1Char(')'),
+                                  QStringLiteral("the catalog gives it no type"));
+                });
+}
+
 QString CReverseEngineerDatabase::GetDatabaseCommentText(int32_t catalogID, int32_t number)
 {
     QString text;
@@ -194,7 +255,7 @@ QString CReverseEngineerDatabase::GetDatabaseCommentText(int32_t catalogID, int3
         if (number >= 0)
             condition += QStringLiteral(" AND SC.number = ") + QString::number(number);
         CDatabaseRecordset records;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.text"), QStringLiteral("SYSCOMMENTS AS SC"), condition,
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.text"), QStringLiteral("syscomments AS SC"), condition,
                                           QStringLiteral("colid")),
                   records))
             return text;
@@ -230,23 +291,30 @@ QString CReverseEngineerDatabase::DocumentTypeName(int32_t userType) const
 void CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseRules"),
-                BuildSQLSelectStatement(QStringLiteral("SO.id as lngRuleSQLID, SO.name AS strRootName, SU.name as strOwner"),
-                                        QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngRuleSQLID, SO.name AS strRootName, ")
+                                            + OwnerColumn(QStringLiteral("SO")) + QStringLiteral(" as strOwner"),
+                                        OwnerTables(QStringLiteral("sysobjects AS SO")),
                                         QStringLiteral("SO.type = 'R' AND ") + kReverseNotShipped
-                                            + QStringLiteral(" AND SO.uid = SU.uid"),
+                                            + OwnerJoin(QStringLiteral("SO")),
                                         QStringLiteral("SO.name")),
                 QStringLiteral("Reverse Engineering Rules"), true, [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
                         const int32_t id = row.Long(QStringLiteral("lngRuleSQLID"));
+                        const QString catalogName = row.Text(QStringLiteral("strRootName"));
                         const QString text = GetDatabaseCommentText(id);
-                        if (text.isEmpty())
+                        if (text.isEmpty()) {
+                            ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseRule"), QStringLiteral("Rule"),
+                                          catalogName, kReverseNoText);
                             return;
-                        if (m_dbsSchema->ReverseEngineerDatabaseRule(row.Text(QStringLiteral("strRootName")),
-                                                                     row.Text(QStringLiteral("strOwner")), text, stop)) {
+                        }
+                        if (m_dbsSchema->ReverseEngineerDatabaseRule(catalogName, row.Text(QStringLiteral("strOwner")),
+                                                                     text, stop)) {
                             QString name;
                             int32_t ruleID = 0;
                             m_dbsSchema->GetNewRuleInformation(name, ruleID);
                             m_ruleIDs.insert(id, ruleID);
+                            ReportRenamed(QStringLiteral("ReverseEngineerDatabaseRule"), QStringLiteral("Rule"),
+                                          catalogName, name);
                         }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseRule"));
@@ -258,24 +326,30 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
 {
     CatalogWalk(
         QStringLiteral("ReverseEngineerDatabaseTypes"),
-        BuildSQLSelectStatement(QStringLiteral("usertype as lngTypeSQLID, name AS strRootName"), QStringLiteral("SYSTYPES"),
+        BuildSQLSelectStatement(QStringLiteral("usertype as lngTypeSQLID, name AS strRootName"), QStringLiteral("systypes"),
                                 QStringLiteral("usertype >= 257"), QStringLiteral("name")),
         QStringLiteral("Reverse Engineering Types"), false, [this](const CDatabaseRecordset& row, bool& stop) {
             try {
                 const int32_t userType = row.Long(QStringLiteral("lngTypeSQLID"));
                 CDatabaseRecordset details;
                 if (!Open(BuildSQLSelectStatement(
-                              QStringLiteral("ST.length as strLength, ST.prec as lngPrecision, ST.scale as lngScale, "
-                                             "SO.name as strOwnerName, ST.allownulls as blnNullable, "
-                                             "ST2.name as strPhysicalStorageType, ST.domain as lngRuleSQLID"),
-                              QStringLiteral("SYSTYPES AS ST, SYSUSERS AS SO, SYSTYPES AS ST2"),
+                              QStringLiteral("ST.length as strLength, ST.prec as lngPrecision, ST.scale as lngScale, ")
+                                  + OwnerColumn(QStringLiteral("ST"))
+                                  + QStringLiteral(" as strOwnerName, ST.allownulls as blnNullable, "
+                                                   "ST2.name as strPhysicalStorageType, ST.domain as lngRuleSQLID"),
+                              OwnerTables(QStringLiteral("systypes AS ST, systypes AS ST2")),
                               QStringLiteral("ST.usertype = ") + QString::number(userType)
-                                  + QStringLiteral(" AND SO.uid = ST.uid AND (ST.type = ST2.usertype OR ST.xtype = "
-                                                   "ST2.xusertype)"),
+                                  + OwnerJoin(QStringLiteral("ST"))
+                                  + QStringLiteral(" AND (ST.type = ST2.usertype OR ST.xtype = ST2.xusertype)"),
                               QString()),
-                          details)
-                    || details.RecordCount() != 1)
+                          details))
                     return;
+                if (details.RecordCount() != 1) {
+                    ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type"),
+                                  row.Text(QStringLiteral("strRootName")),
+                                  QStringLiteral("the catalog gives no single base type for it"));
+                    return;
+                }
                 udtTypeProperties record;
                 record.strRootName = row.Text(QStringLiteral("strRootName"));
                 record.strOwner = details.Text(QStringLiteral("strOwnerName"));
@@ -294,6 +368,8 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
                     m_dbsSchema->GetNewTypeInformation(name, typeID);
                     if (typeID > 0 && !m_typeIDs.values().contains(typeID))
                         m_typeIDs.insert(userType, typeID);
+                    ReportRenamed(QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type"),
+                                  record.strRootName, name);
                 }
             } catch (...) {
                 ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseType"));
@@ -306,13 +382,22 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
 void CReverseEngineerDatabase::ReverseEngineerDatabaseTables()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseTables"),
-                BuildSQLSelectStatement(QStringLiteral("SO.id as lngTableSQLID, SO.name AS strTableName, SU.name as strOwner"),
-                                        QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
+                BuildSQLSelectStatement(QStringLiteral("SO.id as lngTableSQLID, SO.name AS strTableName, ")
+                                            + OwnerColumn(QStringLiteral("SO")) + QStringLiteral(" as strOwner"),
+                                        OwnerTables(QStringLiteral("sysobjects AS SO")),
                                         QStringLiteral("SO.type = 'U' AND SO.xtype = 'U' AND ") + kReverseNotShipped
-                                            + QStringLiteral(" AND OBJECTPROPERTY(SO.id, 'IsSystemTable') = 0 AND "
-                                                             "SO.uid = SU.uid"),
+                                            + QStringLiteral(" AND OBJECTPROPERTY(SO.id, 'IsSystemTable') = 0")
+                                            + OwnerJoin(QStringLiteral("SO")),
                                         QStringLiteral("SO.name")),
                 QStringLiteral("Reverse Engineering Tables"), false, [this](const CDatabaseRecordset& row, bool& stop) {
+                    if (row.IsNull(QStringLiteral("strTableName")) || row.Text(QStringLiteral("strTableName")).isEmpty()
+                        || row.IsNull(QStringLiteral("strOwner"))) {
+                        ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"),
+                                      row.Text(QStringLiteral("strTableName")) + QStringLiteral(" (id ")
+                                          + QString::number(row.Long(QStringLiteral("lngTableSQLID"))) + QLatin1Char(')'),
+                                      QStringLiteral("the catalog gives it no name or no owner"));
+                        return;
+                    }
                     ReverseEngineerDatabaseTable(row.Long(QStringLiteral("lngTableSQLID")),
                                                  row.Text(QStringLiteral("strTableName")),
                                                  row.Text(QStringLiteral("strOwner")), stop);
@@ -327,6 +412,9 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTable(int32_t catalogID, c
         std::vector<int32_t> columnIDs;
         if (!GetTableColumns(catalogID, owner, name, columns, columnIDs) || columns.size() < 2)
             return;
+        QStringList catalogColumns;
+        for (size_t i = 1; i < columns.size(); ++i)
+            catalogColumns.append(columns[i].strColumnName);
         udtTableProperties record;
         record.blnDisplay = true;
         record.blnUsePrimaryKeyReferencesPrefix = false;
@@ -344,6 +432,14 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTable(int32_t catalogID, c
             int32_t tableID = 0;
             m_dbsSchema->GetNewTableInformation(documentName, tableID);
             m_tables.push_back({tableID, catalogID, owner, name, columnIDs});
+            const QString qualified = SQLDelimitedQualifiedIdentifier(owner, name);
+            ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"), qualified,
+                          SQLDelimitedQualifiedIdentifier(owner, documentName));
+            CTable* table = m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(tableID));
+            for (int32_t i = 1; table && i <= table->lngColumnCount() && i <= catalogColumns.size(); ++i)
+                ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Column"),
+                              qualified + QLatin1Char('.') + SQLDelimitedIdentifier(catalogColumns[i - 1]),
+                              qualified + QLatin1Char('.') + SQLDelimitedIdentifier(table->clsColumn(i)->strColumnName()));
         }
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTable"));
@@ -365,16 +461,19 @@ bool CReverseEngineerDatabase::GetTableColumns(int32_t catalogID, const QString&
                                      "SC.scale as lngScale, SC.isnullable as lngIsNullable, IDENT_SEED(")
                           + qualified + QStringLiteral(") as lngSeed, IDENT_INCR(") + qualified
                           + QStringLiteral(") as lngIncrement, ST.usertype as lngUserType"),
-                      QStringLiteral("SYSOBJECTS AS SO, SYSCOLUMNS AS SC, SYSTYPES AS ST"),
+                      QStringLiteral("sysobjects AS SO, syscolumns AS SC, systypes AS ST"),
                       QStringLiteral("SO.id = ") + QString::number(catalogID)
-                          + QStringLiteral(" AND SO.id = SC.id AND SC.XTYPE = ST.XTYPE AND SC.XUSERTYPE = ST.XUSERTYPE"
-                                           " AND SC.USERTYPE = ST.USERTYPE AND ")
+                          + QStringLiteral(" AND SO.id = SC.id AND SC.xtype = ST.xtype AND SC.xusertype = ST.xusertype"
+                                           " AND SC.usertype = ST.usertype AND ")
                           + kReverseNotShipped,
                       QStringLiteral("SC.colorder")),
                   records))
             return false;
-        if (records.RecordCount() == 0)
+        if (records.RecordCount() == 0) {
+            ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"),
+                          SQLDelimitedQualifiedIdentifier(owner, name), QStringLiteral("the catalog gives it no columns"));
             return false;
+        }
         int32_t counter = 0;
         for (; !records.IsEOF(); records.MoveNext()) {
             ++counter;
@@ -429,7 +528,7 @@ QString CReverseEngineerDatabase::GetTableFilegroup(int32_t catalogID, bool text
         // The data of a table lives with its heap (0) or its clustered index (1).
         const QString indid = textImage ? QStringLiteral(" AND indid = 255") : QStringLiteral(" AND indid IN (0, 1)");
         if (!Open(BuildSQLSelectStatement(QStringLiteral("FILEGROUP_NAME(groupid) AS strFilegroup"),
-                                          QStringLiteral("SYSINDEXES"),
+                                          QStringLiteral("sysindexes"),
                                           QStringLiteral("id = ") + QString::number(catalogID) + indid, QString()),
                   records)
             || records.RecordCount() != 1)
@@ -447,7 +546,7 @@ QString CReverseEngineerDatabase::GetTableColumnDefaultConstraintText(int32_t ca
     try {
         CDatabaseRecordset records;
         if (!Open(BuildSQLSelectStatement(QStringLiteral("SC.constid as lngConstraintID"),
-                                          QStringLiteral("SYSCONSTRAINTS AS SC"),
+                                          QStringLiteral("sysconstraints AS SC"),
                                           QStringLiteral("SC.id = ") + QString::number(catalogID)
                                               + QStringLiteral(" AND SC.colid = ") + QString::number(columnID)
                                               + QStringLiteral(" AND (SC.status & 5) = 5"),
@@ -468,21 +567,21 @@ udtPrimaryKeyProperties CReverseEngineerDatabase::ReverseEngineerDatabaseTablePr
     udtPrimaryKeyProperties key;
     try {
         CDatabaseRecordset keyID;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("ID"), QStringLiteral("SYSOBJECTS"),
-                                          QStringLiteral("XTYPE = 'PK' AND TYPE = 'K' AND parent_obj = ")
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("id"), QStringLiteral("sysobjects"),
+                                          QStringLiteral("xtype = 'PK' AND type = 'K' AND parent_obj = ")
                                               + QString::number(catalogID)
                                               + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                           QString()),
                   keyID)
             || keyID.RecordCount() == 0)
             return key;
-        const QString keyName = m_connection->GetSQLServerIDObjectName(keyID.Long(QStringLiteral("ID")));
+        const QString keyName = m_connection->GetSQLServerIDObjectName(keyID.Long(QStringLiteral("id")));
         if (keyName.isEmpty())
             return key;
         CDatabaseRecordset index;
         if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.indid as indid, SI.OrigFillFactor as OrigFillFactor, "
                                                          "SF.groupname as groupname"),
-                                          QStringLiteral("SYSINDEXES AS SI, SYSFILEGROUPS AS SF"),
+                                          QStringLiteral("sysindexes AS SI, sysfilegroups AS SF"),
                                           QStringLiteral("SI.id = ") + QString::number(catalogID)
                                               + QStringLiteral(" AND SI.name = ") + SQLStringLiteral(keyName)
                                               + QStringLiteral(" AND SI.groupid = SF.groupid"),
@@ -495,10 +594,10 @@ udtPrimaryKeyProperties CReverseEngineerDatabase::ReverseEngineerDatabaseTablePr
         key.lngFillFactor = index.Long(QStringLiteral("OrigFillFactor"));
         key.strFileGroup = index.Text(QStringLiteral("groupname"));
         CDatabaseRecordset keyColumns;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("id, indid, colid, Keyno"), QStringLiteral("SYSINDEXKEYS"),
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("id, indid, colid, keyno"), QStringLiteral("sysindexkeys"),
                                           QStringLiteral("id = ") + QString::number(catalogID)
                                               + QStringLiteral(" AND indid = ") + QString::number(indid),
-                                          QStringLiteral("Keyno")),
+                                          QStringLiteral("keyno")),
                   keyColumns))
             return key;
         for (; !keyColumns.IsEOF(); keyColumns.MoveNext()) {
@@ -566,20 +665,20 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
         const QString id = QString::number(table.lngCatalogID);
         QString keyName;
         CDatabaseRecordset key;
-        if (Open(BuildSQLSelectStatement(QStringLiteral("ID"), QStringLiteral("SYSOBJECTS"),
-                                         QStringLiteral("XTYPE = 'PK' AND TYPE = 'K' AND parent_obj = ") + id
+        if (Open(BuildSQLSelectStatement(QStringLiteral("id"), QStringLiteral("sysobjects"),
+                                         QStringLiteral("xtype = 'PK' AND type = 'K' AND parent_obj = ") + id
                                              + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                          QString()),
                  key)
             && key.RecordCount() > 0)
-            keyName = m_connection->GetSQLServerIDObjectName(key.Long(QStringLiteral("ID")));
-        QString condition = QStringLiteral("indid < 255 AND indid > 0 AND ID = ") + id
-                            + QStringLiteral(" AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0");
+            keyName = m_connection->GetSQLServerIDObjectName(key.Long(QStringLiteral("id")));
+        QString condition = QStringLiteral("indid < 255 AND indid > 0 AND id = ") + id
+                            + QStringLiteral(" AND INDEXPROPERTY(id, name, 'IsStatistics') = 0");
         if (!keyName.isEmpty())
             condition += QStringLiteral(" AND name <> ") + SQLStringLiteral(keyName);
         CDatabaseRecordset indexes;
         if (!Open(BuildSQLSelectStatement(QStringLiteral("indid AS lngIndexID, name AS strIndexName"),
-                                          QStringLiteral("SYSINDEXES"), condition, QStringLiteral("indid")),
+                                          QStringLiteral("sysindexes"), condition, QStringLiteral("indid")),
                   indexes))
             return;
         int32_t counter = 0;
@@ -590,7 +689,7 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
             // A unique constraint is the object of the index's name that is one.
             CDatabaseRecordset constraint;
             const bool unique =
-                Open(BuildSQLSelectStatement(QStringLiteral("id AS lngUniqueConstraintID"), QStringLiteral("SYSOBJECTS"),
+                Open(BuildSQLSelectStatement(QStringLiteral("id AS lngUniqueConstraintID"), QStringLiteral("sysobjects"),
                                              QStringLiteral("name = ") + SQLStringLiteral(indexName)
                                                  + QStringLiteral(" AND parent_obj = ") + id
                                                  + QStringLiteral(" AND xtype = 'UQ' AND OBJECTPROPERTY(id, "
@@ -601,11 +700,11 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
             CDatabaseRecordset keys;
             if (!Open(BuildSQLSelectStatement(
                           QStringLiteral("SI.colid, SC.name, INDEXKEY_PROPERTY(") + id + QStringLiteral(", ")
-                              + QString::number(indexID) + QStringLiteral(", SI.Keyno, 'IsDescending') AS IsDescending"),
-                          QStringLiteral("SYSINDEXKEYS AS SI, SYSCOLUMNS AS SC"),
+                              + QString::number(indexID) + QStringLiteral(", SI.keyno, 'IsDescending') AS IsDescending"),
+                          QStringLiteral("sysindexkeys AS SI, syscolumns AS SC"),
                           QStringLiteral("SI.id = ") + id + QStringLiteral(" AND SI.indid = ") + QString::number(indexID)
                               + QStringLiteral(" AND SC.id = ") + id + QStringLiteral(" AND SC.colid = SI.colid"),
-                          QStringLiteral("SI.Keyno")),
+                          QStringLiteral("SI.keyno")),
                       keys)
                 || keys.RecordCount() == 0)
                 continue;
@@ -623,7 +722,17 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
                         column.strColumnName = keys.Text(QStringLiteral("name"));
                     columns.push_back(column);
                 }
-                m_dbsSchema->ReverseEngineerTableDatabaseUniqueConstraint(table.lngDocumentID, record, columns);
+                if (m_dbsSchema->ReverseEngineerTableDatabaseUniqueConstraint(table.lngDocumentID, record, columns)) {
+                    QString name;
+                    int32_t uniqueID = 0;
+                    m_dbsSchema->GetNewUniqueConstraintInformation(name, uniqueID);
+                    CUniqueConstraint* unique =
+                        m_dbsSchema->clsUniqueConstraint(m_dbsSchema->GetUniqueConstraintIndexFromID(uniqueID));
+                    if (unique)
+                        ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTableIndexes"),
+                                      QStringLiteral("Unique Constraint"), indexName,
+                                      unique->udtUniqueConstraintProperties().strRootName);
+                }
             } else {
                 udtIndexProperties record;
                 record.blnUseCustomName = true;
@@ -639,7 +748,15 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
                     column.lngSortOrder = keys.Long(QStringLiteral("IsDescending")) != 0 ? 1 : 0;
                     columns.push_back(column);
                 }
-                m_dbsSchema->ReverseEngineerTableDatabaseIndex(table.lngDocumentID, record, columns);
+                if (m_dbsSchema->ReverseEngineerTableDatabaseIndex(table.lngDocumentID, record, columns)) {
+                    QString name;
+                    int32_t newIndexID = 0;
+                    m_dbsSchema->GetNewIndexInformation(name, newIndexID);
+                    CIndex* index = m_dbsSchema->clsIndex(m_dbsSchema->GetIndexIndexFromID(newIndexID));
+                    if (index)
+                        ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTableIndexes"), QStringLiteral("Index"),
+                                      indexName, index->udtIndexProperties().strRootName);
+                }
             }
             CatchUp(counter, 25);
         }
@@ -659,8 +776,8 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys()
                                     QStringLiteral("id as lngForeignKeyID, name as strForeignKeyName, "
                                                    "OBJECTPROPERTY(id, 'CnstIsUpdateCascade') as IsUpdateCascade, "
                                                    "OBJECTPROPERTY(id, 'CnstIsDeleteCascade') as IsDeleteCascade"),
-                                    QStringLiteral("SYSOBJECTS"),
-                                    QStringLiteral("TYPE = 'F' AND XTYPE = 'F' AND Parent_Obj = ")
+                                    QStringLiteral("sysobjects"),
+                                    QStringLiteral("type = 'F' AND xtype = 'F' AND parent_obj = ")
                                         + QString::number(table.lngCatalogID)
                                         + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                     QStringLiteral("name")),
@@ -698,13 +815,13 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
         // document gave what it imported.
         CDatabaseRecordset pairs;
         if (!Open(BuildSQLSelectStatement(
-                      QStringLiteral("SFK.rKeyid AS lngParentTableID, SFK.fKeyid AS lngChildTableID, "
-                                     "SFK.rKey AS lngParentColumnID, SFK.fKey AS lngChildColumnID, "
-                                     "OBJECT_NAME(SFK.rKeyid) AS strParentTable, OBJECT_NAME(SFK.fKeyid) AS strChildTable, "
+                      QStringLiteral("SFK.rkeyid AS lngParentTableID, SFK.fkeyid AS lngChildTableID, "
+                                     "SFK.rkey AS lngParentColumnID, SFK.fkey AS lngChildColumnID, "
+                                     "OBJECT_NAME(SFK.rkeyid) AS strParentTable, OBJECT_NAME(SFK.fkeyid) AS strChildTable, "
                                      "SC.name AS strParentColumn, SC2.name AS strChildColumn"),
-                      QStringLiteral("SYSCOLUMNS AS SC, SYSCOLUMNS AS SC2, SYSFOREIGNKEYS AS SFK"),
-                      QStringLiteral("SC.id = SFK.rKeyid AND SC.colid = SFK.rKey AND SC2.id = SFK.fKeyid "
-                                     "AND SC2.colid = SFK.fKey AND SFK.constid = ")
+                      QStringLiteral("syscolumns AS SC, syscolumns AS SC2, sysforeignkeys AS SFK"),
+                      QStringLiteral("SC.id = SFK.rkeyid AND SC.colid = SFK.rkey AND SC2.id = SFK.fkeyid "
+                                     "AND SC2.colid = SFK.fkey AND SFK.constid = ")
                           + QString::number(keyID),
                       QStringLiteral("SFK.keyno")),
                   pairs)
@@ -712,6 +829,13 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
             return;
         const udtImportedObject* child = ImportedTable(pairs.Long(QStringLiteral("lngChildTableID")));
         const udtImportedObject* parent = ImportedTable(pairs.Long(QStringLiteral("lngParentTableID")));
+        if (!child || !parent) {
+            const QString missing = !parent ? pairs.Text(QStringLiteral("strParentTable"))
+                                            : pairs.Text(QStringLiteral("strChildTable"));
+            ReportLeftOut(QStringLiteral("ReverseEngineerTableDatabaseForeignKey"), QStringLiteral("Foreign Key"), name,
+                          QStringLiteral("its table ") + missing + QStringLiteral(" is not in the document"));
+            return;
+        }
         const QString childName = child ? DocumentTableName(*child) : pairs.Text(QStringLiteral("strChildTable"));
         const QString parentName = parent ? DocumentTableName(*parent) : pairs.Text(QStringLiteral("strParentTable"));
         std::vector<udtForeignKeyColumn> columns(1);
@@ -728,12 +852,12 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
             columns.push_back(column);
         }
         CDatabaseRecordset referenced;
-        if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.NAME, SO.XTYPE"),
-                                          QStringLiteral("SYSREFERENCES AS SR, SYSINDEXES AS SI, SYSOBJECTS AS SO"),
-                                          QStringLiteral("SR.CONSTID = ") + QString::number(keyID)
-                                              + QStringLiteral(" AND SR.rKeyid = SI.ID AND SR.rKeyindid = SI.indid AND "
-                                                               "SO.name = SI.name AND SO.parent_obj = SI.ID AND "
-                                                               "OBJECTPROPERTY(SR.CONSTID, 'IsMSShipped') = 0"),
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SI.name, SO.xtype"),
+                                          QStringLiteral("sysreferences AS SR, sysindexes AS SI, sysobjects AS SO"),
+                                          QStringLiteral("SR.constid = ") + QString::number(keyID)
+                                              + QStringLiteral(" AND SR.rkeyid = SI.id AND SR.rkeyindid = SI.indid AND "
+                                                               "SO.name = SI.name AND SO.parent_obj = SI.id AND "
+                                                               "OBJECTPROPERTY(SR.constid, 'IsMSShipped') = 0"),
                                           QString()),
                   referenced))
             return;
@@ -745,11 +869,11 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
                      true);
             return;
         }
-        QString referencedKey = referenced.Text(QStringLiteral("XTYPE")).trimmed();
+        QString referencedKey = referenced.Text(QStringLiteral("xtype")).trimmed();
         if (IsSameText(referencedKey, QStringLiteral("PK"), 1)) {
             referencedKey = QStringLiteral("PrimaryKeyConstraint");
         } else {
-            referencedKey = referenced.Text(QStringLiteral("NAME"));
+            referencedKey = referenced.Text(QStringLiteral("name"));
             // A unique constraint the document took goes by its own name.
             for (int32_t i = 1; i <= m_dbsSchema->lngUniqueConstraintCount(); ++i) {
                 CUniqueConstraint* unique = m_dbsSchema->clsUniqueConstraint(i);
@@ -760,7 +884,16 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
                 }
             }
         }
-        m_dbsSchema->ReverseEngineerTableDatabaseForeignKey(childName, parentName, record, columns, referencedKey, stop);
+        if (m_dbsSchema->ReverseEngineerTableDatabaseForeignKey(childName, parentName, record, columns, referencedKey,
+                                                                stop)) {
+            QString documentName;
+            int32_t documentKeyID = 0;
+            m_dbsSchema->GetNewForeignKeyInformation(documentName, documentKeyID);
+            CForeignKey* key = m_dbsSchema->clsForeignKey(m_dbsSchema->GetForeignKeyIndexFromID(documentKeyID));
+            if (key)
+                ReportRenamed(QStringLiteral("ReverseEngineerTableDatabaseForeignKey"), QStringLiteral("Foreign Key"),
+                              name, key->udtForeignKeyProperties().strRootName);
+        }
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerTableDatabaseForeignKey"));
     }
@@ -777,8 +910,8 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints()
                       CDatabaseRecordset records;
                       if (!Open(BuildSQLSelectStatement(
                                     QStringLiteral("id as lngCheckConstraintSQLID, name as strCheckConstraintName"),
-                                    QStringLiteral("SYSOBJECTS"),
-                                    QStringLiteral("TYPE = 'C' AND XTYPE = 'C' AND Parent_Obj = ")
+                                    QStringLiteral("sysobjects"),
+                                    QStringLiteral("type = 'C' AND xtype = 'C' AND parent_obj = ")
                                         + QString::number(table.lngCatalogID)
                                         + QStringLiteral(" AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                     QStringLiteral("name")),
@@ -788,12 +921,27 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints()
                       for (; !records.IsEOF(); records.MoveNext()) {
                           ++counter;
                           const QString text = GetDatabaseCommentText(records.Long(QStringLiteral("lngCheckConstraintSQLID")));
-                          if (!text.isEmpty()) {
+                          const QString catalogName = records.Text(QStringLiteral("strCheckConstraintName"));
+                          if (text.isEmpty()) {
+                              ReportLeftOut(QStringLiteral("ReverseEngineerSchemaTableCheckConstraints"),
+                                            QStringLiteral("Check Constraint"), catalogName, kReverseNoText);
+                          } else {
                               udtCheckConstraintProperties record;
                               record.blnUseCustomName = true;
-                              record.strRootName = records.Text(QStringLiteral("strCheckConstraintName"));
+                              record.strRootName = catalogName;
                               record.strCheckConstraintSQL = text;
-                              m_dbsSchema->ReverseEngineerTableDatabaseCheckConstraint(table.lngDocumentID, record, stop);
+                              if (m_dbsSchema->ReverseEngineerTableDatabaseCheckConstraint(table.lngDocumentID, record,
+                                                                                           stop)) {
+                                  QString name;
+                                  int32_t checkID = 0;
+                                  m_dbsSchema->GetNewCheckConstraintInformation(name, checkID);
+                                  CCheckConstraint* check =
+                                      m_dbsSchema->clsCheckConstraint(m_dbsSchema->GetCheckConstraintIndexFromID(checkID));
+                                  if (check)
+                                      ReportRenamed(QStringLiteral("ReverseEngineerSchemaTableCheckConstraints"),
+                                                    QStringLiteral("Check Constraint"), catalogName,
+                                                    check->udtCheckConstraintProperties().strRootName);
+                              }
                           }
                           if (stop)
                               records.MoveLast();
@@ -810,15 +958,17 @@ void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObj
     try {
         CDatabaseRecordset records;
         if (!Open(BuildSQLSelectStatement(
-                      QStringLiteral("SO.id as lngTriggerID, SO.name as strTriggerName, SU.name as strOwner, "
+                      QStringLiteral("SO.id as lngTriggerID, SO.name as strTriggerName, ")
+                          + OwnerColumn(QStringLiteral("SO"))
+                          + QStringLiteral(" as strOwner, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsAfterTrigger') as ExecIsAfterTrigger, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsInsertTrigger') as ExecIsInsertTrigger, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsUpdateTrigger') as ExecIsUpdateTrigger, "
                                      "OBJECTPROPERTY(SO.id, 'ExecIsDeleteTrigger') as ExecIsDeleteTrigger"),
-                      QStringLiteral("SYSOBJECTS AS SO, SYSUSERS AS SU"),
-                      QStringLiteral("SO.TYPE = 'TR' AND SO.XTYPE = 'TR' AND SO.Parent_Obj = ")
+                      OwnerTables(QStringLiteral("sysobjects AS SO")),
+                      QStringLiteral("SO.type = 'TR' AND SO.xtype = 'TR' AND SO.parent_obj = ")
                           + QString::number(owner.lngCatalogID) + QStringLiteral(" AND ") + kReverseNotShipped
-                          + QStringLiteral(" AND SO.uid = SU.uid"),
+                          + OwnerJoin(QStringLiteral("SO")),
                       QStringLiteral("SO.name")),
                   records))
             return;
@@ -826,6 +976,11 @@ void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObj
         for (; !records.IsEOF(); records.MoveNext()) {
             ++counter;
             const QString text = GetDatabaseCommentText(records.Long(QStringLiteral("lngTriggerID")));
+            const QString procedure = view ? QStringLiteral("ReverseEngineerSchemaViewTriggers")
+                                           : QStringLiteral("ReverseEngineerSchemaTableTriggers");
+            if (text.isEmpty())
+                ReportLeftOut(procedure, QStringLiteral("Trigger"), records.Text(QStringLiteral("strTriggerName")),
+                              kReverseNoText);
             if (!text.isEmpty()) {
                 udtTriggerProperties record;
                 record.strTriggerSQL = RepairSingleLineFeedCharacters(text);
@@ -836,10 +991,17 @@ void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObj
                 record.blnInsert = records.Long(QStringLiteral("ExecIsInsertTrigger")) != 0;
                 record.blnUpdate = records.Long(QStringLiteral("ExecIsUpdateTrigger")) != 0;
                 record.blnDelete = records.Long(QStringLiteral("ExecIsDeleteTrigger")) != 0;
-                if (view)
-                    m_dbsSchema->ReverseEngineerViewDatabaseTrigger(owner.lngDocumentID, record, stop);
-                else
-                    m_dbsSchema->ReverseEngineerTableDatabaseTrigger(owner.lngDocumentID, record, stop);
+                const bool added = view ? m_dbsSchema->ReverseEngineerViewDatabaseTrigger(owner.lngDocumentID, record, stop)
+                                        : m_dbsSchema->ReverseEngineerTableDatabaseTrigger(owner.lngDocumentID, record, stop);
+                if (added) {
+                    QString name;
+                    int32_t triggerID = 0;
+                    m_dbsSchema->GetNewTriggerInformation(name, triggerID);
+                    CTrigger* trigger = m_dbsSchema->clsTrigger(m_dbsSchema->GetTriggerIndexFromID(triggerID));
+                    if (trigger)
+                        ReportRenamed(procedure, QStringLiteral("Trigger"), records.Text(QStringLiteral("strTriggerName")),
+                                      trigger->udtTriggerProperties().strRootName);
+                }
             }
             if (stop)
                 records.MoveLast();
@@ -870,16 +1032,19 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaViewTriggers()
 void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseViews"),
-                BuildSQLSelectStatement(QStringLiteral("id as lngViewSQLID, name AS strViewName"), QStringLiteral("SYSOBJECTS"),
-                                        QStringLiteral("type = 'V' AND xtype = 'V' AND NAME <> 'syssegments' AND "
-                                                       "NAME <> 'sysConstraints' AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
+                BuildSQLSelectStatement(QStringLiteral("id as lngViewSQLID, name AS strViewName"), QStringLiteral("sysobjects"),
+                                        QStringLiteral("type = 'V' AND xtype = 'V' AND name <> 'syssegments' AND "
+                                                       "name <> 'sysconstraints' AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                         QStringLiteral("name")),
                 QStringLiteral("Reverse Engineering Views"), false, [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
                         const int32_t id = row.Long(QStringLiteral("lngViewSQLID"));
                         const QString text = GetDatabaseCommentText(id);
-                        if (text.isEmpty())
+                        if (text.isEmpty()) {
+                            ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View"),
+                                          row.Text(QStringLiteral("strViewName")), kReverseNoText);
                             return;
+                        }
                         udtViewProperties record;
                         record.strRootName = row.Text(QStringLiteral("strViewName"));
                         record.blnManualEdit = true;
@@ -890,6 +1055,11 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
                             int32_t viewID = 0;
                             m_dbsSchema->GetNewViewInformation(name, viewID);
                             m_views.push_back({viewID, id, QString(), record.strRootName, {}});
+                            CView* view = m_dbsSchema->clsView(m_dbsSchema->GetViewIndexFromID(viewID));
+                            if (view)
+                                ReportRenamed(QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View"),
+                                              row.Text(QStringLiteral("strViewName")),
+                                              view->udtViewProperties().strRootName);
                         }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseView"));
@@ -901,7 +1071,7 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseStoredProcedures"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngStoredProcedureSQLID, SO.name AS strRootName"),
-                                        QStringLiteral("SYSOBJECTS AS SO"),
+                                        QStringLiteral("sysobjects AS SO"),
                                         QStringLiteral("SO.type = 'P' AND SO.xtype = 'P' AND OBJECTPROPERTY(id, "
                                                        "'IsMSShipped') = 0"),
                                         QStringLiteral("SO.name")),
@@ -909,9 +1079,17 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
                 [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
                         const QString text = GetDatabaseCommentText(row.Long(QStringLiteral("lngStoredProcedureSQLID")));
-                        if (!text.isEmpty())
-                            m_dbsSchema->ReverseEngineerDatabaseStoredProcedure(
-                                row.Text(QStringLiteral("strRootName")), RepairSingleLineFeedCharacters(text), stop);
+                        const QString catalogName = row.Text(QStringLiteral("strRootName"));
+                        const QString procedure = QStringLiteral("ReverseEngineerDatabaseStoredProcedure");
+                        if (text.isEmpty()) {
+                            ReportLeftOut(procedure, QStringLiteral("Stored Procedure"), catalogName, kReverseNoText);
+                        } else if (m_dbsSchema->ReverseEngineerDatabaseStoredProcedure(
+                                       catalogName, RepairSingleLineFeedCharacters(text), stop)) {
+                            QString name;
+                            int32_t procedureID = 0;
+                            m_dbsSchema->GetNewStoredProcedureInformation(name, procedureID);
+                            ReportRenamed(procedure, QStringLiteral("Stored Procedure"), catalogName, name);
+                        }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseStoredProcedure"));
                     }
@@ -922,16 +1100,24 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions()
 {
     CatalogWalk(QStringLiteral("ReverseEngineerDatabaseFunctions"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngFunctionSQLID, SO.name AS strRootName"),
-                                        QStringLiteral("SYSOBJECTS AS SO"),
+                                        QStringLiteral("sysobjects AS SO"),
                                         QStringLiteral("(SO.type = 'FN' OR SO.type = 'TF' OR SO.type = 'IF') AND "
                                                        "OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
                                         QStringLiteral("SO.name")),
                 QStringLiteral("Reverse Engineering Function"), false, [this](const CDatabaseRecordset& row, bool& stop) {
                     try {
                         const QString text = GetDatabaseCommentText(row.Long(QStringLiteral("lngFunctionSQLID")));
-                        if (!text.isEmpty())
-                            m_dbsSchema->ReverseEngineerDatabaseFunction(row.Text(QStringLiteral("strRootName")),
-                                                                         RepairSingleLineFeedCharacters(text), stop);
+                        const QString catalogName = row.Text(QStringLiteral("strRootName"));
+                        const QString procedure = QStringLiteral("ReverseEngineerDatabaseFunction");
+                        if (text.isEmpty()) {
+                            ReportLeftOut(procedure, QStringLiteral("Function"), catalogName, kReverseNoText);
+                        } else if (m_dbsSchema->ReverseEngineerDatabaseFunction(catalogName,
+                                                                                 RepairSingleLineFeedCharacters(text), stop)) {
+                            QString name;
+                            int32_t functionID = 0;
+                            m_dbsSchema->GetNewFunctionInformation(name, functionID);
+                            ReportRenamed(procedure, QStringLiteral("Function"), catalogName, name);
+                        }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseFunction"));
                     }

@@ -1,6 +1,7 @@
 #pragma once
 // The catalog reader of reverse engineering: logs in (the login dialog every
-// time, the target editable), reads a SQL Server 2000 catalog kind by kind
+// time, the target editable), reads the compatibility catalog of SQL Server
+// 2000 to 2022 (sysobjects, syscolumns...) kind by kind
 // and hands each object to the document's builders: rules, types, tables
 // (columns, primary key, defaults, computed columns, filegroups), check
 // constraints and triggers per table, views, view triggers, stored
@@ -14,6 +15,11 @@
 // per-owner queries go by the owner's catalog id, and whatever the reader
 // hands over of an object it imported (a column's user-defined type, a
 // type's rule) carries the document's current name.
+//
+// Owners: from SQL Server 2005 on a uid column holds the schema id, so the
+// owner is SCHEMA_NAME(uid); on 2000 the user joined from sysusers. Catalog
+// names are spelled as the server spells them (lower case), so the queries
+// hold on case-sensitive collations.
 
 #include "IReverseEngineerReader.h"
 
@@ -94,6 +100,22 @@ private:
     void ReverseEngineerTableDatabaseForeignKey(const udtImportedObject& table, int32_t keyID, const QString& name,
                                                 bool updateCascade, bool deleteCascade, bool& stop);
     QString DocumentRuleName(int32_t catalogID) const;
+    // The owner of a catalog row of the alias: its column, the tables the
+    // query then reads and the condition joining them (empty from 2005 on).
+    // The error report, in the load's form (the procedure's "().  Error."
+    // line, then the text): an object left out with the reason, a name the
+    // document changed (not the naming convention's prefix and suffix
+    // around a constraint's, key's or trigger's name: the root is compared).
+    void ReportReverseEngineering(const QString& procedure, const QString& text);
+    void ReportLeftOut(const QString& procedure, const QString& kind, const QString& name, const QString& reason);
+    void ReportRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
+                       const QString& documentName);
+    // Reports the catalog's objects of no type, which no reader takes.
+    void ReverseEngineerUntypedObjects();
+    bool SchemaOwners();
+    QString OwnerColumn(const QString& alias);
+    QString OwnerTables(const QString& tables);
+    QString OwnerJoin(const QString& alias);
     bool Open(const QString& query, CDatabaseRecordset& records);
 
     CDatabaseSchema* m_dbsSchema = nullptr;

@@ -222,6 +222,12 @@ QString StatementLogText(const QString& sql)
     return text;
 }
 
+QString CatalogOwnerColumn(CDatabaseSchemaConnection& connection, const QString& uidColumn)
+{
+    return (connection.GetServerMajorVersion() >= 9 ? QStringLiteral("SCHEMA_NAME(") : QStringLiteral("USER_NAME("))
+           + uidColumn + QLatin1Char(')');
+}
+
 std::unique_ptr<CDatabaseSchemaConnection> OpenDatabaseConnection(CDatabaseSchema& document, bool allowTargetEdit,
                                                                   bool useRememberedLogin)
 {

@@ -50,6 +50,11 @@ QString FormatConnectionError(const udtServerConnection& login, int32_t errorNum
 // more than 256 characters is cut to its first 253 and "...".
 QString StatementLogText(const QString& sql);
 
+// The owner of a catalog row by its uid column ("SO.uid"): from SQL Server
+// 2005 on the column holds a schema id, so SCHEMA_NAME(uid); on 2000 a user
+// id, so USER_NAME(uid). The version is the connection's, asked once.
+QString CatalogOwnerColumn(CDatabaseSchemaConnection& connection, const QString& uidColumn);
+
 // An open connection to the document's target, or null (the login was
 // cancelled or nothing opened). With useRememberedLogin and a remembered
 // login it is tried first (its failure shown); otherwise, or when it

@@ -44,7 +44,7 @@ void frmManageDatabaseSchemaDefaults::WireControls()
     Ui::frmManageDatabaseSchemaDefaults& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     // Escape cancels; there is no default button for Enter.
-    SetDialogKeys(false);
+    SetDialogKeys(true, false);
     connect(ui.tabSettings, &QTabWidget::currentChanged, this, [this](int index) {
         if (QFrame* previous = fraSettings(m_currentTab))
             previous->setEnabled(false);

@@ -1,7 +1,8 @@
-// Starting other programs: the system and headless desktop launchers and the Notepad helper.
+// Starting other programs: the system and headless desktop launchers, and handing a text to the user.
 #include "IDesktopLauncher.h"
 
 #include "App.h"
+#include "ITextWindows.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -35,12 +36,17 @@ QString FileNameStem(const QString& title)
 }
 } // namespace
 
+bool SystemDesktopLauncher::HasTextEditor() const
+{
+    return !qEnvironmentVariable("TABLEWRIGHT_EDITOR").isEmpty();
+}
+
 bool SystemDesktopLauncher::OpenInTextEditor(const QString& path)
 {
     const QString editor = qEnvironmentVariable("TABLEWRIGHT_EDITOR");
-    if (!editor.isEmpty())
-        return StartDetached(editor, {path});
-    return StartDetached(QStringLiteral("xdg-open"), {path});
+    if (editor.isEmpty())
+        return false;
+    return StartDetached(editor, {path});
 }
 
 bool SystemDesktopLauncher::OpenUrl(const QString& url)
@@ -102,6 +108,8 @@ HeadlessDesktopLauncher& DefaultDesktopLauncher()
 bool OpenTextInNotepad(const QString& text, const QString& title)
 {
     try {
+        if (!DesktopLauncher().HasTextEditor())
+            return TextWindows().ShowText(text, title);
         QTemporaryFile file(QDir::tempPath() + QLatin1Char('/') + FileNameStem(title)
                             + QStringLiteral("-XXXXXX.txt"));
         file.setAutoRemove(false);

@@ -222,8 +222,9 @@ QByteArray SerialiseStore(const RegistryStore& store)
     return text.toUtf8();
 }
 
-// Writes a file atomically unless it already holds these bytes.
-bool WriteFileIfChanged(const QString& path, const QByteArray& bytes)
+// Writes a file atomically unless it already holds these bytes; written
+// (when given) is set when the file was written.
+bool WriteFileIfChanged(const QString& path, const QByteArray& bytes, bool* written = nullptr)
 {
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
@@ -231,7 +232,10 @@ bool WriteFileIfChanged(const QString& path, const QByteArray& bytes)
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    return SaveFileAtomically(path, bytes);
+    const bool saved = SaveFileAtomically(path, bytes);
+    if (saved && written)
+        *written = true;
+    return saved;
 }
 
 // Writes the store atomically; false (a refusal) when it cannot be written.
@@ -286,6 +290,13 @@ QString ExecutablePath()
 QString DataHome()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+// True when the user's MIME database knows the document type:
+// update-mime-database writes one file per type it knows.
+bool MimeCacheKnowsDocumentType()
+{
+    return QFileInfo(DataHome() + QStringLiteral("/mime/") + DocumentMimeType() + QStringLiteral(".xml")).isFile();
 }
 
 QByteArray MimePackage()
@@ -468,10 +479,11 @@ void CreateFileAssociation(bool checkDefaultProgram)
                             QStringLiteral("Notepad.exe /p\"%1\""));
         SetRegistryKeyValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Classes\\") + classes + QStringLiteral("DefaultIcon"),
                             QString(), QString());
-        RegisterDesktopFileType();
+        bool registrationWritten = false;
+        RegisterDesktopFileType(&registrationWritten);
         if (checkDefaultProgram)
             CheckFileAssociation();
-        NotifyDesktopAssociationChange();
+        NotifyDesktopAssociationChange(registrationWritten);
     } catch (...) {
         ReportFailure(QStringLiteral("modRegistry::CreateFileAssociation"));
     }
@@ -553,15 +565,21 @@ QString DesktopExecCommand(const QString& executablePath)
     return value + QStringLiteral(" %f");
 }
 
-bool RegisterDesktopFileType()
+bool RegisterDesktopFileType(bool* written)
 {
-    const bool mime = WriteFileIfChanged(MimePackagePath(), MimePackage());
-    const bool entry = WriteFileIfChanged(DesktopEntryPath(), DesktopEntry(ExecutablePath()));
+    bool wrote = false;
+    const bool mime = WriteFileIfChanged(MimePackagePath(), MimePackage(), &wrote);
+    const bool entry = WriteFileIfChanged(DesktopEntryPath(), DesktopEntry(ExecutablePath()), &wrote);
+    if (written)
+        *written = wrote;
     return mime && entry;
 }
 
-void NotifyDesktopAssociationChange()
+void NotifyDesktopAssociationChange(bool registrationWritten)
 {
+    // Rebuilding the caches rewrites them all: only when there is news.
+    if (!registrationWritten && MimeCacheKnowsDocumentType())
+        return;
     IHelperPrograms& programs = HelperPrograms();
     struct Helper { QString program; QString folder; };
     const Helper helpers[] = {

@@ -48,10 +48,14 @@ QString DesktopExecCommand(const QString& executablePath);
 
 // Writes the MIME package and the desktop entry of the current user (only
 // when their content changed); false when they could not be written.
-bool RegisterDesktopFileType();
+// written (when given) is set when either file was written.
+bool RegisterDesktopFileType(bool* written = nullptr);
 // Tells the desktop that file types changed: refreshes the user's MIME and
-// desktop-entry databases with the helper programs that are present.
-void NotifyDesktopAssociationChange();
+// desktop-entry databases with the helper programs that are present, when a
+// registration file was written or the user's MIME database does not know
+// the document type; otherwise nothing is run. The user's default program
+// is left alone.
+void NotifyDesktopAssociationChange(bool registrationWritten);
 
 // The helper programs of the desktop (update-mime-database,
 // update-desktop-database, xdg-mime), started with fixed argument lists,

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <mutex>
 
@@ -278,15 +280,25 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
         if (path.isEmpty())
             return fail(QStringLiteral("No file name"));
         QSaveFile file(path);
+        // A failed write leaves the file's error unset ("Unknown error"):
+        // the system's own reason (a full disk) is then the one to give.
+        const auto why = [&file](int systemError) {
+            if (file.error() == QFileDevice::NoError && systemError != 0)
+                return qt_error_string(systemError);
+            return file.errorString();
+        };
+        errno = 0;
         if (!file.open(QIODevice::WriteOnly))
-            return fail(file.errorString());
+            return fail(why(errno));
+        errno = 0;
         if (file.write(bytes) != bytes.size()) {
-            const QString why = file.errorString();
+            const QString reasonText = why(errno);
             file.cancelWriting();
-            return fail(why);
+            return fail(reasonText);
         }
+        errno = 0;
         if (!file.commit())
-            return fail(file.errorString());
+            return fail(why(errno));
         return true;
     } catch (...) {
         return fail(QStringLiteral("Unknown error"));

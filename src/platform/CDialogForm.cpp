@@ -295,7 +295,7 @@ void CDialogForm::btnCancel_Click()
 void CDialogForm::reject()
 {
     // QDialog calls this for Escape; the dialog itself only ever hides.
-    if (m_dialogKeys)
+    if (m_escapeCancels)
         btnCancel_Click();
 }
 
@@ -309,16 +309,22 @@ void CDialogForm::closeEvent(QCloseEvent* event)
 
 void CDialogForm::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_dialogKeys) {
-        switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Enter:
-        case Qt::Key_Return:
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (!m_escapeCancels) {
             event->ignore();
             return;
-        default:
-            break;
         }
+        break;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        if (!m_enterPressesDefault) {
+            event->ignore();
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

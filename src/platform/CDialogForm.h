@@ -20,7 +20,8 @@
 //   (result 1 and hide when it passes); Cancel, the close box and Alt+F4
 //   take the Cancel path, which asks "Cancel " + caption + "?" when the
 //   dialog changed something. Which keys reach OK and Cancel is the form's
-//   choice (SetDialogKeys): without it Enter and Escape do nothing here.
+//   choice (SetDialogKeys, the two keys apart): without it Enter and Escape
+//   do nothing here.
 // - The "You must select a ..." refusal box and the question icon.
 // - F1 opens the dialog's help topic (DisplayFormHelp with its form name).
 
@@ -71,7 +72,14 @@ public:
     void WireOKCancel(QAbstractButton* ok, QAbstractButton* cancel);
     // Escape takes the Cancel path and Enter presses the default button,
     // as a standard dialog does. Off by default: the form maps its keys.
-    void SetDialogKeys(bool on) { m_dialogKeys = on; }
+    void SetDialogKeys(bool on) { SetDialogKeys(on, on); }
+    // The two keys apart: a dialog with a cancel button but no default
+    // button keeps Escape and leaves Enter to the control that has the focus.
+    void SetDialogKeys(bool escapeCancels, bool enterPressesDefault)
+    {
+        m_escapeCancels = escapeCancels;
+        m_enterPressesDefault = enterPressesDefault;
+    }
     // The owner is the main window even while another dialog is modal.
     void SetOwnedByMainWindow(bool on) { m_ownedByMainWindow = on; }
     // Alt+Enter of the resizable dialogs: maximised, or back to normal from
@@ -130,7 +138,8 @@ private:
     bool m_blnDirty = false;
     bool m_blnControlsLoaded = false;
     bool m_blnFormEvent = false;
-    bool m_dialogKeys = false;
+    bool m_escapeCancels = false;
+    bool m_enterPressesDefault = false;
     bool m_ownedByMainWindow = false;
     bool m_activationPending = true;
     bool m_activationQueued = false;

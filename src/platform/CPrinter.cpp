@@ -31,16 +31,8 @@ CPrinter::CPrinter(bool systemPrinters)
     sngFontSize = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
     if (!systemPrinters)
         return;
-    try {
-        m_names = QPrinterInfo::availablePrinterNames();
-        if (m_names.isEmpty())
-            return;
-        const QString defaultName = QPrinterInfo::defaultPrinterName();
-        const qsizetype index = defaultName.isEmpty() ? -1 : m_names.indexOf(defaultName);
-        MakeCurrent(index >= 0 ? static_cast<int32_t>(index) : 0);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CPrinter::CPrinter"));
-    }
+    m_source = PrinterSource::System;
+    Refresh();
 }
 
 CPrinter::~CPrinter()
@@ -51,20 +43,83 @@ CPrinter::~CPrinter()
 
 void CPrinter::SetTestPrinters(const std::vector<udtTestPrinter>& printers, const QString& folder)
 {
+    m_source = PrinterSource::Test;
     m_testPrinters = printers;
     m_testFolder = folder;
     m_names.clear();
     m_current = -1;
-    for (const udtTestPrinter& printer : printers)
-        m_names.append(printer.strName);
     m_printer.reset();
-    if (!printers.empty())
-        MakeCurrent(0);
+    Refresh();
 }
 
-void CPrinter::MakeCurrent(int32_t index)
+void CPrinter::AddTestPrinter(const udtTestPrinter& printer)
 {
-    if (!m_testPrinters.empty()) {
+    m_source = PrinterSource::Test;
+    m_testPrinters.push_back(printer);
+}
+
+void CPrinter::Refresh() const
+{
+    try {
+        QStringList names;
+        QString defaultName;
+        switch (m_source) {
+        case PrinterSource::None:
+            break;
+        case PrinterSource::System:
+            names = QPrinterInfo::availablePrinterNames();
+            defaultName = QPrinterInfo::defaultPrinterName();
+            break;
+        case PrinterSource::Test:
+            for (const udtTestPrinter& printer : m_testPrinters)
+                names.append(printer.strName);
+            break;
+        }
+        const QString currentName =
+            m_printer && m_current >= 0 && m_current < m_names.size() ? m_names[m_current] : QString();
+        m_names = names;
+        if (m_printer) {
+            const qsizetype index = currentName.isEmpty() ? -1 : names.indexOf(currentName);
+            if (index >= 0) {
+                m_current = static_cast<int32_t>(index);
+                return;
+            }
+            m_current = -1;
+            // A document under way keeps the printer it is drawn on.
+            if (m_painter.isActive())
+                return;
+            m_printer.reset();
+        }
+        if (names.isEmpty())
+            return;
+        const qsizetype index = defaultName.isEmpty() ? -1 : names.indexOf(defaultName);
+        MakeCurrent(index >= 0 ? static_cast<int32_t>(index) : 0);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CPrinter::Refresh"));
+    }
+}
+
+QStringList CPrinter::PrinterNames() const
+{
+    Refresh();
+    return m_names;
+}
+
+int32_t CPrinter::PrinterCount() const
+{
+    Refresh();
+    return static_cast<int32_t>(m_names.size());
+}
+
+QPrinter* CPrinter::CurrentPrinter() const
+{
+    Refresh();
+    return m_printer.get();
+}
+
+void CPrinter::MakeCurrent(int32_t index) const
+{
+    if (m_source == PrinterSource::Test) {
         const udtTestPrinter& test = m_testPrinters[static_cast<size_t>(index)];
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -81,10 +136,13 @@ void CPrinter::MakeCurrent(int32_t index)
 
 bool CPrinter::SelectPrinter(const QString& deviceName)
 {
+    Refresh();
     for (qsizetype index = 0; index < m_names.size(); ++index) {
         if (m_names[index].compare(deviceName, Qt::CaseInsensitive) == 0) {
             if (m_printer && m_current == index)
                 return true;
+            if (m_painter.isActive())
+                return false;
             MakeCurrent(static_cast<int32_t>(index));
             return true;
         }
@@ -94,6 +152,7 @@ bool CPrinter::SelectPrinter(const QString& deviceName)
 
 QString CPrinter::DeviceName() const
 {
+    Refresh();
     if (!m_printer || m_current < 0 || m_current >= m_names.size())
         return {};
     return m_names[m_current];
@@ -126,7 +185,7 @@ void CPrinter::ApplySettings(const CPrinterDialog& settings)
     m_printer->setColorMode(settings.colorMode);
     m_printer->setDuplex(settings.duplex);
     m_printer->setPaperSource(settings.paperSource);
-    if (settings.lngResolution > 0 && m_testPrinters.empty())
+    if (settings.lngResolution > 0 && m_source != PrinterSource::Test)
         m_printer->setResolution(settings.lngResolution);
 }
 
@@ -196,7 +255,7 @@ bool CPrinter::StartDoc()
     try {
         if (!m_printer || m_painter.isActive())
             return false;
-        if (!m_testPrinters.empty()) {
+        if (m_source == PrinterSource::Test) {
             ++m_documentCount;
             m_openFile = QDir(m_testFolder).filePath(QStringLiteral("print-%1.pdf").arg(m_documentCount));
             m_printer->setOutputFileName(m_openFile);

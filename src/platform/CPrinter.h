@@ -1,6 +1,8 @@
 #pragma once
 // The application's printers: the installed printers by device name and the
-// current printer, on which every print command draws. Every measure is in
+// current printer, on which every print command draws. The installed printers
+// are read anew at every question about them, so a printer added or removed
+// while the program runs shows at the next call. Every measure is in
 // twips (1440 to the inch): Width and Height are the sheet in the current
 // orientation, ScaleWidth and ScaleHeight its printable area, whose top-left
 // corner is the origin of every drawing call. The settings applied to the
@@ -45,21 +47,26 @@ public:
     // Tests: these PDF printers in place of the installed ones, the first
     // current; each printer document goes to a new file in the folder.
     void SetTestPrinters(const std::vector<udtTestPrinter>& printers, const QString& folder);
+    // Tests: a PDF printer installed while the program runs; the current
+    // printer stays (with none yet, it becomes the current one at the next
+    // question).
+    void AddTestPrinter(const udtTestPrinter& printer);
     // The files the test printers wrote, first to last (discarded ones are gone).
     const QStringList& WrittenFiles() const { return m_writtenFiles; }
 
-    // ---- the installed printers ----
-    const QStringList& PrinterNames() const { return m_names; }
-    int32_t PrinterCount() const { return static_cast<int32_t>(m_names.size()); }
+    // ---- the installed printers, read anew at every call ----
+    QStringList PrinterNames() const;
+    int32_t PrinterCount() const;
     // Makes the installed printer of that device name (any letter case) the
     // current one, with its own default settings; an unknown name leaves the
     // current printer. False when nothing matched.
     bool SelectPrinter(const QString& deviceName);
 
     // ---- the current printer ----
-    // Null when no printer is installed.
-    QPrinter* CurrentPrinter() const { return m_printer.get(); }
-    bool HasPrinter() const { return m_printer != nullptr; }
+    // Null when no printer is installed. A current printer that has gone
+    // gives way to the default one (or the first) at the next question.
+    QPrinter* CurrentPrinter() const;
+    bool HasPrinter() const { return CurrentPrinter() != nullptr; }
     QString DeviceName() const;
     int32_t Copies() const;
     void SetCopies(int32_t copies);
@@ -110,16 +117,23 @@ public:
     double ToDevice(double twips) const;
 
 private:
-    void MakeCurrent(int32_t index);
+    enum class PrinterSource { None, System, Test };
+    // Reads the installed printers and keeps the current one while it is
+    // still installed (or a document is being printed on it); otherwise the
+    // default printer, or the first, becomes current.
+    void Refresh() const;
+    void MakeCurrent(int32_t index) const;
 
-    QStringList m_names;
+    PrinterSource m_source = PrinterSource::None;
+    // What the last Refresh read; the current printer is an index into it.
+    mutable QStringList m_names;
     std::vector<udtTestPrinter> m_testPrinters;
     QString m_testFolder;
-    int32_t m_current = -1;
+    mutable int32_t m_current = -1;
     int32_t m_documentCount = 0;
     QString m_openFile;
     QStringList m_writtenFiles;
-    std::unique_ptr<QPrinter> m_printer;
+    mutable std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
 };
 

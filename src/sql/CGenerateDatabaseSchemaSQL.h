@@ -148,16 +148,23 @@ public:
     bool DropAllDatabaseTables();
     bool DropAllDatabaseTypes();
     bool DropAllDatabaseRules();
-    // One catalog object by its name (found exactly once, not shipped),
-    // under the owner the catalog gives; names in SQL always bracketed.
-    bool DropObjectFromDatabase(const QString& objectName, const QString& kindWord);
-    bool CanIDropThisIndex(const QString& indexName, QString& objectName, QString& owner);
-    bool DropIndexFromDatabase(const QString& indexName);
-    bool DropConstraintFromDatabase(const QString& constraintName);
-    bool DropTableForeignKeysFromDatabase(const QString& tableName);
-    // The parent (table) of the one object of the name, and its owner;
-    // empty unless exactly one object of that name has a parent.
-    QString GetParentObjectNameFromDatabase(const QString& objectName, QString& owner);
+    // One catalog object (not shipped), found by OBJECT_ID of its bracketed
+    // name under the owner (the name alone, so the login's default schema,
+    // without one) and dropped under the owner the catalog gives; names in
+    // SQL always bracketed. Owners are the catalog's own
+    // (CatalogOwnerColumn): schemas from SQL Server 2005 on.
+    bool DropObjectFromDatabase(const QString& owner, const QString& objectName, const QString& kindWord);
+    // The index of the name on the table or view of the owner and name:
+    // that object's catalog name and owner.
+    bool CanIDropThisIndex(const QString& tableOwner, const QString& tableName, const QString& indexName,
+                           QString& objectName, QString& owner);
+    bool DropIndexFromDatabase(const QString& tableOwner, const QString& tableName, const QString& indexName);
+    // A constraint's owner is its table's.
+    bool DropConstraintFromDatabase(const QString& owner, const QString& constraintName);
+    bool DropTableForeignKeysFromDatabase(const QString& owner, const QString& tableName);
+    // The parent (table) of the object, and the parent's owner; empty when
+    // the object or its parent is not there.
+    QString GetParentObjectNameFromDatabase(const QString& owner, const QString& objectName, QString& parentOwner);
     // The confirmed schema objects, kind by kind in dependency order.
     bool DropDatabaseSchemaObjects();
     bool DropDatabaseSchemaCheckConstraints();
@@ -201,6 +208,8 @@ public:
 
     // ---- Script folder (CGenerateDatabaseSchemaSQLFiles.cpp) ---------------
     bool GenerateSQLToFile();
+    // The output folder with every missing level above it.
+    bool PrepareOutputFolder();
     bool GenerateSchemaObjectSQLToFile();
     bool SaveBeforeScriptSQLToFile();
     bool SaveAfterScriptSQLToFile();
@@ -258,6 +267,16 @@ public:
     QString BuildBatchFileTriggerScripts();
     QString BuildBatchFilePermissionScripts();
     QString BuildBatchFileAfterScript();
+    // The view and function file lists in creation order, one run of one
+    // kind each (true: views).
+    std::vector<std::pair<bool, QString>> ViewAndFunctionFileRuns();
+    // The POSIX loader beside the batch file: the same files in the same
+    // order through sqlcmd, with its run bit.
+    bool GenerateLoadDatabaseShellScript();
+    QString GetLoadDatabaseShellScriptString(const QString& scriptPath);
+    // Writes a loader (its bytes as they are), with the run bit when
+    // executable; a failure is logged under the procedure.
+    bool WriteLoaderFile(const QString& procedure, const QString& path, const QByteArray& bytes, bool executable);
 
     // ---- Combined text (CGenerateDatabaseSchemaSQLNotepad.cpp) -------------
     bool GenerateSQLToNotepad();
@@ -303,11 +322,14 @@ public:
     void SetGenerateSQLObjects(CDatabaseSchema* document, const udtGenerateSQLFormValues& values);
 
 private:
+    // dropOne takes the query's row (fields name and strOwner; an index's
+    // table in strTable).
     bool DropAllOfKind(const QString& procedure, const QString& query, const QString& status,
-                       const std::function<bool(const QString&)>& dropOne);
+                       const std::function<bool(const CDatabaseRecordset&)>& dropOne);
     bool DropSchemaKind(const QString& procedure, const std::vector<int32_t>& ids, const QString& status,
-                        const std::function<QString(int32_t)>& nameOf,
-                        const std::function<bool(const QString&)>& dropOne);
+                        const std::function<bool(int32_t)>& dropOne);
+    // The owner of the document's table of the ID (empty without one).
+    QString DocumentTableOwner(int32_t tableID) const;
     void ResetViewFunctionOrder();
     // One file confirmed against the run's overwrite answer: 1 write it,
     // 0 keep the existing file (blnFileNotOverwritten set), -1 cancel.

@@ -1,8 +1,15 @@
-// The load-database batch file: written beside the scripts of a file run,
-// it asks for Windows authentication or a login and runs every script file
-// of the run through osql, section by section. It never asks for or holds a
-// password: osql, started without one, asks for it itself. Every value
-// written into it is cleaned of the characters that could run a command.
+// The load-database loaders, written beside the scripts of a file run: the
+// batch file runs every script file of the run through osql, section by
+// section, after asking for Windows authentication or a login; the shell
+// script <name>.sh runs the same files in the same order through sqlcmd on
+// a POSIX system. Neither holds a password: osql asks for it itself, the
+// shell script asks at run time and hands it to sqlcmd in its environment.
+//
+// The batch file is UTF-8 and switches the console to that code page first
+// (chcp 65001), so any file name reaches osql as it is on disk. Its server
+// and database stand in quoted SET lines with % doubled and are only used
+// in quotes, so they arrive as typed and never run a command; the comment
+// lines hold values cleaned of the characters that could.
 
 #include "CGenerateDatabaseSchemaSQL.h"
 
@@ -52,7 +59,7 @@ bool CGenerateDatabaseSchemaSQL::GenerateLoadDatabaseBatchFile()
         if (IsReadOnly(path, true, QStringLiteral("Generate SQL Canceled"), QStringLiteral("Generate SQL Error")))
             return false;
         SetStatus(QStringLiteral("Saving Load Database Batch File"));
-        return WriteRunFile(QStringLiteral("GenerateLoadDatabaseBatchFile"), path, text);
+        return WriteLoaderFile(QStringLiteral("GenerateLoadDatabaseBatchFile"), path, (text + CRLF).toUtf8(), false);
     } catch (...) {
         ReportFailure(kClass + QStringLiteral("GenerateLoadDatabaseBatchFile"));
         return false;
@@ -88,6 +95,8 @@ QString CGenerateDatabaseSchemaSQL::BuildBatchFileHeader(const QString& batchFil
     QString text;
     try {
         const QString author = m_dbsSchema ? m_dbsSchema->udtDatabaseSchemaProperties().strAuthor : QString();
+        // The console reads the rest of the file as UTF-8.
+        text += Line(QStringLiteral("@chcp 65001 >NUL"));
         text += Line(QStringLiteral("@REM -- Batch File:   ") + CleanBatchFileValue(batchFilePath));
         text += Line(QStringLiteral("@REM -- Generated:    ") + CleanBatchFileValue(FormatScriptDateTime(Clock().Now())));
         text += Line(QStringLiteral("@REM -- Author:       ") + CleanBatchFileValue(author));
@@ -148,27 +157,29 @@ QString CGenerateDatabaseSchemaSQL::BuildBatchFileDatabaseScript()
         udtServerConnection target;
         if (m_dbsSchema)
             target = m_dbsSchema->udtDatabaseSchemaProperties().udtDatabase;
-        const QString server = CleanBatchFileValue(target.strServer);
-        const QString database = CleanBatchFileValue(target.strName);
-        if (server != target.strServer || database != target.strName)
-            WriteLog(kClass + QStringLiteral("BuildBatchFileDatabaseScript().  Characters that could run commands "
-                                             "were removed from the server or database name of the batch file."),
+        const QString server = BatchFileSetValue(target.strServer);
+        const QString database = BatchFileSetValue(target.strName);
+        const auto doubled = [](QString value) { return value.replace(QLatin1Char('%'), QStringLiteral("%%")); };
+        if (server != doubled(target.strServer) || database != doubled(target.strName))
+            WriteLog(kClass + QStringLiteral("BuildBatchFileDatabaseScript().  Quotes and control characters, which "
+                                             "a batch file cannot carry, were removed from the server or database "
+                                             "name of the batch file."),
                      false);
         text += Line(QStringLiteral(":Execute"));
         text += Line(QStringLiteral("CLS"));
         text += Line();
         text += Line(QStringLiteral("REM -- SQL Server"));
-        text += Line(QStringLiteral("SET SERVER=") + server);
+        text += Line(QStringLiteral("SET \"SERVER=") + server + QLatin1Char('"'));
         text += Line();
         text += Line(QStringLiteral("REM -- SQL Server Database"));
-        text += Line(QStringLiteral("SET DATABASE=") + database);
+        text += Line(QStringLiteral("SET \"DATABASE=") + database + QLatin1Char('"'));
         text += Line();
         text += Line(QStringLiteral("REM -- Display Login Data"));
         text += Line(QStringLiteral("ECHO."));
         text += Line(IfLine(QStringLiteral("%LOGIN%"), QStringLiteral("/E"),
                             QStringLiteral(" (ECHO Login:   %LOGIN%) ELSE (ECHO Login:   /U %USER%)")));
-        text += Line(QStringLiteral("ECHO Server:   %Server%"));
-        text += Line(QStringLiteral("ECHO Database: %Database%"));
+        text += Line(QStringLiteral("ECHO Server:   \"%Server%\""));
+        text += Line(QStringLiteral("ECHO Database: \"%Database%\""));
         text += Line(QStringLiteral("ECHO."));
         text += Line();
         text += Line();
@@ -197,7 +208,7 @@ QString CGenerateDatabaseSchemaSQL::BuildBatchFileSection(const QString& fileLis
             continue;
         text += Line();
         text += TabLine(QStringLiteral("ECHO ") + path);
-        text += TabLine(QStringLiteral("osql %login% /n /S %server% /d \"%Database%\" /i \"") + path + QStringLiteral("\""),
+        text += TabLine(QStringLiteral("osql %login% /n /S \"%server%\" /d \"%Database%\" /i \"") + path + QStringLiteral("\""),
                         2);
         text += TabLine(QStringLiteral("ECHO."));
     }
@@ -235,40 +246,201 @@ BATCH_FILE_SECTION(BuildBatchFileAfterScript, m_strAfterScriptFileList, "REM -- 
 
 #undef BATCH_FILE_SECTION
 
+std::vector<std::pair<bool, QString>> CGenerateDatabaseSchemaSQL::ViewAndFunctionFileRuns()
+{
+    std::vector<std::pair<bool, QString>> runs;
+    // Nothing recorded (no file step ran): the two lists as they are.
+    if (m_viewFunctionFileEntries.isEmpty()) {
+        runs.emplace_back(false, m_strFunctionFileList);
+        runs.emplace_back(true, m_strViewFileList);
+        return runs;
+    }
+    QString run;
+    int32_t runKind = 0;
+    const auto flush = [&] {
+        if (!run.isEmpty())
+            runs.emplace_back(runKind == enuSchemaObjectView, run);
+        run.clear();
+    };
+    for (const udtViewFunctionStep& step : ViewAndFunctionOrder(false)) {
+        const auto found = m_viewFunctionFileEntries.constFind(qMakePair(step.enuObjectType, step.lngObjectID));
+        if (found == m_viewFunctionFileEntries.constEnd())
+            continue;
+        if (step.enuObjectType != runKind)
+            flush();
+        runKind = step.enuObjectType;
+        if (!run.isEmpty())
+            run += CRLF;
+        run += *found;
+    }
+    flush();
+    return runs;
+}
+
 QString CGenerateDatabaseSchemaSQL::BuildBatchFileViewAndFunctionScripts()
 {
     try {
-        // Nothing recorded (no file step ran): the two lists as they are.
-        if (m_viewFunctionFileEntries.isEmpty())
-            return BuildBatchFileFunctionScripts() + BuildBatchFileViewScripts();
         QString text;
-        QString run;
-        int32_t runKind = 0;
-        const auto flush = [&] {
-            if (run.isEmpty())
-                return;
-            text += runKind == enuSchemaObjectView
-                        ? BuildBatchFileSection(run, QStringLiteral("REM -- View Scripts"),
-                                                QStringLiteral("ECHO Executing View scripts"))
-                        : BuildBatchFileSection(run, QStringLiteral("REM -- Function Scripts"),
-                                                QStringLiteral("ECHO Executing Function scripts"));
-            run.clear();
-        };
-        for (const udtViewFunctionStep& step : ViewAndFunctionOrder(false)) {
-            const auto found = m_viewFunctionFileEntries.constFind(qMakePair(step.enuObjectType, step.lngObjectID));
-            if (found == m_viewFunctionFileEntries.constEnd())
-                continue;
-            if (step.enuObjectType != runKind)
-                flush();
-            runKind = step.enuObjectType;
-            if (!run.isEmpty())
-                run += CRLF;
-            run += *found;
-        }
-        flush();
+        for (const auto& [view, run] : ViewAndFunctionFileRuns())
+            text += view ? BuildBatchFileSection(run, QStringLiteral("REM -- View Scripts"),
+                                                 QStringLiteral("ECHO Executing View scripts"))
+                         : BuildBatchFileSection(run, QStringLiteral("REM -- Function Scripts"),
+                                                 QStringLiteral("ECHO Executing Function scripts"));
         return text;
     } catch (...) {
         ReportFailure(kClass + QStringLiteral("BuildBatchFileViewAndFunctionScripts"));
         return QString();
     }
+}
+
+// ---- The shell script ----
+
+namespace {
+
+// "#", a blank and 72 hyphens: the rule line of every block.
+const QString kShellRuleLine = QStringLiteral("# ") + QString(72, QLatin1Char('-'));
+
+QString ShellLine(const QString& text = QString())
+{
+    return text + QLatin1Char('\n');
+}
+
+// A file list entry (".\Views\V.SQL") as the shell names the file.
+QString ShellPath(const QString& entry)
+{
+    QString path = entry;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+QString ShellSection(const QString& fileList, const QString& title, const QString& echo)
+{
+    if (fileList.isEmpty())
+        return QString();
+    QString text;
+    text += ShellLine(kShellRuleLine) + ShellLine(QStringLiteral("# -- ") + title) + ShellLine(kShellRuleLine) + ShellLine();
+    text += ShellLine(QStringLiteral("echo ") + ShellQuoted(echo));
+    text += ShellLine(QStringLiteral("echo ") + QString(72, QLatin1Char('-')));
+    for (const QString& entry : fileList.split(CRLF)) {
+        if (RemoveControlCharacters(entry).isEmpty())
+            continue;
+        const QString path = ShellQuoted(ShellPath(entry));
+        text += ShellLine();
+        text += ShellLine(QStringLiteral("printf '%s\\n' ") + path);
+        text += ShellLine(QStringLiteral("\tsqlcmd \"$@\" -S \"$SERVER\" -d \"$DATABASE\" -i ") + path);
+        text += ShellLine(QStringLiteral("echo"));
+    }
+    text += ShellLine(QStringLiteral("echo"));
+    text += ShellLine();
+    return text;
+}
+
+} // namespace
+
+bool CGenerateDatabaseSchemaSQL::GenerateLoadDatabaseShellScript()
+{
+    try {
+        const QString fileName = m_strGenerateToFileFilename + QStringLiteral(".sh");
+        if (!CanISaveFile(m_strGenerateToFilePath, fileName, m_blnOverwriteApplyToAll, m_lngOverwriteResponse))
+            return false;
+        const QString path = m_strGenerateToFilePath + fileName;
+        const QString text = GetLoadDatabaseShellScriptString(path);
+        if (IsReadOnly(path, true, QStringLiteral("Generate SQL Canceled"), QStringLiteral("Generate SQL Error")))
+            return false;
+        SetStatus(QStringLiteral("Saving Load Database Shell Script"));
+        return WriteLoaderFile(QStringLiteral("GenerateLoadDatabaseShellScript"), path, text.toUtf8(), true);
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("GenerateLoadDatabaseShellScript"));
+        return false;
+    }
+}
+
+QString CGenerateDatabaseSchemaSQL::GetLoadDatabaseShellScriptString(const QString& scriptPath)
+{
+    QString text;
+    try {
+        SetStatus(QStringLiteral("Building Load Database Shell Script"));
+        const QString author = m_dbsSchema ? m_dbsSchema->udtDatabaseSchemaProperties().strAuthor : QString();
+        udtServerConnection target;
+        if (m_dbsSchema)
+            target = m_dbsSchema->udtDatabaseSchemaProperties().udtDatabase;
+        text += ShellLine(QStringLiteral("#!/bin/sh"));
+        text += ShellLine(QStringLiteral("# -- Shell Script:   ") + RemoveControlCharacters(scriptPath));
+        text += ShellLine(QStringLiteral("# -- Generated:      ") + FormatScriptDateTime(Clock().Now()));
+        text += ShellLine(QStringLiteral("# -- Author:         ") + RemoveControlCharacters(author));
+        text += ShellLine(QStringLiteral("# -- Application:    ") + RemoveControlCharacters(ScriptApplicationText()));
+        text += ShellLine(QStringLiteral("#"));
+        text += ShellLine(QStringLiteral("# Runs the scripts beside it with sqlcmd, in the order of the batch file."));
+        text += ShellLine(QStringLiteral("# No password is kept here: it is asked for when the script runs."));
+        text += ShellLine();
+        text += ShellLine(QStringLiteral("cd \"$(dirname \"$0\")\" || exit 1"));
+        text += ShellLine(QStringLiteral("if ! command -v sqlcmd >/dev/null 2>&1; then"));
+        text += ShellLine(QStringLiteral("\techo 'sqlcmd was not found: install the SQL Server command-line tools and put "
+                                         "sqlcmd on the PATH.' >&2"));
+        text += ShellLine(QStringLiteral("\texit 1"));
+        text += ShellLine(QStringLiteral("fi"));
+        text += ShellLine();
+        text += ShellLine(kShellRuleLine) + ShellLine(QStringLiteral("# -- Login Options")) + ShellLine(kShellRuleLine);
+        text += ShellLine();
+        text += ShellLine(QStringLiteral("printf '%s' 'Would you like to use Windows Authentication (Y/N)?'"));
+        text += ShellLine(QStringLiteral("read -r AUTHENTICATION"));
+        text += ShellLine(QStringLiteral("if [ \"$AUTHENTICATION\" = Y ] || [ \"$AUTHENTICATION\" = y ]; then"));
+        text += ShellLine(QStringLiteral("\tset -- -E"));
+        text += ShellLine(QStringLiteral("else"));
+        text += ShellLine(QStringLiteral("\techo"));
+        text += ShellLine(QStringLiteral("\tprintf '%s' 'Please type your username:  '"));
+        text += ShellLine(QStringLiteral("\tread -r SQLUSER"));
+        text += ShellLine(QStringLiteral("\techo"));
+        text += ShellLine(QStringLiteral("\tif [ -z \"$SQLUSER\" ]; then"));
+        text += ShellLine(QStringLiteral("\t\techo"));
+        text += ShellLine(QStringLiteral("\t\techo 'Invalid Username'"));
+        text += ShellLine(QStringLiteral("\t\texit 1"));
+        text += ShellLine(QStringLiteral("\tfi"));
+        text += ShellLine(QStringLiteral("\t# The password goes to sqlcmd in its environment, never on a command line."));
+        text += ShellLine(QStringLiteral("\tprintf '%s' 'Please type your password:  '"));
+        text += ShellLine(QStringLiteral("\ttrap 'stty echo 2>/dev/null; exit 1' INT TERM"));
+        text += ShellLine(QStringLiteral("\tstty -echo 2>/dev/null"));
+        text += ShellLine(QStringLiteral("\tIFS= read -r SQLCMDPASSWORD"));
+        text += ShellLine(QStringLiteral("\tstty echo 2>/dev/null"));
+        text += ShellLine(QStringLiteral("\ttrap - INT TERM"));
+        text += ShellLine(QStringLiteral("\techo"));
+        text += ShellLine(QStringLiteral("\texport SQLCMDPASSWORD"));
+        text += ShellLine(QStringLiteral("\tset -- -U \"$SQLUSER\""));
+        text += ShellLine(QStringLiteral("fi"));
+        text += ShellLine();
+        text += ShellLine(QStringLiteral("# -- SQL Server"));
+        text += ShellLine(QStringLiteral("SERVER=") + ShellQuoted(target.strServer));
+        text += ShellLine();
+        text += ShellLine(QStringLiteral("# -- SQL Server Database"));
+        text += ShellLine(QStringLiteral("DATABASE=") + ShellQuoted(target.strName));
+        text += ShellLine();
+        text += ShellLine(QStringLiteral("# -- Display Login Data"));
+        text += ShellLine(QStringLiteral("echo"));
+        text += ShellLine(QStringLiteral("if [ \"$1\" = -E ]; then echo 'Login:    -E'; else printf 'Login:    -U %s\\n' "
+                                         "\"$SQLUSER\"; fi"));
+        text += ShellLine(QStringLiteral("printf 'Server:   %s\\n' \"$SERVER\""));
+        text += ShellLine(QStringLiteral("printf 'Database: %s\\n' \"$DATABASE\""));
+        text += ShellLine(QStringLiteral("echo"));
+        text += ShellLine();
+        text += ShellSection(m_strBeforeScriptFileList, QStringLiteral("Before Scripts"),
+                             QStringLiteral("Executing Before Scripts"));
+        text += ShellSection(m_strTableFileList, QStringLiteral("Table Scripts"), QStringLiteral("Executing Table scripts"));
+        text += ShellSection(m_strStoredProcedureFileList, QStringLiteral("Stored Procedure Scripts"),
+                             QStringLiteral("Executing Stored Procedure scripts"));
+        for (const auto& [view, run] : ViewAndFunctionFileRuns())
+            text += view ? ShellSection(run, QStringLiteral("View Scripts"), QStringLiteral("Executing View scripts"))
+                         : ShellSection(run, QStringLiteral("Function Scripts"),
+                                        QStringLiteral("Executing Function scripts"));
+        text += ShellSection(m_strTriggerFileList, QStringLiteral("Trigger Scripts"),
+                             QStringLiteral("Executing Trigger scripts"));
+        text += ShellSection(m_strPermissionFileList, QStringLiteral("Permission Scripts"),
+                             QStringLiteral("Executing Permission scripts"));
+        text += ShellSection(m_strAfterScriptFileList, QStringLiteral("After Scripts"),
+                             QStringLiteral("Executing After Scripts"));
+        text += ShellLine(QStringLiteral("echo 'Done.'"));
+        text += ShellLine(QStringLiteral("echo"));
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("GetLoadDatabaseShellScriptString"));
+    }
+    return text;
 }

@@ -89,7 +89,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseObjects()
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllOfKind(const QString& procedure, const QString& query, const QString& status,
-                                               const std::function<bool(const QString&)>& dropOne)
+                                               const std::function<bool(const CDatabaseRecordset&)>& dropOne)
 {
     try {
         if (!m_connection)
@@ -103,7 +103,7 @@ bool CGenerateDatabaseSchemaSQL::DropAllOfKind(const QString& procedure, const Q
         SetStatus(status + QStringLiteral(" 0%"));
         while (!records.IsEOF()) {
             ++counter;
-            result = dropOne(records.Text(QStringLiteral("name")));
+            result = dropOne(records);
             if (!result)
                 records.MoveLast();
             records.MoveNext();
@@ -119,107 +119,156 @@ bool CGenerateDatabaseSchemaSQL::DropAllOfKind(const QString& procedure, const Q
     }
 }
 
+namespace {
+
+// The catalog query of one kind's objects with their owners.
+QString GenerateDropKindQuery(CDatabaseSchemaConnection& connection, const QString& condition, const QString& order)
+{
+    return BuildSQLSelectStatement(QStringLiteral("name, ") + CatalogOwnerColumn(connection, QStringLiteral("uid"))
+                                       + QStringLiteral(" AS strOwner"),
+                                   QStringLiteral("sysobjects"), condition + QStringLiteral(" AND ") + kGenerateDropNotShipped,
+                                   order);
+}
+
+QString RowName(const CDatabaseRecordset& row)
+{
+    return row.Text(QStringLiteral("name"));
+}
+
+QString RowOwner(const CDatabaseRecordset& row)
+{
+    return row.Text(QStringLiteral("strOwner"));
+}
+
+// The literal of an object's bracketed, owner-qualified name, for OBJECT_ID.
+QString GenerateDropObjectLiteral(const QString& owner, const QString& name)
+{
+    return SQLStringLiteral(SQLDelimitedQualifiedIdentifier(owner, name));
+}
+
+} // namespace
+
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseCheckConstraints()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseCheckConstraints"),
-                         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='C' AND ") + kGenerateDropNotShipped, QString()),
-                         QStringLiteral("Dropping Check Constraints"),
-                         [this](const QString& name) { return DropConstraintFromDatabase(name); });
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("xtype = 'C'"), QString()),
+                         QStringLiteral("Dropping Check Constraints"), [this](const CDatabaseRecordset& row) {
+                             return DropConstraintFromDatabase(RowOwner(row), RowName(row));
+                         });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseForeignKeys()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseForeignKeys"),
-                         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='F' AND ") + kGenerateDropNotShipped, QString()),
-                         QStringLiteral("Dropping Foreign Keys"),
-                         [this](const QString& name) { return DropConstraintFromDatabase(name); });
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("xtype = 'F'"), QString()),
+                         QStringLiteral("Dropping Foreign Keys"), [this](const CDatabaseRecordset& row) {
+                             return DropConstraintFromDatabase(RowOwner(row), RowName(row));
+                         });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseUniqueConstraints()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseUniqueConstraints"),
-                         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='UQ' AND ") + kGenerateDropNotShipped, QString()),
-                         QStringLiteral("Dropping Unique Constraints"),
-                         [this](const QString& name) { return DropConstraintFromDatabase(name); });
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("xtype = 'UQ'"), QString()),
+                         QStringLiteral("Dropping Unique Constraints"), [this](const CDatabaseRecordset& row) {
+                             return DropConstraintFromDatabase(RowOwner(row), RowName(row));
+                         });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseIndexes()
 {
-    return DropAllOfKind(QStringLiteral("DropAllDatabaseIndexes"),
-                         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSINDEXES"),
-                                                 QStringLiteral("indid < 255 AND indid > 0"
-                                                                " AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0 AND ")
-                                                     + kGenerateDropNotShipped,
-                                                 QString()),
-                         QStringLiteral("Dropping Indexes"),
-                         [this](const QString& name) { return DropIndexFromDatabase(name); });
+    if (!m_connection)
+        return false;
+    return DropAllOfKind(
+        QStringLiteral("DropAllDatabaseIndexes"),
+        BuildSQLSelectStatement(QStringLiteral("SI.name, SO.name AS strTable, ")
+                                    + CatalogOwnerColumn(*m_connection, QStringLiteral("SO.uid"))
+                                    + QStringLiteral(" AS strOwner"),
+                                QStringLiteral("sysindexes AS SI, sysobjects AS SO"),
+                                QStringLiteral("SI.indid < 255 AND SI.indid > 0 AND SO.id = SI.id"
+                                               " AND INDEXPROPERTY(SI.id, SI.name, 'IsStatistics') = 0"
+                                               " AND OBJECTPROPERTY(SI.id, 'IsMSShipped') = 0"),
+                                QString()),
+        QStringLiteral("Dropping Indexes"), [this](const CDatabaseRecordset& row) {
+            return DropIndexFromDatabase(RowOwner(row), row.Text(QStringLiteral("strTable")), RowName(row));
+        });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTriggers()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseTriggers"),
-                         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE='TR' AND ") + kGenerateDropNotShipped, QString()),
-                         QStringLiteral("Dropping Triggers"),
-                         [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("xtype = 'TR'"), QString()),
+                         QStringLiteral("Dropping Triggers"), [this](const CDatabaseRecordset& row) {
+                             return DropObjectFromDatabase(RowOwner(row), RowName(row), QString());
+                         });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseFunctions()
 {
-    return DropAllOfKind(
-        QStringLiteral("DropAllDatabaseFunctions"),
-        BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                QStringLiteral("((XTYPE = 'FN' AND TYPE = 'FN') OR (XTYPE = 'TF' AND TYPE = 'TF')"
-                                               " OR (XTYPE = 'IF' AND TYPE = 'IF')) AND ")
-                                    + kGenerateDropNotShipped,
-                                QString()),
-        QStringLiteral("Dropping Functions"),
-        [this](const QString& name) { return DropObjectFromDatabase(name, QStringLiteral("FUNCTION")); });
+    if (!m_connection)
+        return false;
+    return DropAllOfKind(QStringLiteral("DropAllDatabaseFunctions"),
+                         GenerateDropKindQuery(*m_connection,
+                                               QStringLiteral("((xtype = 'FN' AND type = 'FN') OR (xtype = 'TF' AND "
+                                                              "type = 'TF') OR (xtype = 'IF' AND type = 'IF'))"),
+                                               QString()),
+                         QStringLiteral("Dropping Functions"), [this](const CDatabaseRecordset& row) {
+                             return DropObjectFromDatabase(RowOwner(row), RowName(row), QStringLiteral("FUNCTION"));
+                         });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseStoredProcedures()
 {
-    return DropAllOfKind(
-        QStringLiteral("DropAllDatabaseStoredProcedures"),
-        BuildSQLSelectStatement(QStringLiteral("NAME, XTYPE"), QStringLiteral("SYSOBJECTS"),
-                                QStringLiteral("XTYPE='P' AND ") + kGenerateDropNotShipped, QString()),
-        QStringLiteral("Dropping Stored Procedures"),
-        [this](const QString& name) { return DropObjectFromDatabase(name, QStringLiteral("PROCEDURE")); });
+    if (!m_connection)
+        return false;
+    return DropAllOfKind(QStringLiteral("DropAllDatabaseStoredProcedures"),
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("xtype = 'P'"), QString()),
+                         QStringLiteral("Dropping Stored Procedures"), [this](const CDatabaseRecordset& row) {
+                             return DropObjectFromDatabase(RowOwner(row), RowName(row), QStringLiteral("PROCEDURE"));
+                         });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseViews()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseViews"),
-                         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE = 'V' AND ") + kGenerateDropNotShipped,
-                                                 QStringLiteral("NAME")),
-                         QStringLiteral("Dropping Views"), [this](const QString& name) {
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("xtype = 'V'"), QStringLiteral("name")),
+                         QStringLiteral("Dropping Views"), [this](const CDatabaseRecordset& row) {
+                             const QString name = RowName(row);
                              if (IsSameText(name, QStringLiteral("SYSCONSTRAINTS"), 1)
                                  || IsSameText(name, QStringLiteral("SYSSEGMENTS"), 1))
                                  return true;
-                             return DropObjectFromDatabase(name, QStringLiteral("VIEW"));
+                             return DropObjectFromDatabase(RowOwner(row), name, QStringLiteral("VIEW"));
                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTables()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseTables"),
-                         BuildSQLSelectStatement(QStringLiteral("NAME"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("XTYPE = 'U' AND ") + kGenerateDropNotShipped,
-                                                 QStringLiteral("NAME")),
-                         QStringLiteral("Dropping Tables"),
-                         [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("xtype = 'U'"), QStringLiteral("name")),
+                         QStringLiteral("Dropping Tables"), [this](const CDatabaseRecordset& row) {
+                             return DropObjectFromDatabase(RowOwner(row), RowName(row), QString());
+                         });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTypes()
 {
     return DropAllOfKind(QStringLiteral("DropAllDatabaseTypes"),
-                         BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("SYSTYPES"),
+                         BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("systypes"),
                                                  QStringLiteral("usertype >= 257"), QStringLiteral("name")),
-                         QStringLiteral("Dropping Types"), [this](const QString& name) {
+                         QStringLiteral("Dropping Types"), [this](const CDatabaseRecordset& row) {
+                             const QString name = RowName(row);
                              return ExecuteSQLStatement(QStringLiteral("EXEC sp_droptype ") + SQLStringLiteral(name),
                                                         QStringLiteral("DropAllDatabaseTypes"), name);
                          });
@@ -227,40 +276,44 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTypes()
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseRules()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseRules"),
-                         BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("SYSOBJECTS"),
-                                                 QStringLiteral("TYPE = 'R' AND ") + kGenerateDropNotShipped,
-                                                 QStringLiteral("name")),
-                         QStringLiteral("Dropping Rules"),
-                         [this](const QString& name) { return DropObjectFromDatabase(name, QStringLiteral("RULE")); });
+                         GenerateDropKindQuery(*m_connection, QStringLiteral("type = 'R'"), QStringLiteral("name")),
+                         QStringLiteral("Dropping Rules"), [this](const CDatabaseRecordset& row) {
+                             return DropObjectFromDatabase(RowOwner(row), RowName(row), QStringLiteral("RULE"));
+                         });
 }
 
-bool CGenerateDatabaseSchemaSQL::DropObjectFromDatabase(const QString& objectName, const QString& kindWord)
+bool CGenerateDatabaseSchemaSQL::DropObjectFromDatabase(const QString& owner, const QString& objectName,
+                                                        const QString& kindWord)
 {
     try {
         if (!m_connection)
             RaiseObjectNotSet();
         CDatabaseRecordset records;
         if (!m_connection->OpenSQLStatement(
-                BuildSQLSelectStatement(QStringLiteral("NAME, XTYPE, USER_NAME(uid) as strUserName"),
-                                        QStringLiteral("SYSOBJECTS"),
-                                        QStringLiteral("NAME = ") + SQLStringLiteral(objectName) + QStringLiteral(" AND ")
-                                            + kGenerateDropNotShipped,
+                BuildSQLSelectStatement(QStringLiteral("name, xtype, ")
+                                            + CatalogOwnerColumn(*m_connection, QStringLiteral("uid"))
+                                            + QStringLiteral(" AS strUserName"),
+                                        QStringLiteral("sysobjects"),
+                                        QStringLiteral("id = OBJECT_ID(") + GenerateDropObjectLiteral(owner, objectName)
+                                            + QStringLiteral(") AND ") + kGenerateDropNotShipped,
                                         QString()),
                 records))
             return false;
         if (records.RecordCount() != 1)
             return true;
-        const QString owner = records.Text(QStringLiteral("strUserName"));
-        const QString qualified = SQLDelimitedQualifiedIdentifier(owner, objectName);
+        const QString catalogOwner = records.Text(QStringLiteral("strUserName"));
+        const QString qualified = SQLDelimitedQualifiedIdentifier(catalogOwner, objectName);
         const QString operation = QStringLiteral("DropObjectFromDatabase");
         if (!kindWord.isEmpty())
             return ExecuteSQLStatement(QStringLiteral("DROP ") + kindWord + QLatin1Char(' ') + qualified, operation,
                                        objectName);
-        const QString code = records.Text(QStringLiteral("XTYPE")).trimmed();
+        const QString code = records.Text(QStringLiteral("xtype")).trimmed();
         records.Close();
         if (code == QLatin1String("C") || code == QLatin1String("F") || code == QLatin1String("UQ"))
-            return DropConstraintFromDatabase(objectName);
+            return DropConstraintFromDatabase(catalogOwner, objectName);
         QString word;
         if (code == QLatin1String("FN") || code == QLatin1String("TF") || code == QLatin1String("IF"))
             word = QStringLiteral("FUNCTION");
@@ -273,7 +326,7 @@ bool CGenerateDatabaseSchemaSQL::DropObjectFromDatabase(const QString& objectNam
         else if (code == QLatin1String("V"))
             word = QStringLiteral("VIEW");
         else if (code == QLatin1String("U")) {
-            if (!DropTableForeignKeysFromDatabase(objectName))
+            if (!DropTableForeignKeysFromDatabase(catalogOwner, objectName))
                 return false;
             word = QStringLiteral("TABLE");
         } else {
@@ -289,34 +342,31 @@ bool CGenerateDatabaseSchemaSQL::DropObjectFromDatabase(const QString& objectNam
     }
 }
 
-bool CGenerateDatabaseSchemaSQL::CanIDropThisIndex(const QString& indexName, QString& objectName, QString& owner)
+bool CGenerateDatabaseSchemaSQL::CanIDropThisIndex(const QString& tableOwner, const QString& tableName,
+                                                   const QString& indexName, QString& objectName, QString& owner)
 {
     objectName.clear();
     owner.clear();
     try {
         if (!m_connection)
             RaiseObjectNotSet();
-        CDatabaseRecordset indexes;
-        if (!m_connection->OpenSQLStatement(
-                BuildSQLSelectStatement(QStringLiteral("id"), QStringLiteral("SYSINDEXES"),
-                                        QStringLiteral("indid < 255 AND indid > 0 AND NAME = ")
-                                            + SQLStringLiteral(indexName)
-                                            + QStringLiteral(" AND INDEXPROPERTY(ID, name, 'IsStatistics') = 0 AND ")
-                                            + kGenerateDropNotShipped,
-                                        QString()),
-                indexes)
-            || indexes.RecordCount() != 1)
-            return false;
         CDatabaseRecordset objects;
         if (!m_connection->OpenSQLStatement(
-                BuildSQLSelectStatement(QStringLiteral("NAME, USER_NAME(uid) AS strUserName"), QStringLiteral("SYSOBJECTS"),
-                                        QStringLiteral("( XTYPE='U' OR XTYPE='V' ) AND ID=")
-                                            + QString::number(indexes.Long(QStringLiteral("id"))),
+                BuildSQLSelectStatement(QStringLiteral("SO.name, ")
+                                            + CatalogOwnerColumn(*m_connection, QStringLiteral("SO.uid"))
+                                            + QStringLiteral(" AS strUserName"),
+                                        QStringLiteral("sysindexes AS SI, sysobjects AS SO"),
+                                        QStringLiteral("SI.indid < 255 AND SI.indid > 0 AND SI.id = OBJECT_ID(")
+                                            + GenerateDropObjectLiteral(tableOwner, tableName)
+                                            + QStringLiteral(") AND SI.name = ") + SQLStringLiteral(indexName)
+                                            + QStringLiteral(" AND INDEXPROPERTY(SI.id, SI.name, 'IsStatistics') = 0"
+                                                             " AND OBJECTPROPERTY(SI.id, 'IsMSShipped') = 0"
+                                                             " AND SO.id = SI.id AND (SO.xtype = 'U' OR SO.xtype = 'V')"),
                                         QString()),
                 objects)
             || objects.RecordCount() != 1)
             return false;
-        objectName = objects.Text(QStringLiteral("NAME"));
+        objectName = objects.Text(QStringLiteral("name"));
         owner = objects.Text(QStringLiteral("strUserName"));
         return true;
     } catch (...) {
@@ -327,24 +377,25 @@ bool CGenerateDatabaseSchemaSQL::CanIDropThisIndex(const QString& indexName, QSt
     }
 }
 
-bool CGenerateDatabaseSchemaSQL::DropIndexFromDatabase(const QString& indexName)
+bool CGenerateDatabaseSchemaSQL::DropIndexFromDatabase(const QString& tableOwner, const QString& tableName,
+                                                       const QString& indexName)
 {
     try {
         QString table;
         QString owner;
-        if (!CanIDropThisIndex(indexName, table, owner))
+        if (!CanIDropThisIndex(tableOwner, tableName, indexName, table, owner))
             return true;
         CDatabaseRecordset constraints;
         if (!m_connection->OpenSQLStatement(
-                BuildSQLSelectStatement(QStringLiteral("ID, XTYPE"), QStringLiteral("SYSOBJECTS"),
-                                        QStringLiteral("(XTYPE = 'PK' OR XTYPE = 'UQ') AND OBJECT_NAME(parent_obj) = ")
-                                            + SQLStringLiteral(table) + QStringLiteral(" AND name = ")
+                BuildSQLSelectStatement(QStringLiteral("id, xtype"), QStringLiteral("sysobjects"),
+                                        QStringLiteral("(xtype = 'PK' OR xtype = 'UQ') AND parent_obj = OBJECT_ID(")
+                                            + GenerateDropObjectLiteral(owner, table) + QStringLiteral(") AND name = ")
                                             + SQLStringLiteral(indexName) + QStringLiteral(" AND ") + kGenerateDropNotShipped,
                                         QString()),
                 constraints))
             return false;
         if (constraints.RecordCount() == 1)
-            return DropConstraintFromDatabase(indexName);
+            return DropConstraintFromDatabase(owner, indexName);
         return ExecuteSQLStatement(QStringLiteral("DROP INDEX ") + SQLDelimitedQualifiedIdentifier(owner, table)
                                        + QLatin1Char('.') + SQLDelimitedIdentifier(indexName),
                                    QStringLiteral("DropIndexFromDatabase"), indexName);
@@ -354,15 +405,15 @@ bool CGenerateDatabaseSchemaSQL::DropIndexFromDatabase(const QString& indexName)
     }
 }
 
-bool CGenerateDatabaseSchemaSQL::DropConstraintFromDatabase(const QString& constraintName)
+bool CGenerateDatabaseSchemaSQL::DropConstraintFromDatabase(const QString& owner, const QString& constraintName)
 {
     try {
-        QString owner;
-        const QString table = GetParentObjectNameFromDatabase(constraintName, owner);
+        QString tableOwner;
+        const QString table = GetParentObjectNameFromDatabase(owner, constraintName, tableOwner);
         if (table.isEmpty())
             return false;
-        return ExecuteSQLStatement(QStringLiteral("ALTER TABLE ") + SQLDelimitedQualifiedIdentifier(owner, table) + CRLF
-                                       + QStringLiteral("DROP CONSTRAINT ") + SQLDelimitedIdentifier(constraintName),
+        return ExecuteSQLStatement(QStringLiteral("ALTER TABLE ") + SQLDelimitedQualifiedIdentifier(tableOwner, table)
+                                       + CRLF + QStringLiteral("DROP CONSTRAINT ") + SQLDelimitedIdentifier(constraintName),
                                    QStringLiteral("DropConstraintFromDatabase"), constraintName);
     } catch (...) {
         ReportFailure(kClass + QStringLiteral("DropConstraintFromDatabase"));
@@ -370,20 +421,20 @@ bool CGenerateDatabaseSchemaSQL::DropConstraintFromDatabase(const QString& const
     }
 }
 
-bool CGenerateDatabaseSchemaSQL::DropTableForeignKeysFromDatabase(const QString& tableName)
+bool CGenerateDatabaseSchemaSQL::DropTableForeignKeysFromDatabase(const QString& owner, const QString& tableName)
 {
     try {
         if (!m_connection)
             RaiseObjectNotSet();
         CDatabaseRecordset keys;
-        if (!m_connection->GetTablesReferenceForeignKeyNames(tableName, keys))
+        if (!m_connection->GetTablesReferenceForeignKeyNames(owner, tableName, keys))
             return true;
         bool result = true;
         while (!keys.IsEOF()) {
-            const QString key = keys.Field(0).toString();
-            QString owner;
-            const QString table = GetParentObjectNameFromDatabase(key, owner);
-            result = ExecuteSQLStatement(QStringLiteral("ALTER TABLE ") + SQLDelimitedQualifiedIdentifier(owner, table)
+            const QString key = keys.Text(QStringLiteral("name"));
+            QString tableOwner;
+            const QString table = GetParentObjectNameFromDatabase(keys.Text(QStringLiteral("strOwner")), key, tableOwner);
+            result = ExecuteSQLStatement(QStringLiteral("ALTER TABLE ") + SQLDelimitedQualifiedIdentifier(tableOwner, table)
                                              + QStringLiteral(" DROP CONSTRAINT ") + SQLDelimitedIdentifier(key),
                                          QStringLiteral("DropTableForeignKeysFromDatabase"),
                                          tableName + QStringLiteral("::") + key);
@@ -399,28 +450,30 @@ bool CGenerateDatabaseSchemaSQL::DropTableForeignKeysFromDatabase(const QString&
     }
 }
 
-QString CGenerateDatabaseSchemaSQL::GetParentObjectNameFromDatabase(const QString& objectName, QString& owner)
+QString CGenerateDatabaseSchemaSQL::GetParentObjectNameFromDatabase(const QString& owner, const QString& objectName,
+                                                                    QString& parentOwner)
 {
-    owner.clear();
+    parentOwner.clear();
     try {
         if (!m_connection)
             RaiseObjectNotSet();
         CDatabaseRecordset records;
         if (!m_connection->OpenSQLStatement(
-                BuildSQLSelectStatement(
-                    QStringLiteral("SO1.ID AS lngObjectID, SO2.NAME AS strParentName, USER_NAME(SO2.uid) AS strParentOwner"),
-                    QStringLiteral("SYSOBJECTS SO1, SYSOBJECTS SO2"),
-                    QStringLiteral("SO1.NAME = ") + SQLStringLiteral(objectName)
-                        + QStringLiteral(" AND SO1.PARENT_OBJ = SO2.ID"),
-                    QString()),
+                BuildSQLSelectStatement(QStringLiteral("SO1.id AS lngObjectID, SO2.name AS strParentName, ")
+                                            + CatalogOwnerColumn(*m_connection, QStringLiteral("SO2.uid"))
+                                            + QStringLiteral(" AS strParentOwner"),
+                                        QStringLiteral("sysobjects AS SO1, sysobjects AS SO2"),
+                                        QStringLiteral("SO1.id = OBJECT_ID(") + GenerateDropObjectLiteral(owner, objectName)
+                                            + QStringLiteral(") AND SO1.parent_obj = SO2.id"),
+                                        QString()),
                 records)
             || records.RecordCount() != 1)
             return QString();
-        owner = records.Text(QStringLiteral("strParentOwner"));
+        parentOwner = records.Text(QStringLiteral("strParentOwner"));
         return records.Text(QStringLiteral("strParentName"));
     } catch (...) {
         ReportFailure(kClass + QStringLiteral("GetParentObjectNameFromDatabase"));
-        owner.clear();
+        parentOwner.clear();
         return QString();
     }
 }
@@ -448,16 +501,14 @@ bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaObjects()
 }
 
 bool CGenerateDatabaseSchemaSQL::DropSchemaKind(const QString& procedure, const std::vector<int32_t>& ids,
-                                                const QString& status,
-                                                const std::function<QString(int32_t)>& nameOf,
-                                                const std::function<bool(const QString&)>& dropOne)
+                                                const QString& status, const std::function<bool(int32_t)>& dropOne)
 {
     try {
         bool result = true;
         const int32_t total = static_cast<int32_t>(ids.size()) - 1;
         SetStatus(status + QStringLiteral(" 0%"));
         for (int32_t i = 1; i <= total; ++i) {
-            if (!dropOne(nameOf(ids[static_cast<size_t>(i)]))) {
+            if (!dropOne(ids[static_cast<size_t>(i)])) {
                 result = false;
                 break;
             }
@@ -486,130 +537,144 @@ T* GenerateDropObject(T* object)
 
 } // namespace
 
+QString CGenerateDatabaseSchemaSQL::DocumentTableOwner(int32_t tableID) const
+{
+    CTable* table = m_dbsSchema ? m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(tableID)) : nullptr;
+    return table ? table->udtTableProperties().strOwner : QString();
+}
+
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaCheckConstraints()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaCheckConstraints"), m_lngGenerateSQLCheckConstraintArray,
-                          QStringLiteral("Dropping Check Constraints"),
-                          [d](int32_t id) {
-                              return GenerateDropObject(d->clsCheckConstraint(d->GetCheckConstraintIndexFromID(id)))
-                                  ->strCheckConstraintName();
-                          },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Check Constraints"), [this, d](int32_t id) {
+                              CCheckConstraint* check = GenerateDropObject(d->clsCheckConstraint(d->GetCheckConstraintIndexFromID(id)));
+                              return DropObjectFromDatabase(DocumentTableOwner(check->lngParentTableID()),
+                                                            check->strCheckConstraintName(), QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaForeignKeys()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaForeignKeys"), m_lngGenerateSQLForeignKeyArray,
-                          QStringLiteral("Dropping Foreign Keys"),
-                          [d](int32_t id) {
-                              return GenerateDropObject(d->clsForeignKey(d->GetForeignKeyIndexFromID(id)))
-                                  ->strForeignKeyName();
-                          },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Foreign Keys"), [this, d](int32_t id) {
+                              CForeignKey* key = GenerateDropObject(d->clsForeignKey(d->GetForeignKeyIndexFromID(id)));
+                              return DropObjectFromDatabase(DocumentTableOwner(key->lngChildTableID()),
+                                                            key->strForeignKeyName(), QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaUniqueConstraints()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaUniqueConstraints"), m_lngGenerateSQLUniqueConstraintArray,
-                          QStringLiteral("Dropping Unique Constraints"),
-                          [d](int32_t id) {
-                              return GenerateDropObject(d->clsUniqueConstraint(d->GetUniqueConstraintIndexFromID(id)))
-                                  ->strUniqueConstraintName();
-                          },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Unique Constraints"), [this, d](int32_t id) {
+                              CUniqueConstraint* unique =
+                                  GenerateDropObject(d->clsUniqueConstraint(d->GetUniqueConstraintIndexFromID(id)));
+                              return DropObjectFromDatabase(DocumentTableOwner(unique->lngParentTableID()),
+                                                            unique->strUniqueConstraintName(), QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaIndexes()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaIndexes"), m_lngGenerateSQLIndexArray,
-                          QStringLiteral("Dropping Indexes"),
-                          [d](int32_t id) { return GenerateDropObject(d->clsIndex(d->GetIndexIndexFromID(id)))->strIndexName(); },
-                          [this](const QString& name) { return DropIndexFromDatabase(name); });
+                          QStringLiteral("Dropping Indexes"), [this, d](int32_t id) {
+                              CIndex* index = GenerateDropObject(d->clsIndex(d->GetIndexIndexFromID(id)));
+                              CTable* table = d->clsTable(d->GetTableIndexFromID(index->lngParentTableID()));
+                              if (!table)
+                                  return true;
+                              return DropIndexFromDatabase(table->udtTableProperties().strOwner, table->strTableName(),
+                                                           index->strIndexName());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaTriggers()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaTriggers"), m_lngGenerateSQLTriggerArray,
-                          QStringLiteral("Dropping Triggers"),
-                          [d](int32_t id) {
-                              return GenerateDropObject(d->clsTrigger(d->GetTriggerIndexFromID(id)))->strTriggerName();
-                          },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Triggers"), [this, d](int32_t id) {
+                              CTrigger* trigger = GenerateDropObject(d->clsTrigger(d->GetTriggerIndexFromID(id)));
+                              return DropObjectFromDatabase(trigger->udtTriggerProperties().strOwner,
+                                                            trigger->strTriggerName(), QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaFunctions()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaFunctions"), m_lngGenerateSQLFunctionArray,
-                          QStringLiteral("Dropping Functions"),
-                          [d](int32_t id) {
-                              return GenerateDropObject(d->clsFunction(d->GetFunctionIndexFromID(id)))->strFunctionName();
-                          },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Functions"), [this, d](int32_t id) {
+                              CFunction* function = GenerateDropObject(d->clsFunction(d->GetFunctionIndexFromID(id)));
+                              return DropObjectFromDatabase(function->udtFunctionProperties().strOwner,
+                                                            function->strFunctionName(), QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaStoredProcedures()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaStoredProcedures"), m_lngGenerateSQLStoredProcedureArray,
-                          QStringLiteral("Dropping Stored Procedures"),
-                          [d](int32_t id) {
-                              return GenerateDropObject(d->clsStoredProcedure(d->GetStoredProcedureIndexFromID(id)))
-                                  ->strStoredProcedureName();
-                          },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Stored Procedures"), [this, d](int32_t id) {
+                              CStoredProcedure* procedure =
+                                  GenerateDropObject(d->clsStoredProcedure(d->GetStoredProcedureIndexFromID(id)));
+                              return DropObjectFromDatabase(procedure->udtStoredProcedureProperties().strOwner,
+                                                            procedure->strStoredProcedureName(), QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaViews()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaViews"), m_lngGenerateSQLViewArray,
-                          QStringLiteral("Dropping Views"),
-                          [d](int32_t id) { return GenerateDropObject(d->clsView(d->GetViewIndexFromID(id)))->strViewName(); },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Views"), [this, d](int32_t id) {
+                              CView* view = GenerateDropObject(d->clsView(d->GetViewIndexFromID(id)));
+                              return DropObjectFromDatabase(view->udtViewProperties().strOwner, view->strViewName(),
+                                                            QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaTables()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaTables"), m_lngGenerateSQLTableArray,
-                          QStringLiteral("Dropping Tables"),
-                          [d](int32_t id) { return GenerateDropObject(d->clsTable(d->GetTableIndexFromID(id)))->strTableName(); },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Tables"), [this, d](int32_t id) {
+                              CTable* table = GenerateDropObject(d->clsTable(d->GetTableIndexFromID(id)));
+                              return DropObjectFromDatabase(table->udtTableProperties().strOwner, table->strTableName(),
+                                                            QString());
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaTypes()
 {
     CDatabaseSchema* d = m_dbsSchema;
-    return DropSchemaKind(
-        QStringLiteral("DropDatabaseSchemaTypes"), m_lngGenerateSQLTypeArray, QStringLiteral("Dropping Types"),
-        [d](int32_t id) { return GenerateDropObject(d->clsType(d->GetTypeIndexFromID(id)))->strTypeName(); },
-        [this](const QString& name) {
-            // Only a type the database has is dropped.
-            CDatabaseRecordset types;
-            if (!m_connection->OpenSQLStatement(
-                    BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("SYSTYPES"),
-                                            QStringLiteral("usertype >= 257 AND name = ") + SQLStringLiteral(name),
-                                            QString()),
-                    types))
-                return false;
-            if (types.RecordCount() == 0)
-                return true;
-            return ExecuteSQLStatement(QStringLiteral("EXEC sp_droptype ") + SQLStringLiteral(name),
-                                       QStringLiteral("DropDatabaseSchemaTypes"), name);
-        });
+    return DropSchemaKind(QStringLiteral("DropDatabaseSchemaTypes"), m_lngGenerateSQLTypeArray,
+                          QStringLiteral("Dropping Types"), [this, d](int32_t id) {
+                              const QString name = GenerateDropObject(d->clsType(d->GetTypeIndexFromID(id)))->strTypeName();
+                              // Only a type the database has is dropped.
+                              CDatabaseRecordset types;
+                              if (!m_connection->OpenSQLStatement(
+                                      BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("systypes"),
+                                                              QStringLiteral("usertype >= 257 AND name = ")
+                                                                  + SQLStringLiteral(name),
+                                                              QString()),
+                                      types))
+                                  return false;
+                              if (types.RecordCount() == 0)
+                                  return true;
+                              return ExecuteSQLStatement(QStringLiteral("EXEC sp_droptype ") + SQLStringLiteral(name),
+                                                         QStringLiteral("DropDatabaseSchemaTypes"), name);
+                          });
 }
 
 bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaRules()
 {
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaRules"), m_lngGenerateSQLRuleArray,
-                          QStringLiteral("Dropping Rules"),
-                          [d](int32_t id) { return GenerateDropObject(d->clsRule(d->GetRuleIndexFromID(id)))->strRuleName(); },
-                          [this](const QString& name) { return DropObjectFromDatabase(name, QString()); });
+                          QStringLiteral("Dropping Rules"), [this, d](int32_t id) {
+                              CRule* rule = GenerateDropObject(d->clsRule(d->GetRuleIndexFromID(id)));
+                              return DropObjectFromDatabase(rule->strRuleOwner(), rule->strRuleName(), QString());
+                          });
 }

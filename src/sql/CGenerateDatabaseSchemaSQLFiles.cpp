@@ -16,6 +16,8 @@
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
 
+#include <QFile>
+
 using textconstants::CRLF;
 
 namespace {
@@ -24,6 +26,8 @@ using generatesql::kClass;
 
 // Error 75 (Path/File access error): a file was refused or not written.
 constexpr int32_t kPathFileAccessError = 75;
+// Error 76 (Path not found): a folder of the output could not be made.
+constexpr int32_t kPathNotFoundError = 76;
 
 // One kind of object that gets a file of its own.
 struct CodeObjectFileKind {
@@ -63,14 +67,14 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
         caching = true;
         previousPointer = SetScreenMousePointer(vbHourglass);
         pointerSet = true;
-        if (PreparePath(m_strGenerateToFilePath) && GenerateSchemaObjectSQLToFile()) {
+        if (PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
             if (m_blnFileNotOverwritten) {
                 MsgBox(QStringLiteral("You did not overwrite one or more files.") + CRLF
                            + QStringLiteral("The installation batch file will not be created."),
                        vbInformation, QStringLiteral("Batch File Creation Canceled"));
                 result = true;
             } else {
-                result = GenerateLoadDatabaseBatchFile();
+                result = GenerateLoadDatabaseBatchFile() && GenerateLoadDatabaseShellScript();
             }
         }
         SetProgress(100, true);
@@ -94,6 +98,18 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
     if (pointerSet)
         SetScreenMousePointer(previousPointer);
     return result;
+}
+
+bool CGenerateDatabaseSchemaSQL::PrepareOutputFolder()
+{
+    // The folder is remembered from run to run: when a level above it has
+    // gone, those levels are made first; PreparePath then makes the folder.
+    QString failureText;
+    if (!CreateFoldersAbove(m_strGenerateToFilePath, failureText)) {
+        ReportExpectedFailure(kClass + QStringLiteral("PrepareOutputFolder"), kPathNotFoundError, failureText);
+        return false;
+    }
+    return PreparePath(m_strGenerateToFilePath);
 }
 
 bool CGenerateDatabaseSchemaSQL::GenerateSchemaObjectSQLToFile()
@@ -142,6 +158,23 @@ bool CGenerateDatabaseSchemaSQL::WriteRunFile(const QString& procedure, const QS
     QString failureText;
     if (WriteScriptFile(m_strGenerateToFilePath, path, text, failureText))
         return true;
+    ReportExpectedFailure(kClass + procedure, kPathFileAccessError, failureText);
+    return false;
+}
+
+bool CGenerateDatabaseSchemaSQL::WriteLoaderFile(const QString& procedure, const QString& path, const QByteArray& bytes,
+                                                 bool executable)
+{
+    QString failureText;
+    if (WriteScriptFileBytes(m_strGenerateToFilePath, path, bytes, failureText)) {
+        if (!executable)
+            return true;
+        QFile file(path);
+        if (file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser
+                                | QFileDevice::ExeGroup | QFileDevice::ExeOther))
+            return true;
+        failureText = QStringLiteral("The file could not be made runnable: ") + path;
+    }
     ReportExpectedFailure(kClass + procedure, kPathFileAccessError, failureText);
     return false;
 }

@@ -44,6 +44,10 @@ struct frmConfirmDropDatabaseObjects::udtKind {
     std::vector<int32_t> udtGenerateSQLFormValues::*list;
     int32_t test;                 // 0 object ID, 1 index name, 2 type name
     std::function<QString(CDatabaseSchema&, int32_t)> nameOf;
+    // The owner the object is looked up under (a constraint's or an index's:
+    // its table's), and an index's table.
+    std::function<QString(CDatabaseSchema&, int32_t)> ownerOf;
+    std::function<QString(CDatabaseSchema&, int32_t)> tableOf = nullptr;
 };
 
 namespace {
@@ -59,6 +63,12 @@ T* ConfirmDropObject(T* object)
     return object;
 }
 
+QString ConfirmDropTableOwner(CDatabaseSchema& d, int32_t tableID)
+{
+    CTable* table = d.clsTable(d.GetTableIndexFromID(tableID));
+    return table ? table->udtTableProperties().strOwner : QString();
+}
+
 } // namespace
 
 const std::vector<frmConfirmDropDatabaseObjects::udtKind>& frmConfirmDropDatabaseObjects::Kinds()
@@ -69,43 +79,79 @@ const std::vector<frmConfirmDropDatabaseObjects::udtKind>& frmConfirmDropDatabas
          "Loading Check Constraints ", &V::lngCheckConstraintIDs, 0,
          [](CDatabaseSchema& d, int32_t id) {
              return ConfirmDropObject(d.clsCheckConstraint(d.GetCheckConstraintIndexFromID(id)))->strCheckConstraintName();
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropTableOwner(
+                 d, ConfirmDropObject(d.clsCheckConstraint(d.GetCheckConstraintIndexFromID(id)))->lngParentTableID());
          }},
         {enuSchemaObjectForeignKey, QLatin1Char('K'), "ForeignKeys", "Foreign Keys", "Loading Foreign Keys ",
          &V::lngForeignKeyIDs, 0,
          [](CDatabaseSchema& d, int32_t id) {
              return ConfirmDropObject(d.clsForeignKey(d.GetForeignKeyIndexFromID(id)))->strForeignKeyName();
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropTableOwner(d, ConfirmDropObject(d.clsForeignKey(d.GetForeignKeyIndexFromID(id)))->lngChildTableID());
          }},
         {enuSchemaObjectFunction, QLatin1Char('F'), "Functions", "Functions", "Loading Functions ", &V::lngFunctionIDs,
          0,
          [](CDatabaseSchema& d, int32_t id) {
              return ConfirmDropObject(d.clsFunction(d.GetFunctionIndexFromID(id)))->strFunctionName();
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropObject(d.clsFunction(d.GetFunctionIndexFromID(id)))->udtFunctionProperties().strOwner;
          }},
         {enuSchemaObjectIndex, QLatin1Char('I'), "Indexes", "Indexes", "Loading Indexes ", &V::lngIndexIDs, 1,
          [](CDatabaseSchema& d, int32_t id) {
              return ConfirmDropObject(d.clsIndex(d.GetIndexIndexFromID(id)))->strIndexName();
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropTableOwner(d, ConfirmDropObject(d.clsIndex(d.GetIndexIndexFromID(id)))->lngParentTableID());
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             CTable* table =
+                 d.clsTable(d.GetTableIndexFromID(ConfirmDropObject(d.clsIndex(d.GetIndexIndexFromID(id)))->lngParentTableID()));
+             return table ? table->strTableName() : QString();
          }},
         {enuSchemaObjectRule, QLatin1Char('R'), "Rules", "Rules", "Loading Rules ", &V::lngRuleIDs, 0,
-         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsRule(d.GetRuleIndexFromID(id)))->strRuleName(); }},
+         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsRule(d.GetRuleIndexFromID(id)))->strRuleName(); },
+         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsRule(d.GetRuleIndexFromID(id)))->strRuleOwner(); }},
         {enuSchemaObjectStoredProcedure, QLatin1Char('P'), "StoredProcedures", "Stored Procedures",
          "Loading Stored Procedures ", &V::lngStoredProcedureIDs, 0,
          [](CDatabaseSchema& d, int32_t id) {
              return ConfirmDropObject(d.clsStoredProcedure(d.GetStoredProcedureIndexFromID(id)))->strStoredProcedureName();
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropObject(d.clsStoredProcedure(d.GetStoredProcedureIndexFromID(id)))
+                 ->udtStoredProcedureProperties()
+                 .strOwner;
          }},
         {enuSchemaObjectTable, QLatin1Char('T'), "Tables", "Tables", "Loading Tables ", &V::lngTableIDs, 0,
-         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsTable(d.GetTableIndexFromID(id)))->strTableName(); }},
+         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsTable(d.GetTableIndexFromID(id)))->strTableName(); },
+         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropTableOwner(d, id); }},
         {enuSchemaObjectTrigger, QLatin1Char('G'), "Triggers", "Triggers", "Loading Triggers ", &V::lngTriggerIDs, 0,
          [](CDatabaseSchema& d, int32_t id) {
              return ConfirmDropObject(d.clsTrigger(d.GetTriggerIndexFromID(id)))->strTriggerName();
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropObject(d.clsTrigger(d.GetTriggerIndexFromID(id)))->udtTriggerProperties().strOwner;
          }},
         {enuSchemaObjectType, QLatin1Char('Y'), "Types", "Types", "Loading Types ", &V::lngTypeIDs, 2,
-         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsType(d.GetTypeIndexFromID(id)))->strTypeName(); }},
+         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsType(d.GetTypeIndexFromID(id)))->strTypeName(); },
+         [](CDatabaseSchema&, int32_t) { return QString(); }},
         {enuSchemaObjectUniqueConstraint, QLatin1Char('U'), "UniqueConstraints", "Unique Constraints",
          "Loading Unique Constraints ", &V::lngUniqueConstraintIDs, 0,
          [](CDatabaseSchema& d, int32_t id) {
              return ConfirmDropObject(d.clsUniqueConstraint(d.GetUniqueConstraintIndexFromID(id)))->strUniqueConstraintName();
+         },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropTableOwner(
+                 d, ConfirmDropObject(d.clsUniqueConstraint(d.GetUniqueConstraintIndexFromID(id)))->lngParentTableID());
          }},
         {enuSchemaObjectView, QLatin1Char('V'), "Views", "Views", "Loading Views ", &V::lngViewIDs, 0,
-         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsView(d.GetViewIndexFromID(id)))->strViewName(); }},
+         [](CDatabaseSchema& d, int32_t id) { return ConfirmDropObject(d.clsView(d.GetViewIndexFromID(id)))->strViewName(); },
+         [](CDatabaseSchema& d, int32_t id) {
+             return ConfirmDropObject(d.clsView(d.GetViewIndexFromID(id)))->udtViewProperties().strOwner;
+         }},
     };
     return kinds;
 }
@@ -249,7 +295,9 @@ void frmConfirmDropDatabaseObjects::LoadKind(const udtKind& kind)
             if (!m_dbsSchema)
                 RaiseObjectNotSet();
             const QString name = kind.nameOf(*m_dbsSchema, id);
-            if (!IsHeld(kind, name)) {
+            const QString owner = kind.ownerOf(*m_dbsSchema, id);
+            const QString table = kind.tableOf ? kind.tableOf(*m_dbsSchema, id) : QString();
+            if (!IsHeld(kind, owner, name, table)) {
                 (m_absent.*kind.list).push_back(id);
             } else {
                 CTreeView* tree = tvwObjects();
@@ -259,7 +307,7 @@ void frmConfirmDropDatabaseObjects::LoadKind(const udtKind& kind)
                 QTreeWidgetItem* node = tree->AddNode(folder, QString(kind.letter) + QChar(0) + QString::number(id), name);
                 node->setData(0, Qt::UserRole, kind.code);
                 if (kind.code != enuSchemaObjectIndex)
-                    LoadObjectReferences(node, name);
+                    LoadObjectReferences(node, owner, name);
             }
         } catch (...) {
             LogFailure(QStringLiteral("Load") + QString::fromLatin1(kind.folderKey));
@@ -269,29 +317,33 @@ void frmConfirmDropDatabaseObjects::LoadKind(const udtKind& kind)
     chosen = NewLongArray();
 }
 
-bool frmConfirmDropDatabaseObjects::IsHeld(const udtKind& kind, const QString& name)
+bool frmConfirmDropDatabaseObjects::IsHeld(const udtKind& kind, const QString& owner, const QString& name,
+                                           const QString& table)
 {
     if (kind.test == 0)
-        return m_connection->GetObjectSQLServerID(name) != 0;
+        return m_connection->GetObjectSQLServerID(owner, name) != 0;
+    QString condition = QStringLiteral("name = ") + SQLStringLiteral(name);
+    if (kind.test == 1)
+        condition += QStringLiteral(" AND id = OBJECT_ID(")
+                     + SQLStringLiteral(SQLDelimitedQualifiedIdentifier(owner, table)) + QLatin1Char(')');
     CDatabaseRecordset records;
-    const QString table = kind.test == 1 ? QStringLiteral("SYSINDEXES") : QStringLiteral("SYSTYPES");
-    if (!m_connection->OpenSQLStatement(BuildSQLSelectStatement(QStringLiteral("name"), table,
-                                                                QStringLiteral("name = ") + SQLStringLiteral(name), QString()),
+    const QString catalog = kind.test == 1 ? QStringLiteral("sysindexes") : QStringLiteral("systypes");
+    if (!m_connection->OpenSQLStatement(BuildSQLSelectStatement(QStringLiteral("name"), catalog, condition, QString()),
                                         records))
         return false;
     return records.RecordCount() > 0;
 }
 
-void frmConfirmDropDatabaseObjects::AddDependants(QTreeWidgetItem* node, const QString& sql, bool fromKeys,
-                                                  const QString& keyTable)
+void frmConfirmDropDatabaseObjects::AddDependants(QTreeWidgetItem* node, const QString& sql, int32_t keys,
+                                                  const QString& keyOwner, const QString& keyTable)
 {
     try {
         CDatabaseRecordset records;
         bool opened = false;
-        if (fromKeys)
-            opened = m_connection->GetTableForeignKeyNames(keyTable, records);
-        else if (!keyTable.isEmpty())
-            opened = m_connection->GetTablesReferenceForeignKeyNames(keyTable, records);
+        if (keys == 1)
+            opened = m_connection->GetTableForeignKeyNames(keyOwner, keyTable, records);
+        else if (keys == 2)
+            opened = m_connection->GetTablesReferenceForeignKeyNames(keyOwner, keyTable, records);
         else
             opened = m_connection->OpenSQLStatement(sql, records);
         if (!opened)
@@ -309,24 +361,26 @@ void frmConfirmDropDatabaseObjects::AddDependants(QTreeWidgetItem* node, const Q
     }
 }
 
-void frmConfirmDropDatabaseObjects::LoadObjectReferences(QTreeWidgetItem* node, const QString& name)
+void frmConfirmDropDatabaseObjects::LoadObjectReferences(QTreeWidgetItem* node, const QString& owner,
+                                                         const QString& name)
 {
-    const QString id = QStringLiteral("OBJECT_ID(") + SQLStringLiteral(name) + QLatin1Char(')');
+    const QString id =
+        QStringLiteral("OBJECT_ID(") + SQLStringLiteral(SQLDelimitedQualifiedIdentifier(owner, name)) + QLatin1Char(')');
     AddDependants(node,
-                  BuildSQLSelectStatement(QStringLiteral("name AS strCheckName"), QStringLiteral("SYSOBJECTS"),
-                                          QStringLiteral("parent_obj = ") + id + QStringLiteral(" AND TYPE = 'C'"),
+                  BuildSQLSelectStatement(QStringLiteral("name AS strCheckName"), QStringLiteral("sysobjects"),
+                                          QStringLiteral("parent_obj = ") + id + QStringLiteral(" AND type = 'C'"),
                                           QStringLiteral("name")),
-                  false, QString());
-    AddDependants(node, QString(), true, name);
+                  0, QString(), QString());
+    AddDependants(node, QString(), 1, owner, name);
     AddDependants(node,
-                  BuildSQLSelectStatement(QStringLiteral("NAME AS strForeignKeyName"), QStringLiteral("SYSINDEXES"),
-                                          QStringLiteral("INDID > 0 AND INDID < 255 AND ID = ") + id, QString()),
-                  false, QString());
+                  BuildSQLSelectStatement(QStringLiteral("name AS strForeignKeyName"), QStringLiteral("sysindexes"),
+                                          QStringLiteral("indid > 0 AND indid < 255 AND id = ") + id, QString()),
+                  0, QString(), QString());
     AddDependants(node,
-                  QStringLiteral("SELECT NAME FROM SYSOBJECTS WHERE TYPE = 'TR' AND XTYPE = 'TR' AND PARENT_OBJ = ") + id,
-                  false, QString());
+                  QStringLiteral("SELECT name FROM sysobjects WHERE type = 'TR' AND xtype = 'TR' AND parent_obj = ") + id,
+                  0, QString(), QString());
     // Dropping a table takes the other tables' keys that reference it too.
-    AddDependants(node, QString(), false, name);
+    AddDependants(node, QString(), 2, owner, name);
 }
 
 // ---- The boxes ----

@@ -69,9 +69,14 @@ private:
     static const std::vector<udtKind>& Kinds();
     void Clear();
     void LoadKind(const udtKind& kind);
-    bool IsHeld(const udtKind& kind, const QString& name);
-    void LoadObjectReferences(QTreeWidgetItem* node, const QString& name);
-    void AddDependants(QTreeWidgetItem* node, const QString& sql, bool fromKeys, const QString& keyTable);
+    // Whether the catalog holds the object, looked up under its owner (an
+    // index on its table).
+    bool IsHeld(const udtKind& kind, const QString& owner, const QString& name, const QString& table);
+    void LoadObjectReferences(QTreeWidgetItem* node, const QString& owner, const QString& name);
+    // The dependants the statement gives, or (keys 1) the keys declared on
+    // the table, or (keys 2) the other tables' keys that reference it.
+    void AddDependants(QTreeWidgetItem* node, const QString& sql, int32_t keys, const QString& keyOwner,
+                       const QString& keyTable);
     void SetAllNodes(int32_t state);
     void ConfigureParentNode(QTreeWidgetItem* folder);
     void ConfigureCheckAllState();

@@ -4,7 +4,11 @@
 #include "modUtilities.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 using textconstants::CRLF;
 
@@ -33,6 +37,9 @@ QString CleanedAbsolute(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
+
+SystemScriptFileWriter g_systemWriter;
+IScriptFileWriter* g_installedWriter = nullptr;
 
 } // namespace
 
@@ -86,16 +93,71 @@ QString CleanBatchFileValue(const QString& value)
     return cleaned;
 }
 
+QString BatchFileSetValue(const QString& value)
+{
+    QString cleaned = RemoveControlCharacters(value);
+    cleaned.remove(QLatin1Char('"'));
+    cleaned.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return cleaned;
+}
+
+QString ShellQuoted(const QString& text)
+{
+    QString quoted = RemoveControlCharacters(text);
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText)
+{
+    return WriteScriptFileBytes(folder, path, ToWindows1252(text + CRLF), failureText);
+}
+
+bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByteArray& bytes, QString& failureText)
 {
     failureText.clear();
     if (!IsPathInsideFolder(path, folder)) {
         failureText = QStringLiteral("The file lies outside the output folder: ") + path;
         return false;
     }
-    if (!SaveFileAtomically(path, ToWindows1252(text + CRLF))) {
-        failureText = QStringLiteral("The file could not be written: ") + path;
+    QString reason;
+    if (!ScriptFileWriter().WriteFile(path, bytes, reason)) {
+        failureText = QStringLiteral("The file could not be written: ") + path + QStringLiteral(" (") + reason
+                      + QLatin1Char(')');
         return false;
     }
     return true;
+}
+
+bool CreateFoldersAbove(const QString& folder, QString& failureText)
+{
+    failureText.clear();
+    QString cleaned = QDir::fromNativeSeparators(folder);
+    while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/')))
+        cleaned.chop(1);
+    const QString above = QFileInfo(cleaned).absolutePath();
+    if (QFileInfo(above).isDir())
+        return true;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(above).toStdString()), error);
+    if (!error && QFileInfo(above).isDir())
+        return true;
+    failureText = QStringLiteral("The folder could not be created: ") + above + QStringLiteral(" (")
+                  + (error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("Not a folder")) + QLatin1Char(')');
+    return false;
+}
+
+bool SystemScriptFileWriter::WriteFile(const QString& path, const QByteArray& bytes, QString& reason)
+{
+    return SaveFileAtomically(path, bytes, &reason);
+}
+
+IScriptFileWriter& ScriptFileWriter()
+{
+    return g_installedWriter ? *g_installedWriter : g_systemWriter;
+}
+
+void InstallScriptFileWriter(IScriptFileWriter* writer)
+{
+    g_installedWriter = writer;
 }

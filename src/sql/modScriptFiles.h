@@ -28,5 +28,42 @@ QString CleanBatchFileValue(const QString& value);
 // Writes one generated file whole: the text followed by CR LF, in
 // Windows-1252, replacing the file in one step. A path outside the folder is
 // refused. False, with nothing logged, when the file was refused or could
-// not be written: failure tells why in failureText.
+// not be written: failureText names the file and the system's reason.
 bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText);
+
+// A value for a quoted SET line of the batch file (SET "NAME=value"): as
+// typed, with control characters and " removed (nothing in the quotes can
+// carry them) and every % doubled, so that it arrives as typed.
+QString BatchFileSetValue(const QString& value);
+
+// A text as one single-quoted word of a POSIX shell script: in apostrophes,
+// each apostrophe inside written '\''; control characters removed.
+QString ShellQuoted(const QString& text);
+
+// Writes the bytes as the file (atomically), which must lie inside the
+// folder; false with failureText otherwise.
+bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByteArray& bytes, QString& failureText);
+
+// Creates the folders above the given folder that are missing (not the
+// folder itself); false with the folder that could not be made and the
+// system's reason in failureText.
+bool CreateFoldersAbove(const QString& folder, QString& failureText);
+
+// The writer of the generated files' bytes: the system's (SaveFileAtomically)
+// unless tests install one that fails as a full disk or a read-only folder
+// does.
+class IScriptFileWriter {
+public:
+    virtual ~IScriptFileWriter() = default;
+    // Writes the bytes whole in one step; false with the system's reason.
+    virtual bool WriteFile(const QString& path, const QByteArray& bytes, QString& reason) = 0;
+};
+
+class SystemScriptFileWriter : public IScriptFileWriter {
+public:
+    bool WriteFile(const QString& path, const QByteArray& bytes, QString& reason) override;
+};
+
+// The installed writer (never null; the system's by default).
+IScriptFileWriter& ScriptFileWriter();
+void InstallScriptFileWriter(IScriptFileWriter* writer);

@@ -496,10 +496,14 @@ void frmDatabaseSchemaSearch::ReplaceAll()
             const bool kept = ReplaceAllDatabaseSchema(*m_dbsSchema, List(), m_ui->txtFind->text(),
                                                        m_ui->txtReplace->text(), options.blnIgnoreCase,
                                                        options.blnRegularExpression, options.blnWholeWord, this);
-            if (kept)
+            // A refused or rolled-back run keeps its rows: they were not replaced.
+            if (kept) {
                 setBlnDirty(true);
+                List()->clear();
+            }
+        } else {
+            List()->clear();
         }
-        List()->clear();
         ConfigureResultsFunctionality();
     } catch (...) {
         LogFailure(QStringLiteral("ReplaceAll"));

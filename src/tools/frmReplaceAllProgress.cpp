@@ -19,6 +19,38 @@ namespace {
 
 std::atomic<int32_t> g_replaceAllFinalPause{1000};
 
+using textconstants::CRLF;
+
+const QString kNothingReplaced =
+    QStringLiteral("Nothing was replaced: the document is as it was before Replace All.");
+
+// Before the run: the first row whose replace would leave a name without a
+// valid name is refused with a message, and nothing runs.
+bool RefuseReplacementLeavingNoName(CDatabaseSchema& document, CListView* results, CSearchExpression& expression,
+                                    const QString& findText, const QString& replacementText)
+{
+    const int32_t count = results->ItemCount();
+    for (int32_t position = 1; position <= count; ++position) {
+        const QTreeWidgetItem* item = results->Item(position);
+        if (!item)
+            continue;
+        const udtSearchResult row = SearchResultFromItem(item);
+        expression.budget->Restart();
+        QString current;
+        const std::optional<QString> left =
+            InvalidNameAfterReplace(document, row, expression, replacementText, current);
+        if (!left)
+            continue;
+        MsgBox(QStringLiteral("Replacing \"") + findText + QStringLiteral("\" with \"") + replacementText
+                   + QStringLiteral("\" would leave the ") + row.strResultType + QStringLiteral(" \"") + current
+                   + QStringLiteral("\" of ") + row.strObjectName + QStringLiteral(" without a valid name.") + CRLF
+                   + CRLF + QStringLiteral("Replace All was not started: nothing was replaced."),
+               vbExclamation, QStringLiteral("Replace All"));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 frmReplaceAllProgress::frmReplaceAllProgress(QWidget* parent)
@@ -53,6 +85,8 @@ void frmReplaceAllProgress::Clear()
     m_blnStarted = false;
     m_blnCancelFlag = false;
     m_blnRunResult = false;
+    m_strFailedRowName.clear();
+    m_strFailedRowType.clear();
     SetResult(2);
 }
 
@@ -133,8 +167,13 @@ void frmReplaceAllProgress::Form_Activate()
             result = item && ParseAndReplaceSelectedItem(*m_dbsSchema, &row, *m_expression, m_strReplacementText);
             if (m_blnCancelFlag)
                 result = false;
-            if (!result)
+            if (!result) {
+                if (!m_blnCancelFlag && item) {
+                    m_strFailedRowName = item->text(0);
+                    m_strFailedRowType = item->text(1);
+                }
                 break;
+            }
             UserInterface().ProcessEvents();
         }
         if (result) {
@@ -182,10 +221,23 @@ bool ReplaceAllDatabaseSchema(CDatabaseSchema& document, CListView* results, con
             return false;
         CSearchExpression expression;
         PrepareSearchExpression(expression, findText, ignoreCase, regularExpression, wholeWord, true);
+        if (RefuseReplacementLeavingNoName(document, results, expression, findText, replacementText))
+            return false;
         frmReplaceAllProgress progress(owner);
         progress.SetFormValues(&document, results, &expression, replacementText);
         progress.ShowDialogModal();
         const bool kept = progress.RunResult();
+        if (!kept) {
+            QString prompt;
+            if (progress.blnCancelFlag())
+                prompt = QStringLiteral("Replace All was cancelled.");
+            else if (!progress.FailedRowType().isEmpty())
+                prompt = QStringLiteral("Replace All could not replace in the ") + progress.FailedRowType()
+                         + QStringLiteral(" of ") + progress.FailedRowName() + QLatin1Char('.');
+            else
+                prompt = QStringLiteral("Replace All could not be completed.");
+            MsgBox(prompt + CRLF + CRLF + kNothingReplaced, vbExclamation, QStringLiteral("Replace All"));
+        }
         progress.Clear();
         return kept;
     } catch (...) {

@@ -36,6 +36,10 @@ public:
     void setBlnCancelFlag(bool value) { m_blnCancelFlag = value; }
     // True when the last run completed and was kept.
     bool RunResult() const { return m_blnRunResult; }
+    // The row whose replace failed and rolled the last run back (empty
+    // name and type when none did).
+    const QString& FailedRowName() const { return m_strFailedRowName; }
+    const QString& FailedRowType() const { return m_strFailedRowType; }
     // Shows the results list's selected row: its name, its type, the bar and
     // the percentage.
     void UpdateForm();
@@ -59,12 +63,16 @@ private:
     bool m_blnStarted = false;
     bool m_blnCancelFlag = false;
     bool m_blnRunResult = false;
+    QString m_strFailedRowName;
+    QString m_strFailedRowType;
 };
 
 // Replaces in every row of the list under the progress window, owned by the
 // given window. True when the run completed and was kept; False for an
-// empty find text or an invalid pattern (no window opens) and for a run that
-// failed or was cancelled (the document is as before).
+// empty find text or an invalid pattern (no window opens), for a
+// replacement that would leave a name without a valid name (refused with a
+// message before the run; no window opens) and for a run that failed or was
+// cancelled (the document is as before, and a message says so).
 bool ReplaceAllDatabaseSchema(CDatabaseSchema& document, CListView* results, const QString& findText,
                               const QString& replacementText, bool ignoreCase, bool regularExpression,
                               bool wholeWord, QWidget* owner = nullptr);

@@ -15,6 +15,7 @@
 #include "CType.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
+#include "modObjectNames.h"
 #include "modSQLUtilities.h"
 #include "modSearchAndReplaceInternal.h"
 #include "modWriteLogUtilities.h"
@@ -273,6 +274,115 @@ bool ReplaceDatabaseSchema(CDatabaseSchema& document, const udtSearchResult* sel
     } catch (...) {
         ReportFailure(QStringLiteral("modSearchAndReplaceUtilities::ReplaceDatabaseSchema"));
         return false;
+    }
+}
+
+namespace {
+
+// The name a row's member replaces in, as the member reads it; nothing when
+// the row is no name row or the member would leave the name alone.
+std::optional<QString> ReplacedName(CDatabaseSchema& document, const udtSearchResult& row)
+{
+    const QString& type = row.strResultType;
+    switch (row.lngObjectType) {
+    case enuSchemaObjectTable: {
+        CTable* table = RowTable(document, row);
+        if (!table)
+            return std::nullopt;
+        if (type == QLatin1String("Table Name"))
+            return table->udtTableProperties().strRootName;
+        if (type == QLatin1String("Table Column")) {
+            const int32_t position = RowNumber(row.strSubID);
+            if (!table->IsValidColumnIndex(position) || !table->clsColumn(position))
+                return std::nullopt;
+            return table->clsColumn(position)->strColumnName();
+        }
+        return std::nullopt;
+    }
+    case enuSchemaObjectView: {
+        CView* view = RowView(document, row);
+        if (!view)
+            return std::nullopt;
+        if (type == QLatin1String("View Name")) {
+            if (!view->udtViewProperties().blnUseCustomName)
+                return std::nullopt;
+            return view->udtViewProperties().strRootName;
+        }
+        if (type == QLatin1String("View Column")) {
+            const int32_t position = RowNumber(row.strSubID);
+            if (!view->IsValidColumnIndex(position) || !view->clsColumn(position)
+                || !view->clsColumn(position)->udtColumnProperties().blnUseCustomName)
+                return std::nullopt;
+            return view->clsColumn(position)->strColumnName();
+        }
+        return std::nullopt;
+    }
+    case enuSchemaObjectForeignKey: {
+        const CForeignKey* key = RowForeignKey(document, row);
+        if (!key || !key->udtForeignKeyProperties().blnUseCustomName)
+            return std::nullopt;
+        return key->udtForeignKeyProperties().strRootName;
+    }
+    case enuSchemaObjectUniqueConstraint: {
+        const CUniqueConstraint* constraint = RowUniqueConstraint(document, row);
+        if (!constraint || !constraint->udtUniqueConstraintProperties().blnUseCustomName)
+            return std::nullopt;
+        return constraint->udtUniqueConstraintProperties().strRootName;
+    }
+    case enuSchemaObjectIndex: {
+        const CIndex* index = RowIndex(document, row);
+        if (!index || !index->udtIndexProperties().blnUseCustomName)
+            return std::nullopt;
+        return index->udtIndexProperties().strRootName;
+    }
+    case enuSchemaObjectCheckConstraint: {
+        const CCheckConstraint* constraint = RowCheckConstraint(document, row);
+        if (!constraint || type != QLatin1String("Check Constraint Name"))
+            return std::nullopt;
+        return constraint->udtCheckConstraintProperties().strRootName;
+    }
+    case enuSchemaObjectTrigger: {
+        const CTrigger* trigger = RowTrigger(document, row);
+        if (!trigger || type != QLatin1String("Trigger Name") || !trigger->udtTriggerProperties().blnUseCustomName)
+            return std::nullopt;
+        return trigger->udtTriggerProperties().strRootName;
+    }
+    case enuSchemaObjectType: {
+        const CType* userType = RowType(document, row);
+        if (!userType || type != QLatin1String("Type Name"))
+            return std::nullopt;
+        return userType->strTypeName();
+    }
+    case enuSchemaObjectRule: {
+        const CRule* rule = RowRule(document, row);
+        if (!rule || type != QLatin1String("Rule Name"))
+            return std::nullopt;
+        return rule->strRuleName();
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<QString> InvalidNameAfterReplace(CDatabaseSchema& document, const udtSearchResult& row,
+                                               CSearchExpression& expression, const QString& replacementText,
+                                               QString& current)
+{
+    current.clear();
+    try {
+        const std::optional<QString> name = ReplacedName(document, row);
+        if (!name)
+            return std::nullopt;
+        const QString replaced = expression.ReplaceAll(*name, replacementText);
+        if (IsSameText(replaced, *name, 0) || !objectnames::CleanRootName(replaced, true).isEmpty())
+            return std::nullopt;
+        current = *name;
+        return replaced;
+    } catch (...) {
+        // The run itself meets the same failure and reports it.
+        return std::nullopt;
     }
 }
 

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDatabaseSchema;
@@ -167,6 +168,13 @@ void SearchDatabaseSchemaViews(CDatabaseSchema& document, ISearchResultSink& res
 // for no row, an empty find text, an invalid pattern or a failed row.
 bool ReplaceDatabaseSchema(CDatabaseSchema& document, const udtSearchResult* selectedRow, const QString& findText,
                            const QString& replacementText, bool ignoreCase, bool regularExpression, bool wholeWord);
+// The name a row's replace would leave, when the row replaces in an
+// object's name and no valid name would be left (nothing but characters a
+// name may not hold, or nothing at all); nothing otherwise. current is the
+// name as it stands.
+std::optional<QString> InvalidNameAfterReplace(CDatabaseSchema& document, const udtSearchResult& row,
+                                               CSearchExpression& expression, const QString& replacementText,
+                                               QString& current);
 // The dispatch by kind code; False when no row is given or the row failed.
 bool ParseAndReplaceSelectedItem(CDatabaseSchema& document, const udtSearchResult* row,
                                  CSearchExpression& expression, const QString& replacementText);

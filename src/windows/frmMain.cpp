@@ -272,6 +272,11 @@ void frmMain::BuildMenus()
     };
 
     QMenu* file = AddPopup(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    connect(file, &QMenu::aboutToShow, this, &frmMain::ConfigurePrintFunctionality);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            ConfigurePrintFunctionality();
+    });
     AddItem(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"), QStringLiteral("Ctrl+N"), &frmMain::mnuFileNew_Click);
     AddItem(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"), QStringLiteral("Ctrl+O"), &frmMain::mnuFileOpen_Click);
     AddItem(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), &frmMain::mnuFileSave_Click);

@@ -135,6 +135,10 @@ public:
                                              bool blnOrder, bool blnStraightenAll, bool blnStraightenSelected,
                                              bool blnLocked, bool blnDeleteSelection);
     void ConfigureFormatLockDisplay(bool blnLocked);
+    // Print and Print Setup, menu and button, by the printer list read now:
+    // also run when the File menu opens and when the program becomes active
+    // again, so a printer added or removed meanwhile shows at once.
+    void ConfigurePrintFunctionality();
     // Whether the system has a printer; tests replace the check.
     static void SetPrinterCheck(bool (*hasPrinter)());
     static bool HasPrinter();

@@ -67,14 +67,26 @@ void frmMain::ConfigureStandardMenuOptions()
             if (QToolButton* dropDown = FormatDropDown(index))
                 dropDown->setEnabled(document);
         }
-        if (!HasPrinter()) {
-            enable("mnuFilePrint", false);
-            enable("mnuFilePrintSetup", false);
-            StandardButton(6)->setEnabled(false);
-        }
         ApplyDialogAvailability();
+        ConfigurePrintFunctionality();
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::ConfigureStandardMenuOptions"), false);
+    }
+}
+
+void frmMain::ConfigurePrintFunctionality()
+{
+    try {
+        const bool on = frmCurrentDatabaseSchema() != nullptr && HasPrinter();
+        // An item whose dialog is missing keeps its note and stays greyed.
+        for (const char* name : {"mnuFilePrint", "mnuFilePrintSetup"}) {
+            if (QAction* item = MenuItem(QString::fromLatin1(name)))
+                item->setEnabled(on && item->property("tw_note").toString().isEmpty());
+        }
+        QAction* button = StandardButton(6);
+        button->setEnabled(on && button->property("tw_note").toString().isEmpty());
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmMain::ConfigurePrintFunctionality"), false);
     }
 }
 

@@ -127,9 +127,9 @@ TEST_F(ConnectionTest, QueriesGiveExactRowCountsNullsAndFieldsByAliasInAnyCase)
     records.MoveNext();
     EXPECT_TRUE(records.IsEOF());
 
-    EXPECT_EQ(connection.GetObjectSQLServerID(QStringLiteral("O'Brien")), 12);
-    EXPECT_EQ(connection.GetObjectSQLServerID(QStringLiteral("[dbo].[O'Brien]")), 12);
-    EXPECT_EQ(connection.GetObjectSQLServerID(QStringLiteral("Missing")), 0);
+    EXPECT_EQ(connection.GetObjectSQLServerID(QString(), QStringLiteral("O'Brien")), 12);
+    EXPECT_EQ(connection.GetObjectSQLServerID(QStringLiteral("dbo"), QStringLiteral("O'Brien")), 12);
+    EXPECT_EQ(connection.GetObjectSQLServerID(QString(), QStringLiteral("Missing")), 0);
     EXPECT_EQ(connection.GetSQLServerIDObjectName(13), QStringLiteral("Lines"));
     EXPECT_EQ(connection.GetSQLServerIDObjectName(99), QString());
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
@@ -144,7 +144,7 @@ TEST_F(ConnectionTest, AQueryOnAConnectionNeverOpenedFailsAndLogs)
     ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
     EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.startsWith(
         QStringLiteral("CDatabaseSchemaConnection::OpenSQLStatement().  Error#")));
-    EXPECT_EQ(connection.GetObjectSQLServerID(QStringLiteral("Orders")), 0);
+    EXPECT_EQ(connection.GetObjectSQLServerID(QString(), QStringLiteral("Orders")), 0);
 }
 
 TEST_F(ConnectionTest, AStatementFailureIsLoggedWithItsScriptOrHandedBackUnlogged)
@@ -238,15 +238,66 @@ TEST_F(ConnectionTest, LookUpsOfKeysAndIndexes)
     EXPECT_FALSE(connection.IsIndexNameInDatabase(QStringLiteral("tLines"), table));
 
     CDatabaseRecordset keys;
-    ASSERT_TRUE(connection.GetTableForeignKeyNames(QStringLiteral("Orders"), keys));
+    ASSERT_TRUE(connection.GetTableForeignKeyNames(QString(), QStringLiteral("Orders"), keys));
     ASSERT_EQ(keys.RecordCount(), 1);
     EXPECT_EQ(keys.Text(QStringLiteral("NAME")), QStringLiteral("FK_Orders_Customers"));
-    ASSERT_TRUE(connection.GetTablesReferenceForeignKeyNames(QStringLiteral("Cus'tomers"), keys));
+    ASSERT_TRUE(connection.GetTablesReferenceForeignKeyNames(QString(), QStringLiteral("Cus'tomers"), keys));
     ASSERT_EQ(keys.RecordCount(), 1);
     EXPECT_EQ(keys.Text(QStringLiteral("name")), QStringLiteral("FK_Orders_Customers"));
-    EXPECT_FALSE(connection.GetTablesReferenceForeignKeyNames(QStringLiteral("Lines"), keys));
+    EXPECT_FALSE(connection.GetTablesReferenceForeignKeyNames(QString(), QStringLiteral("Lines"), keys));
     EXPECT_EQ(keys.RecordCount(), 0);
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+}
+
+TEST_F(ConnectionTest, TheServerVersionIsAskedOncePerConnection)
+{
+    const struct {
+        const char* productVersion;
+        int32_t major;
+    } cases[] = {{"8.00.2039", 8}, {"9.00.1399.06", 9}, {"16.0.1000.6", 16}, {"unknown", 8}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetServerVersion(QString::fromLatin1(c.productVersion)));
+        CDatabaseSchemaConnection connection;
+        ASSERT_TRUE(Open(connection));
+        EXPECT_EQ(connection.GetServerMajorVersion(), c.major) << c.productVersion;
+        // The answer holds for the connection; a new connection asks again.
+        ASSERT_TRUE(SetServerVersion(QStringLiteral("11.0.2100.60")));
+        EXPECT_EQ(connection.GetServerMajorVersion(), c.major) << c.productVersion;
+        ASSERT_TRUE(Open(connection));
+        EXPECT_EQ(connection.GetServerMajorVersion(), 11) << c.productVersion;
+    }
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty()) << qPrintable(AllBoxTexts());
+}
+
+TEST_F(ConnectionTest, LookUpsByNameGoByTheOwnerQualifiedName)
+{
+    // Two tables named Or]d'ers, of dbo and of the schema sales; a key of
+    // dbo's Lines references the one of sales.
+    ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO tw_schemas VALUES (5, 'sales');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj) VALUES"
+        " (1, 'Or]d''ers', 5, 'U ', 'U ', 0), (2, 'Or]d''ers', 1, 'U ', 'U ', 0), (3, 'Lines', 1, 'U ', 'U ', 0),"
+        " (4, 'FK_Lines_Orders', 1, 'F ', 'F ', 3), (5, 'FK_Orders_Lines', 5, 'F ', 'F ', 1);"
+        "INSERT INTO sysforeignkeys VALUES (4, 3, 1, 1, 1, 1), (5, 1, 3, 1, 1, 1)")));
+    CDatabaseSchemaConnection connection;
+    ASSERT_TRUE(Open(connection));
+    const QString name = QStringLiteral("Or]d'ers");
+    EXPECT_EQ(connection.GetObjectSQLServerID(QStringLiteral("sales"), name), 1);
+    EXPECT_EQ(connection.GetObjectSQLServerID(QString(), name), 2);
+    EXPECT_EQ(connection.GetObjectSQLServerID(QStringLiteral("hr"), name), 0);
+    CDatabaseRecordset keys;
+    ASSERT_TRUE(connection.GetTableForeignKeyNames(QStringLiteral("sales"), name, keys));
+    ASSERT_EQ(keys.RecordCount(), 1);
+    EXPECT_EQ(keys.Text(QStringLiteral("name")), QStringLiteral("FK_Orders_Lines"));
+    ASSERT_TRUE(connection.GetTableForeignKeyNames(QString(), name, keys));
+    EXPECT_EQ(keys.RecordCount(), 0);
+    ASSERT_TRUE(connection.GetTablesReferenceForeignKeyNames(QStringLiteral("sales"), name, keys));
+    ASSERT_EQ(keys.RecordCount(), 1);
+    EXPECT_EQ(keys.Text(QStringLiteral("name")), QStringLiteral("FK_Lines_Orders"));
+    EXPECT_EQ(keys.Text(QStringLiteral("strOwner")), QStringLiteral("dbo"));
+    EXPECT_FALSE(connection.GetTablesReferenceForeignKeyNames(QString(), name, keys));
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty()) << qPrintable(AllBoxTexts());
 }
 
 TEST_F(ConnectionTest, TimersRunWhileADelayedConnectWaits)

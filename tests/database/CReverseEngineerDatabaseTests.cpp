@@ -4,6 +4,9 @@
 #include "document/DocumentTestFixture.h"
 
 #include "CReverseEngineerDatabase.h"
+#include "CRule.h"
+#include "CTable.h"
+#include "CType.h"
 #include "IDatabaseDialogs.h"
 #include "IReverseEngineerReader.h"
 #include "modUtilities.h"
@@ -159,11 +162,18 @@ TEST_F(ReverseEngineerTest, TheCatalogArrivesKindByKindUnderTheDocumentsNames)
     EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strChildTableColumnName, QStringLiteral("OrderID"));
     EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(1).strParentTableColumnName, QStringLiteral("a"));
     EXPECT_EQ(dbs->clsForeignKey(1)->udtForeignKeyColumn(2).strChildTableColumnName, QStringLiteral("Qty"));
-    ASSERT_EQ(ui().messageBoxes.size(), 1u);
-    EXPECT_EQ(ui().messageBoxes[0].prompt,
-              QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint().  Error.")
-                  + CRLF + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint and "
-                                          "was not reverse engineered."));
+    // The error report names the renamed table and the left-out key.
+    QStringList prompts;
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        prompts.append(box.prompt);
+    EXPECT_EQ(prompts,
+              (QStringList{QStringLiteral("CReverseEngineerDatabase::ReverseEngineerDatabaseTable().  Error.") + CRLF
+                               + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails]."),
+                           QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint()."
+                                          "  Error.")
+                               + CRLF
+                               + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint "
+                                                "and was not reverse engineered.")}));
     ui().messageBoxes.clear();
     ASSERT_EQ(dbs->lngCheckConstraintCount(), 1);
     EXPECT_EQ(dbs->clsCheckConstraint(1)->udtCheckConstraintProperties().strCheckConstraintSQL,
@@ -244,4 +254,121 @@ TEST_F(ReverseEngineerTest, TheTableLimitStopsTheWalkWithOneMessage)
         limitMessages += box.prompt.startsWith(QStringLiteral("CDatabaseSchema::ReverseEngineerDatabaseTable().  Error.")) ? 1 : 0;
     EXPECT_EQ(limitMessages, 1);
     EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Reverse Engineering Tables 100%")));
+}
+
+TEST_F(ReverseEngineerTest, OwnersAreSchemasFrom2005OnAndUsersOn2000)
+{
+    // The uid 5 is the user bob and the schema sales; 6 only the schema hr,
+    // which holds the table Staff.
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "UPDATE sysusers SET name = 'bob' WHERE uid = 5;"
+        "INSERT INTO tw_schemas VALUES (5, 'sales'), (6, 'hr');"
+        "UPDATE sysobjects SET uid = 5 WHERE id = 20;"
+        "UPDATE systypes SET uid = 5 WHERE usertype = 257;"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type) VALUES (32, 'Staff', 6, 'U ', 'U ');"
+        "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
+        " (32, 1, 1, 'a', 56, 56, 7, 4, 10, 0), (32, 2, 2, 'b', 56, 56, 7, 4, 10, 0)")));
+    const struct {
+        const char* productVersion;
+        const char* owner;
+        const char* staffOwner;   // null: Staff is not read
+    } cases[] = {{"8.00.2039", "bob", nullptr}, {"9.00.1399.06", "sales", "hr"}, {"16.0.1000.6", "sales", "hr"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetServerVersion(QString::fromLatin1(c.productVersion)));
+        CDatabaseSchema document;
+        document.SetDatabaseTarget(target);
+        logins.result = 1;
+        ASSERT_TRUE(document.ReverseEngineer()) << c.productVersion;
+        const QString owner = QString::fromLatin1(c.owner);
+        CTable* orders = document.GetTableFromName(QStringLiteral("Orders"), false, 0);
+        ASSERT_NE(orders, nullptr) << c.productVersion;
+        EXPECT_EQ(orders->udtTableProperties().strOwner, owner) << c.productVersion;
+        ASSERT_EQ(document.lngRuleCount(), 1) << c.productVersion;
+        EXPECT_EQ(document.clsRule(1)->strRuleOwner(), owner) << c.productVersion;
+        ASSERT_EQ(document.lngTypeCount(), 1) << c.productVersion;
+        EXPECT_EQ(document.clsType(1)->udtTypeProperties().strOwner, owner) << c.productVersion;
+        CTable* staff = document.GetTableFromName(QStringLiteral("Staff"), false, 0);
+        if (!c.staffOwner) {
+            EXPECT_EQ(staff, nullptr) << c.productVersion;
+        } else {
+            ASSERT_NE(staff, nullptr) << c.productVersion;
+            EXPECT_EQ(staff->udtTableProperties().strOwner, QString::fromLatin1(c.staffOwner)) << c.productVersion;
+        }
+        ui().messageBoxes.clear();
+    }
+}
+
+TEST_F(ReverseEngineerTest, EveryCatalogNameIsSpelledAsTheServerSpellsIt)
+{
+    // A database with a case-sensitive collation knows sysobjects, not
+    // SYSOBJECTS; the stand-in keeps every statement it was sent.
+    StartTrace();
+    for (const char* productVersion : {"8.00.2039", "16.0.1000.6"}) {
+        ASSERT_TRUE(SetServerVersion(QString::fromLatin1(productVersion)));
+        CDatabaseSchema document;
+        document.SetDatabaseTarget(target);
+        logins.result = 1;
+        ASSERT_TRUE(document.ReverseEngineer()) << productVersion;
+        ASSERT_GT(document.lngTableCount(), 0) << productVersion;
+    }
+    const QString trace = TraceText();
+    ASSERT_TRUE(trace.contains(QStringLiteral("SCHEMA_NAME(SO.uid)")));
+    ASSERT_TRUE(trace.contains(QStringLiteral("sysusers AS SU")));
+    EXPECT_EQ(databasetest::CatalogMisspellings(trace), QStringList());
+}
+
+TEST_F(ReverseEngineerTest, TheErrorReportNamesEveryObjectLeftOutOrRenamed)
+{
+    // SQL Server 2022. Left out: a table without a name, Orphan of a schema
+    // the catalog does not name, an object of no type, a view and a
+    // procedure without text, a key into Orphan. Renamed: Order Details and
+    // the column Unit Price.
+    ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO tw_schemas VALUES (5, 'sales');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj) VALUES"
+        " (33, NULL, 1, 'U ', 'U ', 0), (34, 'Orphan', 9, 'U ', 'U ', 0), (35, 'Mystery', 1, NULL, NULL, 0),"
+        " (52, 'V_Locked', 1, 'V ', 'V ', 0), (63, 'P_Locked', 1, 'P ', 'P ', 0), (48, 'FK_Gone', 1, 'F ', 'F ', 30);"
+        "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
+        " (31, 3, 3, 'Unit Price', 56, 56, 7, 4, 10, 0), (33, 1, 1, 'a', 56, 56, 7, 4, 10, 0),"
+        " (33, 2, 2, 'b', 56, 56, 7, 4, 10, 0), (34, 1, 1, 'a', 56, 56, 7, 4, 10, 0), (34, 2, 2, 'b', 56, 56, 7, 4, 10, 0);"
+        "INSERT INTO sysforeignkeys VALUES (48, 30, 34, 1, 1, 1)")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    const QString opening = QStringLiteral("CReverseEngineerDatabase::");
+    const QString error = QStringLiteral("().  Error.") + CRLF;
+    QStringList prompts;
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        prompts.append(box.prompt);
+    EXPECT_EQ(prompts,
+              (QStringList{
+                  opening + QStringLiteral("ReverseEngineerUntypedObjects") + error
+                      + QStringLiteral("The object Mystery (id 35) was not reverse engineered: the catalog gives it no "
+                                       "type."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Table  (id 33) was not reverse engineered: the catalog gives it no name or no "
+                                       "owner."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails]."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Column [sales].[Orders].[Unit Price] has been renamed "
+                                       "[sales].[Orders].[UnitPrice]."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Table Orphan (id 34) was not reverse engineered: the catalog gives it no name "
+                                       "or no owner."),
+                  opening + QStringLiteral("ReverseEngineerTableDatabaseForeignKeyConstraint") + error
+                      + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint and was "
+                                       "not reverse engineered."),
+                  opening + QStringLiteral("ReverseEngineerTableDatabaseForeignKey") + error
+                      + QStringLiteral("Foreign Key FK_Gone was not reverse engineered: its table Orphan is not in the "
+                                       "document."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseView") + error
+                      + QStringLiteral("View V_Locked was not reverse engineered: the catalog holds no text for it (it "
+                                       "may be encrypted)."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseStoredProcedure") + error
+                      + QStringLiteral("Stored Procedure P_Locked was not reverse engineered: the catalog holds no text "
+                                       "for it (it may be encrypted)."),
+              }));
+    EXPECT_EQ(dbs->lngTableCount(), 2);
+    EXPECT_EQ(dbs->lngForeignKeyCount(), 1);
 }

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -40,32 +41,65 @@ inline void RegisterStandInDriver()
     registered = true;
 }
 
-// The catalog tables, empty. Codes are CHAR(2) padded as SQL Server keeps
-// them ("U "), compared ignoring trailing blanks; names ignore case.
+// The catalog tables, empty, spelled as SQL Server spells them. Codes are
+// CHAR(2) padded as SQL Server keeps them ("U "), compared ignoring trailing
+// blanks; names ignore case. The server answers as SQL Server 2000 until a
+// test sets another version (SetServerVersion); from 2005 on, owners are the
+// schemas of tw_schemas.
 inline const char* CatalogSchemaSQL()
 {
-    return "CREATE TABLE SYSUSERS (uid INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);"
-           "CREATE TABLE SYSOBJECTS (id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE, uid INTEGER DEFAULT 1,"
+    return "CREATE TABLE sysusers (uid INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);"
+           "CREATE TABLE sysobjects (id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE, uid INTEGER DEFAULT 1,"
            " xtype CHAR(2) COLLATE RTRIM, type CHAR(2) COLLATE RTRIM, parent_obj INTEGER DEFAULT 0,"
            " status INTEGER DEFAULT 0, tw_seed INTEGER, tw_incr INTEGER);"
-           "CREATE TABLE SYSCOLUMNS (id INTEGER, colid INTEGER, colorder INTEGER, name TEXT COLLATE NOCASE,"
+           "CREATE TABLE syscolumns (id INTEGER, colid INTEGER, colorder INTEGER, name TEXT COLLATE NOCASE,"
            " xtype INTEGER, xusertype INTEGER, usertype INTEGER, status INTEGER DEFAULT 0, length INTEGER,"
            " prec INTEGER, scale INTEGER, isnullable INTEGER DEFAULT 0);"
-           "CREATE TABLE SYSINDEXKEYS (id INTEGER, indid INTEGER, colid INTEGER, keyno INTEGER,"
+           "CREATE TABLE sysindexkeys (id INTEGER, indid INTEGER, colid INTEGER, keyno INTEGER,"
            " tw_descending INTEGER DEFAULT 0);"
-           "CREATE TABLE SYSREFERENCES (constid INTEGER, rkeyid INTEGER, rkeyindid INTEGER);"
-           "CREATE TABLE SYSCONSTRAINTS (constid INTEGER, id INTEGER, colid INTEGER, status INTEGER);"
-           "CREATE TABLE SYSINDEXES (id INTEGER, indid INTEGER, name TEXT COLLATE NOCASE, status INTEGER DEFAULT 0,"
+           "CREATE TABLE sysreferences (constid INTEGER, rkeyid INTEGER, rkeyindid INTEGER);"
+           "CREATE TABLE sysconstraints (constid INTEGER, id INTEGER, colid INTEGER, status INTEGER);"
+           "CREATE TABLE sysindexes (id INTEGER, indid INTEGER, name TEXT COLLATE NOCASE, status INTEGER DEFAULT 0,"
            " groupid INTEGER DEFAULT 1, OrigFillFactor INTEGER DEFAULT 0);"
-           "CREATE TABLE SYSFOREIGNKEYS (constid INTEGER, fkeyid INTEGER, rkeyid INTEGER, fkey INTEGER,"
+           "CREATE TABLE sysforeignkeys (constid INTEGER, fkeyid INTEGER, rkeyid INTEGER, fkey INTEGER,"
            " rkey INTEGER, keyno INTEGER);"
-           "CREATE TABLE SYSTYPES (name TEXT COLLATE NOCASE, xtype INTEGER, usertype INTEGER, length INTEGER,"
+           "CREATE TABLE systypes (name TEXT COLLATE NOCASE, xtype INTEGER, usertype INTEGER, length INTEGER,"
            " prec INTEGER, scale INTEGER, allownulls INTEGER, domain INTEGER DEFAULT 0, uid INTEGER DEFAULT 1,"
            " xusertype INTEGER, type INTEGER);"
-           "CREATE TABLE SYSFILEGROUPS (groupid INTEGER, groupname TEXT);"
-           "CREATE TABLE SYSCOMMENTS (id INTEGER, number INTEGER DEFAULT 0, colid INTEGER, text TEXT);"
-           "INSERT INTO SYSUSERS VALUES (1, 'dbo');"
-           "INSERT INTO SYSFILEGROUPS VALUES (1, 'PRIMARY');";
+           "CREATE TABLE sysfilegroups (groupid INTEGER, groupname TEXT);"
+           "CREATE TABLE syscomments (id INTEGER, number INTEGER DEFAULT 0, colid INTEGER, text TEXT);"
+           "CREATE TABLE tw_schemas (schema_id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);"
+           "CREATE TABLE tw_serverproperty (name TEXT COLLATE NOCASE, value TEXT);"
+           "INSERT INTO sysusers VALUES (1, 'dbo');"
+           "INSERT INTO tw_schemas VALUES (1, 'dbo');"
+           "INSERT INTO tw_serverproperty VALUES ('ProductVersion', '8.00.2039');"
+           "INSERT INTO sysfilegroups VALUES (1, 'PRIMARY')";
+}
+
+// The catalog names of the trace (one statement a line) that a server with
+// a case-sensitive collation would not know: each word outside literals and
+// quoted names that is a catalog table's or column's name in another letter
+// case than SQL Server spells it.
+inline QStringList CatalogMisspellings(const QString& trace)
+{
+    static const QStringList names = QStringLiteral(
+        "sysobjects syscolumns systypes sysusers sysindexes sysindexkeys sysforeignkeys sysreferences "
+        "sysconstraints sysfilegroups syscomments name id xtype uid type parent_obj status colid colorder "
+        "xusertype usertype length prec scale isnullable indid groupid groupname OrigFillFactor keyno constid "
+        "fkeyid rkeyid fkey rkey rkeyindid number text allownulls domain")
+                                         .split(QLatin1Char(' '));
+    QStringList found;
+    const QRegularExpression skipped(QStringLiteral("'(?:[^']|'')*'|\\[(?:[^\\]]|\\]\\])*\\]|\"[^\"]*\""));
+    QString text = trace;
+    text.replace(skipped, QStringLiteral(" "));
+    const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString token = match.next().captured(0);
+        for (const QString& name : names)
+            if (token.compare(name, Qt::CaseInsensitive) == 0 && token != name && !found.contains(token))
+                found.append(token);
+    }
+    return found;
 }
 
 // The stand-in itself, for any fixture: CreateStandIn in SetUp, RemoveStandIn
@@ -90,6 +124,9 @@ public:
         QFile::remove(catalogPath);
         WritePrivateProfileString(QStringLiteral("Database"), std::nullopt, std::nullopt, GetINIFilePath());
         qunsetenv("TW_CATALOG_CONNECT_DELAY_MS");
+        qunsetenv("TW_CATALOG_TRACE");
+        if (!tracePath.isEmpty())
+            QFile::remove(tracePath);
     }
 
     static void SetConnectionBase(const QString& base)
@@ -123,6 +160,23 @@ public:
         return ok;
     }
 
+    // From the next connection on, the statements the program sends are
+    // kept; TraceText gives them.
+    void StartTrace()
+    {
+        tracePath = catalogPath + QStringLiteral(".trace");
+        qputenv("TW_CATALOG_TRACE", tracePath.toLocal8Bit());
+    }
+    QString TraceText() const { return QString::fromUtf8(testsupport::ReadFile(tracePath)); }
+
+    // The version the server answers, as SERVERPROPERTY('ProductVersion')
+    // gives it ("8.00.2039" SQL Server 2000, "16.0.1000.6" 2022).
+    bool SetServerVersion(const QString& productVersion)
+    {
+        return RunOnCatalog(QStringLiteral("UPDATE tw_serverproperty SET value = '") + productVersion
+                            + QStringLiteral("' WHERE name = 'ProductVersion'"));
+    }
+
     // One value read from the catalog file directly.
     QVariant CatalogValue(const QString& sql)
     {
@@ -153,6 +207,7 @@ public:
     }
 
     QString catalogPath;
+    QString tracePath;
     udtServerConnection target;
 };
 

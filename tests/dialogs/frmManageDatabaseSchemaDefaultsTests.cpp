@@ -171,6 +171,36 @@ TEST_F(ApplicationSettingsDialogTest, TheLimitBoxPastesTypesAndRefusesEnter)
     EXPECT_FALSE(dialog->isHidden());
 }
 
+TEST_F(ApplicationSettingsDialogTest, EscapeIsCancelAndEnterIsNoDefaultButton)
+{
+    Open(SampleApplicationDefaults());
+    QCheckBox* box = Find<QCheckBox>("chkUseCustomNames");
+    box->setFocus();
+    // Enter on a control presses nothing: the dialog has no default button.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isHidden());
+    // Unchanged, Escape closes as Cancel without a question.
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isHidden());
+    EXPECT_EQ(dialog->GetResult(), 2);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+
+    // Changed, Escape asks the Cancel question, and No keeps the dialog.
+    Open(SampleApplicationDefaults());
+    box = Find<QCheckBox>("chkUseCustomNames");
+    box->click();
+    ASSERT_TRUE(dialog->blnDirty());
+    ui().queuedAnswers = {vbNo};
+    QTest::keyClick(box, Qt::Key_Escape);
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes.back().prompt, QStringLiteral("Cancel Edit Tablewright Application Settings?"));
+    EXPECT_FALSE(dialog->isHidden());
+    ui().queuedAnswers = {vbYes};
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isHidden());
+    EXPECT_EQ(dialog->GetResult(), 2);
+}
+
 TEST_F(ApplicationSettingsDialogTest, GeneralResetRestoresTheGeneralValuesOnly)
 {
     const udtApplicationDefaults handed = SampleApplicationDefaults();

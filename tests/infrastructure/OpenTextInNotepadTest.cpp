@@ -96,3 +96,23 @@ TEST_F(OpenTextInNotepadTest, TheFileStaysWhileTheProgramRunsAndGoesWhenItEnds)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
+
+TEST_F(OpenTextInNotepadTest, WithoutAnOutsideEditorTheTextGoesToTheProgramsWindowAndNoFileIsWritten)
+{
+    auto& launcher = testsupport::Launcher();
+    auto& windows = testsupport::TextWindowsShown();
+    launcher.textEditor = false;
+    const QString text = QStringLiteral("SELECT 1\r\nGO\r\n");
+    for (const bool answer : {true, false}) {
+        windows.Clear();
+        windows.result = answer;
+        EXPECT_EQ(OpenTextInNotepad(text, QStringLiteral("Shop")), answer);
+        ASSERT_EQ(windows.shown.size(), 1u);
+        EXPECT_EQ(windows.shown[0].strText, text);
+        EXPECT_EQ(windows.shown[0].strTitle, QStringLiteral("Shop"));
+    }
+    EXPECT_TRUE(launcher.editorFiles.isEmpty());
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_EQ(TextWindowCaption(QString()), QStringLiteral("Untitled - Tablewright"));
+    EXPECT_EQ(TextWindowCaption(QStringLiteral("Shop")), QStringLiteral("Shop"));
+}

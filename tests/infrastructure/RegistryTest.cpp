@@ -8,13 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace {
 
 // Helper programs that run nothing: each call is recorded and answered from
-// a script.
+// a script. update-mime-database leaves the one trace of its cache that the
+// program looks at, as the real one does.
 class RecordingHelperPrograms : public IHelperPrograms {
 public:
     struct Call { QString program; QStringList arguments; };
@@ -24,6 +26,8 @@ public:
     int Run(const QString& program, const QStringList& arguments, QString& output) override
     {
         calls.push_back({program, arguments});
+        if (program == QStringLiteral("update-mime-database"))
+            testsupport::WriteFile(arguments.value(0) + QStringLiteral("/application/x-tablewright.xml"), "<mime-type/>");
         const auto found = answers.find(program + QLatin1Char(' ') + arguments.value(0));
         const Answer answer = found == answers.end() ? Answer() : found->second;
         output = answer.output;
@@ -258,6 +262,47 @@ TEST_F(RegistryTest, FileAssociationIsRecordedAndRegisteredWithTheDesktop)
     CreateFileAssociation(true);
     EXPECT_TRUE(programs.calls.empty());
     EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(RegistryTest, DesktopCachesAreRebuiltOnlyWhenTheRegistrationChanged)
+{
+    programs.available = {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database"),
+                          QStringLiteral("xdg-mime")};
+    // Tablewright is the default program already: no question at any start.
+    programs.answers[QStringLiteral("xdg-mime query")] = {0, QStringLiteral("tablewright.desktop\n")};
+    const QString mimeCache = DataHome() + QStringLiteral("/mime/application/x-tablewright.xml");
+    struct Case {
+        const char* start;
+        std::function<void()> before;
+        int rebuilds;   // runs of each cache builder
+    };
+    const Case cases[] = {
+        {"the first start", [] {}, 1},
+        {"a second start", [] {}, 0},
+        {"a start with the MIME package missing", [] { QFile::remove(MimePackagePath()); }, 1},
+        {"a start with the desktop entry changed",
+         [] { testsupport::WriteFile(DesktopEntryPath(), "[Desktop Entry]\nExec=/old/tablewright %f\n"); }, 1},
+        {"a start with the user's MIME cache gone", [&] { QFile::remove(mimeCache); }, 1},
+        {"the start after it", [] {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        c.before();
+        programs.calls.clear();
+        CreateFileAssociation(true);
+        int mime = 0;
+        int desktop = 0;
+        for (const RecordingHelperPrograms::Call& call : programs.calls) {
+            mime += call.program == QStringLiteral("update-mime-database");
+            desktop += call.program == QStringLiteral("update-desktop-database");
+            // The user's choice of default program is only ever read.
+            EXPECT_NE(call.arguments.value(0), QStringLiteral("default"));
+        }
+        EXPECT_EQ(mime, c.rebuilds);
+        EXPECT_EQ(desktop, c.rebuilds);
+        EXPECT_TRUE(QFile::exists(mimeCache));
+        EXPECT_TRUE(ui().messageBoxes.empty());
+    }
 }
 
 TEST_F(RegistryTest, DefaultProgramQuestion)

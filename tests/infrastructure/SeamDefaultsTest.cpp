@@ -41,3 +41,17 @@ TEST_F(InfrastructureSeamDefaults, DesktopLauncherDefaultStartsNothing)
     InstallDesktopLauncher(&testsupport::Launcher());
     EXPECT_EQ(&DesktopLauncher(), &testsupport::Launcher());
 }
+
+TEST_F(InfrastructureSeamDefaults, TextWindowsDefaultShowsNothing)
+{
+    InstallTextWindows(nullptr);
+    DefaultTextWindows().shown.clear();
+    EXPECT_EQ(&TextWindows(), &DefaultTextWindows());
+    EXPECT_FALSE(DefaultDesktopLauncher().HasTextEditor());
+    EXPECT_FALSE(TextWindows().ShowText(QStringLiteral("SELECT 1"), QStringLiteral("Shop")));
+    ASSERT_EQ(DefaultTextWindows().shown.size(), 1u);
+    EXPECT_EQ(DefaultTextWindows().shown[0].strTitle, QStringLiteral("Shop"));
+    DefaultTextWindows().shown.clear();
+    InstallTextWindows(&testsupport::TextWindowsShown());
+    EXPECT_EQ(&TextWindows(), &testsupport::TextWindowsShown());
+}

@@ -206,6 +206,43 @@ TEST_F(DialogFormTest, OKAndTheCancelPath)
     }
 }
 
+TEST_F(DialogFormTest, EscapeAndEnterFollowTheFormsChoiceOfKeys)
+{
+    enum Keys { None, Both, EscapeOnly };
+    struct Case {
+        const char* what;
+        Keys keys;
+        Qt::Key key;
+        bool hidden;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"no keys: Escape", None, Qt::Key_Escape, false, 2},
+        {"no keys: Enter", None, Qt::Key_Return, false, 2},
+        {"both: Escape cancels", Both, Qt::Key_Escape, true, 2},
+        {"both: Enter presses the default button", Both, Qt::Key_Return, true, 1},
+        {"Escape alone: Escape cancels", EscapeOnly, Qt::Key_Escape, true, 2},
+        {"Escape alone: Enter does nothing", EscapeOnly, Qt::Key_Return, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Clear();
+        SmallDialogForm form;
+        form.ok->setDefault(c.keys == Both);
+        if (c.keys == Both)
+            form.SetDialogKeys(true);
+        else if (c.keys == EscapeOnly)
+            form.SetDialogKeys(true, false);
+        Open(form);
+        form.setBlnDirty(false);
+        QTest::keyClick(form.first, c.key);
+        EXPECT_EQ(!form.isVisible(), c.hidden);
+        EXPECT_EQ(form.GetResult(), c.result);
+        EXPECT_EQ(form.validations, c.result == 1 ? 1 : 0);
+        EXPECT_TRUE(ui().messageBoxes.empty());
+    }
+}
+
 TEST_F(DialogFormTest, ABusyOwnerLeavesTheDialogEnabledAndCentredOnIt)
 {
     QMainWindow owner;

@@ -227,11 +227,13 @@ TEST_F(DatabaseOutputTest, DropAllReachesThePromptWithEveryStatementInItsOrder)
               (QStringList{QStringLiteral("ALTER TABLE [dbo].[Lines]\r\nDROP CONSTRAINT [FK_Lines_Orders]"),
                            QStringLiteral("DROP INDEX [dbo].[Lines].[IX_Date]"),
                            QStringLiteral("DROP TABLE [sales].[Archive]"),
+                           QStringLiteral("DROP TABLE [dbo].[Dual]"),
+                           QStringLiteral("DROP TABLE [sales].[Dual]"),
                            QStringLiteral("DROP TABLE [dbo].[Lines]"),
                            QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
                            QStringLiteral("DROP TABLE [dbo].[Orders]"),
                            QStringLiteral("EXEC sp_droptype 'Mon''ey'")}));
-    EXPECT_TRUE(HeadlessPrompts().ignoreTexts.at(4).startsWith(
+    EXPECT_TRUE(HeadlessPrompts().ignoreTexts.at(6).startsWith(
         QStringLiteral("DropTableForeignKeysFromDatabase(Orders::FK_Lines_Orders).  Error#1")));
     EXPECT_EQ(ui().progressValues.back(), 50);
     // Cancel at the first failure ends the drops.
@@ -258,11 +260,55 @@ TEST_F(DatabaseOutputTest, TheSchemaDropsTakeOnlyWhatTheCatalogHoldsOnce)
     run.SetGenerateSQLObjects(dbs.get(), values);
     HeadlessPrompts().queuedIgnoreAnswers = std::vector<int32_t>(10, 5);
     EXPECT_TRUE(run.DropDatabaseSchemaObjects());
-    // Dual stands under two owners and Fresh not at all: only Orders goes,
-    // the key that references it first.
+    // A table without an owner is the default schema's (the Dual of dbo,
+    // not of sales); Fresh is not there. The key that references Orders
+    // goes first.
     EXPECT_EQ(PromptedStatements(),
               (QStringList{QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
-                           QStringLiteral("DROP TABLE [dbo].[Orders]")}));
+                           QStringLiteral("DROP TABLE [dbo].[Orders]"), QStringLiteral("DROP TABLE [dbo].[Dual]")}));
     EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("Dropping Tables 100%")));
     EXPECT_EQ(ui().progressValues.back(), 50);
+}
+
+TEST_F(DatabaseOutputTest, DropsFindObjectsByTheirOwnerQualifiedNames)
+{
+    // SQL Server 2022 with the schema sales: its Orders, referenced by a key
+    // of dbo's Lines, and its Or]d'ers with an index and a check constraint.
+    StartTrace();
+    ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO tw_schemas VALUES (5, 'sales');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj) VALUES"
+        " (1, 'Orders', 5, 'U ', 'U ', 0), (3, 'Lines', 1, 'U ', 'U ', 0), (4, 'FK_Lines_Orders', 1, 'F ', 'F ', 3),"
+        " (6, 'Or]d''ers', 5, 'U ', 'U ', 0), (7, 'CK_O''k', 5, 'C ', 'C ', 6);"
+        "INSERT INTO sysforeignkeys VALUES (4, 3, 1, 1, 1, 1);"
+        "INSERT INTO sysindexes (id, indid, name) VALUES (6, 2, 'IX_]')")));
+    CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("A"), QStringLiteral("Integer")}});
+    udtTableProperties properties = orders->udtTableProperties();
+    properties.strOwner = QStringLiteral("sales");
+    orders->setUdtTableProperties(properties);
+    CGenerateDatabaseSchemaSQL& run = Connected();
+    udtGenerateSQLFormValues values;
+    values.lngTableIDs = {0, orders->lngTableID()};
+    run.SetGenerateSQLObjects(dbs.get(), values);
+    HeadlessPrompts().queuedIgnoreAnswers = std::vector<int32_t>(10, 5);
+    EXPECT_TRUE(run.DropDatabaseSchemaObjects());
+    EXPECT_EQ(PromptedStatements(),
+              (QStringList{QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
+                           QStringLiteral("DROP TABLE [sales].[Orders]")}));
+
+    HeadlessPrompts().Clear();
+    HeadlessUI().queuedAnswers = {vbYes};
+    HeadlessPrompts().queuedIgnoreAnswers = std::vector<int32_t>(20, 5);
+    EXPECT_TRUE(run.DropAllDatabaseObjects());
+    EXPECT_EQ(PromptedStatements(),
+              (QStringList{QStringLiteral("ALTER TABLE [sales].[Or]]d'ers]\r\nDROP CONSTRAINT [CK_O'k]"),
+                           QStringLiteral("ALTER TABLE [dbo].[Lines]\r\nDROP CONSTRAINT [FK_Lines_Orders]"),
+                           QStringLiteral("DROP INDEX [sales].[Or]]d'ers].[IX_]]]"),
+                           QStringLiteral("DROP TABLE [dbo].[Lines]"),
+                           QStringLiteral("DROP TABLE [sales].[Or]]d'ers]"),
+                           QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
+                           QStringLiteral("DROP TABLE [sales].[Orders]")}));
+    generator.reset();
+    EXPECT_EQ(databasetest::CatalogMisspellings(TraceText()), QStringList());
 }

@@ -7,8 +7,14 @@
 
 #include "App.h"
 #include "modSQLUtilities.h"
+#include "modWriteLogUtilities.h"
+#include "support/FakeScriptFileWriter.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cerrno>
 
 using textconstants::CRLF;
 
@@ -97,6 +103,7 @@ TEST_F(FileOutputTest, AFullRunWritesTheFolderItsListsAndTheBatchFile)
     QStringList expected = {QStringLiteral("Functions/OrderCount.SQL"),
                             QStringLiteral("Shop.SQL"),
                             QStringLiteral("Shop.bat"),
+                            QStringLiteral("Shop.sh"),
                             QStringLiteral("Shop_AfterScript_1.SQL"),
                             QStringLiteral("Shop_BeforeScript_1.SQL"),
                             QStringLiteral("Shop_BeforeScript_2.SQL"),
@@ -148,13 +155,13 @@ TEST_F(FileOutputTest, AFullRunWritesTheFolderItsListsAndTheBatchFile)
                              QStringLiteral("\tECHO ") + QString(72, QLatin1Char('-'))};
         for (const QString& path : paths)
             lines += {QString(), QStringLiteral("\tECHO ") + path,
-                      QStringLiteral("\t\tosql %login% /n /S %server% /d \"%Database%\" /i \"") + path + QLatin1Char('"'),
+                      QStringLiteral("\t\tosql %login% /n /S \"%server%\" /d \"%Database%\" /i \"") + path + QLatin1Char('"'),
                       QStringLiteral("\tECHO.")};
         lines += {QStringLiteral("\tECHO."), QString()};
         return Lines(lines);
     };
     const QString expectedBatch =
-        Lines({QStringLiteral("@REM -- Batch File:   <folder>/Shop.bat"),
+        Lines({QStringLiteral("@chcp 65001 >NUL"), QStringLiteral("@REM -- Batch File:   <folder>/Shop.bat"),
                QStringLiteral("@REM -- Generated:    Mar 14, 2026 15:09"), QStringLiteral("@REM -- Author:       Ann"),
                QStringLiteral("@REM -- Application:  <application>"), QString(), QStringLiteral("@ECHO OFF"),
                QStringLiteral("SETLOCAL"), QStringLiteral("ECHO."), QString(),
@@ -174,11 +181,11 @@ TEST_F(FileOutputTest, AFullRunWritesTheFolderItsListsAndTheBatchFile)
                QStringLiteral("\tREM -- Save login data to local variable"), QStringLiteral("\tECHO."),
                QStringLiteral("\tSET LOGIN=/U %USER%"), QString(), QString(), QStringLiteral(":Execute"),
                QStringLiteral("CLS"), QString(), QStringLiteral("REM -- SQL Server"),
-               QStringLiteral("SET SERVER=SRV\\INST"), QString(), QStringLiteral("REM -- SQL Server Database"),
-               QStringLiteral("SET DATABASE=ShopDB"), QString(), QStringLiteral("REM -- Display Login Data"),
+               QStringLiteral("SET \"SERVER=SRV\\INST\""), QString(), QStringLiteral("REM -- SQL Server Database"),
+               QStringLiteral("SET \"DATABASE=ShopDB\""), QString(), QStringLiteral("REM -- Display Login Data"),
                QStringLiteral("ECHO."),
                QStringLiteral("IF \"%LOGIN%\"==\"/E\" (ECHO Login:   %LOGIN%) ELSE (ECHO Login:   /U %USER%)"),
-               QStringLiteral("ECHO Server:   %Server%"), QStringLiteral("ECHO Database: %Database%"),
+               QStringLiteral("ECHO Server:   \"%Server%\""), QStringLiteral("ECHO Database: \"%Database%\""),
                QStringLiteral("ECHO."), QString(), QString()})
         + section(QStringLiteral("REM -- Before Scripts"), QStringLiteral("ECHO Executing Before Scripts"),
                   {QStringLiteral(".\\Shop_BeforeScript_1.SQL"), QStringLiteral(".\\Shop_BeforeScript_2.SQL")})
@@ -286,6 +293,90 @@ TEST_F(FileOutputTest, AReadOnlyFileIsRefusedAndEndsTheRun)
     EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Generate SQL Failed"));
 }
 
+TEST_F(FileOutputTest, AnOutputFolderWhoseTreeWasDeletedGetsEveryFile)
+{
+    AddEveryKind();
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    QStringList expected = FilesUnder(folder);
+    expected.sort();
+
+    // The remembered folder two levels below the one that is gone.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    folder = QDir(outputRoot.path()).filePath(QStringLiteral("gone/deeper/out")) + QLatin1Char('/');
+    ui().Clear();
+    ASSERT_TRUE(Run(AllObjects(GenerateToFile)));
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Generate to File: Generate to file successful.")});
+    QStringList written = FilesUnder(folder);
+    written.sort();
+    EXPECT_EQ(written, expected);
+}
+
+TEST_F(FileOutputTest, EveryFailureIsOfferedWithItsFileAndTheSystemsReason)
+{
+    const EveryKind made = AddEveryKind();
+    ASSERT_TRUE(testsupport::WriteFile(QDir(outputRoot.path()).filePath(QStringLiteral("blocker")), "a file"));
+    testsupport::FakeScriptFileWriter writer;
+    const QString view = QStringLiteral("Views/CustomerView.SQL");
+    const QString procedure = QStringLiteral("Stored_Procedures/GetOrders.SQL");
+    struct Case {
+        const char* what;
+        QString folder;         // below the output root
+        int errorNumber;        // of the writes that fail; 0 for none
+        int failFrom;
+        QString line;           // the collected line, {folder} for the folder
+        QStringList kept;       // the files written before the failure
+    };
+    const Case cases[] = {
+        {"a file where a folder above the output would be", QStringLiteral("blocker/below/out/"), 0, 1,
+         QStringLiteral("CGenerateDatabaseSchemaSQL::PrepareOutputFolder().  Error#76: The folder could not be "
+                        "created: ")
+             + QDir(outputRoot.path()).filePath(QStringLiteral("blocker/below")) + QStringLiteral(" (")
+             + qt_error_string(ENOTDIR) + QLatin1Char(')'),
+         {}},
+        {"a read-only folder", QStringLiteral("read-only/"), EACCES, 1,
+         QStringLiteral("CGenerateDatabaseSchemaSQL::SaveSQLFile().  Error#75: The file could not be written: "
+                        "{folder}")
+             + view + QStringLiteral(" (") + qt_error_string(EACCES) + QLatin1Char(')'),
+         {}},
+        {"a full disk", QStringLiteral("full/"), ENOSPC, 2,
+         QStringLiteral("CGenerateDatabaseSchemaSQL::SaveSQLFile().  Error#75: The file could not be written: "
+                        "{folder}")
+             + procedure + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')'),
+         {view}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder = QDir(outputRoot.path()).filePath(c.folder);
+        writer = testsupport::FakeScriptFileWriter();
+        writer.failingFolder = folder;
+        writer.errorNumber = c.errorNumber;
+        writer.failFrom = c.failFrom;
+        InstallScriptFileWriter(&writer);
+        QFile::remove(GetLogFilePath());
+        ui().Clear();
+        ui().queuedAnswers = {vbOK, vbYes};   // the result box, then "Review Errors?"
+        testsupport::Launcher().editorTexts.clear();
+
+        EXPECT_FALSE(Run(CodeObjectsOnly(made)));
+        InstallScriptFileWriter(nullptr);
+
+        const QString line = QString(c.line).replace(QStringLiteral("{folder}"), folder);
+        QStringList titles;
+        for (const auto& box : ui().messageBoxes)
+            titles.append(box.title);
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("Generate to File"), QStringLiteral("Review Errors?")}));
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("Generate to file failed.\r\nSome or all files were not generated."));
+        ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+        EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(line))
+            << testsupport::Launcher().editorTexts.first().toStdString();
+        EXPECT_TRUE(ReadText(GetLogFilePath()).contains(line));
+        QStringList written = FilesUnder(folder);
+        written.sort();
+        EXPECT_EQ(written, c.kept);
+    }
+}
+
 TEST_F(FileOutputTest, RulesWithoutATableStillGetAMainScript)
 {
     const EveryKind made = AddEveryKind();
@@ -325,15 +416,117 @@ TEST_F(FileOutputTest, HostileNamesStayInsideTheFolderAndOutOfTheBatchFile)
     written.sort();
     EXPECT_EQ(written, (QStringList{QStringLiteral("out/Stored_Procedures/ab.SQL"),
                                     QStringLiteral("out/Stored_Procedures/x.SQL"),
-                                    QStringLiteral("out/Stored_Procedures/xPATH.SQL"), QStringLiteral("out/ab.bat")}));
+                                    QStringLiteral("out/Stored_Procedures/xPATH.SQL"), QStringLiteral("out/ab.bat"),
+                                    QStringLiteral("out/ab.sh")}));
     const QString batch = ReadText(folder + QStringLiteral("ab.bat"));
     EXPECT_TRUE(batch.contains(QStringLiteral("/i \".\\Stored_Procedures\\xPATH.SQL\"")));
-    EXPECT_TRUE(batch.contains(QStringLiteral("SET SERVER=srv  calc\r\n")));
-    EXPECT_TRUE(batch.contains(QStringLiteral("SET DATABASE=dbxPATH\r\n")));
+    // The server and database stand in quoted SET lines with % doubled and
+    // are used in quotes only: they arrive as typed and run nothing.
+    EXPECT_TRUE(batch.contains(QStringLiteral("SET \"SERVER=srv & calc\"\r\n")));
+    EXPECT_TRUE(batch.contains(QStringLiteral("SET \"DATABASE=db|x%%PATH%%\"\r\n")));
     EXPECT_TRUE(batch.contains(QStringLiteral("@REM -- Author:       AnnDEL *.*\r\n")));
-    for (const char* raw : {"&", "|", "%PATH%", ".."})
-        EXPECT_FALSE(batch.contains(QString::fromLatin1(raw))) << raw;
+    for (const QString& line : batch.split(CRLF)) {
+        if (line.startsWith(QStringLiteral("SET \"")))
+            continue;
+        for (const char* raw : {"&", "|", "%PATH%", ".."})
+            EXPECT_FALSE(line.contains(QString::fromLatin1(raw))) << raw << ": " << qPrintable(line);
+        for (const char* use : {"%server%", "%Server%", "%Database%"})
+            if (line.contains(QString::fromLatin1(use)))
+                EXPECT_TRUE(line.contains(QLatin1Char('"') + QString::fromLatin1(use) + QLatin1Char('"')))
+                    << qPrintable(line);
+    }
+    const QString script = ReadText(folder + QStringLiteral("ab.sh"));
+    EXPECT_TRUE(script.contains(QStringLiteral("\nSERVER='srv & calc'\n")));
+    EXPECT_TRUE(script.contains(QStringLiteral("\nDATABASE='db|x%PATH%'\n")));
     EXPECT_EQ(dbs->strGenerateToFileFilename(), QStringLiteral("ab"));
+}
+
+TEST_F(FileOutputTest, BothLoadersNameTheFilesThatExistForAnyName)
+{
+    AddEveryKind();
+    dbs->setStrAfterScript(1, QStringLiteral("PRINT 'after'"));
+    SetTarget(QStringLiteral("srv\\INST"), QStringLiteral("R&D 50%"), QStringLiteral("Ann"));
+    udtGenerateSQLFormValues values = AllObjects(GenerateToFile);
+    values.strGenerateToFileFilename = QStringLiteral("Shöp \"Q\" [B] ✓");
+    ASSERT_TRUE(Run(values));
+    const QString base = QStringLiteral("Shöp Q [B] ✓");
+    ASSERT_TRUE(QFileInfo::exists(folder + base + QStringLiteral(".SQL")));
+
+    // The batch file: UTF-8 under code page 65001, every /i naming a file
+    // of the folder; the database as typed.
+    QFile batchFile(folder + base + QStringLiteral(".bat"));
+    ASSERT_TRUE(batchFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = batchFile.readAll();
+    const QString batch = QString::fromUtf8(bytes);
+    EXPECT_EQ(batch.toUtf8(), bytes);
+    EXPECT_TRUE(batch.startsWith(QStringLiteral("@chcp 65001 >NUL\r\n")));
+    EXPECT_TRUE(batch.contains(QStringLiteral("SET \"DATABASE=R&D 50%%\"\r\n")));
+    QStringList batchFiles;
+    const QRegularExpression input(QStringLiteral("/i \"\\.\\\\([^\"]+)\""));
+    for (auto match = input.globalMatch(batch); match.hasNext();) {
+        QString path = match.next().captured(1);
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        EXPECT_TRUE(QFileInfo::exists(folder + path)) << qPrintable(path);
+        batchFiles.append(QStringLiteral("./") + path);
+    }
+    QStringList scripts;
+    for (const QString& file : FilesUnder(folder))
+        if (file.endsWith(QStringLiteral(".SQL")))
+            scripts.append(QStringLiteral("./") + file);
+    QStringList sortedBatchFiles = batchFiles;
+    sortedBatchFiles.sort();
+    scripts.sort();
+    EXPECT_EQ(sortedBatchFiles, scripts);
+
+    // The shell script, run as a person would with a sqlcmd that records
+    // each call: the same files in the same order, the values as typed,
+    // the password only in sqlcmd's environment.
+    const QString script = folder + base + QStringLiteral(".sh");
+    EXPECT_TRUE(QFileInfo(script).isExecutable());
+    const QString tools = QDir(outputRoot.path()).filePath(QStringLiteral("tools"));
+    ASSERT_TRUE(QDir().mkpath(tools));
+    const QString sqlcmd = tools + QStringLiteral("/sqlcmd");
+    ASSERT_TRUE(testsupport::WriteFile(
+        sqlcmd, "#!/bin/sh\n"
+                "line=''\n"
+                "for argument in \"$@\"; do line=\"$line[$argument]\"; done\n"
+                "file=''\n"
+                "while [ $# -gt 0 ]; do [ \"$1\" = -i ] && file=\"$2\"; shift; done\n"
+                "if [ -f \"$file\" ]; then found=yes; else found=no; fi\n"
+                "printf '%s pw=[%s] %s\\n' \"$line\" \"$SQLCMDPASSWORD\" \"$found\" >> \"$SQLCMD_LOG\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(sqlcmd, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const struct {
+        const char* answers;
+        const char* login;
+        const char* password;
+    } cases[] = {{"N\nann\n se'cr $et \n", "[-U][ann]", " se'cr $et "}, {"y\n", "[-E]", ""}};
+    for (const auto& c : cases) {
+        const QString log = tools + QStringLiteral("/calls.log");
+        QFile::remove(log);
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("SQLCMD_LOG"), log);
+        environment.remove(QStringLiteral("SQLCMDPASSWORD"));
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(outputRoot.path());
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        ASSERT_TRUE(shell.waitForStarted());
+        shell.write(c.answers);
+        shell.closeWriteChannel();
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.exitCode(), 0) << c.answers << shell.readAllStandardError().constData();
+        const QStringList calls = QString::fromUtf8(testsupport::ReadFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList expected;
+        for (const QString& file : batchFiles)
+            expected.append(QString::fromLatin1(c.login) + QStringLiteral("[-S][srv\\INST][-d][R&D 50%][-i][") + file
+                            + QStringLiteral("] pw=[") + QString::fromUtf8(c.password) + QStringLiteral("] yes"));
+        EXPECT_EQ(calls, expected) << c.answers;
+    }
+    const QString text = QString::fromUtf8(testsupport::ReadFile(script));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("#!/bin/sh\n")));
+    EXPECT_FALSE(text.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(text.contains(QStringLiteral("se'cr")));
 }
 
 TEST_F(FileOutputTest, KeepingThePermissionsScriptStillWritesTheAfterScripts)

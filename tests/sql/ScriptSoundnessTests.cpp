@@ -235,7 +235,7 @@ protected:
     {
         const QString batch = ReadText(folder + QStringLiteral("Shop.bat"));
         QStringList files;
-        static const QRegularExpression osql(QStringLiteral("osql %login% /n /S %server% /d (\\S+) /i \"(.+)\""));
+        static const QRegularExpression osql(QStringLiteral("osql %login% /n /S \"%server%\" /d (\\S+) /i \"(.+)\""));
         for (auto it = osql.globalMatch(batch); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             EXPECT_EQ(match.captured(1), QStringLiteral("\"%Database%\""));
@@ -315,7 +315,7 @@ TEST_F(ScriptSoundnessTest, TheFolderCreatesEveryViewAndFunctionBeforeItIsNamed)
     EXPECT_EQ(made.trigger->udtTriggerProperties().strOwner, QStringLiteral("dbo"));
     // The database name with a blank is set once and quoted where osql
     // takes it (BatchFileOrder checks every osql line).
-    EXPECT_TRUE(ReadText(folder + QStringLiteral("Shop.bat")).contains(QStringLiteral("SET DATABASE=Sales Archive\r\n")));
+    EXPECT_TRUE(ReadText(folder + QStringLiteral("Shop.bat")).contains(QStringLiteral("SET \"DATABASE=Sales Archive\"\r\n")));
 }
 
 // Copy SQL of the selection gives the same sound text as the scripts.

@@ -242,3 +242,32 @@ TEST_F(ConfirmDropTest, OKAsksAboutUncheckedObjectsAndCancelAlwaysAsks)
         EXPECT_EQ(ordersBack, !c.uncheckOrders) << c.name;
     }
 }
+
+TEST_F(ConfirmDropTest, ATableIsLookedUpUnderItsOwnerWithCatalogNamesSpelledAsTheServerSpellsThem)
+{
+    // SQL Server 2022: Orders of the schema sales beside dbo's, with a check
+    // constraint of its own; the document's Orders is the one of sales.
+    StartTrace();
+    ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO tw_schemas VALUES (5, 'sales');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj) VALUES"
+        " (11, 'Orders', 5, 'U ', 'U ', 0), (12, 'CK_Sales', 5, 'C ', 'C ', 11)")));
+    udtTableProperties properties = orders->udtTableProperties();
+    properties.strOwner = QStringLiteral("sales");
+    orders->setUdtTableProperties(properties);
+    CDatabaseSchemaConnection traced;
+    ASSERT_TRUE(traced.OpenDatabaseConnection(target, QString()));
+    frmConfirmDropDatabaseObjects form;
+    Run(
+        form,
+        [&] {
+            QTreeWidgetItem* node = ObjectNode(form, orders);
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(Texts(node), QStringList{QStringLiteral("CK_Sales")});
+            form.btnOK_Click();
+        },
+        &traced);
+    traced.Clear();
+    EXPECT_EQ(databasetest::CatalogMisspellings(TraceText()), QStringList());
+}

@@ -1,6 +1,9 @@
 #pragma once
 // A desktop launcher that starts nothing: it records every request (for the
-// text editor also the file's contents at the time) and answers result.
+// text editor also the file's contents at the time) and answers result. It
+// has an outside text editor while textEditor is set, as the test programs'
+// environment chooses one; texts then reach editorTexts. A test of the
+// program's own text window clears it.
 
 #include "IDesktopLauncher.h"
 
@@ -11,6 +14,7 @@ namespace testsupport {
 
 class FakeDesktopLauncher : public IDesktopLauncher {
 public:
+    bool HasTextEditor() const override { return textEditor; }
     bool OpenInTextEditor(const QString& path) override
     {
         editorFiles.append(path);
@@ -35,6 +39,7 @@ public:
         urls.clear();
         documents.clear();
         result = true;
+        textEditor = true;
     }
 
     QStringList editorFiles;   // paths handed to the text editor
@@ -42,6 +47,7 @@ public:
     QStringList urls;
     QStringList documents;
     bool result = true;
+    bool textEditor = true;
 };
 
 } // namespace testsupport

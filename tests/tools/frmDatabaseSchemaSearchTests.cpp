@@ -308,14 +308,15 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
         int pause;         // the final pause in ms
         bool breakRow;
         bool kept;
+        const char* said;  // how the message after a rollback starts
         int how = 0;       // the Cancel button, Esc or the close box
     } cases[] = {
-        {"a failing row", 0, 0, true, false},
-        {"Cancel confirmed", vbYes, 0, false, false},
-        {"Cancel during the pause", vbYes, 500, false, false},
-        {"Esc confirmed", vbYes, 0, false, false, 1},
-        {"the close box confirmed", vbYes, 0, false, false, 2},
-        {"Cancel answered No", vbNo, 0, false, true},   // last: it keeps its changes
+        {"a failing row", 0, 0, true, false, "Replace All could not replace in the "},
+        {"Cancel confirmed", vbYes, 0, false, false, "Replace All was cancelled."},
+        {"Cancel during the pause", vbYes, 500, false, false, "Replace All was cancelled."},
+        {"Esc confirmed", vbYes, 0, false, false, "Replace All was cancelled.", 1},
+        {"the close box confirmed", vbYes, 0, false, false, "Replace All was cancelled.", 2},
+        {"Cancel answered No", vbNo, 0, false, true, ""},   // last: it keeps its changes
     };
     for (const auto& each : cases) {
         NewWindow();
@@ -349,9 +350,11 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
             }
         }
         ui().messageBoxes.clear();
-        ASSERT_GT(List()->ItemCount(), 0) << each.what;
+        const int32_t rows = List()->ItemCount();
+        ASSERT_GT(rows, 0) << each.what;
         Controls().btnReplaceAll->click();
         Settle();
+        const QString said = ui().messageBoxes.empty() ? QString() : ui().messageBoxes.back().prompt;
         if (each.kept) {
             EXPECT_NE(Saved(), before) << each.what;
             EXPECT_TRUE(window_->blnDirty()) << each.what;
@@ -361,7 +364,75 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
         }
         if (each.answer)
             EXPECT_EQ(asked, 1) << each.what;
-        EXPECT_EQ(List()->ItemCount(), 0) << each.what;
+        // A rolled-back run says so and keeps the rows it did not replace.
+        if (each.kept) {
+            EXPECT_EQ(List()->ItemCount(), 0) << each.what;
+        } else {
+            EXPECT_EQ(List()->ItemCount(), rows) << each.what;
+            EXPECT_EQ(ui().messageBoxes.back().title, QStringLiteral("Replace All")) << each.what;
+            EXPECT_TRUE(said.startsWith(QString::fromLatin1(each.said))) << each.what << ": " << said.toStdString();
+            EXPECT_TRUE(said.endsWith(QStringLiteral("\r\n\r\nNothing was replaced: the document is as it was "
+                                                     "before Replace All.")))
+                << each.what;
+        }
+        dbs->setFrmTarget(&window);
+    }
+}
+
+TEST_F(SearchWindowTest, AReplacementThatLeavesNoValidNameIsRefusedBeforeTheRun)
+{
+    const struct {
+        const char* find;
+        const char* replacement;
+        const char* refused;   // the name row named in the refusal; empty when the run goes ahead
+    } cases[] = {
+        {"TableZq", "", "Table Name \"TableZq\" of TableZq"},
+        {"ZqID", "", "Table Column \"ZqID\" of TableZq"},
+        {"TableZq", "-- !", "Table Name \"TableZq\" of TableZq"},
+        {"TableZq", "42", "Table Name \"TableZq\" of TableZq"},
+        {"RuleZq", "", "Rule Name \"RuleZq\" of RuleZq"},
+        {"TableZq", "Stock", ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.find + std::string(" -> ") + each.replacement);
+        NewWindow();
+        Open();
+        Controls().chkIgnoreCase->setChecked(false);
+        Controls().chkFindWholeWord->setChecked(true);
+        Controls().txtReplace->setText(QString::fromLatin1(each.replacement));
+        Find(QString::fromLatin1(each.find));
+        const int32_t rows = List()->ItemCount();
+        ASSERT_GT(rows, 0);
+        const QString before = Saved();
+        bool progressShown = false;
+        auto* watch = new QTimer(window_.get());
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, watch, [&progressShown] {
+            progressShown = progressShown || qobject_cast<frmReplaceAllProgress*>(QApplication::activeModalWidget());
+        });
+        watch->start();
+        ui().messageBoxes.clear();
+        Controls().btnReplaceAll->click();
+        Settle();
+        watch->stop();
+        if (*each.refused) {
+            EXPECT_FALSE(progressShown);
+            ASSERT_EQ(ui().messageBoxes.size(), 1u);
+            EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Replace All"));
+            EXPECT_EQ(ui().messageBoxes[0].prompt,
+                      QStringLiteral("Replacing \"") + QString::fromLatin1(each.find) + QStringLiteral("\" with \"")
+                          + QString::fromLatin1(each.replacement) + QStringLiteral("\" would leave the ")
+                          + QString::fromLatin1(each.refused)
+                          + QStringLiteral(" without a valid name.\r\n\r\nReplace All was not started: nothing was "
+                                           "replaced."));
+            EXPECT_EQ(Saved(), before);
+            EXPECT_EQ(List()->ItemCount(), rows);
+            EXPECT_FALSE(window_->blnDirty());
+        } else {
+            EXPECT_TRUE(ui().messageBoxes.empty());
+            EXPECT_EQ(List()->ItemCount(), 0);
+            EXPECT_EQ(table->strTableName(), QStringLiteral("Stock"));
+        }
         dbs->setFrmTarget(&window);
     }
 }

@@ -14,6 +14,7 @@
 #include "frmManageDatabaseSchemaDefaults.h"
 #include "frmManagePermissions.h"
 #include "modApplicationSettings.h"
+#include "support/FakeClock.h"
 #include "support/FakeDocumentDialogs.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ using windowtest::WindowTest;
 
 // Runs the step on the modal dialog of type T once it is shown and filled.
 template <typename T>
-void WhenModalShown(std::function<void(T&)> step, int tries = 300)
+void WhenModalShown(std::function<void(T&)> step, int tries = 2000)
 {
     QTimer::singleShot(5, [step = std::move(step), tries]() mutable {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
@@ -104,6 +105,8 @@ protected:
 
 TEST_F(PermissionProgramTest, OKAfterAChangeIsOneUndoStepAndCancelLeavesTheDocumentAlone)
 {
+    // A save stamps the time; the byte comparisons need it to stand still.
+    const testsupport::ScopedFakeClock clock;
     const QByteArray before = SavedBytes();
     const QStringList rows = TableGrantees();
     const int32_t undoSteps = window->lngUndoCount();

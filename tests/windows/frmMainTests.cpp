@@ -15,6 +15,7 @@
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
 #include "CObjectDialogs.h"
+#include "CPrinter.h"
 #include "CTableDialogs.h"
 #include "FrameTestFixture.h"
 
@@ -289,6 +290,53 @@ TEST_F(FrameTest, PrinterlessMachineGreysPrintingButNotPreview)
     frame->ConfigureStandardMenuOptions();
     EXPECT_TRUE(On(*frame, "mnuFilePrint"));
     InstallDatabaseSchemaPrintingFactory(nullptr);
+}
+
+TEST_F(FrameTest, APrinterInstalledWhileTheProgramRunsIsOfferedAtTheNextCall)
+{
+    HeadlessDatabaseSchemaPrintingFactory printing;
+    InstallDatabaseSchemaPrintingFactory(&printing);
+    CPrinter printers(false);
+    printers.SetTestPrinters({}, testsupport::HomeFolder());
+    InstallPrinter(&printers);
+    OpenWindow();
+    frame->ConfigureStandardMenuOptions();
+    EXPECT_FALSE(On(*frame, "mnuFilePrint"));
+    EXPECT_FALSE(On(*frame, "mnuFilePrintSetup"));
+
+    // The printer appears without a restart: opening the File menu, the
+    // printer list and the current printer all see it at their next question.
+    printers.AddTestPrinter(udtTestPrinter{QStringLiteral("PDF Added")});
+    Q_EMIT frame->PopupMenu(QStringLiteral("mnuFile"))->aboutToShow();
+    EXPECT_TRUE(On(*frame, "mnuFilePrint"));
+    EXPECT_TRUE(frame->StandardButton(6)->isEnabled());
+    EXPECT_TRUE(On(*frame, "mnuFilePrintSetup"));
+    EXPECT_EQ(printers.PrinterNames(), QStringList{QStringLiteral("PDF Added")});
+    EXPECT_EQ(printers.DeviceName(), QStringLiteral("PDF Added"));
+    ASSERT_TRUE(printers.StartDoc());
+    printers.PrintText(QStringLiteral("page"), 0, 0);
+    ASSERT_TRUE(printers.EndDoc());
+    ASSERT_EQ(printers.WrittenFiles().size(), 1);
+    EXPECT_TRUE(QFile::exists(printers.WrittenFiles().first()));
+
+    // A second one is offered and can be chosen; the current one stays until then.
+    printers.AddTestPrinter(udtTestPrinter{QStringLiteral("PDF Second"), QPageSize(QPageSize::A4)});
+    EXPECT_EQ(printers.PrinterCount(), 2);
+    EXPECT_EQ(printers.DeviceName(), QStringLiteral("PDF Added"));
+    EXPECT_TRUE(printers.SelectPrinter(QStringLiteral("pdf second")));
+    EXPECT_EQ(printers.DeviceName(), QStringLiteral("PDF Second"));
+
+    // Every printer gone: printing greys again once the program is active again.
+    printers.SetTestPrinters({}, testsupport::HomeFolder());
+    frame->ConfigurePrintFunctionality();
+    EXPECT_FALSE(frame->StandardButton(6)->isEnabled());
+    EXPECT_FALSE(On(*frame, "mnuFilePrint"));
+    EXPECT_FALSE(printers.HasPrinter());
+    for (const QString& file : printers.WrittenFiles())
+        QFile::remove(file);
+    InstallPrinter(nullptr);
+    InstallDatabaseSchemaPrintingFactory(nullptr);
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
 }
 
 TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)

@@ -1,0 +1,41 @@
+#pragma once
+// The program's own text window: a window, apart from every dialog, in which
+// the user reads, edits, copies, searches and saves a text the program hands
+// over (the combined script, the collected errors). The window lives in the
+// SQL layer; the application installs it. Until then the headless default
+// records each text, shows nothing and answers false.
+
+#include <QString>
+#include <vector>
+
+class ITextWindows {
+public:
+    virtual ~ITextWindows() = default;
+    // Opens a new window holding the text, its caption the title (with an
+    // empty title "Untitled - " and the product name); true when it shows.
+    virtual bool ShowText(const QString& text, const QString& title) = 0;
+};
+
+// One text handed to a text window.
+struct udtShownText {
+    QString strText;
+    QString strTitle;
+};
+
+// The default: records every text and answers false.
+class HeadlessTextWindows : public ITextWindows {
+public:
+    bool ShowText(const QString& text, const QString& title) override;
+
+    std::vector<udtShownText> shown;
+};
+
+// The installed text windows (never null: the headless default when none
+// is installed). Installing nullptr puts the default back; the caller keeps
+// ownership of what it installs.
+ITextWindows& TextWindows();
+void InstallTextWindows(ITextWindows* windows);
+HeadlessTextWindows& DefaultTextWindows();
+
+// The caption of a text window given the caller's title.
+QString TextWindowCaption(const QString& title);
