@@ -29,6 +29,7 @@
 #include "CViewDialogs.h"
 #include "CPromptDialogs.h"
 #include "CGenerateSQLDialogs.h"
+#include "CHelpWindow.h"
 #include "frmServerLogin.h"
 #include "modDatabaseUtilities.h"
 #include "CReverseEngineerDatabase.h"
@@ -39,6 +40,7 @@
 #include "CPrinterMetrics.h"
 #include "CWidgetUserInterface.h"
 #include "IDesktopLauncher.h"
+#include "IHelpViewer.h"
 #include "ISQLGenerator.h"
 #include "IMainWindowSettings.h"
 #include "IMainWindowServices.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv)
     InstallDesktopLauncher(&desktopLauncher);
     CTextWindows textWindows;
     InstallTextWindows(&textWindows);
+    CHelpViewer helpViewer;
+    InstallHelpViewer(&helpViewer);
     CKeyDialogs keyDialogs;
     InstallKeyDialogs(&keyDialogs);
     CTableDialogs tableDialogs;
@@ -208,6 +212,7 @@ int main(int argc, char** argv)
     InstallDatabaseSyntaxCheck(nullptr);
     InstallDatabaseDialogs(nullptr);
     InstallPromptDialogs(nullptr);
+    InstallHelpViewer(nullptr);
     InstallTextWindows(nullptr);
     InstallDesktopLauncher(nullptr);
     InstallUserInterface(nullptr);

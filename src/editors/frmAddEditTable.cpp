@@ -501,7 +501,8 @@ void frmAddEditTable::WireControls()
     ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
     ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
     ui.lblColumnTip->setTextFormat(Qt::RichText);
-    connect(ui.lblColumnTip, &QLabel::linkActivated, this, [] { DisplayHelp(0, HelpDisplayTopic); });
+    connect(ui.lblColumnTip, &QLabel::linkActivated, this,
+            [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
 
     // Constraints.
     for (QRadioButton* option : {ui.optConstraintType_1, ui.optConstraintType_2, ui.optConstraintType_3}) {

@@ -225,9 +225,11 @@ void LetPendingEventsRun();
 // Whether events are due at time now (milliseconds of a steady clock) when
 // they last ran at lastRun (below 0: never); when due, lastRun becomes now.
 bool PendingEventsDue(int64_t now, int64_t& lastRun);
-// Opens the help file (contents, index, search or a topic). Without an
-// installed help file the status bar says so.
+// Opens the help book (contents, index, search or the topic of a context
+// number) in the installed help window. Without a book the status bar says so.
 void DisplayHelp(int32_t contextNumber, int32_t helpCommand);
+// Opens the help topic of a dialog, named as the dialog names itself.
+void DisplayFormHelp(const QString& formName);
 
 // HTML help commands accepted by DisplayHelp.
 enum HelpCommand : int32_t {
@@ -236,6 +238,11 @@ enum HelpCommand : int32_t {
     HelpDisplayIndex = 2,
     HelpDisplaySearch = 3,
 };
+
+// Context numbers of the help book that the program asks for by number.
+constexpr int32_t HelpContextQuickTips = 3;
+constexpr int32_t HelpContextTutorial = 8;
+constexpr int32_t HelpContextQuickColumnEntry = 12;
 
 // ---- List and sorting helpers ---------------------------------------------
 

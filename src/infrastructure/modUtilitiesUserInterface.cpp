@@ -6,11 +6,10 @@
 #include "modUtilities.h"
 
 #include "App.h"
-#include "IDesktopLauncher.h"
+#include "IHelpViewer.h"
 #include "IUserInterface.h"
 #include "modWriteLogUtilities.h"
 
-#include <QFileInfo>
 #include <chrono>
 
 namespace {
@@ -83,15 +82,54 @@ void LetPendingEventsRun()
 void DisplayHelp(int32_t contextNumber, int32_t helpCommand)
 {
     try {
-        // The desktop opens the help file at its start page; the context
-        // number and the command name the topic the user asked for.
-        const QString helpFile = App::HelpFile();
-        if (helpFile.isEmpty() || !QFileInfo(helpFile).isFile()) {
+        // The help-file path names the book's index file; it is read at
+        // every call, so a book placed there replaces the shipped one.
+        if (!HelpViewer().ShowHelp(App::HelpFile(), contextNumber, helpCommand))
             SetStatus(QStringLiteral("Help is not installed."));
-            return;
-        }
-        DesktopLauncher().OpenDocument(helpFile);
     } catch (...) {
         ReportFailure(QStringLiteral("modUtilities::DisplayHelp"));
     }
+}
+
+void DisplayFormHelp(const QString& formName)
+{
+    try {
+        if (!HelpViewer().ShowFormHelp(App::HelpFile(), formName))
+            SetStatus(QStringLiteral("Help is not installed."));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::DisplayFormHelp"));
+    }
+}
+
+namespace {
+// The help window seam (IHelpViewer.h) and its headless default.
+HeadlessHelpViewer g_defaultHelpViewer;
+IHelpViewer* g_installedHelpViewer = nullptr;
+} // namespace
+
+bool HeadlessHelpViewer::ShowHelp(const QString& bookFile, int32_t contextNumber, int32_t helpCommand)
+{
+    requests.push_back({bookFile, contextNumber, helpCommand, QString()});
+    return false;
+}
+
+bool HeadlessHelpViewer::ShowFormHelp(const QString& bookFile, const QString& formName)
+{
+    requests.push_back({bookFile, 0, 0, formName});
+    return false;
+}
+
+IHelpViewer& HelpViewer()
+{
+    return g_installedHelpViewer ? *g_installedHelpViewer : g_defaultHelpViewer;
+}
+
+void InstallHelpViewer(IHelpViewer* viewer)
+{
+    g_installedHelpViewer = viewer;
+}
+
+HeadlessHelpViewer& DefaultHelpViewer()
+{
+    return g_defaultHelpViewer;
 }

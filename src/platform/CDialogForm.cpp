@@ -158,6 +158,19 @@ void CDialogForm::RunActivation()
 bool CDialogForm::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        // F1 opens the dialog's help topic: taken before any shortcut, and
+        // reached by every press that no control of the dialog takes.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            if (event->type() == QEvent::KeyPress)
+                DisplayFormHelp(m_formName);
+            event->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::WindowDeactivate: {
         // The window now active took the activation from this one.
         QWidget* taker = QApplication::activeWindow();

@@ -23,6 +23,7 @@
 //   choice (SetDialogKeys, the two keys apart): without it Enter and Escape
 //   do nothing here.
 // - The "You must select a ..." refusal box and the question icon.
+// - F1 opens the dialog's help topic (DisplayFormHelp with its form name).
 
 #include <QDialog>
 #include <QPixmap>

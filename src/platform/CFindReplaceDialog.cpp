@@ -5,6 +5,7 @@
 #include "IUserInterface.h"
 #include "modEditControlUtilities.h"
 #include "modFindReplaceHook.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -141,6 +143,8 @@ bool CFindReplaceDialog::CreateDialog(QWidget* editControl, bool findDialog)
         dialog->setObjectName(findDialog ? QStringLiteral("frmFind") : QStringLiteral("frmReplace"));
         dialog->setWindowTitle(findDialog ? QStringLiteral("Find") : QStringLiteral("Replace"));
         dialog->setModal(false);
+        connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog,
+                [dialog] { DisplayFormHelp(dialog->objectName()); });
         auto* fields = new QGridLayout;
         auto* findWhat = new QLineEdit(m_findWhat, dialog);
         findWhat->setObjectName(QStringLiteral("txtFindWhat"));

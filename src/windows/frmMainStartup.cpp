@@ -38,7 +38,8 @@ void frmMain::PerformInitialization()
         show();
         QCoreApplication::processEvents();
         m_clsBusyCursor->SetBusyCursor(true, false);
-        App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("TBWR.chm")));
+        // A help book placed in the program folder replaces the shipped one.
+        App::SetHelpFile(App::JoinPath(App::Path(), QStringLiteral("help/TablewrightHelp.xml")));
         for (int16_t index = 1; index <= 4; ++index)
             ApplyRecentEntry(index, QStringLiteral("Empty"));
         LoadApplicationSettings(m_clsGlobalPermissions);

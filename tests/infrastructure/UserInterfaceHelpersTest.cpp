@@ -2,6 +2,7 @@
 // letting pending events run and opening the help file.
 
 #include "App.h"
+#include "IHelpViewer.h"
 #include "modUtilities.h"
 
 #include "TestSupport.h"
@@ -86,22 +87,33 @@ TEST_F(UserInterfaceHelpers, PendingEventsRunAtMostOncePerInterval)
     EXPECT_TRUE(ran);
 }
 
-TEST_F(UserInterfaceHelpers, DisplayHelpOpensTheHelpFileOrSaysItIsMissing)
+TEST_F(UserInterfaceHelpers, DisplayHelpHandsTheViewerTheHelpFileOfTheMomentOrSaysHelpIsMissing)
 {
-    auto& launcher = testsupport::Launcher();
-    const QString helpFile = App::JoinPath(testsupport::HomeFolder(), QStringLiteral("TBWR.chm"));
-    QFile::remove(helpFile);
-    App::SetHelpFile(helpFile);
+    // The headless viewer answers that it has no book: the status bar says
+    // so. The help-file path is read at every call.
+    auto& viewer = DefaultHelpViewer();
+    viewer.Clear();
+    const QString first = App::JoinPath(testsupport::HomeFolder(), QStringLiteral("help/TablewrightHelp.xml"));
+    const QString second = App::JoinPath(testsupport::HomeFolder(), QStringLiteral("other/Book.xml"));
+    App::SetHelpFile(first);
     DisplayHelp(0, HelpDisplayContents);
-    EXPECT_TRUE(launcher.documents.isEmpty());
-    EXPECT_EQ(ui().statusTexts, QStringList{QStringLiteral("Help is not installed.")});
-
-    ASSERT_TRUE(testsupport::WriteFile(helpFile, "help"));
     DisplayHelp(3, HelpDisplayIndex);
-    DisplayHelp(0, 9);
-    EXPECT_EQ(launcher.documents, (QStringList{helpFile, helpFile}));
-    EXPECT_EQ(ui().statusTexts.size(), 1);
-    QFile::remove(helpFile);
+    App::SetHelpFile(second);
+    DisplayFormHelp(QStringLiteral("frmAddEditTable"));
+    ASSERT_EQ(viewer.requests.size(), 3u);
+    const HeadlessHelpViewer::Request expected[] = {
+        {first, 0, HelpDisplayContents, QString()},
+        {first, 3, HelpDisplayIndex, QString()},
+        {second, 0, 0, QStringLiteral("frmAddEditTable")},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(viewer.requests[i].bookFile, expected[i].bookFile) << i;
+        EXPECT_EQ(viewer.requests[i].contextNumber, expected[i].contextNumber) << i;
+        EXPECT_EQ(viewer.requests[i].helpCommand, expected[i].helpCommand) << i;
+        EXPECT_EQ(viewer.requests[i].formName, expected[i].formName) << i;
+    }
+    EXPECT_EQ(ui().statusTexts, QStringList(3, QStringLiteral("Help is not installed.")));
+    viewer.Clear();
 }
 
 } // namespace

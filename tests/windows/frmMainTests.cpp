@@ -21,6 +21,7 @@
 
 #include "App.h"
 #include "ICommonDialogControl.h"
+#include "IHelpViewer.h"
 #include "IDatabaseSchemaPrinting.h"
 #include "ICodeObjectDialogs.h"
 #include "IManageDialogs.h"
@@ -1304,16 +1305,18 @@ TEST_F(FrameTest, TilingPlacesWindowsWithoutOverlap)
     EXPECT_EQ(frame->mdiArea()->currentSubWindow(), subs[2]);
 }
 
-TEST_F(FrameTest, HelpOpensTheHelpFileOrSaysItIsMissing)
+TEST_F(FrameTest, WithoutAHelpWindowTheHelpCommandsSayHelpIsMissing)
 {
-    testsupport::Launcher().Clear();
+    // The headless viewer has no book; the window's own is tested with the
+    // program's viewer (HelpProgramTests).
+    DefaultHelpViewer().Clear();
     frame->mnuHelpContents_Click();
-    EXPECT_EQ(HeadlessUI().statusTexts, QStringList{QStringLiteral("Help is not installed.")});
-    ASSERT_TRUE(testsupport::WriteFile(App::HelpFile(), "help"));
     frame->mnuHelpTutorials_Click();
-    ASSERT_EQ(testsupport::Launcher().documents.size(), 1);
-    EXPECT_TRUE(testsupport::Launcher().documents[0].endsWith(QStringLiteral("TBWR.chm")));
-    QFile::remove(App::HelpFile());
+    EXPECT_EQ(HeadlessUI().statusTexts, QStringList(2, QStringLiteral("Help is not installed.")));
+    ASSERT_EQ(DefaultHelpViewer().requests.size(), 2u);
+    EXPECT_EQ(DefaultHelpViewer().requests[1].bookFile, App::HelpFile());
+    EXPECT_EQ(DefaultHelpViewer().requests[1].contextNumber, 8);
+    DefaultHelpViewer().Clear();
     // Report a Bug waits for an address.
     EXPECT_FALSE(frame->MenuItem(QStringLiteral("mnuHelpReportABug"))->isEnabled());
     frame->SetProblemReportAddress(QStringLiteral("example.org/bugs"));
