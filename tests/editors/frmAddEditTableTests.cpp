@@ -12,6 +12,7 @@
 #include "modXMLUtilities.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -324,6 +325,45 @@ TEST_F(TableDialogTest, QuickEntryInPlaceStoresTheTypedColumn)
     ASSERT_FALSE(ui().messageBoxes.empty());
     EXPECT_EQ(ui().messageBoxes.back().prompt, QStringLiteral("Column name already exists in the Table."));
     EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("strCode"));
+}
+
+TEST_F(TableDialogTest, IdentityUntickedOnAReferencedKeyColumnTakes)
+{
+    // Customers.CustomerID is the key Orders references.
+    udtColumnProperties key = customers->clsColumn(1)->udtColumnProperties();
+    key.blnIdentity = true;
+    key.lngSeed = 1;
+    key.lngIncrement = 1;
+    customers->clsColumn(1)->setUdtColumnProperties(key);
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* column = qobject_cast<frmAddEditColumn*>(QApplication::activeModalWidget());
+        if (column == nullptr || !column->blnControlsLoaded())
+            return;
+        // A moment to read it first.
+        if (++ticks < 60)
+            return;
+        poll.stop();
+        column->findChild<QCheckBox*>(QStringLiteral("chkIdentity"))->click();
+        column->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    poll.start(10);
+    Open(customers);
+    SelectRow(1);
+    Columns()->setFocus();
+    // A click on the selected row's name, then Ctrl+E at once.
+    const QPoint point(Columns()->columnViewportPosition(0) + 40,
+                       Columns()->visualItemRect(Columns()->topLevelItem(0)).center().y());
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    Settle();
+    EXPECT_FALSE(customers->clsColumn(1)->blnIdentity());
+    EXPECT_EQ(Rows()[0], QStringLiteral("CustomerID"));
+    InstallTableDialogs(&editors);
 }
 
 TEST_F(TableDialogTest, QuickEntryRefusesASizeTheServerWouldRefuse)
