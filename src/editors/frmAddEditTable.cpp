@@ -48,13 +48,18 @@ constexpr int kMaximumRootLength = 64;
 
 // The in-place editor of a column name: its text goes to the dialog, never
 // into the list (the refill shows what the table stored). Escape ends the
-// edit here; Tab ends it without moving to another row.
+// edit here; Tab ends it without moving to another row. No editor opens
+// while the dialog cannot take one: a click on the selected row arms a
+// delayed edit, which would otherwise open behind the column editor that a
+// quick Ctrl+E brought up and hand its stale row text back afterwards.
 class CColumnNameDelegate : public QStyledItemDelegate {
 public:
     using Commit = std::function<void(const QString&)>;
     using Ended = std::function<void(bool committed)>;
-    CColumnNameDelegate(QObject* parent, Commit commit, Ended ended)
-        : QStyledItemDelegate(parent), m_commit(std::move(commit)), m_ended(std::move(ended))
+    using MayEdit = std::function<bool()>;
+    CColumnNameDelegate(QObject* parent, Commit commit, Ended ended, MayEdit mayEdit)
+        : QStyledItemDelegate(parent), m_commit(std::move(commit)), m_ended(std::move(ended)),
+          m_mayEdit(std::move(mayEdit))
     {
         connect(this, &QAbstractItemDelegate::closeEditor, this,
                 [this](QWidget*, QAbstractItemDelegate::EndEditHint) {
@@ -63,6 +68,12 @@ public:
                     if (m_ended)
                         m_ended(committed);
                 });
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (m_mayEdit && !m_mayEdit())
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override
     {
@@ -90,6 +101,7 @@ protected:
 private:
     Commit m_commit;
     Ended m_ended;
+    MayEdit m_mayEdit;
     mutable bool m_committed = false;
 };
 
@@ -472,6 +484,11 @@ void frmAddEditTable::WireControls()
                [this](bool committed) {
                    if (!committed)
                        m_blnLabelEdit = false;
+               },
+               [this] {
+                   // Not behind another modal window, nor while busy.
+                   const QWidget* modal = QApplication::activeModalWidget();
+                   return (modal == nullptr || modal == this) && isEnabled() && m_ui->lvwColumns->isEnabled();
                }));
     connect(columns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(columns, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -1198,6 +1215,11 @@ void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
             return;
         case RowTextRefusal::InvalidFormat:
             MsgBox(InvalidFormatText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
+            repaint();
+            return;
+        case RowTextRefusal::BadSize:
+            cancel = true;
+            MsgBox(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
             repaint();
             return;
         case RowTextRefusal::None:

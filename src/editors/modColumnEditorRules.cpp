@@ -1,7 +1,9 @@
 // The rules of the column editor and the column pickers that need no window.
 #include "modColumnEditorRules.h"
 
+#include "modDataTypes.h"
 #include "modDocumentValues.h"
+#include "modSQLColouring.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
 
@@ -187,13 +189,17 @@ QString ValidDataLines(const ColumnValidationInputs& in)
             AddColumnEditorLine(lines, QStringLiteral(" - Length must be a number or MAX."));
         else if (in.length != QStringLiteral("MAX") && DigitsValue(in.length) < 1)
             AddColumnEditorLine(lines, QStringLiteral(" - Length must be a greater than 1."));
+        else
+            lines += ColumnSizeLines(in.dataTypeName, 1, in.length, 0, 0);
     }
     if (sizeChecked && in.sizeKind == 2) {
         if (in.precision.isEmpty())
             AddColumnEditorLine(lines, QStringLiteral(" - Precision cannot be blank."));
         if (in.scale.isEmpty())
             AddColumnEditorLine(lines, QStringLiteral(" - Scale cannot be blank."));
-        if (BoxValue(in.scale) > BoxValue(in.precision))
+        if (!in.precision.isEmpty() && !in.scale.isEmpty())
+            lines += ColumnSizeLines(in.dataTypeName, 2, QString(), BoxValue(in.precision), BoxValue(in.scale));
+        else if (BoxValue(in.scale) > BoxValue(in.precision))
             AddColumnEditorLine(lines, QStringLiteral(" - Scale cannot be more than Precision."));
     }
     // ValidColumnName
@@ -231,7 +237,60 @@ QString ValidDataLines(const ColumnValidationInputs& in)
         if (!IsBlankText(in.computedValue))
             AddColumnEditorLine(lines, QStringLiteral(" - Nullable columns cannot have a computed value."));
     }
+    if (!IsBlankText(in.defaultValue) && !IsBalancedDefault(in.defaultValue))
+        AddColumnEditorLine(lines, QStringLiteral(" - Default value has an unclosed bracket or quote."));
     return lines;
+}
+
+QString ColumnSizeLines(const QString& storageType, int32_t sizeKind, const QString& length, int32_t precision,
+                        int32_t scale)
+{
+    QString lines;
+    auto isType = [&storageType](std::initializer_list<const char*> types) {
+        return std::any_of(types.begin(), types.end(),
+                           [&storageType](const char* type) { return IsSameText(storageType, QLatin1String(type), 1); });
+    };
+    if (sizeKind == 1) {
+        if (length == QStringLiteral("MAX")) {
+            if (IsPhysicalStorageType(storageType) && !isType({"VarChar", "nVarChar", "VarBinary"}))
+                AddColumnEditorLine(lines, QStringLiteral(" - Length MAX is only for VarChar, nVarChar and VarBinary."));
+        } else {
+            const int64_t value = DigitsValue(length);
+            if (isType({"Char", "VarChar", "Binary", "VarBinary"}) && value > 8000)
+                AddColumnEditorLine(lines, QStringLiteral(" - Length cannot be more than 8000."));
+            else if (isType({"nChar", "nVarChar"}) && value > 4000)
+                AddColumnEditorLine(lines, QStringLiteral(" - Length cannot be more than 4000."));
+        }
+    } else if (sizeKind == 2) {
+        const int32_t most = isType({"Float"}) ? 53 : 38;
+        if (isType({"Decimal", "Numeric", "Float"}) && (precision < 1 || precision > most))
+            AddColumnEditorLine(lines, QStringLiteral(" - Precision must be from 1 to ") + QString::number(most)
+                                           + QStringLiteral("."));
+        if (scale > precision)
+            AddColumnEditorLine(lines, QStringLiteral(" - Scale cannot be more than Precision."));
+    }
+    return lines;
+}
+
+bool IsBalancedDefault(const QString& defaultValue)
+{
+    int32_t state = SQLLineInCode;
+    int32_t depth = 0;
+    for (QString line : defaultValue.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        for (const udtSQLColourRun& run : ColourSQLLine(line, state)) {
+            if (run.lngColourIndex != SQLColourOperator)
+                continue;
+            for (const QChar c : line.mid(run.lngStart, run.lngLength)) {
+                if (c == QLatin1Char('('))
+                    ++depth;
+                else if (c == QLatin1Char(')') && --depth < 0)
+                    return false;
+            }
+        }
+    }
+    return depth == 0 && state == SQLLineInCode;
 }
 
 QString DataTypeDefaultWarnings(bool warningsOn, bool userType, const udtNamingConventionItem& item,

@@ -98,10 +98,25 @@ struct ColumnValidationInputs {
     bool primaryKey = false;
 };
 
-// The problem lines of ValidDataTypePrecisionAndScale, ValidColumnName,
-// ValidIdentity and ValidNullable in that order, each followed by CR LF;
-// empty when the column passes.
+// The problem lines of ValidDataTypePrecisionAndScale (with the sizes SQL
+// Server refuses, ColumnSizeLines), ValidColumnName, ValidIdentity and
+// ValidNullable in that order, then an unbalanced default, each followed by
+// CR LF; empty when the column passes.
 QString ValidDataLines(const ColumnValidationInputs& inputs);
+// The lines SQL Server would refuse in a column's size, against its storage
+// type (a user-defined type's is the type behind it): a precision outside 1
+// to 38 (1 to 53 for Float), a scale above the precision, a length above
+// 8000 (Char, VarChar, Binary, VarBinary) or 4000 (nChar, nVarChar), and
+// MAX for a storage type other than VarChar, nVarChar and VarBinary; a name
+// that is no storage type is held to the scale line alone. sizeKind 1 reads
+// length ("MAX" or digits), 2 precision and scale; 0 has no size.
+QString ColumnSizeLines(const QString& storageType, int32_t sizeKind, const QString& length, int32_t precision,
+                        int32_t scale);
+// True when the default's brackets, quotes and comments close as the SQL
+// tokenizer reads them: every "(" has its ")", no string literal, quoted or
+// bracketed name or block comment is left open.
+bool IsBalancedDefault(const QString& defaultValue);
+
 // True when the length box holds a number as the column editor reads it:
 // a run of the digits 0 to 9 and nothing else (the box is trimmed first).
 bool IsLengthNumber(const QString& trimmedLength);

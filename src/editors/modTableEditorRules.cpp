@@ -3,6 +3,7 @@
 #include "modTableEditorRules.h"
 
 #include "CIndex.h"
+#include "modColumnEditorRules.h"
 #include "CTable.h"
 #include "modApplicationSettings.h"
 #include "modGraphicsValues.h"
@@ -175,6 +176,19 @@ RowTextOutcome EvaluateRowText(const QString& text, const udtColumnProperties& c
         ReportFailureLine(QStringLiteral("frmAddEditTable::ProcessNameIdentityPattern().  Error: Overflow"));
         outcome.refusal = RowTextRefusal::BadNumber;
         return outcome;
+    }
+    // A size the server would refuse, as typed: a scale above the precision
+    // is refused, not raised into it.
+    if (match.form == RowForm::Size || match.form == RowForm::Precision) {
+        const udtColumnProperties& record = outcome.record;
+        outcome.message = match.form == RowForm::Size
+                              ? columneditor::ColumnSizeLines(record.strDataType, 1, record.lngLength, 0, 0)
+                              : columneditor::ColumnSizeLines(record.strDataType, 2, QString(),
+                                                              match.first.toInt(), match.second.toInt());
+        if (!outcome.message.isEmpty()) {
+            outcome.refusal = RowTextRefusal::BadSize;
+            return outcome;
+        }
     }
     outcome.rowText = CTable::BuildColumnNameWithDatatypeHint(outcome.record);
     return outcome;

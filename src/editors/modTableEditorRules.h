@@ -44,6 +44,7 @@ enum class RowTextRefusal {
     DuplicateName,    // names another column of the table
     InvalidFormat,    // none of the four forms
     BadNumber,        // a seed or increment beyond 32 bits
+    BadSize,          // a size SQL Server refuses: message says which
 };
 
 struct RowTextOutcome {
@@ -51,6 +52,7 @@ struct RowTextOutcome {
     RowForm form = RowForm::None;
     udtColumnProperties record;   // the record to store
     QString rowText;              // the row text of that record
+    QString message;              // BadSize: the problem lines
 };
 
 // What a finished in-place edit of the row at selectedPosition does to the

@@ -5,10 +5,12 @@
 #include "modUtilities.h"
 
 #include "IUserInterface.h"
+#include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -77,6 +79,7 @@ void CDialogForm::ShowDialogModal()
             if (owner != nullptr)
                 setParent(owner, windowFlags());
         }
+        DropMaximiseWhenFixed();
         // Centred on the owner, else on the screen.
         adjustSize();
         const QRect frame = frameGeometry();
@@ -102,6 +105,17 @@ void CDialogForm::ShowDialogModal()
     } catch (...) {
         LogFailure(QStringLiteral("Show"));
     }
+}
+
+void CDialogForm::DropMaximiseWhenFixed()
+{
+    if (QLayout* own = layout())
+        own->activate();
+    // The fixed-size hint marks a form that takes its size later.
+    const bool fixed = (layout() != nullptr && layout()->sizeConstraint() == QLayout::SetFixedSize)
+                       || minimumSize() == maximumSize() || (windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    if (fixed)
+        DropMaximiseButton(this);
 }
 
 void CDialogForm::HideForm()

@@ -49,8 +49,9 @@ public:
     bool blnDirty() const { return m_blnDirty; }
     void setBlnDirty(bool value) { m_blnDirty = value; }
 
-    // Shows the dialog modally: owner, centring, enabled, then the modal loop
-    // until the dialog hides itself. A failure is logged.
+    // Shows the dialog modally: owner, no maximise or minimise button when it
+    // has one size, centring, enabled, then the modal loop until the dialog
+    // hides itself. A failure is logged.
     void ShowDialogModal();
     // Ends the modal loop by hiding; nothing is destroyed.
     void HideForm();
@@ -130,6 +131,7 @@ protected:
     void reject() override;
 
 private:
+    void DropMaximiseWhenFixed();
     void QueueActivation();
     void RunActivation();
 

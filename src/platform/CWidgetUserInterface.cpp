@@ -1,6 +1,7 @@
 // The running application's user interface: message boxes, window flash, hourglass and beep.
 #include "CWidgetUserInterface.h"
 
+#include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
 #include <QPushButton>
@@ -99,6 +100,7 @@ int CWidgetUserInterface::MessageBox(const QString& prompt, int buttons, const Q
         if (!owner)
             owner = m_mainWindow;
         CMessageBoxDialog box(owner, escapeAnswer != 0);
+        DropMaximiseButton(&box);
         box.setEnabled(true);
         box.setWindowTitle(title);
         box.setTextFormat(Qt::PlainText);

@@ -139,6 +139,18 @@ bool SetBusyCursor(QWidget* form, bool busy)
 
 
 
+void DropMaximiseButton(QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    Qt::WindowFlags flags = window->windowFlags();
+    if (!(flags & Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    if (flags != window->windowFlags())
+        window->setWindowFlags(flags);
+}
+
 bool SetObjectFocus(QWidget* control, QWidget* fallback)
 {
     try {

@@ -18,6 +18,11 @@ class QWidget;
 // Busy: hourglass pointer and the form disabled; not busy: default pointer
 // and enabled. No nesting. Returns the form's enabled state before the call.
 bool SetBusyCursor(QWidget* form, bool busy);
+// A window of one size has nothing to maximise to: its maximise and
+// minimise buttons go, and without the customize hint (where the platform
+// draws every button) it names its own title, system menu and close box.
+// Call before the window is shown.
+void DropMaximiseButton(QWidget* window);
 // Focuses the control when it is visible (in effect: it and every parent are
 // shown) and enabled, else the fallback (when that is visible and enabled).
 // True when a control got the focus.

@@ -543,6 +543,9 @@ private:
     // Puts ButtonToolTip on the button (and its drop-down widget).
     void ApplyButtonToolTip(bool formatToolbar, int32_t index);
 
+    // Takes the frame's menu keys off a document window's own menu.
+    void ReleaseMenuShortcuts(QMdiSubWindow* sub) const;
+
     QMdiArea* m_mdiArea = nullptr;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_popups;

@@ -14,8 +14,12 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 bool frmMain::SetFormEvent(bool set, bool beep)
 {
@@ -64,6 +68,7 @@ QMdiSubWindow* frmMain::AddDocumentWindow(QWidget* documentWindow)
             return nullptr;
         QMdiSubWindow* sub = m_mdiArea->addSubWindow(documentWindow);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        ReleaseMenuShortcuts(sub);
         // A closing window no longer counts as the current one, so the menu
         // states computed while it goes describe the windows that remain.
         connect(sub, &QObject::destroyed, this, [this] { ConfigureStandardMenuOptions(); });
@@ -74,6 +79,36 @@ QMdiSubWindow* frmMain::AddDocumentWindow(QWidget* documentWindow)
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::AddDocumentWindow"));
         return nullptr;
+    }
+}
+
+// The document window's own menu (Restore, Move, ..., Close) comes with the
+// platform's keys, and on X11 Close claims Ctrl+W, which Insert > View owns:
+// Qt then calls every press ambiguous and runs neither. Each key a menu item
+// of the frame holds is taken off that menu; Close keeps Ctrl+F4.
+void frmMain::ReleaseMenuShortcuts(QMdiSubWindow* sub) const
+{
+    QMenu* menu = sub->systemMenu();
+    if (menu == nullptr)
+        return;
+    QSet<QKeySequence> taken;
+    for (const QAction* item : std::as_const(m_items))
+        for (const QKeySequence& key : item->shortcuts())
+            taken.insert(key);
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction* action : menu->actions()) {
+        const QList<QKeySequence> given = action->shortcuts();
+        QList<QKeySequence> kept;
+        for (const QKeySequence& key : given)
+            if (!taken.contains(key))
+                kept.append(key);
+        const bool closes = std::any_of(given.begin(), given.end(),
+                                        [&closeKeys](const QKeySequence& key) { return closeKeys.contains(key); });
+        if (closes && !kept.contains(closeKey) && !taken.contains(closeKey))
+            kept.prepend(closeKey);
+        if (kept != given)
+            action->setShortcuts(kept);
     }
 }
 

@@ -320,6 +320,66 @@ TEST(ColumnEditorValidation, LinesInOrder)
     }
 }
 
+TEST(ColumnEditorValidation, SizesAndDefaultsTheServerRefuses)
+{
+    struct Case {
+        QString type;
+        int32_t sizeKind;
+        QString first;    // length, or precision
+        QString scale;
+        QString defaultValue;
+        QString line;     // empty: accepted
+    };
+    const QString precision = QStringLiteral(" - Precision must be from 1 to 38.");
+    const QString max = QStringLiteral(" - Length MAX is only for VarChar, nVarChar and VarBinary.");
+    const QString unbalanced = QStringLiteral(" - Default value has an unclosed bracket or quote.");
+    const Case cases[] = {
+        {QStringLiteral("Decimal"), 2, QStringLiteral("99"), QStringLiteral("2"), QString(), precision},
+        {QStringLiteral("Numeric"), 2, QStringLiteral("0"), QStringLiteral("0"), QString(), precision},
+        {QStringLiteral("Decimal"), 2, QStringLiteral("38"), QStringLiteral("38"), QString(), QString()},
+        {QStringLiteral("Float"), 2, QStringLiteral("53"), QStringLiteral("0"), QString(), QString()},
+        {QStringLiteral("Float"), 2, QStringLiteral("54"), QStringLiteral("0"), QString(),
+         QStringLiteral(" - Precision must be from 1 to 53.")},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("8001"), QString(), QString(),
+         QStringLiteral(" - Length cannot be more than 8000.")},
+        {QStringLiteral("Binary"), 1, QStringLiteral("99999"), QString(), QString(),
+         QStringLiteral(" - Length cannot be more than 8000.")},
+        {QStringLiteral("Char"), 1, QStringLiteral("8000"), QString(), QString(), QString()},
+        {QStringLiteral("nVarChar"), 1, QStringLiteral("4001"), QString(), QString(),
+         QStringLiteral(" - Length cannot be more than 4000.")},
+        {QStringLiteral("nChar"), 1, QStringLiteral("4000"), QString(), QString(), QString()},
+        {QStringLiteral("Char"), 1, QStringLiteral("MAX"), QString(), QString(), max},
+        {QStringLiteral("nChar"), 1, QStringLiteral("MAX"), QString(), QString(), max},
+        {QStringLiteral("VarBinary"), 1, QStringLiteral("MAX"), QString(), QString(), QString()},
+        {QStringLiteral("nVarChar"), 1, QStringLiteral("MAX"), QString(), QString(), QString()},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("((( not sql"), unbalanced},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("('abc)"), unbalanced},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(1))"), unbalanced},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("[name"), unbalanced},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(1) /* note"), unbalanced},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("('it''s (')"), QString()},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(N'x') -- ("), QString()},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(getdate())"), QString()},
+    };
+    for (const Case& c : cases) {
+        ColumnValidationInputs in = ValidColumn();
+        in.dataTypeName = c.type;
+        in.sizeKind = c.sizeKind;
+        in.length = c.sizeKind == 1 ? c.first : QString();
+        in.precision = c.sizeKind == 2 ? c.first : QString();
+        in.scale = c.scale;
+        in.defaultValue = c.defaultValue;
+        EXPECT_EQ(ValidDataLines(in), c.line.isEmpty() ? QString() : c.line + CRLF)
+            << c.type.toStdString() << " " << c.first.toStdString() << " " << c.defaultValue.toStdString();
+    }
+    // A user-defined type brings its own size: nothing is held against it.
+    ColumnValidationInputs custom = ValidColumn();
+    custom.userType = true;
+    custom.dataTypeName = QStringLiteral("udtCode");
+    custom.length = QStringLiteral("99999");
+    EXPECT_EQ(ValidDataLines(custom), QString());
+}
+
 TEST(ColumnEditorValidation, DataTypeDefaultWarnings)
 {
     udtNamingConventionItem item;

@@ -72,9 +72,6 @@ TEST_F(TableEditorRulesTest, RowTextsGiveTheRecordAndTheRowText)
          QStringLiteral("50"), 0, 0, false, 0, 0, QStringLiteral("strFirstName(50)")},
         {QStringLiteral("sngResults(10,5)"), QStringLiteral("sngResults"), QStringLiteral("Float"), 2, QString(),
          10, 5, false, 0, 0, QStringLiteral("sngResults(10,5)")},
-        // precision below scale is raised to it
-        {QStringLiteral("sngResults(5,10)"), QStringLiteral("sngResults"), QStringLiteral("Float"), 2, QString(),
-         10, 10, false, 0, 0, QStringLiteral("sngResults(10,10)")},
         {QStringLiteral("intID[1,1]"), QStringLiteral("intID"), QStringLiteral("Integer"), 0, QStringLiteral("0"), 0, 0,
          true, 1, 1, QStringLiteral("intID[1,1]")},
         // an increment of 0 becomes 1; leading zeros are allowed
@@ -124,6 +121,7 @@ TEST_F(TableEditorRulesTest, RefusedRowTexts)
     struct Case {
         QString text;
         RowTextRefusal refusal;
+        QString message;   // the box's line for a size refused
     };
     const Case cases[] = {
         {QString(), RowTextRefusal::Empty},
@@ -140,12 +138,28 @@ TEST_F(TableEditorRulesTest, RefusedRowTexts)
         {QStringLiteral("strName."), RowTextRefusal::InvalidFormat},
         {QStringLiteral("sngValue(10,2)[1,1]"), RowTextRefusal::InvalidFormat},   // precision and identity
         {QStringLiteral("intID[1,99999999999]"), RowTextRefusal::BadNumber},
+        // sizes SQL Server refuses
+        {QStringLiteral("decPrice(99,2)"), RowTextRefusal::BadSize, QStringLiteral(" - Precision must be from 1 to 38.")},
+        {QStringLiteral("decPrice(0,0)"), RowTextRefusal::BadSize, QStringLiteral(" - Precision must be from 1 to 38.")},
+        {QStringLiteral("sngResults(5,10)"), RowTextRefusal::BadSize,
+         QStringLiteral(" - Scale cannot be more than Precision.")},
+        {QStringLiteral("strName(8001)"), RowTextRefusal::BadSize, QStringLiteral(" - Length cannot be more than 8000.")},
+        {QStringLiteral("nstrName(4001)"), RowTextRefusal::BadSize, QStringLiteral(" - Length cannot be more than 4000.")},
+        {QStringLiteral("chrCode(max)"), RowTextRefusal::BadSize,
+         QStringLiteral(" - Length MAX is only for VarChar, nVarChar and VarBinary.")},
+        // and their limits, which pass
+        {QStringLiteral("decPrice(38,38)"), RowTextRefusal::None},
+        {QStringLiteral("dblRatio(53,0)"), RowTextRefusal::None},
+        {QStringLiteral("strName(8000)"), RowTextRefusal::None},
+        {QStringLiteral("nstrName(4000)"), RowTextRefusal::None},
+        {QStringLiteral("vbinData(MAX)"), RowTextRefusal::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         ui().Clear();
         const RowTextOutcome outcome = EvaluateRowText(c.text, code, 1, Finder(), convention);
         EXPECT_EQ(outcome.refusal, c.refusal);
+        EXPECT_EQ(outcome.message, c.message.isEmpty() ? QString() : c.message + CRLF);
     }
     // The edited column's own name in another letter case passes.
     EXPECT_EQ(EvaluateRowText(QStringLiteral("STRCODE(12)"), code, 1, Finder(), convention).refusal, RowTextRefusal::None);

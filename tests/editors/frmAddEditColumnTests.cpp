@@ -381,6 +381,42 @@ TEST_F(ColumnEditorTest, ValidationShowsEveryProblemAndCleansTheName)
     EXPECT_EQ(dialog->GetResult(), 1);
 }
 
+TEST_F(ColumnEditorTest, OkRefusesASizeOrADefaultTheServerWouldRefuse)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> enter;
+        QString line;
+    };
+    const Case cases[] = {
+        {"decimal(99,2)",
+         [this] {
+             Choose(QStringLiteral("Decimal - dec"));
+             form().txtPrecision->setText(QStringLiteral("99"));
+             form().txtScale->setText(QStringLiteral("2"));
+         },
+         QStringLiteral(" - Precision must be from 1 to 38.")},
+        {"varchar(9000)", [this] { form().txtLength->setText(QStringLiteral("9000")); },
+         QStringLiteral(" - Length cannot be more than 8000.")},
+        {"an unbalanced default", [this] { form().txtDefault->setText(QStringLiteral("((( not sql")); },
+         QStringLiteral(" - Default value has an unclosed bracket or quote.")},
+    };
+    for (const Case& c : cases) {
+        const QString before = orders->clsColumn(2)->strLengthPrecision() + orders->clsColumn(2)->strDataType();
+        OpenColumn(2);
+        c.enter();
+        ui().Clear();
+        QTest::mouseClick(form().btnOK, Qt::LeftButton);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u) << c.what;
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("Please correct the following error(s):") + CRLF + CRLF + c.line + CRLF)
+            << c.what;
+        EXPECT_TRUE(dialog->isVisible()) << c.what;
+        EXPECT_NE(dialog->GetResult(), 1) << c.what;
+        EXPECT_EQ(orders->clsColumn(2)->strLengthPrecision() + orders->clsColumn(2)->strDataType(), before) << c.what;
+    }
+}
+
 TEST_F(ColumnEditorTest, UnknownSizeKindIsLoggedAndNotApplicableChosen)
 {
     udtColumnProperties odd = Column(QStringLiteral("strOdd"), QStringLiteral("VarChar"));

@@ -3,12 +3,17 @@
 // order on an interleaved fixture, and Cancel restoring the document through
 // the real EditTable.
 
+#include "CKeyDialogs.h"
 #include "CTableDialogs.h"
+#include "frmAddEditColumn.h"
 #include "frmAddEditTable.h"
+#include "frmKeyColumnResolution.h"
 #include "model/CheckConstraintTestFixture.h"
 #include "modXMLUtilities.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -320,6 +325,156 @@ TEST_F(TableDialogTest, QuickEntryInPlaceStoresTheTypedColumn)
     ASSERT_FALSE(ui().messageBoxes.empty());
     EXPECT_EQ(ui().messageBoxes.back().prompt, QStringLiteral("Column name already exists in the Table."));
     EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("strCode"));
+}
+
+TEST_F(TableDialogTest, IdentityUntickedOnAReferencedKeyColumnTakes)
+{
+    // Customers.CustomerID is the key Orders references.
+    udtColumnProperties key = customers->clsColumn(1)->udtColumnProperties();
+    key.blnIdentity = true;
+    key.lngSeed = 1;
+    key.lngIncrement = 1;
+    customers->clsColumn(1)->setUdtColumnProperties(key);
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* column = qobject_cast<frmAddEditColumn*>(QApplication::activeModalWidget());
+        if (column == nullptr || !column->blnControlsLoaded())
+            return;
+        // A moment to read it first.
+        if (++ticks < 60)
+            return;
+        poll.stop();
+        column->findChild<QCheckBox*>(QStringLiteral("chkIdentity"))->click();
+        column->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    poll.start(10);
+    Open(customers);
+    SelectRow(1);
+    Columns()->setFocus();
+    // A click on the selected row's name, then Ctrl+E at once.
+    const QPoint point(Columns()->columnViewportPosition(0) + 40,
+                       Columns()->visualItemRect(Columns()->topLevelItem(0)).center().y());
+    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    Settle();
+    EXPECT_FALSE(customers->clsColumn(1)->blnIdentity());
+    EXPECT_EQ(Rows()[0], QStringLiteral("CustomerID"));
+    InstallTableDialogs(&editors);
+}
+
+TEST_F(TableDialogTest, QuickEntryRefusesASizeTheServerWouldRefuse)
+{
+    Open(customers);
+    const QByteArray before = ObjectBytes();
+    SelectRow(2);
+    QLineEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("decPrice(99,2)"));
+    ui().Clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral(" - Precision must be from 1 to 38.") + CRLF);
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Edit column error"));
+    EXPECT_EQ(ObjectBytes(), before);
+    EXPECT_EQ(Rows()[1], QStringLiteral("Code(10)"));
+}
+
+TEST_F(TableDialogTest, ANameEditArmedBeforeTheColumnEditorLeavesATypeChangeToOneRound)
+{
+    // Category (intCategoryID key and identity) is the parent of Product
+    // through its intCategoryID. As a person does it: a click on the
+    // selected key row (which arms the in-place name edit), Ctrl+E at once,
+    // BigInt in the column editor, then Add and OK in "Data Type Changed".
+    CTable* category = AddTable(QStringLiteral("Category"));
+    udtColumnProperties key = Column(QStringLiteral("intCategoryID"), QStringLiteral("Integer"), true);
+    key.blnIdentity = true;
+    key.lngSeed = 1;
+    key.lngIncrement = 1;
+    Append(category, key);
+    CTable* product = AddTable(QStringLiteral("Product"));
+    Append(product, Column(QStringLiteral("intProductID"), QStringLiteral("Integer"), true));
+    Append(product, Column(QStringLiteral("intCategoryID"), QStringLiteral("Integer")));
+    CForeignKey* link = SilentKey(product, category);
+    CKeyDialogs keyDialogs;
+    InstallKeyDialogs(&keyDialogs);
+    CTableDialogs tableDialogs;
+    InstallTableDialogs(&tableDialogs);
+    // Each dialog is answered once it has been the modal window a moment,
+    // as a person reads it first.
+    int rounds = 0;
+    int columnEditors = 0;
+    bool staleEditor = false;
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* column = qobject_cast<frmAddEditColumn*>(modal);
+        auto* changed = qobject_cast<frmKeyColumnResolution*>(modal);
+        if ((column == nullptr && changed == nullptr) || !static_cast<CDialogForm*>(modal)->blnControlsLoaded()) {
+            ticks = 0;
+            return;
+        }
+        if (++ticks < (column != nullptr ? 60 : 10))
+            return;
+        ticks = 0;
+        if (column != nullptr) {
+            ++columnEditors;
+            // Nothing of the table dialog waits behind the column editor.
+            staleEditor = staleEditor || Columns()->viewport()->findChild<QLineEdit*>() != nullptr;
+            auto* types = column->findChild<QComboBox*>(QStringLiteral("cboDataTypes"));
+            const int entry = types->findText(QStringLiteral("BigInt - lng"));
+            types->setCurrentIndex(entry);
+            Q_EMIT types->activated(entry);
+            column->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            return;
+        }
+        ++rounds;
+        // The focus passes over the table dialog while the windows change,
+        // as it does under a window manager.
+        if (QLineEdit* stale = Columns()->viewport()->findChild<QLineEdit*>()) {
+            stale->setFocus();
+            changed->btnOK->setFocus();
+        }
+        changed->btnAdd->click();
+        changed->btnOK->click();
+    });
+    poll.start(10);
+
+    Open(category);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    SelectRow(1);
+    Columns()->setFocus();
+    QWidget* viewport = Columns()->viewport();
+    // On the name, in the list's first column.
+    const QPoint point(Columns()->columnViewportPosition(0) + 40,
+                       Columns()->visualItemRect(Columns()->topLevelItem(0)).center().y());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
+    for (int wait = 0; wait < 300 && (columnEditors == 0 || QApplication::activeModalWidget() != nullptr); ++wait)
+        QTest::qWait(10);
+    Settle();
+    poll.stop();
+
+    EXPECT_EQ(columnEditors, 1);
+    EXPECT_FALSE(staleEditor);
+    EXPECT_EQ(rounds, 1);
+    EXPECT_EQ(category->clsColumn(1)->strDataType(), QStringLiteral("BigInt"));
+    EXPECT_FALSE(category->clsColumn(1)->blnIdentity());
+    EXPECT_EQ(ColumnNames(product),
+              (QStringList{QStringLiteral("intProductID"), QStringLiteral("intCategoryID"),
+                           QStringLiteral("intCategoryID_1")}));
+    EXPECT_EQ(product->clsColumn(3)->strDataType(), QStringLiteral("BigInt"));
+    ASSERT_EQ(link->lngColumnCount(), 1);
+    EXPECT_EQ(link->udtForeignKeyColumn(1).strChildTableColumnName, QStringLiteral("intCategoryID_1"));
+    EXPECT_EQ(viewport->findChild<QLineEdit*>(), nullptr);
+    InstallKeyDialogs(&dialogs);
+    InstallTableDialogs(&editors);
 }
 
 TEST_F(TableDialogTest, EscapeDuringAnInPlaceEditEndsOnlyTheEdit)

@@ -3,6 +3,8 @@
 
 #include "frmKeyColumnResolution.h"
 #include "CKeyDialogs.h"
+#include "CForeignKey.h"
+#include "modXMLUtilities.h"
 #include "document/DocumentDigest.h"
 #include "model/KeyTestFixture.h"
 
@@ -247,6 +249,149 @@ TEST_F(DataTypeChangedTest, CancelAfterAddPutsTheDocumentBack)
     EXPECT_EQ(orders->lngColumnCount(), columns);
     EXPECT_EQ(documenttest::Digest(*dbs), before);
     InstallKeyDialogs(&dialogs);
+}
+
+// The whole edit as the table editor runs it (CTable::EditColumn with the
+// column editor answering the new type), on the parent side and on the
+// child side of ordersKey, with each answer of "Data Type Changed". Orders
+// also holds BigSpare (BigInt) and IntSpare (Integer) to substitute. The
+// frame's Undo and Redo put back snapshots: both give the saved bytes.
+TEST_F(DataTypeChangedTest, EachAnswerOnEitherSideActsOnceAndUndoRedoGiveTheBytesBack)
+{
+    Append(orders, Column(QStringLiteral("BigSpare"), QStringLiteral("BigInt")));
+    Append(orders, Column(QStringLiteral("IntSpare"), QStringLiteral("Integer")));
+    // The real "Data Type Changed"; its column picker is the scripted one.
+    dialogs.onDataTypeChange = [](CDatabaseSchema* document, int32_t tableID, int32_t position) {
+        frmProcessForeignKeyColumnDataTypeChange changed;
+        changed.SetFormValues(document, tableID, position);
+        changed.ShowModal();
+        return changed.GetResult();
+    };
+    enum class Answer { Add, Substitute, Delete, Cancel };
+    struct Case {
+        const char* what;
+        bool childSide;
+        Answer answer;
+        QStringList orderColumns;      // with their types
+        QString pair;                  // child column -> parent column; empty: no key
+        QString changedType;           // the edited column's type afterwards
+    };
+    const QStringList base = {QStringLiteral("OrderID Integer"), QStringLiteral("CustomerID Integer"),
+                              QStringLiteral("Code VarChar"), QStringLiteral("BigSpare BigInt"),
+                              QStringLiteral("IntSpare Integer")};
+    QStringList childRetyped = base;
+    childRetyped[1] = QStringLiteral("CustomerID BigInt");
+    const Case cases[] = {
+        {"parent, Add", false, Answer::Add, base + QStringList{QStringLiteral("CustomerID_1 BigInt")},
+         QStringLiteral("CustomerID_1 -> CustomerID"), QStringLiteral("BigInt")},
+        {"parent, Substitute", false, Answer::Substitute, base, QStringLiteral("BigSpare -> CustomerID"),
+         QStringLiteral("BigInt")},
+        {"parent, Delete", false, Answer::Delete, base, QString(), QStringLiteral("BigInt")},
+        {"parent, Cancel", false, Answer::Cancel, base, QStringLiteral("CustomerID -> CustomerID"),
+         QStringLiteral("Integer")},
+        {"child, Add", true, Answer::Add, childRetyped + QStringList{QStringLiteral("CustomerID_1 Integer")},
+         QStringLiteral("CustomerID_1 -> CustomerID"), QStringLiteral("BigInt")},
+        {"child, Substitute", true, Answer::Substitute, childRetyped, QStringLiteral("IntSpare -> CustomerID"),
+         QStringLiteral("BigInt")},
+        {"child, Delete", true, Answer::Delete, childRetyped, QString(), QStringLiteral("BigInt")},
+        {"child, Cancel", true, Answer::Cancel, base, QStringLiteral("CustomerID -> CustomerID"),
+         QStringLiteral("Integer")},
+    };
+    const auto bytes = [this] {
+        XMLDocument xml;
+        CDatabaseSchema::InitializeXMLDocumentForSchema(xml);
+        EXPECT_TRUE(dbs->SaveDatabaseSchemaObjects(xml.doc().document_element(), QString()));
+        return xml.ToBytes();
+    };
+    const auto columns = [](const CTable* table) {
+        QStringList shown;
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+            shown.append(table->clsColumn(i)->strColumnName() + QStringLiteral(" ") + table->clsColumn(i)->strDataType());
+        return shown;
+    };
+    // The key of Orders to Customers, if it is still there.
+    const auto ordersKeyNow = [this]() -> CForeignKey* {
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i)
+            if (dbs->clsForeignKey(i)->lngChildTableID() == orders->lngTableID())
+                return dbs->clsForeignKey(i);
+        return nullptr;
+    };
+    const auto pair = [&] {
+        const CForeignKey* key = ordersKeyNow();
+        if (key == nullptr)
+            return QString();
+        EXPECT_EQ(key->lngColumnCount(), 1);
+        const udtForeignKeyColumn columnPair = key->udtForeignKeyColumn(1);
+        return columnPair.strChildTableColumnName + QStringLiteral(" -> ") + columnPair.strParentTableColumnName;
+    };
+    const QByteArray start = bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Clear();
+        CTable* edited = c.childSide ? orders : customers;
+        const int32_t position = c.childSide ? 2 : 1;
+        const QByteArray before = bytes();
+        std::unique_ptr<CDatabaseSchema> undo = dbs->TakeSnapshot();
+        editors.onColumn = [](udtColumnProperties& record) {
+            record.strDataType = QStringLiteral("BigInt");
+            return 1;
+        };
+        dialogs.picker.answer = c.childSide ? 5 : 4;
+        int rounds = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* changed = qobject_cast<frmKeyColumnResolution*>(QApplication::activeModalWidget());
+            if (changed == nullptr || !changed->blnControlsLoaded())
+                return;
+            ++rounds;
+            ui().queuedAnswers = {vbYes};
+            switch (c.answer) {
+            case Answer::Add:
+                changed->btnAdd->click();
+                break;
+            case Answer::Substitute:
+                changed->btnSubstitute->click();
+                break;
+            case Answer::Delete:
+                changed->btnDelete->click();
+                break;
+            case Answer::Cancel:
+                changed->btnAdd->click();   // Cancel after an action puts it back too
+                ui().queuedAnswers = {vbYes};
+                changed->btnCancel->click();
+                return;
+            }
+            ui().queuedAnswers.clear();
+            changed->btnOK->click();
+        });
+        poll.start(10);
+        EXPECT_EQ(edited->EditColumn(position), c.answer != Answer::Cancel);
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+        poll.stop();
+        EXPECT_EQ(rounds, 1);
+        EXPECT_EQ(edited->clsColumn(position)->strDataType(), c.changedType);
+        EXPECT_EQ(columns(orders), c.orderColumns);
+        EXPECT_EQ(pair(), c.pair);
+        if (!c.pair.isEmpty()) {
+            const QString child = c.pair.section(QStringLiteral(" -> "), 0, 0);
+            const QString sql = ordersKeyNow()->GenerateSQL();
+            EXPECT_TRUE(sql.contains(QStringLiteral("FOREIGN KEY( ") + child + QStringLiteral(" )"))) << sql.toStdString();
+        }
+        if (c.answer == Answer::Cancel) {
+            EXPECT_EQ(bytes(), before);
+            continue;
+        }
+        // Undo, Redo, and Undo again for the next case.
+        const QByteArray after = bytes();
+        std::unique_ptr<CDatabaseSchema> redo = dbs->TakeSnapshot();
+        dbs->RestoreDatabaseSchema(undo.get(), true, false, true, false);
+        EXPECT_EQ(bytes(), before);
+        dbs->RestoreDatabaseSchema(redo.get(), true, true, true, false);
+        EXPECT_EQ(bytes(), after);
+        dbs->RestoreDatabaseSchema(undo.get(), true, true, true, false);
+        ASSERT_EQ(bytes(), start);
+    }
 }
 
 } // namespace

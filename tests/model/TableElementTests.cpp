@@ -278,6 +278,34 @@ TEST_F(TableElementTest, TablesRoundTripThroughTheirContainer)
     EXPECT_EQ(SaveTables(loaded), first);
 }
 
+TEST_F(TableElementTest, SizesAndDefaultsTheEditorsRefuseStillLoadAndKeepTheirBytes)
+{
+    // Written before the editors refused them: kept as they are.
+    CTable* table = AddTable(QStringLiteral("Legacy"));
+    udtColumnProperties wide = Column(QStringLiteral("Amount"), QStringLiteral("Decimal"));
+    wide.enuSize = UsePrecision;
+    wide.lngPrecision = 99;
+    wide.lngScale = 2;
+    wide.strDefault = QStringLiteral("((( not sql");
+    Append(table, wide);
+    Append(table, SizedColumn(QStringLiteral("Notes"), QStringLiteral("VarChar"), QStringLiteral("9000")));
+    Append(table, SizedColumn(QStringLiteral("Code"), QStringLiteral("Char"), QStringLiteral("MAX")));
+    const QByteArray first = SaveTables(*dbs);
+
+    CDatabaseSchema loaded;
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadBytes(first));
+    loaded.LoadAllTables(document.doc().first_child().child("Tables"), QString());
+    loaded.UpdateAllReferenceNames(true, false, false);
+    ASSERT_EQ(loaded.lngTableCount(), 1);
+    const udtColumnProperties amount = loaded.clsTable(1)->clsColumn(1)->udtColumnProperties();
+    EXPECT_EQ(amount.lngPrecision, 99);
+    EXPECT_EQ(amount.strDefault, QStringLiteral("((( not sql"));
+    EXPECT_EQ(loaded.clsTable(1)->clsColumn(2)->udtColumnProperties().lngLength, QStringLiteral("9000"));
+    EXPECT_EQ(loaded.clsTable(1)->clsColumn(3)->udtColumnProperties().lngLength, QStringLiteral("MAX"));
+    EXPECT_EQ(SaveTables(loaded), first);
+}
+
 TEST_F(TableElementTest, ReaderAcceptsAnyLetterCaseAndTheFlagSpellings)
 {
     const struct {

@@ -265,6 +265,49 @@ TEST_F(DialogFormTest, ABusyOwnerLeavesTheDialogEnabledAndCentredOnIt)
     SetBusyCursor(&owner, false);
 }
 
+TEST_F(DialogFormTest, AFixedSizeDialogShowsNoMaximiseButtonAResizableOneKeepsIt)
+{
+    struct Case {
+        const char* what;
+        bool fixedLayout;
+        Qt::WindowFlags flags;    // none: the platform's default set
+        bool maximise;
+        bool close;
+    };
+    const Case cases[] = {
+        {"fixed, default buttons", true, {}, false, true},
+        {"fixed, asks for maximise", true,
+         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+             | Qt::WindowCloseButtonHint,
+         false, true},
+        {"fixed, without a close box", true, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, false, false},
+        {"resizable, asks for maximise", false,
+         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+             | Qt::WindowCloseButtonHint,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SmallDialogForm form;
+        if (c.flags != Qt::WindowFlags())
+            form.setWindowFlags(c.flags);
+        if (c.fixedLayout)
+            form.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        form.Give();
+        Qt::WindowFlags shown;
+        form.duringActivation = [&] {
+            shown = form.windowFlags();
+            form.HideForm();
+        };
+        form.ShowDialogModal();
+        EXPECT_EQ(bool(shown & Qt::WindowMaximizeButtonHint), c.maximise) << c.what;
+        EXPECT_FALSE(c.fixedLayout && (shown & Qt::WindowMinimizeButtonHint)) << c.what;
+        EXPECT_EQ(bool(shown & Qt::WindowCloseButtonHint), c.close) << c.what;
+        EXPECT_TRUE(shown & Qt::WindowTitleHint) << c.what;
+        // The window manager draws only the buttons named.
+        EXPECT_TRUE(!c.fixedLayout || (shown & Qt::CustomizeWindowHint)) << c.what;
+    }
+}
+
 TEST_F(DialogFormTest, TheBusyFlagRefusesASecondTaker)
 {
     SmallDialogForm form;

@@ -14,11 +14,13 @@
 #include "IDiagramDialogs.h"
 #include "IUserInterface.h"
 #include "support/FakeCommonDialogs.h"
+#include "support/FakeViewDialogs.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -85,6 +87,14 @@ void ContextNumbers(QMenu* menu, bool reachable, QMap<int32_t, bool>& numbers)
         else if (!item->isSeparator() && item->data().toInt() > 0)
             numbers.insert(item->data().toInt(), reachable && item->isEnabled());
     }
+}
+
+// Warnings Qt prints while a test runs.
+QStringList g_qtWarnings;
+void KeepQtWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_qtWarnings.append(message);
 }
 
 } // namespace FrameRoutingTests_
@@ -377,4 +387,51 @@ TEST_F(FrameRoutingTest, ADoubleClickOnATableAViewOrAKeyLineGivesTheEditorsNote)
                   std::string(each.note));
         EXPECT_EQ(form->lngUndoCount(), 0);   // nothing changed
     }
+}
+
+TEST_F(FrameRoutingTest, CtrlWOnTheCanvasReachesInsertViewAndNoMenuKeyIsClaimedTwice)
+{
+    testsupport::FakeViewDialogs views;
+    InstallViewDialogs(&views);
+    frame->ConfigureStandardMenuOptions();
+    Reset();
+    g_qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepQtWarning);
+    QWidget* canvas = form->picClientArea();
+    canvas->setFocus();
+    QApplication::processEvents();
+    // Through the window system, as a key press reaches the program.
+    QTest::keyClick(frame->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    InstallViewDialogs(nullptr);
+    // The view editor opened once, for a new view.
+    EXPECT_EQ(views.addEditView.shown, 1);
+    EXPECT_TRUE(views.addEditView.seenAdd);
+    EXPECT_TRUE(g_qtWarnings.filter(QStringLiteral("Ambiguous")).isEmpty()) << g_qtWarnings.join('|').toStdString();
+
+    // Every key of the menu bar and of the document window's own menu is
+    // held by one item; the window's Close keeps Ctrl+F4.
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QList<QAction*> items = sub->systemMenu()->actions();
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* item : menu->actions()) {
+            items.append(item);
+            if (item->menu())
+                walk(item->menu());
+        }
+    };
+    for (QAction* top : frame->menuBar()->actions())
+        if (top->menu())
+            walk(top->menu());
+    QMap<QString, QStringList> holders;
+    for (const QAction* item : items)
+        for (const QKeySequence& key : item->shortcuts())
+            holders[key.toString()].append(item->objectName().isEmpty() ? item->text() : item->objectName());
+    for (auto each = holders.cbegin(); each != holders.cend(); ++each)
+        EXPECT_EQ(each.value().size(), 1) << each.key().toStdString() << ": " << each.value().join(',').toStdString();
+    EXPECT_EQ(holders.value(QStringLiteral("Ctrl+W")), QStringList{QStringLiteral("mnuInsertView")})
+        << holders.value(QStringLiteral("Ctrl+W")).join(',').toStdString();
+    EXPECT_EQ(holders.value(QStringLiteral("Ctrl+F4")).size(), 1);
 }
