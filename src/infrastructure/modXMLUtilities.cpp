@@ -6,6 +6,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -328,7 +329,19 @@ bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name)
 
 QString NodeNameUpper(const pugi::xml_node& node)
 {
-    return NodeName(node).toUpper();
+    // Element names are ASCII as a rule: those are upper-cased while they
+    // are converted; any other name goes through the full case mapping.
+    const char* name = node.name();
+    const size_t length = std::strlen(name);
+    QString upper(qsizetype(length), Qt::Uninitialized);
+    QChar* out = upper.data();
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x80)
+            return NodeName(node).toUpper();
+        out[i] = QLatin1Char(char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c));
+    }
+    return upper;
 }
 
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)
