@@ -229,8 +229,21 @@ QByteArray Serialise(const pugi::xml_document& doc)
 // The text as UTF-8 up to its first NUL (a NUL ends every written text).
 std::string WrittenBytes(const QString& text)
 {
-    std::string bytes = ToUtf8(text);
-    bytes.resize(std::char_traits<char>::length(bytes.c_str()));
+    // The texts of a document are ASCII as a rule: those are copied as
+    // they are, up to a NUL; any other text is converted whole.
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            bytes = ToUtf8(text);
+            bytes.resize(std::char_traits<char>::length(bytes.c_str()));
+            return bytes;
+        }
+        if (unit == 0)
+            return bytes;
+        bytes.push_back(char(unit));
+    }
     return bytes;
 }
 
