@@ -229,9 +229,16 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
         const bool keepViewBoxes =
             sameConventionFile && !AreViewDisplayPropertiesDifferent(snapshot.udtSchemaViewAppearance());
         // A comment's box shows no names: its appearance and the canvas it
-        // is held inside decide.
-        const bool keepCommentBoxes = udtCommentAppearance() == snapshot.udtCommentAppearance()
-                                      && lngWidth() == snapshot.lngWidth() && lngHeight() == snapshot.lngHeight();
+        // is held inside (the pages) decide.
+        const udtPageSetup ownPages = GetPageSetup();
+        const udtPageSetup snapshotPages = snapshot.GetPageSetup();
+        const bool keepCommentBoxes =
+            udtCommentAppearance() == snapshot.udtCommentAppearance()
+            && ownPages.lngHeightInPages == snapshotPages.lngHeightInPages
+            && ownPages.lngWidthInPages == snapshotPages.lngWidthInPages
+            && ownPages.sngPageHeight == snapshotPages.sngPageHeight
+            && ownPages.sngPageWidth == snapshotPages.sngPageWidth && ownPages.sngMargin == snapshotPages.sngMargin
+            && ownPages.lngPageOrientation == snapshotPages.lngPageOrientation;
         // Names are built through the document's convention: the index must
         // never be rebuilt before the snapshot's convention is in place. With
         // another convention file every box is copied whole, so nothing is
